@@ -1,0 +1,52 @@
+// The beam model: spans, supports and their records, widths, cantilevers,
+// fixed ends, hinges and slope. Coordinates are x in metres from the left end
+// of the model.
+#pragma once
+
+#include <string>
+
+#include "platform/bounded.h"
+
+struct ModelState {
+    // Spans and supports.
+    int antfack = 0;                   // number of spans, at most 44
+    vb::BArray<double, -1, 45> stodx;  // x of support element k; element -1 holds 0
+    double totlangd = 0;               // length of the model
+    double slutx = 0;                  // end of the beam for typed positions
+    double vkonsl = 0;                 // left cantilever: x of the first support
+    double hkonsl = 0;                 // right cantilever: x of its free tip
+    int vkons = 0, hkons = 0;          // -1 when a hidden end span was added
+    int vinsp = 0, hinsp = 0;          // 1 when the end is fixed
+    int ramben = 0;                    // -1 when frame legs are given
+    double koordlage = 0;              // -1 while the input line takes coordinates
+    int ejklipp = 0;                   // -1 while a new support's x is parsed
+
+    // Calculation points: totlangd divided into antdel steps of steg.
+    int antdel = 0;
+    double steg = 0;
+
+    // Support records, field 0..3 by support element 0..62: frame-leg length,
+    // spring flexibility (m/kN), settlement (m), rotational flexibility.
+    vb::BArray2<double, 0, 3, 0, 62> stodpost;
+    // Half support widths in m: stiff (moments rounded) and springy (loads spread).
+    vb::BArray<double, 0, 62> stodbredd, stodbred1;
+    // Description lines of springs, frame legs and support displacements.
+    vb::BArray<std::string, 0, 30> stodtext;
+    int antstodtext = 0;
+    // Per span: prestressed slab element, cellular-plastic thickness.
+    vb::BArray<int, 0, 62> spfack;
+    vb::BArray<double, 0, 45> cellfack;
+
+    // Hinges, field 0 x and field 1 hinge moment, rows 0..15.
+    vb::BArray2<double, 0, 1, 0, 15> ledpost;
+    int antled = 0;
+    double ledrakn = 0;  // hinges inserted so far (also cantilevers, hidden spans)
+    double ledtal = 0;   // hinge count read by the analysis
+
+    // Slope: cosine of the angle (0 and 1 both mean none) and its text line.
+    double lutcos = 0;
+    std::string luttext;
+
+    // -1 while the undo command resets the model before reading its copy.
+    double angerlas = 0;
+};

@@ -1,0 +1,102 @@
+// The old drawing model: a user scale, persistent drawing, lines, boxes,
+// circles, points and text at a current position. Device 1 is the window,
+// device 0 the printer; both are Canvases.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vb {
+
+// Colour of the 16-colour palette, as 0xRRGGBB.
+int QBColor(int index);
+
+struct DrawOp {
+    enum Kind { Line, Box, FilledBox, Circle, Point, Text };
+    Kind kind = Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // user units
+    double radius = 0, start = 0, end = 0, aspect = 1;  // circles and arcs
+    int color = 0;                                      // 0xRRGGBB
+    int width = 1;                                      // draw width in pixels
+    int style = 0;                                      // 0 solid, 1 dash, 2 dot, ...
+    std::string text;
+    std::string fontName;
+    double fontSize = 0;
+    bool bold = false;
+    // The user scale in force when the operation was drawn.
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 1, scaleHeight = 1;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // User scale: (x1, y1) is the top-left corner, (x2, y2) the bottom-right.
+    void scale(double x1, double y1, double x2, double y2);
+    double scaleLeft() const { return sl_; }
+    double scaleTop() const { return st_; }
+    double scaleWidth() const { return sw_; }
+    double scaleHeight() const { return sh_; }
+
+    // Clears the drawing; the current point goes to the top-left corner.
+    void cls();
+    void line(double x1, double y1, double x2, double y2, int color = -1);
+    // Line from the current point.
+    void lineTo(double x2, double y2, int color = -1);
+    void box(double x1, double y1, double x2, double y2, int color = -1, bool filled = false);
+    // Circle or arc (angles in radians, 0 0 for a full circle).
+    void circle(double x, double y, double r, int color = -1, double start = 0, double end = 0,
+                double aspect = 1);
+    void pset(double x, double y, int color = -1);
+    // Text at the current position. With newline the current point moves to
+    // the left edge of the next line, else to the end of the text.
+    void print(const std::string& text, bool newline = true);
+
+    virtual double textWidth(const std::string& text) const = 0;
+    virtual double textHeight(const std::string& text) const = 0;
+
+    // Printer only: next page, end of document.
+    virtual void newPage() {}
+    virtual void endDoc() {}
+
+    double currentX = 0, currentY = 0;
+    std::string fontName = "MS Sans Serif";
+    double fontSize = 8.25;
+    bool fontBold = false;
+    int drawWidth = 1;
+    int drawStyle = 0;
+    int foreColor = 0;
+    bool autoRedraw = true;
+
+protected:
+    virtual void draw(const DrawOp& op) = 0;
+    virtual void clear() = 0;
+
+private:
+    DrawOp makeOp(DrawOp::Kind k, int color) const;
+    double sl_ = 0, st_ = 0, sw_ = 1, sh_ = 1;
+};
+
+// A canvas that records what is drawn, with fixed font metrics: a text is
+// fontSize user units high and half of that wide per character.
+class RecordingCanvas : public Canvas {
+public:
+    double textWidth(const std::string& text) const override;
+    double textHeight(const std::string& text) const override;
+    void newPage() override { ++pages; }
+    void endDoc() override { ++documents; }
+
+    std::vector<DrawOp> ops;  // since the last clear
+    int clears = 0, pages = 0, documents = 0;
+    // The texts drawn since the last clear, in order.
+    std::vector<std::string> texts() const;
+
+protected:
+    void draw(const DrawOp& op) override { ops.push_back(op); }
+    void clear() override {
+        ops.clear();
+        ++clears;
+    }
+};
+
+}  // namespace vb

@@ -1,0 +1,415 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/numeric.h"
+#include "platform/text.h"
+
+namespace ui {
+
+using vb::fault;
+
+Control* Registry::find(std::string_view name) const {
+    for (Control* c : all_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+void Registry::setFocus(Control* c) {
+    if (c == focused_) return;
+    Control* old = focused_;
+    focused_ = c;
+    if (old != nullptr && old->LostFocus) old->LostFocus();
+    if (c != nullptr && c->GotFocus) c->GotFocus();
+}
+
+Control::Control(Registry& reg, std::string name, Kind kind, Control* container)
+    : reg_(reg), name_(std::move(name)), kind_(kind), container_(container) {
+    reg_.add(this);
+}
+
+void Control::changed() {
+    if (reg_.onChanged) reg_.onChanged(*this);
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    changed();
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    changed();
+}
+
+void Control::setCaption(const std::string& s) {
+    if (s == caption_) return;
+    caption_ = s;
+    changed();
+}
+
+void Control::setToolTip(const std::string& s) {
+    if (s == toolTip_) return;
+    toolTip_ = s;
+    changed();
+}
+
+void Control::move(double left, double top, double width, double height) {
+    if (width < 0 || height < 0) fault("Invalid property value");
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setFocus() {
+    if (!visible_ || !enabled_) fault("Invalid procedure call or argument");
+    reg_.setFocus(this);
+}
+
+void Control::userClick() { fire(Click); }
+
+MenuItem::MenuItem(Registry& reg, std::string name, MenuItem* parent, std::string caption,
+                   std::string shortcut, bool visible, bool checked)
+    : Control(reg, std::move(name), Kind::Menu, parent), checked_(checked), shortcut_(std::move(shortcut)) {
+    setCaption(caption);
+    setVisible(visible);
+}
+
+void MenuItem::setChecked(bool v) {
+    if (v == checked_) return;
+    checked_ = v;
+    changed();
+}
+
+TextBox::TextBox(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::TextBox, container) {}
+
+void TextBox::setText(const std::string& s) {
+    if (s == text_) return;
+    text_ = s;
+    long n = vb::Len(text_);
+    selStart_ = std::min(selStart_, n);
+    selLength_ = std::min(selLength_, n - selStart_);
+    changed();
+    fire(Change);
+}
+
+void TextBox::setSelStart(long v) {
+    selStart_ = std::clamp(v, 0L, vb::Len(text_));
+    selLength_ = 0;
+    changed();
+}
+
+void TextBox::setSelLength(long v) {
+    selLength_ = std::clamp(v, 0L, vb::Len(text_) - selStart_);
+    changed();
+}
+
+namespace {
+
+// Text edited by a key at a caret and selection: returns the new text and
+// moves the caret. Keys other than backspace and printable characters leave
+// the text as it is.
+std::string editText(const std::string& text, long& start, long& length, int key) {
+    std::u32string t = vb::codepoints(text);
+    if (key == 8) {
+        if (length > 0) {
+            t.erase(start, length);
+        } else if (start > 0) {
+            t.erase(start - 1, 1);
+            --start;
+        }
+    } else if (key >= 32 && key <= 255) {
+        std::u32string c = vb::codepoints(vb::Chr(key));
+        t.replace(start, length, c);
+        start += 1;
+    } else {
+        return text;
+    }
+    length = 0;
+    return vb::utf8(t);
+}
+
+}  // namespace
+
+void TextBox::userKey(int key) {
+    if (KeyPress) KeyPress(key);
+    if (key == 0) return;
+    long start = selStart_, length = selLength_;
+    std::string edited = editText(text_, start, length, key);
+    if (edited == text_) return;
+    text_ = edited;
+    selStart_ = start;
+    selLength_ = 0;
+    changed();
+    fire(Change);
+}
+
+ComboBox::ComboBox(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::ComboBox, container) {}
+
+void ComboBox::setText(const std::string& s) {
+    if (s == text_) return;
+    text_ = s;
+    changed();
+    fire(Change);
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) fault("Invalid property value");
+    listIndex_ = i;
+    if (i >= 0) text_ = list_[static_cast<size_t>(i)];
+    changed();
+    fire(Click);
+}
+
+const std::string& ComboBox::list(int i) const {
+    static const std::string empty;
+    if (i < 0 || i >= listCount()) return empty;
+    return list_[static_cast<size_t>(i)];
+}
+
+void ComboBox::setList(int i, const std::string& s) {
+    if (i < 0 || i >= listCount()) fault("Invalid property array index");
+    list_[static_cast<size_t>(i)] = s;
+    changed();
+}
+
+void ComboBox::addItem(const std::string& s, int index) {
+    if (index < -1 || index > listCount()) fault("Invalid argument");
+    if (index == -1) list_.push_back(s);
+    else list_.insert(list_.begin() + index, s);
+    if (index != -1 && listIndex_ >= index) ++listIndex_;
+    changed();
+}
+
+void ComboBox::removeItem(int index) {
+    if (index < 0 || index >= listCount()) fault("Invalid argument");
+    list_.erase(list_.begin() + index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    changed();
+}
+
+void ComboBox::clear() {
+    list_.clear();
+    listIndex_ = -1;
+    text_.clear();
+    changed();
+}
+
+void ComboBox::userKey(int key) {
+    if (KeyPress) KeyPress(key);
+    if (key == 0) return;
+    long start = vb::Len(text_), length = 0;
+    std::string edited = editText(text_, start, length, key);
+    if (edited != text_) setText(edited);
+}
+
+CheckBox::CheckBox(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::CheckBox, container) {}
+
+void CheckBox::setValue(int v) {
+    if (v < 0 || v > 2) fault("Invalid property value");
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    fire(Click);
+}
+
+OptionButton::OptionButton(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::OptionButton, container) {}
+
+void OptionButton::setValue(bool v) {
+    if (!v) {
+        if (value_) {
+            value_ = false;
+            changed();
+        }
+        return;
+    }
+    for (Control* c : reg_.all()) {
+        if (c != this && c->kind() == Kind::OptionButton && c->container() == container()) {
+            auto* o = static_cast<OptionButton*>(c);
+            if (o->value_) {
+                o->value_ = false;
+                o->changed();
+            }
+        }
+    }
+    value_ = true;
+    changed();
+    fire(Click);
+}
+
+CommandButton::CommandButton(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::CommandButton, container) {}
+
+Label::Label(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::Label, container) {}
+
+Frame::Frame(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::Frame, container) {}
+
+PictureBox::PictureBox(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::PictureBox, container) {}
+
+DriveList::DriveList(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::DriveList, container) {}
+
+void DriveList::setDrive(const std::string& d) {
+    drive_ = d;
+    changed();
+    fire(Change);
+}
+
+DirList::DirList(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::DirList, container) {}
+
+void DirList::setPath(const std::string& p) {
+    path_ = p;
+    changed();
+    fire(Change);
+}
+
+FileList::FileList(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::FileList, container) {}
+
+void FileList::setPath(const std::string& p) {
+    path_ = p;
+    refresh();
+}
+
+void FileList::setPattern(const std::string& p) {
+    pattern_ = p;
+    refresh();
+}
+
+void FileList::refresh() {
+    files_ = lister ? lister(path_, pattern_) : std::vector<std::string>{};
+    listIndex_ = -1;
+    changed();
+}
+
+void FileList::setListIndex(int i) {
+    if (i < -1 || i >= static_cast<int>(files_.size())) fault("Invalid property value");
+    listIndex_ = i;
+    changed();
+    fire(Click);
+}
+
+std::string FileList::fileName() const {
+    return listIndex_ >= 0 ? files_[static_cast<size_t>(listIndex_)] : std::string();
+}
+
+Grid::Grid(Registry& reg, std::string name, Control* container)
+    : Control(reg, std::move(name), Kind::Grid, container), widths_(2, 600) {}
+
+void Grid::setRows(int n) {
+    if (n < 2) fault("Invalid property value");
+    rows_ = n;
+    row_ = std::min(row_, n - 1);
+    selStartRow_ = std::min(selStartRow_, n - 1);
+    selEndRow_ = std::min(selEndRow_, n - 1);
+    changed();
+}
+
+void Grid::setCols(int n) {
+    if (n < 2) fault("Invalid property value");
+    cols_ = n;
+    widths_.resize(static_cast<size_t>(n), 600);
+    col_ = std::min(col_, n - 1);
+    selStartCol_ = std::min(selStartCol_, n - 1);
+    selEndCol_ = std::min(selEndCol_, n - 1);
+    changed();
+}
+
+void Grid::checkCell(int r, int c) const {
+    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) fault("Subscript out of range");
+}
+
+void Grid::setRow(int r) {
+    checkCell(r, col_);
+    row_ = r;
+    changed();
+}
+
+void Grid::setCol(int c) {
+    checkCell(row_, c);
+    col_ = c;
+    changed();
+}
+
+const std::string& Grid::cell(int r, int c) const {
+    static const std::string empty;
+    checkCell(r, c);
+    if (static_cast<size_t>(r) >= cells_.size()) return empty;
+    const auto& line = cells_[static_cast<size_t>(r)];
+    if (static_cast<size_t>(c) >= line.size()) return empty;
+    return line[static_cast<size_t>(c)];
+}
+
+void Grid::setCell(int r, int c, const std::string& s) {
+    checkCell(r, c);
+    if (static_cast<size_t>(r) >= cells_.size()) cells_.resize(static_cast<size_t>(r) + 1);
+    auto& line = cells_[static_cast<size_t>(r)];
+    if (static_cast<size_t>(c) >= line.size()) line.resize(static_cast<size_t>(c) + 1);
+    line[static_cast<size_t>(c)] = s;
+    changed();
+}
+
+int Grid::colWidth(int c) const {
+    if (c < 0 || c >= cols_) fault("Subscript out of range");
+    return widths_[static_cast<size_t>(c)];
+}
+
+void Grid::setColWidth(int c, int twips) {
+    if (c < 0 || c >= cols_) fault("Subscript out of range");
+    widths_[static_cast<size_t>(c)] = twips;
+    changed();
+}
+
+void Grid::setSelection(int r1, int c1, int r2, int c2) {
+    checkCell(r1, c1);
+    checkCell(r2, c2);
+    selStartRow_ = std::min(r1, r2);
+    selEndRow_ = std::max(r1, r2);
+    selStartCol_ = std::min(c1, c2);
+    selEndCol_ = std::max(c1, c2);
+    changed();
+}
+
+void Grid::userKey(int key) {
+    if (KeyPress) KeyPress(key);
+}
+
+void Grid::userClickCell(int r, int c, int button, int shift) {
+    checkCell(r, c);
+    if (MouseDown) MouseDown(button, shift, 0, 0);
+    row_ = r;
+    col_ = c;
+    setSelection(r, c, r, c);
+    fire(SelChange);
+    fire(Click);
+}
+
+void Grid::userDblClickCell(int r, int c) {
+    checkCell(r, c);
+    row_ = r;
+    col_ = c;
+    changed();
+    fire(DblClick);
+}
+
+void Grid::userSelect(int r1, int c1, int r2, int c2) {
+    row_ = r1;
+    col_ = c1;
+    setSelection(r1, c1, r2, c2);
+    fire(SelChange);
+}
+
+}  // namespace ui

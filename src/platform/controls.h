@@ -1,0 +1,326 @@
+// The control model: plain objects named as in the old window, with the old
+// toolkit's properties and events. Setting a property in code fires the event
+// the old toolkit fired (a check box's value fires Click, a text fires Change,
+// a list index fires Click, a folder list's path fires Change). The view (the
+// Qt window, or nothing in tests) listens to property changes through the
+// registry and forwards the user's actions to the `user...` methods.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+enum class Kind {
+    Menu,
+    TextBox,
+    ComboBox,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Label,
+    Frame,
+    Grid,
+    DriveList,
+    DirList,
+    FileList,
+    PictureBox,
+};
+
+class Control;
+
+// The controls of one window in creation order.
+class Registry {
+public:
+    void add(Control* c) { all_.push_back(c); }
+    const std::vector<Control*>& all() const { return all_; }
+    Control* find(std::string_view name) const;
+
+    // Told of every property change (the view refreshes the control).
+    std::function<void(Control&)> onChanged;
+
+    Control* focused() const { return focused_; }
+    // Moves the focus, firing LostFocus on the old and GotFocus on the new
+    // control when it changes.
+    void setFocus(Control* c);
+
+private:
+    std::vector<Control*> all_;
+    Control* focused_ = nullptr;
+};
+
+class Control {
+public:
+    Control(Registry& reg, std::string name, Kind kind, Control* container = nullptr);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    // The frame (or parent menu) the control sits in, or nullptr.
+    Control* container() const { return container_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& s);
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(const std::string& s);
+
+    // Position and size in the window's user units (x 0..640, y 30..510);
+    // for a control inside a frame, relative to the frame's top-left corner.
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void move(double left, double top, double width, double height);
+    void setLeft(double v) { move(v, top_, width_, height_); }
+    void setTop(double v) { move(left_, v, width_, height_); }
+    void setWidth(double v) { move(left_, top_, v, height_); }
+    void setHeight(double v) { move(left_, top_, width_, v); }
+
+    // SetFocus in code: fires GotFocus when the focus moves here.
+    void setFocus();
+
+    // The program's handlers; an empty function is no handler.
+    std::function<void()> Click, DblClick, Change, GotFocus, LostFocus, Scroll, SelChange;
+    std::function<void(int& key)> KeyPress;
+    std::function<void(int button, int shift, double x, double y)> MouseDown, MouseUp;
+
+    // The user clicked the control (a menu item, a button, a label).
+    virtual void userClick();
+    void userDblClick() { fire(DblClick); }
+
+protected:
+    void changed();
+    static void fire(const std::function<void()>& f) {
+        if (f) f();
+    }
+    Registry& reg_;
+
+private:
+    friend class Registry;
+    std::string name_;
+    Kind kind_;
+    Control* container_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_, toolTip_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+class MenuItem : public Control {
+public:
+    // `parent` is the menu it opens from, nullptr for the menu bar.
+    MenuItem(Registry& reg, std::string name, MenuItem* parent, std::string caption,
+             std::string shortcut = "", bool visible = true, bool checked = false);
+    MenuItem* parent() const { return static_cast<MenuItem*>(container()); }
+    bool checked() const { return checked_; }
+    void setChecked(bool v);
+    // The keyboard shortcut as written in the menu ("Ctrl+Z", "F5"), or "".
+    const std::string& shortcut() const { return shortcut_; }
+
+private:
+    bool checked_;
+    std::string shortcut_;
+};
+
+// Text box; the key typed goes to KeyPress first, which may change or cancel
+// it (key 0), then edits the text at the caret.
+class TextBox : public Control {
+public:
+    TextBox(Registry& reg, std::string name, Control* container = nullptr);
+    const std::string& text() const { return text_; }
+    // Fires Change when the text differs.
+    void setText(const std::string& s);
+    long selStart() const { return selStart_; }
+    long selLength() const { return selLength_; }
+    void setSelStart(long v);
+    void setSelLength(long v);
+    // A key typed by the user (Windows-1252 code; 8 backspace, 13 Enter).
+    void userKey(int key);
+
+private:
+    std::string text_;
+    long selStart_ = 0, selLength_ = 0;
+};
+
+// Combo box with a typed text and a list.
+class ComboBox : public Control {
+public:
+    ComboBox(Registry& reg, std::string name, Control* container = nullptr);
+    const std::string& text() const { return text_; }
+    // Fires Change when the text differs.
+    void setText(const std::string& s);
+    int listIndex() const { return listIndex_; }
+    // Fires Click; the text becomes the entry's (-1 leaves the text).
+    void setListIndex(int i);
+    int listCount() const { return static_cast<int>(list_.size()); }
+    const std::string& list(int i) const;
+    void setList(int i, const std::string& s);
+    void addItem(const std::string& s, int index = -1);
+    void removeItem(int index);
+    void clear();
+    // A key typed into the text part.
+    void userKey(int key);
+    // The user picked an entry from the list.
+    void userChoose(int i) { setListIndex(i); }
+
+private:
+    std::string text_;
+    std::vector<std::string> list_;
+    int listIndex_ = -1;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Registry& reg, std::string name, Control* container = nullptr);
+    int value() const { return value_; }
+    // 0 unchecked, 1 checked, 2 grayed; fires Click when the value changes.
+    void setValue(int v);
+    void userClick() override { setValue(value_ == 1 ? 0 : 1); }
+
+private:
+    int value_ = 0;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Registry& reg, std::string name, Control* container = nullptr);
+    bool value() const { return value_; }
+    // Setting true clears the other option buttons of the same container
+    // and fires Click.
+    void setValue(bool v);
+    void userClick() override { setValue(true); }
+
+private:
+    bool value_ = false;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Registry& reg, std::string name, Control* container = nullptr);
+};
+
+class Label : public Control {
+public:
+    Label(Registry& reg, std::string name, Control* container = nullptr);
+};
+
+class Frame : public Control {
+public:
+    Frame(Registry& reg, std::string name, Control* container = nullptr);
+};
+
+class PictureBox : public Control {
+public:
+    PictureBox(Registry& reg, std::string name, Control* container = nullptr);
+};
+
+class DriveList : public Control {
+public:
+    DriveList(Registry& reg, std::string name, Control* container = nullptr);
+    const std::string& drive() const { return drive_; }
+    // Fires Change.
+    void setDrive(const std::string& d);
+
+private:
+    std::string drive_ = "c:";
+};
+
+class DirList : public Control {
+public:
+    DirList(Registry& reg, std::string name, Control* container = nullptr);
+    const std::string& path() const { return path_; }
+    // Fires Change, also when the same folder is assigned again.
+    void setPath(const std::string& p);
+
+private:
+    std::string path_;
+};
+
+class FileList : public Control {
+public:
+    FileList(Registry& reg, std::string name, Control* container = nullptr);
+    const std::string& path() const { return path_; }
+    void setPath(const std::string& p);
+    const std::string& pattern() const { return pattern_; }
+    void setPattern(const std::string& p);
+    // The listed file names; refreshed from `lister` on every path or
+    // pattern change.
+    const std::vector<std::string>& files() const { return files_; }
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);
+    // The selected file name, or "".
+    std::string fileName() const;
+    void refresh();
+    std::function<std::vector<std::string>(const std::string& path, const std::string& pattern)>
+        lister;
+
+private:
+    std::string path_, pattern_ = "*.*";
+    std::vector<std::string> files_;
+    int listIndex_ = -1;
+};
+
+// The old grid control: text cells, a fixed header row and label column, a
+// current cell and a selection block, column widths in twips. It has no cell
+// editor: every key goes to KeyPress, whose handler writes the cell.
+class Grid : public Control {
+public:
+    Grid(Registry& reg, std::string name, Control* container = nullptr);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    // Cells keep their texts when the grid grows or shrinks and grows again.
+    void setRows(int n);
+    void setCols(int n);
+    int fixedRows() const { return 1; }
+    int fixedCols() const { return 1; }
+
+    // The current cell; faults outside the grid.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setRow(int r);
+    void setCol(int c);
+    // Text of the current cell.
+    const std::string& text() const { return cell(row_, col_); }
+    void setText(const std::string& s) { setCell(row_, col_, s); }
+    // Any cell, without moving the current cell.
+    const std::string& cell(int r, int c) const;
+    void setCell(int r, int c, const std::string& s);
+
+    // Column width in twips; 1 hides the column.
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+
+    // The selection block.
+    int selStartRow() const { return selStartRow_; }
+    int selEndRow() const { return selEndRow_; }
+    int selStartCol() const { return selStartCol_; }
+    int selEndCol() const { return selEndCol_; }
+    void setSelection(int r1, int c1, int r2, int c2);
+
+    // The user's actions. A click makes the clicked cell current (the label
+    // column and header row included), fires MouseDown, SelChange and Click.
+    void userKey(int key);
+    void userClickCell(int r, int c, int button = 1, int shift = 0);
+    void userDblClickCell(int r, int c);
+    // Drag-selects a block and fires SelChange.
+    void userSelect(int r1, int c1, int r2, int c2);
+
+private:
+    void checkCell(int r, int c) const;
+    int rows_ = 2, cols_ = 2;
+    int row_ = 1, col_ = 1;
+    int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 1, selEndCol_ = 1;
+    std::vector<std::vector<std::string>> cells_;  // grown on demand
+    std::vector<int> widths_;
+};
+
+}  // namespace ui

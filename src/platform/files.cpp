@@ -1,0 +1,216 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "platform/numeric.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace vb {
+
+namespace {
+
+// The parts of an old path: drive-relative components, without "." and with
+// ".." applied (never above the drive).
+std::vector<std::string> components(const std::string& abs) {
+    std::vector<std::string> out;
+    std::string part;
+    auto flush = [&] {
+        if (part.empty() || part == ".") {
+        } else if (part == "..") {
+            if (!out.empty()) out.pop_back();
+        } else {
+            out.push_back(part);
+        }
+        part.clear();
+    };
+    size_t i = (abs.size() >= 2 && abs[1] == ':') ? 2 : 0;
+    for (; i < abs.size(); ++i) {
+        char c = abs[i];
+        if (c == '\\' || c == '/') flush();
+        else part.push_back(c);
+    }
+    flush();
+    return out;
+}
+
+// Glob match of a file name against a pattern with * and ?, ignoring case.
+bool matches(const std::u32string& name, const std::u32string& pat, size_t i = 0, size_t j = 0) {
+    while (j < pat.size()) {
+        if (pat[j] == U'*') {
+            for (size_t k = i; k <= name.size(); ++k)
+                if (matches(name, pat, k, j + 1)) return true;
+            return false;
+        }
+        if (i >= name.size()) return false;
+        if (pat[j] != U'?' && pat[j] != name[i]) return false;
+        ++i;
+        ++j;
+    }
+    return i == name.size();
+}
+
+std::string decode(const std::string& bytes) {
+    return looksUtf8(bytes) ? bytes : fromCp1252(bytes);
+}
+
+}  // namespace
+
+Files::Files(fs::path drive) : drive_(std::move(drive)) {}
+
+fs::path Files::defaultDrive() {
+    if (const char* d = std::getenv("VELTRUM_DRIVE"); d != nullptr && *d != '\0') return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && *x != '\0')
+        return fs::path(x) / "veltrum" / "c";
+    if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0')
+        return fs::path(h) / ".local" / "share" / "veltrum" / "c";
+    return fs::temp_directory_path() / "veltrum" / "c";
+}
+
+std::string Files::absolute(const std::string& oldPath) const {
+    std::string p = oldPath;
+    bool hasDrive = p.size() >= 2 && p[1] == ':';
+    bool rooted = hasDrive || (!p.empty() && (p[0] == '\\' || p[0] == '/'));
+    std::string base = rooted ? std::string("C:") : cur_;
+    if (hasDrive) p = p.substr(2);
+    std::string out = "C:";
+    for (const auto& c : components(rooted ? p : base + "\\" + p)) out += "\\" + c;
+    if (out == "C:") out = "C:\\";
+    return out;
+}
+
+fs::path Files::host(const std::string& oldPath) const {
+    fs::path at = drive_;
+    for (const auto& c : components(absolute(oldPath))) {
+        fs::path exact = at / c;
+        std::error_code ec;
+        if (!fs::exists(exact, ec) && fs::is_directory(at, ec)) {
+            for (const auto& e : fs::directory_iterator(at, ec)) {
+                if (sameText(e.path().filename().string(), c)) {
+                    exact = e.path();
+                    break;
+                }
+            }
+        }
+        at = exact;
+    }
+    return at;
+}
+
+void Files::chDir(const std::string& oldPath) {
+    if (!dirExists(oldPath)) fault("Path not found");
+    cur_ = absolute(oldPath);
+}
+
+bool Files::exists(const std::string& oldPath) const {
+    std::error_code ec;
+    return fs::is_regular_file(host(oldPath), ec);
+}
+
+bool Files::dirExists(const std::string& oldPath) const {
+    std::error_code ec;
+    return fs::is_directory(host(oldPath), ec);
+}
+
+void Files::mkDir(const std::string& oldPath) const {
+    fs::path p = host(oldPath);
+    std::error_code ec;
+    if (fs::exists(p, ec)) fault("Path/File access error");
+    if (!fs::create_directory(p, ec) || ec) fault("Path not found");
+}
+
+void Files::kill(const std::string& oldPath) const {
+    fs::path p = host(oldPath);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) fault("File not found");
+    if (!fs::remove(p, ec) || ec) fault("Permission denied");
+}
+
+void Files::rename(const std::string& from, const std::string& to) const {
+    fs::path a = host(from), b = host(to);
+    std::error_code ec;
+    if (!fs::exists(a, ec)) fault("File not found");
+    if (fs::exists(b, ec)) fault("File already exists");
+    fs::rename(a, b, ec);
+    if (ec) fault("Path/File access error");
+}
+
+std::vector<std::string> Files::readLines(const std::string& oldPath) const {
+    std::ifstream in(host(oldPath), std::ios::binary);
+    if (!in) fault("File not found");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = decode(bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void Files::writeLines(const std::string& oldPath, const std::vector<std::string>& lines) const {
+    OutFile f(*this, oldPath);
+    for (const auto& l : lines) f.print(l);
+}
+
+void Files::appendLines(const std::string& oldPath, const std::vector<std::string>& lines) const {
+    OutFile f(*this, oldPath, true);
+    for (const auto& l : lines) f.print(l);
+}
+
+std::vector<std::string> Files::fileNames(const std::string& folder, const std::string& pattern) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::u32string pat = codepoints(UCase(pattern));
+    for (const auto& e : fs::directory_iterator(host(folder), ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        std::string name = e.path().filename().string();
+        if (matches(codepoints(UCase(name)), pat)) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    return out;
+}
+
+std::vector<std::string> Files::folderNames(const std::string& folder) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(host(folder), ec))
+        if (e.is_directory(ec)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+    return out;
+}
+
+bool Files::isPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("\\/:") == std::string::npos;
+}
+
+InFile::InFile(const Files& files, const std::string& oldPath) : lines_(files.readLines(oldPath)) {}
+
+std::string InFile::lineInput() {
+    if (eof()) fault("Input past end of file");
+    return lines_[next_++];
+}
+
+OutFile::OutFile(const Files& files, const std::string& oldPath, bool append)
+    : out_(files.host(oldPath), std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {
+    if (!out_) fault("Path not found");
+}
+
+void OutFile::print(const std::string& line) {
+    out_ << toCp1252(line) << "\r\n";
+    if (!out_) fault("Device I/O error");
+}
+
+}  // namespace vb

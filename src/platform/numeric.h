@@ -1,0 +1,58 @@
+// Numeric habits of the old runtime: checked operations, rounding, Val and Str.
+#pragma once
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vb {
+
+// A runtime error of the old program: bad index, division by zero, overflow,
+// bad conversion. Procedures that skip failing steps catch exactly this.
+struct Fault : std::runtime_error {
+    explicit Fault(const std::string& what) : std::runtime_error(what) {}
+};
+
+[[noreturn]] void fault(const std::string& what);
+
+// Int(x): the largest whole number not above x.
+inline double Int(double x) { return std::floor(x); }
+// Fix(x): truncation towards zero.
+inline double Fix(double x) { return std::trunc(x); }
+
+// Rounding to a whole number, a value exactly halfway going to the even
+// neighbour (the old runtime's Round and CInt).
+double Round(double x);
+// Round(x, digits): half to even at the given number of decimals.
+double Round(double x, int digits);
+
+// CInt: round half to even, fault outside the 16-bit range.
+int CInt(double x);
+// CLng: round half to even, fault outside the 32-bit range.
+long CLng(double x);
+// A store into a 16-bit integer variable.
+inline int int16(double x) { return CInt(x); }
+
+// Floating division that faults on a zero divisor, as the old runtime did.
+double Div(double a, double b);
+// Checked result: faults on NaN or infinity (overflow).
+double Finite(double x);
+
+// Numeric prefix of a text (Val).
+double Val(std::string_view s);
+
+// Number to text (Str): leading blank for zero or more, minus sign otherwise,
+// no zero before the point, at most 15 significant digits, no trailing zeros.
+std::string Str(double x);
+// Str of a single-precision value: 7 significant digits.
+std::string Str(float x);
+template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
+std::string Str(I x) {
+    return Str(static_cast<double>(x));
+}
+// CStr: the same text without the leading blank.
+std::string CStr(double x);
+
+}  // namespace vb

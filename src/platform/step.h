@@ -1,0 +1,29 @@
+// Skipping a failing step. The old program went on with the next statement
+// after a runtime error in many procedures; a step run through `step` keeps
+// its target's old value when it faults, because the step assigns only after
+// its value is computed.
+#pragma once
+
+#include "platform/numeric.h"
+
+namespace vb {
+
+// Runs one step; returns false when it faulted (the fault is swallowed).
+template <class F>
+bool step(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
+// The orderly end of the program (exit menu, language switch, a fatal
+// message). Not a Fault: no step helper swallows it. The app quits on it;
+// tests catch it.
+struct ProgramEnd {};
+
+[[noreturn]] inline void endProgram() { throw ProgramEnd{}; }
+
+}  // namespace vb

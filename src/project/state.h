@@ -1,0 +1,9 @@
+// Variables of the main window owned by project files, undo history and the input line.
+#pragma once
+
+#include <string>
+
+#include "platform/bounded.h"
+
+struct ProjectState {
+};

@@ -1,0 +1,10 @@
+// Variables of the main window owned by the calculation run and load combinations.
+#pragma once
+
+#include <string>
+
+#include "platform/bounded.h"
+
+struct RunState {
+    int rorlflagga = 0;  // travelling-load run flag
+};

@@ -1,0 +1,161 @@
+// Start-up of the main window, the about box and the exit.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
+
+}  // namespace
+
+double Form1::finnsfil(const std::string& path) {
+    if (path.empty()) return 0;
+    try {
+        InFile f(files(), path);
+        return -1;
+    } catch (const Fault&) {
+        return 0;
+    }
+}
+
+void Form1::Form_Load() {
+    // 1. The window's user scale.
+    step([&] { dev(1).scale(0, 30, 640, 510); });
+    // 2.
+    rorlflagga = 0;
+    autoiter = 0;
+    antdelstd = 1200;
+    // 3. First start of an installation: a notice, and the marker so that it
+    // shows only once. The program folder is made here already, so that the
+    // marker can be written.
+    step([&] {
+        if (finnsfil(kProgramFolder + "nytt.txt") == 0) {
+            MsgBox("Välkommen till Veltrum 8.0! / Welcome to Veltrum 8.0!\n\n"
+                   "Programmet sparar sina inställningar och historik i mappen "
+                   "c:\\dudidor\\veltrum.\nThe program keeps its settings and history "
+                   "in the folder c:\\dudidor\\veltrum.");
+            if (!files().dirExists("c:\\dudidor")) files().mkDir("c:\\dudidor");
+            if (!files().dirExists("c:\\dudidor\\veltrum")) files().mkDir("c:\\dudidor\\veltrum");
+            files().writeLines(kProgramFolder + "nytt.txt", {});
+        }
+    });
+    // 4.
+    sprickor.setChecked(false);
+    antstyv = 0;
+    vindlast = 0;
+    // 5. Reinforcement detail fields of the concrete panel.
+    for (ui::Control* c : {static_cast<ui::Control*>(&Label19), static_cast<ui::Control*>(&Combo10),
+                           static_cast<ui::Control*>(&Label20), static_cast<ui::Control*>(&Combo11),
+                           static_cast<ui::Control*>(&Label21), static_cast<ui::Control*>(&Combo12),
+                           static_cast<ui::Control*>(&Label18), static_cast<ui::Control*>(&Combo13)})
+        c->setVisible(false);
+    // 6. Greek letters: "g" on the first line of grekisk.txt prints none.
+    step([&] {
+        std::string first;
+        step([&] { first = InFile(files(), kProgramFolder + "grekisk.txt").lineInput(); });
+        grekfont = first == "g" ? 0 : -1;
+    });
+    // 7.
+    profkod = 7;
+    // 8. Window size.
+    step([&] {
+        if (InFile(files(), kProgramFolder + "window.txt").lineInput() == "small") litenfonster = -1;
+    });
+    // 9. Saving barred.
+    if (finnsfil(kProgramFolder + "ejskriv.txt") != 0) {
+        spar.setEnabled(false);
+        sparsom.setEnabled(false);
+    }
+    // 10. The folder list shows the current folder again.
+    step([&] { Dir1.setPath(files().curDir()); });
+    // 12.
+    lprofil = 0;
+    // 13.
+    vkons = 0;
+    hkons = 0;
+    // 16. Language: euro.txt in the current folder, then lang.txt in the
+    // program folder; each can only switch to English.
+    for (const std::string& f : {std::string("euro.txt"), kProgramFolder + "LANG.txt"}) {
+        step([&] {
+            if (finnsfil(f) != 0 && InFile(files(), f).lineInput() == "e") {
+                engelska = -1;
+                Command4.setCaption("Swedish");
+            }
+        });
+    }
+    // 18.
+    sprak();
+    // 20, 21.
+    layoutLoadGrids();
+    // 22.
+    fillSizeTable();
+    // 23. Travelling-load defaults.
+    aktill1 = 10;
+    aktill2 = 100;
+    akpks1 = 1;
+    akpks2 = 100;
+    akpkmin1 = 0;
+    akpkmin2 = 100;
+    // 24.
+    Combo23.setToolTip(medd(414));
+}
+
+void Form1::layoutLoadGrids() {
+    struct Layout {
+        ui::Grid& grid;
+        int cols;
+        int lastCol;  // the comment column, 2000 twips wide
+        std::vector<const char*> headers;  // nullptr: the load-area text
+        std::vector<int> order;            // the order the headers are written in
+    };
+    Grid1.setCols(12);
+    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setWidth(561);
+    Grid5.setRows(4);
+    Grid5.setCols(10);
+    const Layout layouts[] = {
+        {Grid1, 12, 11, {"Linjelast", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "  a0", "  a1", "  b0", "  b1", "Kommentar"},
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2}},
+        {Grid2, 12, 11, {"P-last", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a1", "area1", " a2", "area2", "Kommentar"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {Grid5, 10, 9, {"P-moment", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a", "area * l", "Kommentar"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Layout& l : layouts) {
+        ui::Grid& g = l.grid;
+        step([&] {
+            g.setCols(l.cols);
+            for (int c = 0; c < l.cols; ++c) g.setColWidth(c, 700);
+            g.setColWidth(6, 1);
+            g.setColWidth(0, 1100);
+            g.setColWidth(l.lastCol, 2000);
+            g.setRow(0);
+            for (int c : l.order) {
+                g.setCol(c);
+                g.setText(l.headers[static_cast<size_t>(c)] != nullptr ? l.headers[static_cast<size_t>(c)] : medd(194));
+            }
+        });
+    }
+}
+
+void Form1::fillSizeTable() {
+    for (int i = 0; i <= 50; ++i) {
+        double v;
+        if (i <= 4) v = 80 + 5 * i;
+        else if (i <= 24) v = 60 + 10 * i;
+        else if (i <= 34) v = 20 * i - 180;
+        else if (i <= 44) v = 50 * i - 1200;
+        else v = 100 * i - 3400;
+        storlekstab(i) = v;
+    }
+}
+
+void Form1::om_Click() {
+    MsgBox("Veltrum 8.0\nBalkberäkning enligt BKR, BBK och BSK.\n"
+           "Kontinuerliga balkar: moment, tvärkrafter, nedböjningar och dimensionering "
+           "i stål, betong och trä." +
+               std::string("\n\r\n\r") + " Programmet körs i mappen: " + files().curDir(),
+           vbOKOnly);
+}
+
+void Form1::slut_Click() { endProgram(); }

@@ -1,0 +1,35 @@
+// Variables of the main window owned by the start-up and the shared services,
+// and the flags that every subsystem reads.
+#pragma once
+
+#include <string>
+
+#include "platform/bounded.h"
+
+struct ShellState {
+    // Language and settings read at start.
+    int engelska = 0;      // -1 when the program runs in English
+    int litenfonster = 0;  // -1 for the small-window layout
+    int grekfont = 0;      // -1 when Greek letters are printed
+
+    // Message table, keys 000..417 (medd(220) is the message "medd220").
+    vb::BArray<std::string, 0, 417> medd;
+
+    // Calculation divisions of the beam by default.
+    int antdelstd = 0;
+    // Section sizes stepped through by the automatic size search.
+    vb::BArray<double, 0, 50> storlekstab;
+
+    // The one-time initialisation has run.
+    int startklar = 0;
+    // Prefix of the window caption: the program's name and version.
+    std::string txtprojekt;
+
+    // Flags read everywhere.
+    int resgiltig = 0;     // results valid
+    std::string sistakom;  // last command word, repeated by a space in the input line
+    int histspar = 0;      // history copy being written
+    int angerspar = 0;     // undo copy being written
+    int autokor = 0;       // calculate after every edit
+    int pkmod = 0;         // loads come from the load grids
+};

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+#include "platform/numeric.h"
+
+using namespace ui;
+
+TEST(Controls, PropertiesSetInCodeFireTheOldEvents) {
+    Registry r;
+    Frame f(r, "Frame1");
+    CheckBox check(r, "Check1", &f);
+    OptionButton o1(r, "Option1", &f), o2(r, "Option2", &f);
+    TextBox text(r, "Text1");
+    ComboBox combo(r, "Combo1");
+    DirList dir(r, "Dir1");
+    std::vector<std::string> events;
+    check.Click = [&] { events.push_back("check"); };
+    o1.Click = [&] { events.push_back("o1"); };
+    o2.Click = [&] { events.push_back("o2"); };
+    text.Change = [&] { events.push_back("text"); };
+    combo.Click = [&] { events.push_back("comboclick"); };
+    combo.Change = [&] { events.push_back("combochange"); };
+    dir.Change = [&] { events.push_back("dir"); };
+
+    check.setValue(1);
+    check.setValue(1);  // unchanged: no event
+    o1.setValue(true);
+    o2.setValue(true);
+    text.setText("a");
+    text.setText("a");  // unchanged: no event
+    combo.addItem("x");
+    combo.addItem("y");
+    combo.setListIndex(1);
+    combo.setText("z");
+    dir.setPath("c:\\");
+    dir.setPath("c:\\");  // assigned again: fires again
+    EXPECT_EQ(events, (std::vector<std::string>{"check", "o1", "o2", "text", "comboclick", "combochange", "dir", "dir"}));
+    EXPECT_FALSE(o1.value());
+    EXPECT_TRUE(o2.value());
+    EXPECT_EQ(combo.listIndex(), 1);
+}
+
+TEST(Controls, TextBoxKeyGoesToKeyPressWhichMayCancelIt) {
+    Registry r;
+    TextBox t(r, "Text3");
+    t.KeyPress = [](int& k) {
+        if (k == 'x') k = 0;
+        if (k == 'a') k = 'A';
+    };
+    for (int k : {int('a'), int('x'), int('b'), 8, int('c'), 228}) t.userKey(k);
+    EXPECT_EQ(t.text(), "Acä");
+}
+
+TEST(Controls, GridHasNoEditorAndReportsTheCurrentCell) {
+    Registry r;
+    Grid g(r, "Grid1");
+    g.setRows(4);
+    g.setCols(12);
+    g.setColWidth(6, 1);
+    int keys = 0;
+    std::string seen;
+    g.KeyPress = [&](int& k) {
+        ++keys;
+        seen = std::to_string(g.row()) + "," + std::to_string(g.col());
+    };
+    std::vector<std::string> events;
+    g.MouseDown = [&](int b, int s, double, double) { events.push_back("down" + std::to_string(b) + std::to_string(s)); };
+    g.SelChange = [&] { events.push_back("sel"); };
+    g.Click = [&] { events.push_back("click"); };
+    g.DblClick = [&] { events.push_back("dbl"); };
+    g.userClickCell(2, 3, 2, 1);
+    g.userKey('5');
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(seen, "2,3");
+    EXPECT_EQ(g.text(), "");  // no cell editor: the handler writes the cell
+    g.userDblClickCell(1, 0);
+    g.userSelect(1, 1, 3, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"down21", "sel", "click", "dbl", "sel"}));
+    EXPECT_EQ(g.selEndRow(), 3);
+    EXPECT_EQ(g.selEndCol(), 4);
+    EXPECT_EQ(g.colWidth(6), 1);
+    g.setCell(3, 11, "kommentar");
+    g.setRows(2);
+    g.setRows(5);
+    EXPECT_EQ(g.cell(3, 11), "kommentar");
+    EXPECT_THROW(g.setRow(5), vb::Fault);
+}
+
+TEST(Controls, FocusFiresGotAndLostFocus) {
+    Registry r;
+    TextBox a(r, "Text3"), b(r, "Text4");
+    std::string log;
+    a.GotFocus = [&] { log += "a+"; };
+    a.LostFocus = [&] { log += "a-"; };
+    b.GotFocus = [&] { log += "b+"; };
+    a.setFocus();
+    a.setFocus();
+    b.setFocus();
+    EXPECT_EQ(log, "a+a-b+");
+}

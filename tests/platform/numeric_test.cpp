@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/bounded.h"
+#include "platform/numeric.h"
+#include "platform/step.h"
+#include "platform/variant.h"
+
+using namespace vb;
+
+TEST(Rounding, HalfGoesToTheEvenNeighbour) {
+    struct Case { double x, rounded; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {142.5, 142}, {-2.5, -2}, {3.5, 4}, {2.51, 3}, {-0.4, -0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Round(c.x), c.rounded) << c.x;
+        EXPECT_EQ(CInt(c.x), static_cast<int>(c.rounded)) << c.x;
+    }
+    EXPECT_EQ(Round(0.125, 2), 0.12);
+    EXPECT_EQ(Round(0.375, 2), 0.38);
+}
+
+TEST(Rounding, IntFloorsAndFixTruncates) {
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+    EXPECT_EQ(Int(2.9), 2);
+    EXPECT_EQ(Fix(2.9), 2);
+}
+
+TEST(Rounding, SixteenBitConversionFaultsOutsideItsRange) {
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(-32768.5), -32768);  // half to even stays inside
+    EXPECT_THROW(CInt(32767.5), Fault);
+    EXPECT_THROW(CInt(-32769), Fault);
+    EXPECT_THROW(CInt(std::nan("")), Fault);
+}
+
+TEST(Checked, DivisionByZeroFaults) {
+    EXPECT_EQ(Div(1, 4), 0.25);
+    EXPECT_THROW(Div(1, 0), Fault);
+    EXPECT_THROW(Div(0, 0), Fault);
+}
+
+TEST(Val, ReadsTheNumericPrefix) {
+    struct Case { const char* text; double value; } cases[] = {
+        {"1 2", 12},     {"&H10", 16},  {"-.5", -0.5}, {"12,3", 12},  {"3m", 3},      {"M+2", 0},
+        {"2.5", 2.5},    {"1e3", 1000}, {"x", 0},      {"", 0},       {"  7", 7},     {"1\t2", 12},
+        {"&O17", 15},    {"1.2.3", 1.2}, {"+4", 4},    {"1E", 1},     {"-1e-2", -0.01}, {"&HFFFF", -1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    EXPECT_THROW(Val("1e999"), Fault);
+}
+
+TEST(Str, WritesTheOldNumberText) {
+    struct Case { double x; const char* text; } cases[] = {
+        {0.5, " .5"},   {-0.25, "-.25"},  {100, " 100"},         {0, " 0"},
+        {1.0 / 3, " .333333333333333"}, {123456789012345, " 123456789012345"},
+        {1e15, " 1E+15"}, {0.0001, " .0001"}, {0.00001, " 1E-05"}, {-2.5e-7, "-2.5E-07"},
+        {12.5, " 12.5"}, {0.1 + 0.2, " .3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Str(c.x), c.text) << c.x;
+    EXPECT_EQ(Str(1.1f), " 1.1");
+    EXPECT_EQ(Str(3), " 3");
+    EXPECT_EQ(CStr(-1.5), "-1.5");
+    EXPECT_EQ(CStr(2), "2");
+}
+
+TEST(BoundedArray, KeepsItsDeclaredBounds) {
+    BArray<double, -1, 45> a;
+    a(-1) = 1;
+    a(45) = 2;
+    EXPECT_EQ(a(-1), 1);
+    EXPECT_EQ(a(45), 2);
+    EXPECT_THROW(a(46), Fault);
+    EXPECT_THROW(a(-2), Fault);
+    a(2.5) = 7;  // a floating index rounds half to even
+    EXPECT_EQ(a(2), 7);
+    BArray2<int, 0, 3, 0, 62> t;
+    t(3, 62) = 5;
+    EXPECT_EQ(t(3, 62), 5);
+    EXPECT_THROW(t(4, 0), Fault);
+    EXPECT_THROW(t(0, 63), Fault);
+}
+
+TEST(Step, AFailingStepKeepsItsTargetAndTheNextStepRuns) {
+    BArray<double, 0, 3> a;
+    double x = 1;
+    bool ok = step([&] { x = a(9) + 1; });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(x, 1);
+    EXPECT_TRUE(step([&] { x = a(0) + 2; }));
+    EXPECT_EQ(x, 2);
+    EXPECT_THROW(step([] { endProgram(); }), ProgramEnd);
+}
+
+TEST(Variant, EmptyReadsAsZeroOrEmptyText) {
+    Variant v;
+    EXPECT_EQ(v.num(), 0);
+    EXPECT_EQ(v.text(), "");
+    EXPECT_EQ(Variant(2.5).text(), "2.5");
+    EXPECT_EQ(Variant(" 12 ").num(), 12);
+    EXPECT_THROW(Variant("12a").num(), Fault);
+    EXPECT_TRUE(Variant("a").isText());
+}

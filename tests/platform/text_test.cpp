@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/testhost.h"
+
+using namespace vb;
+
+TEST(Text, CountsAndCutsByCharacters) {
+    EXPECT_EQ(Len("åäö"), 3);
+    EXPECT_EQ(Left("åäöx", 2), "åä");
+    EXPECT_EQ(Right("åäöx", 2), "öx");
+    EXPECT_EQ(Mid("Kräm", 3, 1), "ä");
+    EXPECT_EQ(Mid("Kräm", 9), "");
+    EXPECT_EQ(InStr("Lastgrupp", "grupp"), 5);
+    EXPECT_EQ(InStr(6, "a_b_c", "_"), 0);
+    EXPECT_EQ(UCase("ångra"), "ÅNGRA");
+    EXPECT_EQ(LCase("ÄÖ"), "äö");
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(Asc("ä"), 228);
+    EXPECT_EQ(Chr(229), "å");
+    EXPECT_TRUE(sameText("lang.txt", "LANG.txt"));
+}
+
+TEST(Files, WritesWindows1252WithCrLfAndReadsItBack) {
+    TestHost h(false);
+    h.files.mkDir("c:\\mapp");
+    h.files.writeLines("c:\\mapp\\Ö.txt", {"åäö", "x"});
+    std::ifstream in(h.host("c:\\mapp\\Ö.txt"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "\xE5\xE4\xF6\r\nx\r\n");
+    EXPECT_EQ(h.files.readLines("C:\\MAPP\\ö.TXT"), (std::vector<std::string>{"åäö", "x"}));
+}
+
+TEST(Files, ReadsLfAndUtf8Too) {
+    TestHost h(false);
+    std::ofstream(h.drive / "u.txt", std::ios::binary) << "åäö\nrad 2";
+    EXPECT_EQ(h.files.readLines("c:\\u.txt"), (std::vector<std::string>{"åäö", "rad 2"}));
+}
+
+TEST(Files, CurrentFolderAndPathsStayOnTheDrive) {
+    TestHost h(false);
+    h.files.mkDir("c:\\proj");
+    h.files.chDir("c:\\proj");
+    EXPECT_EQ(h.files.curDir(), "C:\\proj");
+    h.files.writeLines("a.txt", {"1"});
+    EXPECT_TRUE(h.files.exists("c:\\proj\\a.txt"));
+    EXPECT_EQ(h.files.host("c:\\..\\..\\etc\\passwd"), h.drive / "etc" / "passwd");
+    EXPECT_THROW(h.files.chDir("c:\\saknas"), Fault);
+    EXPECT_THROW(h.files.mkDir("c:\\proj"), Fault);
+    EXPECT_FALSE(Files::isPlainName("..\\x"));
+    EXPECT_TRUE(Files::isPlainName("balk1.vtb"));
+}
+
+TEST(Files, InFileReadsLineByLineToItsEnd) {
+    TestHost h(false);
+    h.files.writeLines("c:\\f.txt", {"a", ""});
+    InFile f(h.files, "c:\\f.txt");
+    EXPECT_EQ(f.lineInput(), "a");
+    EXPECT_EQ(f.lineInput(), "");
+    EXPECT_TRUE(f.eof());
+    EXPECT_THROW(f.lineInput(), Fault);
+    EXPECT_THROW(InFile(h.files, "c:\\saknas.txt"), Fault);
+}
