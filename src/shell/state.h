@@ -25,6 +25,17 @@ struct ShellState {
     // Prefix of the window caption: the program's name and version.
     std::string txtprojekt;
 
+    // The value-input dialog: tokens and their numbers of the last answer,
+    // the working store of the tokens, and the last answer as typed.
+    vb::BArray<std::string, 0, 62> inltext;
+    vb::BArray<double, 0, 62> inltal;
+    vb::BArray<std::string, 0, 24> inlord;
+    std::string inlsvar;
+    // Section-input modes of the dialog and their texts (written by the
+    // section input and the section evaluation).
+    int dimlage1 = 0, dimlage2 = 0;
+    std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
+
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line

@@ -6,4 +6,5 @@
 #include "platform/bounded.h"
 
 struct TimberState {
+    int travald = 0;  // non-zero while the beam material is timber
 };

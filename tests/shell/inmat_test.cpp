@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "support/testhost.h"
+
+namespace {
+
+struct Answer {
+    int count;
+    std::string prompt;
+    std::string deflt;
+};
+
+Answer ask(TestHost& h, const std::string& answer, std::string prompt = "Ge värden", std::string deflt = "d") {
+    h.dialogs.inputs.push_back(answer);
+    int count = 99;
+    h.form->inmat(h.form->inltext, count, prompt, deflt);
+    return {count, prompt, deflt};
+}
+
+}  // namespace
+
+TEST(Inmat, CutsTheAnswerIntoTokensAndNumbers) {
+    struct Case {
+        std::string answer;
+        int count;
+        std::vector<std::string> texts;
+        std::vector<double> numbers;
+        std::string prompt;
+    } cases[] = {
+        {"2,5", -1, {"2.5"}, {2.5}, "Ge värden"},
+        {"  1   2,5 3 ", 1, {"1", "2.5", "3"}, {1, 2.5, 3}, "1"},
+        {"1e3 &H10 -.5 x", 2, {"1e3", "&H10", "-.5", "x"}, {1000, 16, -0.5, 0}, "1e3"},
+        {"1\t2", -1, {"1\t2"}, {12}, "Ge värden"},
+        {"M+2 3m", 0, {"M+2", "3m"}, {0, 3}, "M+2"},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        Answer a = ask(h, c.answer);
+        EXPECT_EQ(a.count, c.count) << c.answer;
+        EXPECT_EQ(a.prompt, c.prompt) << c.answer;
+        EXPECT_EQ(a.deflt, c.answer) << c.answer;
+        EXPECT_EQ(h.form->inlsvar, c.answer);
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(h.form->inltext(i), c.texts[i]) << c.answer << " " << i;
+            EXPECT_EQ(h.form->inltal(i), c.numbers[i]) << c.answer << " " << i;
+        }
+    }
+}
+
+TEST(Inmat, CancelOrEmptyAnswerChangesNothingButTheReset) {
+    TestHost h;
+    ask(h, "7 8");
+    Answer a = ask(h, "");
+    EXPECT_EQ(a.count, 20);
+    EXPECT_EQ(a.prompt, "Ge värden");
+    EXPECT_EQ(a.deflt, "d");
+    EXPECT_EQ(h.form->inltext(0), "");
+    EXPECT_EQ(h.form->inltal(1), 0);
+    // Blanks only: kept as typed, no token.
+    a = ask(h, "   ");
+    EXPECT_EQ(a.count, -1);
+    EXPECT_EQ(a.deflt, "   ");
+    EXPECT_EQ(h.form->inltext(0), "");
+}
+
+TEST(Inmat, TheWidthPromptKeepsItsText) {
+    TestHost h;
+    std::string prompt = h.form->medd(220);
+    std::string deflt;
+    h.dialogs.inputs.push_back("1 2,5 3");
+    int count = 0;
+    h.form->inmat(h.form->inltext, count, prompt, deflt);
+    EXPECT_EQ(prompt, "Bredd");
+    EXPECT_EQ(h.form->medd(220), "Bredd");
+}
+
+TEST(Inmat, EndOfBeamLetterIsTheEndMeasuredFromTheFirstSupport) {
+    TestHost h;
+    h.form->slutx = 12;
+    h.form->vkonsl = 2;
+    ask(h, "ä Ä äa e");
+    EXPECT_EQ(h.form->inltal(0), 10);
+    EXPECT_EQ(h.form->inltext(0), " 10");
+    EXPECT_EQ(h.form->inltext(1), " 10");
+    EXPECT_EQ(h.form->inltext(2), "äa");
+    EXPECT_EQ(h.form->inltal(2), 0);
+    EXPECT_EQ(h.form->inltext(3), "e");
+}
+
+TEST(Inmat, LaterEntriesKeepWhatALongerAnswerLeft) {
+    TestHost h;
+    std::string many;
+    for (int i = 1; i <= 25; ++i) many += std::to_string(i) + " ";
+    ask(h, many);
+    Answer a = ask(h, "5");
+    EXPECT_EQ(a.count, -1);
+    EXPECT_EQ(h.form->inltext(0), "5");
+    EXPECT_EQ(h.form->inltext(19), "");
+    EXPECT_EQ(h.form->inltext(20), "21");
+    EXPECT_EQ(h.form->inltext(24), "25");
+}
+
+TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
+    {
+        TestHost h;
+        Answer a = ask(h, "1 1e999 3");
+        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in");
+        EXPECT_EQ(a.count, 1);
+        EXPECT_EQ(h.form->inltext(0), "1");
+        EXPECT_EQ(h.form->inltext(1), "");
+        EXPECT_EQ(h.form->inltext(2), "");
+    }
+    {
+        TestHost h;
+        std::string tokens26, tokens27;
+        for (int i = 1; i <= 26; ++i) tokens26 += std::to_string(i) + " ";
+        tokens27 = tokens26 + "27";
+        Answer a = ask(h, tokens26);
+        EXPECT_EQ(a.count, 24);
+        EXPECT_EQ(h.form->inltext(25), "26");
+        size_t shown = h.dialogs.messages.size();
+        a = ask(h, tokens27);
+        ASSERT_EQ(h.dialogs.messages.size(), shown + 1);
+        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in");
+    }
+}
+
+TEST(Inmat, SectionInputModesOfferAndKeepTheirOwnTexts) {
+    TestHost h;
+    Form1& f = *h.form;
+    f.dimlage2 = -1;
+    f.dimtext5 = "300";
+    std::string prompt = f.medd(366), deflt = "x";
+    h.dialogs.inputs.push_back("250");
+    int count = 0;
+    f.inmat(f.inltext, count, prompt, deflt);
+    EXPECT_EQ(h.dialogs.defaults.back(), "300");
+    EXPECT_EQ(f.dimtext4, "250");
+    EXPECT_EQ(f.dimtext3, "300");
+
+    f.dimlage2 = 0;
+    f.dimlage1 = -1;
+    f.travald = -1;
+    f.dimtext1 = "offered by mode 1";
+    prompt = "b";
+    deflt = "own";
+    h.dialogs.inputs.push_back("90");
+    f.inmat(f.inltext, count, prompt, deflt);
+    EXPECT_EQ(h.dialogs.defaults.back(), "own");
+    EXPECT_EQ(f.dimtext2, "90");
+}
