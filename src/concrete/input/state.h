@@ -6,4 +6,9 @@
 #include "platform/bounded.h"
 
 struct ConcreteInputState {
+    // Prestressing: draw-in of the strands at the anchorage (mm), friction
+    // and wobble coefficients, area of one strand (cm2), relaxation loss, and
+    // the tendon steel type.
+    double lasglid = 0, linmy = 0, linkfakt = 0, linarea = 0, linrelax = 0;
+    std::string lintyp;
 };
