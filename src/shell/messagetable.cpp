@@ -1,6 +1,7 @@
 // The program's texts: every message in Swedish and English, and the
 // captions and tooltips that the language fill gives the window's controls.
-// Made from the program's text list by a script; edit the list, not this file.
+// Generated from the program's text list: the texts stand exactly as the
+// program shows them, blanks and spelling included.
 #include "shell/messagetable.h"
 
 namespace texts {
