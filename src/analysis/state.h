@@ -6,4 +6,6 @@
 #include "platform/bounded.h"
 
 struct AnalysisState {
+    // Normal force per calculation point (kN).
+    vb::BArray<double, 0, 1202> normpkt;
 };

@@ -7,4 +7,6 @@
 
 struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
+    int gransrakn = 0;  // limit-load theory in force
+    int dimandr = 0;    // a check failed in the last calculation
 };

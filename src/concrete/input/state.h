@@ -6,4 +6,15 @@
 #include "platform/bounded.h"
 
 struct ConcreteInputState {
+    int btgval = 0;       // -1 while the beam material is concrete
+    double btgres = 0;    // concrete results of the last design
+    int spannarm = 0;     // prestressing reinforcement chosen
+    double spannant = 0, spannkrok = 0, rakntal = 0;
+    // The concrete grade of the panel: strengths (MPa), modulus (MPa) and the
+    // tensile strength as the table gave it; -1 at the early-age stage.
+    double btgfcc = 0, btgfct = 0, btge = 0;
+    float btgfctk = 0;
+    double btgflagga = 0;
+    int btgkorttid = 0;   // short-term stiffness of the section
+    double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
 };
