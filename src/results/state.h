@@ -15,4 +15,7 @@ struct ResultsState {
     double ylgrans = 0;
     int ylperm = 0;
     std::string visadiagram;  // the diagram shown ("mom" the moments)
+    // Result lines of the design and the section descriptions (0..140).
+    vb::BArray<std::string, 0, 140> restext;
+    int antrestext = 0;
 };

@@ -96,12 +96,12 @@ void Form1::Form_Load() {
     // 22.
     fillSizeTable();
     // 23. Travelling-load defaults.
-    aktill1 = 10;
-    aktill2 = 100;
-    akpks1 = 1;
-    akpks2 = 100;
-    akpkmin1 = 0;
-    akpkmin2 = 100;
+    akdyn1 = 10;
+    akdyn2 = 100;
+    aksida1 = 1;
+    aksida2 = 100;
+    akmin1 = 0;
+    akmin2 = 100;
     // 24.
     Combo23.setToolTip(medd(414));
 }
