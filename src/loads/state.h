@@ -53,8 +53,15 @@ struct LoadsState {
     int antkrok = 0;
 
     // Normal forces (kN, compression positive): along the whole beam from its
-    // end, and from support 1.
+    // end, and from support 1; -1 in nkaktiv while either is not zero.
     double normkr1 = 0, normkr2 = 0;
+    int nkaktiv = 0;
+
+    // Filled rows of the line-load, point-load and point-moment grids
+    // (-1 after the reset).
+    int nrader1 = 0, nrader2 = 0, nrader5 = 0;
+    // Index of the first calculation point of the beam proper (vkonsl / steg).
+    double forstapkt = 0;
     // Self weight lumped per calculation point (kN).
     vb::BArray<double, 0, 1203> egenpkt;
 };

@@ -6,4 +6,6 @@
 #include "platform/bounded.h"
 
 struct ConcreteInputState {
+    int btgval = 0;   // concrete is the beam material
+    int linvald = 0;  // tendon coordinates have been given
 };
