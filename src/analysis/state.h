@@ -6,4 +6,5 @@
 #include "platform/bounded.h"
 
 struct AnalysisState {
+    int skjuvdef = 0;  // the user's choice of shear deformations
 };

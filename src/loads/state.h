@@ -16,6 +16,12 @@ struct trapetsS {
 
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
+    int egentyngd = 0;  // self weight is included
+    // Texts of the last row of load group 8 (columns 0..5), kept with the options.
+    vb::BArray<std::string, 0, 6> mall8;
+    // The load legend: one text per line, nlasttext lines.
+    vb::BArray<std::string, 0, 122> lasttext;
+    double nlasttext = 0;
     // Travelling-load groups 1 and 2: dynamic addition in percent, partial
     // coefficient when not the main load, smallest such coefficient.
     int aktill1 = 0, akpks1 = 0, akpkmin1 = 0;

@@ -47,6 +47,8 @@ void Form1::ny_Click() {
         ramben = 0;
         alum.setChecked(false);
         euler.setChecked(false);
+        stalval = 0;
+        profflagga = -1;
         run.setVisible(true);
     });
     // Menus of the input.
@@ -131,6 +133,7 @@ void Form1::ny_Click() {
         for (int r = 0; r <= nplast; ++r)
             for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
         nplast = 0;
+        nlasttext = 0;
         antstodtext = 0;
         ledrakn = 0;
         antmod = 0;

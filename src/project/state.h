@@ -26,4 +26,6 @@ struct ProjectState {
     int qflagga = 0;
     // Undo copies, the newest last (at most 21).
     std::vector<Angerkopia> angerkopior;
+    // Document header of the printed pages.
+    std::string konstruktor, littera, dokumentnamn, projnamn;
 };

@@ -14,6 +14,8 @@ struct SectionsState {
     int profkod = 0;     // kind code of the segment being evaluated (7 = stiffness given)
     double lprofil = 0;  // section-evaluation flag read by the result screen
     int platsnitt = 0;   // -1 after a profiled-sheet segment has been evaluated
+    int stalval = 0;       // steel design flag
+    double profflagga = 0;  // switch read by the section input
 
     // Per calculation point: bending stiffness divided by the point spacing
     // (EI / steg), second bending stiffness (kNm2), section height (m), shear

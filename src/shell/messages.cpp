@@ -1,60 +1,110 @@
-// The message table and its fill in the chosen language.
+// The message table and its fill in the chosen language. In English the
+// fill also gives the controls their English captions, tooltips and grid
+// headers. Every step of the fill is independent: one that fails is skipped.
 #include "shell/form1.h"
+#include "shell/messagetable.h"
+
+using namespace vb;
 
 namespace {
 
-struct Message {
-    int key;
-    const char* sv;
-    const char* en;
-};
-
-// The messages the start-up, the value-input dialog and the beam model read.
-constexpr Message kMessages[] = {
-    {7, " till ", " to "},
-    {9, " till", " to"},
-    {71, "stöd nr", "Support nr"},
-    {80, "Facknummer  bredd", "Span number  width"},
-    {81, "bredd", "width"},
-    {85, "nummer  ny koordinat", "Number  new coordinate"},
-    {86, " koordinat(er)", "Coordinate(s)"},
-    {87, "Ange luning i grader. (Avstånd mellan stöd räknas horisontellt, varför balken alltså får större spännvidder i sitt plan)", "Inclination in degrees. (distance between supports to be calculated horisontally.)"},
-    {88, "nummer (flera kan anges samtidigt). Observera att ändstöd ej kan flyttas. Välj i stället ändra fackbredd för ett ändfack!", "Number(s). Notice that end supports can't be moved. "},
-    {91, "nr bredd eller nr1-nr2 bredd eller bredd (för alla stöd). Enhet: mm (Ändstöd kan bara få bredd om de samtidigt är ramben)", "Nr width or            nr1-nr2 width or          width (for alla support). Unity: mm                 (End supports can get a width only if they are frames)"},
-    {93, "nr benlängd (EI) eller nr1-nr2 benlängd (EI)                       eller benlängd.                                                            Enheter m resp kNm2. Om EI utelämnas får benet samma styvhet som balken i respektive knutpunkt just nu. L=0 tar bort benet. Negativ benlängd ger ett inspännt ben.", "Nr supportlength (EI)  or nr1-nr2 supportlength (EI) or  support-length. Unities m resp. kNm2. If EI is omitted the leg will get the same property as the beam above the leg just now. L=0 removes the leg. Negative lenght givs a fixed leg."},
-    {98, "koordinat ", "Coordinate "},
-    {99, "Nummer ", "Number "},
-    {101, "nr fjäder eller nr1-nr2 fjäder eller fjäder (för alla stöd). Enhet: mm/kN. fjäder=0 tar bort fjädern", "Nr spring or           nr1-nr2 spring or         spring (for all supports). Unity: mm/kN.           f=0 removes the spring"},
-    {117, "Tänk på att längd är i meter!", "Notice! Length in meters!"},
-    {121, "Tänk på att höjd och bredd är i mm!", "Notice height and breadth in mm!"},
-    {143, "Inga fler leder", "No more hinges"},
-    {147, "Får ej ligga över ramben", "Cannot be positioned right over a frame support"},
-    {160, "Tänk på att fjäder anges i mm/kN!", "Unity for spring in mm/kN!"},
-    {162, "Tänk på att stödförskjutning anges i mm!", "Support displacement in mm!"},
-    {169, "Spännvidder åtskiljda med mellanslag:", "Span breadths separated by space:"},
-    {170, "Ange koordinater för varje stöd.", "Give coordinats for the supports."},
-    {171, "Förflyttning", "Displacement"},
-    {173, "Punktlast", "Concentr. load"},
-    {175, "Linjelast", "Distr. load"},
-    {194, "'lastyta'", "loadarea"},
-    {196, " Lutande", " Inclined"},
-    {197, " grader", " degrees"},
-    {207, "Ärende", "Object"},
-    {220, "Bredd", "Breadth"},
-    {233, "Spännvidder åtskiljda med mellanslag:", "Span breadths separated by space:"},
-    {241, "Inspänd vänster", "Fixed left"},
-    {242, "Ledad vänster", "Pinned left"},
-    {244, "Ledad höger", "Pinned right"},
-    {245, "Inspänd höger", "Fixed right"},
-    {268, "Visa Th o Tv", "Show shear forces"},
-    {279, "Min bredd= ", "Min width= "},
-    {291, "nr frskj eller                                                                 nr1-nr2 frskj eller                                                               frskj (för alla stöd) eller                                                       frsk0 frsk1.....frskn                                                             Enhet: mm. (s=0 tar bort stödförskjutningen)", "nr dist or                nr1-nr2 dist or              dist (for all supports) or dist1 dist2....distn    (mm)                  "},
-    {366, "h (höjd ovan underfläns) eller h0 h1 a0 a1", "h or h0 h1 a1 a2 (above lower flange)"},
-    {414, "Klass 0: Inomhus i varaktigt uppvärmd byggnad utan luftbefuktning", "Class 0:Indoors, always warm."},
+// The texts of the load-grid header cells the English fill writes, in the
+// order written (the last one leaves the grid's current cell there); a text
+// of nullptr is the text of message `from`.
+struct Header {
+    int col;
+    const char* text;
+    int from;
 };
 
 }  // namespace
 
 void Form1::sprak() {
-    for (const Message& m : kMessages) medd(m.key) = engelska != 0 ? m.en : m.sv;
+    if (engelska != 0) {
+        step([&] { engvar = -1; });
+        step([&] { Command4.setVisible(false); });
+        fillMessages();
+        englishCaptions();
+    } else {
+        fillMessages();
+        swedishCaptions();
+    }
+
+    // The active-side list and the edge list of the concrete panel, rebuilt
+    // from the texts of this fill.
+    for (int i = 0; i < 3; ++i) {
+        step([&] { Combo35.removeItem(0); });
+        step([&] { Combo31.removeItem(0); });
+    }
+    for (int k : {176, 178, 181}) step([&] { Combo35.addItem(medd(k)); });
+    step([&] { Combo35.setText(medd(176)); });
+    const std::pair<ui::Control*, int> fromMessages[] = {
+        {&Check8, 368}, {&Check1, 357}, {&Check4, 209}, {&Check5, 215},
+        {&Label33, 211}, {&Check6, 214}, {&Check7, 210}, {&Label1, 169},
+    };
+    for (const auto& [control, key] : fromMessages) step([&] { control->setCaption(medd(key)); });
+    for (const std::string& s : {medd(183), medd(182), std::string()}) step([&] { Combo31.addItem(s); });
+}
+
+void Form1::fillMessages() {
+    const bool english = engelska != 0;
+    const bool big = stort.checked();
+    // Fixed texts first, then the keys built from them.
+    for (const texts::Message& m : texts::messages()) {
+        const texts::Text& t = english ? m.en : m.sv;
+        if (t.text == nullptr) continue;
+        const char* s = t.text;
+        if (!english && big && m.svBig != nullptr) s = m.svBig;
+        if (!english && brevlayout != 0 && m.svVariant != nullptr) s = m.svVariant;
+        medd(m.key) = s;
+    }
+    for (const texts::Message& m : texts::messages()) {
+        const texts::Text& t = english ? m.en : m.sv;
+        if (t.from >= 0) medd(m.key) = t.prefix + medd(t.from);
+    }
+}
+
+void Form1::englishCaptions() {
+    for (const texts::Caption& c : texts::englishCaptions()) {
+        step([&] {
+            if (ui::Control* control = controls.find(c.control))
+                control->setCaption(c.text != nullptr ? std::string(c.text) : medd(c.from));
+        });
+    }
+    for (const texts::ToolTip& t : texts::englishToolTips()) {
+        step([&] {
+            if (ui::Control* control = controls.find(t.control)) control->setToolTip(t.text);
+        });
+    }
+    // The cover labels follow Label21 and the safety class of the concrete
+    // panel follows that of the steel panel.
+    step([&] { Label16.setCaption(Label21.caption()); });
+    step([&] { Label17.setCaption(Label21.caption()); });
+    step([&] { Label12.setCaption(Label32.caption()); });
+
+    const std::pair<ui::Grid*, std::vector<Header>> headers[] = {
+        {&Grid1, {{0, nullptr, 175}, {1, "Group", 0}, {2, "Bound", 0}, {3, "Free", 0}, {6, "load area", 0}, {11, "Comment", 0}}},
+        {&Grid2, {{1, "Group", 0}, {2, "Bound", 0}, {3, "Free", 0}, {6, "load area", 0}, {11, "Comment", 0}, {0, nullptr, 173}}},
+        {&Grid5, {{1, "Group", 0}, {2, "Bound", 0}, {3, "Free", 0}, {6, "l-area", 0}, {9, "Comment", 0}, {0, "Conc. M", 0}}},
+    };
+    for (const auto& [grid, cells] : headers) {
+        for (const Header& h : cells) {
+            step([&] {
+                grid->setRow(0);
+                grid->setCol(h.col);
+                grid->setText(h.text != nullptr ? std::string(h.text) : medd(h.from));
+            });
+        }
+    }
+}
+
+void Form1::swedishCaptions() {
+    const bool big = stort.checked();
+    for (const texts::SwedishCaption& c : texts::swedishCaptions()) {
+        const char* s = big ? c.big : c.normal;
+        if (s == nullptr) continue;
+        step([&] {
+            if (ui::Control* control = controls.find(c.control)) control->setCaption(s);
+        });
+    }
 }
