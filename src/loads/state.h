@@ -59,8 +59,9 @@ struct LoadsState {
     int nkrok = 0;
 
     // Normal forces (kN, compression positive): along the whole beam from its
-    // end, and from support 1.
+    // end, and from support 1; -1 in nkaktiv while either is not zero.
     double normkr1 = 0, normkr2 = 0;
+    int nkaktiv = 0;
 
     // Travelling loads: the mode, and the settings of groups 1 and 2 (the
     // distances travelled left and right and the stepping in m, the partial
@@ -77,7 +78,8 @@ struct LoadsState {
     int akflagga = 0;    // -1 once group 2 holds loads
 
     // Line-load grid: filled rows, and its numeric copy (rows 0..40).
-    int nrader1 = 0, nrader2 = 0;
+    // (-1 after the reset).
+    int nrader1 = 0, nrader2 = 0, nrader5 = 0;
     vb::BArray2<double, 0, 40, 0, 20> grid1tab;
 
     // The load legend of the input picture and the input page.

@@ -13,11 +13,13 @@ struct ModelState {
     vb::BArray<double, -1, 45> stodx;  // x of support element k; element -1 holds 0
     double totlangd = 0;               // length of the model
     double slutx = 0;                  // end of the beam for typed positions
-    double vkonsl = 0;                 // left cantilever: x of the first support
-    double hkonsl = 0;                 // right cantilever: x of its free tip
+    double vkonsl = 0;                 // left end: x of the cantilever's free tip or hidden span's root
+    double hkonsl = 0;                 // right end: x of the cantilever's free tip or hidden span's root
     int vkons = 0, hkons = 0;          // -1 when a hidden end span was added
     int vinsp = 0, hinsp = 0;          // 1 when the end is fixed
     int ramben = 0;                    // -1 when frame legs are given
+    int hramben = 0;                   // -1 once a leg has been given at the last support
+    int konsvbort = 0;                 // -1 while the left cantilever is taken away by a span change
     double koordlage = 0;              // -1 while the input line takes coordinates
     int ejklipp = 0;                   // -1 while a new support's x is parsed
 

@@ -16,6 +16,7 @@ struct SectionsState {
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
     double lprofil = 0;  // -1 when the last evaluated section is an angle
+    int platsnitt = 0;   // -1 after a profiled-sheet segment has been evaluated
     double profflagga = 0;  // switch read by the section input
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),

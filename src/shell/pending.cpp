@@ -136,8 +136,6 @@ void Form1::modul_Click() {}
 void Form1::movee_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
-void Form1::ny_Click() {}
-void Form1::nyaspv_Click() {}
 void Form1::nyttstd_Click() {}
 void Form1::Option1_Click() {}
 void Form1::Option2_Click() {}
@@ -151,11 +149,9 @@ void Form1::pmom_Click() {}
 void Form1::preint_Click() {}
 void Form1::rbruk_Click() {}
 void Form1::rittr_Click() {}
-void Form1::run_Click() {}
 void Form1::runn_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
-void Form1::spar_Click() {}
 void Form1::sparsom_Click() {}
 void Form1::sprickor_Click() {}
 void Form1::sprin_Click() {}
@@ -185,7 +181,6 @@ void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
 void Form1::Text8_KeyPress(int&) {}
 void Form1::Text9_KeyPress(int&) {}
-void Form1::tot_Click() {}
 void Form1::trap_Click() {}
 void Form1::traä_Click() {}
 void Form1::trpp_Click() {}
@@ -200,6 +195,5 @@ void Form1::usp_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
 void Form1::åklast_Click() {}
-void Form1::ångra_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}

@@ -6,12 +6,13 @@
 #include "platform/bounded.h"
 
 struct ConcreteInputState {
+    int btgval = 0;   // concrete is the beam material
+    int linvald = 0;  // tendon coordinates have been given
     // Prestressing: draw-in of the strands at the anchorage (mm), friction
     // and wobble coefficients, area of one strand (cm2), relaxation loss, and
     // the tendon steel type.
     double lasglid = 0, linmy = 0, linkfakt = 0, linarea = 0, linrelax = 0;
     std::string lintyp;
-    int btgval = 0;       // -1 while the beam material is concrete
     double btgres = 0;    // concrete results of the last design
     int spannarm = 0;     // prestressing reinforcement chosen
     double spannant = 0, spannkrok = 0, rakntal = 0;

@@ -1,0 +1,219 @@
+// The reset "&Ny": a new beam on the present span layout.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+void clearRows(ui::Grid& g, int rows) {
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
+}
+
+void clearAll(ui::Grid& g) {
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
+}
+
+}  // namespace
+
+void Form1::ny_Click() {
+    // The undo copy comes first, so that undo gives back everything below.
+    if (angerlas != -1) step([&] { angerkopia(); });
+
+    // Panels, labels and the caption.
+    step([&] {
+        Frame3.setVisible(false);
+        Label8.setVisible(false);
+        Label4.setVisible(false);
+        Grid5.setVisible(false);
+        Text2.setVisible(false);
+        Text4.setVisible(false);
+        setCaption(txtprojekt);
+        Label6.setCaption("Projekt ");
+        Label7.setCaption(medd(207));
+        Text5.setText("");
+        Label6.setVisible(false);
+        Label7.setVisible(false);
+        Text5.setVisible(false);
+        Text6.setVisible(false);
+        Combo3.setVisible(true);
+        Combo17.setVisible(true);
+        Combo9.setVisible(true);
+    });
+    // Beam properties, material and design options.
+    step([&] {
+        ledtal = 0;
+        ramben = 0;
+        alum.setChecked(false);
+        euler.setChecked(false);
+        stalval = 0;
+        profflagga = -1;
+        run.setVisible(true);
+    });
+    // Menus of the input.
+    step([&] {
+        tot.setCaption("Koordinater");
+        tot.setChecked(false);
+        armer.setVisible(false);
+        armer.setChecked(false);
+        sprickor.setVisible(false);
+        sprickor.setChecked(false);
+        nkaktiv = 0;
+        npara = 0;
+        Label1.setCaption(medd(233));
+        gridlast.setCaption(medd(175));
+        gridlastpu.setCaption(medd(173));
+        medd(118) = medd(175);
+        medd(119) = medd(173);
+    });
+    step([&] {
+        for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;
+        normkr1 = 0;
+        normkr2 = 0;
+        profkod = 0;
+    });
+    step([&] { Grid1.setCell(0, 0, medd(175)); });
+    step([&] { Grid2.setCell(0, 0, medd(173)); });
+    step([&] {
+        Text3.setText("");
+        Check2.setValue(0);
+    });
+    // Slope.
+    step([&] {
+        luttext = "";
+        lutcos = 0;
+        egesväng.setChecked(false);
+    });
+    // Prestressed slab element and panels.
+    step([&] {
+        qflagga = 0;
+        Frame1.setVisible(false);
+        Frame2.setVisible(false);
+        Grid4.setVisible(false);
+        for (int k = 0; k <= 9; ++k) {
+            spfack(k) = 0;
+            cellfack(k) = 0;
+        }
+        Combo10.setText("");
+        Combo28.setText("300");
+    });
+    // Travelling-load groups and the results.
+    step([&] {
+        nplastg1 = -1;
+        nplastg2 = -1;
+        resgiltig = 0;
+        insph.setCaption(medd(245));
+        inspv.setCaption(medd(241));
+        ntrapg1 = -1;
+        ntrapg2 = -1;
+        pl2grp = -1;
+        trapl(-1).q2 = 0;
+        pm1grp = -1;
+    });
+
+    step([&] {
+        koordlage = 0;
+        ntrap = 0;
+        sistakom = "";
+        nkrok = 0;
+        datmomin.setVisible(false);
+        datamoment.setVisible(true);
+        datatvärk.setVisible(true);
+        armök.setVisible(false);
+        antpl2 = 0;
+    });
+    step([&] { dev(1).scale(0, 30, 640, 510); });
+    step([&] {
+        for (int k = 0; k <= antstodtext; ++k) stodtext(k) = "";
+        travald = 0;
+    });
+    // Direct point loads and counters.
+    step([&] {
+        for (int r = 0; r <= nplast; ++r)
+            for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
+        nplast = 0;
+        nlasttext = 0;
+        antstodtext = 0;
+        ledrakn = 0;
+        antmod = 0;
+    });
+    step([&] {
+        for (int i = 0; i <= 1202; ++i) styv2pkt(i) = 0;
+    });
+    step([&] {
+        antled = 0;
+        npmom = 0;
+    });
+    // Support records and widths.
+    step([&] {
+        for (int k = 0; k <= antfack; ++k) {
+            for (int f = 0; f <= 3; ++f) stodpost(f, k) = 0;
+            stodbredd(k) = 0;
+            stodbred1(k) = 0;
+        }
+    });
+    step([&] {
+        pkmod = 0;
+        normalkr.setVisible(true);
+        btgval = 0;
+    });
+    // Direct line loads.
+    step([&] {
+        for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
+        ntrap = 0;
+    });
+    // Beam ends.
+    step([&] {
+        antstyv = 0;
+        vinsp = 0;
+        hinsp = 0;
+        vkonsl = 0;
+        hkonsl = 0;
+        for (int i = 0; i <= 5; ++i) inltal(i) = 0;
+        vkons = 0;
+        hkons = 0;
+        konsv.setChecked(false);
+        konsh.setChecked(false);
+    });
+    step([&] { ntrapp = 0; });
+    // Load grids.
+    step([&] {
+        if (nrader1 > 0) clearRows(Grid1, nrader1);
+    });
+    step([&] {
+        if (nrader2 > 0) clearRows(Grid2, nrader2);
+    });
+    step([&] {
+        if (nrader5 > 0) clearRows(Grid5, nrader5);
+    });
+    step([&] {
+        nrader2 = -1;
+        nrader1 = -1;
+        nrader5 = -1;
+    });
+    step([&] {
+        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) m->setVisible(true);
+    });
+    step([&] { clearAll(Grid3); });
+    step([&] { clearAll(Grid4); });
+    step([&] {
+        Grid1.setVisible(false);
+        dev(1).cls();
+        Label1.setVisible(true);
+        Grid2.setVisible(false);
+    });
+    step([&] {
+        for (ui::MenuItem* m : {&konsh, &insph, &konsv, &inspv}) m->setVisible(true);
+    });
+    step([&] {
+        for (int i = 0; i <= antdel; ++i) hojdpkt(i) = 0;
+    });
+    // The input line waits for the next command.
+    step([&] {
+        Text3.setVisible(true);
+        Text3.setFocus();
+        Text3.setTop(100);
+        Text3.setLeft(35);
+    });
+}

@@ -1,0 +1,163 @@
+// Span input: the beam from typed span lengths, and the coordinate mode.
+#include "shell/form1.h"
+
+#include <vector>
+
+using namespace vb;
+
+namespace {
+
+constexpr int kMaxSpans = 44;
+constexpr double kMaxLength = 900;
+
+// The typed line as span lengths; "k*L" stands for k spans of L. Empty when
+// a length is zero or negative or a repetition is not at least 1.
+std::vector<double> spanLengths(std::string line) {
+    std::vector<double> lengths;
+    line = Trim(Replace(line, ",", "."));
+    while (!line.empty()) {
+        const size_t blank = line.find(' ');
+        const std::string token = line.substr(0, blank);
+        line = blank == std::string::npos ? "" : LTrim(line.substr(blank));
+        const long star = InStr(token, "*");
+        const double count = star > 0 ? Round(Val(Left(token, star - 1))) : 1;
+        const double length = star > 0 ? Val(Mid(token, star + 1)) : Val(token);
+        if (count < 1 || !(length > 0)) return {};
+        // More repetitions than the model can hold are refused by the caller.
+        for (double k = 1; k <= count && lengths.size() <= kMaxSpans; ++k) lengths.push_back(length);
+    }
+    return lengths;
+}
+
+}  // namespace
+
+bool Form1::rental(const std::string& cell) {
+    const std::string t = Trim(cell);
+    if (t.empty()) return false;
+    if (InStr(t, "-") > 0 || InStr(t, "+") > 0 || InStr(t, "_") > 0) return false;
+    const std::string first = Left(t, 1);
+    for (const char* code : {"L", "l", "S", "s", "N", "n"})
+        if (first == code) return false;
+    for (const char* word : {"e", "E", "ä", "Ä", "m", "M"})
+        if (t == word) return false;
+    return true;
+}
+
+void Form1::visainlinje() {
+    Text3.setVisible(true);
+    Text3.setTop(100);
+    Text3.setLeft(35);
+    Text3.setFocus();
+    Label1.setVisible(true);
+}
+
+void Form1::nyaspv_Click() {
+    Redigering r;
+    r.ord = "nyaspv";
+    r.inaktuell = false;
+    r.betong = true;
+    r.avslut = Avslut::Ritning;
+    redigera(r, [&] {
+        const double lold = slutx - vkonsl;
+        const int nold = antfack;
+        const std::string answer = InputBox("", "", "", 1500, 5000);
+        if (answer.empty()) return false;
+
+        // The whole answer is checked before the beam changes.
+        const std::vector<double> lengths = spanLengths(answer);
+        if (lengths.empty()) {
+            visainlinje();
+            return false;
+        }
+        if (lengths.size() > kMaxSpans) {
+            vagra("Max 44 fack", "Max 44 spans");
+            visainlinje();
+            return false;
+        }
+        double total = 0;
+        for (double l : lengths) total += l;
+        if (total > kMaxLength) {
+            MsgBox("Max l=900", vbOKOnly);
+            visainlinje();
+            return false;
+        }
+
+        for (int k = -1; k <= 44; ++k) stodx(k) = 0;
+        qflagga = 0;
+        antfack = static_cast<int>(lengths.size());
+        for (int k = 1; k <= antfack; ++k) stodx(k) = stodx(k - 1) + lengths[static_cast<size_t>(k - 1)];
+        konsv.setVisible(antfack > 1);
+        totlangd = slutx = stodx(antfack);
+
+        if (lold > totlangd) kortare();
+        if (lold < totlangd) langre(lold);
+        sektionslangd(lold, nold);
+
+        // The new layout has neither cantilevers nor hidden end spans.
+        vkonsl = 0;
+        hkonsl = 0;
+        vkons = 0;
+        hkons = 0;
+        andmenyer();
+        return true;
+    });
+}
+
+// The loads of a beam that got shorter.
+void Form1::kortare() {
+    for (int r = 0; r < ntrap; ++r) {
+        trapets& t = trapl(r);
+        if (t.x2 > totlangd && t.x2 < 999) t.x2 = totlangd;
+        if (t.x1 == vkonsl) t.x1 = 0;
+    }
+    for (int r = 0; r < nplast; ++r) {
+        if (plastl(r, 2) >= 999) continue;
+        plastl(r, 2) -= vkonsl;
+        if (plastl(r, 2) > totlangd) plastl(r, 1) = 0;
+    }
+    if (pkmod == 0) return;
+    for (int r = 1; r <= nrader1; ++r)
+        if (Val(Grid1.cell(r, 8)) > totlangd) Grid1.setCell(r, 8, Str(antfack) + "+");
+    for (int r = 1; r <= nrader2; ++r) {
+        if (Val(Grid2.cell(r, 7)) > totlangd) Grid2.setCell(r, 8, Str(0));
+        if (Val(Grid2.cell(r, 9)) > totlangd) Grid2.setCell(r, 10, Str(0));
+    }
+}
+
+// The loads of a beam that got longer than lold.
+void Form1::langre(double lold) {
+    for (int r = 0; r < ntrap; ++r) {
+        trapets& t = trapl(r);
+        if (t.x2 == vkonsl + lold) t.x2 = totlangd;
+        if (t.x1 == vkonsl) t.x1 = 0;
+    }
+    if (pkmod == 0) return;
+    for (int r = 1; r <= nrader1; ++r)
+        if (Val(Grid1.cell(r, 8)) == lold) Grid1.setCell(r, 8, Str(antfack) + "+");
+}
+
+// The section segments on the new span layout: ends at the old end follow
+// it, starts at the first support go to 0; a span number of the old last
+// span becomes the new last span.
+void Form1::sektionslangd(double lold, int nold) {
+    for (int r = 0; r < antstyv; ++r) {
+        const double kind = styvtab(r, 0);
+        if (kind == 25 || kind == 26) {
+            if (styvtab(r, 6) == nold) styvtab(r, 6) = antfack;
+            continue;
+        }
+        double& start = styvtab(r, 5);
+        double& end = styvtab(r, 6);
+        if (end < 999) {
+            if (lold > totlangd && end > totlangd) end = totlangd;
+            if (lold < totlangd && end == vkonsl + lold) end = totlangd;
+        }
+        if (start == vkonsl) start = 0;
+    }
+}
+
+void Form1::tot_Click() {
+    ny_Click();
+    koordlage = -1;
+    Label1.setCaption(medd(170));
+}

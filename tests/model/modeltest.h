@@ -1,0 +1,33 @@
+// Helpers of the beam-model tests: a beam typed as spans, the support
+// coordinates, and a copy of the model that tells whether a command changed it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+// Types the span lengths through the span input.
+inline void spans(TestHost& h, const std::string& line) {
+    h.dialogs.inputs.push_back(line);
+    h.form->nyaspv_Click();
+}
+
+// Support coordinates 0..antfack.
+inline std::vector<double> supports(const Form1& f) {
+    std::vector<double> xs;
+    for (int k = 0; k <= f.antfack; ++k) xs.push_back(f.stodx(k));
+    return xs;
+}
+
+// The beam model with its loads and sections, compared as a whole.
+struct Snapshot {
+    explicit Snapshot(const Form1& f)
+        : modell(f), laster(f), sektioner(f) {}
+    ModelState modell;
+    LoadsState laster;
+    SectionsState sektioner;
+};
+
+// True when the model, the loads and the sections are exactly as in s.
+bool sameModel(const Snapshot& s, const Form1& f);

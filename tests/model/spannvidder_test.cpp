@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "modeltest.h"
+
+using Xs = std::vector<double>;
+
+TEST(SpanInput, LengthsAndRepetitionsGiveTheSupports) {
+    struct Case {
+        std::string line;
+        Xs xs;
+    } cases[] = {
+        {"6 6,5 2*4", {0, 6, 12.5, 16.5, 20.5}},
+        {"5   5", {0, 5, 10}},
+        {"  3 4  ", {0, 3, 7}},
+        {"12", {0, 12}},
+        {"3*300", {0, 300, 600, 900}},   // exactly 900 m is accepted
+        {"44*1", {}},                    // 44 spans are accepted
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, c.line);
+        Form1& f = *h.form;
+        if (c.xs.empty()) {
+            EXPECT_EQ(f.antfack, 44);
+            EXPECT_DOUBLE_EQ(f.totlangd, 44);
+            continue;
+        }
+        EXPECT_EQ(supports(f), c.xs) << c.line;
+        EXPECT_DOUBLE_EQ(f.totlangd, c.xs.back());
+        EXPECT_DOUBLE_EQ(f.slutx, c.xs.back());
+        EXPECT_EQ(f.sistakom, "nyaspv");
+        // The load assembly has divided the new beam.
+        EXPECT_DOUBLE_EQ(f.steg, c.xs.back() / 1200);
+        EXPECT_DOUBLE_EQ(f.eipkt(600), 1000 / f.steg);
+    }
+}
+
+TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
+    struct Case {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"", ""},
+        {"5 0 5", ""},
+        {"5 -2", ""},
+        {"5 x", ""},
+        {"2*0", ""},
+        {"0*5", ""},
+        {"45*1", "Max 44 fack"},
+        {"400 400 101", "Max l=900"},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, "4 5 6");
+        Form1& f = *h.form;
+        f.trapl(0) = {2, 2, 0, 15};
+        f.ntrap = 1;
+        f.plastl(0, 1) = 10;
+        f.plastl(0, 2) = 14;
+        f.nplast = 1;
+        const Snapshot before(f);
+        const size_t copies = f.angerkopior.size();
+        h.dialogs.messages.clear();
+        f.Text3.setVisible(false);
+        spans(h, c.line);
+        EXPECT_TRUE(sameModel(before, f)) << c.line;
+        if (c.message.empty()) {
+            EXPECT_TRUE(h.dialogs.messages.empty()) << c.line;
+        } else {
+            ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.line;
+            EXPECT_EQ(h.dialogs.messages[0].text, c.message);
+        }
+        // The undo copy is written before the question; a refused line
+        // shows the input line for a new entry.
+        EXPECT_EQ(f.angerkopior.size(), copies + 1) << c.line;
+        EXPECT_EQ(f.Text3.visible(), !c.line.empty()) << c.line;
+    }
+}
+
+TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
+    TestHost h;
+    Form1& f = *h.form;
+    spans(h, "10 10");
+    f.trapl(0) = {3, 3, 0, 20};
+    f.trapl(1) = {1, 1, 2, 5};
+    f.ntrap = 2;
+    f.plastl(0, 1) = 10;
+    f.plastl(0, 2) = 15;
+    f.plastl(1, 1) = 7;
+    f.plastl(1, 2) = 4;
+    f.nplast = 2;
+    f.styvtab(0, 0) = 7;
+    f.styvtab(0, 5) = 0;
+    f.styvtab(0, 6) = 20;
+    f.styvtab(1, 0) = 25;
+    f.styvtab(1, 6) = 2;  // a span number: the last span
+    f.antstyv = 2;
+
+    spans(h, "6 6");
+    EXPECT_DOUBLE_EQ(f.trapl(0).x2, 12);
+    EXPECT_DOUBLE_EQ(f.trapl(1).x2, 5);
+    EXPECT_DOUBLE_EQ(f.plastl(0, 1), 0);  // the load at 15 no longer lies on the beam
+    EXPECT_DOUBLE_EQ(f.plastl(1, 1), 7);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 12);
+    EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 2);
+
+    spans(h, "5 5 10");
+    EXPECT_DOUBLE_EQ(f.trapl(0).x2, 20);
+    EXPECT_DOUBLE_EQ(f.trapl(1).x2, 5);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 20);
+    EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 3);  // the old last span's number follows the new last span
+}
+
+TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
+    TestHost h;
+    Form1& f = *h.form;
+    spans(h, "10 10");
+    f.pkmod = -1;
+    f.nrader1 = 1;
+    f.Grid1.setCell(1, 8, "20");
+    f.nrader2 = 1;
+    f.Grid2.setCell(1, 7, "18");
+    f.Grid2.setCell(1, 8, "5");
+    f.Grid2.setCell(1, 9, "4");
+    f.Grid2.setCell(1, 10, "5");
+    spans(h, "6 6");
+    EXPECT_EQ(f.Grid1.cell(1, 8), " 2+");
+    EXPECT_EQ(f.Grid2.cell(1, 8), " 0");
+    EXPECT_EQ(f.Grid2.cell(1, 10), "5");
+    // " 2+" is the end support.
+    f.inltext(0) = f.Grid1.cell(1, 8);
+    f.inltal(0) = vb::Val(f.inltext(0));
+    double x = 0;
+    f.koordtolk(0, x);
+    EXPECT_DOUBLE_EQ(x, 12);
+}
+
+TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
+    TestHost h;
+    Form1& f = *h.form;
+    spans(h, "4 6");
+    // A hidden left span and a right cantilever.
+    f.antfack = 3;
+    f.stodx(1) = 4;
+    f.stodx(2) = 8;
+    f.stodx(3) = 20;
+    f.totlangd = 20;
+    f.vkonsl = 4;
+    f.vkons = -1;
+    f.hkonsl = 14;
+    f.slutx = 14;
+    f.konsh.setChecked(true);
+    f.resgiltig = -1;
+    spans(h, "5 5");
+    EXPECT_EQ(f.vkonsl, 0);
+    EXPECT_EQ(f.hkonsl, 0);
+    EXPECT_EQ(f.vkons, 0);
+    EXPECT_EQ(f.slutx, 10);
+    EXPECT_FALSE(f.konsh.checked());
+    EXPECT_EQ(f.resgiltig, -1);
+}
+
+TEST(SpanInput, CoordinateModeResetsTheModel) {
+    TestHost h;
+    Form1& f = *h.form;
+    spans(h, "5 5");
+    f.stodpost(1, 1) = 0.002;
+    f.tot_Click();
+    EXPECT_EQ(f.koordlage, -1);
+    EXPECT_EQ(f.Label1.caption(), "Ange koordinater för varje stöd.");
+    EXPECT_EQ(f.stodpost(1, 1), 0);
+    EXPECT_EQ(supports(f), (Xs{0, 5, 10}));
+}
