@@ -26,20 +26,6 @@ std::string Form1::InputBox(const std::string& prompt, const std::string& title,
     return sys.dialogs.inputBox(prompt, title.empty() ? kAppTitle : title, deflt, xTwips, yTwips);
 }
 
-namespace {
-
-// Places the controls of a panel in rows of `perRow` cells of the given size,
-// starting below the panel's title line.
-void flow(const std::vector<ui::Control*>& cs, int perRow, double w, double h) {
-    int i = 0;
-    for (ui::Control* c : cs) {
-        c->move(6 + (i % perRow) * (w + 4), 14 + (i / perRow) * (h + 4), w, h);
-        ++i;
-    }
-}
-
-}  // namespace
-
 void Form1::design() {
     caption_ = "      Veltrum 8.0";
 
@@ -117,112 +103,150 @@ void Form1::design() {
     Label4.setCaption("Littera");
     Label2.setCaption("  ");
 
-    // The input line and the tip label along the top of the drawing.
-    Text3.move(4, 32, 300, 14);
-    Label2.move(310, 32, 250, 14);
-    Command4.move(580, 32, 56, 14);
+    // The start screen: the tip label, the span prompt over the input line
+    // and the language button; the sheet list below them.
+    Label2.move(35, 50, 570, 24);
+    Label1.move(35, 86, 400, 12);
+    Text3.move(35, 100, 300, 16);
+    Command4.move(327, 171.5, 80, 18);
+    Combo34.move(35, 122, 140, 16);
+    Combo34.setVisible(false);
 
     // Load grids (their tops are set again at the first focus of the input
-    // line), the reinforcement and tendon grids.
+    // line), the reinforcement grid with its OK button and the tendon grid
+    // over the concrete panel.
     Grid1.move(4, 330, 561, 240);
     Grid2.move(4, 570, 561, 170);
     Grid5.move(4, 570, 561, 100);
     Grid3.move(4, 300, 561, 150);
-    Grid4.move(4, 300, 561, 150);
+    Grid4.move(4, 262, 561, 130);
     for (ui::Grid* g : {&Grid1, &Grid2, &Grid3, &Grid4, &Grid5}) {
         g->setRows(4);
         g->setVisible(false);
     }
     Grid3.setCols(12);
     Grid4.setCols(6);
+    Command5.move(570, 302, 62, 18);
 
-    // Panels, hidden until their commands show them.
+    // Panels along the bottom edge, hidden until their commands show them.
     Frame1.move(4, 330, 632, 176);
-    Frame2.move(4, 290, 632, 216);
-    Frame3.move(4, 400, 420, 106);
-    Frame4.move(4, 400, 480, 106);
+    Frame2.move(4, 396, 632, 110);
+    Frame3.move(4, 410, 420, 96);
+    Frame4.move(4, 410, 480, 96);
     Frame1.setCaption("");
     for (ui::Frame* f : {&Frame1, &Frame2, &Frame3, &Frame4}) f->setVisible(false);
 
-    flow({&Label27, &Label30}, 1, 616, 14);
-    Label30.move(6, 30, 616, 24);
-    Label31.move(6, 58, 616, 12);
-    flow({&Text10, &Text8, &Text9}, 3, 90, 14);
-    for (ui::Control* c : {&Text10, &Text8, &Text9}) c->setTop(72);
-    Label35.move(6, 90, 616, 12);
-    Text11.move(6, 104, 90, 14);
-    Text12.move(100, 104, 90, 14);
-    Label3.move(6, 122, 616, 12);
-    int col = 0;
-    for (ui::Control* c : {&Text13, &Text14, &Text15, &Text16, &Text17}) c->move(6 + 94 * col++, 136, 90, 14);
-    Option1.move(6, 156, 90, 14);
-    Option2.move(100, 156, 90, 14);
-    Command6.move(560, 156, 60, 16);
+    // Travelling loads: each row of fields under its heading label, whose
+    // runs of blanks space the headings over the fields.
+    Label27.move(6, 6, 300, 12);
+    Label30.move(6, 20, 616, 22);
+    Label31.move(6, 44, 616, 11);
+    Text10.move(6, 55, 90, 16);
+    Text8.move(111, 55, 90, 16);
+    Text9.move(212, 55, 90, 16);
+    Label35.move(6, 74, 616, 22);
+    Text12.move(6, 97, 90, 16);
+    Text11.move(111, 97, 90, 16);
+    Label3.move(6, 116, 616, 11);
+    Text13.move(6, 127, 90, 16);
+    Text14.move(104, 127, 90, 16);
+    Text15.move(208, 127, 80, 16);
+    Text16.move(296, 127, 84, 16);
+    Text17.move(390, 127, 84, 16);
+    Option1.move(6, 150, 100, 16);
+    Option2.move(111, 150, 100, 16);
+    Command6.move(548, 148, 76, 20);
 
-    flow({&Label10, &Combo2, &Label13, &Combo5, &Label16, &Combo8, &Label11, &Combo3, &Label14,
-          &Combo6, &Label17, &Combo9, &Label12, &Combo1, &Label23, &Combo14, &Label24, &Combo15,
-          &Label25, &Combo16, &Label26, &Combo17, &Label42, &Combo4, &Label43, &Combo26, &Label44,
-          &Combo27, &Label45, &Combo28, &Label48, &Combo25, &Label49, &Combo30, &Label50, &Combo32,
-          &Label18, &Combo13, &Label19, &Combo10, &Label20, &Combo11, &Label21, &Combo12, &Combo7,
-          &Combo31, &Combo35},
-         8, 72, 14);
-    Check1.move(6, 176, 150, 14);
-    Check2.move(160, 176, 110, 14);
-    Check3.move(274, 176, 110, 14);
-    Command8.move(388, 176, 100, 16);
-    Command2.move(560, 194, 60, 16);
+    // Concrete: five rows of captioned boxes (general values, top and
+    // bottom reinforcement, base reinforcement or strands, stirrups and
+    // shrinkage), the check boxes and buttons in a column on the right.
+    const auto pair = [](ui::Control& label, ui::Control& box, int column, double top) {
+        const double left = 6 + 108 * column;
+        label.move(left, top + 3, 48, 12);
+        box.move(left + 50, top, 54, 16);
+    };
+    Combo7.move(6, 8, 48, 16);
+    Combo1.move(56, 8, 54, 16);
+    pair(Label12, Combo4, 1, 8);
+    pair(Label26, Combo17, 2, 8);
+    pair(Label24, Combo15, 3, 8);
+    pair(Label23, Combo14, 4, 8);
+    pair(Label10, Combo2, 0, 28);
+    pair(Label13, Combo5, 1, 28);
+    pair(Label16, Combo8, 2, 28);
+    pair(Label42, Combo25, 3, 28);
+    Combo35.move(438, 28, 104, 16);
+    pair(Label11, Combo3, 0, 48);
+    pair(Label14, Combo6, 1, 48);
+    pair(Label17, Combo9, 2, 48);
+    pair(Label25, Combo16, 3, 48);
+    pair(Label50, Combo32, 4, 48);
+    pair(Label18, Combo10, 0, 68);
+    pair(Label20, Combo11, 1, 68);
+    pair(Label21, Combo13, 2, 68);
+    pair(Label19, Combo12, 3, 68);
+    pair(Label43, Combo26, 0, 88);
+    pair(Label44, Combo27, 1, 88);
+    pair(Label45, Combo28, 2, 88);
+    pair(Label48, Combo30, 3, 88);
+    pair(Label49, Combo31, 4, 88);
+    Command2.move(548, 7, 78, 18);
+    Check1.move(548, 28, 80, 16);
+    Check3.move(548, 48, 80, 16);
+    Check2.move(548, 68, 80, 16);
+    Command8.move(548, 87, 78, 18);
 
-    Label32.move(6, 14, 90, 14);
-    Combo18.move(100, 14, 60, 14);
-    Label33.move(6, 32, 90, 14);
-    Combo19.move(100, 32, 120, 14);
-    Label36.move(6, 50, 90, 14);
-    Combo20.move(100, 50, 120, 14);
-    Check4.move(230, 14, 180, 14);
-    Check5.move(230, 32, 180, 14);
-    Option3.move(230, 50, 90, 14);
-    Option4.move(320, 50, 90, 14);
-    Command9.move(350, 84, 60, 16);
+    // Steel: captions and boxes on the left, options on the right.
+    Label32.move(6, 11, 80, 12);
+    Combo18.move(90, 8, 50, 16);
+    Label33.move(6, 31, 80, 12);
+    Combo19.move(90, 28, 90, 16);
+    Label36.move(6, 51, 84, 12);
+    Combo20.move(90, 48, 90, 16);
+    Check4.move(196, 8, 216, 16);
+    Check5.move(196, 28, 216, 16);
+    Option3.move(196, 48, 90, 16);
+    Option4.move(290, 48, 100, 16);
+    Command9.move(340, 72, 72, 18);
 
-    Label38.move(6, 14, 300, 12);
-    Combo21.move(6, 28, 90, 14);
-    Combo22.move(150, 28, 90, 14);
-    Label41.move(6, 46, 300, 12);
-    Combo23.move(6, 60, 90, 14);
-    Combo24.move(150, 60, 90, 14);
-    Combo29.move(250, 28, 110, 14);
-    Label37.move(250, 46, 220, 12);
-    Check6.move(250, 60, 220, 14);
-    Check7.move(6, 80, 220, 14);
-    Check8.move(250, 80, 220, 14);
-    Command10.move(410, 28, 60, 16);
+    // Timber: the boxes under the heading labels, whose runs of blanks
+    // space the headings over the boxes; the options on the right.
+    Label38.move(6, 6, 230, 11);
+    Combo21.move(6, 18, 90, 16);
+    Combo22.move(110, 18, 110, 16);
+    Label41.move(6, 40, 230, 11);
+    Combo23.move(6, 52, 60, 16);
+    Combo24.move(79, 52, 60, 16);
+    Combo29.move(240, 18, 110, 16);
+    Command10.move(396, 17, 76, 18);
+    Label37.move(240, 40, 230, 11);
+    Check6.move(240, 52, 230, 16);
+    Check7.move(6, 74, 220, 16);
+    Check8.move(240, 74, 230, 16);
 
-    // The file panel: folders and files, the document header fields and
-    // its buttons, hidden until a project is saved or opened.
-    Drive1.move(420, 60, 216, 14);
-    Dir1.move(420, 78, 216, 110);
-    File1.move(420, 192, 216, 110);
-    Label22.move(420, 306, 70, 14);
-    Text1.move(494, 306, 142, 14);
-    Label4.move(420, 324, 70, 14);
-    Text4.move(494, 324, 142, 14);
-    Label6.move(420, 342, 70, 14);
-    Text5.move(494, 342, 142, 14);
-    Label7.move(420, 360, 70, 14);
-    Text6.move(494, 360, 142, 14);
-    Label8.move(420, 378, 70, 14);
-    Text7.move(494, 378, 142, 14);
-    Command5.move(420, 398, 60, 16);
-    command13.move(486, 398, 60, 16);
-    Command1.move(552, 398, 40, 16);
-    Command3.move(596, 398, 40, 16);
-    Text2.move(420, 420, 216, 14);
-    Label1.move(420, 438, 216, 14);
-    Combo34.move(420, 456, 216, 14);
+    // The file panel: the document header fields with their captions on
+    // the left, the drive and folder lists, the file list and the buttons,
+    // hidden until a project is saved or opened. The filter box and the
+    // second OK button are never shown.
+    const auto field = [](ui::Control& label, ui::Control& box, double top, double width) {
+        label.move(63.8, top + 3.5, 68, 14);
+        box.move(134, top, width, 17);
+    };
+    field(Label7, Text6, 152, 190);
+    field(Label6, Text5, 172.8, 190);
+    field(Label8, Text2, 193.5, 91);
+    field(Label22, Text1, 214.3, 91);
+    field(Label4, Text4, 234.5, 91);
+    Drive1.move(231, 193, 91, 17);
+    Dir1.move(231, 213, 91, 200);
+    File1.move(134, 256.4, 91, 200);
+    Command1.move(327, 150.5, 80, 18);
+    command13.move(327, 193, 80, 18);
+    Command3.move(327, 214.3, 80, 18);
+    Text7.move(327, 236, 80, 17);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Drive1, &Dir1, &File1, &Label22, &Text1, &Label4, &Text4, &Label6, &Text5, &Label7,
-             &Text6, &Label8, &Text7, &Command5, &command13, &Command1, &Command3, &Text2, &Label1,
-             &Combo34})
+             &Text6, &Label8, &Text7, &Command5, &command13, &Command1, &Command3, &Text2})
         c->setVisible(false);
     Picture1.move(0, 30, 640, 480);
     Picture1.setVisible(false);

@@ -197,3 +197,5 @@ void Form1::zoombak_Click() {}
 void Form1::åklast_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}
+void Form1::Form_MouseDown(int, int, double, double) {}
+void Form1::Form_MouseUp(int, int, double, double) {}

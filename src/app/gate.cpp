@@ -1,0 +1,40 @@
+#include "app/gate.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/numeric.h"
+#include "platform/step.h"
+
+namespace app {
+
+void EventGate::run(const std::function<void()>& handler) {
+    if (ended_) return;
+    std::string failure;
+    ++depth_;
+    try {
+        handler();
+    } catch (const vb::ProgramEnd&) {
+        // An event nested in another leaves the ending to the outer one:
+        // the signal is not thrown through the toolkit's frames.
+        ended_ = true;
+    } catch (const vb::Fault& f) {
+        failure = f.what();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    --depth_;
+    if (ended_) {
+        if (depth_ == 0 && onProgramEnd) onProgramEnd();
+        return;
+    }
+    if (!failure.empty()) {
+        // The old runtime's message for an error that no handler took care
+        // of; the program goes on with the next event.
+        dialogs_.msgBox("Körfel / Run-time error:\n" + failure, vb::vbOKOnly | vb::vbCritical, "");
+    }
+    if (depth_ == 0 && afterEvent) afterEvent();
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// The one door through which the window's events reach the program's
+// handlers. The program-end signal ends the application; a runtime fault that
+// no handler caught is shown and the program goes on.
+#pragma once
+
+#include <functional>
+
+namespace vb {
+class Dialogs;
+}
+
+namespace app {
+
+class EventGate {
+public:
+    explicit EventGate(vb::Dialogs& dialogs) : dialogs_(dialogs) {}
+
+    // Runs one event. Nested events (a handler whose change sets off another
+    // event of the window) run inside the outer one. After the outermost
+    // event `afterEvent` brings the window up to date. Once the program has
+    // ended no event runs any more.
+    void run(const std::function<void()>& handler);
+
+    bool ended() const { return ended_; }
+    bool busy() const { return depth_ > 0; }
+
+    // Called once, when a handler ends the program.
+    std::function<void()> onProgramEnd;
+    std::function<void()> afterEvent;
+
+private:
+    vb::Dialogs& dialogs_;
+    bool ended_ = false;
+    int depth_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// The old toolkit's codes of keys, mouse buttons and shift states.
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace app {
+
+// The key code a KeyPress event gets for a key press (Windows-1252; 8
+// backspace, 13 Enter, 27 Escape, 1..26 for Ctrl with a letter), or -1 for a
+// key that fires no KeyPress (arrows, function keys, Tab, Delete, Alt with
+// a key).
+int keyAscii(const QKeyEvent& e);
+
+// 1 left, 2 right, 4 middle.
+int mouseButton(Qt::MouseButton b);
+// 1 Shift, 2 Ctrl, 4 Alt, added.
+int shiftState(Qt::KeyboardModifiers m);
+
+}  // namespace app

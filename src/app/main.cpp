@@ -1,0 +1,54 @@
+// The Qt program: the main window of Veltrum on the Qt services.
+#include <filesystem>
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "app/gate.h"
+#include "app/mainwindow.h"
+#include "app/qtcanvas.h"
+#include "app/qtdialogs.h"
+#include "shell/form1.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrum"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    // The toolkit's own texts (the buttons of the boxes) in the user's language.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+
+    const std::filesystem::path drive = vb::Files::defaultDrive();
+    std::filesystem::create_directories(drive);
+    vb::Files files(drive);
+    vb::Clock clock;
+    vb::Random random;
+    app::QtDialogs dialogs;
+    app::WindowCanvas window;
+    app::PrinterCanvas printer(files, dialogs, clock, true);
+    vb::Services services{dialogs, window, printer, files, clock, random};
+    Form1 form(services);
+
+    app::EventGate gate(dialogs);
+    app::MainWindow view(form, gate, &window);
+    dialogs.beforeModal = [&view] { view.flush(); };
+
+    // The window loads before it is first shown; its input line then gets
+    // the focus, whose first time finishes the start-up.
+    gate.run([&form] { form.Form_Load(); });
+    if (gate.ended()) return 0;
+    dialogs.parent = &view;
+    view.show();
+    gate.run([&form] { form.Text3.setFocus(); });
+    if (gate.ended()) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,371 @@
+#include "app/mainwindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "app/gridview.h"
+#include "app/keys.h"
+#include "app/painting.h"
+#include "app/qtcanvas.h"
+#include "app/units.h"
+#include "shell/form1.h"
+
+namespace app {
+
+// ---- the drawing surface ----
+
+FormSurface::FormSurface(Form1& form, const WindowCanvas* canvas, EventGate& gate, QWidget* parent)
+    : QWidget(parent), form_(form), canvas_(canvas), gate_(gate) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FormSurface::paintEvent(QPaintEvent*) {
+    if (canvas_ == nullptr) return;
+    QPainter p(this);
+    DeviceFrame frame;
+    frame.client = QRectF(0, 0, kUserWidth * pixelsPerUnit_, kUserHeight * pixelsPerUnit_);
+    frame.pixelsPerPoint = kRefPixelsPerPoint * pixelsPerUnit_ / kRefPixelsPerUnit;
+    // Pens grow in whole pixels only, so that thin lines stay sharp.
+    frame.pixelsPerPen = std::max(1.0, std::floor(pixelsPerUnit_ / kRefPixelsPerUnit));
+    paintOps(p, canvas_->ops(), frame);
+}
+
+QPointF FormSurface::userPoint(const QPointF& px) const {
+    // The press in the scale the window's drawing is in at this moment.
+    const vb::Canvas& c = form_.dev(1);
+    return {c.scaleLeft() + px.x() / (kUserWidth * pixelsPerUnit_) * c.scaleWidth(),
+            c.scaleTop() + px.y() / (kUserHeight * pixelsPerUnit_) * c.scaleHeight()};
+}
+
+void FormSurface::mousePressEvent(QMouseEvent* e) {
+    const QPointF u = userPoint(e->position());
+    const int button = mouseButton(e->button()), shift = shiftState(e->modifiers());
+    gate_.run([this, button, shift, u] { form_.Form_MouseDown(button, shift, u.x(), u.y()); });
+}
+
+void FormSurface::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = userPoint(e->position());
+    const int button = mouseButton(e->button()), shift = shiftState(e->modifiers());
+    gate_.run([this, button, shift, u] { form_.Form_MouseUp(button, shift, u.x(), u.y()); });
+}
+
+// ---- the window ----
+
+MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
+    : form_(form), gate_(gate), canvas_(canvas), scroll_(new QScrollArea(this)), surface_(nullptr) {
+    surface_ = new FormSurface(form, canvas, gate, scroll_);
+    scroll_->setWidget(surface_);
+    scroll_->setWidgetResizable(false);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->installEventFilter(this);
+    // The margins beside the user area look like the drawing surface.
+    QPalette sheet = scroll_->viewport()->palette();
+    sheet.setColor(QPalette::Window, Qt::white);
+    scroll_->viewport()->setPalette(sheet);
+    setCentralWidget(scroll_);
+
+    setWindowTitle(QString::fromStdString(form.caption()));
+    buildMenus();
+    buildControls();
+    form.onCaptionChanged = [this] { setWindowTitle(QString::fromStdString(form_.caption())); };
+    form.controls.onChanged = [this](ui::Control& c) { changed(c); };
+    gate.afterEvent = [this] { flush(); };
+    if (canvas != nullptr) canvas->onChanged = [this] { surface_->update(); };
+    gate.onProgramEnd = [this] {
+        close();
+        QCoreApplication::quit();
+    };
+
+    // Start at a size that fits the screen, the user area in 4:3.
+    const QRect screen = this->screen()->availableGeometry();
+    const double s = std::clamp(std::min(screen.width() * 0.9 / kUserWidth, screen.height() * 0.85 / kUserHeight), 1.0, 2.0);
+    resize(static_cast<int>(kUserWidth * s), static_cast<int>(kUserHeight * s) + menuBar()->sizeHint().height());
+    relayout();
+}
+
+MainWindow::~MainWindow() {
+    form_.controls.onChanged = nullptr;
+    form_.onCaptionChanged = nullptr;
+    gate_.afterEvent = nullptr;
+    gate_.onProgramEnd = nullptr;
+    if (canvas_ != nullptr) canvas_->onChanged = nullptr;
+}
+
+QAction* MainWindow::menuAction(const ui::MenuItem& item) const {
+    auto it = menus_.find(&item);
+    return it == menus_.end() ? nullptr : it->second.action;
+}
+
+QWidget* MainWindow::controlWidget(const ui::Control& c) const {
+    auto it = views_.find(&c);
+    return it == views_.end() ? nullptr : it->second->widget();
+}
+
+// ---- menus ----
+
+void MainWindow::buildMenus() {
+    std::set<const ui::Control*> opensSubmenu;
+    for (const ui::Control* c : form_.controls.all())
+        if (c->kind() == ui::Kind::Menu && c->container() != nullptr) opensSubmenu.insert(c->container());
+    for (ui::Control* c : form_.controls.all()) {
+        if (c->kind() != ui::Kind::Menu) continue;
+        auto& item = static_cast<ui::MenuItem&>(*c);
+        QMenu* parentMenu = item.parent() != nullptr ? menus_.at(item.parent()).menu : nullptr;
+        const QString caption = QString::fromStdString(item.caption());
+        MenuEntry e;
+        if (opensSubmenu.count(&item) != 0) {
+            e.menu = new QMenu(caption, this);
+            e.action = e.menu->menuAction();
+            if (parentMenu != nullptr) parentMenu->addMenu(e.menu);
+            else menuBar()->addMenu(e.menu);
+            // Opening a menu is its click, as in the old toolkit.
+            connect(e.menu, &QMenu::aboutToShow, this, [this, &item] { gate_.run([&item] { item.userClick(); }); });
+        } else {
+            e.action = new QAction(caption, this);
+            if (parentMenu != nullptr) parentMenu->addAction(e.action);
+            else menuBar()->addAction(e.action);
+            connect(e.action, &QAction::triggered, this, [this, &item] { menuTriggered(item); });
+        }
+        if (!item.shortcut().empty()) {
+            e.action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut())));
+            // Held by the window as well, so that the key works while the
+            // item's menu is hidden, as long as the item itself is shown.
+            addAction(e.action);
+        }
+        menus_[&item] = e;
+        refreshMenu(item);
+    }
+}
+
+void MainWindow::refreshMenu(const ui::MenuItem& item) {
+    QAction* a = menus_.at(&item).action;
+    a->setText(QString::fromStdString(item.caption()));
+    a->setVisible(item.visible());
+    a->setEnabled(item.enabled());
+    a->setCheckable(item.checked());
+    a->setChecked(item.checked());
+}
+
+void MainWindow::menuTriggered(ui::MenuItem& item) {
+    // The check mark is the model's: undo the toggle of the toolkit first.
+    refreshMenu(item);
+    gate_.run([&item] { item.userClick(); });
+}
+
+// ---- controls ----
+
+ControlView* MainWindow::makeView(ui::Control& c, QWidget* parent) {
+    switch (c.kind()) {
+    case ui::Kind::TextBox:
+        return new TextBoxView(static_cast<ui::TextBox&>(c), gate_, parent);
+    case ui::Kind::ComboBox:
+        return new ComboBoxView(static_cast<ui::ComboBox&>(c), gate_, parent);
+    case ui::Kind::CheckBox:
+        return new CheckBoxView(static_cast<ui::CheckBox&>(c), gate_, parent);
+    case ui::Kind::OptionButton:
+        return new OptionButtonView(static_cast<ui::OptionButton&>(c), gate_, parent);
+    case ui::Kind::CommandButton:
+        return new CommandButtonView(static_cast<ui::CommandButton&>(c), gate_, parent);
+    case ui::Kind::Label:
+        return new LabelView(c, gate_, parent);
+    case ui::Kind::Frame:
+        return new FrameView(static_cast<ui::Frame&>(c), parent);
+    case ui::Kind::Grid:
+        return new GridView(static_cast<ui::Grid&>(c), gate_, parent);
+    case ui::Kind::DriveList:
+        return new DriveListView(static_cast<ui::DriveList&>(c), gate_, parent);
+    case ui::Kind::DirList:
+        return new DirListView(static_cast<ui::DirList&>(c), form_.files(), gate_, parent);
+    case ui::Kind::FileList:
+        return new FileListView(static_cast<ui::FileList&>(c), gate_, parent);
+    case ui::Kind::PictureBox:
+        return new PictureBoxView(static_cast<ui::PictureBox&>(c), parent);
+    case ui::Kind::Menu:
+        break;
+    }
+    return nullptr;
+}
+
+void MainWindow::buildControls() {
+    for (ui::Control* c : form_.controls.all()) {
+        if (c->kind() == ui::Kind::Menu) continue;
+        QWidget* parent = c->container() != nullptr ? views_.at(c->container())->widget() : surface_;
+        ControlView* view = makeView(*c, parent);
+        views_[c] = view;
+        QWidget* w = view->widget();
+        w->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr)
+            combo->lineEdit()->installEventFilter(this);
+        view->refresh();
+        refreshControl(*view);
+    }
+}
+
+void MainWindow::changed(ui::Control& c) {
+    if (c.kind() == ui::Kind::Menu) {
+        refreshMenu(static_cast<ui::MenuItem&>(c));
+        return;
+    }
+    ControlView& view = *views_.at(&c);
+    refreshControl(view);
+    if (view.deferred()) {
+        pending_.insert(&view);
+        scheduleFlush();
+    } else {
+        syncing_ = true;
+        view.refresh();
+        syncing_ = false;
+    }
+    if (c.container() == nullptr) {
+        layoutDirty_ = true;
+        scheduleFlush();
+    }
+}
+
+void MainWindow::refreshControl(ControlView& view) {
+    const ui::Control& c = view.control();
+    QWidget* w = view.widget();
+    syncing_ = true;
+    place(view);
+    w->setEnabled(c.enabled());
+    w->setToolTip(QString::fromStdString(c.toolTip()));
+    w->setVisible(c.visible());
+    syncing_ = false;
+}
+
+void MainWindow::place(ControlView& view) {
+    const ui::Control& c = view.control();
+    const double s = pixelsPerUnit_;
+    double x = c.left(), y = c.top();
+    if (c.container() == nullptr) {
+        // A control placed above or left of the user area (the input line
+        // sent to the corner at 0, 0) sits at the window's edge.
+        x = std::max(0.0, x - kUserLeft);
+        y = std::max(0.0, y - kUserTop);
+    }
+    const QRect r(static_cast<int>(std::lround(x * s)), static_cast<int>(std::lround(y * s)),
+                  static_cast<int>(std::lround(c.width() * s)), static_cast<int>(std::lround(c.height() * s)));
+    if (view.widget()->geometry() != r) view.widget()->setGeometry(r);
+}
+
+// ---- layout and scale ----
+
+double MainWindow::lowestBottom() const {
+    double bottom = kUserTop + kUserHeight;
+    for (const auto& [c, view] : views_)
+        if (c->container() == nullptr && c->visible()) bottom = std::max(bottom, c->top() + c->height());
+    return bottom;
+}
+
+void MainWindow::relayout() {
+    layoutDirty_ = false;
+    // One scale for both directions, the user area as large as the window
+    // allows; controls below the user area (a load grid placed lower down)
+    // are reached by scrolling, with room kept for the scroll bar.
+    const double w = scroll_->width(), h = scroll_->height();
+    const double bottom = lowestBottom();
+    double s = std::min(w / kUserWidth, h / kUserHeight);
+    if ((bottom - kUserTop) * s > h + 0.5)
+        s = std::min((w - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / kUserWidth, h / kUserHeight);
+    s = std::max(s, 0.5);
+    const int height = static_cast<int>(std::lround((bottom - kUserTop) * s));
+    if (s == pixelsPerUnit_ && height == surfaceHeight_) return;
+    const bool rescaled = s != pixelsPerUnit_;
+    pixelsPerUnit_ = s;
+    surfaceHeight_ = height;
+    surface_->setPixelsPerUnit(s);
+    surface_->setFixedSize(static_cast<int>(std::lround(kUserWidth * s)), height);
+    if (!rescaled) return;
+    QFont f = QApplication::font();
+    f.setPixelSize(std::max(6, static_cast<int>(std::lround(kControlFontUnits * s))));
+    surface_->setFont(f);
+    menuBar()->setFont(f);
+    for (auto& [item, entry] : menus_)
+        if (entry.menu != nullptr) entry.menu->setFont(f);
+    syncing_ = true;
+    for (auto& [c, view] : views_) {
+        place(*view);
+        view->rescale(s);
+    }
+    syncing_ = false;
+    surface_->update();
+}
+
+void MainWindow::scheduleFlush() {
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (flushScheduled_) flush();
+    });
+}
+
+void MainWindow::flush() {
+    flushScheduled_ = false;
+    std::set<ControlView*> views;
+    views.swap(pending_);
+    syncing_ = true;
+    for (ControlView* v : views) v->refresh();
+    syncing_ = false;
+    if (layoutDirty_) relayout();
+    syncFocus();
+}
+
+// ---- focus ----
+
+void MainWindow::syncFocus() {
+    ui::Control* f = form_.controls.focused();
+    if (f == nullptr || f->kind() == ui::Kind::Menu) return;
+    QWidget* w = views_.at(f)->widget();
+    if (!w->isVisible() || !w->isEnabled() || w->hasFocus()) return;
+    syncing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    syncing_ = false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == scroll_) {
+        if (e->type() == QEvent::Resize) {
+            layoutDirty_ = true;
+            relayout();
+        }
+        return false;
+    }
+    if (e->type() != QEvent::FocusIn || syncing_) return false;
+    // The user moved the focus (a click, Tab): the model's focus follows and
+    // fires LostFocus and GotFocus. Focus coming back to the window after a
+    // box or a menu is not a move; the model's focus is put back instead.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason) {
+        QTimer::singleShot(0, this, [this] { syncFocus(); });
+        return false;
+    }
+    for (auto& [c, view] : views_) {
+        QWidget* w = view->widget();
+        if (w != watched && w->focusProxy() != watched && watched->parent() != w) continue;
+        ui::Control* control = const_cast<ui::Control*>(c);
+        if (form_.controls.focused() != control) gate_.run([this, control] { form_.controls.setFocus(control); });
+        break;
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// The main window: the menu bar built from the menu items of Form1, every
+// other control as a widget on the drawing surface, placed by its user-unit
+// rectangle at a uniform scale that follows the window's size, and the
+// window's drawing behind them.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include <QMainWindow>
+
+#include "app/gate.h"
+#include "app/views.h"
+
+class Form1;
+class QMenu;
+class QScrollArea;
+
+namespace app {
+
+class WindowCanvas;
+
+// The window's client area: it paints the window canvas's drawing and hands
+// mouse presses and releases on it to the form, in the canvas's user scale.
+class FormSurface : public QWidget {
+public:
+    FormSurface(Form1& form, const WindowCanvas* canvas, EventGate& gate, QWidget* parent);
+    void setPixelsPerUnit(double s) { pixelsPerUnit_ = s; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPointF userPoint(const QPointF& px) const;
+    Form1& form_;
+    const WindowCanvas* canvas_;
+    EventGate& gate_;
+    double pixelsPerUnit_ = 1;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    // `canvas` is the window's drawing device, or null when the form draws
+    // elsewhere (the drawing surface then stays blank).
+    MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas);
+    ~MainWindow() override;
+
+    QAction* menuAction(const ui::MenuItem& item) const;
+    QWidget* controlWidget(const ui::Control& c) const;
+    double pixelsPerUnit() const { return pixelsPerUnit_; }
+
+    // Brings the widgets up to date at once: the refreshes put off, the
+    // layout and the focus.
+    void flush();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct MenuEntry {
+        QAction* action = nullptr;
+        QMenu* menu = nullptr;  // for an item that opens a submenu
+    };
+    void buildMenus();
+    void buildControls();
+    ControlView* makeView(ui::Control& c, QWidget* parent);
+    void changed(ui::Control& c);
+    void refreshMenu(const ui::MenuItem& item);
+    void refreshControl(ControlView& view);
+    void place(ControlView& view);
+    void menuTriggered(ui::MenuItem& item);
+    void scheduleFlush();
+    void relayout();
+    void syncFocus();
+    double lowestBottom() const;
+
+    Form1& form_;
+    EventGate& gate_;
+    WindowCanvas* canvas_;
+    QScrollArea* scroll_;
+    FormSurface* surface_;
+    std::map<const ui::Control*, MenuEntry> menus_;
+    std::map<const ui::Control*, ControlView*> views_;
+    std::set<ControlView*> pending_;
+    bool flushScheduled_ = false;
+    bool layoutDirty_ = true;
+    bool syncing_ = false;
+    double pixelsPerUnit_ = 0;
+    int surfaceHeight_ = 0;
+};
+
+}  // namespace app

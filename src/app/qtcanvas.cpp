@@ -1,0 +1,167 @@
+#include "app/qtcanvas.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "app/painting.h"
+#include "app/units.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace app {
+
+// ---- the window ----
+
+WindowCanvas::WindowCanvas() {
+    // The old toolkit's default scale: twips.
+    const double twipsPerUnit = kRefPixelsPerUnit * kTwipsPerPixel;
+    scale(0, 0, kUserWidth * twipsPerUnit, kUserHeight * twipsPerUnit);
+}
+
+double WindowCanvas::textWidth(const std::string& text) const {
+    const double px = textWidthPixels(fontName, fontBold, fontSize * kRefPixelsPerPoint, text);
+    return px * scaleWidth() / (kUserWidth * kRefPixelsPerUnit);
+}
+
+double WindowCanvas::textHeight(const std::string&) const {
+    const double px = textHeightPixels(fontName, fontBold, fontSize * kRefPixelsPerPoint);
+    return px * scaleHeight() / (kUserHeight * kRefPixelsPerUnit);
+}
+
+void WindowCanvas::draw(const vb::DrawOp& op) {
+    ops_.push_back(op);
+    if (onChanged) onChanged();
+}
+
+void WindowCanvas::clear() {
+    ops_.clear();
+    if (onChanged) onChanged();
+}
+
+// ---- the printer ----
+
+namespace {
+
+// The page: A4 upright with the margins a printer cannot print on.
+QPageLayout pageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6, 6, 6, 6),
+                       QPageLayout::Millimeter);
+}
+
+QSizeF paintSizePoints() { return pageLayout().paintRect(QPageLayout::Point).size(); }
+
+}  // namespace
+
+PrinterCanvas::PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& clock, bool askForPrinter)
+    : files_(files), dialogs_(dialogs), clock_(clock), askForPrinter_(askForPrinter), pages_(1) {
+    // The old toolkit's default scale: twips of the printable area.
+    const QSizeF size = paintSizePoints();
+    scale(0, 0, size.width() * 20, size.height() * 20);
+}
+
+double PrinterCanvas::textWidth(const std::string& text) const {
+    const double pt = textWidthPixels(fontName, fontBold, fontSize, text);
+    return pt * scaleWidth() / paintSizePoints().width();
+}
+
+double PrinterCanvas::textHeight(const std::string&) const {
+    const double pt = textHeightPixels(fontName, fontBold, fontSize);
+    return pt * scaleHeight() / paintSizePoints().height();
+}
+
+void PrinterCanvas::draw(const vb::DrawOp& op) { pages_.back().push_back(op); }
+
+void PrinterCanvas::clear() { pages_.back().clear(); }
+
+void PrinterCanvas::newPage() {
+    pages_.emplace_back();
+    currentX = scaleLeft();
+    currentY = scaleTop();
+}
+
+namespace {
+
+void render(QPrinter& printer, QPainter& p, const std::vector<std::vector<vb::DrawOp>>& pages) {
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    DeviceFrame frame;
+    frame.client = QRectF(0, 0, paint.width(), paint.height());
+    frame.pixelsPerPoint = printer.resolution() / 72.0;
+    frame.pixelsPerPen = printer.resolution() / 96.0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) printer.newPage();
+        paintOps(p, pages[i], frame);
+    }
+}
+
+}  // namespace
+
+void PrinterCanvas::endDoc() {
+    std::vector<std::vector<vb::DrawOp>> pages;
+    pages.swap(pages_);
+    pages_.emplace_back();
+    currentX = scaleLeft();
+    currentY = scaleTop();
+    while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    if (pages.empty()) return;
+
+    if (askForPrinter_ && !QPrinterInfo::availablePrinters().isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(pageLayout());
+        printer.setDocName(QStringLiteral("Veltrum"));
+        QPrintDialog dialog(&printer);
+        if (dialog.exec() == QDialog::Accepted) {
+            QPainter p;
+            if (p.begin(&printer)) {
+                render(printer, p, pages);
+                p.end();
+                return;
+            }
+        }
+    }
+    writePdf(pages);
+}
+
+std::filesystem::path PrinterCanvas::pdfPath() const {
+    const std::tm t = clock_.now();
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    const std::filesystem::path folder = files_.host(files_.curDir());
+    std::filesystem::path p = folder / ("Veltrum " + std::string(stamp) + ".pdf");
+    for (int n = 2; std::filesystem::exists(p); ++n)
+        p = folder / ("Veltrum " + std::string(stamp) + " (" + std::to_string(n) + ").pdf");
+    return p;
+}
+
+void PrinterCanvas::writePdf(const std::vector<std::vector<vb::DrawOp>>& pages) {
+    const std::filesystem::path path = pdfPath();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path.string()));
+    printer.setPageLayout(pageLayout());
+    printer.setDocName(QStringLiteral("Veltrum"));
+    QPainter p;
+    if (!p.begin(&printer)) {
+        dialogs_.msgBox("Utskriften kunde inte sparas som PDF-fil:\nThe printout could not be saved as a PDF file:\n" +
+                            path.string(),
+                        vb::vbOKOnly | vb::vbExclamation, "");
+        return;
+    }
+    render(printer, p, pages);
+    p.end();
+    lastPdf_ = path;
+    const std::string shown = files_.absolute(path.filename().string());
+    dialogs_.msgBox("Ingen skrivare vald: utskriften sparades som PDF-fil\nNo printer chosen: the printout was saved as a PDF file\n\n" +
+                        shown + "\n(" + path.string() + ")",
+                    vb::vbOKOnly | vb::vbInformation, "");
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+// The two drawing devices of the Qt program: the window (device 1), whose
+// drawing persists until it is cleared, and the printer (device 0), which
+// collects pages and prints them at the end of the document.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace vb {
+class Clock;
+class Dialogs;
+class Files;
+}  // namespace vb
+
+namespace app {
+
+class WindowCanvas : public vb::Canvas {
+public:
+    WindowCanvas();
+    // Measured at the window's reference size: fonts grow with the window,
+    // so a text covers the same user units at every window size.
+    double textWidth(const std::string& text) const override;
+    double textHeight(const std::string& text) const override;
+
+    // Everything drawn since the last clear, replayed at every repaint.
+    const std::vector<vb::DrawOp>& ops() const { return ops_; }
+    std::function<void()> onChanged;
+
+protected:
+    void draw(const vb::DrawOp& op) override;
+    void clear() override;
+
+private:
+    std::vector<vb::DrawOp> ops_;
+};
+
+class PrinterCanvas : public vb::Canvas {
+public:
+    // With `askForPrinter` the user picks one of the installed printers; with
+    // none installed or none picked the document becomes a PDF file in the
+    // current folder, and the user is told where it went.
+    PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& clock, bool askForPrinter);
+
+    double textWidth(const std::string& text) const override;
+    double textHeight(const std::string& text) const override;
+    void newPage() override;
+    void endDoc() override;
+
+    // The PDF file the last document went to, or empty.
+    const std::filesystem::path& lastPdf() const { return lastPdf_; }
+
+protected:
+    void draw(const vb::DrawOp& op) override;
+    void clear() override;
+
+private:
+    std::filesystem::path pdfPath() const;
+    void writePdf(const std::vector<std::vector<vb::DrawOp>>& pages);
+    vb::Files& files_;
+    vb::Dialogs& dialogs_;
+    vb::Clock& clock_;
+    bool askForPrinter_;
+    std::vector<std::vector<vb::DrawOp>> pages_;
+    std::filesystem::path lastPdf_;
+};
+
+}  // namespace app

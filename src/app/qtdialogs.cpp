@@ -1,0 +1,130 @@
+#include "app/qtdialogs.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+// The old texts end lines with CR LF, or with LF and CR.
+QString plainText(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.remove(QChar('\r'));
+    return t;
+}
+
+QString titleText(const std::string& title) {
+    return QString::fromStdString(title.empty() ? vb::kAppTitle : title);
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButton buttons[3];
+    int answers[3];
+    int count;
+    int escape;  // the button that Escape and the close box answer
+};
+
+ButtonSet buttonSet(int kind) {
+    switch (kind) {
+    case vb::vbOKCancel:
+        return {{QMessageBox::Ok, QMessageBox::Cancel}, {vb::vbOK, vb::vbCancel}, 2, 1};
+    case vb::vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
+                {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
+                3,
+                0};
+    case vb::vbYesNoCancel:
+        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, {vb::vbYes, vb::vbNo, vb::vbCancel}, 3, 2};
+    case vb::vbYesNo:
+        return {{QMessageBox::Yes, QMessageBox::No}, {vb::vbYes, vb::vbNo}, 2, 1};
+    case vb::vbRetryCancel:
+        return {{QMessageBox::Retry, QMessageBox::Cancel}, {vb::vbRetry, vb::vbCancel}, 2, 1};
+    default:
+        return {{QMessageBox::Ok}, {vb::vbOK}, 1, 0};
+    }
+}
+
+QMessageBox::Icon icon(int buttons) {
+    switch (buttons & 0x70) {
+    case vb::vbCritical:
+        return QMessageBox::Critical;
+    case vb::vbQuestion:
+        return QMessageBox::Question;
+    case vb::vbExclamation:
+        return QMessageBox::Warning;
+    case vb::vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int QtDialogs::msgBox(const std::string& text, int buttons, const std::string& title) {
+    if (beforeModal) beforeModal();
+    QMessageBox box(icon(buttons), titleText(title), plainText(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    const ButtonSet set = buttonSet(buttons & 7);
+    QAbstractButton* made[3] = {};
+    for (int i = 0; i < set.count; ++i) made[i] = box.addButton(set.buttons[i]);
+    const int deflt = std::min((buttons >> 8) & 3, set.count - 1);
+    box.setDefaultButton(static_cast<QPushButton*>(made[deflt]));
+    // Escape answers Cancel where the box has one, OK in a box with OK
+    // alone, No in a yes/no box and Abort in an abort/retry/ignore box.
+    box.setEscapeButton(made[set.escape]);
+    box.exec();
+    for (int i = 0; i < set.count; ++i)
+        if (box.clickedButton() == made[i]) return set.answers[i];
+    return set.answers[set.escape];
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& deflt, double xTwips, double yTwips) {
+    if (beforeModal) beforeModal();
+    QDialog dlg(parent);
+    dlg.setWindowTitle(titleText(title));
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* label = new QLabel(plainText(prompt), &dlg);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMinimumWidth(360);
+    auto* edit = new QLineEdit(QString::fromStdString(deflt), &dlg);
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (xTwips >= 0 && yTwips >= 0) {
+        // The box's top-left corner in twips from the screen's edges, kept
+        // on the screen.
+        QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        const double perTwip = screen->logicalDotsPerInch() / 1440.0;
+        dlg.adjustSize();
+        int x = screen->geometry().left() + static_cast<int>(xTwips * perTwip);
+        int y = screen->geometry().top() + static_cast<int>(yTwips * perTwip);
+        x = std::clamp(x, area.left(), std::max(area.left(), area.right() - dlg.width()));
+        y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - dlg.height()));
+        dlg.move(x, y);
+    }
+    edit->setFocus();
+    if (dlg.exec() != QDialog::Accepted) return "";
+    return edit->text().toStdString();
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// Modal message and input boxes of the old toolkit, as Qt dialogs.
+#pragma once
+
+#include <functional>
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace app {
+
+class QtDialogs : public vb::Dialogs {
+public:
+    int msgBox(const std::string& text, int buttons, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& deflt, double xTwips, double yTwips) override;
+
+    // The window the boxes are centred on (none before it exists).
+    QWidget* parent = nullptr;
+    // Brings the window up to date before a box takes over.
+    std::function<void()> beforeModal;
+};
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// How the window's user units map onto pixels and the old toolkit's twips.
+#pragma once
+
+namespace app {
+
+// The window's user area: x 0..640, y 30..510.
+inline constexpr double kUserLeft = 0;
+inline constexpr double kUserTop = 30;
+inline constexpr double kUserWidth = 640;
+inline constexpr double kUserHeight = 480;
+
+// Pixels per user unit at the window's reference size (800 pixels wide).
+// Fonts, twips and pen widths are sized for it and follow the window's
+// actual scale, so that the layout looks the same at every window size.
+inline constexpr double kRefPixelsPerUnit = 1.25;
+// Twips per pixel at the reference size (1440 twips per inch at 96 dpi).
+inline constexpr double kTwipsPerPixel = 15;
+// Pixels per font point at the reference size (96 dpi).
+inline constexpr double kRefPixelsPerPoint = 96.0 / 72.0;
+// Height of the controls' text in user units.
+inline constexpr double kControlFontUnits = 8.4;
+
+}  // namespace app

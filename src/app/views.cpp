@@ -1,0 +1,403 @@
+#include "app/views.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "app/keys.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace app {
+
+QString withoutAccessMark(const std::string& caption) {
+    QString out;
+    const QString c = QString::fromStdString(caption);
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (c[i] == '&' && i + 1 < c.size()) ++i;
+        else if (c[i] == '&') continue;
+        out += c[i];
+    }
+    return out;
+}
+
+namespace {
+
+QString fromModel(const std::string& s) { return QString::fromStdString(s); }
+
+bool isCaretKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool isCtrl(const QKeyEvent* e, int key) {
+    return (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier) && e->key() == key;
+}
+
+// The first line of the clipboard: a one-line box takes no line breaks.
+QString clipboardLine() {
+    QString t = QApplication::clipboard()->text();
+    const qsizetype end = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return end < 0 ? t : t.left(end);
+}
+
+}  // namespace
+
+// ---- line edit ----
+
+ModelLineEdit::ModelLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+bool ModelLineEdit::event(QEvent* e) {
+    // The window's menu shortcuts come first, as in the old toolkit; a key
+    // that is no shortcut comes back as a key press.
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->ignore();
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
+    if (onKey && onKey(e)) {
+        e->accept();
+        return;
+    }
+    if (isCaretKey(e->key()) && !(e->modifiers() & Qt::AltModifier)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    e->ignore();
+}
+
+void ModelLineEdit::inputMethodEvent(QInputMethodEvent* e) {
+    // Composed characters arrive as if typed one by one.
+    for (QChar c : e->commitString()) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        if (onKey) onKey(&key);
+    }
+    e->accept();
+}
+
+void ModelLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDoubleClick) onDoubleClick();
+}
+
+// ---- text box ----
+
+TextBoxView::TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent)
+    : ModelLineEdit(parent), ControlView(box), box_(box), gate_(gate) {
+    onKey = [this](QKeyEvent* e) { return key(e); };
+    onDoubleClick = [this] { gate_.run([this] { box_.userDblClick(); }); };
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { pushSelection(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { pushSelection(); });
+}
+
+bool TextBoxView::key(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+        gate_.run([this] {
+            if (box_.selLength() == 0 && box_.selStart() < vb::Len(box_.text())) box_.setSelLength(1);
+        });
+        replaceSelection(QString());
+        return true;
+    }
+    const QString selected = fromModel(vb::Mid(box_.text(), box_.selStart() + 1, box_.selLength()));
+    if (isCtrl(e, Qt::Key_C) || isCtrl(e, Qt::Key_X)) {
+        const bool cut = e->key() == Qt::Key_X;
+        gate_.run([this, cut] { box_.userKey(cut ? 24 : 3); });
+        if (!selected.isEmpty()) {
+            QApplication::clipboard()->setText(selected);
+            if (cut) replaceSelection(QString());
+        }
+        return true;
+    }
+    if (isCtrl(e, Qt::Key_V)) {
+        gate_.run([this] { box_.userKey(22); });
+        replaceSelection(clipboardLine());
+        return true;
+    }
+    const int code = keyAscii(*e);
+    if (code < 0) return false;
+    gate_.run([this, code] { box_.userKey(code); });
+    return true;
+}
+
+void TextBoxView::replaceSelection(const QString& with) {
+    gate_.run([this, &with] {
+        std::u32string t = vb::codepoints(box_.text());
+        const long start = std::min<long>(box_.selStart(), static_cast<long>(t.size()));
+        const long length = std::min<long>(box_.selLength(), static_cast<long>(t.size()) - start);
+        const std::u32string w = vb::codepoints(with.toStdString());
+        if (length == 0 && w.empty()) return;
+        t.replace(static_cast<size_t>(start), static_cast<size_t>(length), w);
+        box_.setText(vb::utf8(t));
+        box_.setSelStart(start + static_cast<long>(w.size()));
+    });
+}
+
+void TextBoxView::pushSelection() {
+    if (syncing_) return;
+    const long start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const long length = selectedText().size();
+    if (start == box_.selStart() && length == box_.selLength()) return;
+    box_.setSelStart(start);
+    box_.setSelLength(length);
+}
+
+void TextBoxView::refresh() {
+    syncing_ = true;
+    const QString t = fromModel(box_.text());
+    if (text() != t) setText(t);
+    const int start = static_cast<int>(box_.selStart());
+    const int length = static_cast<int>(box_.selLength());
+    if (length > 0) setSelection(start, length);
+    else {
+        deselect();
+        setCursorPosition(start);
+    }
+    syncing_ = false;
+}
+
+// ---- combo box ----
+
+ComboBoxView::ComboBoxView(ui::ComboBox& box, EventGate& gate, QWidget* parent)
+    : QComboBox(parent), ControlView(box), box_(box), gate_(gate) {
+    setEditable(true);
+    auto* edit = new ModelLineEdit(this);
+    edit->onKey = [this](QKeyEvent* e) { return key(e); };
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (!syncing_) gate_.run([this, i] { box_.userChoose(i); });
+    });
+    connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!syncing_ && box_.Scroll) gate_.run(box_.Scroll);
+    });
+}
+
+bool ComboBoxView::key(QKeyEvent* e) {
+    if (isCtrl(e, Qt::Key_V)) {
+        gate_.run([this] {
+            box_.userKey(22);
+            box_.setText(box_.text() + clipboardLine().toStdString());
+        });
+        return true;
+    }
+    const int code = keyAscii(*e);
+    if (code < 0) return false;
+    gate_.run([this, code] { box_.userKey(code); });
+    return true;
+}
+
+void ComboBoxView::refresh() {
+    syncing_ = true;
+    bool same = count() == box_.listCount();
+    for (int i = 0; same && i < count(); ++i) same = itemText(i) == fromModel(box_.list(i));
+    if (!same) {
+        clear();
+        for (int i = 0; i < box_.listCount(); ++i) addItem(fromModel(box_.list(i)));
+    }
+    if (currentIndex() != box_.listIndex()) setCurrentIndex(box_.listIndex());
+    const QString t = fromModel(box_.text());
+    if (lineEdit()->text() != t) {
+        lineEdit()->setText(t);
+        lineEdit()->setCursorPosition(static_cast<int>(t.size()));
+    }
+    syncing_ = false;
+}
+
+// ---- buttons and labels ----
+
+CheckBoxView::CheckBoxView(ui::CheckBox& box, EventGate& gate, QWidget* parent)
+    : QCheckBox(parent), ControlView(box), box_(box) {
+    setTristate(true);
+    connect(this, &QAbstractButton::clicked, this, [this, &gate] { gate.run([this] { box_.userClick(); }); });
+}
+
+void CheckBoxView::refresh() {
+    setText(fromModel(box_.caption()));
+    setCheckState(box_.value() == 1 ? Qt::Checked : box_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+OptionButtonView::OptionButtonView(ui::OptionButton& button, EventGate& gate, QWidget* parent)
+    : QRadioButton(parent), ControlView(button), button_(button) {
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::clicked, this, [this, &gate] { gate.run([this] { button_.userClick(); }); });
+}
+
+void OptionButtonView::refresh() {
+    setText(fromModel(button_.caption()));
+    setChecked(button_.value());
+}
+
+CommandButtonView::CommandButtonView(ui::CommandButton& button, EventGate& gate, QWidget* parent)
+    : QPushButton(parent), ControlView(button) {
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [&button, &gate] { gate.run([&button] { button.userClick(); }); });
+}
+
+void CommandButtonView::refresh() { setText(fromModel(control().caption())); }
+
+LabelView::LabelView(ui::Control& label, EventGate& gate, QWidget* parent)
+    : QLabel(parent), ControlView(label), gate_(gate) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LabelView::refresh() { showCaption(); }
+
+void LabelView::showCaption() {
+    QString t = withoutAccessMark(control().caption());
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Captions that space two texts apart with a run of blanks: where they
+    // do not fit on one line, each text gets a line of its own.
+    static const QRegularExpression gap(QStringLiteral(" {3,}(?=\\S)"));
+    static const QRegularExpression trailing(QStringLiteral("\\s+$"));
+    QString shown = t;
+    shown.remove(trailing);
+    if (fontMetrics().horizontalAdvance(shown) > contentsRect().width()) shown.replace(gap, QStringLiteral("\n"));
+    else shown = t;
+    if (text() != shown) setText(shown);
+}
+
+void LabelView::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    showCaption();
+}
+
+void LabelView::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) gate_.run([this] { control().userClick(); });
+}
+
+void LabelView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) gate_.run([this] { control().userDblClick(); });
+}
+
+FrameView::FrameView(ui::Frame& frame, QWidget* parent) : QGroupBox(parent), ControlView(frame) {
+    setAutoFillBackground(true);
+}
+
+void FrameView::refresh() { setTitle(fromModel(control().caption())); }
+
+PictureBoxView::PictureBoxView(ui::PictureBox& box, QWidget* parent) : QWidget(parent), ControlView(box) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+// ---- drive, folder and file lists ----
+
+bool fireKeyPress(ui::Control& c, EventGate& gate, const QKeyEvent& e) {
+    const int code = keyAscii(e);
+    if (code < 0) return false;
+    gate.run([&c, code] {
+        int k = code;
+        if (c.KeyPress) c.KeyPress(k);
+    });
+    return true;
+}
+
+DriveListView::DriveListView(ui::DriveList& list, EventGate& gate, QWidget* parent)
+    : QComboBox(parent), ControlView(list), list_(list), gate_(gate) {
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (!syncing_) gate_.run([this, i] { list_.setDrive(itemText(i).toStdString()); });
+    });
+}
+
+void DriveListView::refresh() {
+    syncing_ = true;
+    const QString d = fromModel(list_.drive());
+    if (count() != 1 || itemText(0) != d) {
+        clear();
+        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), d);
+    }
+    syncing_ = false;
+}
+
+void DriveListView::keyPressEvent(QKeyEvent* e) {
+    if (!fireKeyPress(list_, gate_, *e)) QComboBox::keyPressEvent(e);
+}
+
+DirListView::DirListView(ui::DirList& list, vb::Files& files, EventGate& gate, QWidget* parent)
+    : QListWidget(parent), ControlView(list), list_(list), files_(files), gate_(gate) {
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const std::string path = item->data(Qt::UserRole).toString().toStdString();
+        gate_.run([this, path] { list_.setPath(path); });
+    });
+}
+
+void DirListView::refresh() {
+    clear();
+    // The folders of the path, from the drive down: "C:\", "dudidor", ...
+    std::string path = list_.path();
+    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    std::vector<std::pair<std::string, std::string>> chain;  // name, path
+    size_t from = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '\\') continue;
+        if (i == 2 && from == 0) chain.push_back({path.substr(0, 2) + "\\", path.substr(0, 3)});
+        else if (i > from) chain.push_back({path.substr(from, i - from), path.substr(0, i)});
+        from = i + 1;
+    }
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    int depth = 0;
+    for (const auto& [name, full] : chain) {
+        auto* item = new QListWidgetItem(open, QString(depth * 2, ' ') + fromModel(name), this);
+        item->setData(Qt::UserRole, fromModel(full));
+        ++depth;
+    }
+    if (!chain.empty()) setCurrentRow(static_cast<int>(chain.size()) - 1);
+    std::vector<std::string> subs;
+    try {
+        subs = files_.folderNames(path);
+    } catch (const std::exception&) {
+        // A folder that cannot be listed shows its chain alone.
+    }
+    const std::string base = path.size() > 0 && path.back() == '\\' ? path : path + "\\";
+    for (const std::string& s : subs) {
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, ' ') + fromModel(s), this);
+        item->setData(Qt::UserRole, fromModel(base + s));
+    }
+}
+
+void DirListView::keyPressEvent(QKeyEvent* e) {
+    if (!fireKeyPress(list_, gate_, *e)) QListWidget::keyPressEvent(e);
+}
+
+FileListView::FileListView(ui::FileList& list, EventGate& gate, QWidget* parent)
+    : QListWidget(parent), ControlView(list), list_(list), gate_(gate) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!syncing_ && row >= 0) gate_.run([this, row] { list_.setListIndex(row); });
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this] { gate_.run([this] { list_.userDblClick(); }); });
+}
+
+void FileListView::refresh() {
+    syncing_ = true;
+    bool same = count() == static_cast<int>(list_.files().size());
+    for (int i = 0; same && i < count(); ++i) same = item(i)->text() == fromModel(list_.files()[static_cast<size_t>(i)]);
+    if (!same) {
+        clear();
+        for (const std::string& f : list_.files()) addItem(fromModel(f));
+    }
+    setCurrentRow(list_.listIndex());
+    syncing_ = false;
+}
+
+void FileListView::keyPressEvent(QKeyEvent* e) {
+    if (!fireKeyPress(list_, gate_, *e)) QListWidget::keyPressEvent(e);
+}
+
+}  // namespace app

@@ -1,0 +1,213 @@
+// Qt widgets over the controls of the control model. The model is the only
+// source of truth: a widget shows what its control holds and hands every
+// action of the user to the control's `user...` methods, through the event
+// gate, so that the old toolkit's events fire as they do in tests.
+#pragma once
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/gate.h"
+#include "platform/controls.h"
+
+namespace vb {
+class Files;
+}
+
+namespace app {
+
+// What every control's widget does; geometry, visibility, enabled state and
+// tooltip are kept by the window for all of them alike.
+class ControlView {
+public:
+    explicit ControlView(ui::Control& c) : control_(c) {}
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    ui::Control& control() const { return control_; }
+    virtual QWidget* widget() = 0;
+    // Shows the control's content: caption, text, list, value.
+    virtual void refresh() = 0;
+    // Sizes in pixels that follow the window's scale (pixels per user unit).
+    virtual void rescale(double) {}
+    // True for a view whose refresh is costly: it is refreshed once after a
+    // burst of changes rather than at each.
+    virtual bool deferred() const { return false; }
+
+private:
+    ui::Control& control_;
+};
+
+// A caption with the access letter marked by "&", as a plain text.
+QString withoutAccessMark(const std::string& caption);
+
+// A line edit that does not edit itself: keys go to `onKey` (true when it
+// took the key); only caret movement and mouse selection are its own.
+class ModelLineEdit : public QLineEdit {
+public:
+    explicit ModelLineEdit(QWidget* parent = nullptr);
+    std::function<bool(QKeyEvent*)> onKey;
+    std::function<void()> onDoubleClick;
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TextBoxView : public ModelLineEdit, public ControlView {
+public:
+    TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+private:
+    bool key(QKeyEvent* e);
+    void pushSelection();
+    // Puts a text in place of the selection, through the model.
+    void replaceSelection(const QString& with);
+    ui::TextBox& box_;
+    EventGate& gate_;
+    bool syncing_ = false;
+};
+
+class ComboBoxView : public QComboBox, public ControlView {
+public:
+    ComboBoxView(ui::ComboBox& box, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+private:
+    bool key(QKeyEvent* e);
+    ui::ComboBox& box_;
+    EventGate& gate_;
+    bool syncing_ = false;
+};
+
+class CheckBoxView : public QCheckBox, public ControlView {
+public:
+    CheckBoxView(ui::CheckBox& box, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void nextCheckState() override {}  // the model decides
+
+private:
+    ui::CheckBox& box_;
+};
+
+class OptionButtonView : public QRadioButton, public ControlView {
+public:
+    OptionButtonView(ui::OptionButton& button, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void nextCheckState() override {}  // the model decides
+
+private:
+    ui::OptionButton& button_;
+};
+
+class CommandButtonView : public QPushButton, public ControlView {
+public:
+    CommandButtonView(ui::CommandButton& button, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+};
+
+class LabelView : public QLabel, public ControlView {
+public:
+    LabelView(ui::Control& label, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+    void rescale(double) override { showCaption(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void showCaption();
+    EventGate& gate_;
+};
+
+class FrameView : public QGroupBox, public ControlView {
+public:
+    FrameView(ui::Frame& frame, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+};
+
+class PictureBoxView : public QWidget, public ControlView {
+public:
+    PictureBoxView(ui::PictureBox& box, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override {}
+};
+
+// The drive list: the one drive of the drive mapping.
+class DriveListView : public QComboBox, public ControlView {
+public:
+    DriveListView(ui::DriveList& list, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ui::DriveList& list_;
+    EventGate& gate_;
+    bool syncing_ = false;
+};
+
+// The folder list: the folders from the drive down to the current one, then
+// its sub-folders; a double click opens a folder.
+class DirListView : public QListWidget, public ControlView {
+public:
+    DirListView(ui::DirList& list, vb::Files& files, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ui::DirList& list_;
+    vb::Files& files_;
+    EventGate& gate_;
+};
+
+class FileListView : public QListWidget, public ControlView {
+public:
+    FileListView(ui::FileList& list, EventGate& gate, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ui::FileList& list_;
+    EventGate& gate_;
+    bool syncing_ = false;
+};
+
+// Fires a control's KeyPress for a key of a list, as the old lists did.
+// Returns true when the key was one that fires it.
+bool fireKeyPress(ui::Control& c, EventGate& gate, const QKeyEvent& e);
+
+}  // namespace app

@@ -1,0 +1,237 @@
+// The Qt window over the main window's model, run offscreen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "app/gate.h"
+#include "app/mainwindow.h"
+#include "app/qtcanvas.h"
+#include "support/testhost.h"
+
+namespace {
+
+QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "veltrum_qt_tests";
+    static char* argv[] = {name, nullptr};
+    // Left to the end of the process: Qt's own statics must outlive it.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The program's window on scripted dialogs and a temporary drive, started as
+// the program starts: loaded, shown, the input line focused.
+struct Window {
+    QApplication& app = qtApp();
+    TestHost host{false};
+    app::WindowCanvas canvas;
+    vb::Services services{host.dialogs, canvas, host.printer, host.files, host.clock, host.random};
+    Form1 form{services};
+    app::EventGate gate{host.dialogs};
+    app::MainWindow view{form, gate, &canvas};
+
+    Window() {
+        gate.run([this] { form.Form_Load(); });
+        view.show();
+        gate.run([this] { form.Text3.setFocus(); });
+    }
+    QAction* action(const ui::MenuItem& item) const { return view.menuAction(item); }
+    void type(QWidget* w, int key, const QString& text = {}) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(QtWindow, ShowsTheCaptionAndTheMenuBarOfTheModel) {
+    Window w;
+    EXPECT_EQ(w.view.windowTitle(), QStringLiteral("      Veltrum 8.0"));
+    const QList<QAction*> bar = w.view.menuBar()->actions();
+    const char* captions[] = {"&Arkiv", "&Belastningar", "&Material", "&Upplag",
+                              "&Leder", "Be&räkning F5", "&Grafik",   "&Hjälp/English"};
+    ASSERT_EQ(bar.size(), 8);
+    int i = 0;
+    for (ui::Control* c : w.form.controls.all()) {
+        auto* item = dynamic_cast<ui::MenuItem*>(c);
+        if (item == nullptr || item->parent() != nullptr) continue;
+        EXPECT_EQ(bar[i]->text(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(bar[i], w.action(*item));
+        EXPECT_EQ(bar[i]->isVisible(), item->visible()) << item->name();
+        ++i;
+    }
+    EXPECT_TRUE(w.action(w.form.arkiv)->isVisible());
+    EXPECT_TRUE(w.action(w.form.hjälp)->isVisible());
+    EXPECT_FALSE(w.action(w.form.styvhet)->isVisible());
+    // An item of a submenu, its shortcut and a check mark.
+    EXPECT_EQ(w.action(w.form.ny)->text(), QStringLiteral("&Ny"));
+    EXPECT_EQ(w.action(w.form.ny)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(w.action(w.form.runn)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(w.action(w.form.runn)->shortcut() != w.action(w.form.run)->shortcut());
+    EXPECT_TRUE(w.action(w.form.skjuv)->isChecked());
+    EXPECT_FALSE(w.action(w.form.tot)->isChecked());
+}
+
+TEST(QtWindow, MenusFollowTheModel) {
+    Window w;
+    QAction* undo = w.action(w.form.ångra);
+    ASSERT_FALSE(undo->isVisible());
+    w.form.ångra.setVisible(true);
+    EXPECT_TRUE(undo->isVisible());
+    QAction* loads = w.action(w.form.arlaster);
+    ASSERT_FALSE(loads->isVisible());
+    w.form.arlaster.setVisible(true);
+    EXPECT_TRUE(loads->isVisible());
+    w.form.trap.setCaption("Distributed load");
+    EXPECT_EQ(w.action(w.form.trap)->text(), QStringLiteral("Distributed load"));
+    w.form.spar.setEnabled(false);
+    EXPECT_FALSE(w.action(w.form.spar)->isEnabled());
+    w.form.skjuv.setChecked(false);
+    EXPECT_FALSE(w.action(w.form.skjuv)->isChecked());
+}
+
+TEST(QtWindow, AChosenMenuItemFiresItsClickAndLeavesTheCheckMarkToTheModel) {
+    Window w;
+    int clicks = 0;
+    w.form.skjuv.Click = [&clicks] { ++clicks; };
+    w.action(w.form.skjuv)->trigger();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(w.form.skjuv.checked());
+    EXPECT_TRUE(w.action(w.form.skjuv)->isChecked());
+}
+
+TEST(QtWindow, PlacesControlsByTheirUserUnitsAndKeepsThemReachable) {
+    Window w;
+    const double s = w.view.pixelsPerUnit();
+    ASSERT_GT(s, 0);
+    const auto near = [s](const QRect& r, double x, double y, double width, double height) {
+        return std::abs(r.x() - x * s) <= 1 && std::abs(r.y() - y * s) <= 1 && std::abs(r.width() - width * s) <= 1 &&
+               std::abs(r.height() - height * s) <= 1;
+    };
+    // The window's user area starts at y 30; a panel's controls sit in
+    // the panel.
+    w.form.Text3.move(35, 100, 300, 16);
+    EXPECT_TRUE(near(w.view.controlWidget(w.form.Text3)->geometry(), 35, 70, 300, 16));
+    w.form.Combo18.move(90, 8, 50, 16);
+    EXPECT_TRUE(near(w.view.controlWidget(w.form.Combo18)->geometry(), 90, 8, 50, 16));
+    EXPECT_EQ(w.view.controlWidget(w.form.Combo18)->parentWidget(), w.view.controlWidget(w.form.Frame3));
+    // The input line sent to the corner (0, 0) stays on the window.
+    w.form.Text3.move(0, 0, 300, 16);
+    EXPECT_EQ(w.view.controlWidget(w.form.Text3)->geometry().topLeft(), QPoint(0, 0));
+    // A grid placed below the user area is reached by scrolling.
+    w.form.Grid2.setVisible(true);
+    w.view.flush();
+    QWidget* grid = w.view.controlWidget(w.form.Grid2);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GE(grid->parentWidget()->height(), grid->geometry().bottom());
+}
+
+TEST(QtWindow, KeysTypedIntoTheInputLineGoThroughItsKeyPress) {
+    Window w;
+    QWidget* line = w.view.controlWidget(w.form.Text3);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(w.form.controls.focused(), &w.form.Text3);
+    std::vector<int> keys;
+    bool cancel = false;
+    w.form.Text3.KeyPress = [&](int& k) {
+        keys.push_back(k);
+        if (cancel) k = 0;
+    };
+    w.type(line, Qt::Key_A, QStringLiteral("a"));
+    w.type(line, Qt::Key_Odiaeresis, QStringLiteral("ö"));
+    w.type(line, Qt::Key_Backspace);
+    w.type(line, Qt::Key_B, QStringLiteral("b"));
+    w.type(line, Qt::Key_Return);
+    EXPECT_EQ(keys, (std::vector<int>{'a', 246, 8, 'b', 13}));
+    EXPECT_EQ(w.form.Text3.text(), "ab");
+    EXPECT_EQ(static_cast<QLineEdit*>(line)->text(), QStringLiteral("ab"));
+    // A key the handler cancels leaves the text as it is.
+    cancel = true;
+    w.type(line, Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(keys.back(), 'c');
+    EXPECT_EQ(static_cast<QLineEdit*>(line)->text(), QStringLiteral("ab"));
+    // A text set in code shows in the line.
+    w.form.Text3.setText("3 4");
+    EXPECT_EQ(static_cast<QLineEdit*>(line)->text(), QStringLiteral("3 4"));
+}
+
+TEST(QtWindow, KeysTypedIntoAGridGoToItsKeyPress) {
+    Window w;
+    std::vector<int> keys;
+    w.form.Grid1.KeyPress = [&keys](int& k) { keys.push_back(k); };
+    w.form.Grid1.setVisible(true);
+    w.view.flush();
+    QWidget* grid = w.view.controlWidget(w.form.Grid1);
+    w.type(grid, Qt::Key_G, QStringLiteral("g"));
+    w.type(grid, Qt::Key_Down);
+    EXPECT_EQ(keys, std::vector<int>{'g'});
+    EXPECT_EQ(w.form.Grid1.row(), 1);
+}
+
+TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
+    Window w;
+    auto& shown = w.host.dialogs.messages;
+    const size_t before = shown.size();  // the first-run notice
+    w.form.om.Click = [] { vb::fault("Subscript out of range"); };
+    w.action(w.form.om)->trigger();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_NE(shown.back().text.find("Subscript out of range"), std::string::npos);
+    EXPECT_FALSE(w.gate.ended());
+    int ended = 0;
+    w.gate.onProgramEnd = [&ended] { ++ended; };
+    w.action(w.form.slut)->trigger();
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_EQ(ended, 1);
+    // Nothing runs after the end.
+    w.action(w.form.om)->trigger();
+    EXPECT_EQ(shown.size(), before + 1);
+}
+
+TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
+    Window w;
+    vb::Canvas& c = w.form.dev(1);
+    const double width = c.textWidth("Moment 12.5 kNm");
+    EXPECT_GT(width, 0);
+    w.view.resize(w.view.width() * 2, w.view.height() * 2);
+    w.view.flush();
+    EXPECT_DOUBLE_EQ(c.textWidth("Moment 12.5 kNm"), width);
+    // In a scale twice as wide the same text covers twice the units.
+    c.scale(0, 30, 1280, 510);
+    EXPECT_DOUBLE_EQ(c.textWidth("Moment 12.5 kNm"), 2 * width);
+}
+
+TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    printer.scale(-55, -180, 670, 765);
+    printer.line(0, 0, 600, 0);
+    printer.print("Sida 1");
+    printer.newPage();
+    printer.print("Sida 2");
+    printer.endDoc();
+    const std::filesystem::path pdf = printer.lastPdf();
+    EXPECT_EQ(pdf, host.files.host("C:\\") / "Veltrum 2026-12-12 10.00.00.pdf");
+    const std::string text = fileText(pdf);
+    EXPECT_EQ(text.substr(0, 5), "%PDF-");
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_NE(host.dialogs.messages[0].text.find("C:\\Veltrum 2026-12-12 10.00.00.pdf"), std::string::npos);
+    // A second document does not overwrite the first.
+    printer.print("Sida 3");
+    printer.endDoc();
+    EXPECT_EQ(printer.lastPdf().filename(), "Veltrum 2026-12-12 10.00.00 (2).pdf");
+}
