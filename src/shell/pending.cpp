@@ -86,15 +86,7 @@ void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
 void Form1::förk_Click() {}
 void Form1::Grid1_Click() {}
-void Form1::Grid1_DblClick() {}
-void Form1::Grid1_KeyPress(int&) {}
-void Form1::Grid1_MouseDown(int, int, double, double) {}
-void Form1::Grid1_SelChange() {}
 void Form1::Grid2_Click() {}
-void Form1::Grid2_DblClick() {}
-void Form1::Grid2_KeyPress(int&) {}
-void Form1::Grid2_MouseDown(int, int, double, double) {}
-void Form1::Grid2_SelChange() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
 void Form1::Grid3_MouseDown(int, int, double, double) {}
@@ -118,7 +110,6 @@ void Form1::inftvär_Click() {}
 void Form1::insph_Click() {}
 void Form1::inspv_Click() {}
 void Form1::ipe_Click() {}
-void Form1::jälp_Click() {}
 void Form1::kkrproil_Click() {}
 void Form1::konsh_Click() {}
 void Form1::konsv_Click() {}

@@ -20,6 +20,12 @@ struct ShellState {
     // Section sizes stepped through by the automatic size search.
     vb::BArray<double, 0, 50> storlekstab;
 
+    // How often each automatic help text has been shown ("jalp.txt"): the
+    // line-load grid, the point-load grid, a spare counter, the wind hint,
+    // the calculation hint, the prestressing hint.
+    int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalpspann = 0;
+    int ejmedd = 0;  // -1 silences the advisory messages
+
     // The one-time initialisation has run.
     int startklar = 0;
     // Prefix of the window caption: the program's name and version.
