@@ -6,4 +6,7 @@
 #include "platform/bounded.h"
 
 struct AnalysisState {
+    int skjuvdef = 0;  // the user's choice of shear deformations
+    // Normal force per calculation point (kN).
+    vb::BArray<double, 0, 1202> normpkt;
 };

@@ -76,7 +76,7 @@ void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool lin
         if (linjegrid && jalpvind < 3) {
             if (engelska == 0) MsgBox(kWindHint);
             jalpvind += 1;
-            step([&] { skrivjalp(); });
+            sparjalp();
         }
     } else if (entry == "s" || entry == "S") {
         snozonfyllning(g, r, linjegrid ? 83 : 195);

@@ -13,23 +13,20 @@ struct trapets {
 struct trapetsS {
     float q1 = 0, q2 = 0, x1 = 0, x2 = 0;
 };
+// A parabolic load: peak q (kN/m) between a1 and a2 (m).
+struct parabel {
+    double q = 0, a1 = 0, a2 = 0;
+};
 
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
+    int egentyngd = 0;  // self weight is included
+    // Texts of the last row of load group 8 (columns 0..5), kept with the options.
+    vb::BArray<std::string, 0, 6> mall8;
 
-    // Travelling loads: the mode, and per group 1 and 2 the distances to the
-    // left and right, the step (m), the partial coefficients as main load, as
-    // accompanying load and its least value, the dynamic addition in percent.
-    int akande = 0;
-    double akvan1 = 0, akhog1 = 0, aksteg1 = 0, akpkh1 = 0, akpks1 = 0, akpkmin1 = 0, aktill1 = 0;
-    double akvan2 = 0, akhog2 = 0, aksteg2 = 0, akpkh2 = 0, akpks2 = 0, akpkmin2 = 0, aktill2 = 0;
-    float akmomy = 0;   // accompanying moment about y, typed percent / 50
-    double akmin12 = 0;  // least distance group 1 left to group 2 right (0: none)
-    double akmin21 = 0;  // least distance group 2 left to group 1 right (-1: may overlap)
-
-    // Load grids. Filled rows of Grid1, Grid2 and Grid5 (-1 after all loads
-    // are removed); the row of the current cell saved by a key.
-    int nrader1 = 0, nrader2 = 0, nrader5 = 0;
+    // Load grids: filled rows of Grid5 (-1 after all loads are removed), the
+    // row of the current cell saved by a key in a grid.
+    int nrader5 = 0;
     int grrad = 0;
     // Copy block shared by the grids: cell texts by (row, column) offset,
     // and the first and last row and column of the block copied.
@@ -47,14 +44,12 @@ struct LoadsState {
     double vindkr = 0, vindz0 = 0, vindzmin = 0;
     float vindtryck = 0;
     double snozon = 0;  // snow zone, asked once per run (0 until then)
-    // Texts of the last row of load group 8, element k = column k.
-    vb::BArray<std::string, 0, 6> mall8;
 
-    // Self weight included, included upwards (-1 on, never both).
-    int egentyngd = 0, negegen = 0;
+    int negegen = 0;  // self weight included upwards (never with egentyngd)
 
-    // Numeric copies of the load grids by (grid row, column).
-    vb::BArray2<double, 0, 40, 0, 20> grid1tab, grid2tab;
+    // Numeric copies of the point-load and point-moment grids by (grid row,
+    // column).
+    vb::BArray2<double, 0, 40, 0, 20> grid2tab;
     vb::BArray2<double, 0, 12, 0, 12> grid5tab;
     double aktgrupp = 0;  // load group of the case being built
     // Slope powers: lutcos squared, cubed, to the fourth.
@@ -74,41 +69,80 @@ struct LoadsState {
     double nkrad = 0;  // normal-force row flag, cleared for every row read
     int nkaktiv = 0;   // -1 while the beam carries a normal force
 
-    // Direct-load records; positions in m on the calculation length, values
-    // downwards and clockwise positive.
+    // Direct-load records; positions are beam coordinates in m, values
+    // downwards and clockwise positive. Every table keeps its full size;
+    // cells beyond a count keep old values and are not read.
     // Line loads: ordinary records 0..ntrap-1; travelling group 1 from -1
     // down to ntrapg1+1, group 2 from ntrapg1 down to ntrapg2+1.
     vb::BArray<trapets, -10, 62> trapl;
     int ntrap = 0;
-    double ntrapg1 = 0, ntrapg2 = 0;
-    // Wind line loads (multipliers of the height-dependent wind pressure).
+    int ntrapg1 = 0, ntrapg2 = 0;
+    // Wind line loads of the load case (multipliers of the wind pressure).
     vb::BArray<trapetsS, 0, 10> trapls;
     int ntrapls = 0;
-    // The further line-load list.
+    // Line loads of the load case, built from the line-load grid.
     vb::BArray<trapets, 0, 62> trapp;
     int ntrapp = 0;
-    // Parabolic loads, field 0 q, 1 a1, 2 a2 by record 0..20.
-    vb::BArray2<double, 0, 2, 0, 20> parabl;
+    // Parabolic loads, records 0..npara-1.
+    vb::BArray<parabel, 0, 20> parabl;
     int npara = 0;
     // Point loads, column 1 P (kN), column 2 x (m); ordinary rows 0..nplast-1,
-    // travelling groups at negative rows.
+    // group 1 from -1 down to nplastg1+1, group 2 from nplastg1 down to nplastg2+1.
     vb::BArray2<double, -10, 130, 0, 2> plastl;
     int nplast = 0, nplastg1 = 0, nplastg2 = 0;
-    // Point moments, column 0 M (kNm), column 1 x (m); ordinary rows 0..npmom-1.
-    // Column 2 is a spare value.
+    // Point moments, column 0 M (kNm), column 1 x (m); ordinary rows
+    // 0..npmom-1, group 1 from -1 down to pm1grp+1, group 2 below it to pl2grp+1;
+    // column 2 is a spare value.
     vb::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
-    double pm1grp = 0, pl2grp = 0;
+    int pm1grp = 0, pl2grp = 0;
     // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
     vb::BArray2<double, -200, 1200, 0, 2> plastpk;
     int antpl2 = 0;
-    // Curvature and temperature-difference loads: value, start x, end x.
-    vb::BArray2<double, 0, 9, 0, 2> kroktab;
-    int antkrok = 0;
+    // Curvature (1/m) or, on a concrete beam, temperature-difference loads:
+    // field 0 the value, 1 the start x, 2 the end x; records 0..nkrok-1.
+    vb::BArray2<double, 0, 9, 0, 2> krokl;
+    int nkrok = 0;
 
     // Normal forces (kN, compression positive): along the whole beam from its
     // end, and from support 1.
     double normkr1 = 0, normkr2 = 0;
-    // Self weight lumped per calculation point (kN).
-    vb::BArray<double, 0, 1203> egenpkt;
+
+    // Travelling loads: the mode, and the settings of groups 1 and 2 (the
+    // distances travelled left and right and the stepping in m, the partial
+    // coefficients as main load, as side load and its smallest value, the
+    // dynamic addition in %); for group 2, 100 (0 for akgamma2) is "not given".
+    int akande = 0;
+    double akvanster1 = 0, akhoger1 = 0, aksteg1 = 0, akgamma1 = 0;
+    double akdyn1 = 0, aksida1 = 0, akmin1 = 0;
+    double akvanster2 = 0, akhoger2 = 0, aksteg2 = 0, akgamma2 = 0;
+    double akdyn2 = 0, aksida2 = 0, akmin2 = 0;
+    double akfri12 = 0;  // free distance group 1 left to group 2 right (m)
+    double akfri21 = 0;  // free distance group 2 left to group 1 right, -1 overlap
+    double akmomy = 0;   // accompanying moment about y, the panel's % / 50
+    int akflagga = 0;    // -1 once group 2 holds loads
+
+    // Line-load grid: filled rows, and its numeric copy (rows 0..40).
+    int nrader1 = 0, nrader2 = 0;
+    vb::BArray2<double, 0, 40, 0, 20> grid1tab;
+
+    // The load legend of the input picture and the input page.
+    vb::BArray<std::string, 0, 122> lasttext;
+    int nlasttext = 0;
+
+    // Load assembly: first point of the beam proper (not rounded) and the
+    // last one, the slab-element points and flag.
+    double forstapkt = 0;
+    int sistapkt = 0;
+    vb::BArray<int, 0, 1203> sppkt;
+    int cellplast = 0;
+    // Additional load per point that the assembly clears (points 0..antdelstd).
+    vb::BArray<double, 0, 1203> tillskottpkt;
+    // Notes shown once per program run.
+    int egenvarnad = 0;  // self-weight rows with self weight deselected
+    int tolvarnad = 0;   // tolerance class of the steel dialog
+    // Depth of nested load assemblies, and the steel dialog confirmed by
+    // the section walk of the outermost one.
+    int forbdjup = 0;
+    int stalbekraftad = 0;
 };

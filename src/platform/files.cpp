@@ -139,7 +139,10 @@ void Files::rename(const std::string& from, const std::string& to) const {
 }
 
 std::vector<std::string> Files::readLines(const std::string& oldPath) const {
-    std::ifstream in(host(oldPath), std::ios::binary);
+    const fs::path p = host(oldPath);
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) fault("Path/File access error");
+    std::ifstream in(p, std::ios::binary);
     if (!in) fault("File not found");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string text = decode(bytes);

@@ -6,4 +6,6 @@
 #include "platform/bounded.h"
 
 struct ProjectState {
+    // Document header of the printed pages.
+    std::string konstruktor, littera, dokumentnamn, projnamn;
 };

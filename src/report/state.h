@@ -6,4 +6,7 @@
 #include "platform/bounded.h"
 
 struct ReportState {
+    // Printer font of the report.
+    std::string skrivfont;
+    double skrivstorlek = 0;
 };

@@ -7,4 +7,15 @@
 
 struct ResultsState {
     int autoiter = 0;  // the automatic section-size search is running
+    int visasigma = 0;  // steel results shown as stresses instead of resistances
+    int mrdval = 0;     // the steel check works with resistances
+    int rbrukval = 0;   // reactions shown for the service state
+    // Deflections shown where y/L exceeds 1/ylgrans (0: off); ylperm -1 also
+    // shows the deflection of the permanent load alone.
+    double ylgrans = 0;
+    int ylperm = 0;
+    std::string visadiagram;  // the diagram shown ("mom" the moments)
+    // Result lines of the design and the section descriptions (0..140).
+    vb::BArray<std::string, 0, 140> restext;
+    int antrestext = 0;
 };

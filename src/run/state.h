@@ -7,4 +7,7 @@
 
 struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
+    int trapk = 0;       // timber run with its loads from the load grids
+    int gransrakn = 0;   // the limit-load calculation is running
+    int dimandr = 0;    // a check failed in the last calculation
 };

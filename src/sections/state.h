@@ -7,16 +7,100 @@
 
 struct SectionsState {
     // Section table, one row per beam segment (rows 0..20): column 0 the kind
-    // code, 1 to 4 the kind's dimensions or values, 5 the segment's start x
-    // and 6 its end x (values of 1000 and above are coded positions).
+    // code, 1 to 4 the kind's values (packed as the section set-up writes
+    // them), 5 the segment's start and 6 its end (beam coordinates in m;
+    // 1000..1998 a hinge code, 1999 and above a support code; support
+    // numbers for a T-beam).
     vb::BArray2<double, 0, 20, 0, 6> styvtab;
     int antstyv = 0;     // rows of the section table
-    int profkod = 0;     // kind code of the segment being evaluated (7 = stiffness given)
-    double lprofil = 0;  // section-evaluation flag read by the result screen
+    int profkod = 0;     // kind code of the segment being evaluated (16-bit)
+    double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
+    double lprofil = 0;  // -1 when the last evaluated section is an angle
+    double profflagga = 0;  // switch read by the section input
 
-    // Per calculation point: bending stiffness divided by the point spacing
-    // (EI / steg), second bending stiffness (kNm2), section height (m), shear
-    // stiffness stored as 3 GA / totlangd.
-    vb::BArray<double, 0, 1203> eipkt, styv2pkt, hojdpkt;
+    // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
+    // torsion constant It (1000 mm4). The lookup by name searches 1..antprof.
+    vb::BArray<std::string, 0, 200> profnamn;
+    vb::BArray<double, 0, 200> profh, profb, proftf, proftw, profr, profit;
+    double antprof = 0;
+    // Profiled sheets, column 0..10 by row 1..19, every cell a text.
+    vb::BArray2<std::string, 0, 10, 0, 20> plattab;
+    double antplat = 0;
+
+    // Steel grade: yield strength per thickness class (MPa, 16-bit), the
+    // partial factor, and the flags of the grade.
+    int fyk1 = 0, fyk2 = 0, fyk3 = 0, fyk4 = 0, fyk5 = 0, fyk6 = 0, fyk7 = 0, fyk8 = 0, fyk9 = 0;
+    double gammafakt = 0;
+    double hogfast = 0;      // -1 when fyk1 > 500
+    int ejgrans = 0;         // -1 when fyk1 >= 500: no limit-load theory
+    int visamrd = 0;         // show resistances rather than stresses
+    int klass3ok = 0;        // steel results as elastic stresses
+    std::string stalkvalgod; // the last grade text the steel dialog accepted
+
+    // Aluminium or stainless steel and its modulus (kN/m2, 7e7 aluminium).
+    int rostfritt = 0;
+    double emodalu = 0;
+
+    // Section set-up.
+    int autodim = 0;        // automatic choice of size asked for
+    float nedbgrans = 0;    // smallest span/deflection ratio of that choice
+    int breddfraga = 0;     // the concrete or timber set-up asks for a width
+    double snittbredd = 0;  // width of the last concrete or timber section (m)
+    int pelare = 0;         // the concrete section is a column
+    int rundsnitt = 0;      // the timber section is round
+    std::string breddminne; // remembered answer of the timber width prompt
+    std::string dimminne;   // last answer to the dimension prompt
+    double sakklass = 0;    // safety class of the profiled sheet
+    int tbtgval = 0;        // the section is a concrete T-beam
+    int hattsiffror = 0;    // a hat section carries given capacities
+    std::string egenprofil; // name of a section given by own values
+    int tjockvarn = 0;      // the plate-thickness note has been shown
+
+    // Per calculation point: bending stiffness over the point spacing
+    // (EI / steg), a second section value (a width in m for rectangles),
+    // the second stiffness of a rectangle, section height (m), the height
+    // before smoothing, self weight per point spacing (kN) and its copy,
+    // section modulus and its two fibre values, moment and shear
+    // resistances, cross-section classes, shear stiffness, a further
+    // section value (the sheet's table row, a T-beam's flange width) and the
+    // flange thickness of a T-beam.
+    vb::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
+    vb::BArray<double, 0, 1203> viktpkt, vikt2pkt;
+    vb::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
+    vb::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;
+    vb::BArray<float, 0, 1203> vrd;
+    vb::BArray<double, 0, 1203> tvklpos, tvklneg;
     vb::BArray<float, 0, 1202> gapkt;
+    vb::BArray<double, 0, 1203> bpkt, eiwpkt;
+    vb::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
+
+    // Flags of one load assembly, reset before the section walk and set
+    // again by the segments that need them.
+    int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
+    int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
+    int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
+    int btgsnitt = 0, btgmaterial = 0, stalval = 0, ejplatta = 0;
+    int trpflagga = 0;  // a profiled-sheet segment was evaluated
+    int forsta = 0;
+
+    // Flags and values of the segment being evaluated.
+    double ralsbredd = 0, ralshojd = 0;
+    double gitseg = 0;
+    int konstror = 0, ulprofil = 0, platflagga = 0, avskalad = 0;
+    int xled = -1;        // -1 bending about the strong axis
+    int tolerok = 0;      // hollow-section walls thick enough for tight tolerances
+    double sistabredd = 0;
+    int utanliv = 0, hattval = 0, hatt17 = 0;
+    double flansexc = 0, flanslast = 0;
+    int klass3fel = 0;    // the class-3 refusal was shown in this run
+    // Profiled sheet.
+    int perforerad = 0, bredned = 0, trp200 = 0;
+    double gamman = 0, perffakt = 0;
+    // Concrete T-beam: the fields of the last T-beam evaluated and its
+    // geometry per span.
+    double tflansb = 0, tlivb = 0, tflansh = 0, thojd = 0, ttp = 0, ttp2 = 0;
+    double tw1 = 0, tw2 = 0, tei = 0, tarea = 0;
+    int omvand = 0;
+    int tfuttext = 0;  // the flange-width note has been shown
+    vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
 };

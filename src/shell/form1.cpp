@@ -55,6 +55,11 @@ void Form1::design() {
     Label31.setCaption("Sträcka vänster                    Sträcka höger                     Stegning");
     Label30.setCaption("Ge punkt och trapetslaster på vanligt sätt! Gruppen börjar åka från angivet avstånd till vänster och slutar på det angivna avståndet till höger.                                                                          ");
     Label27.setCaption("Åkande laster");
+    Text13.setToolTip("Partialkoefficient när denna last är huvudlast.");
+    Text15.setToolTip("Partialkoefficient när denna last ej är huvudlast.");
+    Text16.setToolTip("Minsta partialkoefficient när denna last ej är huvudlast. Välj 0 om detta kan ge farligare lastställning.");
+    Text17.setToolTip("Tillhörande moment i y-led i % av moment i x-led.");
+    Grid5.setToolTip("Kolumn för \"a\" är koordinat , och kolumn för \"area * l\" är belastande area gånger hävarm.");
     Check3.setCaption("Prefab-kontroll");
     Check3.setToolTip("Minskar armering 5%");
     Check1.setToolTip("Höjer tvärkraftskapcitet för last nära stöd");

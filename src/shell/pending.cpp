@@ -133,7 +133,6 @@ void Form1::nyttstd_Click() {}
 void Form1::Option1_Click() {}
 void Form1::Option2_Click() {}
 void Form1::Option3_Click() {}
-void Form1::Option4_Click() {}
 void Form1::partial_Click() {}
 void Form1::plast_Click() {}
 void Form1::plastflytt_Click() {}
@@ -167,7 +166,6 @@ void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
 void Form1::Text3_DblClick() {}
-void Form1::Text3_GotFocus() {}
 void Form1::Text3_KeyPress(int&) {}
 void Form1::Text4_Change() {}
 void Form1::Text4_KeyPress(int&) {}

@@ -9,16 +9,6 @@ const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
 
 }  // namespace
 
-double Form1::finnsfil(const std::string& path) {
-    if (path.empty()) return 0;
-    try {
-        InFile f(files(), path);
-        return -1;
-    } catch (const Fault&) {
-        return 0;
-    }
-}
-
 void Form1::Form_Load() {
     // 1. The window's user scale.
     step([&] { dev(1).scale(0, 30, 640, 510); });
@@ -50,11 +40,12 @@ void Form1::Form_Load() {
                            static_cast<ui::Control*>(&Label21), static_cast<ui::Control*>(&Combo12),
                            static_cast<ui::Control*>(&Label18), static_cast<ui::Control*>(&Combo13)})
         c->setVisible(false);
-    // 6. Greek letters: "g" on the first line of grekisk.txt prints none.
+    // 6. Greek letters: "g" on the first line of grekisk.txt names no font,
+    // so that the Latin letters print; a missing file reads as an empty line.
     step([&] {
         std::string first;
         step([&] { first = InFile(files(), kProgramFolder + "grekisk.txt").lineInput(); });
-        grekfont = first == "g" ? 0 : -1;
+        grekfont = first == "g" ? "Symb" : "Symbol";
     });
     // 7.
     profkod = 7;
@@ -69,11 +60,23 @@ void Form1::Form_Load() {
     }
     // 10. The folder list shows the current folder again.
     step([&] { Dir1.setPath(files().curDir()); });
-    // 12.
+    // 11. Folder rules of the current folder.
+    lasgenv();
+    // 12. Tendon steel type of the current folder.
     lprofil = 0;
+    if (finnsfil("TYP.txt") != 0) {
+        step([&] {
+            lintyp = InFile(files(), "typ.txt").lineInput();
+            typfil = -1;
+        });
+    }
     // 13.
     vkons = 0;
     hkons = 0;
+    // 14. Options and document header.
+    lasnamn();
+    // 15. Help counters.
+    lasjalp();
     // 16. Language: euro.txt in the current folder, then lang.txt in the
     // program folder; each can only switch to English.
     for (const std::string& f : {std::string("euro.txt"), kProgramFolder + "LANG.txt"}) {
@@ -86,17 +89,19 @@ void Form1::Form_Load() {
     }
     // 18.
     sprak();
+    // 19.
+    if (rbrukval != 0) rbruk.setCaption(medd(268));
     // 20, 21.
     layoutLoadGrids();
     // 22.
     fillSizeTable();
     // 23. Travelling-load defaults.
-    aktill1 = 10;
-    aktill2 = 100;
-    akpks1 = 1;
-    akpks2 = 100;
-    akpkmin1 = 0;
-    akpkmin2 = 100;
+    akdyn1 = 10;
+    akdyn2 = 100;
+    aksida1 = 1;
+    aksida2 = 100;
+    akmin1 = 0;
+    akmin2 = 100;
     // 24.
     Combo23.setToolTip(medd(414));
 }

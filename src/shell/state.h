@@ -10,26 +10,37 @@ struct ShellState {
     // Language and settings read at start.
     int engelska = 0;      // -1 when the program runs in English
     int litenfonster = 0;  // -1 for the small-window layout
-    int grekfont = 0;      // -1 when Greek letters are printed
+    // Font the Greek letters are printed in: "Symbol", or "Symb", which names
+    // no font, so that the Latin letters print instead.
+    std::string grekfont;
+    int sigmastart = 0;  // stress display stored with the options (copied into visasigma)
+    int typfil = 0;      // -1 when TYP.txt gave the tendon type
+    // Folder rules of genv.txt, rules 0..9: prefix (0) and sub-folder (1),
+    // shortest (0) and longest (1) path length; antgenv rules stored.
+    vb::BArray2<std::string, 0, 9, 0, 1> genvtext;
+    vb::BArray2<int, 0, 9, 0, 1> genvlangd;
+    int antgenv = 0;
+    // How often each automatic help has been shown (jalp.txt, in this order).
+    int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalpspann = 0;
 
     // Message table, keys 000..417 (medd(220) is the message "medd220").
     vb::BArray<std::string, 0, 417> medd;
+    int engvar = 0;  // -1 after an English fill of the table
 
     // Calculation divisions of the beam by default.
     int antdelstd = 0;
     // Section sizes stepped through by the automatic size search.
     vb::BArray<double, 0, 50> storlekstab;
 
-    // How often each automatic help text has been shown ("jalp.txt"): the
-    // line-load grid, the point-load grid, a spare counter, the wind hint,
-    // the calculation hint, the prestressing hint.
-    int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalpspann = 0;
-    int ejmedd = 0;  // -1 silences the advisory messages
-
     // The one-time initialisation has run.
     int startklar = 0;
     // Prefix of the window caption: the program's name and version.
     std::string txtprojekt;
+    int ejmedd = 0;       // -1 silences a set of advisory messages
+    int textfet = 0;      // the text of the main window is bold
+    int textstorlek = 0;  // font size of the text of the main window
+    // Numbers written into texts are rounded to 1/avrfaktor.
+    int avrfaktor = 0;
 
     // The value-input dialog: tokens and their numbers of the last answer,
     // the working store of the tokens, and the last answer as typed.

@@ -6,4 +6,5 @@
 #include "platform/bounded.h"
 
 struct SteelState {
+    double direkt = 0;  // -1 while the direct member check is on
 };

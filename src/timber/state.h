@@ -7,4 +7,5 @@
 
 struct TimberState {
     int travald = 0;  // non-zero while the beam material is timber
+    double traemodul = 0;  // modulus of the timber grade for the load group (MPa / 1000)
 };

@@ -60,11 +60,11 @@ TEST(Startup, SetsItsStartValues) {
     for (const auto& s : sizes) EXPECT_EQ(f.storlekstab(s.i), s.size) << s.i;
     EXPECT_EQ(f.antdelstd, 1200);
     EXPECT_EQ(f.profkod, 7);
-    EXPECT_EQ(f.aktill1, 10);
-    EXPECT_EQ(f.aktill2, 100);
-    EXPECT_EQ(f.akpks1, 1);
-    EXPECT_EQ(f.akpkmin1, 0);
-    EXPECT_EQ(f.akpkmin2, 100);
+    EXPECT_EQ(f.akdyn1, 10);
+    EXPECT_EQ(f.akdyn2, 100);
+    EXPECT_EQ(f.aksida1, 1);
+    EXPECT_EQ(f.akmin1, 0);
+    EXPECT_EQ(f.akmin2, 100);
     EXPECT_EQ(f.engelska, 0);
     EXPECT_EQ(f.dev(1).scaleLeft(), 0);
     EXPECT_EQ(f.dev(1).scaleTop(), 30);

@@ -6,6 +6,22 @@
 #include "platform/bounded.h"
 
 struct ConcreteInputState {
+    // Prestressing: draw-in of the strands at the anchorage (mm), friction
+    // and wobble coefficients, area of one strand (cm2), relaxation loss, and
+    // the tendon steel type.
+    double lasglid = 0, linmy = 0, linkfakt = 0, linarea = 0, linrelax = 0;
+    std::string lintyp;
+    int btgval = 0;       // -1 while the beam material is concrete
+    double btgres = 0;    // concrete results of the last design
+    int spannarm = 0;     // prestressing reinforcement chosen
+    double spannant = 0, spannkrok = 0, rakntal = 0;
+    // The concrete grade of the panel: strengths (MPa), modulus (MPa) and the
+    // tensile strength as the table gave it; -1 at the early-age stage.
+    double btgfcc = 0, btgfct = 0, btge = 0;
+    float btgfctk = 0;
+    double btgflagga = 0;
+    int btgkorttid = 0;   // short-term stiffness of the section
+    double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
     int spannval = 0;    // -1 when prestressing is chosen in the concrete panel
     int btgsektion = 0;  // non-zero while the section is a concrete section
 };

@@ -6,4 +6,5 @@
 #include "platform/bounded.h"
 
 struct ReportPagesState {
+    double brevlayout = 0;  // non-zero: the variant title block of the page header
 };

@@ -1,0 +1,64 @@
+// Position expressions: a distance from the first support, a support number
+// with a distance, the middle or the end of the beam, hinge, support and
+// normal-force codes, and ranges.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+bool isLetter(const std::string& t, const char* upper, const char* lower) {
+    const std::string first = Left(t, 1);
+    return first == upper || first == lower;
+}
+
+}  // namespace
+
+void Form1::koordtolk(int i, double& x) {
+    std::string t = inltext(i);
+    // A range: the expression ends before the first "_", the result is negated.
+    const long cut = InStr(t, "_");
+    if (cut > 0) {
+        t = Left(t, cut - 1);
+        inltext(i) = t;
+    }
+    // A plain number is a distance from the first support.
+    x = vkonsl + inltal(i);
+
+    const double middle = vkonsl + (slutx - vkonsl) / 2;
+    // The base of a support-relative expression: the middle for "M", else
+    // the support of that number, which must exist.
+    auto base = [&](const std::string& before) {
+        if (before == "M" || before == "m") return middle;
+        const long element = CInt(Val(before)) - vkons;
+        if (element < 0 || element > antfack) fault("Subscript out of range");
+        return stodx(element);
+    };
+
+    const bool parsed = step([&] {
+        if (const long p = InStr(t, "+"); p > 0) x = base(Left(t, p - 1)) + Val(Mid(t, p + 1));
+        if (const long q = InStr(t, "-"); q > 0) x = base(Left(t, q - 1)) - Val(Mid(t, q + 1));
+        if (isLetter(t, "L", "l")) x = 999 + Val(Right(t, 1));
+        if (isLetter(t, "S", "s")) x = 1999 + Val(Right(t, 1));
+        if (isLetter(t, "N", "n")) x = Len(t) > 1 ? 11110 + Finite(Val(Mid(t, 2))) / 1000 : 11110;
+        if (t == "e" || t == "E" || t == "ä" || t == "Ä") x = slutx;
+        if (t == "m" || t == "M") x = middle;
+    });
+    if (!parsed) {
+        // An expression that names no support of the beam (such as "99+1")
+        // keeps its plain-number value, which never lies beyond the beam.
+        if (x > slutx) x = slutx;
+        return;
+    }
+    // Plain coordinates beyond the end are taken to the end, except while a
+    // new support's coordinate is read; codes are never clipped.
+    if (ejklipp != -1 && x > slutx && x < 999) x = slutx;
+    if (cut > 0) x = -x;
+}
+
+void Form1::kodpos(double p, double& x) {
+    if (p > 999 && p < 1999) x = ledpost(0, p - 1000);
+    else x = p;
+    // Normal-force positions (11110 and above) stand for themselves.
+    if (p > 1999 && p < 11110) x = stodx(p - 1999);
+}

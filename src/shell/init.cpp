@@ -1,0 +1,122 @@
+// The one-time initialisation at the first focus of the input line:
+// catalogues, grid positions, option defaults, folders, the last project
+// folder and the list vocabularies of the panels. Every step that fails is
+// skipped; later focus events do nothing.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The designer whose runs leave out the advisory messages.
+const std::string kTystKonstruktor = "dudidor";
+
+// A folder as the folder list shows it: without a closing backslash, except
+// for the root of a drive.
+std::string folderPath(std::string p) {
+    if (p.size() > 3 && p.back() == '\\') p.pop_back();
+    return p;
+}
+
+}  // namespace
+
+void Form1::Text3_GotFocus() {
+    // 1.
+    if (startklar != 0) return;
+    startklar = -1;
+    // 2. Travelling-load groups empty; the caption prefix.
+    nplastg1 = -1;
+    pm1grp = -1;
+    pl2grp = -1;
+    nplastg2 = -1;
+    ntrapg2 = -1;
+    ntrapg1 = -1;
+    txtprojekt = "Veltrum 8.0 ";
+    // 3.
+    step([&] { datain(); });
+    // 4. Load grids and the travelling-load panel.
+    const bool small = litenfonster != 0;
+    step([&] { Grid1.setTop(small ? 270 : 330); });
+    step([&] { Grid1.setHeight(small ? 160 : 240); });
+    step([&] { Grid2.setTop(small ? 270 : 570); });
+    step([&] { Grid2.setHeight(170); });
+    step([&] { Grid5.setTop(small ? 270 : 570); });
+    step([&] { Grid5.setLeft(4); });
+    step([&] { Frame1.setVisible(false); });
+    // 5.
+    textfet = -1;
+    textstorlek = 9;
+    profflagga = -1;
+    avrfaktor = 100;
+    // 6. Program folder and history folder (a folder that exists is kept).
+    for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum", "c:\\dudidor\\veltrum\\senaste"})
+        step([&] { files().mkDir(folder); });
+    // 7.
+    egentyngd = -1;
+    visadiagram = "mom";
+    // 8. Stress display as stored with the options.
+    visasigma = sigmastart;
+    if (visasigma != 0) {
+        step([&] { Option4.setValue(true); });
+        mrdval = 0;
+        normalkr.setVisible(false);
+    }
+    // 9.
+    if (konstruktor == kTystKonstruktor) ejmedd = -1;
+    // 10.
+    Text3.setVisible(true);
+    Check3.setVisible(true);
+    // 11. The folder of the last project saved; the folder list refuses a
+    // folder that no longer exists and keeps its own.
+    step([&] {
+        std::string remembered;
+        step([&] { remembered = InFile(files(), "C:\\dudidor\\veltrum\\fil.txt").lineInput(); });
+        const std::string folder = remembered.empty() ? "C:\\dudidor\\veltrum" : folderPath(remembered);
+        if (!files().dirExists(folder)) fault("Path not found");
+        Dir1.setPath(folder);
+    });
+    step([&] { Drive1.setDrive(Left(Dir1.path(), 2)); });
+    // 12, 13.
+    fillPanelLists();
+}
+
+void Form1::fillPanelLists() {
+    const std::vector<std::string> grades = {"Ks40", "B500B", "Nps500", "Ks600", "Nps700"};
+    const std::vector<std::string> bars = {"5", "6", "7", "8", "9", "10", "12", "14", "16", "20", "25", "32"};
+    const std::vector<std::string> covers = {"15", "20", "25", "30", "35", "40", "50", "60", "70", "100"};
+    struct List {
+        ui::ComboBox& box;
+        std::vector<std::string> items;
+    };
+    const List lists[] = {
+        {Combo2, grades},
+        {Combo3, grades},
+        {Combo5, bars},
+        {Combo6, bars},
+        {Combo7, {"Btg I", "Btg II", "Btg III"}},
+        {Combo8, covers},
+        {Combo9, covers},
+        {Combo13, {"15", "20", "25", "40", "50", "60", "70", "80", "90"}},
+        {Combo14, {"0", "1", "1.5", "2", "2.5", "3"}},
+        {Combo15, {"1", "1.2", "1.5", "2", "2.5"}},
+        {Combo17, {"1", "1.5", "2"}},
+        {Combo26, {"B500B", "Ks40"}},
+        {Combo27, {"5", "6", "8", "10", "12", "16"}},
+        {Combo28, {"100", "200", "300"}},
+        {Combo18, {"O", "1", "2", "3"}},
+        {Combo21, {"1", "2", "3", "O"}},
+        {Combo23, {"0", "1", "2", "3"}},
+        {Combo29, {medd(187), medd(280)}},
+        {Combo24, {medd(190), medd(189)}},
+    };
+    for (const List& l : lists)
+        for (const std::string& item : l.items) step([&] { l.box.addItem(item); });
+
+    const std::pair<ui::ComboBox*, std::string> shown[] = {
+        {&Combo13, "20"}, {&Combo14, "3"},   {&Combo15, "1"},  {&Combo16, ""},
+        {&Combo17, "1"},  {&Combo26, "B500B"}, {&Combo27, "8"}, {&Combo28, "300"},
+        {&Combo18, "3"},  {&Combo21, "2"},   {&Combo29, medd(280)},
+        {&Combo24, Combo22.text() == "L40" ? medd(190) : medd(189)},
+    };
+    for (const auto& [box, text] : shown) step([&] { box->setText(text); });
+}

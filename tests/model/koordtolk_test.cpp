@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "support/testhost.h"
+
+namespace {
+
+// Supports at 0, 6, 12.5, 16.5 and 20.5 m.
+void fourSpans(Form1& f) {
+    const double xs[] = {0, 6, 12.5, 16.5, 20.5};
+    f.antfack = 4;
+    for (int k = 0; k <= 4; ++k) f.stodx(k) = xs[k];
+    f.totlangd = f.slutx = 20.5;
+}
+
+double parse(Form1& f, const std::string& token, int i = 0) {
+    f.inltext(i) = token;
+    f.inltal(i) = vb::Val(token);
+    double x = -12345;
+    f.koordtolk(i, x);
+    return x;
+}
+
+}  // namespace
+
+TEST(Koordtolk, EveryFormOfThePositionExpression) {
+    struct Case {
+        std::string token;
+        double vkonsl;
+        int vkons;
+        int ejklipp;
+        double x;
+    } cases[] = {
+        {"3", 1.5, 0, 0, 4.5},
+        {"3", 0, 0, 0, 3},
+        {"2+1.5", 0, 0, 0, 12.5 + 1.5},
+        {"2-1.5", 0, 0, 0, 12.5 - 1.5},
+        {"2+1.5", 0, -1, 0, 18.5 + 1.5},        // behind a hidden left span support 2 is element 3
+        {"-2", 0, 0, 0, -2},                     // support 0 minus 2 m
+        {"-2", 6, -1, 0, 6 - 2},                 // support 0 is element 1 behind a hidden span
+        {"M", 0, 0, 0, 10.25},
+        {"m", 1.5, 0, 0, 1.5 + (20.5 - 1.5) / 2},
+        {"M+0", 0, 0, 0, 10.25},
+        {"M-2", 0, 0, 0, 8.25},
+        {"e", 0, 0, 0, 20.5},
+        {"E", 0, 0, 0, 20.5},
+        {"ä", 0, 0, 0, 20.5},
+        {"Ä", 0, 0, 0, 20.5},
+        {"L1", 0, 0, 0, 1000},
+        {"l3", 0, 0, 0, 1002},
+        {"L12", 0, 0, 0, 1001},                  // one digit only
+        {"S3", 0, 0, 0, 2002},
+        {"s0", 0, 0, 0, 1999},
+        {"N", 0, 0, 0, 11110},
+        {"n250", 0, 0, 0, 11110.25},
+        {"4_7", 0, 0, 0, -4},
+        {"4_7", 1.5, 0, 0, -5.5},
+        {"2+1_9", 0, 0, 0, -13.5},
+        {"950", 0, 0, 0, 20.5},                  // clipped to the end
+        {"950", 0, 0, -1, 950},                  // a new support's coordinate is not clipped
+        {"2+10", 0, 0, 0, 20.5},
+        {"2.5+1", 0, 0, 0, 12.5 + 1},            // support numbers round half to even
+        {"3.5+1", 0, 0, 0, 20.5},                // support 4 + 1, clipped
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        Form1& f = *h.form;
+        fourSpans(f);
+        f.vkonsl = c.vkonsl;
+        f.vkons = c.vkons;
+        f.ejklipp = c.ejklipp;
+        if (c.vkons == -1) {
+            // The beam behind a hidden left span of 6 m: elements 0, 6, 12, 18.5, 22.5, 26.5.
+            const double xs[] = {0, 6, 12, 18.5, 22.5, 26.5};
+            f.antfack = 5;
+            for (int k = 0; k <= 5; ++k) f.stodx(k) = xs[k];
+            f.totlangd = f.slutx = 26.5;
+        }
+        EXPECT_DOUBLE_EQ(parse(f, c.token), c.x) << c.token << " vkonsl " << c.vkonsl;
+    }
+}
+
+TEST(Koordtolk, RangeTokenIsShortenedInPlace) {
+    TestHost h;
+    fourSpans(*h.form);
+    parse(*h.form, "4_7", 3);
+    EXPECT_EQ(h.form->inltext(3), "4");
+}
+
+TEST(Koordtolk, ASupportThatDoesNotExistNeverGivesAPositionBeyondTheBeam) {
+    // "99+1" names no support: the plain value 99 is taken to the end of the
+    // beam, also while a new support's coordinate is read.
+    for (int ejklipp : {0, -1}) {
+        TestHost h;
+        fourSpans(*h.form);
+        h.form->ejklipp = ejklipp;
+        EXPECT_DOUBLE_EQ(parse(*h.form, "99+1"), 20.5);
+        // Support 7 lies inside the array but not on this beam.
+        EXPECT_DOUBLE_EQ(parse(*h.form, "7+1"), 7);
+        EXPECT_DOUBLE_EQ(parse(*h.form, "5-1"), 5);
+    }
+}
+
+TEST(Kodpos, ResolvesHingeAndSupportCodes) {
+    TestHost h;
+    Form1& f = *h.form;
+    fourSpans(f);
+    f.ledpost(0, 0) = 3.25;
+    f.ledpost(0, 1) = 7.5;
+    f.antled = 2;
+    struct Case {
+        std::string token;
+        double x;
+    } cases[] = {
+        {"L1", 3.25}, {"L2", 7.5}, {"S3", 16.5}, {"S0", 1999}, {"L0", 999}, {"n250", 11110.25}, {"5", 5},
+    };
+    for (const Case& c : cases) {
+        double code = parse(f, c.token);
+        double x = -1;
+        f.kodpos(code, x);
+        EXPECT_DOUBLE_EQ(x, c.x) << c.token;
+    }
+}
