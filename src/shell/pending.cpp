@@ -3,7 +3,6 @@
 
 void Form1::alum_Click() {}
 void Form1::arkiv_Click() {}
-void Form1::arlaster_Click() {}
 void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
@@ -73,13 +72,10 @@ void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
-void Form1::egeneg_Click() {}
-void Form1::egent0_Click() {}
 void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
 void Form1::egetstål_Click() {}
 void Form1::emodul_Click() {}
-void Form1::euler_Click() {}
 void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
