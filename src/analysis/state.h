@@ -6,6 +6,8 @@
 #include "platform/bounded.h"
 
 struct AnalysisState {
+    double jamvfel = 0;  // equilibrium error of the last case
+    int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable
     int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN).
     vb::BArray<double, 0, 1202> normpkt;

@@ -1,5 +1,6 @@
 // Handling shared by the line-load and point-load grids: the cell edit of a
-// key, clearing cells with the mouse, copying and pasting blocks of cells.
+// key, clearing cells with the mouse, copying and pasting blocks of cells,
+// and the row-label click that draws one load group.
 #include "shell/form1.h"
 
 using namespace vb;
@@ -75,9 +76,27 @@ void Form1::gridklistra(ui::Grid& g) {
     });
 }
 
+void Form1::gridradklick(ui::Grid& g) {
+    const int r = g.row();
+    if (g.col() == 0) {
+        step([&] {
+            g.setCol(1);
+            double grp = Val(g.text());
+            if (grp == -1) grp = 0;
+            engrupp = -1;
+            ritagrid(grp);
+        });
+        step([&] { g.setCol(0); });
+        engrupp = 0;
+    }
+    step([&] { g.setRow(r); });
+}
+
 void Form1::Grid1_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid1, Button, Shift); }
 void Form1::Grid2_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid2, Button, Shift); }
 void Form1::Grid1_SelChange() { gridkopia(Grid1); }
 void Form1::Grid2_SelChange() { gridkopia(Grid2); }
 void Form1::Grid1_DblClick() { gridklistra(Grid1); }
 void Form1::Grid2_DblClick() { gridklistra(Grid2); }
+void Form1::Grid1_Click() { gridradklick(Grid1); }
+void Form1::Grid2_Click() { gridradklick(Grid2); }

@@ -81,8 +81,6 @@ void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
 void Form1::förk_Click() {}
-void Form1::Grid1_Click() {}
-void Form1::Grid2_Click() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
 void Form1::Grid3_MouseDown(int, int, double, double) {}
