@@ -57,7 +57,6 @@ void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
 void Form1::Command4_Click() {}
 void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
 void Form1::Command8_Click() {}
 void Form1::Command9_Click() {}
 void Form1::datamoment_Click() {}
