@@ -17,6 +17,7 @@ struct SectionsState {
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
     double lprofil = 0;  // -1 when the last evaluated section is an angle
     double profflagga = 0;  // switch read by the section input
+    double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
     // torsion constant It (1000 mm4). The lookup by name searches 1..antprof.

@@ -7,9 +7,6 @@ void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
 void Form1::auto_Click() {}
-void Form1::avall_Click() {}
-void Form1::avp_Click() {}
-void Form1::avtrap_Click() {}
 void Form1::ben_Click() {}
 void Form1::bort_Click() {}
 void Form1::btgbreddvar_Click() {}
