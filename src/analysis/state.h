@@ -6,6 +6,12 @@
 #include "platform/bounded.h"
 
 struct AnalysisState {
+    double jamvfel = 0;  // equilibrium error of the last case
+    int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable
+    // Per calculation point of the last case: the lumped point loads, the
+    // curvature load and the point moments.
+    vb::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
+    vb::BArray<double, 0, 62> inspmom;  // fixed-end moment at each support (kNm)
     int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN).
     vb::BArray<double, 0, 1202> normpkt;

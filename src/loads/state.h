@@ -24,6 +24,49 @@ struct LoadsState {
     // Texts of the last row of load group 8 (columns 0..5), kept with the options.
     vb::BArray<std::string, 0, 6> mall8;
 
+    // Load grids: the row of the current cell saved by a key in a grid.
+    int grrad = 0;
+    // Copy block shared by the grids: cell texts by (row, column) offset,
+    // and the first and last row and column of the block copied.
+    vb::BArray2<std::string, 0, 5, 0, 11> kopia;
+    int kopr1 = 0, kopr2 = 0, kopk1 = 0, kopk2 = 0;
+    // One-cell clipboards of Grid1 and Grid2 (Ctrl+C, Ctrl+V).
+    std::string cellklipp1, cellklipp2;
+    int engrupp = 0;  // -1 while a row-label click draws one load group
+
+    // Wind: reference speed (m/s, 0 until asked), terrain type 1..4, height
+    // of the left end support and of the building (m).
+    double vindref = 0, vindterr = 0, stodhojd = 0, hushojd = 0;
+    // Wind constants: terrain factor, roughness length and least height (m),
+    // and the pressure coefficient kr2 qref (1 + 6 / ln(z / z0)) (N/m2).
+    double vindkr = 0, vindz0 = 0, vindzmin = 0;
+    float vindtryck = 0;
+    double snozon = 0;  // snow zone, asked once per run (0 until then)
+
+    int negegen = 0;  // self weight included upwards (never with egentyngd)
+
+    // Numeric copies of the point-load and point-moment grids by (grid row,
+    // column).
+    vb::BArray2<double, 0, 40, 0, 20> grid2tab;
+    vb::BArray2<double, 0, 12, 0, 12> grid5tab;
+    double aktgrupp = 0;  // load group of the case being built
+    // Slope powers: lutcos squared, cubed, to the fourth.
+    double lutcos2 = 0, lastfakt2 = 0, lutcos4 = 0;
+    int olyckslast = 0;     // -1 when the accidental load case is designed
+    float radfaktor = 0;    // factor of the grid row being turned into a record
+    double egenfaktor = 0;  // partial coefficient of the self weight in the case
+    int nmarkor = 0;        // point-load position markers in plastl
+
+    // Partial coefficients: main load, accompanying loads, permanent load,
+    // case with self weight as main load, favourable self weight (negative),
+    // and the code name.
+    double gammah = 0, gammas = 0, gammag = 0, gammaege = 0;
+    float gammaneg = 0;
+    std::string normnamn;
+
+    double nkrad = 0;  // normal-force row flag, cleared for every row read
+    int nkaktiv = 0;   // -1 while the beam carries a normal force
+
     // Direct-load records; positions are beam coordinates in m, values
     // downwards and clockwise positive. Every table keeps its full size;
     // cells beyond a count keep old values and are not read.
@@ -46,7 +89,8 @@ struct LoadsState {
     vb::BArray2<double, -10, 130, 0, 2> plastl;
     int nplast = 0, nplastg1 = 0, nplastg2 = 0;
     // Point moments, column 0 M (kNm), column 1 x (m); ordinary rows
-    // 0..npmom-1, group 1 from -1 down to pm1grp+1, group 2 below it to pl2grp+1.
+    // 0..npmom-1, group 1 from -1 down to pm1grp+1, group 2 below it to pl2grp+1;
+    // column 2 is a spare value.
     vb::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
     int pm1grp = 0, pl2grp = 0;
@@ -61,7 +105,6 @@ struct LoadsState {
     // Normal forces (kN, compression positive): along the whole beam from its
     // end, and from support 1; -1 in nkaktiv while either is not zero.
     double normkr1 = 0, normkr2 = 0;
-    int nkaktiv = 0;
 
     // Travelling loads: the mode, and the settings of groups 1 and 2 (the
     // distances travelled left and right and the stepping in m, the partial
@@ -77,8 +120,8 @@ struct LoadsState {
     double akmomy = 0;   // accompanying moment about y, the panel's % / 50
     int akflagga = 0;    // -1 once group 2 holds loads
 
-    // Line-load grid: filled rows, and its numeric copy (rows 0..40).
-    // (-1 after the reset).
+    // Filled rows of the line-load, point-load and point-moment grids (-1
+    // after the reset), and the line-load grid's numeric copy (rows 0..40).
     int nrader1 = 0, nrader2 = 0, nrader5 = 0;
     vb::BArray2<double, 0, 40, 0, 20> grid1tab;
 

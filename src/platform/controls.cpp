@@ -397,6 +397,14 @@ void Grid::userClickCell(int r, int c, int button, int shift) {
     fire(Click);
 }
 
+void Grid::userPressCell(int r, int c, int button, int shift) {
+    checkCell(r, c);
+    row_ = r;
+    col_ = c;
+    changed();
+    if (MouseDown) MouseDown(button, shift, 0, 0);
+}
+
 void Grid::userDblClickCell(int r, int c) {
     checkCell(r, c);
     row_ = r;

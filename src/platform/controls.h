@@ -310,6 +310,10 @@ public:
     // column and header row included), fires MouseDown, SelChange and Click.
     void userKey(int key);
     void userClickCell(int r, int c, int button = 1, int shift = 0);
+    // A button other than the left pressed over a cell (the view sends right
+    // and middle presses here): the cell under the pointer becomes current,
+    // then MouseDown fires; no SelChange and no Click follow.
+    void userPressCell(int r, int c, int button, int shift = 0);
     void userDblClickCell(int r, int c);
     // Drag-selects a block and fires SelChange.
     void userSelect(int r1, int c1, int r2, int c2);

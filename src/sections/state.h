@@ -18,6 +18,7 @@ struct SectionsState {
     double lprofil = 0;  // -1 when the last evaluated section is an angle
     int platsnitt = 0;   // -1 after a profiled-sheet segment has been evaluated
     double profflagga = 0;  // switch read by the section input
+    double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
     // torsion constant It (1000 mm4). The lookup by name searches 1..antprof.

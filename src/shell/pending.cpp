@@ -3,14 +3,10 @@
 
 void Form1::alum_Click() {}
 void Form1::arkiv_Click() {}
-void Form1::arlaster_Click() {}
 void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
 void Form1::auto_Click() {}
-void Form1::avall_Click() {}
-void Form1::avp_Click() {}
-void Form1::avtrap_Click() {}
 void Form1::ben_Click() {}
 void Form1::bort_Click() {}
 void Form1::btgbreddvar_Click() {}
@@ -58,7 +54,6 @@ void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
 void Form1::Command4_Click() {}
 void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
 void Form1::Command8_Click() {}
 void Form1::Command9_Click() {}
 void Form1::datamoment_Click() {}
@@ -73,28 +68,15 @@ void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
-void Form1::egeneg_Click() {}
-void Form1::egent0_Click() {}
 void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
 void Form1::egetstål_Click() {}
 void Form1::emodul_Click() {}
-void Form1::euler_Click() {}
 void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
 void Form1::förk_Click() {}
-void Form1::Grid1_Click() {}
-void Form1::Grid1_DblClick() {}
-void Form1::Grid1_KeyPress(int&) {}
-void Form1::Grid1_MouseDown(int, int, double, double) {}
-void Form1::Grid1_SelChange() {}
-void Form1::Grid2_Click() {}
-void Form1::Grid2_DblClick() {}
-void Form1::Grid2_KeyPress(int&) {}
-void Form1::Grid2_MouseDown(int, int, double, double) {}
-void Form1::Grid2_SelChange() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
 void Form1::Grid3_MouseDown(int, int, double, double) {}
@@ -118,7 +100,6 @@ void Form1::inftvär_Click() {}
 void Form1::insph_Click() {}
 void Form1::inspv_Click() {}
 void Form1::ipe_Click() {}
-void Form1::jälp_Click() {}
 void Form1::kkrproil_Click() {}
 void Form1::konsh_Click() {}
 void Form1::konsv_Click() {}

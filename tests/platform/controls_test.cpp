@@ -98,3 +98,20 @@ TEST(Controls, FocusFiresGotAndLostFocus) {
     b.setFocus();
     EXPECT_EQ(log, "a+a-b+");
 }
+
+TEST(Controls, GridPressOfAnotherButtonMovesTheCurrentCellFirst) {
+    Registry r;
+    Grid g(r, "Grid1");
+    g.setRows(5);
+    g.setCols(4);
+    std::vector<std::string> events;
+    g.MouseDown = [&](int b, int s, double, double) {
+        events.push_back("down" + std::to_string(b) + std::to_string(s) + "@" + std::to_string(g.row()) +
+                         std::to_string(g.col()));
+    };
+    g.SelChange = [&] { events.push_back("sel"); };
+    g.Click = [&] { events.push_back("click"); };
+    g.userPressCell(3, 0, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"down20@30"}));
+    EXPECT_THROW(g.userPressCell(5, 0, 2), vb::Fault);
+}

@@ -6,4 +6,5 @@
 #include "platform/bounded.h"
 
 struct ConcreteDesignState {
+    int brukflagga = 0;  // set by the service-state design at some cracking states
 };

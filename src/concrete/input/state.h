@@ -23,4 +23,6 @@ struct ConcreteInputState {
     double btgflagga = 0;
     int btgkorttid = 0;   // short-term stiffness of the section
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
+    int spannval = 0;    // -1 when prestressing is chosen in the concrete panel
+    int btgsektion = 0;  // non-zero while the section is a concrete section
 };

@@ -1,0 +1,102 @@
+// Handling shared by the line-load and point-load grids: the cell edit of a
+// key, clearing cells with the mouse, copying and pasting blocks of cells,
+// and the row-label click that draws one load group.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+constexpr int kLeftButton = 1;
+
+}  // namespace
+
+void Form1::cellredigering(ui::Grid& g, int key, std::string& klipp) {
+    step([&] {
+        if (key == 8) {
+            g.setText(Left(g.text(), Len(g.text()) - 1));
+        } else if (key == 3) {
+            klipp = g.text();
+        } else if (key == 22) {
+            g.setText(klipp);
+        } else {
+            g.setText(g.text() + Chr(key));
+        }
+    });
+}
+
+void Form1::gridmusner(ui::Grid& g, int button, int shift) {
+    if (shift != 0) step([&] { g.setVisible(false); });
+    if (button == kLeftButton || g.row() < 1) return;
+    const int r = g.row();
+    if (g.col() >= 1) {
+        step([&] { g.setText(""); });
+    } else {
+        for (int c = 0; c <= 11; ++c) step([&] { g.setCell(r, c, ""); });
+        pkmod = -1;
+        normalkr.setVisible(false);
+    }
+}
+
+void Form1::gridkopia(ui::Grid& g) {
+    const int r1 = g.selStartRow(), r2 = g.selEndRow(), c1 = g.selStartCol(), c2 = g.selEndCol();
+    if (r1 == r2 && c1 == c2) return;
+    // The copy block holds 6 rows by 12 columns: a larger block is refused
+    // and the block copied before is kept.
+    if (r2 - r1 > kopia.hi1 || c2 - c1 > kopia.hi2) {
+        MsgBox(engelska != 0 ? "At most 6 rows can be copied." : "Högst 6 rader kan kopieras.");
+        return;
+    }
+    kopr1 = r1;
+    kopr2 = r2;
+    kopk1 = c1;
+    kopk2 = c2;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) kopia(r - r1, c - c1) = g.cell(r, c);
+    step([&] {
+        g.setRow(r2);
+        g.setCol(c2);
+    });
+}
+
+void Form1::gridklistra(ui::Grid& g) {
+    const int r = g.row(), c = g.col();
+    const int rows = kopr2 - kopr1, cols = kopk2 - kopk1;
+    // A block reaching past the last column is refused whole.
+    if (c + cols > g.cols() - 1) {
+        MsgBox(engelska != 0 ? "The copied cells do not fit here." : "De kopierade cellerna får inte plats här.");
+        return;
+    }
+    step([&] {
+        if (r + rows + 2 > g.rows()) g.setRows(r + rows + 2);
+        for (int i = 0; i <= rows; ++i)
+            for (int j = 0; j <= cols; ++j) g.setCell(r + i, c + j, kopia(i, j));
+        g.setRow(r + rows);
+        g.setCol(c + cols);
+    });
+}
+
+void Form1::gridradklick(ui::Grid& g) {
+    const int r = g.row();
+    if (g.col() == 0) {
+        step([&] {
+            g.setCol(1);
+            double grp = Val(g.text());
+            if (grp == -1) grp = 0;
+            engrupp = -1;
+            ritagrid(grp);
+        });
+        step([&] { g.setCol(0); });
+        engrupp = 0;
+    }
+    step([&] { g.setRow(r); });
+}
+
+void Form1::Grid1_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid1, Button, Shift); }
+void Form1::Grid2_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid2, Button, Shift); }
+void Form1::Grid1_SelChange() { gridkopia(Grid1); }
+void Form1::Grid2_SelChange() { gridkopia(Grid2); }
+void Form1::Grid1_DblClick() { gridklistra(Grid1); }
+void Form1::Grid2_DblClick() { gridklistra(Grid2); }
+void Form1::Grid1_Click() { gridradklick(Grid1); }
+void Form1::Grid2_Click() { gridradklick(Grid2); }

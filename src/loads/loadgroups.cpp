@@ -1,0 +1,182 @@
+// The load-group vocabulary of the load grids: what an entry in the
+// load-group cell writes into its row, the wind data and snow zone asked with
+// wind and snow rows, and the reduction of imposed loads by the loaded area.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The fixed fills of the entries; nullptr leaves the cell as it is.
+struct Fill {
+    const char* entry;
+    const char* label;
+    const char* group;
+    const char* bound;
+    const char* free;
+    const char* psi;
+    const char* psi1;
+};
+
+constexpr Fill kFills[] = {
+    {"p", "Permanent", nullptr, nullptr, nullptr, "1", "1"},
+    {"P", "Permanent", nullptr, nullptr, nullptr, "1", "1"},
+    {"e", "Egentyngd", "-1", nullptr, nullptr, "1", "1"},
+    {"E", "Egentyngd", "-1", nullptr, nullptr, "1", "1"},
+    {"1", "Vistelsel.", nullptr, ".5", "1.5", ".33", "0"},
+    {"2", "Samlingsl.", "1", "1", "1.5", ".5", ".2"},
+    {"3", "Trängsell.", "1", "0", "4", ".5", ".2"},
+    {"4", "Tung last", "1", "0", "5", ".5", ".5"},
+    {"5", "Balkong", "1", "0", "2", ".5", nullptr},
+};
+
+struct SnowZone {
+    const char* text;
+    double zone;
+    const char* bound;
+    const char* psi;
+    const char* psi1;
+};
+
+constexpr SnowZone kZones[] = {
+    {"s1", 1, "1", ".6", ".1"},       {"s1.5", 1.5, "1.5", ".7", ".13"}, {"s2", 2, "2", ".7", ".15"},
+    {"s2.5", 2.5, "2.5", ".7", ".18"}, {"s3", 3, "3", ".8", ".2"},       {"s3.5", 3.5, "3.5", ".8", ".2"},
+    {"s4", 4, "4", ".8", ".2"},       {"s4.5", 4.5, "4.5", ".8", ".2"},
+};
+// Any other zone text.
+constexpr SnowZone kZoneOther = {"", 5, "5", ".8", ".2"};
+
+constexpr const char* kWindHint =
+    "Om du skriver v även i kolumnen för bunden last kan du få vindlast, som varierar med höjden enl BKR. "
+    "Baka då in förmfaktorn i b0 och b1.";
+
+// n(v): v taken to a whole number (halves to even), in hundredths.
+std::string hundredths(double v) { return Str(Round(v) / 100); }
+
+}  // namespace
+
+void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool linjegrid) {
+    for (const Fill& f : kFills) {
+        if (entry != f.entry) continue;
+        const char* cells[] = {f.label, f.group, f.bound, f.free, f.psi, f.psi1};
+        for (int c = 0; c <= 5; ++c)
+            if (cells[c] != nullptr) step([&] { g.setCell(r, c, cells[c]); });
+        return;
+    }
+    if (entry == "8") {
+        for (int c : {0, 2, 3, 4, 5}) step([&] { g.setCell(r, c, mall8(c)); });
+    } else if (entry == "v" || entry == "V") {
+        step([&] {
+            g.setCell(r, 0, medd(192));
+            g.setCell(r, 1, "7");
+            g.setCell(r, 2, linjegrid && vindref > 0 ? "v" : "");
+            g.setCell(r, 3, "0");
+            g.setCell(r, 4, ".25");
+        });
+        if (linjegrid && jalpvind < 3) {
+            if (engelska == 0) MsgBox(kWindHint);
+            jalpvind += 1;
+            sparjalp();
+        }
+    } else if (entry == "s" || entry == "S") {
+        snozonfyllning(g, r, linjegrid ? 83 : 195);
+    }
+}
+
+void Form1::snozonfyllning(ui::Grid& g, int r, int promptKey) {
+    std::string zone;
+    if (snozon == 0) {
+        std::string prompt = medd(promptKey), deflt;
+        int count = 0;
+        inmat(inltext, count, prompt, deflt);
+        zone = "s" + inltext(0);
+    } else {
+        zone = "s" + Trim(Str(snozon));
+    }
+    step([&] {
+        g.setCell(r, 3, "0");
+        g.setCell(r, 1, "6");
+        g.setCell(r, 0, medd(191));
+    });
+    const SnowZone* z = &kZoneOther;
+    for (const SnowZone& k : kZones)
+        if (zone == k.text) z = &k;
+    step([&] {
+        g.setCell(r, 2, z->bound);
+        g.setCell(r, 4, z->psi);
+        g.setCell(r, 5, z->psi1);
+    });
+    snozon = z->zone;
+}
+
+void Form1::vinddata() {
+    std::string prompt = medd(361), deflt;
+    int count = 0;
+    inmat(inltext, count, prompt, deflt);
+    const double ref = inltal(0), terr = inltal(1);
+    // A terrain type outside 1 to 4 has no wind profile: refused, and the
+    // data are asked again at the next wind row.
+    if (ref > 0 && terr != 1 && terr != 2 && terr != 3 && terr != 4) {
+        MsgBox(engelska != 0 ? "The terrain type must be 1, 2, 3 or 4." : "Terrängtypen skall vara 1, 2, 3 eller 4.");
+        return;
+    }
+    vindref = ref;
+    vindterr = terr;
+    prompt = medd(362);
+    deflt = "0 " + Str(slutx);
+    inmat(inltext, count, prompt, deflt);
+    hushojd = inltal(1);
+    stodhojd = inltal(0);
+}
+
+void Form1::ytreduktion(ui::Grid& g, int r) {
+    const double area = Val(g.cell(r, 6));
+    const std::string& label = g.cell(r, 0);
+    if (label == "Vistelsel.") {
+        if (area > 15) {
+            const double f = std::max(0.7, 1.15 - area / 100);
+            g.setCell(r, 2, hundredths(f * 50));
+            g.setCell(r, 3, hundredths(f * 150));
+        } else {
+            g.setCell(r, 2, Str(0.5));
+            g.setCell(r, 3, Str(1.5));
+        }
+    } else if (label == "Samlingsl.") {
+        if (area > 30) {
+            const double f = std::max(0.7, 1.15 - area / 200);
+            g.setCell(r, 2, hundredths(f * 100));
+            g.setCell(r, 3, hundredths(f * 150));
+        } else {
+            g.setCell(r, 2, Str(1.0));
+            g.setCell(r, 3, Str(1.5));
+        }
+    } else if (label == "Trängsell.") {
+        if (area > 30) {
+            const double f = std::max(0.7, 1.15 - area / 200);
+            g.setCell(r, 3, hundredths(f * 400));
+        } else {
+            g.setCell(r, 3, Str(4.0));
+        }
+    }
+}
+
+std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastRow, int& nrader, int areaWidth) {
+    static const char* const accepted[] = {"1", "2", "3", "4", "5", "8", "9", "p", "P", "e", "E", "v", "V", "s", "S"};
+    const bool known = std::any_of(std::begin(accepted), std::end(accepted), [&](const char* a) { return entry == a; });
+    if (!known || radfull(lastRow)) {
+        step([&] { g.setText(""); });
+        return "";
+    }
+    const bool selfWeightRefused = (entry == "e" || entry == "E") && spannval != -1;
+    if (selfWeightRefused) MsgBox("Används för befintlig egentyngd vid uppspänning. Använd p istället!");
+    if (entry == "1" || entry == "2" || entry == "3") step([&] { g.setColWidth(6, areaWidth); });
+    nrader = std::max(nrader, g.row());
+    step([&] { g.setRows(nrader + 3); });
+    return selfWeightRefused ? std::string("p") : entry;
+}
+
+bool Form1::radfull(int lastRow) {
+    if (lastRow <= grid1tab.hi1) return false;
+    MsgBox(engelska != 0 ? "The load table holds at most 40 rows." : "Lasttabellen rymmer högst 40 rader.");
+    return true;
+}

@@ -1,0 +1,32 @@
+// The load options of the loads menu: self weight, self weight upwards and
+// second-order analysis.
+#include "shell/form1.h"
+
+void Form1::arlaster_Click() {}
+
+void Form1::egent0_Click() {
+    egentyngd = egentyngd != 0 ? 0 : -1;
+    resgiltig = 0;
+    egent0.setChecked(egentyngd != 0);
+    egeneg.setChecked(false);
+    negegen = 0;
+}
+
+void Form1::egeneg_Click() {
+    negegen = negegen != 0 ? 0 : -1;
+    egeneg.setChecked(negegen != 0);
+    egent0.setChecked(false);
+    egentyngd = 0;
+    resgiltig = 0;
+}
+
+void Form1::euler_Click() {
+    if (!euler.checked()) {
+        euler.setChecked(true);
+        if (ejmedd == 0) MsgBox(medd(285));
+    } else {
+        euler.setChecked(false);
+    }
+    // The second-order option changes every result.
+    resgiltig = 0;
+}

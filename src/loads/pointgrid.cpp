@@ -1,0 +1,78 @@
+// The point-load grid: the key handler that builds the cell texts, fills rows
+// from load-group characters and copies the positions of the row above.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::Grid2_KeyPress(int& KeyAscii) {
+    ui::Grid& g = Grid2;
+    pkmod = -1;
+    normalkr.setVisible(false);
+    if (KeyAscii == 44) KeyAscii = 46;
+    cellredigering(g, KeyAscii, cellklipp2);
+    if (KeyAscii == 'v' || KeyAscii == 'V') vindlast = -1;
+    const int c = g.col();
+    grrad = g.row();
+    const std::string typed = g.text();
+
+    if (c >= 2) {
+        const std::string grupp = g.cell(grrad, 1);
+        if (grupp.empty()) {
+            MsgBox("Ange text i column 1!");
+            step([&] { g.setText(""); });
+            return;
+        }
+        if ((grupp == "7" || grupp == "6") && c == 3) {
+            MsgBox(medd(323));
+            step([&] { g.setCell(grrad, 3, "0"); });
+        }
+    }
+    if (c == 1) punktradinstallning(typed);
+    if (c == 6) {
+        for (int r = 1; r <= nrader2; ++r) step([&] { ytreduktion(g, r); });
+        step([&] {
+            g.setCol(6);
+            g.setRow(grrad);
+        });
+    }
+    if (c == 2 && g.text() == "v") {
+        MsgBox("Ange numeriskt värde");
+        step([&] { g.setText("0"); });
+    }
+}
+
+void Form1::punktradinstallning(const std::string& entry) {
+    ui::Grid& g = Grid2;
+    const int r = g.row();
+    const std::string e = gruppoppning(g, entry, r, nrader2, 700);
+    if (e.empty()) return;
+
+    // The fill, and where the current cell goes next. An e while
+    // prestressing is chosen fills nothing: the row reads as permanent.
+    int next = 1;
+    if (e != "e" && e != "E") {
+        gruppfyllning(g, r, e, false);
+        if (e == "p" || e == "P" || e == "v" || e == "V") next = 2;
+        else if (e == "1" || e == "4" || e == "8") next = 5;
+        else if (e == "s" || e == "S") next = snozon < 3 ? 5 : 2;
+    }
+    step([&] { g.setCol(next); });
+    if (r > 1 && e != "p" && e != "P") kopieraovan(r, e == "s" || e == "S");
+}
+
+void Form1::kopieraovan(int r, bool sno) {
+    ui::Grid& g = Grid2;
+    const double f = sno ? 0.8 : 1;
+    step([&] {
+        for (int c : {7, 9}) {
+            const std::string pos = g.cell(r - 1, c);
+            const double area = Val(g.cell(r - 1, c + 1));
+            std::string t = Str(area * f);
+            if (t == Str(0.0)) t.clear();
+            g.setCell(r, c, pos);
+            g.setCell(r, c + 1, t);
+        }
+        if (sno) g.setCell(r, 11, medd(392));
+        g.setCol(sno ? 11 : 10);
+    });
+}

@@ -1,0 +1,290 @@
+// Reading the load grids: the grids become numeric tables, and the load case
+// in which one load group is the main load becomes line-load and point-load
+// records and normal forces, which are then drawn.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+constexpr const char* kTriangular = "triangulär";
+
+}  // namespace
+
+bool Form1::vindkonstanter() {
+    struct Terrain {
+        double kr, z0, zmin;
+    };
+    static constexpr Terrain kTerrains[] = {{0.17, 0.01, 2}, {0.19, 0.05, 4}, {0.22, 0.3, 8}, {0.24, 1, 16}};
+    if (vindterr != 1 && vindterr != 2 && vindterr != 3 && vindterr != 4) return false;
+    const Terrain& t = kTerrains[static_cast<int>(vindterr) - 1];
+    vindkr = t.kr;
+    vindz0 = t.z0;
+    vindzmin = t.zmin;
+    const double qref = 1.25 * vindref * vindref / 2;
+    const double z = std::max(hushojd, vindzmin);
+    const double l = std::log(z / vindz0);
+    vindtryck = static_cast<float>(vindkr * vindkr * qref * (1 + 6 / l));
+    return true;
+}
+
+void Form1::ritagrid(double& grp) {
+    if (!ritagridkoll(grp)) return;
+    if (vindref > 0) {
+        vindkonstanter();
+        nkmax1 = 0;
+        nkmax2 = 0;
+    }
+    if (lutcos == 0) lutcos = 1;
+    lutcos2 = lutcos * lutcos;
+    lastfakt2 = lutcos2 * lutcos;
+    lutcos4 = lutcos2 * lutcos2;
+    jamvfel = 0;
+    ntrap = 0;
+    ntrapp = 0;
+    npmom = 0;
+    kvalniva = 0;
+
+    const int n = lasgrid1();
+    if (gammah == 0) {
+        gammag = 1;
+        gammah = 1.3;
+        gammas = 1;
+        gammaege = 1.15;
+        gammaneg = -0.85f;
+        normnamn = "BBK";
+    }
+    lasgrid2();
+    punktmarkorer();
+    lasgrid5();
+    const bool olycka = olycksfall();
+
+    // The case.
+    ntrapls = 0;
+    ntrap = 0;
+    ntrapp = 0;
+    antpl2 = 0;
+    antbenl = 0;
+    normkr1 = 0;
+    normkr2 = 0;
+    aktgrupp = grp;
+    const double e = negegen != 0 ? gammaneg : gammag;
+    egenfaktor = negegen == 0 && aktgrupp == 0 ? gammaege : e;
+    linjelastposter(n, olycka);
+    punktlastposter(olycka);
+
+    double noll = 0;
+    forbered(noll);
+    ritindata(noll, noll);
+}
+
+bool Form1::ritagridkoll(double grp) {
+    auto refuse = [&](const char* sv, const char* en) {
+        MsgBox(engelska != 0 ? en : sv);
+        return false;
+    };
+    int rows = nrader1, windRows = 0;
+    for (int r = 1; r <= nrader1; ++r) {
+        int halves = 1;
+        for (int c : {9, 10})
+            if (Grid1.cell(r, c) == kTriangular) ++halves;
+        rows += halves - 1;
+        if (Val(Grid1.cell(r, 1)) == 7) windRows += halves;
+    }
+    if (rows > grid1tab.hi1 || nrader2 > grid2tab.hi1)
+        return refuse("Lasttabellerna rymmer högst 40 rader (med triangellasternas halvor).",
+                      "The load tables hold at most 40 rows (with the halves of triangular loads).");
+    if (nrader5 > grid5tab.hi1)
+        return refuse("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows.");
+    if (vindref > 0 && grp != 0 && windRows > trapls.size)
+        return refuse("Högst 11 vindlaster kan ges.", "At most 11 wind loads can be given.");
+    if (vindref > 0 && vindterr != 1 && vindterr != 2 && vindterr != 3 && vindterr != 4)
+        return refuse("Terrängtypen skall vara 1, 2, 3 eller 4.", "The terrain type must be 1, 2, 3 or 4.");
+    return true;
+}
+
+double Form1::gridposition(int r, const std::string& text) {
+    inltext(r) = text;
+    inltal(r) = Val(text);
+    double x = 0;
+    koordtolk(r, x);
+    return x;
+}
+
+int Form1::lasgrid1() {
+    const ui::Grid& g = Grid1;
+    int n = nrader1;
+    for (int r = 1; r <= nrader1; ++r) {
+        for (int c = 1; c <= 6; ++c) grid1tab(r, c) = Val(g.cell(r, c));
+        for (int c : {7, 8}) grid1tab(r, c) = gridposition(r, g.cell(r, c));
+        for (int c : {9, 10}) {
+            if (g.cell(r, c) != kTriangular) {
+                grid1tab(r, c) = Val(g.cell(r, c));
+                continue;
+            }
+            // A triangle: zero at a0 and a1, the peak b1 at the middle, in
+            // two halves.
+            const double peak = Val(g.cell(r, 10));
+            const double a1 = grid1tab(r, 8);
+            const double middle = (grid1tab(r, 7) + a1) / 2;
+            grid1tab(r, 9) = 0;
+            grid1tab(r, 10) = peak;
+            grid1tab(r, 8) = middle;
+            ++n;
+            for (int k = 1; k <= 6; ++k) grid1tab(n, k) = grid1tab(r, k);
+            grid1tab(n, 7) = middle;
+            grid1tab(n, 8) = a1;
+            grid1tab(n, 9) = peak;
+            grid1tab(n, 10) = 0;
+        }
+    }
+    return n;
+}
+
+void Form1::lasgrid2() {
+    const ui::Grid& g = Grid2;
+    for (int r = 1; r <= nrader2; ++r) {
+        for (int c = 1; c <= 10; ++c) grid2tab(r, c) = Val(g.cell(r, c));
+        grid2tab(r, 7) = gridposition(r, g.cell(r, 7));
+        const double p2 = gridposition(r, g.cell(r, 9));
+        // A normal force at the second position is told apart from one at
+        // the first.
+        grid2tab(r, 9) = p2 > 11000 ? p2 + 10000 : p2;
+    }
+}
+
+void Form1::lasgrid5() {
+    const ui::Grid& g = Grid5;
+    for (int r = 1; r <= nrader5; ++r) {
+        for (int c = 1; c <= 8; ++c) grid5tab(r, c) = Val(g.cell(r, c));
+        grid5tab(r, 7) = gridposition(r, g.cell(r, 7));
+    }
+}
+
+void Form1::punktmarkorer() {
+    nmarkor = 0;
+    for (int r = 1; r <= nrader2; ++r) {
+        for (int c : {7, 9}) {
+            const double p = grid2tab(r, c);
+            if (p > 0 && p < 10000) {
+                plastl(nmarkor, 1) = 0.00001;
+                plastl(nmarkor, 2) = p;
+                ++nmarkor;
+            }
+        }
+    }
+}
+
+bool Form1::olycksfall() {
+    bool olycka = false;
+    if (btgsektion != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
+    if (stalval != 0) olycka = Combo18.text() == "O";
+    if (travald != 0) olycka = Combo21.text() == "O";
+    olyckslast = olycka ? -1 : 0;
+    return olycka;
+}
+
+double Form1::huvudfaktor(bool olycka) const {
+    // The accidental load is taken unfactored.
+    double f = olycka ? 1 : gammah;
+    if (aktgrupp == 0) f = gammaege;
+    if (aktgrupp != 7) f *= lutcos2;
+    return f;
+}
+
+double Form1::sidofaktor(double g) const {
+    double gamma = g == 0 ? gammag : gammas;
+    if (g == 6 && gamma == 0) gamma = 1.6;
+    if (aktgrupp != 7) gamma *= lutcos2;
+    return gamma;
+}
+
+namespace {
+
+// In the accidental case, rows with psi below 0.5 lose their free value, and
+// wind rows also their bound value.
+template <class Table>
+void accidentalRow(Table& t, int r) {
+    const double psi = t(r, 4);
+    if (t(r, 1) == 7 && psi < 0.5) t(r, 2) = 0;
+    if (psi < 0.5) t(r, 3) = 0;
+}
+
+// The value of an accompanying row: its bound value and psi times its free
+// value; snow and wind carry their load in the bound column, so for them the
+// roles change.
+double accompanying(double g, double b, double fri, double psi) {
+    return g == 6 || g == 7 ? fri + psi * b : b + psi * fri;
+}
+
+}  // namespace
+
+void Form1::linjelastposter(int n, bool olycka) {
+    const bool windProfile = vindref > 0;
+    for (int r = 1; r <= n; ++r) {
+        if (olycka) accidentalRow(grid1tab, r);
+        const double g = grid1tab(r, 1), b = grid1tab(r, 2), fri = grid1tab(r, 3), psi = grid1tab(r, 4);
+        const double a0 = grid1tab(r, 7), a1 = grid1tab(r, 8), b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
+        if (g == aktgrupp) {
+            const double f = huvudfaktor(olycka);
+            radfaktor = static_cast<float>(f);
+            if (aktgrupp == 7 && windProfile) {
+                trapls(ntrapls++) = {static_cast<float>(f * b0), static_cast<float>(f * b1), static_cast<float>(a0),
+                                     static_cast<float>(a1)};
+            } else {
+                trapl(ntrap++) = {(b + fri) * b0 * f, (b + fri) * b1 * f, a0, a1};
+            }
+        } else if (aktgrupp != 0) {
+            radfaktor = static_cast<float>(psi);
+            if (g == 7 && windProfile) {
+                trapls(ntrapls++) = {static_cast<float>(psi * b0), static_cast<float>(psi * b1),
+                                     static_cast<float>(a0), static_cast<float>(a1)};
+            } else {
+                const double gamma = sidofaktor(g), q = accompanying(g, b, fri, psi);
+                trapl(ntrap++) = {q * b0 * gamma, q * b1 * gamma, a0, a1};
+            }
+        }
+    }
+}
+
+void Form1::punktlastposter(bool olycka) {
+    auto addForce = [&](double p1, double p2, double n1, double n2) {
+        if (p2 > 21100) normkr1 += n2;
+        if (p1 > 11100) (antfack == 1 ? normkr1 : normkr2) += n1;
+    };
+    for (int r = 1; r <= nrader2; ++r) {
+        if (olycka) accidentalRow(grid2tab, r);
+        const double g = grid2tab(r, 1), b = grid2tab(r, 2), fri = grid2tab(r, 3), psi = grid2tab(r, 4);
+        const double p1 = grid2tab(r, 7), area1 = grid2tab(r, 8), p2 = grid2tab(r, 9), area2 = grid2tab(r, 10);
+        const bool normalForce = p2 > 21100 || p1 > 11100;
+        if (g == aktgrupp) {
+            const double f = huvudfaktor(olycka);
+            radfaktor = static_cast<float>(f);
+            if (normalForce) {
+                addForce(p1, p2, (b + fri) * area1 * f, (b + fri) * area2 * f);
+                continue;
+            }
+            auto drawn = [](double p) { return p > 500 ? Round(p) : p; };
+            plastpk(antpl2, 1) = drawn(f * area1 * (b + fri));
+            plastpk(antpl2, 2) = p1;
+            ++antpl2;
+            plastpk(antpl2, 1) = drawn(f * area2 * (b + fri));
+            plastpk(antpl2, 2) = p2;
+            if (plastpk(antpl2, 1) != 0) ++antpl2;
+        } else if (aktgrupp != 0) {
+            radfaktor = static_cast<float>(psi);
+            const double q = accompanying(g, b, fri, psi);
+            if (normalForce) {
+                addForce(p1, p2, q * area1, q * area2);
+                continue;
+            }
+            const double gamma = sidofaktor(g);
+            plastpk(antpl2, 1) = gamma * area1 * q;
+            plastpk(antpl2, 2) = p1;
+            ++antpl2;
+            plastpk(antpl2, 1) = gamma * area2 * q;
+            plastpk(antpl2, 2) = p2;
+            ++antpl2;
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// Helpers for the load-grid tests: a started window with a beam of given
+// spans, and typing into a cell as a user does.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "support/testhost.h"
+
+// A started window whose start-up notice is already answered.
+inline void forget(TestHost& h) {
+    h.dialogs.messages.clear();
+    h.dialogs.prompts.clear();
+    h.dialogs.defaults.clear();
+}
+
+// Spans laid out from x = 0 without cantilevers.
+inline void beam(Form1& f, std::initializer_list<double> spans) {
+    f.antfack = static_cast<int>(spans.size());
+    double x = 0;
+    int k = 0;
+    f.stodx(0) = 0;
+    for (double s : spans) f.stodx(++k) = (x += s);
+    f.totlangd = x;
+    f.slutx = x;
+}
+
+// Clicks the cell and types the text key by key.
+inline void typeCell(TestHost& h, ui::Grid& g, int r, int c, const std::string& text) {
+    g.userClickCell(r, c);
+    h.typeGrid(g, text);
+}
+
+// The texts of columns 0..11 of a row.
+inline std::vector<std::string> rowTexts(const ui::Grid& g, int r) {
+    std::vector<std::string> t;
+    for (int c = 0; c <= 11; ++c) t.push_back(g.cell(r, c));
+    return t;
+}

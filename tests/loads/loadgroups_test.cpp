@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "loads/gridtest.h"
+
+namespace {
+
+struct LoadGroups : ::testing::Test {
+    TestHost h;
+    Form1& f = *h.form;
+    LoadGroups() {
+        beam(f, {6});
+        forget(h);
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadGroups, OnlyTheVocabularyIsAcceptedAndARefusalChangesNothingElse) {
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
+        for (const char* typed : {"6", "7", "g", "G", "-", "\r"}) {
+            typeCell(h, *g, 2, 1, typed);
+            EXPECT_EQ(rowTexts(*g, 2), std::vector<std::string>(12, "")) << g->name() << " " << typed;
+        }
+    }
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(f.nrader1, 0);
+    EXPECT_EQ(f.nrader2, 0);
+    // A second key makes a text that is no entry: the cell empties, the row
+    // keeps what the first key wrote.
+    typeCell(h, f.Grid1, 1, 1, "10");
+    EXPECT_EQ(f.Grid1.cell(1, 1), "");
+    EXPECT_EQ(f.Grid1.cell(1, 0), "Vistelsel.");
+    typeCell(h, f.Grid2, 1, 1, "99");
+    EXPECT_EQ(f.Grid2.cell(1, 1), "");
+    EXPECT_EQ(f.Grid2.col(), 1);
+    // In the point-load grid the current cell moves on after an entry.
+    typeCell(h, f.Grid2, 1, 1, "p5");
+    EXPECT_EQ(f.Grid2.cell(1, 1), "p");
+    EXPECT_EQ(f.Grid2.cell(1, 2), "5");
+}
+
+TEST_F(LoadGroups, SelfWeightWithoutPrestressingIsAPermanentLoad) {
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
+        h.dialogs.messages.clear();
+        typeCell(h, *g, 1, 1, "e");
+        ASSERT_EQ(h.dialogs.messages.size(), 1u);
+        EXPECT_EQ(h.dialogs.messages[0].text, "Används för befintlig egentyngd vid uppspänning. Använd p istället!");
+        EXPECT_EQ(g->cell(1, 0), "Permanent") << g->name();
+        EXPECT_EQ(g->cell(1, 1), "e");
+        EXPECT_EQ(g->cell(1, 4), "1");
+        EXPECT_EQ(g->cell(1, 5), "1");
+    }
+    f.spannval = -1;
+    typeCell(h, f.Grid1, 2, 1, "E");
+    EXPECT_EQ(f.Grid1.cell(2, 0), "Egentyngd");
+    EXPECT_EQ(f.Grid1.cell(2, 1), "-1");
+}
+
+TEST_F(LoadGroups, EntriesWriteTheirLabelsValuesAndFactors) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> cells;  // columns 0..5
+    } cases[] = {
+        {"1", {"Vistelsel.", "1", ".5", "1.5", ".33", "0"}},
+        {"2", {"Samlingsl.", "1", "1", "1.5", ".5", ".2"}},
+        {"3", {"Trängsell.", "1", "0", "4", ".5", ".2"}},
+        {"4", {"Tung last", "1", "0", "5", ".5", ".5"}},
+        {"8", {"Egen", "8", "2", "3", ".7", ".4"}},
+        {"9", {"", "9", "", "", "", ""}},
+        {"v", {"Vind", "7", "", "0", ".25", ""}},
+    };
+    for (const Case& c : cases) {
+        for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
+            TestHost host;
+            Form1& fm = *host.form;
+            beam(fm, {6});
+            fm.mall8(0) = "Egen";
+            fm.mall8(2) = "2";
+            fm.mall8(3) = "3";
+            fm.mall8(4) = ".7";
+            fm.mall8(5) = ".4";
+            ui::Grid& grid = g == &f.Grid1 ? fm.Grid1 : fm.Grid2;
+            typeCell(host, grid, 1, 1, c.typed);
+            std::vector<std::string> got = rowTexts(grid, 1);
+            got.resize(6);
+            EXPECT_EQ(got, c.cells) << grid.name() << " " << c.typed;
+        }
+    }
+}
+
+TEST_F(LoadGroups, SnowZones) {
+    struct Case {
+        const char* answer;
+        std::vector<std::string> cells;  // columns 2, 4, 5
+        double zone;
+    } cases[] = {
+        {"1", {"1", ".6", ".1"}, 1},         {"1,5", {"1.5", ".7", ".13"}, 1.5}, {"2", {"2", ".7", ".15"}, 2},
+        {"2.5", {"2.5", ".7", ".18"}, 2.5},  {"3", {"3", ".8", ".2"}, 3},        {"3.5", {"3.5", ".8", ".2"}, 3.5},
+        {"4", {"4", ".8", ".2"}, 4},         {"4.5", {"4.5", ".8", ".2"}, 4.5},  {"6", {"5", ".8", ".2"}, 5},
+        {"", {"5", ".8", ".2"}, 5},
+    };
+    for (const Case& c : cases) {
+        TestHost host;
+        Form1& fm = *host.form;
+        beam(fm, {6});
+        host.dialogs.inputs.push_back(c.answer);
+        typeCell(host, fm.Grid2, 1, 1, "s");
+        EXPECT_EQ(host.dialogs.prompts.back(), fm.medd(195));
+        const ui::Grid& g = fm.Grid2;
+        EXPECT_EQ((std::vector<std::string>{g.cell(1, 0), g.cell(1, 1), g.cell(1, 3)}),
+                  (std::vector<std::string>{"Snö", "6", "0"}));
+        EXPECT_EQ((std::vector<std::string>{g.cell(1, 2), g.cell(1, 4), g.cell(1, 5)}), c.cells) << c.answer;
+        EXPECT_EQ(fm.snozon, c.zone);
+        // The zone serves the other grid without asking.
+        const size_t asked = host.dialogs.prompts.size();
+        typeCell(host, fm.Grid1, 1, 1, "s");
+        EXPECT_EQ(host.dialogs.prompts.size(), asked);
+        EXPECT_EQ(fm.Grid1.cell(1, 2), c.cells[0]);
+    }
+}
+
+TEST_F(LoadGroups, LoadedAreaReducesImposedLoads) {
+    struct Case {
+        const char* entry;
+        const char* area;
+        const char* bound;
+        const char* free;
+    } cases[] = {
+        // r = 1.15 - 20/100 = 0.95: 47.5 goes to 48, 142.5 to 142.
+        {"1", "20", " .48", " 1.42"},
+        {"1", "50", " .35", " 1.05"},
+        {"1", "15", " .5", " 1.5"},
+        {"1", "100", " .35", " 1.05"},
+        // r = 1.15 - 40/200 = 0.95.
+        {"2", "40", " .95", " 1.42"},
+        {"2", "30", " 1", " 1.5"},
+        {"2", "200", " .7", " 1.05"},
+        // The bound value is left alone.
+        {"3", "40", "0", " 3.8"},
+        {"3", "30", "0", " 4"},
+        {"4", "100", "0", "5"},
+    };
+    for (const Case& c : cases) {
+        for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
+            g->setCell(1, 1, "");
+            typeCell(h, *g, 1, 1, c.entry);
+            typeCell(h, *g, 1, 6, c.area);
+            EXPECT_EQ(g->cell(1, 2), c.bound) << g->name() << " " << c.entry << " " << c.area;
+            EXPECT_EQ(g->cell(1, 3), c.free) << g->name() << " " << c.entry << " " << c.area;
+            g->setCell(1, 6, "");
+        }
+    }
+}
+
+TEST_F(LoadGroups, PointGridReducesEveryRowLineGridOnlyTheTypedRow) {
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
+        typeCell(h, *g, 1, 1, "1");
+        typeCell(h, *g, 2, 1, "1");
+        g->setCell(1, 6, "50");
+        typeCell(h, *g, 2, 6, "20");
+    }
+    EXPECT_EQ(f.Grid1.cell(1, 2), ".5");
+    EXPECT_EQ(f.Grid2.cell(1, 2), " .35");
+    EXPECT_EQ(f.Grid1.cell(2, 2), " .48");
+    EXPECT_EQ(f.Grid2.cell(2, 2), " .48");
+    EXPECT_EQ(f.Grid2.row(), 2);
+    EXPECT_EQ(f.Grid2.col(), 6);
+}
+
+TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
+    TestHost h;
+    h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+    h.form = std::make_unique<Form1>(h.services);
+    h.start();
+    forget(h);
+    Form1& f = *h.form;
+    beam(f, {6});
+    for (int r = 1; r <= 3; ++r) typeCell(h, f.Grid1, r, 1, "v");
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(f.jalpvind, 3);
+    EXPECT_EQ(f.Grid1.cell(1, 0), "Wind");
+    typeCell(h, f.Grid1, 4, 1, "2");
+    typeCell(h, f.Grid2, 1, 1, "2");
+    EXPECT_EQ(f.Grid1.colWidth(6), 840);
+    EXPECT_EQ(f.Grid2.colWidth(6), 700);
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "loads/gridtest.h"
+
+namespace {
+
+struct ReadingGrids : ::testing::Test {
+    TestHost h;
+    Form1& f = *h.form;
+    ReadingGrids() {
+        beam(f, {6, 6});
+        forget(h);
+        f.Grid1.setRows(45);
+        f.Grid2.setRows(45);
+    }
+    // A row of the line-load grid: group, bound, free, psi, a0, a1, b0, b1.
+    void line(int r, const std::vector<std::string>& cells) {
+        const int cols[] = {1, 2, 3, 4, 7, 8, 9, 10};
+        for (size_t i = 0; i < cells.size(); ++i) f.Grid1.setCell(r, cols[i], cells[i]);
+        f.nrader1 = std::max(f.nrader1, r);
+    }
+    // A row of the point-load grid: group, bound, free, psi, a1, area1, a2, area2.
+    void point(int r, const std::vector<std::string>& cells) {
+        const int cols[] = {1, 2, 3, 4, 7, 8, 9, 10};
+        for (size_t i = 0; i < cells.size(); ++i) f.Grid2.setCell(r, cols[i], cells[i]);
+        f.nrader2 = std::max(f.nrader2, r);
+    }
+    // A click on the label of a row, as the user does.
+    void clickLabel(ui::Grid& g, int r) { g.userClickCell(r, 0); }
+    void expectRecord(int i, double q1, double q2, double x1, double x2) {
+        EXPECT_NEAR(f.trapl(i).q1, q1, 1e-12) << i;
+        EXPECT_NEAR(f.trapl(i).q2, q2, 1e-12) << i;
+        EXPECT_NEAR(f.trapl(i).x1, x1, 1e-12) << i;
+        EXPECT_NEAR(f.trapl(i).x2, x2, 1e-12) << i;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReadingGrids, TheFirstClickSetsTheDefaultCoefficients) {
+    line(1, {"p", "2", "0", "1", "0", "12", "1", "1"});
+    clickLabel(f.Grid1, 1);
+    EXPECT_EQ(f.gammah, 1.3);
+    EXPECT_EQ(f.gammas, 1);
+    EXPECT_EQ(f.gammag, 1);
+    EXPECT_EQ(f.gammaege, 1.15);
+    EXPECT_EQ(f.gammaneg, -0.85f);
+    EXPECT_EQ(f.normnamn, "BBK");
+    EXPECT_EQ(f.engrupp, 0);
+    EXPECT_EQ(f.Grid1.row(), 1);
+    EXPECT_EQ(f.Grid1.col(), 0);
+}
+
+TEST_F(ReadingGrids, ASelfWeightRowDrawsThePermanentCase) {
+    f.lutcos = 0.8;
+    line(1, {"p", "2", "1", "1", "0", "12", "1", "1"});
+    line(2, {"-1", "5", "0", "1", "0", "12", "1", "1"});
+    line(3, {"1", "1", "1.5", ".5", "0", "6", "1", "1"});
+    clickLabel(f.Grid1, 2);
+    EXPECT_EQ(f.aktgrupp, 0);
+    ASSERT_EQ(f.ntrap, 1);
+    // (2 + 1) times gammaege times lutcos squared: 3 * 1.15 * 0.64.
+    expectRecord(0, 3 * 1.15 * 0.64, 3 * 1.15 * 0.64, 0, 12);
+    EXPECT_DOUBLE_EQ(f.egenfaktor, 1.15);
+    EXPECT_DOUBLE_EQ(f.lutcos2, 0.64);
+}
+
+TEST_F(ReadingGrids, ATriangularRowGivesTwoHalves) {
+    line(1, {"p", "3", "1", "1", "2", "6", "triangulär", "5"});
+    clickLabel(f.Grid1, 1);
+    ASSERT_EQ(f.ntrap, 2);
+    // Peak 5 times (3 + 1) times gammaege 1.15 = 23 at the middle x = 4.
+    expectRecord(0, 0, 23, 2, 4);
+    expectRecord(1, 23, 0, 4, 6);
+    EXPECT_EQ(f.grid1tab(2, 1), 0);
+    EXPECT_EQ(f.grid1tab(2, 2), 3);
+    EXPECT_EQ(f.grid1tab(2, 4), 1);
+}
+
+TEST_F(ReadingGrids, AccompanyingRowsTakePsiAndSnowAndWindSwapTheirValues) {
+    f.gammah = 1.3;
+    f.gammas = 1.2;
+    f.gammag = 1;
+    f.gammaege = 1.15;
+    line(1, {"1", "1", "2", ".5", "0", "6", "1", "2"});
+    line(2, {"p", "4", "0", "1", "0", "12", "1", "1"});
+    line(3, {"7", "2", "0", ".25", "0", "12", "1", "1"});
+    line(4, {"8", "1", "3", ".5", "6", "12", "1", "1"});
+    clickLabel(f.Grid1, 1);
+    ASSERT_EQ(f.ntrap, 4);
+    expectRecord(0, 3 * 1.3, 6 * 1.3, 0, 6);                    // main: (1 + 2) * 1.3
+    expectRecord(1, 4, 4, 0, 12);                                // permanent: gammag
+    expectRecord(2, 0.25 * 2 * 1.2, 0.25 * 2 * 1.2, 0, 12);     // wind: 0 + psi * 2
+    expectRecord(3, (1 + 1.5) * 1.2, (1 + 1.5) * 1.2, 6, 12);   // own group: 1 + psi * 3
+    // With a wind profile the wind row becomes a wind record of psi times
+    // its multipliers.
+    f.vindref = 25;
+    f.vindterr = 2;
+    f.hushojd = 10;
+    clickLabel(f.Grid1, 1);
+    EXPECT_EQ(f.ntrap, 3);
+    ASSERT_EQ(f.ntrapls, 1);
+    EXPECT_EQ(f.trapls(0).q1, 0.25f);
+    EXPECT_EQ(f.trapls(0).x2, 12.0f);
+}
+
+TEST_F(ReadingGrids, WindPressureOfTheTerrain) {
+    // Terrain 2: kr 0.19, z0 0.05 m, zmin 4 m; qref = 1.25 * 25^2 / 2 =
+    // 390.625 N/m2; at 10 m: 0.19^2 * 390.625 * (1 + 6 / ln(10 / 0.05)) = 30.0707.
+    struct Case {
+        double height, pressure;
+    } cases[] = {{10, 30.0707}, {3, 33.4098}};  // below zmin the height is 4 m
+    for (const Case& c : cases) {
+        f.vindref = 25;
+        f.vindterr = 2;
+        f.hushojd = c.height;
+        f.nkmax1 = 5;
+        double grp = 0;
+        f.ritagrid(grp);
+        EXPECT_EQ(f.vindkr, 0.19);
+        EXPECT_EQ(f.vindz0, 0.05);
+        EXPECT_EQ(f.vindzmin, 4);
+        EXPECT_NEAR(f.vindtryck, c.pressure, 1e-4) << c.height;
+        EXPECT_EQ(f.nkmax1, 0);
+    }
+}
+
+TEST_F(ReadingGrids, AnUnknownTerrainTypeIsRefusedAndChangesNothing) {
+    f.vindref = 25;
+    f.vindterr = 2;
+    f.hushojd = 10;
+    line(1, {"p", "3", "1", "1", "0", "6", "1", "1"});
+    double grp = 0;
+    f.ritagrid(grp);
+    const float before = f.vindtryck;
+    f.vindterr = 2.5;
+    f.Grid1.setCell(1, 2, "5");
+    f.ritagrid(grp);
+    EXPECT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.vindkr, 0.19);
+    EXPECT_EQ(f.vindtryck, before);
+    EXPECT_EQ(f.grid1tab(1, 2), 3);
+    // Before any valid type the wind pressure is not formed either.
+    TestHost fresh;
+    fresh.form->vindref = 25;
+    fresh.form->vindterr = 7;
+    fresh.form->ritagrid(grp);
+    EXPECT_EQ(fresh.form->vindz0, 0);
+    EXPECT_EQ(fresh.form->vindtryck, 0);
+}
+
+TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
+    f.gammah = 1;
+    f.gammag = 1;
+    f.lutcos = 1;
+    point(1, {"1", "600.5", "0", "1", "1", "1", "2", ""});
+    point(2, {"1", "601.5", "0", "1", "3", "1", "4", "1"});
+    point(3, {"1", "499.5", "0", "1", "5", "1", "N25", "1"});
+    point(4, {"p", "10", "0", "1", "7", "1", "8", "2"});
+    clickLabel(f.Grid2, 1);
+    EXPECT_EQ(f.grid2tab(3, 9), 21110 + 25.0 / 1000);
+    // Above 500 kN the drawn load is rounded, halves to even; a zero second
+    // load takes no row; the normal-force row gives no point loads.
+    ASSERT_EQ(f.antpl2, 5);
+    const double expected[][2] = {{600, 1}, {602, 3}, {602, 4}, {10, 7}, {20, 8}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(f.plastpk(i, 1), expected[i][0]) << i;
+        EXPECT_EQ(f.plastpk(i, 2), expected[i][1]) << i;
+    }
+    EXPECT_DOUBLE_EQ(f.normkr1, 499.5);
+    EXPECT_EQ(f.normkr2, 0);
+    // Markers at every plain position, the same after a second click.
+    for (int click = 0; click < 2; ++click) {
+        clickLabel(f.Grid2, 1);
+        ASSERT_EQ(f.nmarkor, 7);
+        EXPECT_EQ(f.plastl(4, 2), 5);
+        EXPECT_EQ(f.plastl(4, 1), 0.00001);
+    }
+}
+
+TEST_F(ReadingGrids, NormalForcesOfMainAndAccompanyingRows) {
+    f.gammah = 1.5;
+    f.gammas = 1.2;
+    f.lutcos = 1;
+    point(1, {"1", "10", "20", ".5", "N", "1", "", ""});    // main, at support 1
+    point(2, {"8", "10", "20", ".5", "", "", "N", "2"});    // accompanying, at the end
+    clickLabel(f.Grid2, 1);
+    EXPECT_DOUBLE_EQ(f.normkr2, 30 * 1.5);
+    EXPECT_DOUBLE_EQ(f.normkr1, (10 + 0.5 * 20) * 2);  // no partial coefficient
+    EXPECT_EQ(f.antpl2, 0);
+}
+
+TEST_F(ReadingGrids, AccidentalCaseTakesTheMainLoadUnfactoredEveryTime) {
+    f.stalval = -1;
+    f.Combo18.setText("O");
+    f.gammah = 1.3;
+    f.gammas = 1.2;
+    f.gammaege = 1.15;
+    line(1, {"1", "1", "2", ".3", "0", "6", "1", "1"});
+    line(2, {"8", "1", "2", ".3", "0", "6", "1", "1"});
+    for (int click = 0; click < 2; ++click) {
+        clickLabel(f.Grid1, 1);
+        EXPECT_EQ(f.olyckslast, -1);
+        EXPECT_EQ(f.gammah, 1.3);
+        ASSERT_EQ(f.ntrap, 2);
+        // Psi below 0.5: the free values are left out.
+        expectRecord(0, 1, 1, 0, 6);
+        expectRecord(1, 1.2, 1.2, 0, 6);
+    }
+    f.Combo18.setText("2");
+    clickLabel(f.Grid1, 1);
+    EXPECT_EQ(f.olyckslast, 0);
+    expectRecord(0, 3 * 1.3, 3 * 1.3, 0, 6);
+}
+
+TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(ReadingGrids&)> set;
+    } cases[] = {
+        {"41 rows with a triangle", [](ReadingGrids& t) { t.line(40, {"p", "1", "0", "1", "0", "6", "triangulär", "1"}); }},
+        {"41 point rows", [](ReadingGrids& t) { t.point(41, {"p", "1"}); }},
+        {"13 moment rows", [](ReadingGrids& t) { t.f.nrader5 = 13; }},
+        {"12 wind rows",
+         [](ReadingGrids& t) {
+             t.f.vindref = 25;
+             t.f.vindterr = 1;
+             for (int r = 2; r <= 13; ++r) t.line(r, {"7", "1", "0", ".25", "0", "6", "1", "1"});
+         }},
+    };
+    for (const Case& c : cases) {
+        struct Window : ReadingGrids {
+            void TestBody() override {}
+        } w;
+        w.line(1, {"p", "3", "1", "1", "0", "6", "1", "1"});
+        c.set(w);
+        w.f.ntrap = 7;
+        double grp = 1;
+        w.f.ritagrid(grp);
+        EXPECT_EQ(w.h.dialogs.messages.size(), 1u) << c.what;
+        EXPECT_EQ(w.f.ntrap, 7) << c.what;
+        EXPECT_EQ(w.f.gammah, 0) << c.what;
+        EXPECT_EQ(w.f.grid1tab(1, 2), 0) << c.what;
+    }
+}
