@@ -1,15 +1,193 @@
-// The load assembly.
+// The load assembly that every change of the model ends with: point
+// spacing, per-point arrays, the section of every segment, self weight,
+// the load legend and the menus that follow the material. A step that
+// faults is left out and keeps its target's old value.
+#include <array>
+
 #include "shell/form1.h"
 
 using namespace vb;
 
-// Least form: point spacing, the default stiffness of 1000 kNm2 at every
-// point and the first point of the beam proper.
-void Form1::forbered(double) {
+namespace {
+
+// Nesting depth of the assembly: the steel block can confirm the steel
+// dialog from inside the section walk, and the confirmation assembles again.
+struct Djup {
+    explicit Djup(int& d) : d_(d) { ++d_; }
+    ~Djup() { --d_; }
+    Djup(const Djup&) = delete;
+    Djup& operator=(const Djup&) = delete;
+    int& d_;
+};
+
+}  // namespace
+
+void Form1::forbered(double utanlegend) {
+    if (forbdjup == 0) stalbekraftad = 0;
+    Djup djup(forbdjup);
+    ++forbnr;
+
+    // 1 to 13: the point spacing and the per-point arrays before the walk.
+    varsekt = 0;
+    promptsatt = 0;
+    // A beam typed before any calculation has no divisions yet: it gets the
+    // standard number.
     if (antdel == 0) antdel = antdelstd;
-    if (totlangd <= 0) return;
-    steg = totlangd / antdel;
-    for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
+    step([&] { steg = Div(totlangd, antdel); });
+    rorflagga = 0;
+    tvsflagga2 = 0;
+    vkrflagga = 0;
+    hattflagga = 0;
+    const int sistaDel = std::min(antdel, static_cast<int>(decltype(eipkt)::hi));
+    for (int i = 0; i <= sistaDel; ++i) {
+        viktpkt(i) = 0;
+        hojdpkt(i) = 0;
+        tvklpos(i) = 1;
+        tvklneg(i) = 1;
+    }
+    snittvarde1 = 0;
+    osymflagga = 0;
+    snittvarde2 = 0;
+    trpsnitt = 0;
+    for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(tillskottpkt)::hi)); ++i)
+        tillskottpkt(i) = 0;
     if (hkonsl != 0) slutx = hkonsl;
-    forstapkt = vkonsl / steg;
+    // The bounds of the beam proper are needed by the section walk already.
+    punktgranser();
+    btgrad = 0;
+    trarad = 0;
+    nlasttext = 0;
+    antrestext = 0;
+    stalsegm = 0;
+    btgsnitt = 0;
+    step([&] {
+        const double standard = Div(1000, steg);
+        for (int i = 0; i <= sistaDel; ++i) eipkt(i) = standard;
+    });
+    dev(1).scale(0, 30, 640, 510);
+    btgmaterial = 0;
+    stalval = 0;
+    ejplatta = 0;
+    trpflagga = 0;
+    travald = 0;
+    trapk = 0;
+    tbtgval = 0;
+    uppstyv.setVisible(true);
+    plattelement();
+
+    // 14. The section walk.
+    if (!snittvandring()) return;
+
+    // 15 to 20.
+    limtraanteckning();
+    punktgranser();
+    krokrader();
+    massrad();
+    egentyngdrader();
+    plmlång.setCaption(btgmaterial != 0 ? medd(341) : medd(340));
+    if (travald != 0 || stalval != 0) {
+        plmbruk.setVisible(false);
+        plmbruk.setChecked(false);
+    }
+    // 21 to 28.
+    if (utanlegend != 0) return;
+    lastlegend();
+    dev(1).fontBold = false;
+    if (engelska != 0) krok.setCaption(btgval != 0 ? "Temperature load" : "Radius of curvature");
+    else krok.setCaption(btgval != 0 ? "Temperaturlast" : "Krökningsradie");
+    if (stalval != 0) {
+        for (ui::MenuItem* m : {&usp, &unp, &Lstål, &egepro, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
+            m->setVisible(true);
+        armdirekt.setCaption(medd(330));
+        armdirekt.setVisible(true);
+    }
+    if (euler.checked())
+        for (int i = 0; i <= sistaDel; ++i) eipkt(i) = eipkt(i) * 100;
+    toleransnot();
+    if (btgmaterial != 0) gransrakn = 0;
+}
+
+void Form1::punktgranser() {
+    step([&] { forstapkt = Div(vkonsl, steg); });
+    step([&] { sistapkt = CInt(Div(slutx, steg)); });
+}
+
+// The spans that carry the prestressed slab element.
+void Form1::plattelement() {
+    for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(sppkt)::hi)); ++i) sppkt(i) = 0;
+    cellplast = 0;
+    for (int k = 1; k <= antfack; ++k) {
+        if (spfack(k) == 0) continue;
+        step([&] {
+            const int fran = CInt(stodx(k - 1) / steg), till = CInt(stodx(k) / steg - 1);
+            for (int i = fran; i <= till; ++i) sppkt(i) = -1;
+        });
+        cellplast = -1;
+    }
+}
+
+// Evaluates every row of the section table that no later row covers, in
+// table order. False when the steel dialog was confirmed from inside the
+// walk: its own assembly has then done the whole work afresh.
+bool Form1::snittvandring() {
+    tvsflagga = 0;
+    std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
+    const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
+    for (int r = 0; r <= rader - 2; ++r) {
+        for (int j = r + 1; j <= rader - 1 && !tackt[static_cast<size_t>(r)]; ++j) {
+            step([&] {
+                double ra = 0, rb = 0, ja = 0, jb = 0;
+                kodpos(styvtab(r, 5), ra);
+                kodpos(styvtab(r, 6), rb);
+                kodpos(styvtab(j, 5), ja);
+                kodpos(styvtab(j, 6), jb);
+                if (ra >= ja && rb <= jb) tackt[static_cast<size_t>(r)] = true;
+            });
+        }
+    }
+    forsta = -1;
+    const int nr = forbnr;
+    for (int i = 0; i <= rader - 1; ++i) {
+        if (tackt[static_cast<size_t>(i)]) continue;
+        int rad = i;
+        tvarsnitt(rad);
+        if (forbnr != nr) return false;
+    }
+    return true;
+}
+
+// Glulam of varying height: the note of the timber panel.
+void Form1::limtraanteckning() {
+    if (Combo22.text() == "L40" && trapk != 0 && valdkod == 6 && styvtab(0, 4) != 0 &&
+        styvtab(0, 3) != styvtab(0, 4))
+        restrad(" " + Combo29.text());
+}
+
+// The mass of a steel beam from its section weight.
+void Form1::massrad() {
+    double s = 0;
+    step([&] {
+        for (int i = CInt(forstapkt); i <= sistapkt; ++i) s += viktpkt(i);
+    });
+    if (s > 0 && stalval != 0 && direkt == 0 && avskalad == 0) restrad(medd(329) + CStr(Round(s * 100)));
+}
+
+// A note on the tolerance class of the steel dialog, once in a run.
+void Form1::toleransnot() {
+    const int k = profkod;
+    if (k == 10 || k == 16 || k == 24 || k == 6 || tolvarnad != 0 || klass3ok != 0) return;
+    const bool snava = Combo20.text() == medd(190);
+    if (k >= 101 && k <= 103 && tolerok == 0) {
+        if (snava) {
+            MsgBox("Snäva toleranser kan normalt inte förutsättas för VKR, KKR med t<=4 och rör med t<8 mm. "
+                   "Ändra under Stål F11!");
+            tolvarnad = -1;
+        }
+    } else if (k > 1 && k != 7 && k != 24 && k != 26 && k != 6) {
+        if (!snava) {
+            MsgBox("Snäva toleranser kan normalt förutsättas för andra profiler än VKR, KKR med t>4 och rör med "
+                   "t>8 mm. Ändra under Stål F11!");
+            tolvarnad = -1;
+        }
+    }
 }

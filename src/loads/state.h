@@ -18,6 +18,10 @@ struct parabel {
     double q = 0, a1 = 0, a2 = 0;
 };
 
+// The block of a direct-load table a new load goes to: the ordinary loads,
+// or travelling group 1 or 2 while the travelling-load panel is open.
+enum class Lastblock { vanlig, grupp1, grupp2 };
+
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
     int egentyngd = 0;  // self weight is included
@@ -74,7 +78,7 @@ struct LoadsState {
     // down to ntrapg1+1, group 2 from ntrapg1 down to ntrapg2+1.
     vb::BArray<trapets, -10, 62> trapl;
     int ntrap = 0;
-    int ntrapg1 = 0, ntrapg2 = 0;
+    int ntrapg1 = -1, ntrapg2 = -1;
     // Wind line loads of the load case (multipliers of the wind pressure).
     vb::BArray<trapetsS, 0, 10> trapls;
     int ntrapls = 0;
@@ -87,13 +91,13 @@ struct LoadsState {
     // Point loads, column 1 P (kN), column 2 x (m); ordinary rows 0..nplast-1,
     // group 1 from -1 down to nplastg1+1, group 2 from nplastg1 down to nplastg2+1.
     vb::BArray2<double, -10, 130, 0, 2> plastl;
-    int nplast = 0, nplastg1 = 0, nplastg2 = 0;
+    int nplast = 0, nplastg1 = -1, nplastg2 = -1;
     // Point moments, column 0 M (kNm), column 1 x (m); ordinary rows
     // 0..npmom-1, group 1 from -1 down to pm1grp+1, group 2 below it to pl2grp+1;
     // column 2 is a spare value.
     vb::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
-    int pm1grp = 0, pl2grp = 0;
+    int pm1grp = -1, pl2grp = -1;
     // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
     vb::BArray2<double, -200, 1200, 0, 2> plastpk;
     int antpl2 = 0;
@@ -140,8 +144,9 @@ struct LoadsState {
     // Notes shown once per program run.
     int egenvarnad = 0;  // self-weight rows with self weight deselected
     int tolvarnad = 0;   // tolerance class of the steel dialog
-    // Depth of nested load assemblies, and the steel dialog confirmed by
-    // the section walk of the outermost one.
+    // Load assemblies: nesting depth, number made so far, and the steel
+    // dialog confirmed from the section walk of the outermost one.
     int forbdjup = 0;
+    int forbnr = 0;
     int stalbekraftad = 0;
 };

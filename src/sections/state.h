@@ -1,9 +1,37 @@
 // Variables of the main window owned by sections and section properties.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/bounded.h"
+
+// One row of the section table as the set-up builds it.
+using Rad7 = std::array<double, 7>;
+
+// Working values of one section evaluation, handed from block to block.
+struct Snitt {
+    int rad = 0;              // the row of the section table
+    double x0 = 0, x1 = 0;    // segment start and end (m)
+    std::string namn;         // section name: " h", " EI", "TRP", "VKR", ...
+    double h = 0, b = 0;      // main dimensions as the kind gives them
+    int katalog = 0;          // catalogue row of a rolled section
+    double tw = 0, twtot = 0; // web thickness and total web thickness (mm)
+    bool ensidig = false;     // one-sided hat section
+    double m1 = 0, m2 = 0, c1 = 0, c2 = 0;  // own resistances and classes of a hat section
+    // Given stiffness: EI at the start and the end (kNm2), the exponent of
+    // its variation, the shear stiffness at both ends and whether it applies.
+    double ei1 = 0, ei2 = 0;
+    int n = 0;
+    double ga1 = 0, ga2 = 0;
+    bool visaga = false;
+    bool harEI = false;       // the kind has given its stiffness to the tail
+    double g = 0;             // self weight per point spacing (kN)
+    double w = 0;             // section modulus
+    bool cls4 = false;        // a plate beyond class 3
+    double b2 = 0;            // width at the end of a rectangle (m)
+    std::string platnamn;     // the profiled sheet's name
+};
 
 struct SectionsState {
     // Section table, one row per beam segment (rows 0..20): column 0 the kind
@@ -88,10 +116,12 @@ struct SectionsState {
     // Flags and values of the segment being evaluated.
     double ralsbredd = 0, ralshojd = 0;
     double gitseg = 0;
+    double eiy = 0;       // weak-axis stiffness of the last steel section (kNm2)
     int konstror = 0, ulprofil = 0, platflagga = 0, avskalad = 0;
     int xled = -1;        // -1 bending about the strong axis
     int tolerok = 0;      // hollow-section walls thick enough for tight tolerances
     double sistabredd = 0;
+    double vaggt = 0;     // wall thickness of a hollow section (negated), half a plate's thickness
     int utanliv = 0, hattval = 0, hatt17 = 0;
     double flansexc = 0, flanslast = 0;
     int klass3fel = 0;    // the class-3 refusal was shown in this run

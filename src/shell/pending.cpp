@@ -1,7 +1,6 @@
 // Handlers of commands that are not built yet: they do nothing.
 #include "shell/form1.h"
 
-void Form1::alum_Click() {}
 void Form1::arkiv_Click() {}
 void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
@@ -25,12 +24,8 @@ void Form1::Combo14_Click() {}
 void Form1::Combo15_Click() {}
 void Form1::Combo16_Change() {}
 void Form1::Combo16_Click() {}
-void Form1::Combo18_Click() {}
-void Form1::Combo19_Click() {}
 void Form1::Combo1_Change() {}
 void Form1::Combo1_Click() {}
-void Form1::Combo20_Click() {}
-void Form1::Combo20_KeyPress(int&) {}
 void Form1::Combo22_Click() {}
 void Form1::Combo23_Click() {}
 void Form1::Combo23_LostFocus() {}
@@ -38,7 +33,6 @@ void Form1::Combo23_Scroll() {}
 void Form1::Combo25_Change() {}
 void Form1::Combo25_Click() {}
 void Form1::Combo2_Click() {}
-void Form1::Combo34_Click() {}
 void Form1::Combo3_Click() {}
 void Form1::Combo4_Click() {}
 void Form1::Combo5_Click() {}
@@ -55,7 +49,6 @@ void Form1::Command3_Click() {}
 void Form1::Command4_Click() {}
 void Form1::Command5_Click() {}
 void Form1::Command8_Click() {}
-void Form1::Command9_Click() {}
 void Form1::datamoment_Click() {}
 void Form1::datanedb_Click() {}
 void Form1::dataskj_Click() {}
@@ -70,12 +63,12 @@ void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
 void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
-void Form1::egetstål_Click() {}
-void Form1::emodul_Click() {}
 void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
+void Form1::Form_MouseDown(int, int, double, double) {}
+void Form1::Form_MouseUp(int, int, double, double) {}
 void Form1::förk_Click() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
@@ -91,16 +84,11 @@ void Form1::gridlastm_Click() {}
 void Form1::gridlastpu_Click() {}
 void Form1::gridrörlig_Click() {}
 void Form1::hatt_Click() {}
-void Form1::hea_Click() {}
-void Form1::heb_Click() {}
-void Form1::hem_Click() {}
 void Form1::influpp_Click() {}
 void Form1::infmom_Click() {}
 void Form1::inftvär_Click() {}
 void Form1::insph_Click() {}
 void Form1::inspv_Click() {}
-void Form1::ipe_Click() {}
-void Form1::kkrproil_Click() {}
 void Form1::konsh_Click() {}
 void Form1::konsv_Click() {}
 void Form1::krok_Click() {}
@@ -111,7 +99,6 @@ void Form1::leds_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
-void Form1::Lstål_Click() {}
 void Form1::lutbalk_Click() {}
 void Form1::modul_Click() {}
 void Form1::movee_Click() {}
@@ -138,9 +125,7 @@ void Form1::sprickor_Click() {}
 void Form1::sprin_Click() {}
 void Form1::stdfrsk_Click() {}
 void Form1::stort_Click() {}
-void Form1::styvbort_Click() {}
 void Form1::styvplott_Click() {}
-void Form1::stålkval_Click() {}
 void Form1::symm_Click() {}
 void Form1::tbalk_Click() {}
 void Form1::Text10_KeyPress(int&) {}
@@ -162,21 +147,14 @@ void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
 void Form1::Text8_KeyPress(int&) {}
 void Form1::Text9_KeyPress(int&) {}
-void Form1::trap_Click() {}
 void Form1::traä_Click() {}
-void Form1::trpp_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
-void Form1::tubes_Click() {}
 void Form1::tvär_Click() {}
-void Form1::unp_Click() {}
 void Form1::uppfjä_Click() {}
 void Form1::uppstyv_Click() {}
-void Form1::usp_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
 void Form1::åklast_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}
-void Form1::Form_MouseDown(int, int, double, double) {}
-void Form1::Form_MouseUp(int, int, double, double) {}

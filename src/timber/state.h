@@ -7,5 +7,5 @@
 
 struct TimberState {
     int travald = 0;  // non-zero while the beam material is timber
-    double traemodul = 0;  // modulus of the timber grade for the load group (MPa / 1000)
+    double traemod = 0;  // modulus of elasticity of the timber grade for the analysis (MPa)
 };

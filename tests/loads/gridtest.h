@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/balk.h"
 #include "support/testhost.h"
 
 // A started window whose start-up notice is already answered.
@@ -12,17 +13,6 @@ inline void forget(TestHost& h) {
     h.dialogs.messages.clear();
     h.dialogs.prompts.clear();
     h.dialogs.defaults.clear();
-}
-
-// Spans laid out from x = 0 without cantilevers.
-inline void beam(Form1& f, std::initializer_list<double> spans) {
-    f.antfack = static_cast<int>(spans.size());
-    double x = 0;
-    int k = 0;
-    f.stodx(0) = 0;
-    for (double s : spans) f.stodx(++k) = (x += s);
-    f.totlangd = x;
-    f.slutx = x;
 }
 
 // Clicks the cell and types the text key by key.

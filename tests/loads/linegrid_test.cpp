@@ -11,7 +11,7 @@ struct LineGrid : ::testing::Test {
     Form1& f = *h.form;
     ui::Grid& g = f.Grid1;
     LineGrid() {
-        beam(f, {4, 6, 5});
+        balk(f, {4, 6, 5});
         g.setVisible(true);
         forget(h);
     }
@@ -139,7 +139,7 @@ TEST_F(LineGrid, SpanFillMakesOneTriangularRowPerSpan) {
     for (const Case& c : cases) {
         TestHost host;
         Form1& fm = *host.form;
-        beam(fm, {4, 6, 5});
+        balk(fm, {4, 6, 5});
         ui::Grid& grid = fm.Grid1;
         typeCell(host, grid, 1, 1, "p");
         grid.setCell(1, 10, "8");
@@ -171,7 +171,7 @@ TEST_F(LineGrid, BalconyAddsItsEdgeRow) {
     for (const Case& c : cases) {
         TestHost host;
         Form1& fm = *host.form;
-        beam(fm, {4, 6, 5});
+        balk(fm, {4, 6, 5});
         fm.vkonsl = c.vkonsl;
         fm.hkonsl = c.hkonsl;
         fm.slutx = c.hkonsl > 0 ? c.hkonsl : 15 + c.vkonsl;

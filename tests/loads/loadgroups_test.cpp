@@ -8,7 +8,7 @@ struct LoadGroups : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
     LoadGroups() {
-        beam(f, {6});
+        balk(f, {6});
         forget(h);
     }
 };
@@ -73,7 +73,7 @@ TEST_F(LoadGroups, EntriesWriteTheirLabelsValuesAndFactors) {
         for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
             TestHost host;
             Form1& fm = *host.form;
-            beam(fm, {6});
+            balk(fm, {6});
             fm.mall8(0) = "Egen";
             fm.mall8(2) = "2";
             fm.mall8(3) = "3";
@@ -102,7 +102,7 @@ TEST_F(LoadGroups, SnowZones) {
     for (const Case& c : cases) {
         TestHost host;
         Form1& fm = *host.form;
-        beam(fm, {6});
+        balk(fm, {6});
         host.dialogs.inputs.push_back(c.answer);
         typeCell(host, fm.Grid2, 1, 1, "s");
         EXPECT_EQ(host.dialogs.prompts.back(), fm.medd(195));
@@ -174,7 +174,7 @@ TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
     h.start();
     forget(h);
     Form1& f = *h.form;
-    beam(f, {6});
+    balk(f, {6});
     for (int r = 1; r <= 3; ++r) typeCell(h, f.Grid1, r, 1, "v");
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(f.jalpvind, 3);

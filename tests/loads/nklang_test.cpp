@@ -33,7 +33,7 @@ struct NormalForces : ::testing::Test {
 }  // namespace
 
 TEST_F(NormalForces, ColumnTakesTheFreePartOneSpanGoesToTheEnd) {
-    beam(f, {6});
+    balk(f, {6});
     row(1, 11110, 1, 0, 0);
     run(-1);
     EXPECT_DOUBLE_EQ(f.normkr1, 7 + 125);
@@ -45,7 +45,7 @@ TEST_F(NormalForces, ColumnTakesTheFreePartOneSpanGoesToTheEnd) {
 }
 
 TEST_F(NormalForces, EccentricityGivesAMomentAtSupportOneOrShortOfTheEnd) {
-    beam(f, {6});
+    balk(f, {6});
     row(1, 11110 + 50.0 / 1000, 1, 0, 0);
     run(-1);
     ASSERT_EQ(f.npmom, 1);
@@ -59,7 +59,7 @@ TEST_F(NormalForces, EccentricityGivesAMomentAtSupportOneOrShortOfTheEnd) {
 }
 
 TEST_F(NormalForces, TwoSpansSplitTheForcesByPosition) {
-    beam(f, {4, 5});
+    balk(f, {4, 5});
     row(1, 11110, 1, 21110, 2);
     run(-1);
     EXPECT_DOUBLE_EQ(f.normkr2, 3 + 125);
@@ -79,7 +79,7 @@ TEST_F(NormalForces, TwoSpansSplitTheForcesByPosition) {
 }
 
 TEST_F(NormalForces, OrdinaryRowsBecomePointLoads) {
-    beam(f, {4, 5});
+    balk(f, {4, 5});
     row(1, 2.5, 1, 4, 2);
     row(2, 3, 1, 0, 0);  // an empty second position still takes a row
     row(3, 1500, 1, 2500, 1);  // unresolved codes give nothing

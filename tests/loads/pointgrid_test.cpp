@@ -9,7 +9,7 @@ struct PointGrid : ::testing::Test {
     Form1& f = *h.form;
     ui::Grid& g = f.Grid2;
     PointGrid() {
-        beam(f, {5, 5});
+        balk(f, {5, 5});
         g.setVisible(true);
         forget(h);
     }

@@ -8,7 +8,7 @@ struct ReadingGrids : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
     ReadingGrids() {
-        beam(f, {6, 6});
+        balk(f, {6, 6});
         forget(h);
         f.Grid1.setRows(45);
         f.Grid2.setRows(45);
@@ -191,7 +191,11 @@ TEST_F(ReadingGrids, NormalForcesOfMainAndAccompanyingRows) {
 }
 
 TEST_F(ReadingGrids, AccidentalCaseTakesTheMainLoadUnfactoredEveryTime) {
-    f.stalval = -1;
+    // A steel beam: a given stiffness with its own resistances.
+    const double rad[] = {7, 5000 + 120 / 1e4 + 30 / 1e8, 5000 + 45 / 1e4 + 60 / 1e8, 3.12, 1, 0, 12};
+    for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
+    f.antstyv = 1;
+    forbered(f);
     f.Combo18.setText("O");
     f.gammah = 1.3;
     f.gammas = 1.2;

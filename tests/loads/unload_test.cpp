@@ -10,7 +10,7 @@ struct Unloading : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
     Unloading() {
-        beam(f, {4, 6});
+        balk(f, {4, 6});
         f.antdel = 10;
         forget(h);
         f.ntrap = 2;

@@ -1,0 +1,62 @@
+// Self weight typed as rows of the line-load grid (load group "-1"), lumped
+// onto the calculation points with the section weight.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::egentyngdrader() {
+    for (int i = 1; i <= nrader1; ++i) {
+        if (!step([&] {
+                Grid1.setRow(i);
+                Grid1.setCol(1);
+            }))
+            continue;
+        if (Grid1.text() != "-1") continue;
+        if (!egent0.checked() && egenvarnad == 0) {
+            egenvarnad = -1;
+            MsgBox("Obs! Om du väljer bort egentyngder kommer inte egentyngder i Pk-laster med");
+        }
+        // The numeric copy of the grid has room for rows 1..40 only.
+        if (!decltype(grid1tab)::inBounds(i, 0)) continue;
+        for (int c = 1; c <= 10; ++c) {
+            if (c == 6) continue;
+            step([&] {
+                Grid1.setCol(c);
+                const std::string t = Grid1.text();
+                if (c == 7 || c == 8) {
+                    inltext(i) = t;
+                    inltal(i) = Val(t);
+                    int token = i;
+                    double x = 0;
+                    koordtolk(token, x);
+                    grid1tab(i, c) = x;
+                } else {
+                    grid1tab(i, c) = Val(t);
+                }
+            });
+        }
+        lumpa(grid1tab(i, 2) * grid1tab(i, 9), grid1tab(i, 2) * grid1tab(i, 10), grid1tab(i, 7), grid1tab(i, 8));
+        grid1tab(i, 2) = 0;
+        grid1tab(i, 3) = 0;
+    }
+}
+
+// A line load q1 at x1 to q2 at x2 on the beam's points, each point taking
+// the load of its tributary length (half a spacing on either side).
+void Form1::lumpa(double q1, double q2, double x1, double x2) {
+    if (x2 > slutx) x2 = slutx;
+    if (x1 < vkonsl) x1 = vkonsl;
+    step([&] {
+        const int forst = static_cast<int>(Int(Div(x1, steg) + 1.5));
+        int sist = static_cast<int>(Int(Div(x2, steg) - 0.5));
+        if (sist < forst) sist = forst;
+        double k = 0, m = 0;
+        if (forst != sist) {
+            k = Div(steg * steg * (q2 - q1), x2 - x1);
+            m = q1 * steg - k * x1 / steg;
+        }
+        for (int p = forst; p <= sist; ++p) step([&] { viktpkt(p) += m + p * k; });
+        step([&] { viktpkt(forst - 1) += ((forst - 1) * k + m) * (forst - x1 / steg - 0.5); });
+        step([&] { viktpkt(sist + 1) += ((sist + 1) * k + m) * (x2 / steg - sist - 0.5); });
+    });
+}

@@ -1,0 +1,199 @@
+// The common tail of the section evaluation: stiffness, weight and shear
+// stiffness per point, the stiffness of solid sections, the smoothed height
+// line, the range line, the class-3 refusal, the material flags, aluminium
+// or stainless steel and the cantilevers.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::snittsvans(Snitt& s) {
+    const bool tbalken = s.namn == medd(262) || s.namn == medd(360);
+    if (s.namn == " h") {
+        solidstyvhet(s);
+    } else if (!tbalken && s.harEI) {
+        givenstyvhetpunkter(s);
+    }
+}
+
+// Steps for a kind that has given its stiffness (EI1, EI2, n) and weight.
+void Form1::givenstyvhetpunkter(Snitt& s) {
+    int i0 = 0, i1 = -1;
+    if (!snittpunkter(s, i0, i1)) return;
+    if (s.ei2 == 0 || s.ei2 == s.ei1) {
+        for (int i = i0; i <= i1; ++i) {
+            // A given stiffness is the stiffness of the bending axis.
+            const bool stark = xled != 0 || profkod == 7;
+            eipkt(i) = (stark ? s.ei1 : eiy) / steg;
+            wpkt(i) = stark ? s.w * 0.001 : s.w;
+            viktpkt(i) = s.g;
+        }
+    } else if (profkod != 16 && s.x0 != s.x1) {
+        // EI = C (x - xa)^n between the two given values; a falling
+        // stiffness is the rising one mirrored.
+        double ei1 = s.ei1, ei2 = s.ei2;
+        const bool spegel = ei2 < ei1;
+        if (spegel) bytdbl(ei1, ei2);
+        step([&] {
+            const double q = std::pow(Div(ei2, ei1), 1.0 / s.n);
+            const double xa = Div(s.x1 - q * s.x0, 1 - q);
+            const double c = Finite(Div(ei1 / steg, std::pow(s.x0 - xa, s.n)));
+            const double p0 = s.x0 / steg, p1 = s.x1 / steg;
+            for (int i = i0; i <= i1; ++i) {
+                const int j = spegel ? CInt(p0 + p1 - i) : i;
+                step([&] { eipkt(i) = Finite(c * std::pow(j * steg - xa, s.n)); });
+                viktpkt(i) = s.g;
+            }
+        });
+    }
+    if (s.visaga) {
+        step([&] {
+            const double dga = Div(steg * (s.ga2 - s.ga1), s.x1 - s.x0);
+            const double p0 = s.x0 / steg;
+            for (int i = i0; i <= std::min(i1, static_cast<int>(decltype(gapkt)::hi)); ++i)
+                gapkt(i) = static_cast<float>((s.ga1 + (i - p0) * dga) * 300 / steg / antdel);
+        });
+    }
+}
+
+// A solid rectangle or circle of concrete or timber: its stiffness follows
+// the height and width of every point of the beam.
+void Form1::solidstyvhet(Snitt& s) {
+    double e = styvtab(s.rad, 1);
+    double g = 0;
+    if (btgmaterial != 0) {
+        std::string grad = Combo1.text();
+        int flagga = 1;
+        btgklass(grad, btgfcc, btgfct, flagga);
+        const double phi = Val(Combo14.text());
+        step([&] { e = Finite(Div(1000 * btge, (1 + btgflagga) * phi + 1)); });
+        g = e / 2.3;
+    }
+    if (btgkorttid != 0) e = 1200 * btge;
+    if (travald != 0) {
+        e = traemod == 0 ? 10000000 : 1000 * traemod;
+        g = e / 15;
+    }
+    if (sistapkt == 0) sistapkt = 1200;
+    int i0 = 0, i1 = -1;
+    if (snittpunkter(s, i0, i1))
+        for (int i = i0; i <= i1; ++i) rithojd(i) = hojdpkt(i);
+    if (s.rad == antstyv - 1) hojdutjamning();
+
+    int forsta = 0;
+    if (!step([&] { forsta = CInt(forstapkt); })) return;
+    for (int i = std::max(forsta, 0); i <= std::min(sistapkt, static_cast<int>(decltype(eipkt)::hi)); ++i) {
+        const double h = hojdpkt(i), b = styvpkt(i);
+        step([&] {
+            if (rundsnitt != 0) {
+                eipkt(i) = 3.14 * e * std::pow(h, 4) / 64 / steg;
+                if (travald != 0) gapkt(i) = static_cast<float>(3.14 * g * h * h * 3 / steg / antdel / 1.18 / 4);
+                wpkt(i) = 1000000 * 3.14 * h * h * h / 32;
+            } else {
+                eipkt(i) = b * e * h * h * h / 12 / steg;
+                styv2pkt(i) = b * b * b * e * h / 12 / steg;
+                if (travald != 0) gapkt(i) = static_cast<float>(b * g * h * 610 / 120 / steg / antdel / 1.2);
+                wpkt(i) = 1000000 * b * h * h / 6;
+            }
+        });
+    }
+}
+
+// The height line may rise by at most a third of the point spacing per
+// point, except at a hinge.
+void Form1::hojdutjamning() {
+    const double ramp = steg / 3;
+    auto vidLed = [&](int i) {
+        for (int k = 0; k <= 4; ++k)
+            if (std::fabs(ledpost(0, k) - i * steg) < steg) return true;
+        return false;
+    };
+    int forsta = 0;
+    if (!step([&] { forsta = CInt(forstapkt); })) return;
+    const int hi = static_cast<int>(decltype(hojdpkt)::hi);
+    for (int i = forsta + 1; i <= sistapkt - 1; ++i) {
+        if (i < 0 || i + 1 > hi) continue;
+        if (hojdpkt(i + 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i + 1) = hojdpkt(i) + ramp;
+    }
+    for (int i = sistapkt - 1; i >= forsta + 1; --i) {
+        if (i - 1 < 0 || i > hi) continue;
+        if (hojdpkt(i - 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i - 1) = hojdpkt(i) + ramp;
+    }
+}
+
+// The unloaded stretches outside the cantilever tips take the stiffness of
+// the cantilever next to them.
+void Form1::konsolstyvhet() {
+    step([&] {
+        const double v = eipkt(CInt(vkonsl / steg + 3));
+        for (int i = 0; i <= CInt(vkonsl / steg - 1); ++i) eipkt(i) = v;
+    });
+    if (hkonsl == 0) return;
+    step([&] {
+        const double v = eipkt(CInt(hkonsl / steg - 3));
+        const int sista = std::min(CInt(totlangd / steg), static_cast<int>(decltype(eipkt)::hi));
+        for (int i = CInt(hkonsl / steg); i <= sista; ++i) eipkt(i) = v;
+    });
+}
+
+void Form1::snittslut(Snitt& s) {
+    // 1. The range line of a segment that does not cover the whole beam.
+    double x0 = std::max(s.x0, vkonsl), x1 = std::min(s.x1, slutx);
+    if (std::fabs(x1 - slutx) > 0.01 || x0 - vkonsl > 0.01) {
+        const double e = std::fabs(x1 - totlangd) < 0.01 && hkonsl != 0 ? hkonsl : x1;
+        step([&] {
+            const double a = CInt((x0 - vkonsl) * avrfaktor) / static_cast<double>(avrfaktor);
+            const double b = CInt((e - vkonsl) * avrfaktor) / static_cast<double>(avrfaktor);
+            restrad(medd(5) + CStr(a) + medd(7) + CStr(b));
+        });
+    }
+    // 2. A steel section that is not even of class 3, once in a calculation.
+    if (s.cls4 && klass3fel == 0 && klass3ok == 0) {
+        MsgBox("The profile does not even belong to class 3!");
+        preint.setVisible(false);
+        klass3fel = -1;
+    }
+    // 3. One material.
+    if (stalval != 0) {
+        btgmaterial = 0;
+        travald = 0;
+        pelare = 0;
+        tbtgval = 0;
+    }
+    if (btgmaterial != 0) {
+        stalval = 0;
+        travald = 0;
+    }
+    if (travald != 0) {
+        btgmaterial = 0;
+        stalval = 0;
+        pelare = 0;
+        tbtgval = 0;
+    }
+    int forsta = 0, sista = -1;
+    step([&] {
+        forsta = std::max(CInt(forstapkt), 0);
+        sista = std::min(sistapkt, static_cast<int>(decltype(viktpkt)::hi));
+    });
+    // 4. Aluminium and stainless steel, for the points this row wrote.
+    if (rostfritt != 0) {
+        int i0 = 0, i1 = -1;
+        if (snittpunkter(s, i0, i1)) {
+            for (int i = std::max(i0, forsta); i <= std::min(i1, sista); ++i) {
+                if (emodalu == 70000000) viktpkt(i) = viktpkt(i) * 2.7 / 7.8;
+                eipkt(i) = eipkt(i) * emodalu / 210000000;
+            }
+        }
+    }
+    // The cantilevers, after the conversion so that they take the values
+    // of the points they copy.
+    konsolstyvhet();
+    // 5. Tubes and bars resist alike in both directions.
+    if (profkod > 100 || rorflagga != 0) {
+        for (int i = forsta; i <= sista; ++i) {
+            mrdpos2(i) = mrdpkt(i);
+            mrdneg2(i) = mrdpkt(i);
+        }
+    }
+    // 7. The self weight for the concrete input.
+    for (int i = forsta; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
+}

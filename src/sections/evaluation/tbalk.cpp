@@ -1,0 +1,92 @@
+// A concrete T-beam (flange on top) or inverted T-beam between two supports.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::tbalksnitt(Snitt& s) {
+    const int r = s.rad;
+    valdkod = 24;
+    stalsegm = -1;
+    btgmaterial = -1;
+    ejplatta = 0;
+    btgsnitt = -1;
+    const double bf = styvtab(r, 1), bw = styvtab(r, 2), hf = styvtab(r, 3), c4 = styvtab(r, 4);
+    tflansb = bf;
+    tlivb = bw;
+    tflansh = hf;
+    double v = c4;
+    if (c4 < 0) {
+        v = -c4;
+        omvand = -1;
+        s.namn = medd(360);
+    } else {
+        omvand = 0;
+        s.namn = medd(262);
+    }
+    // Column 4: the extra web width b1 in mm, then H in mm / 10000.
+    const double b1 = Int(v) / 1000;
+    thojd = (v - 1000 * b1) * 10;
+    const double hh = thojd;
+
+    // Geometry per span for the concrete design.
+    const double a = styvtab(r, 5), a1 = styvtab(r, 6);
+    step([&] {
+        for (int k = CInt(a); k <= CInt(a1) - 1; ++k) {
+            tflansbspann(k) = bf;
+            tlivbspann(k) = bw;
+            tb1spann(k) = b1;
+            tflanshspann(k) = hf;
+            thojdspann(k) = hh;
+        }
+    });
+    step([&] { s.x0 = stodx(CInt(a)); });
+    step([&] { s.x1 = a1 == 50 ? totlangd : stodx(CInt(a1)); });
+
+    auto mm = [](double m) { return Trim(Str(CInt(1000 * m))); };
+    step([&] { restrad(s.namn + " H/h-B/b " + mm(hh) + "/" + mm(hf) + "-" + mm(bf) + "/" + mm(bw)); });
+    if (b1 != 0) step([&] { restrad(" b1=" + mm(b1)); });
+
+    const double area = bf * hf + (hh - hf) * (bw + b1);
+    const double g = valdkod * area;
+    // The flange that works with the web.
+    if (12 * hf < bf - bw - b1) tflansb = 12 * hf + bw + b1;
+    const double beff = tflansb;
+    if (tfuttext == 0) {
+        MsgBox(medd(134));
+        tfuttext = -1;
+    }
+    // The centroid of the section that bends: the flange as far as it works.
+    const double aeff = beff * hf + (hh - hf) * (bw + b1);
+    double e = 0, tvarden = 0;
+    if (!step([&] {
+            e = Div(beff * hf * hf / 2 + (hh - hf) * bw * (hh + hf) / 2 + (hh - hf) * b1 * (hh / 3 + hf), aeff);
+            tvarden = bw * (std::pow(hh - e, 3) + std::pow(e, 3)) / 3 +
+                      (beff - bw) * (std::pow(e, 3) / 3 - std::pow(e - hf, 3) / 3) +
+                      1.8 * b1 * std::pow(e - hf, 3) / 3 + Div(b1 * (hh - e), hh - hf) * std::pow(hh - e, 3) / 12;
+        }))
+        return;
+    ttp = e;
+    step([&] { tw1 = Div(tvarden, hh - e); });
+    step([&] { tw2 = Div(tvarden, e); });
+
+    // The uncracked stiffness with the grade's modulus reduced for creep.
+    std::string grad = Combo1.text();
+    int flagga = 1;
+    btgklass(grad, btgfcc, btgfct, flagga);
+    const double phi = Val(Combo14.text());
+    const double emod = 1000 * btge / (1 + phi);
+    tei = tvarden * emod;
+    ttp2 = ttp;
+    tarea = area;
+
+    int i0 = 0, i1 = -1;
+    if (!snittpunkter(s, i0, i1)) return;
+    for (int i = i0; i <= i1; ++i) {
+        viktpkt(i) = g * steg;
+        bpkt(i) = beff;
+        hojdpkt(i) = hh;
+        styvpkt(i) = bw;
+        step([&] { eipkt(i) = Finite(Div(tvarden * emod, steg)); });
+        eiwpkt(i) = hf;
+    }
+}

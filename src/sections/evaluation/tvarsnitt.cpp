@@ -1,0 +1,99 @@
+// The section evaluation of one row of the section table: the frame that
+// runs the blocks of the kinds in their order. A step that faults is left
+// out and keeps its target's old value; the evaluation goes on.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+bool stalsort(int kod) {
+    return kod == 10 || kod == 11 || kod == 12 || kod == 14 || kod == 15 || kod == 17 || kod > 100;
+}
+
+}  // namespace
+
+bool Form1::snittpunkter(const Snitt& s, int& i0, int& i1) const {
+    return step([&] {
+        const int a = CInt(Div(s.x0, steg));
+        const int b = CInt(Div(s.x1, steg));
+        i0 = std::max(a, 0);
+        i1 = std::min(b, static_cast<int>(decltype(eipkt)::hi));
+    });
+}
+
+void Form1::restrad(const std::string& t) {
+    step([&] {
+        restext(antrestext) = t;
+        ++antrestext;
+    });
+}
+
+void Form1::tvarsnitt(int& rad) {
+    Snitt s;
+    s.rad = rad;
+    // 1. Entry.
+    step([&] { profkod = CInt(styvtab(rad, 0)); });
+    avrfaktor = 100;
+    ralsbredd = 0;
+    ralshojd = 0;
+    lprofil = 0;
+    // 2, 3. Hat digits; the display of an angle.
+    hattsiffrorna(s);
+    if (profkod == 10) vinkelvisning();
+    // 4, 5.
+    gitseg = 0;
+    konstror = 0;
+    ulprofil = 0;
+    rorflagga = 0;
+    platflagga = 0;
+    avskalad = 0;
+    s.x0 = styvtab(rad, 5);
+    s.x1 = styvtab(rad, 6);
+    if (profkod != 7) stalsegm = -1;
+    // 6. Profiled sheet.
+    if (profkod == 16) profilplat(s);
+    // 7, 8.
+    if (traemod == 0) traemod = 1000;
+    step([&] { kodpos(styvtab(rad, 5), s.x0); });
+    step([&] { kodpos(styvtab(rad, 6), s.x1); });
+    // 9. Given stiffness.
+    if (profkod == 7) givenstyvhet(s);
+    // 10. Names and axis of the steel kinds.
+    stalnamn(s);
+    // 11. A beam that is not concrete has no prestressing.
+    if (btgval == 0) {
+        btgres = 0;
+        spannarm = 0;
+        spannant = 0;
+        spannkrok = 0;
+        rakntal = 0;
+    }
+    // 12. A row of kind 0 takes the kind of the row before.
+    if (profkod == 0 && rad > 0) step([&] { profkod = CInt(styvtab(rad - 1, 0)); });
+    // 13. Timber and concrete.
+    if (profkod == 6 || profkod == 24) rektangel(s);
+    if (profkod == 26) tbalksnitt(s);
+    // 14. Description lines.
+    beskrivning(s);
+    // 15. Width carried between rows, self weight of rectangles.
+    rektangelvikt(s);
+    // 16. Steel.
+    if (stalsort(profkod)) stalblock(s);
+    // 17. The common tail.
+    snittsvans(s);
+    snittslut(s);
+}
+
+// The steel block. Its point pass is not part of the program yet: a steel
+// segment keeps the default stiffness. What it does first is done here: the
+// beam is steel, and the steel dialog is confirmed when no grade has been
+// chosen, once in a load assembly.
+void Form1::stalblock(Snitt&) {
+    stalval = -1;
+    stalsegm = -1;
+    if (fyk1 == 0 && stalbekraftad == 0) {
+        stalbekraftad = -1;
+        Command9_Click();
+    }
+}

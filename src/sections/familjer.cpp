@@ -1,0 +1,172 @@
+// The commands of the section menu: one per section family, the profiled
+// sheet, aluminium and stainless steel, and the reset of all sections.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::undokopia() {
+    histspar = -1;
+    angerspar = -1;
+    spar_Click();
+    angerspar = 0;
+    histspar = 0;
+}
+
+void Form1::angerkopia(const std::string& kommando) {
+    sistakom = kommando;
+    undokopia();
+}
+
+// The common run of a family command after its undo copy: set-up, load
+// assembly, redraw, calculation, and the direct member check.
+void Form1::familjsteg(std::string nyckel, bool direktsteg) {
+    inltal(5) = 0;
+    profval(nyckel);
+    double noll = 0;
+    forbered(noll);
+    ritindata(0, 0);
+    resgiltig = 0;
+    if (autokor != 0) run_Click();
+    if (direktsteg && direkt != 0) {
+        Command9_Click();
+        forbered(noll);
+        stålkalkyl();
+    }
+}
+
+void Form1::familj(const std::string& kommando, const std::string& nyckel) {
+    angerkopia(kommando);
+    valdkod = 0;
+    profkod = 0;
+    familjsteg(nyckel, true);
+}
+
+// The standard rolled families end with a calculation; for HEA only when
+// an automatic choice of size was asked for.
+void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel, bool alltid) {
+    familj(kommando, nyckel);
+    if (alltid || autodim != 0) {
+        autodim = 0;
+        run_Click();
+    }
+}
+
+void Form1::hea_Click() { valsadfamilj("hea", "hea", false); }
+void Form1::heb_Click() { valsadfamilj("heb", "heb", true); }
+void Form1::hem_Click() { valsadfamilj("hem", "hem", true); }
+void Form1::ipe_Click() { valsadfamilj("ipe", "ipe", true); }
+void Form1::unp_Click() { valsadfamilj("unp_Click", "u", true); }
+void Form1::usp_Click() { valsadfamilj("usp", "upe", true); }
+void Form1::tubes_Click() { familj("tubes_Click", "VKR"); }
+void Form1::kkrproil_Click() { familj("kkrproil_Click", "KKR"); }
+void Form1::Lstål_Click() { familj("L", "L"); }
+
+void Form1::emodul_Click() {
+    if (travald != 0) antstyv = 0;
+    valdkod = 0;
+    profkod = 0;
+    for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
+    angerkopia("emodul");
+    valdkod = 0;
+    profkod = 0;
+    familjsteg("EI", false);
+}
+
+// A section of own values. A failure starts the command again once; a
+// second one ends it.
+void Form1::egetstål_Click() {
+    for (int forsok = 0; forsok < 2; ++forsok) {
+        try {
+            angerkopia("egest");
+            familjsteg("egest", false);
+            return;
+        } catch (const Fault&) {
+        }
+    }
+}
+
+void Form1::trpp_Click() {
+    valdkod = 0;
+    profkod = 0;
+    undokopia();
+    resgiltig = 0;
+    Combo34.setText(medd(112));
+    Combo34.setVisible(true);
+}
+
+void Form1::Combo34_Click() {
+    std::string nyckel = "trp";
+    profval(nyckel);
+    Combo34.setVisible(false);
+    double noll = 0;
+    forbered(noll);
+    ritindata(0, 0);
+}
+
+void Form1::alum_Click() {
+    if (rostfritt != 0) {
+        rostfritt = 0;
+        klass3ok = 0;
+        alum.setChecked(false);
+        traä.setVisible(true);
+        armdirekt.setVisible(false);
+        if (Option3.value()) {
+            klass3ok = 0;
+            visamrd = -1;
+        } else {
+            klass3ok = -1;
+            visamrd = 0;
+        }
+        return;
+    }
+    int antal = 0;
+    std::string fraga = "Ange E-modul (kN/m2) om du vill köra rostfritt stål. Lämna raden tom för aluminium";
+    std::string svar;
+    inmat(inltext, antal, fraga, svar);
+    emodalu = inltext(0).empty() ? 70000000 : inltal(0);
+    rostfritt = -1;
+    klass3ok = -1;
+    alum.setChecked(true);
+    for (ui::MenuItem* m : {&egepro, &tubes, &Lstål}) m->setVisible(true);
+    for (ui::MenuItem* m : {&ipe, &usp, &unp, &hea, &hatt, &heb, &hem, &kkrproil, &traä}) m->setVisible(false);
+}
+
+void Form1::styvbort_Click() {
+    antstyv = 0;
+    undokopia();
+    spannant = 0;
+    pelare = 0;
+    step([&] {
+        const double standard = Div(1000, steg);
+        for (int i = 0; i <= antdel; ++i) {
+            viktpkt(i) = 0;
+            pktmark(i) = 0;
+            eipkt(i) = standard;
+        }
+    });
+    for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(normpkt)::hi)); ++i) normpkt(i) = 0;
+    for (int k = 0; k <= 9; ++k) spfack(k) = 0;
+    btgmaterial = 0;
+    cellplast = 0;
+    btgval = 0;
+    btgres = 0;
+    resgiltig = 0;
+    spannarm = 0;
+    trapk = 0;
+    visamrd = 0;
+    antstyv = 0;
+    if (nrader1 == 0 && nrader2 == 0) {
+        pkmod = 0;
+        normalkr.setVisible(true);
+    }
+    double noll = 0;
+    forbered(noll);
+    ritindata(0, 0);
+    trpflagga = 0;
+    traä.setVisible(false);
+    valdkod = 0;
+    profkod = 0;
+    stålkval.setCaption(medd(211));
+    for (int k = 0; k <= antfack; ++k) cellfack(k) = 0;
+    cellplt = 0;
+}

@@ -1,0 +1,413 @@
+// The section set-up: asks for the dimensions of a section family and
+// appends its rows to the section table. Every answer is checked before the
+// table changes; a refused answer leaves the table as it was.
+#include <array>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+bool ord(const std::string& t, const char* a) { return sameText(t, a); }
+
+// Glulam stock heights by the remembered width.
+std::string lagerhojder(const std::string& bredd) {
+    if (bredd == "42") return ".    Lagerhöjder 180 och 225.";
+    if (bredd == "56") return ".    Lagerhöjder 225 och 270.";
+    if (bredd == "66") return ".    Lagerhöjd  315.";
+    if (bredd == "90") return ".    Lagerhöjder 225, 315 och 405.";
+    if (bredd == "115") return ".    Lagerhöjder 315, 405, 495  och 630.";
+    return "";
+}
+
+// A value typed as d1-d2 (a tapered plate), or d for both ends.
+bool avsmalning(const std::string& t, double& d1, double& d2) {
+    const long streck = InStr(2, t, "-");
+    d1 = Val(t);
+    d2 = streck > 0 ? Val(Mid(t, streck + 1)) : d1;
+    return streck > 0;
+}
+
+}  // namespace
+
+// Moves the tokens from index `fran` one place right; the count grows.
+void Form1::flyttatoken(int fran, int& antal) {
+    for (int i = std::min(antal + 1, 61); i >= fran; --i) {
+        inltext(i + 1) = inltext(i);
+        inltal(i + 1) = inltal(i);
+    }
+    ++antal;
+}
+
+double Form1::position(int token) {
+    double x = 0;
+    koordtolk(token, x);
+    return x;
+}
+
+void Form1::profval(std::string& nyckel) {
+    // 1.
+    resgiltig = 0;
+    tjockvarn = 0;
+    for (int i = 0; i <= 110; ++i) restext(i) = "";
+
+    // 2. The width of concrete and timber; the new row's first columns.
+    Rad7 rad{};
+    const bool btg = valdkod == 24;
+    if (breddfraga != 0 && nyckel == " h") {
+        if (!breddsvar(nyckel, rad)) return;
+    } else if (nyckel == " h") {
+        const double bredd = snittbredd == 0 ? 1 : snittbredd;
+        snittbredd = bredd;
+        rad = {valdkod, btg ? 10000000.0 : bredd, bredd, 0, 0, 0, 0};
+    } else {
+        // The steel families: the numbers of the previous answer.
+        rad = {valdkod, inltal(0), inltal(1) / 1000, 0, 0, 0, 0};
+    }
+    if (rundsnitt != 0 && nyckel == " h") {
+        rad[1] = 0;
+        rad[2] = 0;
+    }
+
+    // 3, 4. The dimensions.
+    std::string svar = nyckel == " swe" || nyckel == "EI" ? dimminne : std::string();
+    if (nyckel == "trp") svar = Str(0) + " " + Str(slutx - vkonsl);
+    std::string fraga = dimensionsfraga(nyckel);
+    int antal = 0;
+    inmat(inltext, antal, fraga, svar);
+    const bool tomt = antal == 20;
+    dimminne = tomt ? std::string() : svar;
+    if (tomt) return;
+    const int tokens = antal + 2;
+    if (valdkod != 6) {
+        if (ord(inltext(1), "o")) {
+            autodim = -1;
+            nedbgrans = static_cast<float>(inltal(2) > 0 ? inltal(2) : 10);
+        } else {
+            autodim = 0;
+        }
+    }
+    const bool yled = ord(inltext(antal + 1), "y");
+
+    // 5. A profiled sheet.
+    if (nyckel == "trp" && tokens >= 2) {
+        platrad(rad);
+        return;
+    }
+
+    // 6.
+    if (nyckel == " h" && std::fabs(inltal(0)) < 20) MsgBox(medd(121));
+
+    // 7, 8. The values of the family and the segments they cover.
+    std::array<Rad7, 21> nya{};
+    int antalnya = 0;
+    if (nyckel == "EI" || nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
+        if (!rorvarden(nyckel, rad, antal)) return;
+    }
+    if (nyckel == " swe") {
+        tbalkvarden(rad);
+        nya[antalnya++] = rad;
+    } else if (nyckel == " h" || nyckel == "EI") {
+        antalnya = hojdsegment(nyckel, rad, antal, nya);
+    } else if (nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
+        rad[5] = position(3);
+        rad[6] = inltext(4).empty() && nyckel == "VKR" ? slutx : position(4);
+        if (rad[5] < vkonsl) rad[5] = vkonsl;
+        if (rad[6] < 1000 && rad[6] > slutx) rad[6] = slutx;
+        if (rad[6] == vkonsl) rad[6] = slutx;
+        nya[antalnya++] = rad;
+    } else {
+        if (!katalograd(nyckel, rad, antal)) return;
+        nya[antalnya++] = rad;
+    }
+    // A U channel cannot bend about its weak axis.
+    if (yled && (nyckel == "upe" || nyckel == "u")) {
+        MsgBox(medd(351));
+        return;
+    }
+    if (antstyv + antalnya > decltype(styvtab)::hi1 + 1) {
+        tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
+        return;
+    }
+
+    // 9. Append, inherit, turn to the weak axis, delete the covered rows.
+    for (int k = 0; k < antalnya; ++k) {
+        Rad7& r = nya[static_cast<size_t>(k)];
+        if (r[6] == 0) r[6] = slutx;
+        const int ny = antstyv;
+        for (int c = 0; c <= 6; ++c) styvtab(ny, c) = r[static_cast<size_t>(c)];
+        ++antstyv;
+        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0)
+            for (int c = 0; c <= 2; ++c) styvtab(ny, c) = styvtab(ny - 1, c);
+        if (yled && nyckel != " swe") styvtab(ny, 3) = styvtab(ny, 3) == 0 ? -1 : -styvtab(ny, 3);
+        taborttackta();
+    }
+}
+
+// The width prompt of concrete and timber. False when the set-up ends.
+bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
+    int antal = 0;
+    std::string fraga, svar;
+    const bool btg = valdkod == 24;
+    if (btg) {
+        fraga = medd(220);
+    } else {
+        const bool limtra = Combo22.text() == "L40";
+        fraga = limtra ? medd(404) : medd(84);
+        if (breddminne.empty()) breddminne = limtra ? "42" : "45";
+        svar = breddminne;
+        nyckel = " h";
+    }
+    inmat(inltext, antal, fraga, svar);
+    if (antal == 20) return false;
+    if (btg) {
+        if (inltal(0) == 1000 && pelare == 0) MsgBox(medd(359).empty() ? "Run as a slab when b=1000" : medd(359));
+        if (inltal(0) < 100 || inltal(0) > 10000) MsgBox(medd(121));
+        rundsnitt = 0;
+    } else {
+        rundsnitt = ord(inltext(0), "r") ? -1 : 0;
+        if (ord(inltext(1), "o")) {
+            autodim = -1;
+            nedbgrans = static_cast<float>(inltal(2) > 0 ? inltal(2) : 10);
+        } else {
+            autodim = 0;
+        }
+        if (rundsnitt == 0 && (inltal(0) < 10 || inltal(1) > 500)) MsgBox(medd(121));
+        breddminne = inltext(0);
+    }
+    // A negative width is no section.
+    if (inltal(0) < 0) {
+        MsgBox("Try again from start!");
+        return false;
+    }
+    if (!btg) valdkod = 6;
+    const double bredd = inltal(0) / 1000;
+    snittbredd = bredd;
+    rad = {valdkod, btg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
+    return true;
+}
+
+std::string Form1::dimensionsfraga(const std::string& nyckel) {
+    if (nyckel == " swe") return medd(68);
+    if (valdkod == 6) {
+        if (Combo22.text() == "L40" && engelska == 0) return medd(61) + lagerhojder(breddminne);
+        return medd(56);
+    }
+    if (nyckel == " h") return medd(60);
+    if (nyckel == "EI") return medd(62);
+    if (nyckel == "VKR") return medd(63);
+    if (nyckel == "KKR") return medd(0);
+    if (nyckel == "L") return medd(64);
+    if (nyckel == "trp") return medd(66);
+    if (nyckel == "hea" || nyckel == "heb" || nyckel == "hem") return medd(309);
+    return medd(67);
+}
+
+// A sheet row: its sheet, perforation, wide flange down and safety class.
+void Form1::platrad(Rad7& rad) {
+    int blad = 0;
+    for (int r = 1; r <= antplat; ++r) {
+        if (plattab(0, r) == Combo34.text()) {
+            blad = r;
+            break;
+        }
+    }
+    if (blad == 0) return;
+    if (antstyv > decltype(styvtab)::hi1) {
+        tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
+        return;
+    }
+    gridlast.setCaption(medd(174));
+    gridlastpu.setCaption(medd(175));
+    medd(118) = medd(174);
+    medd(119) = medd(175);
+    rad[2] = 0;
+    rad[3] = 0;
+    if (sakklass == 0) sakklass = 1;
+    for (int i = 0; i <= 4; ++i) {
+        const std::string& t = inltext(i);
+        if (ord(t, "p")) rad[2] = -1;
+        if (ord(t, "b")) rad[3] = -1;
+        if (ord(t, "k1")) sakklass = 1;
+        if (ord(t, "k2")) sakklass = 2;
+        if (ord(t, "k3")) sakklass = 3;
+    }
+    double start = position(0), slut = position(1);
+    if (slut == 0) slut = slutx;
+    if (start == 0) start = vkonsl;
+    rad = {16, static_cast<double>(blad), rad[2], rad[3], sakklass, start, slut};
+    for (int r = 0; r <= antstyv - 1; ++r)
+        if (Round(styvtab(r, 0)) == 16) styvtab(r, 4) = sakklass;
+    for (int c = 0; c <= 6; ++c) styvtab(antstyv, c) = rad[static_cast<size_t>(c)];
+    ++antstyv;
+}
+
+// Hollow sections, tubes, plates, angles and the kind of a given stiffness.
+bool Form1::rorvarden(const std::string& nyckel, Rad7& rad, int& antal) {
+    const bool ror = nyckel == "VKR" || nyckel == "KKR";
+    rad[0] = nyckel == "KKR" ? 9 : 8;
+    double h1 = 0, h2 = 0, b1 = 0, b2 = 0;
+    const bool hSmal = ror && avsmalning(inltext(0), h1, h2);
+    const bool bSmal = ror && avsmalning(inltext(1), b1, b2);
+    if (inltal(0) < 0) {
+        // A plate: -h b (a1 a2); the half height takes the third place.
+        flyttatoken(2, antal);
+        inltal(2) = inltal(0) / 2;
+        inltext(2) = Str(inltal(2));
+        if (inltal(1) > 9999) {
+            MsgBox("Max 9999 mm!");
+            return false;
+        }
+        rad[1] = Int(inltal(0));
+        rad[2] = Int(inltal(1));
+        rad[3] = inltal(2);
+    } else if (hSmal || bSmal) {
+        // A tapered plate h1-h2 b1-b2 (a1 a2); a dimension typed once is
+        // the same at both ends.
+        if (h1 > 9999 || h2 > 9999 || b1 > 9999 || b2 > 9999) {
+            MsgBox("Max 9999 mm!");
+            return false;
+        }
+        flyttatoken(2, antal);
+        rad[1] = Int(b1) * 10000 + Int(b2);
+        rad[2] = Int(h1) * 10000 + Int(h2);
+        rad[3] = -5;
+    } else {
+        rad[1] = Int(inltal(0));
+        rad[2] = Int(inltal(1));
+        rad[3] = inltal(2);
+    }
+    if (ord(inltext(3), "c") || ord(inltext(5), "c")) rad[4] = 3;
+    else if (ord(inltext(3), "b") || ord(inltext(5), "b")) rad[4] = 2;
+    else rad[4] = 1;
+    if (nyckel == "EI") rad[0] = 7;
+    if (nyckel == "L") rad[0] = 10;
+    return true;
+}
+
+// H h B b (b1 a a1): the T-beam between two supports.
+void Form1::tbalkvarden(Rad7& rad) {
+    const double hh = inltal(0), hf = inltal(1), bf = inltal(2), bw = inltal(3), b1 = inltal(4);
+    rad[1] = bf / 1000;
+    rad[2] = bw / 1000;
+    rad[3] = hf / 1000;
+    // An inverted T (H typed negative) keeps its sign on the whole column.
+    rad[4] = hh < 0 ? -(b1 - hh / 10000) : b1 + hh / 10000;
+    rad[5] = inltal(5) == 0 ? (vkonsl != 0 ? -1 : 0) : inltal(5);
+    rad[6] = inltal(6) == 0 ? 50 : inltal(6);
+}
+
+// Heights of concrete and timber, or a given stiffness, over one or more
+// segments: values followed by positions. Returns the number of rows.
+int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::array<Rad7, 21>& nya) {
+    const bool ei = nyckel == "EI";
+    const int tokens = antal + 2;
+    int p = antal < 2 ? 2 : antal - antal % 2;
+    auto varde = [&](int t) { return ei ? Int(inltal(t)) : inltal(t) / 1000; };
+    int antalnya = 0;
+    auto lagg = [&](double v0, double v1, double x0, double x1) {
+        if (x0 == x1 && x0 != vkonsl) return;
+        if (x0 == vkonsl && x1 == vkonsl) x1 = slutx;
+        if (x0 < vkonsl) x0 = vkonsl;
+        if (x1 < 1000 && x1 > slutx) x1 = slutx;
+        if (v1 == 0) v1 = v0;
+        Rad7 r = rad;
+        if (ei) {
+            r[1] = v0;
+            r[2] = v1;
+            if (r[3] == 0) r[3] = 3;
+            if (r[4] == 0) r[4] = 1;
+        } else {
+            r[3] = v0;
+            r[4] = pelare != 0 ? -1 : v1;
+        }
+        r[5] = x0;
+        r[6] = x1;
+        if (antalnya <= 20) nya[static_cast<size_t>(antalnya++)] = r;
+    };
+    if (ei) {
+        rad[3] = 0;
+        rad[4] = 0;
+    }
+    if (ei && tokens == 2) {
+        // EI GA/beta over the whole beam.
+        rad[3] = 3;
+        rad[4] = Int(inltal(1)) + Int(inltal(1)) / 100000000;
+        lagg(varde(0), varde(0), vkonsl, slutx);
+    } else if (ei && tokens == 7) {
+        // EI1 EI2 GA1 GA2 a1 a2 n.
+        rad[3] = inltal(6) == 0 ? 3 : Round(inltal(6));
+        rad[4] = Int(inltal(2)) + Int(inltal(3)) / 100000000;
+        lagg(varde(0), varde(1), position(4), position(5));
+    } else if (tokens == 3) {
+        lagg(varde(0), varde(0), position(1), position(2));
+    } else {
+        if (ei) rad[3] = inltal(p + 2) == 0 ? 3 : Round(inltal(p + 2));
+        for (int s = 1; s <= p / 2; ++s) lagg(varde(s - 1), varde(s), position(s + p / 2), position(s + p / 2 + 1));
+    }
+    return antalnya;
+}
+
+// A rolled section of the catalogue, or a section of own values.
+bool Form1::katalograd(const std::string& nyckel, Rad7& rad, int antal) {
+    if (nyckel != "egest" && nyckel != "trp") {
+        const std::string namn = nyckel + inltext(0);
+        int hittad = 0;
+        for (int r = 1; r <= antprof; ++r) {
+            if (profnamn(r) == namn) {
+                hittad = r;
+                break;
+            }
+        }
+        if (hittad == 0) {
+            MsgBox(medd(139));
+            return false;
+        }
+        rad[1] = hittad;
+        rad[0] = 11;
+    }
+    const bool hela = antal < 1;
+    if (inltal(1) < 0) {
+        // A rail b * h on the upper flange.
+        const double b = -inltal(1), h = inltal(2);
+        rad[3] = b;
+        rad[4] = -h;
+        if (h > b) MsgBox(medd(318));
+        rad[5] = vkonsl;
+        rad[6] = slutx;
+        return true;
+    }
+    rad[3] = 0;
+    rad[4] = 0;
+    double x0 = position(1), x1 = position(2);
+    if (hela || x1 == vkonsl) {
+        x0 = vkonsl;
+        x1 = slutx;
+    }
+    if (x0 < vkonsl) x0 = vkonsl;
+    if (x1 < 1000 && x1 > slutx) x1 = slutx;
+    rad[5] = x0;
+    rad[6] = x1;
+    return true;
+}
+
+// Deletes the older rows that lie inside the last row's stretch, unless a
+// row holds a hinge or support code.
+void Form1::taborttackta() {
+    for (int r = 0; r <= antstyv - 1; ++r)
+        if (styvtab(r, 5) >= 1000 || styvtab(r, 6) >= 1000) return;
+    bool tog = true;
+    while (tog) {
+        tog = false;
+        for (int r = 0; r <= antstyv - 2; ++r) {
+            if (styvtab(antstyv - 1, 5) <= styvtab(r, 5) && styvtab(antstyv - 1, 6) >= styvtab(r, 6)) {
+                for (int k = r; k <= antstyv - 2; ++k)
+                    for (int c = 0; c <= 6; ++c) styvtab(k, c) = styvtab(k + 1, c);
+                --antstyv;
+                tog = true;
+                break;
+            }
+        }
+    }
+}

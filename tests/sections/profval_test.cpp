@@ -1,0 +1,255 @@
+// The section set-up: the rows each family writes, and every refusal.
+#include <gtest/gtest.h>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+using Rad = std::vector<double>;
+
+class Profval : public ::testing::Test {
+protected:
+    void SetUp() override {
+        balk(f, {4, 6});
+        host.dialogs.messages.clear();
+    }
+    // Runs the set-up of a keyword with scripted answers.
+    void setup(std::string nyckel, std::initializer_list<std::string> svar, double valdkod = 0) {
+        for (const std::string& s : svar) host.dialogs.inputs.push_back(s);
+        f.valdkod = valdkod;
+        f.profval(nyckel);
+    }
+    Rad rad(int r) const {
+        Rad v;
+        for (int c = 0; c <= 6; ++c) v.push_back(f.styvtab(r, c));
+        return v;
+    }
+    size_t meddelanden() const { return host.dialogs.messages.size(); }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Profval, CatalogueLookupByFamilyAndSize) {
+    struct Fall {
+        const char* nyckel;
+        const char* storlek;
+        int rad;
+    };
+    const Fall fall[] = {{"hea", "200", 6}, {"upe", "330", 117}, {"hea", "100", 1},
+                         {"u", "80", 83},   {"upe", "80", 120},  {"ipe", "300", 109}};
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        setup(c.nyckel, {c.storlek});
+        ASSERT_EQ(f.antstyv, 1) << c.nyckel << c.storlek;
+        EXPECT_EQ(rad(0), (Rad{11, static_cast<double>(c.rad), f.styvtab(0, 2), 0, 0, 0, 10}));
+    }
+}
+
+TEST_F(Profval, UnknownSizesAreRefused) {
+    for (const char* s : {"0200", "200.0", "205", "750"}) {
+        setup("hea", {s});
+        EXPECT_EQ(f.antstyv, 0) << s;
+        EXPECT_EQ(host.dialogs.messages.back().text, f.medd(139));
+    }
+}
+
+TEST_F(Profval, RolledSectionRangeRailAndAxis) {
+    setup("heb", {"300 2 6"});
+    EXPECT_EQ(rad(0), (Rad{11, 35, f.styvtab(0, 2), 0, 0, 2, 6}));
+    setup("hea", {"200 -300 40"});
+    // The new row over the whole beam has deleted the row inside it.
+    EXPECT_EQ(f.antstyv, 1);
+    EXPECT_EQ(rad(0), (Rad{11, 6, f.styvtab(0, 2), 300, -40, 0, 10}));
+    EXPECT_EQ(meddelanden(), 0u);
+    setup("ipe", {"300 y"});
+    EXPECT_EQ(f.styvtab(0, 3), -1);
+    setup("hea", {"200 -40 300"});
+    EXPECT_EQ(host.dialogs.messages.back().text, f.medd(318));
+    const int fore = f.antstyv;
+    setup("upe", {"200 y"});
+    EXPECT_EQ(f.antstyv, fore);
+    EXPECT_EQ(host.dialogs.messages.back().text, f.medd(351));
+}
+
+TEST_F(Profval, AutomaticSizeChoice) {
+    setup("heb", {"300 o 250"});
+    EXPECT_EQ(f.autodim, -1);
+    EXPECT_FLOAT_EQ(f.nedbgrans, 250);
+    setup("heb", {"300 o"});
+    EXPECT_FLOAT_EQ(f.nedbgrans, 10);
+    setup("heb", {"300"});
+    EXPECT_EQ(f.autodim, 0);
+}
+
+TEST_F(Profval, HollowSectionsTubesAndPlates) {
+    struct Fall {
+        const char* nyckel;
+        const char* svar;
+        Rad rad;
+    };
+    const Fall fall[] = {
+        {"VKR", "200 100 8", {8, 200, 100, 8, 1, 0, 10}},
+        {"VKR", "200 100 8 c", {8, 200, 100, 8, 3, 0, 10}},
+        {"VKR", "200 100 8 2 6", {8, 200, 100, 8, 1, 2, 6}},
+        {"VKR", "200.7 100.2 8 2", {8, 200, 100, 8, 1, 2, 10}},
+        {"KKR", "120 120 5 1 3 b", {9, 120, 120, 5, 2, 1, 3}},
+        {"L", "100 80 8", {10, 100, 80, 8, 1, 0, 10}},
+        {"VKR", "-300 12", {8, -300, 12, -150, 1, 0, 10}},
+        {"VKR", "-300 12 2 6", {8, -300, 12, -150, 1, 2, 6}},
+        {"VKR", "400-200 20-10 1 5", {8, 200010, 4000200, -5, 1, 1, 5}},
+        // One dimension typed once is the same at both ends.
+        {"VKR", "400-200 20", {8, 200020, 4000200, -5, 1, 0, 10}},
+        {"VKR", "400 20-10", {8, 200010, 4000400, -5, 1, 0, 10}},
+    };
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        setup(c.nyckel, {c.svar});
+        ASSERT_EQ(f.antstyv, 1) << c.svar;
+        EXPECT_EQ(rad(0), c.rad) << c.svar;
+    }
+    for (const char* svar : {"-300 12000", "12000-200 20"}) {
+        f.antstyv = 0;
+        setup("VKR", {svar});
+        EXPECT_EQ(f.antstyv, 0) << svar;
+        EXPECT_EQ(host.dialogs.messages.back().text, "Max 9999 mm!");
+    }
+}
+
+TEST_F(Profval, GivenStiffnessForms) {
+    struct Fall {
+        const char* svar;
+        std::vector<Rad> rader;
+    };
+    const Fall fall[] = {
+        {"5000", {{7, 5000, 5000, 3, 1, 0, 10}}},
+        {"5000.7 1000", {{7, 5000, 5000, 3, 1000 + 1000 / 1e8, 0, 10}}},
+        {"2000 1000 2 8", {{7, 2000, 1000, 3, 1, 2, 8}}},
+        {"2000 1000 2 8 2", {{7, 2000, 1000, 2, 1, 2, 8}}},
+        {"3000 2 5", {{7, 3000, 3000, 3, 1, 2, 5}}},
+        {"1000 2000 1500 0 4 10", {{7, 1000, 2000, 3, 1, 0, 4}, {7, 2000, 1500, 3, 1, 4, 10}}},
+        {"1000 2000 500 600 1 9 2", {{7, 1000, 2000, 2, 500 + 600 / 1e8, 1, 9}}},
+    };
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        setup("EI", {c.svar});
+        ASSERT_EQ(f.antstyv, static_cast<int>(c.rader.size())) << c.svar;
+        for (size_t r = 0; r < c.rader.size(); ++r) EXPECT_EQ(rad(static_cast<int>(r)), c.rader[r]) << c.svar;
+    }
+    EXPECT_EQ(f.dimminne, "1000 2000 500 600 1 9 2");
+}
+
+TEST_F(Profval, ConcreteBeamColumnAndSlab) {
+    f.breddfraga = -1;
+    setup(" h", {"300", "500"}, 24);
+    EXPECT_EQ(rad(0), (Rad{24, 100000, 0.3, 0.5, 0.5, 0, 10}));
+    f.pelare = -1;
+    setup(" h", {"300", "500"}, 24);
+    EXPECT_EQ(rad(0), (Rad{24, 100000, 0.3, 0.5, -1, 0, 10}));
+    f.pelare = 0;
+    f.breddfraga = 0;
+    f.snittbredd = 1;
+    setup(" h", {"400 600 0 6"}, 24);
+    EXPECT_EQ(rad(1), (Rad{24, 10000000, 1, 0.4, 0.6, 0, 6}));
+    EXPECT_EQ(meddelanden(), 0u);
+    f.breddfraga = -1;
+    setup(" h", {"1000", "250"}, 24);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(359));
+    setup(" h", {"50", "250"}, 24);
+    EXPECT_EQ(host.dialogs.messages.back().text, f.medd(121));
+}
+
+// A negative width ended the program; it is refused now.
+TEST_F(Profval, NegativeWidthIsRefused) {
+    f.breddfraga = -1;
+    for (double kod : {24.0, 7.0}) {
+        setup(" h", {"-300", "500"}, kod);
+        EXPECT_EQ(f.antstyv, 0);
+        EXPECT_EQ(host.dialogs.messages.back().text, "Try again from start!");
+        EXPECT_EQ(host.dialogs.inputs.size(), 1u);
+        host.dialogs.inputs.clear();
+    }
+}
+
+TEST_F(Profval, TimberRectangleRoundAndGlulam) {
+    f.breddfraga = -1;
+    std::string nyckel = " h";
+    setup(nyckel, {"90", "225"}, 7);
+    EXPECT_EQ(rad(0), (Rad{6, 0.09, 0.09, 0.225, 0.225, 0, 10}));
+    EXPECT_EQ(f.valdkod, 6);
+    EXPECT_EQ(f.breddminne, "90");
+    setup(" h", {"r", "200"}, 7);
+    EXPECT_EQ(rad(0), (Rad{6, 0, 0, 0.2, 0.2, 0, 10}));
+    EXPECT_EQ(f.rundsnitt, -1);
+    setup(" h", {"90 o 300", "225"}, 7);
+    EXPECT_EQ(f.autodim, -1);
+    EXPECT_FLOAT_EQ(f.nedbgrans, 300);
+    f.Combo22.setText("L40");
+    f.breddminne = "66";
+    setup(" h", {"66", ""}, 7);
+    EXPECT_EQ(host.dialogs.prompts.back(), f.medd(61) + ".    Lagerhöjd  315.");
+}
+
+TEST_F(Profval, TBeamRows) {
+    setup(" swe", {"600 100 2000 300"}, 26);
+    EXPECT_EQ(rad(0), (Rad{26, 2, 0.3, 0.1, 0.06, 0, 50}));
+    setup(" swe", {"-600 100 2000 300 50 1 2"}, 26);
+    EXPECT_NEAR(f.styvtab(1, 4), -(50 + 0.06), 1e-12);
+    EXPECT_EQ(f.styvtab(1, 5), 1);
+    EXPECT_EQ(f.styvtab(1, 6), 2);
+}
+
+TEST_F(Profval, ProfiledSheetAndItsSafetyClass) {
+    f.Combo34.setText("111M/1");
+    setup("trp", {"0 5"});
+    EXPECT_EQ(rad(0), (Rad{16, 8, 0, 0, 1, 0, 5}));
+    EXPECT_EQ(host.dialogs.defaults.back(), " 0  10");
+    setup("trp", {"5 10 b k2 p"});
+    EXPECT_EQ(rad(1), (Rad{16, 8, -1, -1, 2, 5, 10}));
+    EXPECT_EQ(f.styvtab(0, 4), 2);
+    EXPECT_EQ(f.antstyv, 2);
+    EXPECT_EQ(f.gridlast.caption(), f.medd(174));
+}
+
+TEST_F(Profval, RowWithoutValuesRepeatsThePreviousSection) {
+    setup("hea", {"200"});
+    f.inltal(0) = 0;
+    setup("egest", {"0 2 5"});
+    ASSERT_EQ(f.antstyv, 2);
+    EXPECT_EQ(f.styvtab(1, 0), 11);
+    EXPECT_EQ(f.styvtab(1, 1), 6);
+}
+
+TEST_F(Profval, CodedPositionsKeepCoveredRows) {
+    f.antled = 1;
+    f.ledpost(0, 0) = 5;
+    setup("EI", {"3000 2 L1"});
+    EXPECT_EQ(f.styvtab(0, 6), 1000);
+    setup("EI", {"2000"});
+    EXPECT_EQ(f.antstyv, 2);
+}
+
+// 21 rows at most: a 22nd set-up is refused and changes nothing.
+TEST_F(Profval, FullSectionTableRefuses) {
+    for (int i = 0; i < 21; ++i) setup("EI", {"1000 " + std::to_string(i * 0.4) + " " + std::to_string(i * 0.4 + 0.2)});
+    ASSERT_EQ(f.antstyv, 21);
+    EXPECT_EQ(meddelanden(), 0u);
+    setup("EI", {"5000 9.5 9.7"});
+    EXPECT_EQ(f.antstyv, 21);
+    EXPECT_EQ(meddelanden(), 1u);
+    EXPECT_EQ(f.styvtab(20, 1), 1000);
+    // Two segments in one answer with room for one: nothing is stored.
+    f.antstyv = 20;
+    setup("EI", {"1000 2000 1500 0 4 10"});
+    EXPECT_EQ(f.antstyv, 20);
+}
+
+TEST_F(Profval, EmptyAnswersStoreNothing) {
+    setup("hea", {""});
+    f.breddfraga = -1;
+    setup(" h", {""}, 24);
+    setup(" h", {"300", ""}, 24);
+    EXPECT_EQ(f.antstyv, 0);
+}
+
+}  // namespace
