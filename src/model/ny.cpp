@@ -45,6 +45,7 @@ void Form1::ny_Click() {
     step([&] {
         ledtal = 0;
         ramben = 0;
+        vindref = 0;
         alum.setChecked(false);
         euler.setChecked(false);
         stalval = 0;
