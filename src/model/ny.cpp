@@ -50,7 +50,11 @@ void Form1::ny_Click() {
         euler.setChecked(false);
         stalval = 0;
         profflagga = -1;
+        akflagga = 0;
         run.setVisible(true);
+        akvanster2 = 0;
+        akhoger2 = 0;
+        aksteg2 = 0;
     });
     // Menus of the input.
     step([&] {

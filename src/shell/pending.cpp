@@ -105,8 +105,6 @@ void Form1::movee_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
 void Form1::nyttstd_Click() {}
-void Form1::Option1_Click() {}
-void Form1::Option2_Click() {}
 void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
 void Form1::plast_Click() {}
@@ -128,11 +126,6 @@ void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
 void Form1::symm_Click() {}
 void Form1::tbalk_Click() {}
-void Form1::Text10_KeyPress(int&) {}
-void Form1::Text13_KeyPress(int&) {}
-void Form1::Text14_KeyPress(int&) {}
-void Form1::Text15_KeyPress(int&) {}
-void Form1::Text16_KeyPress(int&) {}
 void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
@@ -145,8 +138,6 @@ void Form1::Text5_Change() {}
 void Form1::Text5_KeyPress(int&) {}
 void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
-void Form1::Text8_KeyPress(int&) {}
-void Form1::Text9_KeyPress(int&) {}
 void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
@@ -155,6 +146,5 @@ void Form1::uppfjä_Click() {}
 void Form1::uppstyv_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
-void Form1::åklast_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}
