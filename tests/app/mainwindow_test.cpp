@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "app/gate.h"
 #include "app/mainwindow.h"
 #include "app/qtcanvas.h"
+#include "app/qtdialogs.h"
 #include "support/testhost.h"
 
 namespace {
@@ -281,6 +284,66 @@ TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
     const QImage img = surface->grab().toImage();
     const double s = w.view.pixelsPerUnit();
     EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(385 * s)), QColor(Qt::white));
+}
+
+namespace {
+
+// Acts on the box that the next modal dialog shows, once it is up.
+void whenShown(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+}  // namespace
+
+TEST(QtDialogs, TheMessageBoxAnswersWithTheButtonChosen) {
+    qtApp();
+    app::QtDialogs d;
+    struct Case {
+        int buttons;
+        int key;  // Enter, Escape or 0 for a click on `click`
+        QMessageBox::StandardButton click;
+        int answer;
+    } cases[] = {
+        {vb::vbYesNoCancel, 0, QMessageBox::No, vb::vbNo},
+        {vb::vbYesNoCancel, Qt::Key_Escape, QMessageBox::NoButton, vb::vbCancel},
+        {vb::vbYesNo, Qt::Key_Escape, QMessageBox::NoButton, vb::vbNo},
+        {vb::vbYesNo, Qt::Key_Return, QMessageBox::NoButton, vb::vbYes},
+        {vb::vbYesNo | vb::vbDefaultButton2, Qt::Key_Return, QMessageBox::NoButton, vb::vbNo},
+        {vb::vbOKCancel | vb::vbQuestion, 0, QMessageBox::Ok, vb::vbOK},
+        {vb::vbOKOnly, Qt::Key_Escape, QMessageBox::NoButton, vb::vbOK},
+        {vb::vbRetryCancel, 0, QMessageBox::Retry, vb::vbRetry},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        whenShown([&c, &title](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            if (c.key != 0) QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+            else box->button(c.click)->click();
+        });
+        EXPECT_EQ(d.msgBox("Spara ändringarna?", c.buttons, ""), c.answer) << c.buttons << " " << c.key;
+        EXPECT_EQ(title, QStringLiteral("Veltrum"));
+    }
+}
+
+TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
+    qtApp();
+    app::QtDialogs d;
+    QString offered;
+    whenShown([&offered](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        offered = edit->text();
+        edit->setText(QStringLiteral("5 6,5 4"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(d.inputBox("Spännvidder", "", "3", 1500, 5000), "5 6,5 4");
+    EXPECT_EQ(offered, QStringLiteral("3"));
+    whenShown([](QWidget* w) {
+        w->findChild<QLineEdit*>()->setText(QStringLiteral("7"));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
 }
 
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
