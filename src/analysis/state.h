@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/bounded.h"
 
@@ -84,6 +85,10 @@ struct AnalysisState {
     int inflmod = 0;
     double inflstod = 0;
     double infltvar = 0;
+
+    // The fixed-end flags as they were before the set-up of a case released
+    // a clamp for a hinge on it; the end of the solution puts them back.
+    int sparvinsp = 0, sparhinsp = 0;
 
     // Notes shown once: the upward load and the equilibrium note while the
     // program runs, the uncertain result once per calculation.
