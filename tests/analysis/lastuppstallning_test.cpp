@@ -364,4 +364,43 @@ TEST_F(Uppstallning, TravellingGroupsAreTakenByTheRule) {
     }
 }
 
+TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
+    struct Fall {
+        const char* namn;
+        void (*satt)(Form1&);
+    };
+    const Fall fall[] = {
+        {"point-moment rows", [](Form1& g) { g.npmom = 102; }},
+        {"line loads", [](Form1& g) { g.ntrap = 64; }},
+        {"travelling point loads", [](Form1& g) { g.nplastg2 = -12; }},
+        {"hinges", [](Form1& g) { g.antled = 17; }},
+        {"span list", [](Form1& g) { g.nkrad = 24; }},
+        {"redundants", [](Form1& g) {
+             for (int k = 0; k <= g.antfack; ++k) g.stodpost(3, k) = 1e-6;
+         }},
+    };
+    for (const auto& c : fall) {
+        balk(f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                 1, 1, 1, 1, 1, 1, 1, 1},
+             800);
+        klar();
+        f.punktq(3) = 7;
+        c.satt(f);
+        host.dialogs.messages.clear();
+        EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd) << c.namn;
+        ASSERT_EQ(host.dialogs.messages.size(), 1u) << c.namn;
+        EXPECT_EQ(host.dialogs.messages[0].text, f.medd(145)) << c.namn;
+        EXPECT_EQ(f.punktq(3), 7) << c.namn;
+        f.npmom = 0;
+        f.ntrap = 0;
+        f.nplastg2 = -1;
+        f.antled = 0;
+        f.nkrad = 0;
+        for (int k = 0; k <= f.antfack; ++k) f.stodpost(3, k) = 0;
+    }
+    // 40 spans with 23 clamps and frame legs make 62 redundants: accepted.
+    for (int k = 0; k <= 22; ++k) f.stodpost(3, k) = 1e-6;
+    EXPECT_FALSE(f.lastuppstallning());
+}
+
 }  // namespace
