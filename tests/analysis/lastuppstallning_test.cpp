@@ -403,4 +403,19 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
     EXPECT_FALSE(f.lastuppstallning());
 }
 
+TEST_F(Uppstallning, ADeterminateSpanThroughTheStatics) {
+    // 10 kN/m on a simple span of 6 m, EI 1000: reactions 30, midspan moment
+    // 45, midspan deflection 5 q L^4 / 384 EI = 0.16875 m.
+    beam({6});
+    linjelast(10, 10, 0, 6);
+    ASSERT_TRUE(f.lastuppstallning());
+    f.fristat2(f.punktq, f.moment, f.tvarkr);
+    EXPECT_NEAR(f.stodkraft(0), -30, 1e-9);
+    EXPECT_NEAR(f.slutreak, 30, 1e-9);
+    EXPECT_NEAR(f.moment(600), 45, 1e-9);
+    for (int i = 0; i <= 1200; ++i) f.kroklast(i) = f.moment(i) / f.eipkt(i) + f.tvkrok(i);
+    f.fristat3(f.kroklast, f.nedb, f.vinkand);
+    EXPECT_NEAR(f.nedb(600), 0.16875, 0.16875 * 0.002);
+}
+
 }  // namespace
