@@ -149,7 +149,7 @@ TEST_F(Forbered, CodedPositionsAreResolvedBeforeTheCoverTest) {
 // A steel row before any grade: the evaluation confirms the steel dialog,
 // whose assembly does the whole work; nothing is done twice.
 TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
-    balk(f, {10}, 1000);
+    balk(f, {12}, 1000);
     f.euler.setChecked(true);
     const double rad[7] = {11, 6, 0, 0, 0, 0, 10};
     for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
@@ -161,8 +161,9 @@ TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
     EXPECT_EQ(f.stalval, -1);
     EXPECT_EQ(f.restext(0), " HEA200");
     EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " HEA200"), 1);
+    EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " för x=0 till 10"), 1);
     // The default stiffness of the steel row, scaled once for second order.
-    EXPECT_DOUBLE_EQ(f.eipkt(500), 100 * 1000 / 0.01);
+    EXPECT_DOUBLE_EQ(f.eipkt(500), 100 * 1000 / 0.012);
     // With a grade text that is refused, the walk asks once per assembly.
     f.Combo19.setText("s355");
     f.fyk1 = 0;
