@@ -76,9 +76,9 @@ void Form1::profval(std::string& nyckel) {
     std::string fraga = dimensionsfraga(nyckel);
     int antal = 0;
     inmat(inltext, antal, fraga, svar);
-    const bool tomt = antal == 20;
-    dimminne = tomt ? std::string() : svar;
-    if (tomt) return;
+    // The dialog has written the answer back into its default.
+    dimminne = svar;
+    if (antal == 20) return;
     const int tokens = antal + 2;
     if (valdkod != 6) {
         if (ord(inltext(1), "o")) {

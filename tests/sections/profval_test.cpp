@@ -137,6 +137,12 @@ TEST_F(Profval, GivenStiffnessForms) {
         for (size_t r = 0; r < c.rader.size(); ++r) EXPECT_EQ(rad(static_cast<int>(r)), c.rader[r]) << c.svar;
     }
     EXPECT_EQ(f.dimminne, "1000 2000 500 600 1 9 2");
+    // The prompt offers the last answer again; a cancelled one keeps it.
+    f.antstyv = 0;
+    setup("EI", {""});
+    EXPECT_EQ(host.dialogs.defaults.back(), "1000 2000 500 600 1 9 2");
+    EXPECT_EQ(f.dimminne, "1000 2000 500 600 1 9 2");
+    EXPECT_EQ(f.antstyv, 0);
 }
 
 TEST_F(Profval, ConcreteBeamColumnAndSlab) {
