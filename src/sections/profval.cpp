@@ -29,7 +29,22 @@ bool avsmalning(const std::string& t, double& d1, double& d2) {
     return streck > 0;
 }
 
+// The prompt for given capacities, the same in both languages.
+const char* const kKapacitetsfraga =
+    "Mrd, Vrd, (g)                                                                     eller Mrd, Mrd, Vrd, g                                                        eller  Mrd, Mrd, Vrd, tv-klass, tv-klass (g)                         (kNm, kN resp kg/m. Positivt moment först)";
+
 }  // namespace
+
+// Removes token `vid`; the tokens after it move one place left.
+void Form1::struktoken(int vid, int& antal) {
+    for (int i = vid; i <= antal; ++i) {
+        inltext(i) = inltext(i + 1);
+        inltal(i) = inltal(i + 1);
+    }
+    inltext(antal + 1).clear();
+    inltal(antal + 1) = 0;
+    --antal;
+}
 
 // Moves the tokens from index `fran` one place right; the count grows.
 void Form1::flyttatoken(int fran, int& antal) {
@@ -79,6 +94,19 @@ void Form1::profval(std::string& nyckel) {
     // The dialog has written the answer back into its default.
     dimminne = svar;
     if (antal == 20) return;
+    // A "k" among the first seven tokens: given capacities follow. The
+    // token itself is no value.
+    bool kapacitet = false;
+    for (int i = std::min(antal + 1, 6); i >= 0; --i) {
+        if (ord(inltext(i), "k")) {
+            struktoken(i, antal);
+            kapacitet = true;
+        }
+    }
+    if (kapacitet && nyckel != "EI") {
+        MsgBox(engelska != 0 ? "Capacities (k) can only be given with EI." : "Kapaciteter (k) anges bara med EI.");
+        return;
+    }
     const int tokens = antal + 2;
     if (valdkod != 6) {
         if (ord(inltext(1), "o")) {
@@ -120,6 +148,10 @@ void Form1::profval(std::string& nyckel) {
     } else {
         if (!katalograd(nyckel, rad, antal)) return;
         nya[antalnya++] = rad;
+    }
+    if (kapacitet) {
+        for (int k = 0; k < antalnya; ++k)
+            if (!kapaciteter(nya[static_cast<size_t>(k)])) return;
     }
     // A U channel cannot bend about its weak axis.
     if (yled && (nyckel == "upe" || nyckel == "u")) {
@@ -410,4 +442,47 @@ void Form1::taborttackta() {
             }
         }
     }
+}
+
+// Given capacities of a given-stiffness row: the moment resistances, the
+// shear resistance, the classes and the self weight go into the decimals of
+// columns 1 to 3, then the section's name is asked. False, with a message,
+// for values the decimals cannot hold.
+bool Form1::kapaciteter(Rad7& rad) {
+    int antal = 0;
+    std::string fraga = kKapacitetsfraga;
+    inmat(inltext, antal, fraga, kapminne);
+    const int n = antal == 20 ? 0 : antal + 2;
+    double mpos = inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
+    if (n == 2 || n == 3) {
+        vrdv = inltal(1);
+        g = inltal(2);
+    } else if (n == 4) {
+        mneg = inltal(1);
+        vrdv = inltal(2);
+        g = inltal(3);
+    } else {
+        mneg = inltal(1);
+        vrdv = inltal(2);
+        kl1 = inltal(3);
+        kl2 = inltal(4);
+        g = inltal(5);
+    }
+    auto fyrsiffrigt = [](double v) { return v >= 0 && v < 10000; };
+    auto klass = [](double v) { return v >= 0 && v <= 4; };
+    // An M- of 9999 reads back as "the same as M+".
+    if (!fyrsiffrigt(mpos) || !fyrsiffrigt(mneg) || mneg == 9999 || !fyrsiffrigt(vrdv) || !fyrsiffrigt(g) || !klass(kl1) ||
+        !klass(kl2)) {
+        MsgBox(engelska != 0 ? "Mrd, Vrd and g from 0 to 9999, classes from 1 to 4!"
+                             : "Mrd, Vrd och g från 0 till 9999, tvärsnittsklasser från 1 till 4!");
+        return false;
+    }
+    rad[1] += Int(mpos) / 10000 + Int(mneg) / 100000000;
+    rad[2] += Int(vrdv) / 10000 + Int(g) / 100000000;
+    rad[3] += Int(kl1) / 10 + Int(kl2) / 100;
+    std::string namnfraga = "Profilnamn", namn = egenprofil;
+    int namnantal = 0;
+    inmat(inltext, namnantal, namnfraga, namn);
+    if (namnantal != 20) egenprofil = namn;
+    return true;
 }

@@ -145,6 +145,47 @@ TEST_F(Profval, GivenStiffnessForms) {
     EXPECT_EQ(f.antstyv, 0);
 }
 
+// A "k" after the stiffness asks for the section's own capacities and name.
+TEST_F(Profval, GivenStiffnessWithCapacities) {
+    setup("EI", {"5000 k", "150 80", "W12x26"});
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 1), 5000 + 150 / 1e4);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 2), 5000 + 80 / 1e4);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 3), 3.11);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 5), 0);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 10);
+    EXPECT_EQ(f.egenprofil, "W12x26");
+    EXPECT_EQ(f.kapminne, "150 80");
+    // The evaluation reads them back: M- is M+ when not given.
+    forbered(f);
+    EXPECT_EQ(f.mrdpkt(500), 150);
+    EXPECT_EQ(f.mrdneg(500), 150);
+    EXPECT_FLOAT_EQ(f.vrd(500), 80);
+    EXPECT_EQ(f.restext(0), "W12x26");
+    EXPECT_EQ(f.restext(1), " Mrd= 150");
+    EXPECT_EQ(f.restext(2), " Vrd= 80");
+
+    // Both resistances, shear, classes and weight over a segment; an empty
+    // name keeps the last one.
+    f.antstyv = 0;
+    setup("EI", {"2000 k 2 8", "120 30 45 1 2 60", ""});
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 1), 2000 + 120 / 1e4 + 30 / 1e8);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 2), 2000 + 45 / 1e4 + 60 / 1e8);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 3), 3.12);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 5), 2);
+    EXPECT_EQ(f.egenprofil, "W12x26");
+
+    // Values the decimals cannot hold, and capacities with another family.
+    f.antstyv = 0;
+    host.dialogs.messages.clear();
+    setup("EI", {"5000 k", "12000 80"});
+    setup("EI", {"5000 k", "150 80 45 1 5"});
+    setup("hea", {"200 k"});
+    EXPECT_EQ(f.antstyv, 0);
+    EXPECT_EQ(meddelanden(), 3u);
+}
+
 TEST_F(Profval, ConcreteBeamColumnAndSlab) {
     f.breddfraga = -1;
     setup(" h", {"300", "500"}, 24);

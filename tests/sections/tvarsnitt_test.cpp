@@ -102,6 +102,28 @@ TEST_F(Tvarsnitt, GivenStiffnessWithOwnResistances) {
     EXPECT_EQ(f.Check5.value(), 1);
 }
 
+// The packed values read back whole, also at the limits of their digits.
+TEST_F(Tvarsnitt, PackedOwnValuesReadBackWhole) {
+    struct Fall {
+        double mpos, mneg, vrd, g, kl1, kl2;
+    };
+    const Fall fall[] = {{120, 9998, 80, 9999, 3, 3}, {9999, 1, 9999, 1, 4, 1}, {150, 0, 80, 0, 1, 1}};
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        rad({7, 5000 + c.mpos / 1e4 + c.mneg / 1e8, 5000 + c.vrd / 1e4 + c.g / 1e8, 3 + c.kl1 / 10 + c.kl2 / 100, 1,
+             0, 10});
+        forbered(f);
+        EXPECT_EQ(f.mrdpkt(500), c.mpos) << c.mpos;
+        EXPECT_EQ(f.mrdneg(500), c.mneg == 0 ? c.mpos : c.mneg) << c.mpos;
+        EXPECT_FLOAT_EQ(f.vrd(500), static_cast<float>(c.vrd)) << c.mpos;
+        EXPECT_NEAR(f.viktpkt(500), c.g * f.steg / 100, 1e-12) << c.mpos;
+        EXPECT_EQ(f.tvklpos(500), c.kl1) << c.mpos;
+        EXPECT_EQ(f.tvklneg(500), c.kl2) << c.mpos;
+        // The end stiffness carries the packed decimals: below 1 kNm2.
+        EXPECT_NEAR(ei(5), 5000, 1);
+    }
+}
+
 TEST_F(Tvarsnitt, TimberRectangle90x225) {
     f.traemod = 11000;
     f.breddfraga = -1;
