@@ -90,7 +90,11 @@ void Form1::profval(std::string& nyckel) {
     if (nyckel == "trp") svar = Str(0) + " " + Str(slutx - vkonsl);
     std::string fraga = dimensionsfraga(nyckel);
     int antal = 0;
+    const bool plattor = nyckel == "egepro" || nyckel == "hatt";
+    if (nyckel == "hatt") hattval = -1;
+    if (plattor) dimlage1 = -1;
     inmat(inltext, antal, fraga, svar);
+    dimlage1 = 0;
     // The dialog has written the answer back into its default.
     dimminne = svar;
     if (antal == 20) return;
@@ -116,7 +120,7 @@ void Form1::profval(std::string& nyckel) {
             autodim = 0;
         }
     }
-    const bool yled = ord(inltext(antal + 1), "y");
+    bool yled = ord(inltext(antal + 1), "y");
 
     // 5. A profiled sheet.
     if (nyckel == "trp" && tokens >= 2) {
@@ -138,6 +142,9 @@ void Form1::profval(std::string& nyckel) {
         nya[antalnya++] = rad;
     } else if (nyckel == " h" || nyckel == "EI") {
         antalnya = hojdsegment(nyckel, rad, antal, nya);
+    } else if (nyckel == "egepro" || nyckel == "hatt") {
+        antalnya = plattsnitt(nyckel, rad, antal, nya, yled);
+        if (antalnya == 0) return;
     } else if (nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
         rad[5] = position(3);
         rad[6] = inltext(4).empty() && nyckel == "VKR" ? slutx : position(4);
@@ -170,7 +177,7 @@ void Form1::profval(std::string& nyckel) {
         const int ny = antstyv;
         for (int c = 0; c <= 6; ++c) styvtab(ny, c) = r[static_cast<size_t>(c)];
         ++antstyv;
-        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0)
+        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0 && nyckel != "egepro")
             for (int c = 0; c <= 2; ++c) styvtab(ny, c) = styvtab(ny - 1, c);
         if (yled && nyckel != " swe") styvtab(ny, 3) = styvtab(ny, 3) == 0 ? -1 : -styvtab(ny, 3);
         taborttackta();
@@ -232,6 +239,8 @@ std::string Form1::dimensionsfraga(const std::string& nyckel) {
     if (nyckel == "KKR") return medd(0);
     if (nyckel == "L") return medd(64);
     if (nyckel == "trp") return medd(66);
+    if (nyckel == "egepro") return medd(65);
+    if (nyckel == "hatt") return medd(372);
     if (nyckel == "hea" || nyckel == "heb" || nyckel == "hem") return medd(309);
     return medd(67);
 }
@@ -330,13 +339,15 @@ void Form1::tbalkvarden(Rad7& rad) {
     rad[6] = inltal(6) == 0 ? 50 : inltal(6);
 }
 
-// Heights of concrete and timber, or a given stiffness, over one or more
-// segments: values followed by positions. Returns the number of rows.
+// Heights of concrete and timber, a given stiffness, or the heights of a
+// welded I or hat section, over one or more segments: values followed by
+// positions. Returns the number of rows.
 int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::array<Rad7, 21>& nya) {
     const bool ei = nyckel == "EI";
+    const bool plattor = nyckel == "egepro" || nyckel == "hatt";
     const int tokens = antal + 2;
     int p = antal < 2 ? 2 : antal - antal % 2;
-    auto varde = [&](int t) { return ei ? Int(inltal(t)) : inltal(t) / 1000; };
+    auto varde = [&](int t) { return ei ? Int(inltal(t)) : plattor ? inltal(t) : inltal(t) / 1000; };
     int antalnya = 0;
     auto lagg = [&](double v0, double v1, double x0, double x1) {
         if (x0 == x1 && x0 != vkonsl) return;
@@ -350,6 +361,8 @@ int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::arr
             r[2] = v1;
             if (r[3] == 0) r[3] = 3;
             if (r[4] == 0) r[4] = 1;
+        } else if (plattor) {
+            r[4] = Int(v0) + v1 / 100000;
         } else {
             r[3] = v0;
             r[4] = pelare != 0 ? -1 : v1;

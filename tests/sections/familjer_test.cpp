@@ -63,6 +63,18 @@ TEST_F(Familjer, CommandWordsRowsAndClosingCalculation) {
     EXPECT_EQ(f.styvtab(0, 1), 5000);
 }
 
+TEST_F(Familjer, PlateFamilies) {
+    f.btgval = -1;
+    EXPECT_EQ(kor(&Form1::egepro_Click, {"300 20 10", "500"}), 1);
+    EXPECT_EQ(f.sistakom, "egeprof");
+    EXPECT_EQ(f.btgval, 0);
+    EXPECT_EQ(f.styvtab(0, 0), 12);
+    EXPECT_EQ(kor(&Form1::hatt_Click, {"200 10 400 15 8", "500", "65 20"}), 1);
+    EXPECT_EQ(f.sistakom, "hatt");
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 0), 14);
+}
+
 // In the direct member check every family but the own-values and the EI
 // command confirms the steel dialog again (with its own assembly) and
 // assembles once more.

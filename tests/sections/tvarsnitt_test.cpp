@@ -289,6 +289,23 @@ TEST_F(Tvarsnitt, HatSectionOwnValuesInItsKindCode) {
     f.tvarsnitt(r);
     EXPECT_EQ(f.hattsiffror, -1);
     EXPECT_EQ(f.profkod, 14);
+    EXPECT_EQ(f.restext(0), " " + f.medd(370));
+    EXPECT_EQ(f.hattflagga, -1);
+}
+
+// The flange load that the set-up packed into the web column reads back whole.
+TEST_F(Tvarsnitt, HatFlangeLoadReadsBack) {
+    for (auto [e, last] : {std::pair{65.0, 20.0}, {999.0, 999.0}, {1.0, 0.0}, {80.0, 7.0}}) {
+        f.antstyv = 0;
+        f.flansexc = 0;
+        setup("hatt", {"200 10 400 15 8", "500", vb::Str(e) + vb::Str(last)});
+        ASSERT_EQ(f.antstyv, 1);
+        f.flansexc = f.flanslast = -1;
+        int r = 0;
+        f.tvarsnitt(r);
+        EXPECT_EQ(f.flansexc, e);
+        EXPECT_EQ(f.flanslast, last);
+    }
 }
 
 // A row that does not reach over the whole beam names its stretch,
