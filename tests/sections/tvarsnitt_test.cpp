@@ -232,6 +232,17 @@ TEST_F(Tvarsnitt, TBeamAgainstItsHandComputedSecondMoment) {
     EXPECT_NEAR(f.tw1, i2 / (0.6 - e), 1e-9);
     EXPECT_NEAR(f.tw2, i2 / e, 1e-9);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);  // the flange note once a run
+    // The geometry of every span the T-beam covers, from the left tip on.
+    EXPECT_EQ(f.tflansbspann(0), 1);
+    EXPECT_EQ(f.tflansbspann(49), 1);
+    f.styvtab(0, 5) = -1;
+    f.styvtab(0, 6) = 2;
+    f.tflansbspann(0) = 0;
+    f.tflansbspann(2) = 0;
+    forbered(f);
+    EXPECT_EQ(f.tflansbspann(0), 1);
+    EXPECT_NEAR(f.thojdspann(1), 0.6, 1e-12);
+    EXPECT_EQ(f.tflansbspann(2), 0);
 }
 
 TEST_F(Tvarsnitt, ProfiledSheet) {
