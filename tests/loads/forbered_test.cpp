@@ -91,6 +91,8 @@ TEST_F(Forbered, VaryingSelfWeightSumsToItsMeanTimesLength) {
     gridrad(2, "-1", "1", "8", "12");
     // Not a self-weight row.
     gridrad(3, "-1 ", "100", "0", "10");
+    // Shorter than two point spacings: nothing is lumped.
+    gridrad(4, "-1", "50", "5", "5.01");
     forbered(f);
     EXPECT_NEAR(summa(0, 1000), 20 + 2, 1e-9);
     EXPECT_NEAR(f.viktpkt(450), (2 + 4 * (4.5 - 2) / 5) * 0.01, 1e-12);
