@@ -61,7 +61,6 @@ void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
-void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
 void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
@@ -80,7 +79,6 @@ void Form1::Grid4_MouseDown(int, int, double, double) {}
 void Form1::Grid4_SelChange() {}
 void Form1::Grid5_KeyPress(int&) {}
 void Form1::gridrörlig_Click() {}
-void Form1::hatt_Click() {}
 void Form1::influpp_Click() {}
 void Form1::infmom_Click() {}
 void Form1::inftvär_Click() {}
