@@ -102,8 +102,6 @@ void Form1::normalkr_Click() {}
 void Form1::nyttstd_Click() {}
 void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
-void Form1::plast_Click() {}
-void Form1::plastflytt_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
 void Form1::pmom_Click() {}
