@@ -169,10 +169,14 @@ void Form1::enfackslosning() {
         enfacket();
         for (int o = 1; o <= N - 1; ++o) F(o, m) = stodnedb(X[static_cast<size_t>(o)]) - d0(o);
     }
+    // A spring gives way under its support's force.
+    for (int o = 1; o <= N - 1; ++o) F(o, o) += stodpost(1, o);
 
-    // 8, 9. The interior reactions.
+    // 8, 9. The interior reactions. The solutions carry every point load
+    // times the load factor, the unit loads too: the forces found are loads
+    // before the factor, the reactions are those loads after it.
     if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
-    for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = stodkraft(o) - stoddirekt(o);
+    for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o) - stoddirekt(o);
 
     // 10, 11. The span under the case and the reactions.
     for (int r = 0; r <= nP - 1; ++r) {

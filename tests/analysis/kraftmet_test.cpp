@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
+#include <functional>
 #include <initializer_list>
 
 #include "support/balk.h"
@@ -310,6 +312,111 @@ TEST_F(Kraftmet, ShearInfluenceLineLeavesNoMomentLoads) {
     for (int p = 0; p <= f.antdel; ++p) {
         ASSERT_EQ(f.punktm(p), 0) << p;
         ASSERT_EQ(f.krokn(p), 0) << p;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A restrained steel beam of three spans with shear deformations goes
+// through the single-span method; without shear deformations the same beam
+// takes the ordinary path. Without shear stiffness in the section both solve
+// the same beam and must agree.
+struct Losning {
+    int korlage = 0;
+    std::array<double, 4> reak{}, momstod{};
+    double inspv = 0, insph = 0, mfalt = 0, nedbfalt = 0;
+};
+
+Losning enfackslosning(const std::function<void(Form1&)>& modell, bool skjuvdeformation) {
+    TestHost host;
+    Form1& f = *host.form;
+    balk(f, {5, 6, 4});
+    forbered(f);
+    f.ledreduk = 800000;
+    f.lastfaktor = 1;
+    f.solvny = -1;
+    f.stalval = -1;
+    f.skjuvval = skjuvdeformation ? -1 : 0;
+    f.trapl(0) = trapets{10, 10, 0, 15};
+    f.ntrap = 1;
+    f.plastl(0, 1) = 25;
+    f.plastl(0, 2) = 7.3;
+    f.nplast = 1;
+    modell(f);
+    f.kör();
+    const int falt = static_cast<int>(std::lround(8 / f.steg));
+    Losning l{f.korlage, {}, {}, f.inspmom(0), f.inspmom(3), f.moment(falt), f.nedb(falt)};
+    for (int i = 0; i <= 3; ++i) {
+        l.reak[i] = f.stodreak(i);
+        l.momstod[i] = f.momstod(i);
+    }
+    // The model is as it was.
+    EXPECT_EQ(f.antfack, 3);
+    EXPECT_DOUBLE_EQ(f.stodx(1), 5);
+    EXPECT_DOUBLE_EQ(f.stodx(2), 11);
+    EXPECT_EQ(f.enfack, 0);
+    EXPECT_EQ(f.nplast, 1);
+    EXPECT_EQ(f.ntrap, 1);
+    return l;
+}
+
+void nara2(double b, double a, double abs, const std::string& vad) {
+    EXPECT_NEAR(b, a, 0.002 * std::abs(a) + abs) << vad;
+}
+
+TEST(Enfack, AgreesWithTheOrdinaryPath) {
+    struct Fall {
+        const char* namn;
+        std::function<void(Form1&)> modell;
+    };
+    const Fall fall[] = {
+        {"clamped left end", [](Form1& g) { g.vinsp = 1; }},
+        {"frame leg at the right end", [](Form1& g) { g.stodpost(3, 3) = 0.333 * 3 / 1000; }},
+        {"clamped left end, settlement", [](Form1& g) { g.vinsp = 1; g.stodpost(2, 2) = 0.005; }},
+        {"clamped left end, spring", [](Form1& g) { g.vinsp = 1; g.stodpost(1, 1) = 0.0002; }},
+        {"clamped right end, curvature",
+         [](Form1& g) {
+             g.hinsp = 1;
+             g.krokl(0, 0) = 0.002;
+             g.krokl(0, 1) = 2;
+             g.krokl(0, 2) = 13;
+             g.nkrok = 1;
+         }},
+        {"clamped left end, hinge moment",
+         [](Form1& g) {
+             g.vinsp = 1;
+             g.ledpost(0, 0) = 8;
+             g.ledpost(1, 0) = 12;
+             g.antled = 1;
+         }},
+        {"both ends clamped, load factor",
+         [](Form1& g) {
+             g.vinsp = g.hinsp = 1;
+             g.lastfaktor = 1.35;
+         }},
+        {"clamped left end, point load on a support",
+         [](Form1& g) {
+             g.vinsp = 1;
+             g.plastpk(0, 1) = 40;
+             g.plastpk(0, 2) = 11;
+             g.antpl2 = 1;
+         }},
+    };
+    for (const Fall& c : fall) {
+        const Losning a = enfackslosning(c.modell, false), b = enfackslosning(c.modell, true);
+        const std::string namn = c.namn;
+        EXPECT_EQ(a.korlage, 0) << namn;
+        EXPECT_EQ(b.korlage, -1) << namn;
+        for (int i = 0; i <= 3; ++i) {
+            nara2(b.reak[i], a.reak[i], 0.01, namn + ", reaction " + std::to_string(i));
+            nara2(b.momstod[i], a.momstod[i], 0.01, namn + ", support moment " + std::to_string(i));
+        }
+        nara2(b.inspv, a.inspv, 0.01, namn + ", left end moment");
+        nara2(b.insph, a.insph, 0.01, namn + ", right end moment");
+        nara2(b.mfalt, a.mfalt, 0.01, namn + ", span moment");
+        nara2(b.nedbfalt, a.nedbfalt, 1e-6, namn + ", span deflection");
     }
 }
 
