@@ -379,7 +379,7 @@ TEST(Enfack, AgreesWithTheOrdinaryPath) {
         {"clamped right end, curvature",
          [](Form1& g) {
              g.hinsp = 1;
-             g.krokl(0, 0) = 0.002;
+             g.krokl(0, 0) = 0.02;
              g.krokl(0, 1) = 2;
              g.krokl(0, 2) = 13;
              g.nkrok = 1;
