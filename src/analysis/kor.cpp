@@ -3,7 +3,10 @@
 // end is solved by the single-span method: the beam as one span, the
 // interior reactions from the compatibility of unit loads at the supports,
 // and the span once more with those reactions as loads.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "shell/form1.h"
 

@@ -5,6 +5,9 @@
 // frame leg; the rows that follow, in support order). Every statement whose
 // arithmetic faults is left out and the solution goes on with the next one;
 // the checks at the end of the solution judge what comes out.
+#include <array>
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -164,7 +167,7 @@ void Form1::byggflexmat(const int* mstod, int nm) {
     const int sistaInre = antfack - 1;
     // The deflections at the interior supports and the rotations at the
     // restrained ones of the current deflection line, into column j; the
-    // rotation at an end support as `andstod` says.
+    // rotation at restrained support v is andvinkel(v).
     auto kolumn = [&](int j, auto&& andvinkel) {
         for (int i = 1; i <= sistaInre; ++i) step([&] { flexmat(i, j) = stodnedb(stodx(i)); });
         for (int r = 0; r < nm; ++r) {

@@ -3,6 +3,9 @@
 // stiff support widths; then the equilibrium and compatibility checks with
 // the quality level of the case, and the undoing of what the set-up changed
 // in the model.
+#include <algorithm>
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;

@@ -302,6 +302,105 @@ TEST_F(Kraftmet, StiffSupportWidthStraightensTheLinesAndWritesBothMoments) {
     for (int p = a; p <= b; ++p) EXPECT_NEAR(f.moment(p), ml + (mr - ml) * (p - a) / (b - a), 1e-9) << p;
 }
 
+// Shear deformations: a single span of 6 m under 10 kN/m with GA 10000 kN
+// deflects qL^2 / 8GA more at midspan than in bending alone.
+TEST_F(Kraftmet, ShearDeformationAddsToTheDeflection) {
+    balken({6});
+    for (int p = 0; p <= f.antdel; ++p) f.gapkt(p) = static_cast<float>(3 * 10000 / f.totlangd);
+    linjelast(10, 0, 6);
+    f.skjuv.setChecked(true);
+    kor();
+    nara(f.nedb(punkt(3)), 5 * 10 * std::pow(6, 4) / 384 / 1000 + 10 * 36 / 8.0 / 10000, "midspan deflection");
+    // Two spans: the support stays where it is.
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    EXPECT_NEAR(f.nedb(punkt(5)), 0, 1e-6);
+    EXPECT_EQ(f.kvalniva, 0);
+}
+
+// The compatibility residual at the supports against the largest deflection:
+// a matrix kept from before a spring was added leaves the spring's
+// deflection unaccounted for, and the check measures it.
+TEST_F(Kraftmet, CompatibilityResidualSetsTheQualityLevel) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    const double reak = std::abs(f.stodreak(1)), maxned = f.maxned;
+    ASSERT_GT(maxned, 0);
+    f.stodpost(1, 1) = 0.008 * maxned / reak;  // 0.8 %: slightly uncertain
+    kor();
+    EXPECT_EQ(f.kvalniva, 1);
+    EXPECT_TRUE(meddelat(f.medd(146)));
+    kor();
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);  // once per calculation
+    f.stodpost(1, 1) = 0.012 * maxned / reak;  // 1.2 %: unusable
+    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_TRUE(meddelat(f.medd(145)));
+    EXPECT_EQ(f.stodpost(1, 1), 0);  // the model was reset
+}
+
+// A point load within one point spacing of a rigid support without width
+// sits on the support: in the reaction, and in the support force beside it.
+TEST_F(Kraftmet, PointLoadOnASupport) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    f.plastl(0, 1) = 30;
+    f.plastl(0, 2) = 5;
+    f.nplast = 1;
+    kor();
+    nara(f.stodreak(1), -62.5 - 30, "reaction with the load on the support");
+    nara(f.stodkraft(1), -62.5, "support force without it");
+    nara(f.momstod(1), -31.25, "support moment");
+    nara(f.sumreak, -130, "sum of reactions");
+    EXPECT_LT(f.jamvfel, 0.001);
+}
+
+// Frame legs at interior supports, and restrained ends in travelling-load
+// mode, switch shear deformations off before the path is chosen.
+TEST_F(Kraftmet, ShearDeformationsOffWhereTheModelCannotTakeThem) {
+    struct Fall {
+        const char* namn;
+        std::function<void(Form1&)> modell;
+        bool av;
+    };
+    const Fall fall[] = {
+        {"frame leg at an interior support", [](Form1& g) { g.stodpost(3, 1) = 0.001; }, true},
+        {"frame leg at the end", [](Form1& g) { g.stodpost(3, 2) = 0.001; }, false},
+        {"clamped end, travelling loads", [](Form1& g) { g.vinsp = 1; g.akande = -1; }, true},
+        {"clamped end", [](Form1& g) { g.vinsp = 1; }, false},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        Form1& g = *h.form;
+        balk(g, {5, 5});
+        forbered(g);
+        g.lastfaktor = 1;
+        g.solvny = -1;
+        g.skjuvval = -1;
+        g.skjuv.setChecked(true);
+        c.modell(g);
+        g.kör();
+        EXPECT_EQ(g.skjuvval, c.av ? 0 : -1) << c.namn;
+        EXPECT_EQ(g.skjuv.checked(), !c.av) << c.namn;
+    }
+}
+
+// A tube whose span exceeds the length where lateral-torsional buckling may
+// govern gets the warning; the check itself is not called.
+TEST_F(Kraftmet, TubeSpanBeyondTheBucklingLengthWarns) {
+    balken({5, 7});
+    linjelast(10, 0, 12);
+    f.profkod = 102;
+    f.minsekt = 6;
+    kor();
+    EXPECT_EQ(f.vippvarn, -1);
+    f.vippvarn = 0;
+    f.Check5.setValue(1);
+    kor();
+    EXPECT_EQ(f.vippvarn, 0);
+}
+
 // After a shear influence line the moment loads of the solution are gone.
 TEST_F(Kraftmet, ShearInfluenceLineLeavesNoMomentLoads) {
     balken({6});
