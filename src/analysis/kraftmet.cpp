@@ -131,7 +131,10 @@ void Form1::flexlosning() {
             if (r > osymStor) kvalniva = 2;
             else if (r > osymLiten) kvalniva = 1;
         }
-    if (!ekvlos(n, hogerled, flexmat, stodkraft)) obrukbarLosning();
+    if (!ekvlos(n, hogerled, flexmat, stodkraft)) {
+        ledaterstall();
+        obrukbarLosning();
+    }
 
     // 8. The redundants as loads on the primary system.
     for (int p = 0; p <= antdel; ++p) punktq(p) = ensplast(p);

@@ -245,6 +245,7 @@ TEST_F(Kraftmet, TooManyRedundantsAreRefused) {
 // cannot be solved, the message says so and the command ends after the reset.
 TEST_F(Kraftmet, SingularMatrixEndsTheCommandAfterTheReset) {
     balken({4, 0, 6});
+    led(7);
     linjelast(10, 0, 10);
     f.stodpost(2, 3) = 0.001;
     EXPECT_THROW(kor(), vb::CommandEnd);
@@ -252,6 +253,11 @@ TEST_F(Kraftmet, SingularMatrixEndsTheCommandAfterTheReset) {
     EXPECT_EQ(f.kvalniva, 3);
     EXPECT_EQ(f.stodpost(2, 3), 0);  // the model was reset
     EXPECT_EQ(f.antfack, 3);
+    for (int p = 0; p <= f.antdel; ++p) {
+        ASSERT_EQ(f.punktm(p), 0) << p;
+        ASSERT_EQ(f.krokn(p), 0) << p;
+        ASSERT_EQ(f.eipkt(p), 1000 / f.steg) << p;
+    }
 }
 
 // Under limit-load theory an upward total load ends the command; the model
