@@ -234,6 +234,13 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(shown.size(), before + 1);
     EXPECT_NE(shown.back().text.find("Subscript out of range"), std::string::npos);
     EXPECT_FALSE(w.gate.ended());
+    // A command that ends after its own message leaves the program running
+    // and shows nothing more.
+    w.form.om.Click = [] { vb::endCommand(); };
+    w.action(w.form.om)->trigger();
+    EXPECT_EQ(shown.size(), before + 1);
+    EXPECT_FALSE(w.gate.ended());
+    w.form.om.Click = [] { vb::fault("Subscript out of range"); };
     int ended = 0;
     w.gate.onProgramEnd = [&ended] { ++ended; };
     w.action(w.form.slut)->trigger();
