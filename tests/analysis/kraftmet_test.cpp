@@ -217,6 +217,38 @@ TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
     }
 }
 
+// A hinge right over an interior support: the support moment is minus the
+// hinge's moment.
+TEST_F(Kraftmet, HingeOverASupportGivesTheHingeMoment) {
+    balken({5, 5});
+    led(5, 7);
+    linjelast(10, 0, 10);
+    kor();
+    EXPECT_DOUBLE_EQ(f.momstod(1), -7);
+    EXPECT_DOUBLE_EQ(f.momstod2(1), -7);
+}
+
+// The single-span method puts one point load per interior support behind
+// the direct point loads: a table without room for them is refused first.
+TEST_F(Kraftmet, SingleSpanMethodWithoutRoomForItsLoadsIsRefused) {
+    balken({5, 6, 4});
+    f.stalval = -1;
+    f.skjuvval = -1;
+    f.vinsp = 1;
+    f.nplast = 130;
+    for (int r = 0; r < 130; ++r) {
+        f.plastl(r, 1) = 1;
+        f.plastl(r, 2) = 0.1 * r;
+    }
+    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.nplast, 130);
+    EXPECT_EQ(f.antfack, 3);
+    f.nplast = 129;
+    EXPECT_NO_THROW(kor());
+    EXPECT_EQ(f.korlage, -1);
+}
+
 // A model with more redundants than the matrix holds is refused before the
 // solution, with the model as it was.
 TEST_F(Kraftmet, TooManyRedundantsAreRefused) {
