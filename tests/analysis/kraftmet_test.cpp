@@ -134,6 +134,22 @@ TEST_F(Kraftmet, OverhangSupportMoment) {
     EXPECT_NEAR(f.moment(punkt(8)), 0, 0.05);
 }
 
+// The same overhang on the left: a dummy stretch 0..1.6, tip at 1.6, root
+// support at 3.6, far support at 9.6.
+TEST_F(Kraftmet, LeftOverhangSupportMoment) {
+    balken({3.6, 6});
+    f.vkonsl = 1.6;
+    forbered(f);
+    linjelast(10, 1.6, 9.6);
+    kor();
+    nara(f.momstod(1), -20, "support moment at the root");
+    nara(f.stodreak(1), -(10 * 8 * 4 / 6.0), "root reaction");
+    nara(f.stodreak(2), -(80 - 10 * 8 * 4 / 6.0), "far reaction");
+    EXPECT_EQ(f.stodreak(0), 0);
+    EXPECT_NEAR(f.moment(punkt(1.6)), 0, 0.05);
+    for (int p = 0; p <= f.antdel; ++p) ASSERT_DOUBLE_EQ(f.eipkt(p), 1000 / f.steg) << p;
+}
+
 // A frame leg (rotational flexibility c) at the middle support of two equal
 // spans under a load on the left span only: the leg takes the moment jump
 // and the support moment is extrapolated from one side.
