@@ -110,8 +110,10 @@ void Form1::flexlosning() {
     for (int i = 1; i <= antfack - 1; ++i)
         step([&] { hogerled(i) = lastfaktor * stodpost(2, i) - stodnedb(stodx(i)); });
 
-    // 6. The flexibility matrix: built anew or taken from a cache.
-    if ((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) {
+    // 6. The flexibility matrix: built anew or taken from a cache. A kept
+    // matrix of another size belongs to another model and is never used.
+    const bool annanStorlek = antobek != forstaMomentrad + nm;
+    if (((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) || annanStorlek) {
         solvny = 0;
         byggflexmat(mstod.data(), nm);
     } else {

@@ -216,6 +216,20 @@ TEST_F(Kraftmet, CacheGivesTheRedundantsOfAFreshMatrix) {
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.stodreak(i), fardig[i]) << i;
 }
 
+// A kept matrix of another number of redundants is not used: the model
+// changed without a request for a new matrix.
+TEST_F(Kraftmet, CachedMatrixOfAnotherSizeIsBuiltAnew) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    balken({6});
+    f.vinsp = f.hinsp = 1;
+    f.solvny = 0;
+    kor();
+    nara(f.inspmom(0), -30, "clamping moment qL^2/12");
+    EXPECT_EQ(f.antobek, 3);
+}
+
 TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
     balken({5, 5, 5});
     f.granssok = -1;  // the compatibility check would judge the altered matrix too
