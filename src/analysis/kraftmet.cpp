@@ -14,9 +14,8 @@ using namespace vb;
 
 namespace {
 
-// The primary deflection and rotation lines satisfy the compatibility
-// conditions within this relative asymmetry of the matrix, or the quality
-// level says how far they do not.
+// Relative difference between a matrix element and its mirror image that
+// makes the result slightly uncertain (level 1) or doubtful (level 2).
 constexpr double osymLiten = 0.001, osymStor = 0.005;
 // A rotational flexibility at or below this is a rigid clamp: a redundant,
 // but nothing on the diagonal.
