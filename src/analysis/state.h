@@ -94,4 +94,26 @@ struct AnalysisState {
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
     int musdiagram = 0;  // diagram under the cursor, cleared by every solution
+
+    // Loads on the supports of the last single-span solution, kept for the
+    // reactions of the continuous beam.
+    vb::BArray<double, 0, 49> enfackdirekt;
+};
+
+// How a force at an interior support is spread over the points: forsta gets
+// the share iforsta, sista the share isista, each point between them mitt.
+struct Stodfordelning {
+    int forsta = 0, sista = 0;
+    double iforsta = 0, isista = 0, mitt = 0;
+};
+
+// Thrown by the solution when the case cannot be used (quality level 3);
+// the case driver shows its message and resets the model.
+struct ObrukbarLosning {};
+
+// The load counts and flags that the single-span method puts aside while it
+// solves for unit loads.
+struct Upplagda {
+    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
 };

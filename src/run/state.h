@@ -28,4 +28,13 @@ struct RunState {
     int akensam = 0, akgrupp1 = 0;
     // Fixed parts of the normal forces of the case (kN, compression positive).
     double nkstart = 0, nkstart2 = 0;
+
+    // Read by the analysis of every case: shear deformations found unusable
+    // by the run (-1), the deflection pass of a load-grid run, the limit-load
+    // factor search under way, the normal-force step done for the run, a
+    // cantilever without its own check, the verification batch, results as
+    // stresses; the second-order angle change per point of the iteration.
+    double ejskjuv = 0;
+    int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    vb::BArray<double, 0, 1203> andraord;
 };

@@ -137,4 +137,10 @@ struct SectionsState {
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
     vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
+
+    // Flags of the section that exclude the lateral-torsional buckling check
+    // after a case, and the span length above which it may govern a tube or
+    // hat section (m).
+    int stalvarde6 = 0, kortext = 0, ejvipp = 0;
+    double minsekt = 0;
 };
