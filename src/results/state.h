@@ -25,4 +25,13 @@ struct ResultsState {
     int diagval = 0;
     vb::BArray<std::string, 0, 62> datarader;
     int antdata = 0;
+    // Set by words of the point-moment command: the calculation shows the
+    // loading stages one by one; the moment scale is locked to mskalmax ..
+    // mskalmin (kNm) with momref, the moment line kept when it was locked,
+    // drawn as a reference; the permanent-load option of the result rows.
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    vb::BArray<double, 0, 1203> momref;
+    int permlage = 0;
 };

@@ -104,7 +104,6 @@ void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
-void Form1::pmom_Click() {}
 void Form1::preint_Click() {}
 void Form1::rbruk_Click() {}
 void Form1::rittr_Click() {}
