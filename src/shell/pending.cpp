@@ -86,7 +86,6 @@ void Form1::insph_Click() {}
 void Form1::inspv_Click() {}
 void Form1::konsh_Click() {}
 void Form1::konsv_Click() {}
-void Form1::krok_Click() {}
 void Form1::ledallbort_Click() {}
 void Form1::ledbort_Click() {}
 void Form1::ledflytt_Click() {}
@@ -97,8 +96,6 @@ void Form1::linjetvär_Click() {}
 void Form1::lutbalk_Click() {}
 void Form1::modul_Click() {}
 void Form1::movee_Click() {}
-void Form1::nedrör_Click() {}
-void Form1::normalkr_Click() {}
 void Form1::nyttstd_Click() {}
 void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
