@@ -39,6 +39,9 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
             ritindata(0, 0);
             if (autokor != 0) run_Click();
             break;
+        case Avslut::Korning:
+            run_Click();
+            break;
     }
 }
 

@@ -7,7 +7,6 @@ void Form1::armer_Click() {}
 void Form1::armök_Click() {}
 void Form1::auto_Click() {}
 void Form1::ben_Click() {}
-void Form1::bort_Click() {}
 void Form1::btgbreddvar_Click() {}
 void Form1::btgE_Click() {}
 void Form1::btgmater_Click() {}
@@ -101,10 +100,8 @@ void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
 void Form1::lutbalk_Click() {}
 void Form1::modul_Click() {}
-void Form1::movee_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
-void Form1::nyttstd_Click() {}
 void Form1::Option1_Click() {}
 void Form1::Option2_Click() {}
 void Form1::Option3_Click() {}
