@@ -68,7 +68,8 @@ bool Form1::stodandringok(int b, double c) {
         garej();
         return false;
     }
-    if (n >= kMaxSpans) {
+    // Room in the tables for one element more than the user's spans.
+    if (n > kMaxSpans) {
         vagra("Max 44 fack", "Max 44 spans");
         return false;
     }
@@ -211,6 +212,10 @@ void Form1::nyttstd_Click() {
         ejklipp = 0;
         // Not on a cantilever.
         if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) return false;
+        if (synligafack() >= kMaxSpans) {
+            vagra("Max 44 fack", "Max 44 spans");
+            return false;
+        }
         if (!stodandringok(0, c)) return false;
 
         stodlagen(c);

@@ -62,7 +62,6 @@ void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
 void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
-void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
@@ -86,10 +85,6 @@ void Form1::hatt_Click() {}
 void Form1::influpp_Click() {}
 void Form1::infmom_Click() {}
 void Form1::inftvär_Click() {}
-void Form1::insph_Click() {}
-void Form1::inspv_Click() {}
-void Form1::konsh_Click() {}
-void Form1::konsv_Click() {}
 void Form1::krok_Click() {}
 void Form1::ledallbort_Click() {}
 void Form1::ledbort_Click() {}

@@ -79,7 +79,7 @@ TEST(SupportEditor, NewSupportsInsideBeyondAndBeforeTheBeam) {
 TEST(SupportEditor, ARefusedSupportChangesNothing) {
     struct Case {
         std::string x;
-        const char* message;  // nullptr: silent; "" for the printed "går ej"
+        const char* message;  // nullptr: silent
         void (*setup)(Form1&);
     } cases[] = {
         {"5", "Ett fack får ej bli 0 eller negativt", nullptr},
@@ -87,6 +87,11 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
         {"0", nullptr, nullptr},
         {"", nullptr, nullptr},
         {"3 4", nullptr, nullptr},
+        // Before a left cantilever, beyond a right one, on a cantilever.
+        {"-2", nullptr, [](Form1& f) { f.konsv_Click(); }},
+        {"22", nullptr, [](Form1& f) { f.konsh_Click(); }},
+        {"-1", nullptr, [](Form1& f) { f.konsv_Click(); }},
+        {"14", nullptr, [](Form1& f) { f.konsh_Click(); }},
         {"44.5", "Max 44 fack",
          [](Form1& f) {
              f.inltal(0) = 0;
@@ -110,12 +115,26 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
         EXPECT_EQ(f.Grid1.cell(1, 7), cell) << c.x;
         if (c.message == nullptr) {
             EXPECT_TRUE(h.dialogs.messages.empty()) << c.x;
-        } else if (*c.message == 0) {
-            EXPECT_EQ(h.window.texts(), std::vector<std::string>{"går ej"}) << c.x;
         } else {
             ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.x;
             EXPECT_EQ(h.dialogs.messages[0].text, c.message);
         }
+    }
+}
+
+TEST(SupportEditor, NoSupportBeyondAnEndThatCarriesACantilever) {
+    for (auto [toggle, x] : {std::pair{&Form1::konsv_Click, -2.0}, std::pair{&Form1::konsh_Click, 30.0}}) {
+        TestHost h;
+        tvaFack(h);
+        Form1& f = *h.form;
+        (f.*toggle)();
+        const Snapshot before(f);
+        h.window.ops.clear();
+        f.inltal(0) = 0;
+        f.inltal(1) = x;
+        EXPECT_FALSE(f.stodandr(f.inltal));
+        EXPECT_TRUE(sameModel(before, f));
+        EXPECT_EQ(h.window.texts(), std::vector<std::string>{"går ej"});
     }
 }
 
