@@ -86,10 +86,6 @@ void Form1::influpp_Click() {}
 void Form1::infmom_Click() {}
 void Form1::inftvär_Click() {}
 void Form1::krok_Click() {}
-void Form1::ledallbort_Click() {}
-void Form1::ledbort_Click() {}
-void Form1::ledflytt_Click() {}
-void Form1::leds_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
