@@ -326,7 +326,7 @@ void Form1::movee_Click() {
             for (int i = 0; i < antal; ++i) {
                 const int e = CInt(inltal(i)) - vkons;
                 if (e < 0 || e > antfack) {
-                    vagra("Stöd nr finns ej", "No such support");
+                    ingetstod();
                     return false;
                 }
                 // The ends stay where they are.

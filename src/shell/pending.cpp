@@ -110,8 +110,6 @@ void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
 void Form1::sparsom_Click() {}
 void Form1::sprickor_Click() {}
-void Form1::sprin_Click() {}
-void Form1::stdfrsk_Click() {}
 void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
 void Form1::symm_Click() {}

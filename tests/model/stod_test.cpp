@@ -202,3 +202,17 @@ TEST(SupportEditor, MovingASupportWithTheMouse) {
     f.movee_Click();
     EXPECT_DOUBLE_EQ(f.stodx(1), 6);
 }
+TEST(SupportEditor, CancellingTheRemovalBehindAHiddenSpanRemovesNothing) {
+    TestHost h;
+    spans(h, "4 5 6");
+    Form1& f = *h.form;
+    answer(h, {"0 2"}, [](Form1& g) { g.sprin_Click(); });
+    ASSERT_EQ(f.vkons, -1);
+    const Snapshot before(f);
+    answer(h, {""}, [](Form1& g) { g.bort_Click(); });
+    EXPECT_TRUE(sameModel(before, f));
+    // Support 1 as the user counts it is element 2.
+    answer(h, {"1"}, [](Form1& g) { g.bort_Click(); });
+    EXPECT_EQ(supports(f), (Xs{0, 4, 13, 19}));
+}
+
