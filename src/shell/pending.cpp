@@ -6,7 +6,6 @@ void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
 void Form1::auto_Click() {}
-void Form1::ben_Click() {}
 void Form1::btgbreddvar_Click() {}
 void Form1::btgE_Click() {}
 void Form1::btgmater_Click() {}
