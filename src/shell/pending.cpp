@@ -136,8 +136,6 @@ void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
-void Form1::uppfjä_Click() {}
-void Form1::uppstyv_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
 void Form1::åklast_Click() {}
