@@ -88,7 +88,6 @@ void Form1::krok_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
-void Form1::lutbalk_Click() {}
 void Form1::modul_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
@@ -111,7 +110,6 @@ void Form1::sparsom_Click() {}
 void Form1::sprickor_Click() {}
 void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
-void Form1::symm_Click() {}
 void Form1::tbalk_Click() {}
 void Form1::Text10_KeyPress(int&) {}
 void Form1::Text13_KeyPress(int&) {}
