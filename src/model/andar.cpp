@@ -81,28 +81,21 @@ void Form1::konsh_Click() {
     });
 }
 
-void Form1::inspv_Click() {
-    redigera(andtoggel("inspv", Avslut::KorningEllerBild, angerlas), [&] {
-        if (vinsp == 0 && vkonsl == 0) {
-            vinsp = 1;
+void Form1::inspand(const char* ord, int& insp, double konsl, int element) {
+    redigera(andtoggel(ord, Avslut::KorningEllerBild, angerlas), [&] {
+        // A free end without a cantilever is fixed; otherwise the end is
+        // freed, and a frame leg's rotational flexibility there goes with it.
+        if (insp == 0 && konsl == 0) {
+            insp = 1;
         } else {
-            vinsp = 0;
-            stodpost(3, 0) = 0;
+            insp = 0;
+            stodpost(3, element) = 0;
         }
         andmenyer();
         return true;
     });
 }
 
-void Form1::insph_Click() {
-    redigera(andtoggel("insph", Avslut::KorningEllerBild, angerlas), [&] {
-        if (hinsp == 0 && hkonsl == 0) {
-            hinsp = 1;
-        } else {
-            hinsp = 0;
-            stodpost(3, antfack) = 0;
-        }
-        andmenyer();
-        return true;
-    });
-}
+void Form1::inspv_Click() { inspand("inspv", vinsp, vkonsl, 0); }
+
+void Form1::insph_Click() { inspand("insph", hinsp, hkonsl, antfack); }

@@ -11,9 +11,7 @@ constexpr double kMaxAndel = 0.05;  // half width over the adjacent span: a tent
 }  // namespace
 
 bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
-    int count = 0;
-    std::string prompt = medd(91), deflt;
-    inmat(inltext, count, prompt, deflt);
+    const int count = fraga(91);
     if (count == 20) return false;
     // The end supports the user sees, also behind hidden end spans.
     int forsta = -vkons, sista = antfack + hkons;
@@ -51,12 +49,16 @@ void Form1::bredd(bool styv, int k, double h) {
     (styv ? stodbred1 : stodbredd)(k) = 0;
 }
 
-void Form1::uppstyv_Click() {
+Form1::Redigering Form1::breddkommando(const char* ord) {
     Redigering r;
-    r.ord = "uppbredd";
+    r.ord = ord;
     r.kopia = Kopia::Ingen;
     tot.setChecked(true);
-    redigera(r, [&] {
+    return r;
+}
+
+void Form1::uppstyv_Click() {
+    redigera(breddkommando("uppbredd"), [&] {
         int fran = 0, till = 0;
         double h = 0;
         if (!breddsvar(true, fran, till, h)) return false;
@@ -67,11 +69,7 @@ void Form1::uppstyv_Click() {
 }
 
 void Form1::uppfjä_Click() {
-    Redigering r;
-    r.ord = "uppbred1";
-    r.kopia = Kopia::Ingen;
-    tot.setChecked(true);
-    redigera(r, [&] {
+    redigera(breddkommando("uppbred1"), [&] {
         int fran = 0, till = 0;
         double h = 0;
         if (!breddsvar(false, fran, till, h)) return false;

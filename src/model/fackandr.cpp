@@ -20,12 +20,8 @@ bool Form1::fackvar(int& n, double& w) {
         w = 3;
         return true;
     }
-    int count = 0;
-    std::string deflt;
     const bool flera = synligafack() > 1;
-    std::string prompt = medd(flera ? 80 : 81);
-    inmat(inltext, count, prompt, deflt);
-    if (count == 20) return false;
+    if (fraga(flera ? 80 : 81) == 20) return false;
     n = flera ? CInt(inltal(0)) - vkons : 1 - vkons;
     w = inltal(flera ? 1 : 0);
     // The spans the user sees; a hidden end span is not one of them.

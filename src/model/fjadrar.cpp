@@ -88,9 +88,7 @@ void Form1::sprin_Click() {
     r.ord = "sprin";
     r.vidAngra = VidAngra::IngenRitning;
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(101), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(101);
         if (count == 20) return false;
         int fran = 0, till = 0;
         const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
@@ -107,9 +105,7 @@ void Form1::stdfrsk_Click() {
     Redigering r;
     r.ord = "stdfrsk";
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(291), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(291);
         if (count == 20) return false;
         try {
             if (count >= 1) return frsklista(count + 2);

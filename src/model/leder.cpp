@@ -45,9 +45,7 @@ void Form1::leds_Click() {
             return false;
         }
         for (int i = 0; i <= 5; ++i) inltal(i) = 0;
-        int count = 0;
-        std::string prompt = medd(86), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(86);
         const int antal = count == 20 ? 0 : count + 2;
         // The list ends after the typed tokens, or at a plain 0.
         bool andrad = false;
@@ -80,9 +78,7 @@ void Form1::ledbort_Click() {
     Redigering r;
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(99), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(99);
         if (count == 20) return false;
         const int k = CInt(inltal(0));
         if (!lednummer(k)) return false;
@@ -113,9 +109,7 @@ void Form1::ledflytt_Click() {
     r.ord = "ledflytt";
     redigera(r, [&] {
         const bool flera = antled > 1;
-        int count = 0;
-        std::string prompt = medd(flera ? 85 : 98), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(flera ? 85 : 98);
         if (count == 20 || (flera && count < 0)) return false;
         const int k = flera ? CInt(inltal(0)) : 1;
         double x = 0;

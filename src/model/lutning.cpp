@@ -31,9 +31,7 @@ void Form1::lutbalk_Click() {
     r.geometri = true;
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(87), deflt;
-        inmat(inltext, count, prompt, deflt);
+        fraga(87);
         const double a = inltal(0);
         // The limit holds for a slope either way.
         if (std::abs(a) > kMaxLutning) {

@@ -28,9 +28,7 @@ void Form1::ben_Click() {
     r.ord = "ben";
     r.avslut = Avslut::BildKorning;
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(93), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(93);
         ramben = -1;
         if (count == 20) return false;
         const int forsta = forstastod(), sista = sistastod();

@@ -53,6 +53,13 @@ void Form1::angerkopia() {
     histspar = 0;
 }
 
+int Form1::fraga(int nr) {
+    int count = 0;
+    std::string prompt = medd(nr), deflt;
+    inmat(inltext, count, prompt, deflt);
+    return count;
+}
+
 void Form1::vagra(const char* sv, const char* en) { MsgBox(engelska != 0 ? en : sv, vbOKOnly); }
 
 void Form1::andmenyer() {

@@ -202,9 +202,7 @@ void Form1::nyttstd_Click() {
     r.betong = true;
     r.avslut = Avslut::RitningKorning;
     redigera(r, [&] {
-        int count = 0;
-        std::string prompt = medd(98), deflt;
-        inmat(inltext, count, prompt, deflt);
+        const int count = fraga(98);
         if (count != -1) return false;
         ejklipp = -1;
         double c = 0;
@@ -274,9 +272,7 @@ void Form1::bort_Click() {
     redigera(r, [&] {
         int e = 1;
         if (antfack > 2) {
-            int count = 0;
-            std::string prompt = medd(71), deflt;
-            inmat(inltext, count, prompt, deflt);
+            const int count = fraga(71);
             if (count == 20) return false;
             e = CInt(inltal(0)) - vkons;
         } else if (antfack < 2) {
@@ -315,9 +311,7 @@ void Form1::movee_Click() {
             if (musstod < 1 || musstod >= antfack) return false;
             flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
         } else {
-            int count = 0;
-            std::string prompt = medd(88), deflt;
-            inmat(inltext, count, prompt, deflt);
+            const int count = fraga(88);
             if (count == 20) return false;
             const int antal = count + 2;
             const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
