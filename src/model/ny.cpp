@@ -83,6 +83,7 @@ void Form1::ny_Click() {
         for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;
         normkr1 = 0;
         normkr2 = 0;
+        antdata = 0;
         profkod = 0;
     });
     step([&] { Grid1.setCell(0, 0, medd(175)); });
@@ -95,6 +96,7 @@ void Form1::ny_Click() {
     step([&] {
         luttext = "";
         lutcos = 0;
+        egensvang = 0;
         egesväng.setChecked(false);
     });
     // Prestressed slab element and panels.
@@ -152,6 +154,7 @@ void Form1::ny_Click() {
             for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
         nplast = 0;
         nlasttext = 0;
+        inflmod = 0;
         antstodtext = 0;
         ledrakn = 0;
         antmod = 0;
@@ -202,7 +205,10 @@ void Form1::ny_Click() {
         konsh.setChecked(false);
     });
     step([&] {
+        for (int k = 0; k <= 2; ++k) datarader(k) = "";
         for (int k = 0; k <= antfack; ++k) inspmom(k) = 0;
+        egentot = 0;
+        sumreak = 0;
         ntrapp = 0;
     });
     // Load grids.

@@ -58,6 +58,10 @@ void richModel(TestHost& h) {
     f.normpkt(300) = 50;
     f.styvpkt(300) = 2.5;
     f.nkrad = -1;
+    f.antdata = 2;
+    f.datarader(1) = "M= 3";
+    f.sumreak = 40;
+    f.egensvang = -1;
 }
 
 }  // namespace
@@ -107,6 +111,10 @@ TEST(Reset, KeepsTheSpansAndClearsTheRest) {
     EXPECT_EQ(f.normpkt(300), 0);
     EXPECT_EQ(f.styvpkt(300), 0);
     EXPECT_EQ(f.nkrad, 0);
+    EXPECT_EQ(f.antdata, 0);
+    EXPECT_EQ(f.datarader(1), "");
+    EXPECT_EQ(f.sumreak, 0);
+    EXPECT_EQ(f.egensvang, 0);
     EXPECT_EQ(f.nrader1, -1);
     EXPECT_EQ(f.nrader2, -1);
     EXPECT_EQ(f.nrader5, -1);
