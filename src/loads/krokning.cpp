@@ -8,9 +8,7 @@ using namespace vb;
 
 void Form1::krok_Click() {
     redigera({.ord = "krok", .avslut = Avslut::RitningKorning}, [&] {
-        int antal = 0;
-        std::string fraga = medd(btgval != 0 ? 97 : 96), svar;
-        inmat(inltext, antal, fraga, svar);
+        const int antal = fraga(btgval != 0 ? 97 : 96);
         if (antal == 20) return false;
         const double v = inltal(0);
         double x1 = position(1), x2 = position(2);
@@ -56,9 +54,7 @@ void Form1::normalkr_Click() {
         // One force at the beam end on a single span, or on two spans whose
         // middle support is a spring; else one at support 1 and one at the end.
         const bool enkraft = antfack == 1 || (antfack == 2 && stodpost(1, 1) != 0);
-        int antal = 0;
-        std::string fraga = medd(enkraft ? 238 : 239), svar;
-        inmat(inltext, antal, fraga, svar);
+        const int antal = fraga(enkraft ? 238 : 239);
         if (antal == 20) return false;
         euler.setChecked(false);
         if (enkraft) {

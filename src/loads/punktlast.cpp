@@ -49,9 +49,7 @@ bool Form1::serielagen(std::vector<double>& lagen) {
 
 void Form1::plast_Click() {
     redigera({.ord = "plast_Click", .avslut = Avslut::KorningEllerBild}, [&] {
-        int antal = 0;
-        std::string fraga = medd(289), svar;
-        inmat(inltext, antal, fraga, svar);
+        const int antal = fraga(289);
         if (antal == 20) return false;
         const double p = inltal(0);
         const bool serie = InStr(inltext(1), "_") >= 2;
@@ -74,9 +72,7 @@ void Form1::plast_Click() {
 
 void Form1::plastflytt_Click() {
     redigera({.ord = "plastflytt", .avslut = Avslut::KorningEllerBild}, [&] {
-        int antal = 0;
-        std::string fraga = medd(292), svar;
-        inmat(inltext, antal, fraga, svar);
+        const int antal = fraga(292);
         if (antal == 20) return false;
         const bool ensam = (nplast == 1 && nplastg1 == -1) || (nplast == 0 && nplastg1 == -2);
         if (ensam) return flyttaensam(nplast == 1 ? 0 : -1);

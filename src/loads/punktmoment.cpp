@@ -7,9 +7,7 @@ using namespace vb;
 
 void Form1::pmom_Click() {
     redigera({.ord = "pmom_Click", .avslut = Avslut::KorningEllerBild}, [&] {
-        int antal = 0;
-        std::string fraga = medd(290), svar;
-        inmat(inltext, antal, fraga, svar);
+        const int antal = fraga(290);
         const std::string ord = inltext(0);
         if (ord == "sprick") {
             lastskede = lastskede != 0 ? 0 : -1;
