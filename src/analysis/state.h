@@ -15,4 +15,12 @@ struct AnalysisState {
     int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN).
     vb::BArray<double, 0, 1202> normpkt;
+
+    // Results of the last case per calculation point: moment (kNm), shear
+    // (kN), deflection (m, downward positive).
+    vb::BArray<double, 0, 1203> moment, tvarkr, nedb;
+    vb::BArray<double, 0, 1203> punktm;      // point-moment load per point (kNm)
+    vb::BArray<double, 0, 1202> tempkrok;    // imposed angle change per point
+    vb::BArray<double, 0, 1202> andraord;    // second-order angle change per point
+    int solvny = 0;                          // -1: the flexibility matrix is built anew
 };
