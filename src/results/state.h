@@ -18,4 +18,11 @@ struct ResultsState {
     // Result lines of the design and the section descriptions (0..140).
     vb::BArray<std::string, 0, 140> restext;
     int antrestext = 0;
+    // Result-screen state that every analysis case resets: the value at the
+    // cursor, the query row, the diagram state and the query lines.
+    double musvarde = 0;
+    double fragrad = 0;
+    int diagval = 0;
+    vb::BArray<std::string, 0, 62> datarader;
+    int antdata = 0;
 };

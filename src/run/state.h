@@ -12,6 +12,22 @@ struct RunState {
     int dimandr = 0;    // a check failed in the last calculation
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
     int antbenl = 0;                // entries of the leg and cantilever load list
+    // Span lists of the pattern loading: spans that take the downward free
+    // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
+    // nextr+1; span k lies between supports k-1 and k.
+    vb::BArray<double, -22, 22> extrlista;
+    int nextr = -1;
+    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
+    vb::BArray2<double, 0, 14, 0, 1> extramom;
+    int antextramom = 0;
+    // Free point loads of a case for the pattern loading, column 1 P (kN),
+    // column 2 x (m), rows 0..antbenl-1.
+    vb::BArray2<double, 0, 130, 0, 2> punktl2;
+    // Travelling-load pass: -1 while one travelling group is analysed alone,
+    // and which (-1 group 1, 0 group 2).
+    int akensam = 0, akgrupp1 = 0;
+    // Fixed parts of the normal forces of the case (kN, compression positive).
+    double nkstart = 0, nkstart2 = 0;
     // The calculation command.
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
@@ -26,7 +42,6 @@ struct RunState {
     double btgresrad = 0;      // concrete value of the result rows
     int ejflytl = 0;           // the run start switched limit-load theory off for this run
     int ritpos = 0;            // drawing position of the result screen
-    vb::BArray<std::string, 0, 40> datarader;  // query lines of the result screen
     // Envelopes of a run per calculation point, and the support extremes.
     vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
@@ -37,18 +52,15 @@ struct RunState {
     int btgvarnad = 0, stalvarnad = 0;
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
-    int skjuvval = 0;          // shear deformations wanted
     int ejskjuv = 0;           // shear deformations unusable for this model
     int utanpunkt = 0;         // the case has no point loads
     int konsutan = 0, hkonsutan = 0, vkonsutan = 0;  // a cantilever without a hidden end span
     int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
     int flytlav = 0;           // limit-load theory switched off for the material
-    double lastfaktor = 1;     // load factor of the case
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
     int ritkant = 624;         // right edge of the drawn beam
     // Set by other commands and read by the run start.
-    int egensvang = 0;         // natural-frequency option
     int checklage = 0;         // the regression batch runs
     int sigmalage = 0;         // results shown as stresses
     int flytspärr = 0;         // the steel grade forbids limit-load theory

@@ -7,4 +7,10 @@
 
 struct ConcreteDesignState {
     int brukflagga = 0;  // set by the service-state design at some cracking states
+    // Prestressing force at the left anchor (kN) and the lowest row of
+    // plastpk that holds the tendon's equivalent point loads.
+    double spkraftv = 0;
+    int spanrad = 0;
+    // Angle change per point of the cracked concrete in service (rad).
+    vb::BArray<double, 0, 1203> btgkrok;
 };

@@ -25,4 +25,6 @@ struct ConcreteInputState {
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
     int spannval = 0;    // -1 when prestressing is chosen in the concrete panel
     int btgsektion = 0;  // non-zero while the section is a concrete section
+    // Tendon coordinate per station (m below the upper edge).
+    vb::BArray<double, -1, 244> linkoord;
 };
