@@ -1,4 +1,4 @@
 // The analysis of one load case.
 #include "shell/form1.h"
 
-void Form1::kör(double& x1) {}
+void Form1::kör(double x1) {}
