@@ -26,10 +26,6 @@ struct AnalysisState {
     // Normal force per calculation point (kN, compression positive).
     vb::BArray<double, 0, 1202> normpkt;
 
-    // Second-order angle change per point, from the deflection of the
-    // previous pass of the second-order iteration.
-    vb::BArray<double, 0, 1202> andraord;
-
     // Loads of the case lumped on the points: forces (kN) and point moments
     // (kNm); the angle change per point from curvature and temperature
     // records and the total imposed angle change; the case's loads kept
@@ -44,7 +40,7 @@ struct AnalysisState {
     double sumreak = 0;     // sum of the reactions of the case (kN)
     float maxpkt = 0;       // largest lumped line load per point of the run (kN)
     double vindfaktor = 0;  // the wind height factor last evaluated
-    double lastfaktor = 0;  // factor on all loads of an analysis (1 normally)
+    double lastfaktor = 1;  // factor on all loads of an analysis
 
     // Results per point: moment (kNm), shear just right of the point (kN),
     // deflection (m), rotation (rad), and the angle change of the final
@@ -98,4 +94,26 @@ struct AnalysisState {
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
     int musdiagram = 0;  // diagram under the cursor, cleared by every solution
+
+    // Loads on the supports of the last single-span solution, kept for the
+    // reactions of the continuous beam.
+    vb::BArray<double, 0, 49> enfackdirekt;
+};
+
+// How a force at an interior support is spread over the points: forsta gets
+// the share iforsta, sista the share isista, each point between them mitt.
+struct Stodfordelning {
+    int forsta = 0, sista = 0;
+    double iforsta = 0, isista = 0, mitt = 0;
+};
+
+// Thrown by the solution when the case cannot be used (quality level 3);
+// the case driver shows its message and resets the model.
+struct ObrukbarLosning {};
+
+// The load counts and flags that the single-span method puts aside while it
+// solves for unit loads.
+struct Upplagda {
+    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
 };

@@ -28,6 +28,16 @@ struct RunState {
     int akensam = 0, akgrupp1 = 0;
     // Fixed parts of the normal forces of the case (kN, compression positive).
     double nkstart = 0, nkstart2 = 0;
+
+    // Read by the analysis of every case: shear deformations found unusable
+    // by the run (-1), the deflection pass of a load-grid run, the limit-load
+    // factor search under way, the normal-force step done for the run, a
+    // cantilever without its own check, the verification batch, results as
+    // stresses; the second-order angle change per point of the iteration.
+    double ejskjuv = 0;
+    int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    vb::BArray<double, 0, 1203> andraord;
+
     // The calculation command.
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
@@ -52,17 +62,14 @@ struct RunState {
     int btgvarnad = 0, stalvarnad = 0;
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
-    int ejskjuv = 0;           // shear deformations unusable for this model
     int utanpunkt = 0;         // the case has no point loads
-    int konsutan = 0, hkonsutan = 0, vkonsutan = 0;  // a cantilever without a hidden end span
+    int hkonsutan = 0, vkonsutan = 0;  // a right / left cantilever without a hidden end span
     int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
     int flytlav = 0;           // limit-load theory switched off for the material
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
     int ritkant = 624;         // right edge of the drawn beam
     // Set by other commands and read by the run start.
-    int checklage = 0;         // the regression batch runs
-    int sigmalage = 0;         // results shown as stresses
     int flytspärr = 0;         // the steel grade forbids limit-load theory
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height

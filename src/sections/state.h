@@ -84,6 +84,8 @@ struct SectionsState {
     int tbtgval = 0;        // the section is a concrete T-beam
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
+    std::string kapminne;   // remembered answer of the capacities and flange-load prompts
+    vb::BArray<double, 0, 20> hattdata;  // the hat data file's values (lines 1..20 at 0..19)
     int tjockvarn = 0;      // the plate-thickness note has been shown
 
     // Per calculation point: bending stiffness over the point spacing
@@ -135,4 +137,10 @@ struct SectionsState {
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
     vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
+
+    // Flags of the section that exclude the lateral-torsional buckling check
+    // after a case, and the span length above which it may govern a tube or
+    // hat section (m).
+    int stalvarde6 = 0, kortext = 0, ejvipp = 0;
+    double minsekt = 0;
 };

@@ -13,4 +13,6 @@ struct ConcreteDesignState {
     int spanrad = 0;
     // Angle change per point of the cracked concrete in service (rad).
     vb::BArray<double, 0, 1203> btgkrok;
+
+    int fallmoment = 0;  // -1 while the design takes the moment of the current case
 };

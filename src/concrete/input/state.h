@@ -27,4 +27,6 @@ struct ConcreteInputState {
     int btgsektion = 0;  // non-zero while the section is a concrete section
     // Tendon coordinate per station (m below the upper edge).
     vb::BArray<double, -1, 244> linkoord;
+
+    double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
 };
