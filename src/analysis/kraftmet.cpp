@@ -14,9 +14,8 @@ using namespace vb;
 
 namespace {
 
-// The primary deflection and rotation lines satisfy the compatibility
-// conditions within this relative asymmetry of the matrix, or the quality
-// level says how far they do not.
+// Relative difference between a matrix element and its mirror image that
+// makes the result slightly uncertain (level 1) or doubtful (level 2).
 constexpr double osymLiten = 0.001, osymStor = 0.005;
 // A rotational flexibility at or below this is a rigid clamp: a redundant,
 // but nothing on the diagonal.
@@ -110,8 +109,10 @@ void Form1::flexlosning() {
     for (int i = 1; i <= antfack - 1; ++i)
         step([&] { hogerled(i) = lastfaktor * stodpost(2, i) - stodnedb(stodx(i)); });
 
-    // 6. The flexibility matrix: built anew or taken from a cache.
-    if ((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) {
+    // 6. The flexibility matrix: built anew or taken from a cache. A kept
+    // matrix of another size belongs to another model and is never used.
+    const bool annanStorlek = antobek != forstaMomentrad + nm;
+    if (((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) || annanStorlek) {
         solvny = 0;
         byggflexmat(mstod.data(), nm);
     } else {

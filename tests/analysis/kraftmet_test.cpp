@@ -134,6 +134,22 @@ TEST_F(Kraftmet, OverhangSupportMoment) {
     EXPECT_NEAR(f.moment(punkt(8)), 0, 0.05);
 }
 
+// The same overhang on the left: a dummy stretch 0..1.6, tip at 1.6, root
+// support at 3.6, far support at 9.6.
+TEST_F(Kraftmet, LeftOverhangSupportMoment) {
+    balken({3.6, 6});
+    f.vkonsl = 1.6;
+    forbered(f);
+    linjelast(10, 1.6, 9.6);
+    kor();
+    nara(f.momstod(1), -20, "support moment at the root");
+    nara(f.stodreak(1), -(10 * 8 * 4 / 6.0), "root reaction");
+    nara(f.stodreak(2), -(80 - 10 * 8 * 4 / 6.0), "far reaction");
+    EXPECT_EQ(f.stodreak(0), 0);
+    EXPECT_NEAR(f.moment(punkt(1.6)), 0, 0.05);
+    for (int p = 0; p <= f.antdel; ++p) ASSERT_DOUBLE_EQ(f.eipkt(p), 1000 / f.steg) << p;
+}
+
 // A frame leg (rotational flexibility c) at the middle support of two equal
 // spans under a load on the left span only: the leg takes the moment jump
 // and the support moment is extrapolated from one side.
@@ -200,6 +216,20 @@ TEST_F(Kraftmet, CacheGivesTheRedundantsOfAFreshMatrix) {
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.stodreak(i), fardig[i]) << i;
 }
 
+// A kept matrix of another number of redundants is not used: the model
+// changed without a request for a new matrix.
+TEST_F(Kraftmet, CachedMatrixOfAnotherSizeIsBuiltAnew) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    balken({6});
+    f.vinsp = f.hinsp = 1;
+    f.solvny = 0;
+    kor();
+    nara(f.inspmom(0), -30, "clamping moment qL^2/12");
+    EXPECT_EQ(f.antobek, 3);
+}
+
 TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
     balken({5, 5, 5});
     f.granssok = -1;  // the compatibility check would judge the altered matrix too
@@ -215,6 +245,38 @@ TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
         kor();
         EXPECT_EQ(f.kvalniva, fall.niva) << fall.avvikelse;
     }
+}
+
+// A hinge right over an interior support: the support moment is minus the
+// hinge's moment.
+TEST_F(Kraftmet, HingeOverASupportGivesTheHingeMoment) {
+    balken({5, 5});
+    led(5, 7);
+    linjelast(10, 0, 10);
+    kor();
+    EXPECT_DOUBLE_EQ(f.momstod(1), -7);
+    EXPECT_DOUBLE_EQ(f.momstod2(1), -7);
+}
+
+// The single-span method puts one point load per interior support behind
+// the direct point loads: a table without room for them is refused first.
+TEST_F(Kraftmet, SingleSpanMethodWithoutRoomForItsLoadsIsRefused) {
+    balken({5, 6, 4});
+    f.stalval = -1;
+    f.skjuvval = -1;
+    f.vinsp = 1;
+    f.nplast = 130;
+    for (int r = 0; r < 130; ++r) {
+        f.plastl(r, 1) = 1;
+        f.plastl(r, 2) = 0.1 * r;
+    }
+    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.nplast, 130);
+    EXPECT_EQ(f.antfack, 3);
+    f.nplast = 129;
+    EXPECT_NO_THROW(kor());
+    EXPECT_EQ(f.korlage, -1);
 }
 
 // A model with more redundants than the matrix holds is refused before the
