@@ -345,4 +345,16 @@ TEST_F(Korning, AutoTogglesAndTwiceGivesItsFirstValueBack) {
     EXPECT_FALSE(f.auto_.checked());
 }
 
+TEST_F(Korning, WithAutoOnALoadEndsInARun) {
+    auto linjelast = [&](const std::string& svar) {
+        host.dialogs.inputs.push_back(svar);
+        f.trap_Click();
+    };
+    linjelast("1 0 4");
+    EXPECT_FALSE(tillSlutet());
+    f.auto_Click();
+    linjelast("2 0 4");
+    EXPECT_TRUE(tillSlutet());
+}
+
 }  // namespace
