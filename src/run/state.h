@@ -5,6 +5,14 @@
 
 #include "platform/bounded.h"
 
+// The span patterns of the combination pass.
+enum class Monster {
+    A,  // first pattern: support moments extrapolated from beside the supports
+    B,  // the patterns superposed with the point moments of the grid
+    D,  // two spans beside a support, then alternately
+    E,  // the same with the upward free loads
+};
+
 struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
     int trapk = 0;       // timber run with its loads from the load grids
