@@ -1,18 +1,92 @@
 // Variables of the main window owned by the structural analysis core.
+// Signs: loads and support forces positive downward (a support that pushes
+// the beam up is negative), moment-line values positive sagging, point-moment
+// loads positive clockwise, deflections positive downward, rotations positive
+// where the deflection grows to the right. Point arrays are indexed by
+// calculation point, support arrays by support element.
 #pragma once
 
 #include <string>
 
 #include "platform/bounded.h"
 
+// One value per calculation point.
+using Punktrad = vb::BArray<double, 0, 1203>;
+
 struct AnalysisState {
-    double jamvfel = 0;  // equilibrium error of the last case
-    int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable
-    // Per calculation point of the last case: the lumped point loads, the
-    // curvature load and the point moments.
+    double jamvfel = 0;  // largest relative equilibrium error met so far
+    int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable (16-bit)
+    // Per calculation point of the last case, as the unloading commands
+    // clear them: a copy of the lumped point loads, the second point-moment
+    // load of the solution and the point moments.
     vb::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
-    vb::BArray<double, 0, 62> inspmom;  // fixed-end moment at each support (kNm)
+    vb::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
     int skjuvdef = 0;  // the user's choice of shear deformations
-    // Normal force per calculation point (kN).
+    // Normal force per calculation point (kN, compression positive).
     vb::BArray<double, 0, 1202> normpkt;
+
+    // Loads of the case lumped on the points: forces (kN) and point moments
+    // (kNm); the angle change per point from curvature and temperature
+    // records and the total imposed angle change; the case's loads kept
+    // while unit loads occupy punktq; the final point loads kept for the
+    // single-span method.
+    vb::BArray<double, 0, 1203> punktq, punktm, tvkrok, ensplast;
+    vb::BArray<double, 0, 1202> tempkrok, punktqkopia;
+    // Loads of the case that sit directly on a support (kN, no load factor).
+    vb::BArray<double, 0, 49> stoddirekt;
+    vb::BArray<double, 0, 44> rotspar;  // rotational flexibilities kept during a solution
+    double egentot = 0;     // sum of the loads of the case (kN), before lastfaktor
+    double sumreak = 0;     // sum of the reactions of the case (kN)
+    float maxpkt = 0;       // largest lumped line load per point of the run (kN)
+    double vindfaktor = 0;  // the wind height factor last evaluated
+    double lastfaktor = 0;  // factor on all loads of an analysis (1 normally)
+
+    // Results per point: moment (kNm), shear just right of the point (kN),
+    // deflection (m), rotation (rad), and the angle change of the final
+    // deflection line; half the section height (m).
+    vb::BArray<double, 0, 1203> moment, tvarkr, nedb, vinkand, kroklast, halvh;
+
+    // Force method: one more than the number of redundants (16-bit); the
+    // flexibility matrix, right side (after the solution: the shear just left
+    // of each interior support) and solution (support forces, then the
+    // moment redundants); the matrix caches and their selectors (-1 build
+    // and keep, -2 reuse); -1 when the matrix must be built anew.
+    int antobek = 0;
+    vb::BArray2<double, 0, 62, 0, 62> flexmat;
+    vb::BArray<double, 0, 62> hogerled, stodkraft;
+    vb::BArray2<double, 0, 44, 0, 44> flexspar1;
+    vb::BArray2<double, 0, 62, 0, 62> flexspar2, flexspar3;
+    int flexval1 = 0, flexval2 = 0;
+    int solvny = 0;
+    double slutreak = 0;  // right end reaction of the last statics, upward positive
+    double minnedb = 0;   // running minimum of the deflection line (diagram scale)
+    double maxned = 0;    // largest absolute deflection of the case (m)
+
+    // Reactions by support (load sense, loads on the support included),
+    // support moments (kNm; momstod2 also the clamped-end moments) and span
+    // lengths rounded to centimetres.
+    vb::BArray<double, 0, 62> stodreak, momstod2;
+    vb::BArray<double, 0, 49> momstod, facklangd;
+
+    // The case driver: checks at the end of the solution on, single-span
+    // mode of the solution, -1 when the case was solved by the single-span
+    // method, -1 while the last single-span solution keeps its point loads.
+    int kontrollkor = 0;
+    int enfack = 0;
+    int korlage = 0;
+    int kopieraq = 0;
+
+    // Analysis options: shear deformations on, natural-frequency mode.
+    int skjuvval = 0;
+    int egensvang = 0;
+    // Influence lines: -1 while one is shown, the support of a reaction
+    // line, the x (m) of the section of a shear line (0 none).
+    int inflmod = 0;
+    double inflstod = 0;
+    double infltvar = 0;
+
+    // Notes shown once: the upward load and the equilibrium note while the
+    // program runs, the uncertain result once per calculation.
+    int visad307 = 0, visad144 = 0, visad146 = 0;
+    int musdiagram = 0;  // diagram under the cursor, cleared by every solution
 };

@@ -60,6 +60,9 @@ public:
     // Erase: every element back to its empty value.
     void clear() { a_.fill(T{}); }
     void fill(const T& v) { a_.fill(v); }
+    // The elements in order, element Lo first (for kernels on plain arrays).
+    T* data() { return a_.data(); }
+    const T* data() const { return a_.data(); }
 
 private:
     template <class I>
@@ -94,6 +97,10 @@ public:
     }
 
     void clear() { a_.fill(T{}); }
+    // The elements row by row (first index), element (Lo1, Lo2) first.
+    T* data() { return a_.data(); }
+    const T* data() const { return a_.data(); }
+    static constexpr long rowLength = Hi2 - Lo2 + 1;
 
 private:
     static constexpr long n2 = Hi2 - Lo2 + 1;

@@ -26,4 +26,12 @@ struct ProgramEnd {};
 
 [[noreturn]] inline void endProgram() { throw ProgramEnd{}; }
 
+// The end of one command because of a state of the user's model, where the
+// old program ended itself after its message: the command that the user
+// started ends, the program keeps running. Not a Fault either; the command's
+// handler catches it.
+struct CommandEnd {};
+
+[[noreturn]] inline void endCommand() { throw CommandEnd{}; }
+
 }  // namespace vb
