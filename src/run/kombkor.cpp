@@ -8,7 +8,7 @@
 
 using namespace vb;
 
-bool Form1::kombkor(int mode) {
+void Form1::kombkor(int mode) {
     vippmax1 = 0;
     vippmax2 = 0;
     if (mode == 1 && btgval != 0) tväkoll();
@@ -26,12 +26,11 @@ bool Form1::kombkor(int mode) {
 
     if ((pkmod == 0 && ntrapp == 0) || flytl.checked())
         kör(0);
-    else if (!kombmonster())
-        return false;
+    else
+        kombmonster();
     kombmerge();
-    if (mode == 1) return true;
+    if (mode == 1) return;
     kombslut();
-    return true;
 }
 
 // The span lists of a pattern: the first list takes the downward free loads,
@@ -74,7 +73,7 @@ void Form1::parmonster(int k, int sist, bool nedat) {
     varannat(k + 2, sist, !nedat);
 }
 
-bool Form1::kombmonster() {
+void Form1::kombmonster() {
     // Springy supports with a point load beside them get their shears from
     // the shear curve outside the load.
     auto fjader = [&](double x) {
@@ -91,7 +90,7 @@ bool Form1::kombmonster() {
     // of every load step, which this pass cannot give: the run is refused.
     if (stodfbtg != 0) {
         MsgBox(medd(157));
-        return false;
+        endCommand();
     }
 
     const int forst = 1 - vkons, sist = antfack + hkons;
@@ -109,7 +108,7 @@ bool Form1::kombmonster() {
     monster(Monster::A);
     kör(0);
     monster(Monster::B);
-    if (antfack <= 1 || helbrott != 0) return true;
+    if (antfack <= 1 || helbrott != 0) return;
 
     // C: the other spans of the alternation.
     extrnoll();
@@ -130,7 +129,6 @@ bool Form1::kombmonster() {
             kör(0);
             monster(Monster::E);
         }
-    return true;
 }
 
 // The results of one pattern into the envelopes and the support extremes.

@@ -18,49 +18,41 @@ constexpr double nkod1 = 11100, nkod2 = 21100;
 constexpr double nnoll1 = 11110, nnoll2 = 21110;
 constexpr double markor = 0.00001;  // the load of a marker row
 
-// A refusal of the run: the message has been shown.
-struct Vagran {};
-
 }  // namespace
 
-bool Form1::lastfall(int antgrupper) {
-    if (!lastfallryms()) return false;
-    try {
-        for (int k = antgrupper - 1; k >= 0; --k) {
-            aktgrupp = lastgrlista(k);
-            // Timber: the short-term variant without the free loads ("a"),
-            // then the long-term one with them ("b"); the permanent loads
-            // only short-term, wind and snow only long-term.
-            int j0 = 1, j1 = 1;
-            if (travald != 0 && aktgrupp == 0)
-                j0 = j1 = 0;
-            else if (travald != 0 && aktgrupp != 6 && aktgrupp != 7)
-                j0 = 0;
-            for (int j = j0; j <= j1; ++j) {
-                lasttid = travald != 0 && j == 0 ? "a" : "b";
-                byggfall(j);
-                if (!analysfall()) return false;
-                if (sprickor.checked()) return true;
-                fallnormalkraft();
-                fallslut();
-            }
+void Form1::lastfall(int antgrupper) {
+    lastfallryms();
+    for (int k = antgrupper - 1; k >= 0; --k) {
+        aktgrupp = lastgrlista(k);
+        // Timber: the variant without the free loads ("a"), then the one with
+        // them ("b"); the permanent loads only without, groups 6 and 7 only
+        // with them.
+        int j0 = 1, j1 = 1;
+        if (travald != 0 && aktgrupp == 0)
+            j0 = j1 = 0;
+        else if (travald != 0 && aktgrupp != 6 && aktgrupp != 7)
+            j0 = 0;
+        for (int j = j0; j <= j1; ++j) {
+            lasttid = travald != 0 && j == 0 ? "a" : "b";
+            byggfall(j);
+            analysfall();
+            if (sprickor.checked()) return;
+            fallnormalkraft();
+            fallslut();
         }
-    } catch (const Vagran&) {
-        return false;
     }
-    return true;
 }
 
 // The tables of one case must hold what the grids can give: every row of
 // group 7 gives a wind record in every case when the wind varies with height.
-bool Form1::lastfallryms() {
-    if (vindref <= 0) return true;
+void Form1::lastfallryms() {
+    if (vindref <= 0) return;
     int vind = 0;
     for (int r = 1; r <= nrader1; ++r)
         if (grid1tab(r, 1) == 7) ++vind;
-    if (vind <= decltype(trapls)::hi + 1) return true;
+    if (vind <= decltype(trapls)::hi + 1) return;
     MsgBox(engelska != 0 ? "Too many wind load rows: at most 11." : "För många vindlastrader: högst 11.");
-    return false;
+    endCommand();
 }
 
 // The load records of the case of `aktgrupp`, variant j (0 without the free
@@ -190,7 +182,7 @@ void Form1::nymarkor(double p, double x) {
         if (plastl(i, 1) == p && plastl(i, 2) == x) return;
     if (nmarkor > decltype(plastl)::hi1) {
         MsgBox(engelska != 0 ? "Too many point-load positions." : "För många punktlastlägen.");
-        throw Vagran{};
+        endCommand();
     }
     plastl(nmarkor, 1) = p;
     plastl(nmarkor, 2) = x;
@@ -224,7 +216,6 @@ void Form1::nyforsta(double n, double nf) {
 // A concrete column's eccentricity grows by the additional eccentricity.
 double Form1::pelarexcentr(double e) const {
     if (pelarval == 0) return e;
-    const double ea = std::max(2.0 / 3.0 * hskala, 0.02);
     return e < 0 ? e - ea : e + ea;
 }
 
@@ -313,7 +304,7 @@ void Form1::punktradovrig(int r, int j) {
 }
 
 // The analysis of the built case.
-bool Form1::analysfall() {
+void Form1::analysfall() {
     nkaktiv = normkr1 != 0 || (normkr2 != 0 && antfack < 3) ? -1 : 0;
     if (travald != 0) {
         double m = -1;
@@ -321,7 +312,7 @@ bool Form1::analysfall() {
     }
     forbered(-1);
     for (int i = 0; i <= antdel; ++i) viktpkt(i) *= lutcos;
-    return kombkor(1);
+    kombkor(1);
 }
 
 // The self weight of the spans adds to the normal forces of a column.
@@ -351,7 +342,7 @@ void Form1::fallnormalkraft() {
 // The end of a case. The support extremes of a sloping beam are scaled once,
 // at the end of the run.
 void Form1::fallslut() {
-    if (spannarm != 0)
+    if (spannval != 0)
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
             mmax(i) += normpkt(i) * (hojdpkt(i) / 2 - halvh(i));
             mmin(i) += normpkt(i) * (hojdpkt(i) / 2 - halvh(i));

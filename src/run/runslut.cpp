@@ -22,7 +22,7 @@ std::string siffror(double v) { return Trim(Str(v)); }
 
 void Form1::runslut() {
     lutslut();
-    if (btgsekt != 0) btgslut();
+    if (btgsektion != 0) btgslut();
     const bool lagra = travald != 0 || stalval != 0;
     plmlång.setCaption(lagra || profkod == 16 ? medd(340) : medd(341));
     if (lagra) plmbruk.setVisible(false);
@@ -32,9 +32,9 @@ void Form1::runslut() {
     if (nrader5 > 0) stodpunktmoment();
     if (euler.checked())
         for (int i = 0; i <= antdel; ++i) eipkt(i) /= 100;
-    if (btgsekt != 0 && pkmod == 0) zoombak_Click();
+    if (btgsektion != 0 && pkmod == 0) zoombak_Click();
     if (btgval != 0)
-        for (int i = CInt(forstapkt); i <= sistapkt; ++i) mrdpos(i) = sprickpkt(i);
+        for (int i = CInt(forstapkt); i <= sistapkt; ++i) mrdpkt(i) = sprickpkt(i);
     zoombak_Click();
 }
 
@@ -99,8 +99,7 @@ void Form1::btgslut() {
         moment(i) = mbruk(i);
         tvarkr(i) = vbruk(i);
     }
-    btgdim(0);
-    btgdim(1);
+    for (double mode : {0.0, 1.0}) btgdim(mode);
 }
 
 // The deflection of the permanent rows of the grids alone, kept per span

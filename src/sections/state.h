@@ -135,4 +135,12 @@ struct SectionsState {
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
     vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
+
+    // Profiled steel sheet: -1 when the section is a sheet; per point the
+    // column-5 value of the sheet's row of the sheet table.
+    int platval = 0;
+    vb::BArray<double, 0, 1203> platkod;
+    // Flags of the section evaluation: aluminium, a profiled steel sheet met,
+    // the concrete section alternative whose envelopes the run keeps.
+    double alumval = 0, trpval = 0, btgalt = 0;
 };

@@ -25,4 +25,7 @@ struct ConcreteInputState {
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
     int spannval = 0;    // -1 when prestressing is chosen in the concrete panel
     int btgsektion = 0;  // non-zero while the section is a concrete section
+    // Typed reinforcement per span: bar spacing and diameter (mm) of the two
+    // layers; a spacing of 1000 or more is no bars.
+    vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
 };
