@@ -95,12 +95,11 @@ struct AnalysisState {
     // moment of each span (kNm).
     vb::BArray<double, 0, 62> msstod, minreak;
     vb::BArray<float, 0, 62> faltmax;
-    // Superposition of the point-moment rows: the responses of a unit point
-    // moment at the position of row i by (point, row); -1 while the service
-    // pass runs; the factor mode of the bound parts (1 all at 1, 0 left out,
-    // 2 by load group); the saved moment envelope.
-    vb::BArray2<double, 0, 1200, 1, 10> enhmom, enhtvar, enhnedb;
+    // Superposition of the point-moment rows: -1 while the service pass
+    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
+    // load group); the saved moment envelope.
     int brukpass = 0;
     float faktlage = 0;
     vb::BArray<double, 0, 1203> mmaxspar;
+    vb::BArray<double, 0, 1202> andraord;    // second-order angle change per point
 };

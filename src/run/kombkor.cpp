@@ -88,7 +88,7 @@ void Form1::kombmonster() {
 
     // A support settlement on a concrete beam needs the cracked stiffness
     // of every load step, which this pass cannot give: the run is refused.
-    if (stodfbtg != 0) {
+    if (stodsattval != 0) {
         MsgBox(medd(157));
         endCommand();
     }

@@ -20,6 +20,70 @@ struct RunState {
     int dimandr = 0;    // a check failed in the last calculation
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
     int antbenl = 0;                // entries of the leg and cantilever load list
+    // The calculation command.
+    double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
+    double pelmax = 0;         // largest value of the column checks
+    int antvipptext = 0;       // lines of the lateral-torsional and column checks
+    int antstaltext = 0;       // lines of the steel member check
+    vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    int sprickflagga = 0;      // the concrete service design found a cracked state
+    double resrady = 0;        // vertical start of the result rows on the result screen
+    int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
+    int grid1fylld = 0, grid2fylld = 0;  // Grid1 / Grid2 hold a row with a load group
+    int neglast = 0;           // a load case of the run holds an upward line load
+    double btgresrad = 0;      // concrete value of the result rows
+    int ejflytl = 0;           // the run start switched limit-load theory off for this run
+    int ritpos = 0;            // drawing position of the result screen
+    vb::BArray<std::string, 0, 40> datarader;  // query lines of the result screen
+    // Envelopes of a run per calculation point, and the support extremes.
+    vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
+    vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
+    vb::BArray<std::string, 0, 62> armuk, armok;  // bar texts of the upper and lower edge per support
+
+    // Validation of the run start: notes shown once per program start ...
+    int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;
+    int btgvarnad = 0, stalvarnad = 0;
+    // ... and once per run.
+    int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
+    int ejskjuv = 0;           // shear deformations unusable for this model
+    int utanpunkt = 0;         // the case has no point loads
+    int konsutan = 0, hkonsutan = 0, vkonsutan = 0;  // a cantilever without a hidden end span
+    int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
+    int flytlav = 0;           // limit-load theory switched off for the material
+    int djupbtg = 0;           // a concrete span or cantilever is a deep beam
+    int vkonsbtg = 0, hkonsbtg = 0;
+    int ritkant = 624;         // right edge of the drawn beam
+    // Set by other commands and read by the run start.
+    int checklage = 0;         // the regression batch runs
+    int sigmalage = 0;         // results shown as stresses
+    int flytspärr = 0;         // the steel grade forbids limit-load theory
+    int hattstagad = 0;        // hat variant that counts as braced
+    int varhojd = 0;           // concrete section of varying height
+    int armgrid = 0;           // the typed reinforcement applies to this run
+    int egnapartial = 0;       // -1: the user entered own partial coefficients
+    double hskala = 0;         // largest section height / 20 (m)
+
+    // Preliminary cases of the run start: the moments of the prestressing
+    // self-weight case, and the unit point-moment cases of the point-moment
+    // grid by (point, grid row).
+    vb::BArray<double, 0, 1202> spannmpos, spannmneg;
+    int enhklar = 0;           // -1 once a unit case has been run
+    vb::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
+
+    // Pre-run checks and the second-order iteration.
+    double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses
+    std::string eulerkvot;     // result of the second-order iteration
+    int stodbredval = 0;       // some support has a width
+    int stodsattval = 0;       // a concrete section meets an interior settlement
+    int spankort8 = -1, spankort9 = -1, spankort11 = -1, spankort13 = -1;  // span-ratio flags of the result rows
+    int ledkvot = 0, fackkvot = 0;  // span ratio above 10; above 90
+
+    // Load tables of a load-combination run.
+    vb::BArray2<double, 0, 20, 0, 20> grid2neg;  // position codes of Grid2 by (row, column)
+    vb::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
+    int antlastgr = 1;                           // entries of lastgrlista
+    int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
+    double egenkoeff = 0;                        // self-weight coefficient of the cases
 
     // The combination pass: the span lists of a pattern (first list from
     // element 0 up, nkrad entries; second from -1 down to nextr + 1), springy
@@ -32,7 +96,6 @@ struct RunState {
     vb::BArray<float, 0, 1203> tramom, tratvar;
     float tramax = 0;
     double vippmax1 = 0, vippmax2 = 0;
-    int stodfbtg = 0;  // a concrete section with a support settlement
     // The load cases: the free point loads (column 1 P, column 2 x) with the
     // count antbenl, the fixed parts of the normal forces, the load-duration
     // letter of a timber case, the self weight of spans 1 and 2 taken as
@@ -49,25 +112,11 @@ struct RunState {
     vb::BArray<double, 0, 1202> vinkandspar;
     vb::BArray<double, 0, 45> ymaxfalt;
 
-    // UNTIL MERGED (declared on wt-run / wt-kor).
-    vb::BArray<double, 0, 1203> mbruk, vbruk;
-    int neglast = 0;
-    int ritpos = 0;
-    vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
-    vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
-    int olycksfall = 0;
-    int utanpunkt = 0;
-    int helbrott = 0, helbruk = 0;
-    int armgrid = 0;
-    vb::BArray2<double, 0, 20, 0, 20> grid2neg;
-    vb::BArray<double, 0, 64> lastgrlista;
-    int antlastgr = 1;
-    double ea = 0;
-    double ejskjuv = 0;
-    double pelarval = 0;
-    int fallmoment = 0;
     int visad383 = 0;  // the first-order note of concrete has been shown
     // The envelopes of the concrete iterations of a run, kept for a section
     // alternative: largest and smallest shear per point.
     vb::BArray<double, 0, 1203> vmax2, vmin2;
+    // UNTIL MERGED (declared on wt-kor).
+    double pelarval = 0;
+    int fallmoment = 0;
 };

@@ -20,9 +20,9 @@ constexpr double markor = 0.00001;  // the load of a marker row
 
 }  // namespace
 
-void Form1::lastfall(int antgrupper) {
+void Form1::lastfallen() {
     lastfallryms();
-    for (int k = antgrupper - 1; k >= 0; --k) {
+    for (int k = antlastgr - 1; k >= 0; --k) {
         aktgrupp = lastgrlista(k);
         // Timber: the variant without the free loads ("a"), then the one with
         // them ("b"); the permanent loads only without, groups 6 and 7 only

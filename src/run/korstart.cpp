@@ -1,0 +1,200 @@
+// The run start's resets of the previous run, its scans, the calculation
+// points and the preliminary cases (the self-weight case of prestressing and
+// one unit case per row of the point-moment grid).
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::korstartnoll() {
+    nkaktiv = 0;
+    dimandr = 0;
+}
+
+void Form1::korstartbalk() {
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
+        vmaxdim(i) = 0;
+        vmindim(i) = 0;
+    }
+    Grid5.setVisible(false);
+    for (int i = 0; i <= antfack; ++i) {
+        vhmax(i) = 0;
+        vvmax(i) = 0;
+    }
+    hattstagad = 0;
+}
+
+void Form1::korstartvarden() {
+    antvipptext = 0;
+    antstaltext = 0;
+    djupbtg = 0;
+    if (lutcos == 0) lutcos = 1;
+    preint.setEnabled(true);
+}
+
+void Form1::korstartstod() {
+    if (flytl.checked() && flytspärr != 0) flytl.setChecked(false);
+    for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
+    for (int i = 0; i <= antdel; ++i) {
+        vrd(i) = 0;
+        normpkt(i) = 0;
+    }
+}
+
+void Form1::korstartpunkter() {
+    // Provisional points, on the step of the previous run.
+    sistapkt = antdel;
+    if (hkonsl != 0) sistapkt = CInt(hkonsl / steg);
+    forstapkt = vkonsl / steg;
+    pelmax = 0;
+    rorflagga = 0;
+    tvsflagga2 = 0;
+    vkrflagga = 0;
+}
+
+void Form1::punktklassning() {
+    antvipptext = 0;
+    antstaltext = -1;
+    utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
+                        (nkaktiv != 0 || egentyngd == 0)
+                    ? -1
+                    : 0;
+    if (pkmod != 0) utanpunkt = -1;
+    konsutan = (vkonsl != 0 && vkons == 0) || (hkonsl != 0 && hkons == 0) ? -1 : 0;
+    if (nrader1 > 0) utanpunkt = 0;
+    if (pkmod != 0) npmom = 0;
+}
+
+void Form1::korstartvisning() {
+    for (int i = 0; i <= antfack + 1; ++i) rmin(i) = 0;
+    if (travald != 0) {
+        trapk = pkmod != 0 ? -1 : 0;
+        sigmalage = pkmod != 0 ? 0 : -1;
+    }
+    if (pkmod != 0) {
+        sigmalage = 0;
+        Option3.setValue(true);
+    }
+    armök.setVisible(btgval != 0 && !sprickor.checked());
+}
+
+void Form1::korstartvind() {
+    if (armgrid != -1) btgrad = 0;
+    direkt = 0;
+    ejflytl = 0;
+    ejskjuv = 0;
+    nkmax1 = 0;
+    nkmax2 = 0;
+    if (hushojd < slutx) hushojd = slutx;
+    vindkonstanter();
+}
+
+void Form1::korstartrorlig() {
+    helbrott = gridrörlig.checked() && !flytl.checked() ? 0 : -1;
+    helbruk = helbrott;
+    varhojd = 0;
+    if (pkmod != 0) nkaktiv = 0;
+}
+
+void Form1::korstartsnitt() {
+    hkonsutan = hkonsl != 0 && hkons == 0 ? -1 : hkonsutan;
+    vkonsutan = vkonsl != 0 && vkons == 0 ? -1 : vkonsutan;
+    if (gransrakn != -1) lastfaktor = 1;
+    if (pelare == 0)
+        for (int i = 0; i <= antdel; ++i) {
+            mrdneg2(i) = 0;
+            mrdpos2(i) = 0;
+        }
+    preint.setVisible(true);
+}
+
+void Form1::korstartskjuv() {
+    for (int i = 0; i <= antdel; ++i) gapkt(i) = 0;
+    if (flytl.checked()) {
+        helbruk = helbrott;
+        helbrott = -1;
+    } else {
+        helbrott = gridrörlig.checked() ? 0 : -1;
+    }
+}
+
+void Form1::korstartslut() {
+    if (travald != 0)
+        for (int i = 0; i <= antfack; ++i)
+            if (stodbredd(i) != 0) {
+                stodbred1(i) = stodbredd(i);
+                stodbredd(i) = 0;
+            }
+    if (vinsp == 1) stodpost(0, 0) = 0;
+    if (hinsp == 1) stodpost(0, antfack) = 0;
+    ritkant = nkaktiv != 0 ? 600 : 624;
+    ritkant2 = nkaktiv != 0 ? 576 : 600;
+    if (nkaktiv != 0) {
+        Check4.setValue(0);
+        Check4.setVisible(false);
+    }
+    lutcos2 = lutcos * lutcos;
+    lastfakt2 = lutcos2 * lutcos;
+    lutcos4 = lastfakt2 * lutcos;
+    resgiltig = 0;
+    btgres = 0;
+    nmarkor = 0;
+}
+
+void Form1::berakningspunkter() {
+    forstapkt = vkonsl / steg;
+    sistapkt = CInt(slutx / steg);
+    for (int i = 0; i <= antfack; ++i)
+        if (totlangd / antdelstd >= stodbred1(i)) stodbred1(i) = 0;
+    antdel = antdelstd;
+    steg = totlangd / antdel;
+    forbered(0);
+}
+
+void Form1::spannegenvikt() {
+    if (spannarm == 0) return;
+    btgflagga = -1;
+    forbered(0);
+    Command2_Click();
+    egenfaktor = 0.85;
+    solvny = -1;
+    double noll = 0;
+    kör(noll);
+    for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
+        spannmpos(k) = std::max(moment(k), 0.0);
+        spannmneg(k) = std::min(moment(k), 0.0);
+    }
+}
+
+void Form1::enhetsmoment() {
+    solvny = -1;
+    for (int i = 1; i <= CInt(nrader5); ++i) {
+        for (int j = 1; j <= 8; ++j) grid5tab(i, j) = Val(Grid5.cell(i, j));
+        grid5tab(i, 7) = gridposition(i, Grid5.cell(i, 7));
+    }
+    forbered(0);
+    enhklar = 0;
+    const int egen = egentyngd;
+    egentyngd = 0;
+    ntrapp = 0;
+    antbenl = 0;
+    antpl2 = 0;
+    // A unit moment at the position of each row.
+    for (int i = 1; i <= CInt(nrader5); ++i)
+        step([&] {
+            grid5tab(i, 7) = gridposition(i, Grid5.cell(i, 7));
+            pmoml(0, 1) = grid5tab(i, 7);
+            pmoml(0, 0) = 1;
+            npmom = 1;
+            if (grid5tab(i, 8) == 0) return;
+            ntrap = 0;
+            double noll = 0;
+            kör(noll);
+            enhklar = -1;
+            for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
+                enhmom(k, i) = moment(k);
+                enhtvar(k, i) = tvarkr(k);
+                enhnedb(k, i) = nedb(k);
+            }
+        });
+    egentyngd = egen;
+}
