@@ -33,6 +33,13 @@ void Form1::kombkor(int mode) {
     kombslut();
 }
 
+// At the start of every run: no support is yet known to carry a point load
+// beside its spring.
+void Form1::kombnoll() {
+    fjadpunkt.clear();
+    fjadlast = 0;
+}
+
 // The span lists of a pattern: the first list takes the downward free loads,
 // the second the upward ones.
 void Form1::extrnoll() {

@@ -14,6 +14,7 @@ void Form1::run_Click() {
     korstatus();
     if (!forkontroller()) return;
     if (!korreset()) return;
+    kombnoll();
     if (pkmod == 0) {
         step([&] {
             if (akande != 0)
@@ -30,7 +31,11 @@ void Form1::run_Click() {
         ntrap = 0;
         ntrapp = 0;
         if (!lasttabeller()) return;
-        step([&] { lastfallen(); });
+        try {
+            step([&] { lastfallen(); });
+        } catch (const CommandEnd&) {
+            return;  // a refused load case: its message has been shown
+        }
         // A timber beam ends with its own result screen.
         if (!passerna()) return;
     }

@@ -162,7 +162,8 @@ void Form1::skrivnedb() {
     for (int i = CInt(forstapkt); i <= sistapkt; i += s) {
         const double w = pkmod != 0 ? nedbmax(i) : nedb(i);
         const double x = Int(1000 * (i * steg - vkonsl));
-        rader.push_back(tal(x) + tal(-Round(10000 * w) / 10));
+        const double y = -Round(10000 * w) / 10;
+        rader.push_back(tal(x) + tal(y == 0 ? 0 : y));
     }
     files().writeLines("c:\\dudidor\\veltrum\\nedböjning.txt", rader);
 }
