@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/bounded.h"
 
@@ -85,6 +86,10 @@ struct AnalysisState {
     double inflstod = 0;
     double infltvar = 0;
 
+    // The fixed-end flags as they were before the set-up of a case released
+    // a clamp for a hinge on it; the end of the solution puts them back.
+    int sparvinsp = 0, sparhinsp = 0;
+
     // Notes shown once: the upward load and the equilibrium note while the
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
@@ -101,5 +106,25 @@ struct AnalysisState {
     int brukpass = 0;
     float faktlage = 0;
     vb::BArray<double, 0, 1203> mmaxspar;
-    vb::BArray<double, 0, 1202> andraord;    // second-order angle change per point
+    // Loads on the supports of the last single-span solution, kept for the
+    // reactions of the continuous beam.
+    vb::BArray<double, 0, 49> enfackdirekt;
+};
+
+// How a force at an interior support is spread over the points: forsta gets
+// the share iforsta, sista the share isista, each point between them mitt.
+struct Stodfordelning {
+    int forsta = 0, sista = 0;
+    double iforsta = 0, isista = 0, mitt = 0;
+};
+
+// Thrown by the solution when the case cannot be used (quality level 3);
+// the case driver shows its message and resets the model.
+struct ObrukbarLosning {};
+
+// The load counts and flags that the single-span method puts aside while it
+// solves for unit loads.
+struct Upplagda {
+    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
 };

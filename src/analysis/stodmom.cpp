@@ -21,7 +21,7 @@ int punktFore(double r) {
 // The moment at an interior support from the moment of the point before it
 // and the shear just left of it; beside a frame leg or rotational spring the
 // moment jumps, and it is extrapolated from the side that carries it.
-double Form1::stodmoment(int i) const {
+double Form1::stodmomentvid(int i) const {
     const double r = stodx(i) / steg;
     const int p = punktFore(r);
     if (stodpost(3, i) == 0) return moment(p) + hogerled(i) * (r - p) * steg;
@@ -33,7 +33,7 @@ void Form1::stodmom() {
     if (vkonsl == 0) msstod(0) = punktm(0);
     stodx(0) = 0;
     stodx(antfack) = totlangd;
-    for (int i = 1; i <= antfack - 1; ++i) step([&] { msstod(i) = stodmoment(i); });
+    for (int i = 1; i <= antfack - 1; ++i) step([&] { msstod(i) = stodmomentvid(i); });
 
     // The ends. A clamped end and a frame leg at an end both carry the end
     // moment of the solution, which stands at the end point.
@@ -118,8 +118,8 @@ void Form1::stodtvar() {
 // marks the combination pass set.
 bool Form1::lastIntillStod(int i) const {
     if (akande == 0) return fjadpunkt(i) != 0;
-    const long fran = akgrupp != 0 ? CLng(nplastg1 + 1) : CLng(nplastg2 + 1);
-    const long till = akgrupp != 0 ? CLng(nplast - 1) : CLng(nplastg1);
+    const long fran = akgrupp1 != 0 ? CLng(nplastg1 + 1) : CLng(nplastg2 + 1);
+    const long till = akgrupp1 != 0 ? CLng(nplast - 1) : CLng(nplastg1);
     for (long k = fran; k <= till; ++k)
         if (std::abs(plastl(k, 2) - stodx(i) - vkonsl) < steg) return true;
     return false;

@@ -28,4 +28,7 @@ struct ProjectState {
     std::vector<Angerkopia> angerkopior;
     // Document header of the printed pages.
     std::string konstruktor, littera, dokumentnamn, projnamn;
+    // Divisor of the stiffness at a hinge point: 3000000 after a project file
+    // is read, 800000 after a new span layout is typed.
+    double ledreduk = 0;
 };

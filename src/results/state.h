@@ -18,6 +18,13 @@ struct ResultsState {
     // Result lines of the design and the section descriptions (0..140).
     vb::BArray<std::string, 0, 140> restext;
     int antrestext = 0;
+    // Result-screen state that every analysis case resets: the value at the
+    // cursor, the query row, the diagram state and the query lines.
+    double musvarde = 0;
+    double fragrad = 0;
+    int diagval = 0;
+    vb::BArray<std::string, 0, 62> datarader;
+    int antdata = 0;
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
     // span was added; set after each run, read by the support values.

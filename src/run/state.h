@@ -34,7 +34,6 @@ struct RunState {
     double btgresrad = 0;      // concrete value of the result rows
     int ejflytl = 0;           // the run start switched limit-load theory off for this run
     int ritpos = 0;            // drawing position of the result screen
-    vb::BArray<std::string, 0, 40> datarader;  // query lines of the result screen
     // Envelopes of a run per calculation point, and the support extremes.
     vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
@@ -45,7 +44,6 @@ struct RunState {
     int btgvarnad = 0, stalvarnad = 0;
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
-    int ejskjuv = 0;           // shear deformations unusable for this model
     int utanpunkt = 0;         // the case has no point loads
     int konsutan = 0, hkonsutan = 0, vkonsutan = 0;  // a cantilever without a hidden end span
     int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
@@ -85,28 +83,21 @@ struct RunState {
     int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
     double egenkoeff = 0;                        // self-weight coefficient of the cases
 
-    // The combination pass: the span lists of a pattern (first list from
-    // element 0 up, nkrad entries; second from -1 down to nextr + 1), springy
-    // supports with a point load beside them, the run's largest timber
-    // moment and shear per point of a case and its timber utilisation.
-    vb::BArray<double, -46, 46> extrlista;
-    double nextr = -1;
+    // The combination pass: springy supports with a point load beside them,
+    // the largest timber moment and shear per point of a case and the run's
+    // timber utilisation, the lateral-torsional maxima of a call.
     vb::BArray<double, 0, 62> fjadpunkt;
     int fjadlast = 0;
     vb::BArray<float, 0, 1203> tramom, tratvar;
     float tramax = 0;
     double vippmax1 = 0, vippmax2 = 0;
-    // The load cases: the free point loads (column 1 P, column 2 x) with the
-    // count antbenl, the fixed parts of the normal forces, the load-duration
-    // letter of a timber case, the self weight of spans 1 and 2 taken as
-    // normal force, their scales, the largest normal force of the cases, the
-    // first eccentricities at the first and second position.
-    vb::BArray2<double, 0, 130, 0, 2> punktl2;
-    double nkstart = 0, nkstart2 = 0;
+    // The load cases: the load-duration letter of a timber case, the self
+    // weight of spans 1 and 2 taken as normal force, their scales, the
+    // largest normal force of the cases, the first eccentricities at the
+    // first and second position.
     std::string lasttid;
     double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
     double ritvarde = 0, ritvarde3 = 0;
-    int akgrupp = 0;  // travelling group analysed alone: -1 group 1, 0 group 2
     // The run end: the rotations kept over the deflection pass of the
     // permanent loads, and the largest deflection of each span (m).
     vb::BArray<double, 0, 1202> vinkandspar;
@@ -116,7 +107,30 @@ struct RunState {
     // The envelopes of the concrete iterations of a run, kept for a section
     // alternative: largest and smallest shear per point.
     vb::BArray<double, 0, 1203> vmax2, vmin2;
-    // UNTIL MERGED (declared on wt-kor).
-    double pelarval = 0;
-    int fallmoment = 0;
+    // Span lists of the pattern loading: spans that take the downward free
+    // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
+    // nextr+1; span k lies between supports k-1 and k. Every span of the
+    // largest model fits in one list.
+    vb::BArray<double, -46, 46> extrlista;
+    int nextr = -1;
+    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
+    vb::BArray2<double, 0, 14, 0, 1> extramom;
+    int antextramom = 0;
+    // Free point loads of a case for the pattern loading, column 1 P (kN),
+    // column 2 x (m), rows 0..antbenl-1.
+    vb::BArray2<double, 0, 130, 0, 2> punktl2;
+    // Travelling-load pass: -1 while one travelling group is analysed alone,
+    // and which (-1 group 1, 0 group 2).
+    int akensam = 0, akgrupp1 = 0;
+    // Fixed parts of the normal forces of the case (kN, compression positive).
+    double nkstart = 0, nkstart2 = 0;
+
+    // Read by the analysis of every case: shear deformations found unusable
+    // by the run (-1), the deflection pass of a load-grid run, the limit-load
+    // factor search under way, the normal-force step done for the run, a
+    // cantilever without its own check, the verification batch, results as
+    // stresses; the second-order angle change per point of the iteration.
+    double ejskjuv = 0;
+    int nedbpass = 0, granssok = 0, ejnkmax = 0;
+    vb::BArray<double, 0, 1203> andraord;
 };

@@ -136,6 +136,11 @@ struct SectionsState {
     int tfuttext = 0;  // the flange-width note has been shown
     vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
 
+    // Flags of the section that exclude the lateral-torsional buckling check
+    // after a case, and the span length above which it may govern a tube or
+    // hat section (m).
+    int stalvarde6 = 0, kortext = 0, ejvipp = 0;
+    double minsekt = 0;
     // Profiled steel sheet: -1 when the section is a sheet; per point the
     // column-5 value of the sheet's row of the sheet table.
     int platval = 0;

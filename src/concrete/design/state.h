@@ -7,6 +7,14 @@
 
 struct ConcreteDesignState {
     int brukflagga = 0;  // set by the service-state design at some cracking states
+    // Prestressing force at the left anchor (kN) and the lowest row of
+    // plastpk that holds the tendon's equivalent point loads.
+    double spkraftv = 0;
+    int spanrad = 0;
+    // Angle change per point of the cracked concrete in service (rad).
+    vb::BArray<double, 0, 1203> btgkrok;
+
+    int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // Cracked state per point; the bar texts of the two layers per span.
     vb::BArray<double, 0, 1209> sprickpkt;
     vb::BArray<std::string, 0, 42> armtext1, armtext2;

@@ -25,6 +25,10 @@ struct ConcreteInputState {
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
     int spannval = 0;    // -1 when prestressing is chosen in the concrete panel
     int btgsektion = 0;  // non-zero while the section is a concrete section
+    // Tendon coordinate per station (m below the upper edge).
+    vb::BArray<double, -1, 244> linkoord;
+
+    double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
     // layers; a spacing of 1000 or more is no bars.
     vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
