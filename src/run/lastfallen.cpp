@@ -174,10 +174,11 @@ void Form1::nyfripunkt(double p, double x, bool rakna) {
     if (p < 0) neglast = -1;
 }
 
-// A marker row of plastl where a point load of the grid acts (the sign is
-// that of the load); the timber design and the drawing read them. A marker
+// A marker row of plastl where a point load p of the grid acts, with the
+// sign of the load; the timber design and the drawing read them. A marker
 // already in the table is not written again.
-void Form1::nymarkor(double p, double x) {
+void Form1::nymarkor(double last, double x) {
+    const double p = last > 0 ? markor : -markor;
     for (int i = 0; i < nmarkor; ++i)
         if (plastl(i, 1) == p && plastl(i, 2) == x) return;
     if (nmarkor > decltype(plastl)::hi1) {
@@ -252,17 +253,17 @@ void Form1::punktrad(int r, int j) {
     const double q = b - j * helbrott * fri;
     const double pf1 = neg1 ? 0 : q * a1 * f;
     nypunkt(pf1, p1, true);
-    if (pf1 != 0 && !neg1) nymarkor(markor, p1);
+    if (pf1 != 0 && !neg1) nymarkor(pf1, p1);
     const double pf2 = q * a2 * f;
     nypunkt(pf2, p2, pf2 != 0);
-    if (!neg2 && pf2 != 0) nymarkor(pf2 > 0 ? markor : -markor, p2);
+    if (!neg2 && pf2 != 0) nymarkor(pf2, p2);
     if (j * fri != 0 && helbrott == 0) {
         const double pb1 = neg1 ? 0 : fri * a1 * f;
         nyfripunkt(pb1, p1, true);
-        if (std::abs(pb1) > 0 && p1 < slutx) nymarkor(markor, p1);
+        if (pb1 != 0 && p1 < slutx) nymarkor(pb1, p1);
         const double pb2 = fri * a2 * f;
         nyfripunkt(pb2, p2, pb2 != 0);
-        if (pb2 != 0) nymarkor(pb2 > 0 ? markor : -markor, p2);
+        if (pb2 != 0) nymarkor(pb2, p2);
     }
 }
 

@@ -9,6 +9,16 @@
 using namespace vb;
 
 void Form1::run_Click() {
+    // A state of the model that an analysis cannot handle ends the command
+    // after its message; the program goes on.
+    try {
+        korning();
+    } catch (const CommandEnd&) {
+        resgiltig = 0;
+    }
+}
+
+void Form1::korning() {
     step([&] { sparnamn(); });
     if (!runstart()) return;
     korstatus();
