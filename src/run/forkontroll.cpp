@@ -83,13 +83,12 @@ bool Form1::andraordning() {
     hinsp = 0;
     double q = 0;
     const bool rakn = step([&] {
-        double noll = 0;
         for (int i = 0; i <= antdel; ++i) andraord(i) = 0;
-        kör(noll);
+        kör();
         const double d1 = nedb(m);
         for (int pass = 1; pass <= 12; ++pass) {
             for (int i = 0; i <= antdel; ++i) andraord(i) = Div(nedb(i), eipkt(i));
-            kör(noll);
+            kör();
         }
         q = Div(nedb(m), d1);
     });

@@ -157,8 +157,7 @@ void Form1::spannegenvikt() {
     Command2_Click();
     egenfaktor = 0.85;
     solvny = -1;
-    double noll = 0;
-    kör(noll);
+    kör();
     for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
         spannmpos(k) = std::max(moment(k), 0.0);
         spannmneg(k) = std::min(moment(k), 0.0);
@@ -187,8 +186,7 @@ void Form1::enhetsmoment() {
             npmom = 1;
             if (grid5tab(i, 8) == 0) return;
             ntrap = 0;
-            double noll = 0;
-            kör(noll);
+            kör();
             enhklar = -1;
             for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
                 enhmom(k, i) = moment(k);

@@ -29,23 +29,17 @@ void Form1::korning() {
         step([&] {
             if (akande != 0)
                 akkor();
-            else {
-                int direkt0 = 0;
-                kombkor(direkt0);
-            }
+            else
+                kombkor(0);
         });
     } else {
-        sys.window.autoRedraw = true;
+        dev(1).autoRedraw = true;
         kvalniva = 0;
         jamvfel = 0;
         ntrap = 0;
         ntrapp = 0;
         if (!lasttabeller()) return;
-        try {
-            step([&] { lastfallen(); });
-        } catch (const CommandEnd&) {
-            return;  // a refused load case: its message has been shown
-        }
+        step([&] { lastfallen(); });
         // A timber beam ends with its own result screen.
         if (!passerna()) return;
     }
@@ -117,7 +111,7 @@ bool Form1::korreset() {
     nedbrad = 0;
     for (int i = vinsp; i <= antfack - hinsp; ++i)
         if (stodpost(3, i) != 0) nedbrad = -1;
-    sys.window.autoRedraw = false;
+    dev(1).autoRedraw = false;
     datarader(0) = "";
     neglast = 0;
     startklar = -1;
