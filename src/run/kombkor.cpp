@@ -24,6 +24,9 @@ void Form1::kombkor(int mode) {
     lastfaktor = 1;
     Grid1.setVisible(false);
 
+    // The direct-load road: one analysis. Under limit-load theory the case
+    // is analysed elastically here: the search for its limit-load factor is
+    // not built yet.
     if ((pkmod == 0 && ntrapp == 0) || flytl.checked())
         kör(0);
     else

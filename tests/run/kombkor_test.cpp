@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <string>
 
 #include "support/balk.h"
@@ -65,6 +67,29 @@ TEST_F(Kombkor, SpringMarksHoldForOneRun) {
     f.run_Click();
     EXPECT_EQ(f.fjadpunkt(1), 0);
     EXPECT_EQ(f.fjadlast, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KombkorDirekt, ADirectLoadRunsItsCaseToTheDeflectionFile) {
+    // One span of 6 m under 10 kN/m with EI 1000 kNm2: 5 q L^4 / 384 EI =
+    // 168.75 mm at mid-span, written upwards negative.
+    TestHost host;
+    Form1& f = *host.form;
+    balk(f, {6});
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.trapl(0) = trapets{10, 10, 0, 6};
+    f.ntrap = 1;
+    std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));
+    f.run_Click();
+    const std::vector<std::string> rader = host.files.readLines("c:\\dudidor\\veltrum\\nedböjning.txt");
+    ASSERT_EQ(rader.size(), 21u);
+    EXPECT_EQ(vb::Val(rader[10]), 3000);
+    EXPECT_NEAR(vb::Val(rader[10].substr(6)), -168.75, 0.2);
+    EXPECT_NEAR(f.nedb(600), 0.16875, 0.0003);
 }
 
 }  // namespace
