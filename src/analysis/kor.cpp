@@ -3,7 +3,10 @@
 // end is solved by the single-span method: the beam as one span, the
 // interior reactions from the compatibility of unit loads at the supports,
 // and the span once more with those reactions as loads.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "shell/form1.h"
 
@@ -121,11 +124,28 @@ void Form1::enfackslosning() {
     // for it while the span is solved, so that a frame leg there counts.
     const double rot1 = stodpost(3, 1);
     const double fackl1 = facklangd(1);
+    // The loads of the case while unit loads are solved.
+    const int nP = nplast;
+    std::array<std::array<double, 2>, decltype(plastl)::hi1 + 1> P{};
+    Upplagda sparade{};
+    const int spPkmod = pkmod;
+    bool uppehall = false;
+    auto lasterTillbaka = [&] {
+        for (int r = 0; r <= nP - 1; ++r) {
+            plastl(r, 1) = P[static_cast<size_t>(r)][0];
+            plastl(r, 2) = P[static_cast<size_t>(r)][1];
+        }
+        aterupplagda(sparade);
+        uppehall = false;
+    };
     Aterstall modell([&, rot1, fackl1] {
         antfack = N;
         stodlage();
         stodpost(3, 1) = rot1;
         facklangd(1) = fackl1;
+        if (uppehall) lasterTillbaka();
+        nplast = nP;
+        pkmod = spPkmod;
         enfack = 0;
         kopieraq = 0;
     });
@@ -145,11 +165,9 @@ void Form1::enfackslosning() {
     for (int k = 1; k <= N - 1; ++k) d(k) = stodpost(2, k) * lastfaktor - stodnedb(X[static_cast<size_t>(k)]);
 
     // 5, 6. The loads of the case are put aside.
-    const int nP = nplast;
-    std::array<std::array<double, 2>, decltype(plastl)::hi1 + 1> P{};
     for (int r = 0; r <= nP - 1; ++r) P[static_cast<size_t>(r)] = {plastl(r, 1), plastl(r, 2)};
-    const Upplagda sparade = upplagda();
-    const int spPkmod = pkmod;
+    sparade = upplagda();
+    uppehall = true;
     pkmod = 0;
     lasterUppehall();
 
@@ -169,21 +187,21 @@ void Form1::enfackslosning() {
         enfacket();
         for (int o = 1; o <= N - 1; ++o) F(o, m) = stodnedb(X[static_cast<size_t>(o)]) - d0(o);
     }
+    // A spring gives way under its support's force.
+    for (int o = 1; o <= N - 1; ++o) F(o, o) += stodpost(1, o);
 
-    // 8, 9. The interior reactions.
+    // 8, 9. The interior reactions. The solutions carry every point load
+    // times the load factor, the unit loads too: the forces found are loads
+    // before the factor, the reactions are those loads after it.
     if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
-    for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = stodkraft(o) - stoddirekt(o);
+    for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o);
 
     // 10, 11. The span under the case and the reactions.
-    for (int r = 0; r <= nP - 1; ++r) {
-        plastl(r, 1) = P[static_cast<size_t>(r)][0];
-        plastl(r, 2) = P[static_cast<size_t>(r)][1];
-    }
+    lasterTillbaka();
     for (int k = 1; k <= N - 1; ++k) {
         plastl(nP + k - 1, 1) = stodkraft(k);
         plastl(nP + k - 1, 2) = X[static_cast<size_t>(k)];
     }
-    aterupplagda(sparade);
     nplast = nP + N - 1;
     kontrollkor = 0;
     kopieraq = -1;
@@ -198,8 +216,6 @@ void Form1::enfackslosning() {
     inspmom(N) = inspmom(1);
     inspmom(1) = 0;
     for (int h = 1; h <= N - 1; ++h) stodreak(h) = R[static_cast<size_t>(h)] - enfackdirekt(h);
-    nplast = nP;
-    pkmod = spPkmod;
 }
 
 Upplagda Form1::upplagda() const {

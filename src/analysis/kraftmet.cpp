@@ -5,15 +5,17 @@
 // frame leg; the rows that follow, in support order). Every statement whose
 // arithmetic faults is left out and the solution goes on with the next one;
 // the checks at the end of the solution judge what comes out.
+#include <array>
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
 
 namespace {
 
-// The primary deflection and rotation lines satisfy the compatibility
-// conditions within this relative asymmetry of the matrix, or the quality
-// level says how far they do not.
+// Relative difference between a matrix element and its mirror image that
+// makes the result slightly uncertain (level 1) or doubtful (level 2).
 constexpr double osymLiten = 0.001, osymStor = 0.005;
 // A rotational flexibility at or below this is a rigid clamp: a redundant,
 // but nothing on the diagonal.
@@ -107,8 +109,10 @@ void Form1::flexlosning() {
     for (int i = 1; i <= antfack - 1; ++i)
         step([&] { hogerled(i) = lastfaktor * stodpost(2, i) - stodnedb(stodx(i)); });
 
-    // 6. The flexibility matrix: built anew or taken from a cache.
-    if ((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) {
+    // 6. The flexibility matrix: built anew or taken from a cache. A kept
+    // matrix of another size belongs to another model and is never used.
+    const bool annanStorlek = antobek != forstaMomentrad + nm;
+    if (((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) || annanStorlek) {
         solvny = 0;
         byggflexmat(mstod.data(), nm);
     } else {
@@ -128,7 +132,10 @@ void Form1::flexlosning() {
             if (r > osymStor) kvalniva = 2;
             else if (r > osymLiten) kvalniva = 1;
         }
-    if (!ekvlos(n, hogerled, flexmat, stodkraft)) obrukbarLosning();
+    if (!ekvlos(n, hogerled, flexmat, stodkraft)) {
+        ledaterstall();
+        obrukbarLosning();
+    }
 
     // 8. The redundants as loads on the primary system.
     for (int p = 0; p <= antdel; ++p) punktq(p) = ensplast(p);
@@ -164,7 +171,7 @@ void Form1::byggflexmat(const int* mstod, int nm) {
     const int sistaInre = antfack - 1;
     // The deflections at the interior supports and the rotations at the
     // restrained ones of the current deflection line, into column j; the
-    // rotation at an end support as `andstod` says.
+    // rotation at restrained support v is andvinkel(v).
     auto kolumn = [&](int j, auto&& andvinkel) {
         for (int i = 1; i <= sistaInre; ++i) step([&] { flexmat(i, j) = stodnedb(stodx(i)); });
         for (int r = 0; r < nm; ++r) {

@@ -18,7 +18,31 @@ int pkt(double v) { return CInt(Int(v)); }
 
 }  // namespace
 
+bool Form1::inomAnalysgranser() const {
+    // Rows from..to of a load table within its rows lo..hi.
+    auto inom = [](long fran, long till, long lo, long hi) { return till < fran || (fran >= lo && till <= hi); };
+    int momentstod = 0;
+    for (int k = 0; k <= std::min(antfack, 62); ++k)
+        if (stodpost(3, k) != 0 || (k == 0 && vinsp == 1) || (k == antfack && hinsp == 1)) ++momentstod;
+    return antfack >= 1 && antfack <= decltype(rotspar)::hi && antdel >= 1 && antdel <= decltype(tempkrok)::hi &&
+           antfack - 1 + momentstod <= decltype(stodkraft)::hi &&
+           inom(pl2grp + 1, npmom - 1, pmoml.lo1, pmoml.hi1) &&
+           inom(0, antextramom - 1, extramom.lo1, extramom.hi1) && inom(0, nkrok - 1, krokl.lo1, krokl.hi1) &&
+           inom(std::min(ntrapg1, ntrapg2) + 1, ntrap - 1, trapl.lo, trapl.hi) &&
+           inom(0, ntrapls - 1, trapls.lo, trapls.hi) && inom(0, ntrapp - 1, trapp.lo, trapp.hi) &&
+           inom(0, npara - 1, parabl.lo, parabl.hi) &&
+           inom(std::min(nplastg1, nplastg2) + 1, nplast - 1, plastl.lo1, plastl.hi1) &&
+           inom(spanrad, antpl2 - 1, plastpk.lo1, plastpk.hi1) && inom(0, antbenl - 1, punktl2.lo1, punktl2.hi1) &&
+           inom(0, antled - 1, ledpost.lo2, ledpost.hi2) && inom(nextr + 1, CInt(nkrad) - 1, extrlista.lo, extrlista.hi);
+}
+
 bool Form1::lastuppstallning() {
+    // A model or a load list beyond the tables of the analysis is refused
+    // before anything has changed.
+    if (!inomAnalysgranser()) {
+        MsgBox(medd(145));
+        endCommand();
+    }
     // A point moment cannot take part in the natural-frequency pattern: the
     // command ends before anything has changed.
     if (egensvang != 0 && inflmod == 0 && (npmom > 0 || antextramom > 0)) {

@@ -3,6 +3,9 @@
 // stiff support widths; then the equilibrium and compatibility checks with
 // the quality level of the case, and the undoing of what the set-up changed
 // in the model.
+#include <algorithm>
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -192,8 +195,7 @@ void Form1::losningskontroll() {
             }
             if (flytl.checked()) {
                 MsgBox("Gränslast funkar bara med rättvänd balk");
-                momentlasterNoll();
-                modelleraterstall();
+                losningAvbruten();
                 endCommand();
             }
         }
@@ -238,7 +240,13 @@ void Form1::momentlasterNoll() {
     for (int i = 0; i <= antdel; ++i) krokn(i) = tvkrok(i) = punktm(i) = 0;
 }
 
+void Form1::losningAvbruten() {
+    momentlasterNoll();
+    modelleraterstall();
+}
+
 void Form1::obrukbarLosning() {
+    losningAvbruten();
     kvalniva = 3;
     throw ObrukbarLosning{};
 }

@@ -40,7 +40,7 @@ struct AnalysisState {
     double sumreak = 0;     // sum of the reactions of the case (kN)
     float maxpkt = 0;       // largest lumped line load per point of the run (kN)
     double vindfaktor = 0;  // the wind height factor last evaluated
-    double lastfaktor = 0;  // factor on all loads of an analysis (1 normally)
+    double lastfaktor = 1;  // factor on all loads of an analysis
 
     // Results per point: moment (kNm), shear just right of the point (kN),
     // deflection (m), rotation (rad), and the angle change of the final

@@ -23,11 +23,15 @@ Reaktioner statik(const double* p, const double* m1, const double* m2, double* r
     Reaktioner r;
     r.rb = t / antdel + sm / totlangd;
     r.ra = s - r.rb;
-    r1[0] = mlast(0);
-    r2[0] = r.ra - p[0];
+    // Running sums kept in registers: the arrays may share memory.
+    double moment = mlast(0), tvar = r.ra - p[0];
+    r1[0] = moment;
+    r2[0] = tvar;
     for (int i = 1; i <= antdel; ++i) {
-        r1[i] = r1[i - 1] + r2[i - 1] * steg + mlast(i);
-        r2[i] = r2[i - 1] - p[i];
+        moment = moment + tvar * steg + mlast(i);
+        tvar -= p[i];
+        r1[i] = moment;
+        r2[i] = tvar;
     }
     if (!std::isfinite(r1[antdel]) || !std::isfinite(r2[antdel])) vb::fault("Overflow");
     return r;

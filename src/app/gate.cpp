@@ -19,6 +19,8 @@ void EventGate::run(const std::function<void()>& handler) {
         // An event nested in another leaves the ending to the outer one:
         // the signal is not thrown through the toolkit's frames.
         ended_ = true;
+    } catch (const vb::CommandEnd&) {
+        // The command ended after its message; the program goes on.
     } catch (const vb::Fault& f) {
         failure = f.what();
     } catch (const std::exception& e) {

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     if (gate.ended()) return 0;
     dialogs.parent = &view;
     view.show();
+    view.activateWindow();
     gate.run([&form] { form.Text3.setFocus(); });
     if (gate.ended()) return 0;
     return QApplication::exec();

@@ -1,4 +1,5 @@
-// The help command of the main window while a load grid is shown.
+// The help command of the main window while a load grid or the
+// reinforcement grid is shown.
 #include "shell/form1.h"
 
 namespace {
@@ -39,5 +40,7 @@ void Form1::jälp_Click() {
     if (Grid1.visible() || Grid2.visible()) {
         if (engelska != 0) MsgBox(kGridHelpEnglish);
         else MsgBox(Grid1.visible() ? kLineGridHelp : kPointGridHelp);
+    } else if (Grid3.visible()) {
+        MsgBox(medd(140));
     }
 }

@@ -50,6 +50,20 @@ constexpr const char* kWindHint =
     "Om du skriver v även i kolumnen för bunden last kan du få vindlast, som varierar med höjden enl BKR. "
     "Baka då in förmfaktorn i b0 och b1.";
 
+// The imposed-load categories reduced by their loaded area A (m2): above
+// the limit the factor is max(0.7, 1.15 - A / divisor); the unreduced bound
+// and free values in hundredths (0: the bound value is left alone).
+struct AreaRule {
+    const char* label;
+    double limit, divisor, bound, free;
+};
+
+constexpr AreaRule kAreaRules[] = {
+    {"Vistelsel.", 15, 100, 50, 150},
+    {"Samlingsl.", 30, 200, 100, 150},
+    {"Trängsell.", 30, 200, 0, 400},
+};
+
 // n(v): v taken to a whole number (halves to even), in hundredths.
 std::string hundredths(double v) { return Str(Round(v) / 100); }
 
@@ -132,31 +146,16 @@ void Form1::vinddata() {
 void Form1::ytreduktion(ui::Grid& g, int r) {
     const double area = Val(g.cell(r, 6));
     const std::string& label = g.cell(r, 0);
-    if (label == "Vistelsel.") {
-        if (area > 15) {
-            const double f = std::max(0.7, 1.15 - area / 100);
-            g.setCell(r, 2, hundredths(f * 50));
-            g.setCell(r, 3, hundredths(f * 150));
-        } else {
-            g.setCell(r, 2, Str(0.5));
-            g.setCell(r, 3, Str(1.5));
-        }
-    } else if (label == "Samlingsl.") {
-        if (area > 30) {
-            const double f = std::max(0.7, 1.15 - area / 200);
-            g.setCell(r, 2, hundredths(f * 100));
-            g.setCell(r, 3, hundredths(f * 150));
-        } else {
-            g.setCell(r, 2, Str(1.0));
-            g.setCell(r, 3, Str(1.5));
-        }
-    } else if (label == "Trängsell.") {
-        if (area > 30) {
-            const double f = std::max(0.7, 1.15 - area / 200);
-            g.setCell(r, 3, hundredths(f * 400));
-        } else {
-            g.setCell(r, 3, Str(4.0));
-        }
+    for (const AreaRule& k : kAreaRules) {
+        if (label != k.label) continue;
+        // The reduction starts from the category's own values, whatever the
+        // row holds.
+        const bool reduced = area > k.limit;
+        const double f = reduced ? std::max(0.7, 1.15 - area / k.divisor) : 1;
+        auto value = [&](double hundreds) { return reduced ? hundredths(f * hundreds) : Str(hundreds / 100); };
+        if (k.bound > 0) g.setCell(r, 2, value(k.bound));
+        g.setCell(r, 3, value(k.free));
+        return;
     }
 }
 

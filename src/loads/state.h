@@ -1,6 +1,7 @@
 // Variables of the main window owned by loads and load groups.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/bounded.h"
@@ -123,6 +124,12 @@ struct LoadsState {
     double akfri21 = 0;  // free distance group 2 left to group 1 right, -1 overlap
     double akmomy = 0;   // accompanying moment about y, the panel's % / 50
     int akflagga = 0;    // -1 once group 2 holds loads
+    // The travelling-load panel: -1 while opening it selects group 1 itself
+    // (nothing is stored then), the group it shows (1 or 2; 0 before it is
+    // first opened), and -1 once the travelling-load pass has run.
+    int akfyller = 0;
+    int akvisad = 0;
+    int akkorgjord = 0;
 
     // Filled rows of the line-load, point-load and point-moment grids (-1
     // after the reset), and the line-load grid's numeric copy (rows 0..40).

@@ -1,8 +1,113 @@
-// The travelling-load panel's button: cancel the travelling-load mode, or
-// store the panel's values for the group shown.
+// The travelling-load panel: the command that switches the travelling-load
+// mode on and opens the panel, the two group buttons, the key handling of the
+// fields, and the button that cancels the mode or stores the group shown.
 #include "shell/form1.h"
 
 using namespace vb;
+
+namespace {
+
+constexpr int kComma = 44, kPoint = 46, kMinus = 45, kBlank = 32;
+
+void emptyIfZero(ui::TextBox& t) {
+    if (Val(t.text()) == 0) t.setText("");
+}
+
+}  // namespace
+
+std::array<double*, 7> Form1::akgrupp(int n) {
+    if (n == 1) return {&akvanster1, &akhoger1, &aksteg1, &akgamma1, &akdyn1, &aksida1, &akmin1};
+    return {&akvanster2, &akhoger2, &aksteg2, &akgamma2, &akdyn2, &aksida2, &akmin2};
+}
+
+std::array<ui::TextBox*, 7> Form1::akfalt() {
+    return {&Text10, &Text8, &Text9, &Text13, &Text14, &Text15, &Text16};
+}
+
+void Form1::aklagra(int n) {
+    const auto settings = akgrupp(n);
+    const auto fields = akfalt();
+    for (size_t i = 0; i < fields.size(); ++i) *settings[i] = Val(fields[i]->text());
+    // Text11 holds the distance from group 2's left load to group 1's right
+    // load (-1: the groups may overlap), Text12 the one from group 1's left
+    // load to group 2's right load.
+    akfri21 = Val(Text11.text());
+    akfri12 = Val(Text12.text());
+}
+
+void Form1::akvisa(int n) {
+    const auto shown = akgrupp(n);
+    const auto fields = akfalt();
+    const auto group1 = akgrupp(1);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        // Group 2's coefficients and dynamic addition that were never given
+        // (0 for the main-load coefficient, 100 for the others) show group 1's.
+        const double notGiven = i == 3 ? 0 : 100;
+        const bool fallBack = n == 2 && i >= 3 && *shown[i] == notGiven;
+        fields[i]->setText(Str(fallBack ? *group1[i] : *shown[i]));
+    }
+    Text11.setText(Str(akfri21));
+    Text12.setText(Str(akfri12));
+    // Zero distances and steps show as empty fields.
+    for (ui::TextBox* t : {&Text8, &Text9, &Text10, &Text11}) emptyIfZero(*t);
+    if (n == 1) {
+        emptyIfZero(Text12);
+        if (Val(Text13.text()) == 0) Text13.setText("1.3");
+    }
+    akvisad = n;
+}
+
+void Form1::akbyt(int n) {
+    // A click on the group already shown stores nothing: it would copy the
+    // fields into the other group and lose what was typed.
+    if (akfyller == 0 && akvisad == n) return;
+    if (akfyller != -1) aklagra(3 - n);
+    akvisa(n);
+}
+
+void Form1::åklast_Click() {
+    if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
+    Frame1.setVisible(true);
+    akande = -1;
+    runn.setVisible(false);
+    run.setVisible(false);
+    akfyller = -1;
+    Option1.setValue(true);
+    akfyller = 0;
+    Option2.setValue(false);
+    Text17.setText(Str(akmomy * 50));
+    pkmod = 0;
+    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
+}
+
+void Form1::Option1_Click() { akbyt(1); }
+void Form1::Option2_Click() { akbyt(2); }
+
+void Form1::akfalttangent(int& key) {
+    if (key == kComma) key = kPoint;
+}
+
+void Form1::akandrad(int& key) {
+    akfalttangent(key);
+    // An edited panel confirms instead of cancelling.
+    Command6.setCaption("OK");
+}
+
+void Form1::Text10_KeyPress(int& KeyAscii) {
+    if (KeyAscii == kMinus) {
+        MsgBox("Positive values!");
+        KeyAscii = kBlank;
+    }
+    akandrad(KeyAscii);
+}
+void Form1::Text8_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text9_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text13_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text14_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text15_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text16_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
+void Form1::Text11_KeyPress(int& KeyAscii) { akfalttangent(KeyAscii); }
+void Form1::Text12_KeyPress(int& KeyAscii) { akfalttangent(KeyAscii); }
 
 void Form1::Command6_Click() {
     if (Command6.caption() == medd(288)) {
@@ -16,32 +121,12 @@ void Form1::Command6_Click() {
     Frame1.setVisible(false);
     runn.setVisible(true);
     run.setVisible(true);
+    const int n = Option1.value() ? 1 : 2;
+    aklagra(n);
+    akmomy = Val(Text17.text()) / 50;
     // The three partial coefficients are the same for both groups.
-    if (Option1.value()) {
-        akvanster1 = Val(Text10.text());
-        akhoger1 = Val(Text8.text());
-        aksteg1 = Val(Text9.text());
-        akgamma1 = Val(Text13.text());
-        aksida1 = Val(Text15.text());
-        akmin1 = Val(Text16.text());
-        akdyn1 = Val(Text14.text());
-        akmomy = Val(Text17.text()) / 50;
-        akgamma2 = akgamma1;
-        aksida2 = aksida1;
-        akmin2 = akmin1;
-    } else {
-        akvanster2 = Val(Text10.text());
-        akhoger2 = Val(Text8.text());
-        aksteg2 = Val(Text9.text());
-        akgamma2 = Val(Text13.text());
-        akgamma1 = akgamma2;
-        aksida2 = Val(Text15.text());
-        akmin2 = Val(Text16.text());
-        aksida1 = aksida2;
-        akmin1 = akmin2;
-        akdyn2 = Val(Text14.text());
-        akmomy = Val(Text17.text()) / 50;
-    }
+    const auto from = akgrupp(n), to = akgrupp(3 - n);
+    for (size_t i : {3u, 5u, 6u}) *to[i] = *from[i];
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.
     if (aksteg1 == 0 || akvanster1 + akhoger1 == 0) {
@@ -50,11 +135,6 @@ void Form1::Command6_Click() {
         runn.setVisible(true);
         run.setVisible(false);
     }
-    // Text11 holds the distance from group 2's left load to group 1's right
-    // load (-1: the groups may overlap), Text12 the one from group 1's left
-    // load to group 2's right load.
-    akfri21 = Val(Text11.text());
-    akfri12 = Val(Text12.text());
     double noll = 0;
     step([&] { forbered(noll); });
     step([&] { ritindata(noll, noll); });

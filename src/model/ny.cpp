@@ -45,11 +45,16 @@ void Form1::ny_Click() {
     step([&] {
         ledtal = 0;
         ramben = 0;
+        vindref = 0;
         alum.setChecked(false);
         euler.setChecked(false);
         stalval = 0;
         profflagga = -1;
+        akflagga = 0;
         run.setVisible(true);
+        akvanster2 = 0;
+        akhoger2 = 0;
+        aksteg2 = 0;
     });
     // Menus of the input.
     step([&] {

@@ -29,7 +29,7 @@ struct ProgramEnd {};
 // The end of one command because of a state of the user's model, where the
 // old program ended itself after its message: the command that the user
 // started ends, the program keeps running. Not a Fault either; the command's
-// handler catches it.
+// handler catches it, and the window's event gate ends the event on it.
 struct CommandEnd {};
 
 [[noreturn]] inline void endCommand() { throw CommandEnd{}; }

@@ -57,6 +57,22 @@ void Form1::hem_Click() { valsadfamilj("hem", "hem", true); }
 void Form1::ipe_Click() { valsadfamilj("ipe", "ipe", true); }
 void Form1::unp_Click() { valsadfamilj("unp_Click", "u", true); }
 void Form1::usp_Click() { valsadfamilj("usp", "upe", true); }
+// The plate families end at once, without a message, when anything fails.
+void Form1::hatt_Click() {
+    try {
+        familj("hatt", "hatt");
+    } catch (const Fault&) {
+    }
+}
+
+void Form1::egepro_Click() {
+    try {
+        familj("egeprof", "egepro");
+        btgval = 0;
+    } catch (const Fault&) {
+    }
+}
+
 void Form1::tubes_Click() { familj("tubes_Click", "VKR"); }
 void Form1::kkrproil_Click() { familj("kkrproil_Click", "KKR"); }
 void Form1::Lstål_Click() { familj("L", "L"); }

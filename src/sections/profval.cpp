@@ -29,7 +29,22 @@ bool avsmalning(const std::string& t, double& d1, double& d2) {
     return streck > 0;
 }
 
+// The prompt for given capacities, the same in both languages.
+const char* const kKapacitetsfraga =
+    "Mrd, Vrd, (g)                                                                     eller Mrd, Mrd, Vrd, g                                                        eller  Mrd, Mrd, Vrd, tv-klass, tv-klass (g)                         (kNm, kN resp kg/m. Positivt moment först)";
+
 }  // namespace
+
+// Removes token `vid`; the tokens after it move one place left.
+void Form1::struktoken(int vid, int& antal) {
+    for (int i = vid; i <= antal; ++i) {
+        inltext(i) = inltext(i + 1);
+        inltal(i) = inltal(i + 1);
+    }
+    inltext(antal + 1).clear();
+    inltal(antal + 1) = 0;
+    --antal;
+}
 
 // Moves the tokens from index `fran` one place right; the count grows.
 void Form1::flyttatoken(int fran, int& antal) {
@@ -75,10 +90,27 @@ void Form1::profval(std::string& nyckel) {
     if (nyckel == "trp") svar = Str(0) + " " + Str(slutx - vkonsl);
     std::string fraga = dimensionsfraga(nyckel);
     int antal = 0;
+    const bool plattor = nyckel == "egepro" || nyckel == "hatt";
+    if (nyckel == "hatt") hattval = -1;
+    if (plattor) dimlage1 = -1;
     inmat(inltext, antal, fraga, svar);
-    const bool tomt = antal == 20;
-    dimminne = tomt ? std::string() : svar;
-    if (tomt) return;
+    dimlage1 = 0;
+    // The dialog has written the answer back into its default.
+    dimminne = svar;
+    if (antal == 20) return;
+    // A "k" among the first seven tokens: given capacities follow. The
+    // token itself is no value.
+    bool kapacitet = false;
+    for (int i = std::min(antal + 1, 6); i >= 0; --i) {
+        if (ord(inltext(i), "k")) {
+            struktoken(i, antal);
+            kapacitet = true;
+        }
+    }
+    if (kapacitet && nyckel != "EI") {
+        MsgBox(engelska != 0 ? "Capacities (k) can only be given with EI." : "Kapaciteter (k) anges bara med EI.");
+        return;
+    }
     const int tokens = antal + 2;
     if (valdkod != 6) {
         if (ord(inltext(1), "o")) {
@@ -88,7 +120,7 @@ void Form1::profval(std::string& nyckel) {
             autodim = 0;
         }
     }
-    const bool yled = ord(inltext(antal + 1), "y");
+    bool yled = ord(inltext(antal + 1), "y");
 
     // 5. A profiled sheet.
     if (nyckel == "trp" && tokens >= 2) {
@@ -110,6 +142,9 @@ void Form1::profval(std::string& nyckel) {
         nya[antalnya++] = rad;
     } else if (nyckel == " h" || nyckel == "EI") {
         antalnya = hojdsegment(nyckel, rad, antal, nya);
+    } else if (nyckel == "egepro" || nyckel == "hatt") {
+        antalnya = plattsnitt(nyckel, rad, antal, nya, yled);
+        if (antalnya == 0) return;
     } else if (nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
         rad[5] = position(3);
         rad[6] = inltext(4).empty() && nyckel == "VKR" ? slutx : position(4);
@@ -120,6 +155,10 @@ void Form1::profval(std::string& nyckel) {
     } else {
         if (!katalograd(nyckel, rad, antal)) return;
         nya[antalnya++] = rad;
+    }
+    if (kapacitet) {
+        for (int k = 0; k < antalnya; ++k)
+            if (!kapaciteter(nya[static_cast<size_t>(k)])) return;
     }
     // A U channel cannot bend about its weak axis.
     if (yled && (nyckel == "upe" || nyckel == "u")) {
@@ -138,7 +177,7 @@ void Form1::profval(std::string& nyckel) {
         const int ny = antstyv;
         for (int c = 0; c <= 6; ++c) styvtab(ny, c) = r[static_cast<size_t>(c)];
         ++antstyv;
-        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0)
+        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0 && nyckel != "egepro")
             for (int c = 0; c <= 2; ++c) styvtab(ny, c) = styvtab(ny - 1, c);
         if (yled && nyckel != " swe") styvtab(ny, 3) = styvtab(ny, 3) == 0 ? -1 : -styvtab(ny, 3);
         taborttackta();
@@ -200,6 +239,8 @@ std::string Form1::dimensionsfraga(const std::string& nyckel) {
     if (nyckel == "KKR") return medd(0);
     if (nyckel == "L") return medd(64);
     if (nyckel == "trp") return medd(66);
+    if (nyckel == "egepro") return medd(65);
+    if (nyckel == "hatt") return medd(372);
     if (nyckel == "hea" || nyckel == "heb" || nyckel == "hem") return medd(309);
     return medd(67);
 }
@@ -298,13 +339,15 @@ void Form1::tbalkvarden(Rad7& rad) {
     rad[6] = inltal(6) == 0 ? 50 : inltal(6);
 }
 
-// Heights of concrete and timber, or a given stiffness, over one or more
-// segments: values followed by positions. Returns the number of rows.
+// Heights of concrete and timber, a given stiffness, or the heights of a
+// welded I or hat section, over one or more segments: values followed by
+// positions. Returns the number of rows.
 int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::array<Rad7, 21>& nya) {
     const bool ei = nyckel == "EI";
+    const bool plattor = nyckel == "egepro" || nyckel == "hatt";
     const int tokens = antal + 2;
     int p = antal < 2 ? 2 : antal - antal % 2;
-    auto varde = [&](int t) { return ei ? Int(inltal(t)) : inltal(t) / 1000; };
+    auto varde = [&](int t) { return ei ? Int(inltal(t)) : plattor ? inltal(t) : inltal(t) / 1000; };
     int antalnya = 0;
     auto lagg = [&](double v0, double v1, double x0, double x1) {
         if (x0 == x1 && x0 != vkonsl) return;
@@ -318,6 +361,8 @@ int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::arr
             r[2] = v1;
             if (r[3] == 0) r[3] = 3;
             if (r[4] == 0) r[4] = 1;
+        } else if (plattor) {
+            r[4] = Int(v0) + v1 / 100000;
         } else {
             r[3] = v0;
             r[4] = pelare != 0 ? -1 : v1;
@@ -410,4 +455,47 @@ void Form1::taborttackta() {
             }
         }
     }
+}
+
+// Given capacities of a given-stiffness row: the moment resistances, the
+// shear resistance, the classes and the self weight go into the decimals of
+// columns 1 to 3, then the section's name is asked. False, with a message,
+// for values the decimals cannot hold.
+bool Form1::kapaciteter(Rad7& rad) {
+    int antal = 0;
+    std::string fraga = kKapacitetsfraga;
+    inmat(inltext, antal, fraga, kapminne);
+    const int n = antal == 20 ? 0 : antal + 2;
+    double mpos = inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
+    if (n == 2 || n == 3) {
+        vrdv = inltal(1);
+        g = inltal(2);
+    } else if (n == 4) {
+        mneg = inltal(1);
+        vrdv = inltal(2);
+        g = inltal(3);
+    } else {
+        mneg = inltal(1);
+        vrdv = inltal(2);
+        kl1 = inltal(3);
+        kl2 = inltal(4);
+        g = inltal(5);
+    }
+    auto fyrsiffrigt = [](double v) { return v >= 0 && v < 10000; };
+    auto klass = [](double v) { return v >= 0 && v <= 4; };
+    // An M- of 9999 reads back as "the same as M+".
+    if (!fyrsiffrigt(mpos) || !fyrsiffrigt(mneg) || mneg == 9999 || !fyrsiffrigt(vrdv) || !fyrsiffrigt(g) || !klass(kl1) ||
+        !klass(kl2)) {
+        MsgBox(engelska != 0 ? "Mrd, Vrd and g from 0 to 9999, classes from 1 to 4!"
+                             : "Mrd, Vrd och g från 0 till 9999, tvärsnittsklasser från 1 till 4!");
+        return false;
+    }
+    rad[1] += Int(mpos) / 10000 + Int(mneg) / 100000000;
+    rad[2] += Int(vrdv) / 10000 + Int(g) / 100000000;
+    rad[3] += Int(kl1) / 10 + Int(kl2) / 100;
+    std::string namnfraga = "Profilnamn", namn = egenprofil;
+    int namnantal = 0;
+    inmat(inltext, namnantal, namnfraga, namn);
+    if (namnantal != 20) egenprofil = namn;
+    return true;
 }

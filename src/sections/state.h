@@ -84,6 +84,8 @@ struct SectionsState {
     int tbtgval = 0;        // the section is a concrete T-beam
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
+    std::string kapminne;   // remembered answer of the capacities and flange-load prompts
+    vb::BArray<double, 0, 20> hattdata;  // the hat data file's values (lines 1..20 at 0..19)
     int tjockvarn = 0;      // the plate-thickness note has been shown
 
     // Per calculation point: bending stiffness over the point spacing

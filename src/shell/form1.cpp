@@ -422,6 +422,8 @@ void Form1::wireHandlers() {
     symm.Click = [this] { symm_Click(); };
     tbalk.Click = [this] { tbalk_Click(); };
     Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
+    Text11.KeyPress = [this](int& k) { Text11_KeyPress(k); };
+    Text12.KeyPress = [this](int& k) { Text12_KeyPress(k); };
     Text13.KeyPress = [this](int& k) { Text13_KeyPress(k); };
     Text14.KeyPress = [this](int& k) { Text14_KeyPress(k); };
     Text15.KeyPress = [this](int& k) { Text15_KeyPress(k); };

@@ -60,7 +60,6 @@ void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
-void Form1::egepro_Click() {}
 void Form1::egesväng_Click() {}
 void Form1::fackändr_Click() {}
 void Form1::File1_DblClick() {}
@@ -78,11 +77,7 @@ void Form1::Grid4_KeyPress(int&) {}
 void Form1::Grid4_MouseDown(int, int, double, double) {}
 void Form1::Grid4_SelChange() {}
 void Form1::Grid5_KeyPress(int&) {}
-void Form1::gridlast_Click() {}
-void Form1::gridlastm_Click() {}
-void Form1::gridlastpu_Click() {}
 void Form1::gridrörlig_Click() {}
-void Form1::hatt_Click() {}
 void Form1::influpp_Click() {}
 void Form1::infmom_Click() {}
 void Form1::inftvär_Click() {}
@@ -104,8 +99,6 @@ void Form1::movee_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
 void Form1::nyttstd_Click() {}
-void Form1::Option1_Click() {}
-void Form1::Option2_Click() {}
 void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
 void Form1::plast_Click() {}
@@ -126,11 +119,6 @@ void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
 void Form1::symm_Click() {}
 void Form1::tbalk_Click() {}
-void Form1::Text10_KeyPress(int&) {}
-void Form1::Text13_KeyPress(int&) {}
-void Form1::Text14_KeyPress(int&) {}
-void Form1::Text15_KeyPress(int&) {}
-void Form1::Text16_KeyPress(int&) {}
 void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
@@ -143,8 +131,6 @@ void Form1::Text5_Change() {}
 void Form1::Text5_KeyPress(int&) {}
 void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
-void Form1::Text8_KeyPress(int&) {}
-void Form1::Text9_KeyPress(int&) {}
 void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
@@ -153,6 +139,5 @@ void Form1::uppfjä_Click() {}
 void Form1::uppstyv_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
-void Form1::åklast_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}

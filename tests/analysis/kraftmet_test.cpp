@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
+#include <functional>
 #include <initializer_list>
 
 #include "support/balk.h"
@@ -132,6 +134,22 @@ TEST_F(Kraftmet, OverhangSupportMoment) {
     EXPECT_NEAR(f.moment(punkt(8)), 0, 0.05);
 }
 
+// The same overhang on the left: a dummy stretch 0..1.6, tip at 1.6, root
+// support at 3.6, far support at 9.6.
+TEST_F(Kraftmet, LeftOverhangSupportMoment) {
+    balken({3.6, 6});
+    f.vkonsl = 1.6;
+    forbered(f);
+    linjelast(10, 1.6, 9.6);
+    kor();
+    nara(f.momstod(1), -20, "support moment at the root");
+    nara(f.stodreak(1), -(10 * 8 * 4 / 6.0), "root reaction");
+    nara(f.stodreak(2), -(80 - 10 * 8 * 4 / 6.0), "far reaction");
+    EXPECT_EQ(f.stodreak(0), 0);
+    EXPECT_NEAR(f.moment(punkt(1.6)), 0, 0.05);
+    for (int p = 0; p <= f.antdel; ++p) ASSERT_DOUBLE_EQ(f.eipkt(p), 1000 / f.steg) << p;
+}
+
 // A frame leg (rotational flexibility c) at the middle support of two equal
 // spans under a load on the left span only: the leg takes the moment jump
 // and the support moment is extrapolated from one side.
@@ -198,6 +216,20 @@ TEST_F(Kraftmet, CacheGivesTheRedundantsOfAFreshMatrix) {
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(f.stodreak(i), fardig[i]) << i;
 }
 
+// A kept matrix of another number of redundants is not used: the model
+// changed without a request for a new matrix.
+TEST_F(Kraftmet, CachedMatrixOfAnotherSizeIsBuiltAnew) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    balken({6});
+    f.vinsp = f.hinsp = 1;
+    f.solvny = 0;
+    kor();
+    nara(f.inspmom(0), -30, "clamping moment qL^2/12");
+    EXPECT_EQ(f.antobek, 3);
+}
+
 TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
     balken({5, 5, 5});
     f.granssok = -1;  // the compatibility check would judge the altered matrix too
@@ -213,6 +245,38 @@ TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
         kor();
         EXPECT_EQ(f.kvalniva, fall.niva) << fall.avvikelse;
     }
+}
+
+// A hinge right over an interior support: the support moment is minus the
+// hinge's moment.
+TEST_F(Kraftmet, HingeOverASupportGivesTheHingeMoment) {
+    balken({5, 5});
+    led(5, 7);
+    linjelast(10, 0, 10);
+    kor();
+    EXPECT_DOUBLE_EQ(f.momstod(1), -7);
+    EXPECT_DOUBLE_EQ(f.momstod2(1), -7);
+}
+
+// The single-span method puts one point load per interior support behind
+// the direct point loads: a table without room for them is refused first.
+TEST_F(Kraftmet, SingleSpanMethodWithoutRoomForItsLoadsIsRefused) {
+    balken({5, 6, 4});
+    f.stalval = -1;
+    f.skjuvval = -1;
+    f.vinsp = 1;
+    f.nplast = 130;
+    for (int r = 0; r < 130; ++r) {
+        f.plastl(r, 1) = 1;
+        f.plastl(r, 2) = 0.1 * r;
+    }
+    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.nplast, 130);
+    EXPECT_EQ(f.antfack, 3);
+    f.nplast = 129;
+    EXPECT_NO_THROW(kor());
+    EXPECT_EQ(f.korlage, -1);
 }
 
 // A model with more redundants than the matrix holds is refused before the
@@ -243,6 +307,7 @@ TEST_F(Kraftmet, TooManyRedundantsAreRefused) {
 // cannot be solved, the message says so and the command ends after the reset.
 TEST_F(Kraftmet, SingularMatrixEndsTheCommandAfterTheReset) {
     balken({4, 0, 6});
+    led(7);
     linjelast(10, 0, 10);
     f.stodpost(2, 3) = 0.001;
     EXPECT_THROW(kor(), vb::CommandEnd);
@@ -250,6 +315,11 @@ TEST_F(Kraftmet, SingularMatrixEndsTheCommandAfterTheReset) {
     EXPECT_EQ(f.kvalniva, 3);
     EXPECT_EQ(f.stodpost(2, 3), 0);  // the model was reset
     EXPECT_EQ(f.antfack, 3);
+    for (int p = 0; p <= f.antdel; ++p) {
+        ASSERT_EQ(f.punktm(p), 0) << p;
+        ASSERT_EQ(f.krokn(p), 0) << p;
+        ASSERT_EQ(f.eipkt(p), 1000 / f.steg) << p;
+    }
 }
 
 // Under limit-load theory an upward total load ends the command; the model
@@ -300,6 +370,105 @@ TEST_F(Kraftmet, StiffSupportWidthStraightensTheLinesAndWritesBothMoments) {
     for (int p = a; p <= b; ++p) EXPECT_NEAR(f.moment(p), ml + (mr - ml) * (p - a) / (b - a), 1e-9) << p;
 }
 
+// Shear deformations: a single span of 6 m under 10 kN/m with GA 10000 kN
+// deflects qL^2 / 8GA more at midspan than in bending alone.
+TEST_F(Kraftmet, ShearDeformationAddsToTheDeflection) {
+    balken({6});
+    for (int p = 0; p <= f.antdel; ++p) f.gapkt(p) = static_cast<float>(3 * 10000 / f.totlangd);
+    linjelast(10, 0, 6);
+    f.skjuv.setChecked(true);
+    kor();
+    nara(f.nedb(punkt(3)), 5 * 10 * std::pow(6, 4) / 384 / 1000 + 10 * 36 / 8.0 / 10000, "midspan deflection");
+    // Two spans: the support stays where it is.
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    EXPECT_NEAR(f.nedb(punkt(5)), 0, 1e-6);
+    EXPECT_EQ(f.kvalniva, 0);
+}
+
+// The compatibility residual at the supports against the largest deflection:
+// a matrix kept from before a spring was added leaves the spring's
+// deflection unaccounted for, and the check measures it.
+TEST_F(Kraftmet, CompatibilityResidualSetsTheQualityLevel) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    kor();
+    const double reak = std::abs(f.stodreak(1)), maxned = f.maxned;
+    ASSERT_GT(maxned, 0);
+    f.stodpost(1, 1) = 0.008 * maxned / reak;  // 0.8 %: slightly uncertain
+    kor();
+    EXPECT_EQ(f.kvalniva, 1);
+    EXPECT_TRUE(meddelat(f.medd(146)));
+    kor();
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);  // once per calculation
+    f.stodpost(1, 1) = 0.012 * maxned / reak;  // 1.2 %: unusable
+    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_TRUE(meddelat(f.medd(145)));
+    EXPECT_EQ(f.stodpost(1, 1), 0);  // the model was reset
+}
+
+// A point load within one point spacing of a rigid support without width
+// sits on the support: in the reaction, and in the support force beside it.
+TEST_F(Kraftmet, PointLoadOnASupport) {
+    balken({5, 5});
+    linjelast(10, 0, 10);
+    f.plastl(0, 1) = 30;
+    f.plastl(0, 2) = 5;
+    f.nplast = 1;
+    kor();
+    nara(f.stodreak(1), -62.5 - 30, "reaction with the load on the support");
+    nara(f.stodkraft(1), -62.5, "support force without it");
+    nara(f.momstod(1), -31.25, "support moment");
+    nara(f.sumreak, -130, "sum of reactions");
+    EXPECT_LT(f.jamvfel, 0.001);
+}
+
+// Frame legs at interior supports, and restrained ends in travelling-load
+// mode, switch shear deformations off before the path is chosen.
+TEST_F(Kraftmet, ShearDeformationsOffWhereTheModelCannotTakeThem) {
+    struct Fall {
+        const char* namn;
+        std::function<void(Form1&)> modell;
+        bool av;
+    };
+    const Fall fall[] = {
+        {"frame leg at an interior support", [](Form1& g) { g.stodpost(3, 1) = 0.001; }, true},
+        {"frame leg at the end", [](Form1& g) { g.stodpost(3, 2) = 0.001; }, false},
+        {"clamped end, travelling loads", [](Form1& g) { g.vinsp = 1; g.akande = -1; }, true},
+        {"clamped end", [](Form1& g) { g.vinsp = 1; }, false},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        Form1& g = *h.form;
+        balk(g, {5, 5});
+        forbered(g);
+        g.lastfaktor = 1;
+        g.solvny = -1;
+        g.skjuvval = -1;
+        g.skjuv.setChecked(true);
+        c.modell(g);
+        g.kör();
+        EXPECT_EQ(g.skjuvval, c.av ? 0 : -1) << c.namn;
+        EXPECT_EQ(g.skjuv.checked(), !c.av) << c.namn;
+    }
+}
+
+// A tube whose span exceeds the length where lateral-torsional buckling may
+// govern gets the warning; the check itself is not called.
+TEST_F(Kraftmet, TubeSpanBeyondTheBucklingLengthWarns) {
+    balken({5, 7});
+    linjelast(10, 0, 12);
+    f.profkod = 102;
+    f.minsekt = 6;
+    kor();
+    EXPECT_EQ(f.vippvarn, -1);
+    f.vippvarn = 0;
+    f.Check5.setValue(1);
+    kor();
+    EXPECT_EQ(f.vippvarn, 0);
+}
+
 // After a shear influence line the moment loads of the solution are gone.
 TEST_F(Kraftmet, ShearInfluenceLineLeavesNoMomentLoads) {
     balken({6});
@@ -310,6 +479,111 @@ TEST_F(Kraftmet, ShearInfluenceLineLeavesNoMomentLoads) {
     for (int p = 0; p <= f.antdel; ++p) {
         ASSERT_EQ(f.punktm(p), 0) << p;
         ASSERT_EQ(f.krokn(p), 0) << p;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A restrained steel beam of three spans with shear deformations goes
+// through the single-span method; without shear deformations the same beam
+// takes the ordinary path. Without shear stiffness in the section both solve
+// the same beam and must agree.
+struct Losning {
+    int korlage = 0;
+    std::array<double, 4> reak{}, momstod{};
+    double inspv = 0, insph = 0, mfalt = 0, nedbfalt = 0;
+};
+
+Losning enfackslosning(const std::function<void(Form1&)>& modell, bool skjuvdeformation) {
+    TestHost host;
+    Form1& f = *host.form;
+    balk(f, {5, 6, 4});
+    forbered(f);
+    f.ledreduk = 800000;
+    f.lastfaktor = 1;
+    f.solvny = -1;
+    f.stalval = -1;
+    f.skjuvval = skjuvdeformation ? -1 : 0;
+    f.trapl(0) = trapets{10, 10, 0, 15};
+    f.ntrap = 1;
+    f.plastl(0, 1) = 25;
+    f.plastl(0, 2) = 7.3;
+    f.nplast = 1;
+    modell(f);
+    f.kör();
+    const int falt = static_cast<int>(std::lround(8 / f.steg));
+    Losning l{f.korlage, {}, {}, f.inspmom(0), f.inspmom(3), f.moment(falt), f.nedb(falt)};
+    for (int i = 0; i <= 3; ++i) {
+        l.reak[i] = f.stodreak(i);
+        l.momstod[i] = f.momstod(i);
+    }
+    // The model is as it was.
+    EXPECT_EQ(f.antfack, 3);
+    EXPECT_DOUBLE_EQ(f.stodx(1), 5);
+    EXPECT_DOUBLE_EQ(f.stodx(2), 11);
+    EXPECT_EQ(f.enfack, 0);
+    EXPECT_EQ(f.nplast, 1);
+    EXPECT_EQ(f.ntrap, 1);
+    return l;
+}
+
+void nara2(double b, double a, double abs, const std::string& vad) {
+    EXPECT_NEAR(b, a, 0.002 * std::abs(a) + abs) << vad;
+}
+
+TEST(Enfack, AgreesWithTheOrdinaryPath) {
+    struct Fall {
+        const char* namn;
+        std::function<void(Form1&)> modell;
+    };
+    const Fall fall[] = {
+        {"clamped left end", [](Form1& g) { g.vinsp = 1; }},
+        {"frame leg at the right end", [](Form1& g) { g.stodpost(3, 3) = 0.333 * 3 / 1000; }},
+        {"clamped left end, settlement", [](Form1& g) { g.vinsp = 1; g.stodpost(2, 2) = 0.005; }},
+        {"clamped left end, spring", [](Form1& g) { g.vinsp = 1; g.stodpost(1, 1) = 0.0002; }},
+        {"clamped right end, curvature",
+         [](Form1& g) {
+             g.hinsp = 1;
+             g.krokl(0, 0) = 0.02;
+             g.krokl(0, 1) = 2;
+             g.krokl(0, 2) = 13;
+             g.nkrok = 1;
+         }},
+        {"clamped left end, hinge moment",
+         [](Form1& g) {
+             g.vinsp = 1;
+             g.ledpost(0, 0) = 8;
+             g.ledpost(1, 0) = 12;
+             g.antled = 1;
+         }},
+        {"both ends clamped, load factor",
+         [](Form1& g) {
+             g.vinsp = g.hinsp = 1;
+             g.lastfaktor = 1.35;
+         }},
+        {"clamped left end, point load on a support",
+         [](Form1& g) {
+             g.vinsp = 1;
+             g.plastpk(0, 1) = 40;
+             g.plastpk(0, 2) = 11;
+             g.antpl2 = 1;
+         }},
+    };
+    for (const Fall& c : fall) {
+        const Losning a = enfackslosning(c.modell, false), b = enfackslosning(c.modell, true);
+        const std::string namn = c.namn;
+        EXPECT_EQ(a.korlage, 0) << namn;
+        EXPECT_EQ(b.korlage, -1) << namn;
+        for (int i = 0; i <= 3; ++i) {
+            nara2(b.reak[i], a.reak[i], 0.01, namn + ", reaction " + std::to_string(i));
+            nara2(b.momstod[i], a.momstod[i], 0.01, namn + ", support moment " + std::to_string(i));
+        }
+        nara2(b.inspv, a.inspv, 0.01, namn + ", left end moment");
+        nara2(b.insph, a.insph, 0.01, namn + ", right end moment");
+        nara2(b.mfalt, a.mfalt, 0.01, namn + ", span moment");
+        nara2(b.nedbfalt, a.nedbfalt, 1e-6, namn + ", span deflection");
     }
 }
 

@@ -364,4 +364,58 @@ TEST_F(Uppstallning, TravellingGroupsAreTakenByTheRule) {
     }
 }
 
+TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
+    struct Fall {
+        const char* namn;
+        void (*satt)(Form1&);
+    };
+    const Fall fall[] = {
+        {"point-moment rows", [](Form1& g) { g.npmom = 102; }},
+        {"line loads", [](Form1& g) { g.ntrap = 64; }},
+        {"travelling point loads", [](Form1& g) { g.nplastg2 = -12; }},
+        {"hinges", [](Form1& g) { g.antled = 17; }},
+        {"span list", [](Form1& g) { g.nkrad = 24; }},
+        {"redundants", [](Form1& g) {
+             for (int k = 0; k <= g.antfack; ++k) g.stodpost(3, k) = 1e-6;
+         }},
+    };
+    for (const auto& c : fall) {
+        balk(f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                 1, 1, 1, 1, 1, 1, 1, 1},
+             800);
+        klar();
+        f.punktq(3) = 7;
+        c.satt(f);
+        host.dialogs.messages.clear();
+        EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd) << c.namn;
+        ASSERT_EQ(host.dialogs.messages.size(), 1u) << c.namn;
+        EXPECT_EQ(host.dialogs.messages[0].text, f.medd(145)) << c.namn;
+        EXPECT_EQ(f.punktq(3), 7) << c.namn;
+        f.npmom = 0;
+        f.ntrap = 0;
+        f.nplastg2 = -1;
+        f.antled = 0;
+        f.nkrad = 0;
+        for (int k = 0; k <= f.antfack; ++k) f.stodpost(3, k) = 0;
+    }
+    // 40 spans with 23 clamps and frame legs make 62 redundants: accepted.
+    for (int k = 0; k <= 22; ++k) f.stodpost(3, k) = 1e-6;
+    EXPECT_FALSE(f.lastuppstallning());
+}
+
+TEST_F(Uppstallning, ADeterminateSpanThroughTheStatics) {
+    // 10 kN/m on a simple span of 6 m, EI 1000: reactions 30, midspan moment
+    // 45, midspan deflection 5 q L^4 / 384 EI = 0.16875 m.
+    beam({6});
+    linjelast(10, 10, 0, 6);
+    ASSERT_TRUE(f.lastuppstallning());
+    f.fristat2(f.punktq, f.moment, f.tvarkr);
+    EXPECT_NEAR(f.stodkraft(0), -30, 1e-9);
+    EXPECT_NEAR(f.slutreak, 30, 1e-9);
+    EXPECT_NEAR(f.moment(600), 45, 1e-9);
+    for (int i = 0; i <= 1200; ++i) f.kroklast(i) = f.moment(i) / f.eipkt(i) + f.tvkrok(i);
+    f.fristat3(f.kroklast, f.nedb, f.vinkand);
+    EXPECT_NEAR(f.nedb(600), 0.16875, 0.16875 * 0.002);
+}
+
 }  // namespace

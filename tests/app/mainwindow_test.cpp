@@ -9,11 +9,16 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QTest>
 
 #include "app/gate.h"
 #include "app/mainwindow.h"
 #include "app/qtcanvas.h"
+#include "app/qtdialogs.h"
 #include "support/testhost.h"
 
 namespace {
@@ -83,6 +88,44 @@ TEST(QtWindow, ShowsTheCaptionAndTheMenuBarOfTheModel) {
     EXPECT_TRUE(w.action(w.form.runn)->shortcut() != w.action(w.form.run)->shortcut());
     EXPECT_TRUE(w.action(w.form.skjuv)->isChecked());
     EXPECT_FALSE(w.action(w.form.tot)->isChecked());
+}
+
+TEST(QtWindow, StartsWithTheInputLineAndWithPanelsAndGridsHidden) {
+    Window w;
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&w.form.Text3, &w.form.Label1, &w.form.Command4})
+        EXPECT_TRUE(w.view.controlWidget(*c)->isVisible()) << c->name();
+    EXPECT_EQ(w.view.controlWidget(w.form.Label1)->property("text").toString(),
+              QStringLiteral("Spännvidder åtskiljda med mellanslag:"));
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &w.form.Frame1, &w.form.Frame2, &w.form.Frame3, &w.form.Frame4, &w.form.Grid1, &w.form.Grid2,
+             &w.form.Grid3, &w.form.Grid4, &w.form.Grid5, &w.form.Dir1, &w.form.File1, &w.form.Text5})
+        EXPECT_FALSE(w.view.controlWidget(*c)->isVisible()) << c->name();
+    QStringList shown;
+    for (QAction* a : w.view.menuBar()->actions())
+        if (a->isVisible()) shown << a->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("&Arkiv"), QStringLiteral("&Hjälp/English")}));
+}
+
+TEST(QtWindow, AMenuShortcutReachesItsItemWhileTheInputLineHasTheFocus) {
+    Window w;
+    w.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.view));
+    QWidget* line = w.view.controlWidget(w.form.Text3);
+    ASSERT_TRUE(line->hasFocus());
+    int newClicks = 0, undoClicks = 0;
+    std::vector<int> keys;
+    w.form.ny.Click = [&newClicks] { ++newClicks; };
+    w.form.ångra.Click = [&undoClicks] { ++undoClicks; };
+    w.form.Text3.KeyPress = [&keys](int& k) { keys.push_back(k); };
+    QTest::keyClick(line, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newClicks, 1);
+    // The shortcut of a hidden item does nothing; the key goes to the line.
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undoClicks, 0);
+    w.form.ångra.setVisible(true);
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undoClicks, 1);
+    EXPECT_EQ(keys, std::vector<int>{26});
 }
 
 TEST(QtWindow, MenusFollowTheModel) {
@@ -191,6 +234,13 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(shown.size(), before + 1);
     EXPECT_NE(shown.back().text.find("Subscript out of range"), std::string::npos);
     EXPECT_FALSE(w.gate.ended());
+    // A command that ends after its own message leaves the program running
+    // and shows nothing more.
+    w.form.om.Click = [] { vb::endCommand(); };
+    w.action(w.form.om)->trigger();
+    EXPECT_EQ(shown.size(), before + 1);
+    EXPECT_FALSE(w.gate.ended());
+    w.form.om.Click = [] { vb::fault("Subscript out of range"); };
     int ended = 0;
     w.gate.onProgramEnd = [&ended] { ++ended; };
     w.action(w.form.slut)->trigger();
@@ -212,6 +262,95 @@ TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
     // In a scale twice as wide the same text covers twice the units.
     c.scale(0, 30, 1280, 510);
     EXPECT_DOUBLE_EQ(c.textWidth("Moment 12.5 kNm"), 2 * width);
+}
+
+TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
+    Window w;
+    auto* surface = static_cast<QScrollArea*>(w.view.centralWidget())->widget();
+    vb::Canvas& c = w.form.dev(1);
+    // A filled box over the lower right part of the user area (x 0..640,
+    // y 30..510), clear of the controls shown at start.
+    c.box(400, 350, 600, 480, 0xFF0000, true);
+    for (double grow : {1.0, 1.5}) {
+        w.view.resize(static_cast<int>(w.view.width() * grow), static_cast<int>(w.view.height() * grow));
+        w.view.flush();
+        const double s = w.view.pixelsPerUnit();
+        EXPECT_NEAR(surface->width(), 640 * s, 1);
+        const QImage img = surface->grab().toImage();
+        const auto at = [&](double x, double y) {
+            return img.pixelColor(static_cast<int>(x * s), static_cast<int>((y - 30) * s));
+        };
+        EXPECT_EQ(at(500, 415), QColor(Qt::red)) << grow;
+        EXPECT_EQ(at(405, 355), QColor(Qt::red)) << grow;
+        EXPECT_EQ(at(395, 415), QColor(Qt::white)) << grow;
+        EXPECT_EQ(at(500, 490), QColor(Qt::white)) << grow;
+    }
+    // Cleared, the drawing is gone.
+    c.cls();
+    w.view.flush();
+    const QImage img = surface->grab().toImage();
+    const double s = w.view.pixelsPerUnit();
+    EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(385 * s)), QColor(Qt::white));
+}
+
+namespace {
+
+// Acts on the box that the next modal dialog shows, once it is up.
+void whenShown(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+}  // namespace
+
+TEST(QtDialogs, TheMessageBoxAnswersWithTheButtonChosen) {
+    qtApp();
+    app::QtDialogs d;
+    struct Case {
+        int buttons;
+        int key;  // Enter, Escape or 0 for a click on `click`
+        QMessageBox::StandardButton click;
+        int answer;
+    } cases[] = {
+        {vb::vbYesNoCancel, 0, QMessageBox::No, vb::vbNo},
+        {vb::vbYesNoCancel, Qt::Key_Escape, QMessageBox::NoButton, vb::vbCancel},
+        {vb::vbYesNo, Qt::Key_Escape, QMessageBox::NoButton, vb::vbNo},
+        {vb::vbYesNo, Qt::Key_Return, QMessageBox::NoButton, vb::vbYes},
+        {vb::vbYesNo | vb::vbDefaultButton2, Qt::Key_Return, QMessageBox::NoButton, vb::vbNo},
+        {vb::vbOKCancel | vb::vbQuestion, 0, QMessageBox::Ok, vb::vbOK},
+        {vb::vbOKOnly, Qt::Key_Escape, QMessageBox::NoButton, vb::vbOK},
+        {vb::vbRetryCancel, 0, QMessageBox::Retry, vb::vbRetry},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        whenShown([&c, &title](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            if (c.key != 0) QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+            else box->button(c.click)->click();
+        });
+        EXPECT_EQ(d.msgBox("Spara ändringarna?", c.buttons, ""), c.answer) << c.buttons << " " << c.key;
+        EXPECT_EQ(title, QStringLiteral("Veltrum"));
+    }
+}
+
+TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
+    qtApp();
+    app::QtDialogs d;
+    QString offered;
+    whenShown([&offered](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        offered = edit->text();
+        edit->setText(QStringLiteral("5 6,5 4"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(d.inputBox("Spännvidder", "", "3", 1500, 5000), "5 6,5 4");
+    EXPECT_EQ(offered, QStringLiteral("3"));
+    whenShown([](QWidget* w) {
+        w->findChild<QLineEdit*>()->setText(QStringLiteral("7"));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
 }
 
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {

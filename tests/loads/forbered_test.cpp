@@ -91,6 +91,8 @@ TEST_F(Forbered, VaryingSelfWeightSumsToItsMeanTimesLength) {
     gridrad(2, "-1", "1", "8", "12");
     // Not a self-weight row.
     gridrad(3, "-1 ", "100", "0", "10");
+    // Shorter than two point spacings: nothing is lumped.
+    gridrad(4, "-1", "50", "5", "5.01");
     forbered(f);
     EXPECT_NEAR(summa(0, 1000), 20 + 2, 1e-9);
     EXPECT_NEAR(f.viktpkt(450), (2 + 4 * (4.5 - 2) / 5) * 0.01, 1e-12);
@@ -149,7 +151,7 @@ TEST_F(Forbered, CodedPositionsAreResolvedBeforeTheCoverTest) {
 // A steel row before any grade: the evaluation confirms the steel dialog,
 // whose assembly does the whole work; nothing is done twice.
 TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
-    balk(f, {10}, 1000);
+    balk(f, {12}, 1000);
     f.euler.setChecked(true);
     const double rad[7] = {11, 6, 0, 0, 0, 0, 10};
     for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
@@ -161,8 +163,9 @@ TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
     EXPECT_EQ(f.stalval, -1);
     EXPECT_EQ(f.restext(0), " HEA200");
     EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " HEA200"), 1);
+    EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " för x=0 till 10"), 1);
     // The default stiffness of the steel row, scaled once for second order.
-    EXPECT_DOUBLE_EQ(f.eipkt(500), 100 * 1000 / 0.01);
+    EXPECT_DOUBLE_EQ(f.eipkt(500), 100 * 1000 / 0.012);
     // With a grade text that is refused, the walk asks once per assembly.
     f.Combo19.setText("s355");
     f.fyk1 = 0;

@@ -208,6 +208,22 @@ TEST_F(LineGrid, WindDataAreAskedAtTheFirstWindMarker) {
     EXPECT_EQ(h.dialogs.prompts.size(), 2u);
 }
 
+TEST_F(LineGrid, TheModelResetAsksTheWindDataAgain) {
+    f.vindref = 25;
+    f.vindterr = 2;
+    f.ny_Click();
+    EXPECT_EQ(f.vindref, 0);
+    balk(f, {4, 6, 5});
+    forget(h);
+    type(1, 1, "v");
+    EXPECT_EQ(g.cell(1, 2), "");
+    h.dialogs.inputs = {"22 3", "0 12"};
+    type(1, 2, "v");
+    EXPECT_EQ(h.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(f.vindref, 22);
+    EXPECT_EQ(f.vindterr, 3);
+}
+
 TEST_F(LineGrid, UnknownTerrainTypeIsRefused) {
     type(1, 1, "v");
     for (const char* answer : {"25 5", "25 2.5", "25 0"}) {

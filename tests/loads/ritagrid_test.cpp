@@ -67,6 +67,9 @@ TEST_F(ReadingGrids, ASelfWeightRowDrawsThePermanentCase) {
 
 TEST_F(ReadingGrids, ATriangularRowGivesTwoHalves) {
     line(1, {"p", "3", "1", "1", "2", "6", "triangulär", "5"});
+    f.Grid1.setCell(1, 5, ".3");
+    f.Grid1.setCell(1, 6, "20");
+    f.grid1tab(2, 5) = 9;  // left by an earlier reading
     clickLabel(f.Grid1, 1);
     ASSERT_EQ(f.ntrap, 2);
     // Peak 5 times (3 + 1) times gammaege 1.15 = 23 at the middle x = 4.
@@ -75,6 +78,9 @@ TEST_F(ReadingGrids, ATriangularRowGivesTwoHalves) {
     EXPECT_EQ(f.grid1tab(2, 1), 0);
     EXPECT_EQ(f.grid1tab(2, 2), 3);
     EXPECT_EQ(f.grid1tab(2, 4), 1);
+    // The second half is the same load: its psi1 and loaded area too.
+    EXPECT_EQ(f.grid1tab(2, 5), 0.3);
+    EXPECT_EQ(f.grid1tab(2, 6), 20);
 }
 
 TEST_F(ReadingGrids, AccompanyingRowsTakePsiAndSnowAndWindSwapTheirValues) {
@@ -157,13 +163,14 @@ TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
     point(2, {"1", "601.5", "0", "1", "3", "1", "4", "1"});
     point(3, {"1", "499.5", "0", "1", "5", "1", "N25", "1"});
     point(4, {"p", "10", "0", "1", "7", "1", "8", "2"});
+    point(5, {"1", "499.5", "0", "1", "9", "1", "10", ""});
     clickLabel(f.Grid2, 1);
     EXPECT_EQ(f.grid2tab(3, 9), 21110 + 25.0 / 1000);
     // Above 500 kN the drawn load is rounded, halves to even; a zero second
     // load takes no row; the normal-force row gives no point loads.
-    ASSERT_EQ(f.antpl2, 5);
-    const double expected[][2] = {{600, 1}, {602, 3}, {602, 4}, {10, 7}, {20, 8}};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(f.antpl2, 6);
+    const double expected[][2] = {{600, 1}, {602, 3}, {602, 4}, {10, 7}, {20, 8}, {499.5, 9}};
+    for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(f.plastpk(i, 1), expected[i][0]) << i;
         EXPECT_EQ(f.plastpk(i, 2), expected[i][1]) << i;
     }
@@ -172,7 +179,7 @@ TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
     // Markers at every plain position, the same after a second click.
     for (int click = 0; click < 2; ++click) {
         clickLabel(f.Grid2, 1);
-        ASSERT_EQ(f.nmarkor, 7);
+        ASSERT_EQ(f.nmarkor, 9);
         EXPECT_EQ(f.plastl(4, 2), 5);
         EXPECT_EQ(f.plastl(4, 1), 0.00001);
     }

@@ -4,51 +4,71 @@
 
 namespace {
 
+// The travelling-load panel opened by its menu command.
 struct TravellingPanel : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
     TravellingPanel() {
         forget(h);
-        f.akande = -1;
-        f.Frame1.setVisible(true);
-        f.run.setVisible(false);
-        f.runn.setVisible(false);
-        f.Command6.setCaption("OK");
+        f.åklast.userClick();
     }
+    // Types into an emptied field key by key.
+    void type(ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char c : text) t.userKey(static_cast<unsigned char>(c));
+    }
+    // Types the fields Text10, Text8, Text9, Text13, Text14, Text15, Text16,
+    // Text17, Text11, Text12 in this order.
     void fill(const std::vector<std::string>& texts) {
         ui::TextBox* boxes[] = {&f.Text10, &f.Text8, &f.Text9, &f.Text13, &f.Text14,
                                 &f.Text15, &f.Text16, &f.Text17, &f.Text11, &f.Text12};
-        for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(texts[i]);
+        for (size_t i = 0; i < texts.size(); ++i) type(*boxes[i], texts[i]);
+    }
+    std::vector<std::string> shown() const {
+        return {f.Text10.text(), f.Text8.text(), f.Text9.text(), f.Text13.text(), f.Text14.text(),
+                f.Text15.text(), f.Text16.text(), f.Text17.text(), f.Text11.text(), f.Text12.text()};
     }
 };
 
 }  // namespace
 
+TEST_F(TravellingPanel, OpeningShowsGroupOneAndSwitchesTheModeOn) {
+    EXPECT_EQ(f.akande, -1);
+    EXPECT_TRUE(f.Frame1.visible());
+    EXPECT_FALSE(f.run.visible());
+    EXPECT_FALSE(f.runn.visible());
+    EXPECT_TRUE(f.Option1.value());
+    EXPECT_FALSE(f.Option2.value());
+    EXPECT_EQ(f.Command6.caption(), "Avbryt");
+    // The start values of group 1; empty distances.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "", "1.3", " 10", " 1", " 0", " 0", "", ""}));
+    EXPECT_EQ(f.pkmod, 0);
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2, &f.Grid5}) EXPECT_FALSE(g->visible());
+    // Opening it sets nothing of group 2.
+    EXPECT_EQ(f.akdyn2, 100);
+    EXPECT_EQ(f.akvanster2, 0);
+}
+
 TEST_F(TravellingPanel, CancelLeavesTheModeAndStoresNothing) {
-    f.Command6.setCaption(f.medd(288));
-    fill({"2", "3", ".5", "1.4", "10", "1", "0", "25", "-1", "4"});
+    f.Text10.setText("2");  // set, not typed: the button still cancels
     f.Command6.userClick();
     EXPECT_EQ(f.akande, 0);
     EXPECT_FALSE(f.Frame1.visible());
     EXPECT_TRUE(f.run.visible());
     EXPECT_FALSE(f.runn.visible());
     EXPECT_EQ(f.akvanster1, 0);
-    EXPECT_EQ(f.akmomy, 0);
+    EXPECT_EQ(f.akgamma1, 0);
     EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
-TEST_F(TravellingPanel, GroupOneIsStoredAndShareItsCoefficients) {
-    f.Option1.setValue(true);
-    fill({"2", "3", ".5", "1.5", "12", "1.1", "0.8", "25", "-1", ""});
-    f.akdyn2 = 100;
+TEST_F(TravellingPanel, GroupOneIsStoredAndSharesItsCoefficients) {
+    fill({"2", "3", ",5", "1,5", "12", "1.1", "0.8", "25", "-1", ""});
+    EXPECT_EQ(f.Command6.caption(), "OK");
+    EXPECT_EQ(f.Text9.text(), ".5");
     f.Command6.userClick();
-    EXPECT_EQ(f.akvanster1, 2);
-    EXPECT_EQ(f.akhoger1, 3);
-    EXPECT_EQ(f.aksteg1, .5);
-    EXPECT_EQ(f.akgamma1, 1.5);
-    EXPECT_EQ(f.akdyn1, 12);
-    EXPECT_EQ(f.aksida1, 1.1);
-    EXPECT_EQ(f.akmin1, .8);
+    const double group1[] = {f.akvanster1, f.akhoger1, f.aksteg1, f.akgamma1, f.akdyn1, f.aksida1, f.akmin1};
+    const double typed[] = {2, 3, .5, 1.5, 12, 1.1, .8};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(group1[i], typed[i]) << i;
     EXPECT_EQ(f.akmomy, .5);
     EXPECT_EQ(f.akgamma2, 1.5);
     EXPECT_EQ(f.aksida2, 1.1);
@@ -61,21 +81,23 @@ TEST_F(TravellingPanel, GroupOneIsStoredAndShareItsCoefficients) {
     EXPECT_TRUE(f.run.visible());
     EXPECT_TRUE(f.runn.visible());
     EXPECT_TRUE(h.dialogs.messages.empty());
+    // Opened again, the panel shows what was stored and confirms.
+    f.åklast.userClick();
+    EXPECT_EQ(shown(), (std::vector<std::string>{" 2", " 3", " .5", " 1.5", " 12", " 1.1", " .8", " 25", "-1", ""}));
+    EXPECT_EQ(f.Command6.caption(), "OK");
 }
 
 TEST_F(TravellingPanel, GroupTwoIsStoredEvenWhileGroupOneCannotTravel) {
-    f.Option2.setValue(true);
+    f.Option2.userClick();
     fill({"1", "4", "0,5", "1.2", "30", "0.9", "0.1", "10", "2", "3"});
     f.Command6.userClick();
-    EXPECT_EQ(f.akvanster2, 1);
-    EXPECT_EQ(f.akhoger2, 4);
-    EXPECT_EQ(f.aksteg2, 0);  // "0,5" reads as 0
-    EXPECT_EQ(f.akgamma2, 1.2);
+    const double group2[] = {f.akvanster2, f.akhoger2, f.aksteg2, f.akgamma2, f.akdyn2, f.aksida2, f.akmin2};
+    const double typed[] = {1, 4, .5, 1.2, 30, .9, .1};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(group2[i], typed[i]) << i;
     EXPECT_EQ(f.akgamma1, 1.2);
     EXPECT_EQ(f.aksida1, .9);
     EXPECT_EQ(f.akmin1, .1);
-    EXPECT_EQ(f.akdyn2, 30);
-    EXPECT_EQ(f.akdyn1, 10);  // its start value, kept
+    EXPECT_EQ(f.akdyn1, 10);  // its start value, stored when group 2 was chosen
     EXPECT_EQ(f.akmomy, .2);
     EXPECT_EQ(f.akfri21, 2);
     EXPECT_EQ(f.akfri12, 3);
@@ -84,4 +106,67 @@ TEST_F(TravellingPanel, GroupTwoIsStoredEvenWhileGroupOneCannotTravel) {
     EXPECT_TRUE(f.Frame1.visible());
     EXPECT_TRUE(f.runn.visible());
     EXPECT_FALSE(f.run.visible());
+}
+
+TEST_F(TravellingPanel, SwitchingGroupsStoresTheGroupLeft) {
+    fill({"2", "3", ".5", "1.4", "12", "1.1", "0"});
+    // Group 2 was never given: it shows group 1's coefficients and addition.
+    f.Option2.userClick();
+    EXPECT_EQ(f.akvanster1, 2);
+    EXPECT_EQ(f.akgamma1, 1.4);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "", " 1.4", " 12", " 1.1", " 0", " 0", "", " 0"}));
+    fill({"1", "1", ".25", "", "20"});
+    // Back to group 1: group 2's fields are kept, group 1's shown again.
+    f.Option1.userClick();
+    EXPECT_EQ(f.akvanster2, 1);
+    EXPECT_EQ(f.aksteg2, .25);
+    EXPECT_EQ(f.akgamma2, 0);
+    EXPECT_EQ(f.akdyn2, 20);
+    EXPECT_EQ(shown(), (std::vector<std::string>{" 2", " 3", " .5", " 1.4", " 12", " 1.1", " 0", " 0", "", ""}));
+    // A click on the group shown stores nothing into the other group.
+    type(f.Text10, "7");
+    f.Option1.userClick();
+    EXPECT_EQ(f.akvanster2, 1);
+    EXPECT_EQ(f.Text10.text(), "7");
+    f.Option2.userClick();
+    EXPECT_EQ(f.akvanster1, 7);
+    EXPECT_EQ(f.Text13.text(), " 1.4");
+    EXPECT_EQ(f.Text14.text(), " 20");
+}
+
+TEST_F(TravellingPanel, KeysOfTheFields) {
+    struct Case {
+        ui::TextBox* field;
+        const char* typed;
+        const char* text;
+        bool confirms;
+    } cases[] = {
+        {&f.Text8, "1,5", "1.5", true},  {&f.Text9, "1,5", "1.5", true},   {&f.Text13, "1,5", "1.5", true},
+        {&f.Text14, "1,5", "1.5", true}, {&f.Text15, "1,5", "1.5", true},  {&f.Text16, "1,5", "1.5", true},
+        {&f.Text11, "1,5", "1.5", false}, {&f.Text12, "1,5", "1.5", false}, {&f.Text17, "1,5", "1,5", false},
+        {&f.Text10, "1,5", "1.5", true},
+    };
+    for (const Case& c : cases) {
+        f.Command6.setCaption("Avbryt");
+        type(*c.field, c.typed);
+        EXPECT_EQ(c.field->text(), c.text) << c.field->name();
+        EXPECT_EQ(f.Command6.caption(), c.confirms ? "OK" : "Avbryt") << c.field->name();
+    }
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    type(f.Text10, "-2");
+    EXPECT_EQ(f.Text10.text(), " 2");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, "Positive values!");
+}
+
+TEST_F(TravellingPanel, TheModelResetClearsGroupTwosDistancesAndStep) {
+    f.Option2.userClick();
+    fill({"1", "4", ".5", "1.2", "30"});
+    f.Command6.userClick();
+    f.ny_Click();
+    EXPECT_EQ(f.akvanster2, 0);
+    EXPECT_EQ(f.akhoger2, 0);
+    EXPECT_EQ(f.aksteg2, 0);
+    EXPECT_EQ(f.akdyn2, 30);
+    EXPECT_EQ(f.akgamma1, 1.2);
 }

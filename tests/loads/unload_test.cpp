@@ -145,3 +145,42 @@ TEST_F(Unloading, PointLoadsOnlyKeepTheLineLoads) {
     f.avp.userClick();
     EXPECT_EQ(f.plastl(130, 1), 0);
 }
+
+TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
+    const size_t before = f.angerkopior.size();
+    f.avall.userClick();
+    f.avall.userClick();
+    ASSERT_EQ(f.angerkopior.size(), before + 2);
+    const Angerkopia& loaded = f.angerkopior[before];
+    EXPECT_EQ(loaded.laster.ntrap, 2);
+    EXPECT_EQ(loaded.laster.nrader1, 1);
+    EXPECT_EQ(loaded.grid1[1][0], "Permanent");
+    const Angerkopia& unloaded = f.angerkopior.back();
+    EXPECT_EQ(unloaded.laster.ntrap, 0);
+    EXPECT_EQ(unloaded.laster.nrader1, -1);
+    EXPECT_EQ(unloaded.grid1[1][0], "");
+    // Undo twice brings the loads back.
+    f.ångra_Click();
+    f.ångra_Click();
+    EXPECT_EQ(f.ntrap, 2);
+    EXPECT_EQ(f.nplast, 2);
+    EXPECT_EQ(f.nrader1, 1);
+    EXPECT_EQ(f.Grid1.cell(1, 0), "Permanent");
+    EXPECT_EQ(f.Grid2.cell(1, 0), "Samlingsl.");
+    // The line-load and point-load commands leave one copy each.
+    f.avtrap.userClick();
+    f.avp.userClick();
+    EXPECT_EQ(f.angerkopior.size(), before + 2);
+    EXPECT_EQ(f.angerkopior.back().laster.ntrap, 0);
+    EXPECT_EQ(f.angerkopior.back().laster.nplast, 2);
+}
+
+TEST_F(Unloading, AllLoadsKeepsTheLastAssemblyWhileCracksAreKept) {
+    for (bool keep : {false, true}) {
+        f.sprickor.setChecked(keep);
+        const int assemblies = f.forbnr;
+        f.avall.userClick();
+        EXPECT_EQ(f.forbnr, assemblies + (keep ? 0 : 1)) << keep;
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+}

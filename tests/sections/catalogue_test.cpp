@@ -32,7 +32,9 @@ TEST_F(Catalogue, FamiliesFillTheirRowsInAscendingSizes) {
             for (double v : {f.profh(i), f.profb(i), f.proftf(i), f.proftw(i), f.profr(i), f.profit(i)})
                 EXPECT_GT(v, 0) << namn;
             EXPECT_GT(f.proftf(i), f.proftw(i) * 0.6) << namn;
-            if (i > fam.forst) EXPECT_GT(f.profh(i), f.profh(i - 1)) << namn;
+            if (i > fam.forst) {
+                EXPECT_GT(f.profh(i), f.profh(i - 1)) << namn;
+            }
         }
     }
     EXPECT_EQ(f.profnamn(120), "upe80");

@@ -137,6 +137,128 @@ TEST_F(Profval, GivenStiffnessForms) {
         for (size_t r = 0; r < c.rader.size(); ++r) EXPECT_EQ(rad(static_cast<int>(r)), c.rader[r]) << c.svar;
     }
     EXPECT_EQ(f.dimminne, "1000 2000 500 600 1 9 2");
+    // The prompt offers the last answer again; a cancelled one keeps it.
+    f.antstyv = 0;
+    setup("EI", {""});
+    EXPECT_EQ(host.dialogs.defaults.back(), "1000 2000 500 600 1 9 2");
+    EXPECT_EQ(f.dimminne, "1000 2000 500 600 1 9 2");
+    EXPECT_EQ(f.antstyv, 0);
+}
+
+// A "k" after the stiffness asks for the section's own capacities and name.
+TEST_F(Profval, GivenStiffnessWithCapacities) {
+    setup("EI", {"5000 k", "150 80", "W12x26"});
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 1), 5000 + 150 / 1e4);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 2), 5000 + 80 / 1e4);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 3), 3.11);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 5), 0);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 10);
+    EXPECT_EQ(f.egenprofil, "W12x26");
+    EXPECT_EQ(f.kapminne, "150 80");
+    // The evaluation reads them back: M- is M+ when not given.
+    forbered(f);
+    EXPECT_EQ(f.mrdpkt(500), 150);
+    EXPECT_EQ(f.mrdneg(500), 150);
+    EXPECT_FLOAT_EQ(f.vrd(500), 80);
+    EXPECT_EQ(f.restext(0), "W12x26");
+    EXPECT_EQ(f.restext(1), " Mrd= 150");
+    EXPECT_EQ(f.restext(2), " Vrd= 80");
+
+    // Both resistances, shear, classes and weight over a segment; an empty
+    // name keeps the last one.
+    f.antstyv = 0;
+    setup("EI", {"2000 k 2 8", "120 30 45 1 2 60", ""});
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 1), 2000 + 120 / 1e4 + 30 / 1e8);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 2), 2000 + 45 / 1e4 + 60 / 1e8);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 3), 3.12);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 5), 2);
+    EXPECT_EQ(f.egenprofil, "W12x26");
+
+    // Values the decimals cannot hold, and capacities with another family.
+    f.antstyv = 0;
+    host.dialogs.messages.clear();
+    setup("EI", {"5000 k", "12000 80"});
+    setup("EI", {"5000 k", "150 80 45 1 5"});
+    setup("hea", {"200 k"});
+    EXPECT_EQ(f.antstyv, 0);
+    EXPECT_EQ(meddelanden(), 3u);
+}
+
+// Welded I-sections and hat sections: plates, heights and the flange load.
+TEST_F(Profval, WeldedIAndHatSections) {
+    struct Fall {
+        const char* nyckel;
+        std::vector<std::string> svar;
+        Rad rad;
+        size_t varningar;
+    };
+    const double h500 = 500 + 500 / 1e5;
+    const Fall fall[] = {
+        {"egepro", {"300 20 10", "500"}, {12, 3000020, 3000020, 10, h500, 0, 10}, 0},
+        {"egepro", {"300 20 250 15 10 5", "500 400 2 8"}, {12, 3000020, 2500015, 10 + 5 / 1e5, 500 + 400 / 1e5, 2, 8}, 0},
+        {"egepro", {"300 20 10 4", "500"}, {12, 3000020, 3000020, 10 + 4 / 1e5, h500, 0, 10}, 0},
+        // A hat section with w = 100: a load centre at 120 mm is beyond the flange.
+        {"hatt", {"200 10 400 15 8", "500 2 6", "120 30"}, {14, 2000010, 4000015, 8 + 0.12 + 30 / 1e6, h500, 2, 6}, 1},
+        {"hatt", {"200 10 400 15 8 e", "500", "120 30"}, {15, 2000010, 4000015, 8 + 0.12 + 30 / 1e6, h500, 0, 10}, 0},
+        {"hatt", {"200 10 400 15 8 r", "500", "65 20 150 40 1 2"},
+         {17 + 150 / 1e4 + 40 / 1e8 + 1 / 1e9 + 2 / 1e10, 2000010, 4000015, 8 + 0.065 + 20 / 1e6, h500, 0, 10}, 0},
+        // A lower flange no wider than the upper one carries no load.
+        {"hatt", {"400 10 400 15 8", "500"}, {14, 4000010, 4000015, 8, h500, 0, 10}, 0},
+        {"egepro", {"300 20 10", "500 y"}, {12, 3000020, 3000020, -10, h500, 0, 10}, 0},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar[0]);
+        f.antstyv = 0;
+        host.dialogs.messages.clear();
+        for (const std::string& t : c.svar) host.dialogs.inputs.push_back(t);
+        std::string nyckel = c.nyckel;
+        f.profval(nyckel);
+        ASSERT_EQ(f.antstyv, 1);
+        const Rad r = rad(0);
+        for (size_t k = 0; k < 7; ++k) EXPECT_NEAR(r[k], c.rad[k], 1e-9) << k;
+        EXPECT_EQ(meddelanden(), c.varningar);
+        EXPECT_TRUE(host.dialogs.inputs.empty());
+    }
+    EXPECT_DOUBLE_EQ(f.flansexc, 65);
+    EXPECT_DOUBLE_EQ(f.flanslast, 20);
+    EXPECT_EQ(f.hattval, -1);
+
+    // Without flanges, or without a height, nothing is stored.
+    f.antstyv = 0;
+    host.dialogs.messages.clear();
+    setup("hatt", {"200 0 400 15 8"});
+    EXPECT_EQ(host.dialogs.messages.back().text, "Flänsar måste finnas");
+    setup("egepro", {"300 20 10", ""});
+    setup("hatt", {"200 10 400 15 8", "500", "65 20 6000"});
+    EXPECT_EQ(f.antstyv, 0);
+}
+
+// "p" takes the hat section of the section-design program's data file, with
+// its height and its load, resistances and classes as the defaults.
+TEST_F(Profval, HatSectionFromTheDataFile) {
+    host.writeFile("c:\\dudidor\\veltrum\\hattsen.txt",
+                   {"200", "10", "400", "15", "8", "450", "80", "25", "160", "1", "90", "2", "0", "0", "0", "0", "0",
+                    "0", "0", "0"});
+    host.dialogs.inputs = {"p", "450", ""};
+    std::string nyckel = "hatt";
+    f.profval(nyckel);
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.hattsiffror, -1);
+    EXPECT_EQ(host.dialogs.defaults[1], "450");
+    EXPECT_EQ(host.dialogs.defaults[2], " 80 25 160 90 1 2");
+    EXPECT_EQ(f.styvtab(0, 1), 2000010);
+    EXPECT_NEAR(f.styvtab(0, 4), 450 + 450 / 1e5, 1e-9);
+    // The empty load answer keeps nothing of the file's values.
+    EXPECT_NEAR(f.styvtab(0, 3), 8, 1e-12);
+    // A missing file gives no flanges.
+    std::filesystem::remove(host.host("c:\\dudidor\\veltrum\\hattsen.txt"));
+    f.antstyv = 0;
+    host.dialogs.messages.clear();
+    setup("hatt", {"p"});
+    EXPECT_EQ(f.antstyv, 0);
+    EXPECT_EQ(host.dialogs.messages.back().text, "Flänsar måste finnas");
 }
 
 TEST_F(Profval, ConcreteBeamColumnAndSlab) {

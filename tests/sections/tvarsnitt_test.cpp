@@ -102,6 +102,28 @@ TEST_F(Tvarsnitt, GivenStiffnessWithOwnResistances) {
     EXPECT_EQ(f.Check5.value(), 1);
 }
 
+// The packed values read back whole, also at the limits of their digits.
+TEST_F(Tvarsnitt, PackedOwnValuesReadBackWhole) {
+    struct Fall {
+        double mpos, mneg, vrd, g, kl1, kl2;
+    };
+    const Fall fall[] = {{120, 9998, 80, 9999, 3, 3}, {9999, 1, 9999, 1, 4, 1}, {150, 0, 80, 0, 1, 1}};
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        rad({7, 5000 + c.mpos / 1e4 + c.mneg / 1e8, 5000 + c.vrd / 1e4 + c.g / 1e8, 3 + c.kl1 / 10 + c.kl2 / 100, 1,
+             0, 10});
+        forbered(f);
+        EXPECT_EQ(f.mrdpkt(500), c.mpos) << c.mpos;
+        EXPECT_EQ(f.mrdneg(500), c.mneg == 0 ? c.mpos : c.mneg) << c.mpos;
+        EXPECT_FLOAT_EQ(f.vrd(500), static_cast<float>(c.vrd)) << c.mpos;
+        EXPECT_NEAR(f.viktpkt(500), c.g * f.steg / 100, 1e-12) << c.mpos;
+        EXPECT_EQ(f.tvklpos(500), c.kl1) << c.mpos;
+        EXPECT_EQ(f.tvklneg(500), c.kl2) << c.mpos;
+        // The end stiffness carries the packed decimals: below 1 kNm2.
+        EXPECT_NEAR(ei(5), 5000, 1);
+    }
+}
+
 TEST_F(Tvarsnitt, TimberRectangle90x225) {
     f.traemod = 11000;
     f.breddfraga = -1;
@@ -210,6 +232,17 @@ TEST_F(Tvarsnitt, TBeamAgainstItsHandComputedSecondMoment) {
     EXPECT_NEAR(f.tw1, i2 / (0.6 - e), 1e-9);
     EXPECT_NEAR(f.tw2, i2 / e, 1e-9);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);  // the flange note once a run
+    // The geometry of every span the T-beam covers, from the left tip on.
+    EXPECT_EQ(f.tflansbspann(0), 1);
+    EXPECT_EQ(f.tflansbspann(49), 1);
+    f.styvtab(0, 5) = -1;
+    f.styvtab(0, 6) = 2;
+    f.tflansbspann(0) = 0;
+    f.tflansbspann(2) = 0;
+    forbered(f);
+    EXPECT_EQ(f.tflansbspann(0), 1);
+    EXPECT_NEAR(f.thojdspann(1), 0.6, 1e-12);
+    EXPECT_EQ(f.tflansbspann(2), 0);
 }
 
 TEST_F(Tvarsnitt, ProfiledSheet) {
@@ -267,6 +300,23 @@ TEST_F(Tvarsnitt, HatSectionOwnValuesInItsKindCode) {
     f.tvarsnitt(r);
     EXPECT_EQ(f.hattsiffror, -1);
     EXPECT_EQ(f.profkod, 14);
+    EXPECT_EQ(f.restext(0), " " + f.medd(370));
+    EXPECT_EQ(f.hattflagga, -1);
+}
+
+// The flange load that the set-up packed into the web column reads back whole.
+TEST_F(Tvarsnitt, HatFlangeLoadReadsBack) {
+    for (auto [e, last] : {std::pair{65.0, 20.0}, {999.0, 999.0}, {1.0, 0.0}, {80.0, 7.0}}) {
+        f.antstyv = 0;
+        f.flansexc = 0;
+        setup("hatt", {"200 10 400 15 8", "500", vb::Str(e) + vb::Str(last)});
+        ASSERT_EQ(f.antstyv, 1);
+        f.flansexc = f.flanslast = -1;
+        int r = 0;
+        f.tvarsnitt(r);
+        EXPECT_EQ(f.flansexc, e);
+        EXPECT_EQ(f.flanslast, last);
+    }
 }
 
 // A row that does not reach over the whole beam names its stretch,

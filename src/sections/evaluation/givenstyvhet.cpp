@@ -13,21 +13,24 @@ void Form1::givenstyvhet(Snitt& s) {
 
     const int r = s.rad;
     const double c1 = styvtab(r, 1), c2 = styvtab(r, 2), c3 = styvtab(r, 3), c4 = styvtab(r, 4);
-    // Column 1: EI1, then M+ and M- in four decimals each.
+    // Column 1: EI1, then M+ and M- in four decimals each. A value read
+    // before further decimals gets a guard far below their smallest step,
+    // so that a stored 80 that reads back as 79.99999999 stays 80.
+    const double vakt = 1e-6;
     s.ei1 = Int(c1);
     const double frac1 = c1 - s.ei1;
-    const double mpos = Int(10000 * frac1 + 0.1);
+    const double mpos = Int(10000 * frac1 + vakt);
     double mneg = Int((10000 * frac1 - mpos) * 10000 + 0.1);
     if (mneg == 0 || mneg == 9999) mneg = mpos;
     // Column 2: EI2, then Vrd and the weight in kg/m.
     s.ei2 = c2;
     const double rest = 10000 * (c2 - Int(c2));
-    const double vrdv = Int(rest);
+    const double vrdv = Int(rest + vakt);
     const double vikt = Int((rest - vrdv) * 10000 + 0.1);
     s.g = vikt * steg / 100;
     // Column 3: the exponent, then the two classes.
     step([&] { s.n = CInt(c3); });
-    const double kl1 = Int(10 * (c3 - s.n));
+    const double kl1 = Int(10 * (c3 - s.n) + vakt);
     const double kl2 = Int((10 * (c3 - s.n) - kl1) * 10 + 0.005);
 
     // The own values belong to this segment only.

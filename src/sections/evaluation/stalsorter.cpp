@@ -1,6 +1,8 @@
 // The steel kinds before their properties are computed: the own values
 // packed into a hat section's kind code, names and main dimensions, the
 // strong or weak axis, and the description lines of the section.
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -19,13 +21,13 @@ void Form1::hattsiffrorna(Snitt& s) {
     const double frac = kod - heltal;
     hattsiffror = 0;
     if (frac <= 0) return;
-    s.m1 = Int(10000 * frac);
-    double f = 10000 * frac - s.m1;
-    s.m2 = Int(10000 * f);
-    f = 10000 * f - s.m2;
-    s.c1 = Int(10 * f);
-    f = 10 * f - s.c1;
-    s.c2 = Round(10 * f);
+    // The ten decimals read as one whole number, so that a digit stored
+    // as 150 cannot read back as 149.
+    const long long siffror = std::llround(frac * 1e10);
+    s.m1 = static_cast<double>(siffror / 1000000);
+    s.m2 = static_cast<double>(siffror / 100 % 10000);
+    s.c1 = static_cast<double>(siffror / 10 % 10);
+    s.c2 = static_cast<double>(siffror % 10);
     hattsiffror = -1;
 }
 
@@ -160,9 +162,11 @@ void Form1::utanlivrad() {
 }
 
 void Form1::hattrader(Snitt& s) {
+    // The decimals of the web column: e / 1000 + F / 1000000.
     const double c3 = styvtab(s.rad, 3);
-    flansexc = Int(1000 * (c3 - Int(c3)));
-    flanslast = Int(1000 * (1000 * c3 - Int(1000 * c3)) + 0.003);
+    const long long lastsiffror = std::llround((c3 - Int(c3)) * 1e6);
+    flansexc = static_cast<double>(lastsiffror / 1000);
+    flanslast = static_cast<double>(lastsiffror % 1000);
     if (s.tw == 0) {
         utanlivrad();
         return;

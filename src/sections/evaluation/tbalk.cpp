@@ -28,17 +28,23 @@ void Form1::tbalksnitt(Snitt& s) {
     thojd = (v - 1000 * b1) * 10;
     const double hh = thojd;
 
-    // Geometry per span for the concrete design.
+    // Geometry per span for the concrete design; a span number outside the
+    // tables (the left cantilever's -1) is left out, the others are written.
     const double a = styvtab(r, 5), a1 = styvtab(r, 6);
+    int k0 = 0, k1 = -1;
     step([&] {
-        for (int k = CInt(a); k <= CInt(a1) - 1; ++k) {
+        k0 = CInt(a);
+        k1 = CInt(a1) - 1;
+    });
+    for (int k = k0; k <= k1; ++k) {
+        step([&] {
             tflansbspann(k) = bf;
             tlivbspann(k) = bw;
             tb1spann(k) = b1;
             tflanshspann(k) = hf;
             thojdspann(k) = hh;
-        }
-    });
+        });
+    }
     step([&] { s.x0 = stodx(CInt(a)); });
     step([&] { s.x1 = a1 == 50 ? totlangd : stodx(CInt(a1)); });
 

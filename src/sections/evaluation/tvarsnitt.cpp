@@ -79,7 +79,13 @@ void Form1::tvarsnitt(int& rad) {
     // 15. Width carried between rows, self weight of rectangles.
     rektangelvikt(s);
     // 16. Steel.
-    if (stalsort(profkod)) stalblock(s);
+    if (stalsort(profkod)) {
+        const int nr = forbnr;
+        stalblock(s);
+        // The steel dialog confirmed from here has assembled afresh, this
+        // row included.
+        if (forbnr != nr) return;
+    }
     // 17. The common tail.
     snittsvans(s);
     snittslut(s);

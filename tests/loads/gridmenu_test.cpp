@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "loads/gridtest.h"
+
+namespace {
+
+struct GridMenus : ::testing::Test {
+    TestHost h;
+    Form1& f = *h.form;
+    GridMenus() {
+        balk(f, {4, 6});
+        forget(h);
+        f.ntrap = 2;
+        f.nplast = 1;
+        f.ntrapp = 3;
+        f.antpl2 = 4;
+        f.npmom = 1;
+        f.npara = 1;
+        f.resgiltig = -1;
+    }
+    int helps() const {
+        int n = 0;
+        for (const auto& m : h.dialogs.messages) n += m.text.rfind("Klicka i rutorna", 0) == 0 ||
+                                                     m.text.rfind("Du kan ange", 0) == 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(GridMenus, TheLineLoadGridTakesOverFromTheDirectLoads) {
+    f.gridlast.userClick();
+    EXPECT_TRUE(f.Grid1.visible());
+    EXPECT_EQ(f.Grid1.row(), 1);
+    EXPECT_EQ(f.Grid1.col(), 1);
+    EXPECT_EQ(f.Grid1.cell(0, 0), f.medd(118));
+    EXPECT_EQ(f.pkmod, -1);
+    EXPECT_EQ(f.resgiltig, 0);
+    for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) EXPECT_FALSE(m->visible()) << m->name();
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.ntrapp, f.antpl2}), (std::vector<int>{0, 0, 0, 0}));
+    // Point moments and parabolic loads stay.
+    EXPECT_EQ(f.npmom, 1);
+    EXPECT_EQ(f.npara, 1);
+    // Fewer than three spans: the point-load item names the normal force too.
+    EXPECT_EQ(f.gridlastpu.caption(), f.medd(252));
+}
+
+TEST_F(GridMenus, EachMainGridShowsItsHelpThreeTimes) {
+    for (int i = 0; i < 4; ++i) f.gridlast.userClick();
+    EXPECT_EQ(helps(), 3);
+    EXPECT_EQ(f.jalplinje, 3);
+    f.Grid1.setVisible(false);
+    for (int i = 0; i < 4; ++i) f.gridlastpu.userClick();
+    EXPECT_EQ(helps(), 6);
+    EXPECT_EQ(h.dialogs.messages.back().text.rfind("Du kan ange", 0), 0u);
+    EXPECT_EQ(h.files.readLines("c:\\dudidor\\veltrum\\jalp.txt"),
+              (std::vector<std::string>{"3", "3", "0", "0", "0", "0"}));
+}
+
+TEST_F(GridMenus, KeptCracksKeepTheLastAssemblyOfTheLineLoadGridOnly) {
+    f.sprickor.setChecked(true);
+    int assemblies = f.forbnr;
+    f.gridlast.userClick();
+    EXPECT_EQ(f.forbnr, assemblies);
+    f.gridlastpu.userClick();
+    EXPECT_EQ(f.forbnr, assemblies + 1);
+}
+
+TEST_F(GridMenus, ThePointLoadAndMomentGrids) {
+    f.Grid5.setVisible(true);
+    f.normalkr.setVisible(true);
+    f.gridlastpu.userClick();
+    EXPECT_TRUE(f.Grid2.visible());
+    EXPECT_FALSE(f.Grid5.visible());
+    EXPECT_EQ(f.Grid2.cell(0, 0), f.medd(119));
+    EXPECT_EQ(f.pkmod, -1);
+    EXPECT_FALSE(f.normalkr.visible());
+    EXPECT_EQ(f.ntrap, 0);
+    f.pkmod = 0;
+    f.gridlastm.userClick();
+    EXPECT_TRUE(f.Grid5.visible());
+    EXPECT_FALSE(f.Grid2.visible());
+    EXPECT_EQ(f.Grid5.row(), 1);
+    EXPECT_EQ(f.Grid5.col(), 1);
+    EXPECT_EQ(f.pkmod, 0);
+}
+
+TEST_F(GridMenus, WhileTheFileCommandsAskTheGridsStayHidden) {
+    f.qflagga = -1;
+    f.gridlast.userClick();
+    f.gridlastpu.userClick();
+    EXPECT_FALSE(f.Grid1.visible());
+    EXPECT_FALSE(f.Grid2.visible());
+    EXPECT_EQ(f.pkmod, 0);
+    EXPECT_EQ(f.ntrap, 2);
+}

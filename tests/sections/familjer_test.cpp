@@ -1,0 +1,165 @@
+// The commands of the section menu: the family commands with their undo
+// copy, assembly and calculation, the profiled sheet, aluminium and
+// stainless steel, and the reset of all sections.
+#include <gtest/gtest.h>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+class Familjer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        balk(f, {4, 6}, 1000);
+        f.Command9_Click();  // a grade, so that no steel row confirms the dialog itself
+        host.dialogs.messages.clear();
+    }
+    // Runs a command with scripted answers; returns the number of load
+    // assemblies it made.
+    template <class Kommando>
+    int kor(Kommando k, std::initializer_list<std::string> svar) {
+        for (const std::string& s : svar) host.dialogs.inputs.push_back(s);
+        const int fore = f.forbnr;
+        (f.*k)();
+        return f.forbnr - fore;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// Each family stores its word, an undo copy and its row; the standard
+// families but HEA calculate at the end even with automatic calculation
+// off (the calculation assembles once more).
+TEST_F(Familjer, CommandWordsRowsAndClosingCalculation) {
+    struct Fall {
+        void (Form1::*kommando)();
+        const char* svar;
+        const char* ord;
+        int kod;
+        int forbered;
+    };
+    const Fall fall[] = {
+        {&Form1::hea_Click, "200", "hea", 11, 1},    {&Form1::hea_Click, "200 o", "hea", 11, 2},
+        {&Form1::heb_Click, "300", "heb", 11, 2},    {&Form1::hem_Click, "340", "hem", 11, 2},
+        {&Form1::ipe_Click, "300", "ipe", 11, 2},    {&Form1::unp_Click, "80", "unp_Click", 11, 2},
+        {&Form1::usp_Click, "330", "usp", 11, 2},    {&Form1::tubes_Click, "200 100 8", "tubes_Click", 8, 1},
+        {&Form1::kkrproil_Click, "100 100 5", "kkrproil_Click", 9, 1},
+        {&Form1::Lstål_Click, "100 80 8", "L", 10, 1},
+        {&Form1::emodul_Click, "5000", "emodul", 7, 1},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::string(c.ord) + " " + c.svar);
+        f.antstyv = 0;
+        const size_t kopior = f.angerkopior.size();
+        EXPECT_EQ(kor(c.kommando, {c.svar}), c.forbered);
+        EXPECT_EQ(f.sistakom, c.ord);
+        EXPECT_EQ(f.angerkopior.size(), kopior + 1);
+        ASSERT_EQ(f.antstyv, 1);
+        EXPECT_EQ(f.styvtab(0, 0), c.kod);
+        EXPECT_EQ(f.autodim, 0);
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+    EXPECT_EQ(f.styvtab(0, 1), 5000);
+}
+
+TEST_F(Familjer, PlateFamilies) {
+    f.btgval = -1;
+    EXPECT_EQ(kor(&Form1::egepro_Click, {"300 20 10", "500"}), 1);
+    EXPECT_EQ(f.sistakom, "egeprof");
+    EXPECT_EQ(f.btgval, 0);
+    EXPECT_EQ(f.styvtab(0, 0), 12);
+    EXPECT_EQ(kor(&Form1::hatt_Click, {"200 10 400 15 8", "500", "65 20"}), 1);
+    EXPECT_EQ(f.sistakom, "hatt");
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 0), 14);
+}
+
+// In the direct member check every family but the own-values and the EI
+// command confirms the steel dialog again (with its own assembly) and
+// assembles once more.
+TEST_F(Familjer, DirectCheckConfirmsTheSteelDialogAgain) {
+    f.direkt = -1;
+    EXPECT_EQ(kor(&Form1::tubes_Click, {"200 100 8"}), 3);
+    EXPECT_EQ(kor(&Form1::emodul_Click, {"5000"}), 1);
+    EXPECT_EQ(kor(&Form1::egetstål_Click, {"0"}), 1);
+    EXPECT_EQ(f.sistakom, "egest");
+}
+
+// The EI command on a timber beam starts from an empty table, already in
+// the undo copy.
+TEST_F(Familjer, GivenStiffnessReplacesATimberBeam) {
+    f.travald = -1;
+    f.antstyv = 3;
+    kor(&Form1::emodul_Click, {"5000 2 5"});
+    EXPECT_EQ(f.angerkopior.back().sektioner.antstyv, 0);
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 5), 2);
+}
+
+// A failure of the own-values command starts it again once; a second one ends it.
+TEST_F(Familjer, OwnValuesCommandEndsAfterARepeatedFailure) {
+    f.antstyv = -5;  // a count no row can be written at
+    const size_t kopior = f.angerkopior.size();
+    EXPECT_NO_THROW(kor(&Form1::egetstål_Click, {"0", "0", "0"}));
+    EXPECT_EQ(host.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(f.angerkopior.size(), kopior + 2);
+    EXPECT_EQ(host.dialogs.inputs.size(), 1u);
+}
+
+TEST_F(Familjer, ProfiledSheetInTwoSteps) {
+    f.autokor = -1;
+    kor(&Form1::trpp_Click, {});
+    EXPECT_TRUE(f.Combo34.visible());
+    EXPECT_EQ(f.Combo34.text(), f.medd(112));
+    f.Combo34.setText("111M/1");
+    // No calculation follows the sheet, whatever the automatic option says.
+    EXPECT_EQ(kor(&Form1::Combo34_Click, {"0 6 b k2"}), 1);
+    EXPECT_FALSE(f.Combo34.visible());
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 0), 16);
+    EXPECT_EQ(f.styvtab(0, 1), 8);
+    EXPECT_EQ(f.styvtab(0, 3), -1);
+    EXPECT_EQ(f.styvtab(0, 4), 2);
+    EXPECT_NEAR(f.eipkt(300) * f.steg, 2609 * 0.21, 1e-9);
+}
+
+TEST_F(Familjer, AluminiumAndStainlessSteelOption) {
+    kor(&Form1::alum_Click, {""});
+    EXPECT_EQ(f.emodalu, 70000000);
+    EXPECT_EQ(f.rostfritt, -1);
+    EXPECT_EQ(f.klass3ok, -1);
+    EXPECT_TRUE(f.alum.checked());
+    EXPECT_TRUE(f.egepro.visible());
+    EXPECT_TRUE(f.tubes.visible());
+    EXPECT_FALSE(f.hea.visible());
+    EXPECT_FALSE(f.traä.visible());
+    // Switching off shows the timber item only; the result option decides
+    // between resistances and stresses.
+    f.Option3.setValue(true);
+    kor(&Form1::alum_Click, {});
+    EXPECT_EQ(f.rostfritt, 0);
+    EXPECT_EQ(f.klass3ok, 0);
+    EXPECT_EQ(f.visamrd, -1);
+    EXPECT_FALSE(f.alum.checked());
+    EXPECT_TRUE(f.traä.visible());
+    EXPECT_FALSE(f.hea.visible());
+    // A typed modulus is stainless steel.
+    kor(&Form1::alum_Click, {"190000000"});
+    EXPECT_EQ(f.emodalu, 190000000);
+    EXPECT_EQ(f.rostfritt, -1);
+}
+
+TEST_F(Familjer, ResetOfAllSections) {
+    kor(&Form1::emodul_Click, {"5000"});
+    f.spfack(1) = -1;
+    EXPECT_EQ(kor(&Form1::styvbort_Click, {}), 1);
+    EXPECT_EQ(f.antstyv, 0);
+    EXPECT_EQ(f.angerkopior.back().sektioner.antstyv, 0);
+    EXPECT_EQ(f.spfack(1), 0);
+    EXPECT_DOUBLE_EQ(f.eipkt(500) * f.steg, 1000);
+    EXPECT_EQ(f.stålkval.caption(), f.medd(211));
+    EXPECT_FALSE(f.traä.visible());
+}
+
+}  // namespace
