@@ -48,7 +48,7 @@ void Form1::lastfallen() {
 void Form1::lastfallryms() {
     if (vindref <= 0) return;
     int vind = 0;
-    for (int r = 1; r <= nrader1; ++r)
+    for (int r = 1; r <= antgrid1rader; ++r)
         if (grid1tab(r, 1) == 7) ++vind;
     if (vind <= decltype(trapls)::hi + 1) return;
     MsgBox(engelska != 0 ? "Too many wind load rows: at most 11." : "För många vindlastrader: högst 11.");
@@ -70,7 +70,7 @@ void Form1::byggfall(int j) {
     else
         egenfaktor = negegen != 0 ? gammaneg : gammag;
     helbrott = aktgrupp == 0 || flytl.checked() ? -1 : (gridrörlig.checked() ? 0 : -1);
-    for (int r = 1; r <= nrader1; ++r) {
+    for (int r = 1; r <= antgrid1rader; ++r) {
         olycksrad(grid1tab, r);
         if (grid1tab(r, 1) == aktgrupp)
             linjerad(r, j);

@@ -111,7 +111,7 @@ void Form1::permnedb() {
     ntrap = 0;
     antpl2 = 0;
     for (int i = 1; i <= nrader1; ++i) trapl(i).q1 = trapl(i).q2 = 0;
-    for (int i = 1; i <= nrader1; ++i) {
+    for (int i = 1; i <= antgrid1rader; ++i) {
         if (grid1tab(i, 1) != 0 && grid1tab(i, 1) != -1) continue;
         const double q = grid1tab(i, 2);
         trapl(ntrap) = trapets{q * grid1tab(i, 9), q * grid1tab(i, 10), grid1tab(i, 7), grid1tab(i, 8)};

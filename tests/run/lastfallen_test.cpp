@@ -39,6 +39,7 @@ protected:
         const double rad[11] = {0, grupp, bunden, fri, psi, 0, 0, 0, 10, 1, 1};
         for (int c = 1; c <= 10; ++c) f.grid1tab(r, c) = rad[c];
         f.nrader1 = std::max(f.nrader1, r);
+        f.antgrid1rader = f.nrader1;
     }
     // A point-load row: group, values, the two positions and their areas.
     void punkt(int r, double grupp, double bunden, double fri, double p1, double a1, double p2 = 0, double a2 = 0) {
