@@ -52,6 +52,18 @@ TEST_F(Kombkor, TwoEqualSpansFromTheGrids) {
     EXPECT_NEAR(f.rmax(1), -225, 0.3);
 }
 
+TEST_F(Kombkor, SlopingBeamScalesItsSupportMomentsOnce) {
+    // The cases carry the loads times cos^2; the run end divides the support
+    // moments back once, whatever the number of cases.
+    linje(1, "0", "10", "0");
+    linje(2, "3", "0", "20");
+    linje(3, "4", "0", "5");
+    f.lutcos = 0.8;
+    f.run_Click();
+    EXPECT_NEAR(f.msmin(1), -(10 + 26 + 5) * 25.0 / 8, 0.2);
+    EXPECT_EQ(f.rmax(1), 0);
+}
+
 TEST_F(Kombkor, SpringMarksHoldForOneRun) {
     // A point load on a springy middle support marks it for the shears
     // beside it; once the spring is gone a new run carries no mark.
