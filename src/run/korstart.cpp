@@ -6,8 +6,11 @@
 using namespace vb;
 
 void Form1::korstartnoll() {
+    minsekt = 200;
+    vippvarn = 0;
     nkaktiv = 0;
     dimandr = 0;
+    maxpkt = 0;
 }
 
 void Form1::korstartbalk() {
@@ -32,6 +35,7 @@ void Form1::korstartvarden() {
 }
 
 void Form1::korstartstod() {
+    ejnkmax = 0;
     if (flytl.checked() && flytspärr != 0) flytl.setChecked(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
     for (int i = 0; i <= antdel; ++i) {
@@ -49,10 +53,13 @@ void Form1::korstartpunkter() {
     rorflagga = 0;
     tvsflagga2 = 0;
     vkrflagga = 0;
+    for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
 }
 
 void Form1::punktklassning() {
     antvipptext = 0;
+    textrad = 0;
+    vippmax = 0;
     antstaltext = -1;
     utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
                         (nkaktiv != 0 || egentyngd == 0)
@@ -101,6 +108,7 @@ void Form1::korstartsnitt() {
     if (gransrakn != -1) lastfaktor = 1;
     if (pelare == 0)
         for (int i = 0; i <= antdel; ++i) {
+            halvh(i) = hojdpkt(i) / 2;
             mrdneg2(i) = 0;
             mrdpos2(i) = 0;
         }
@@ -132,6 +140,9 @@ void Form1::korstartslut() {
         Check4.setValue(0);
         Check4.setVisible(false);
     }
+    stalvarde6 = 0;
+    kortext = 0;
+    for (int i = 0; i <= antfack; ++i) momstod2(i) = 0;
     lutcos2 = lutcos * lutcos;
     lastfakt2 = lutcos2 * lutcos;
     lutcos4 = lastfakt2 * lutcos;
@@ -143,8 +154,10 @@ void Form1::korstartslut() {
 void Form1::berakningspunkter() {
     forstapkt = vkonsl / steg;
     sistapkt = CInt(slutx / steg);
-    for (int i = 0; i <= antfack; ++i)
+    for (int i = 0; i <= antfack; ++i) {
+        hogerled(i) = 0;
         if (totlangd / antdelstd >= stodbred1(i)) stodbred1(i) = 0;
+    }
     antdel = antdelstd;
     steg = totlangd / antdel;
     forbered(0);

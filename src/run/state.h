@@ -20,6 +20,33 @@ struct RunState {
     int dimandr = 0;    // a check failed in the last calculation
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
     int antbenl = 0;                // entries of the leg and cantilever load list
+    // Span lists of the pattern loading: spans that take the downward free
+    // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
+    // nextr+1; span k lies between supports k-1 and k. Every span of the
+    // largest model fits in one list.
+    vb::BArray<double, -46, 46> extrlista;
+    int nextr = -1;
+    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
+    vb::BArray2<double, 0, 14, 0, 1> extramom;
+    int antextramom = 0;
+    // Free point loads of a case for the pattern loading, column 1 P (kN),
+    // column 2 x (m), rows 0..antbenl-1.
+    vb::BArray2<double, 0, 130, 0, 2> punktl2;
+    // Travelling-load pass: -1 while one travelling group is analysed alone,
+    // and which (-1 group 1, 0 group 2).
+    int akensam = 0, akgrupp1 = 0;
+    // Fixed parts of the normal forces of the case (kN, compression positive).
+    double nkstart = 0, nkstart2 = 0;
+
+    // Read by the analysis of every case: shear deformations found unusable
+    // by the run (-1), the deflection pass of a load-grid run, the limit-load
+    // factor search under way, the normal-force step done for the run, a
+    // cantilever without its own check, the verification batch, results as
+    // stresses; the second-order angle change per point of the iteration.
+    double ejskjuv = 0;
+    int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    vb::BArray<double, 0, 1203> andraord;
+
     // The calculation command.
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
@@ -45,15 +72,13 @@ struct RunState {
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
     int utanpunkt = 0;         // the case has no point loads
-    int konsutan = 0, hkonsutan = 0, vkonsutan = 0;  // a cantilever without a hidden end span
+    int hkonsutan = 0, vkonsutan = 0;  // a right / left cantilever without a hidden end span
     int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
     int flytlav = 0;           // limit-load theory switched off for the material
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
     int ritkant = 624;         // right edge of the drawn beam
     // Set by other commands and read by the run start.
-    int checklage = 0;         // the regression batch runs
-    int sigmalage = 0;         // results shown as stresses
     int flytspärr = 0;         // the steel grade forbids limit-load theory
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
@@ -107,30 +132,4 @@ struct RunState {
     // The envelopes of the concrete iterations of a run, kept for a section
     // alternative: largest and smallest shear per point.
     vb::BArray<double, 0, 1203> vmax2, vmin2;
-    // Span lists of the pattern loading: spans that take the downward free
-    // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
-    // nextr+1; span k lies between supports k-1 and k. Every span of the
-    // largest model fits in one list.
-    vb::BArray<double, -46, 46> extrlista;
-    int nextr = -1;
-    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
-    vb::BArray2<double, 0, 14, 0, 1> extramom;
-    int antextramom = 0;
-    // Free point loads of a case for the pattern loading, column 1 P (kN),
-    // column 2 x (m), rows 0..antbenl-1.
-    vb::BArray2<double, 0, 130, 0, 2> punktl2;
-    // Travelling-load pass: -1 while one travelling group is analysed alone,
-    // and which (-1 group 1, 0 group 2).
-    int akensam = 0, akgrupp1 = 0;
-    // Fixed parts of the normal forces of the case (kN, compression positive).
-    double nkstart = 0, nkstart2 = 0;
-
-    // Read by the analysis of every case: shear deformations found unusable
-    // by the run (-1), the deflection pass of a load-grid run, the limit-load
-    // factor search under way, the normal-force step done for the run, a
-    // cantilever without its own check, the verification batch, results as
-    // stresses; the second-order angle change per point of the iteration.
-    double ejskjuv = 0;
-    int nedbpass = 0, granssok = 0, ejnkmax = 0;
-    vb::BArray<double, 0, 1203> andraord;
 };

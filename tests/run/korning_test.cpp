@@ -3,6 +3,7 @@
 // the automatic calculation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,16 +225,31 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     EXPECT_TRUE(tillSlutet());
 }
 
-TEST_F(Korning, TheSecondOrderIterationKeepsTheFixedEnds) {
+TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     f.vinsp = 1;
     f.hinsp = 1;
     f.euler.setChecked(true);
     const Snapshot fore(f);
     korning();
+    // The Euler load of the pinned 6 m span, pi2 EI / L2.
+    const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (6 * 6);
+    EXPECT_NEAR(vb::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
     EXPECT_TRUE(sameModel(fore, f));
     EXPECT_EQ(f.vinsp, 1);
     EXPECT_EQ(f.hinsp, 1);
 }
+
+// Euler II on a pinned span of 10 m with EI = 1000 kNm2 (the stiffness of a
+// beam without sections): the result is the Euler load pi2 EI / L2 in kN.
+TEST_F(Korning, EulerIIGivesTheEulerLoadOfAPinnedSpan) {
+    balk(f, {10});
+    f.euler.setChecked(true);
+    EXPECT_TRUE(korning().empty());
+    const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (10 * 10);
+    EXPECT_NEAR(vb::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
+    EXPECT_TRUE(tillSlutet());
+}
+
 
 TEST_F(Korning, DefaultPartialCoefficients) {
     linjerad(1, "1", "2", "0", "6", "1", "1");
@@ -327,6 +343,18 @@ TEST_F(Korning, AutoTogglesAndTwiceGivesItsFirstValueBack) {
     f.auto_Click();
     EXPECT_EQ(f.autokor, 0);
     EXPECT_FALSE(f.auto_.checked());
+}
+
+TEST_F(Korning, WithAutoOnALoadEndsInARun) {
+    auto linjelast = [&](const std::string& svar) {
+        host.dialogs.inputs.push_back(svar);
+        f.trap_Click();
+    };
+    linjelast("1 0 4");
+    EXPECT_FALSE(tillSlutet());
+    f.auto_Click();
+    linjelast("2 0 4");
+    EXPECT_TRUE(tillSlutet());
 }
 
 }  // namespace
