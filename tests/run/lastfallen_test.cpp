@@ -90,6 +90,38 @@ TEST_F(Lastfallen, TwoSpansAgainstTheHandCombination) {
     EXPECT_DOUBLE_EQ(f.trapl(0).q1, 11.5);
 }
 
+TEST_F(Lastfallen, ThreeSpansTakeTheTwoSpansBesideASupport) {
+    // Three spans of 5 m: the support moment is largest with the free load
+    // on the two spans beside the support, -7/60 q L^2 (beam tables), on
+    // top of -1/10 g L^2 from the permanent load on every span.
+    balk(f, {5, 5, 5}, 1200);
+    f.sistapkt = 1200;
+    for (int i = 0; i <= 1200; ++i) f.eipkt(i) = 1000 / f.steg;
+    for (int i = 0; i <= f.antfack; ++i) f.rmax(i) = 100000;
+    linje(1, 0, 10, 0);
+    linje(2, 3, 0, 20);
+    for (int r = 1; r <= 2; ++r) f.grid1tab(r, 8) = 15;
+    grupper({0, 3});
+    f.lastfallen();
+    EXPECT_NEAR(f.msmin(1), -0.1 * 10 * 25 - 7.0 / 60 * 26 * 25, 0.2);
+    EXPECT_NEAR(f.msmin(2), f.msmin(1), 1e-6);
+}
+
+TEST_F(Lastfallen, RunEndGivesTheDeflectionOfThePermanentLoads) {
+    // Permanent 10 kN/m on two spans of 5 m, EI 1000 kNm2, without partial
+    // coefficients: the largest deflection of each span is q L^4 / (185 EI).
+    linje(1, 0, 10, 0);
+    linje(2, 3, 0, 20);
+    grupper({0, 3});
+    f.lastfallen();
+    const double vinkel = f.vinkand(100);
+    f.visaperm = -1;
+    f.runslut();
+    EXPECT_NEAR(f.ymaxfalt(0), 10 * 625 / 185000.0, 0.0003);
+    EXPECT_NEAR(f.ymaxfalt(1), 10 * 625 / 185000.0, 0.0003);
+    EXPECT_EQ(f.vinkand(100), vinkel);
+}
+
 TEST_F(Lastfallen, FreeLoadNotMovingLoadsEverySpan) {
     linje(1, 0, 10, 0);
     linje(2, 3, 0, 20);
