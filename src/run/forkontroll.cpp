@@ -81,36 +81,41 @@ bool Form1::andraordning() {
         for (int i = m; i <= antdel; ++i) eipkt(i) = eipkt(CInt(i - antdel / 2.0));
         for (int i = m; i <= antdel; ++i) eipkt(antdel - i) = eipkt(i);
     }
+    auto aterstall = [&] {
+        vinsp = vinsp0;
+        hinsp = hinsp0;
+        totlangd = totlangd0;
+        hkonsl = hkonsl0;
+        slutx = slutx0;
+        eipkt = eipkt0;
+        parabl = parabl0;
+        npara = npara0;
+    };
     vinsp = 0;
     hinsp = 0;
-    double q = 0;
-    const bool rakn = step([&] {
+    double d1 = 0, dn = 0;
+    try {
         for (int i = 0; i <= antdel; ++i) andraord(i) = 0;
         kör();
-        const double d1 = nedb(m);
+        d1 = nedb(m);
         for (int pass = 1; pass <= 12; ++pass) {
             for (int i = 0; i <= antdel; ++i) andraord(i) = Div(nedb(i), eipkt(i));
             kör();
         }
-        q = Div(nedb(m), d1);
-    });
-    vinsp = vinsp0;
-    hinsp = hinsp0;
-    totlangd = totlangd0;
-    hkonsl = hkonsl0;
-    slutx = slutx0;
-    eipkt = eipkt0;
-    parabl = parabl0;
-    npara = npara0;
-    // No amplification at all ends the command quietly.
-    if (rakn && q == 1) return false;
-    // Without a deflection to compare, no ratio is shown.
+        dn = nedb(m);
+    } catch (...) {
+        aterstall();
+        throw;
+    }
+    aterstall();
+    // Without a first deflection to compare with, no ratio is shown.
     eulerkvot = "";
-    if (rakn)
-        step([&] {
-            eulerkvot = Str(Div(q, q - 1) / 100);
-            tekfmt(eulerkvot);
-        });
+    if (d1 == 0) return true;
+    const double q = dn / d1;
+    // No amplification at all ends the command quietly.
+    if (q == 1) return false;
+    eulerkvot = Str(q / (q - 1) / 100);
+    tekfmt(eulerkvot);
     return true;
 }
 

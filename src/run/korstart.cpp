@@ -185,27 +185,41 @@ void Form1::enhetsmoment() {
     }
     forbered(0);
     enhklar = 0;
-    const int egen = egentyngd;
-    egentyngd = 0;
-    ntrapp = 0;
-    antbenl = 0;
-    antpl2 = 0;
-    // A unit moment at the position of each row.
-    for (int i = 1; i <= CInt(nrader5); ++i)
-        step([&] {
-            grid5tab(i, 7) = gridposition(i, Grid5.cell(i, 7));
-            pmoml(0, 1) = grid5tab(i, 7);
-            pmoml(0, 0) = 1;
-            npmom = 1;
-            if (grid5tab(i, 8) == 0) return;
-            ntrap = 0;
-            kör();
-            enhklar = -1;
-            for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
-                enhmom(k, i) = moment(k);
-                enhtvar(k, i) = tvarkr(k);
-                enhnedb(k, i) = nedb(k);
-            }
-        });
-    egentyngd = egen;
+    // The unit cases carry the unit moment alone: the self weight and the
+    // direct loads are left out, and given back afterwards, also when an
+    // analysis fails.
+    int* const antal[] = {&egentyngd, &ntrap, &ntrapp, &antbenl, &antpl2, &nplast, &npara, &nkrok, &npmom};
+    int sparade[std::size(antal)];
+    for (size_t k = 0; k < std::size(antal); ++k) {
+        sparade[k] = *antal[k];
+        *antal[k] = 0;
+    }
+    const double m0 = pmoml(0, 0), x0 = pmoml(0, 1);
+    auto aterstall = [&] {
+        for (size_t k = 0; k < std::size(antal); ++k) *antal[k] = sparade[k];
+        pmoml(0, 0) = m0;
+        pmoml(0, 1) = x0;
+    };
+    try {
+        for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
+    } catch (...) {
+        aterstall();
+        throw;
+    }
+    aterstall();
+}
+
+void Form1::enhetsfall(int rad) {
+    grid5tab(rad, 7) = gridposition(rad, Grid5.cell(rad, 7));
+    if (grid5tab(rad, 8) == 0) return;
+    pmoml(0, 1) = grid5tab(rad, 7);
+    pmoml(0, 0) = 1;
+    npmom = 1;
+    kör();
+    enhklar = -1;
+    for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
+        enhmom(k, rad) = moment(k);
+        enhtvar(k, rad) = tvarkr(k);
+        enhnedb(k, rad) = nedb(k);
+    }
 }

@@ -10,11 +10,15 @@ using namespace vb;
 
 void Form1::run_Click() {
     // A state of the model that an analysis cannot handle ends the command
-    // after its message; the program goes on.
+    // after its message, and so does a failure inside a pass, whose results
+    // would be incomplete; the program goes on.
     try {
         korning();
     } catch (const CommandEnd&) {
         resgiltig = 0;
+    } catch (const Fault&) {
+        resgiltig = 0;
+        MsgBox("error in run");
     }
 }
 
@@ -26,12 +30,10 @@ void Form1::korning() {
     if (!korreset()) return;
     kombnoll();
     if (pkmod == 0) {
-        step([&] {
-            if (akande != 0)
-                akkor();
-            else
-                kombkor(0);
-        });
+        if (akande != 0)
+            akkor();
+        else
+            kombkor(0);
     } else {
         dev(1).autoRedraw = true;
         kvalniva = 0;
@@ -39,11 +41,11 @@ void Form1::korning() {
         ntrap = 0;
         ntrapp = 0;
         if (!lasttabeller()) return;
-        step([&] { lastfallen(); });
+        lastfallen();
         // A timber beam ends with its own result screen.
         if (!passerna()) return;
     }
-    step([&] { runslut(); });
+    runslut();
     kormenyer();
 }
 

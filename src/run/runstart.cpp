@@ -189,9 +189,12 @@ bool Form1::runstart() {
     // the command ends here and the program goes on.
     if (egensvang != 0 && pkmod != 0) return avbrytkorning(medd(148));
     step([&] { berakningspunkter(); });
-    step([&] { spannegenvikt(); });
+    spannegenvikt();
     step([&] { lastbreddnoter(); });
-    step([&] { enhetsmoment(); });
+    if (nrader5 > grid5tab.hi1)
+        return avbrytkorning(
+            sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
+    enhetsmoment();
     return true;
 }
 

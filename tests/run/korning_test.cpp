@@ -336,6 +336,33 @@ TEST_F(Korning, AFullLoadTableRefusesTheRun) {
     EXPECT_FALSE(tillSlutet());
 }
 
+TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
+    // A unit moment at the middle of the 6 m span: the moment line rises to
+    // 0.5 kNm on each side of it, with opposite signs, and the shear is 1/6 kN.
+    // The direct point load and point moment of the model take no part and
+    // are kept.
+    f.pmoml(0, 0) = 5;
+    f.pmoml(0, 1) = 2;
+    f.npmom = 1;
+    f.Grid5.setCell(1, 1, "1");
+    f.Grid5.setCell(1, 7, "3");
+    f.Grid5.setCell(1, 8, "1");
+    f.nrader5 = 1;
+    f.egentyngd = -1;
+    EXPECT_TRUE(korning().empty());
+    EXPECT_EQ(f.enhklar, -1);
+    EXPECT_EQ(f.egentyngd, -1);
+    const int kvart = f.antdel / 4;
+    EXPECT_NEAR(std::abs(f.enhmom(kvart, 1)), 0.25, 1e-3);
+    EXPECT_NEAR(f.enhmom(3 * kvart, 1), -f.enhmom(kvart, 1), 1e-3);
+    EXPECT_NEAR(std::abs(f.enhtvar(kvart, 1)), 1.0 / 6, 1e-6);
+    EXPECT_NEAR(f.enhnedb(kvart, 1), -f.enhnedb(3 * kvart, 1), 1e-9);
+    EXPECT_EQ(f.nplast, 1);
+    EXPECT_EQ(f.npmom, 1);
+    EXPECT_EQ(f.pmoml(0, 0), 5);
+    EXPECT_EQ(f.pmoml(0, 1), 2);
+}
+
 TEST_F(Korning, AutoTogglesAndTwiceGivesItsFirstValueBack) {
     f.auto_Click();
     EXPECT_EQ(f.autokor, -1);
