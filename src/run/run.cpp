@@ -28,6 +28,7 @@ void Form1::korning() {
     korstatus();
     if (!forkontroller()) return;
     if (!korreset()) return;
+    kombnoll();
     if (pkmod == 0) {
         if (akande != 0)
             akkor();

@@ -23,7 +23,10 @@ bool Form1::avbrytkorning(const std::string& text) {
 
 std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
 
-bool Form1::runstart() {
+bool Form1::runstart() { return startmodell() && startalternativ() && startpunkter(); }
+
+// The model against what the analysis and the design cannot handle.
+bool Form1::startmodell() {
     int fjadrandetra = 0;  // a timber beam on springs
     step([&] { korstartnoll(); });
     step([&] {
@@ -125,6 +128,11 @@ bool Form1::runstart() {
             skjuvval = 0;
         }
     });
+    return true;
+}
+
+// The options of the run, switched by the model and by each other.
+bool Form1::startalternativ() {
     if (npmom > 0 && flytl.checked()) {
         flytl.setChecked(false);
         gransrakn = 0;
@@ -182,6 +190,11 @@ bool Form1::runstart() {
     if (antfack > 2) nkaktiv = 0;
     if (antled != 0 && nkaktiv != 0) return vagrakorning("No hinges with axial forces!");
     step([&] { korstartslut(); });
+    return true;
+}
+
+// The calculation points and the preliminary cases.
+bool Form1::startpunkter() {
     if (egensvang != 0)
         for (int i = 0; i <= antfack; ++i)
             if (stodpost(1, i) != 0 || stodpost(2, i) != 0) return vagrakorning(medd(168));
