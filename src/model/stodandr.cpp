@@ -290,6 +290,11 @@ void Form1::bort_Click() {
     });
 }
 
+bool Form1::flyttbart(int e) const {
+    // The end supports stay where they are, also behind hidden end spans.
+    return e >= 1 - vkons && e <= antfack - 1 + hkons;
+}
+
 bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
     BArray<double, -1, 45> fore = stodx;
     for (const auto& [e, x] : flytt) stodx(e) = x;
@@ -308,7 +313,7 @@ void Form1::movee_Click() {
     redigera(r, [&] {
         std::vector<std::pair<int, double>> flytt;
         if (mus) {
-            if (musstod < 1 || musstod >= antfack) return false;
+            if (!flyttbart(musstod)) return false;
             flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
         } else {
             const int count = fraga(88);
@@ -323,8 +328,7 @@ void Form1::movee_Click() {
                     ingetstod();
                     return false;
                 }
-                // The ends stay where they are.
-                if (e > 0 && e < antfack) flytt.emplace_back(e, stodx(e) + avstand);
+                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
             }
         }
         return flyttastod(flytt);

@@ -189,6 +189,16 @@ TEST(SupportEditor, MovingSupports) {
     }
 }
 
+TEST(SupportEditor, TheEndSupportsBehindHiddenSpansStay) {
+    TestHost h;
+    spans(h, "4 5 6");
+    Form1& f = *h.form;
+    answer(h, {"2"}, [](Form1& g) { g.sprin_Click(); });  // elements 0, 4, 8, 13, 19, 25
+    answer(h, {"0 1 2 3", "1"}, [](Form1& g) { g.movee_Click(); });
+    EXPECT_EQ(supports(f), (Xs{0, 4, 9, 14, 19, 25}));
+    EXPECT_TRUE(f.stodordning());
+}
+
 TEST(SupportEditor, MovingASupportWithTheMouse) {
     TestHost h;
     spans(h, "4 5 6");
