@@ -226,3 +226,39 @@ TEST(SupportEditor, CancellingTheRemovalBehindAHiddenSpanRemovesNothing) {
     EXPECT_EQ(supports(f), (Xs{0, 4, 13, 19}));
 }
 
+
+TEST(BeamModel, TheInvariantsHoldAfterEveryCommand) {
+    TestHost h;
+    spans(h, "4 5 6");
+    Form1& f = *h.form;
+    using Command = void (Form1::*)();
+    struct Step {
+        Command command;
+        std::vector<std::string> answers;
+    } steps[] = {
+        {&Form1::konsv_Click, {}},
+        {&Form1::nyttstd_Click, {"7"}},
+        {&Form1::leds_Click, {"2 9"}},
+        {&Form1::konsh_Click, {}},
+        {&Form1::sprin_Click, {"1 2"}},
+        {&Form1::fackändr_Click, {"2 3"}},
+        {&Form1::movee_Click, {"2", "0.5"}},
+        {&Form1::bort_Click, {"2"}},
+        {&Form1::konsv_Click, {}},
+        {&Form1::stdfrsk_Click, {"0 5"}},
+        {&Form1::ben_Click, {"1 3"}},
+        {&Form1::konsh_Click, {}},
+        {&Form1::nyttstd_Click, {"-3"}},
+    };
+    for (const Step& s : steps) {
+        for (const std::string& a : s.answers) h.dialogs.inputs.push_back(a);
+        (f.*s.command)();
+        EXPECT_TRUE(f.stodordning()) << f.sistakom;
+        EXPECT_EQ(f.stodx(f.antfack), f.totlangd) << f.sistakom;
+        EXPECT_EQ(f.slutx, f.hkonsl == 0 ? f.totlangd : f.hkonsl) << f.sistakom;
+        for (int k = 0; k < f.antled; ++k) {
+            EXPECT_GE(f.ledpost(0, k), 0);
+            EXPECT_LE(f.ledpost(0, k), f.totlangd);
+        }
+    }
+}
