@@ -51,6 +51,8 @@ bool Form1::stodandringok(int b, double c) {
     const int n = antfack;
     if (b < 0) return -n < b;
     if (b >= n || (b == 0 && c == 0)) return false;
+    // Support b keeps its place.
+    if (b > 0 && c == 0) return true;
     for (int k = 0; k <= n; ++k)
         if (k != b && c == stodx(k)) {
             nollfack();
@@ -58,7 +60,7 @@ bool Form1::stodandringok(int b, double c) {
         }
     if (b > 0) {
         // A support placed anew stays between the ends of the beam.
-        if (c != 0 && (c < stodx(0) || c > stodx(n))) {
+        if (c < stodx(0) || c > stodx(n)) {
             nollfack();
             return false;
         }

@@ -138,6 +138,33 @@ TEST(SupportEditor, NoSupportBeyondAnEndThatCarriesACantilever) {
     }
 }
 
+TEST(SupportEditor, PlacingASupportAnewSortsTheSupports) {
+    struct Case {
+        double b, c;
+        Xs xs;
+        bool done;
+    } cases[] = {
+        {2, 2, {0, 2, 4, 15}, true},   // before support 1: they change places
+        {1, 0, {0, 4, 9, 15}, true},   // keeps its place
+        {1, 9, {0, 4, 9, 15}, false},  // onto support 2
+        {1, 16, {0, 4, 9, 15}, false}, // beyond the end
+        {3, 5, {0, 4, 9, 15}, false},  // the end support is no interior one
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, "4 5 6");
+        Form1& f = *h.form;
+        f.stodpost(1, 2) = 0.002;
+        f.inltal(0) = c.b;
+        f.inltal(1) = c.c;
+        EXPECT_EQ(f.stodandr(f.inltal), c.done) << c.b << " " << c.c;
+        EXPECT_EQ(supports(f), c.xs) << c.b << " " << c.c;
+        // The spring goes with its support.
+        const int at = c.b == 2 && c.c == 2 ? 1 : 2;
+        EXPECT_EQ(f.stodpost(1, at), 0.002) << c.b << " " << c.c;
+    }
+}
+
 TEST(SupportEditor, RemovingSupports) {
     struct Case {
         std::string line;
