@@ -51,6 +51,8 @@ bool Form1::stodandringok(int b, double c) {
     const int n = antfack;
     if (b < 0) return -n < b;
     if (b >= n || (b == 0 && c == 0)) return false;
+    // Support b keeps its place.
+    if (b > 0 && c == 0) return true;
     for (int k = 0; k <= n; ++k)
         if (k != b && c == stodx(k)) {
             nollfack();
@@ -58,7 +60,7 @@ bool Form1::stodandringok(int b, double c) {
         }
     if (b > 0) {
         // A support placed anew stays between the ends of the beam.
-        if (c != 0 && (c < stodx(0) || c > stodx(n))) {
+        if (c < stodx(0) || c > stodx(n)) {
             nollfack();
             return false;
         }
@@ -290,6 +292,11 @@ void Form1::bort_Click() {
     });
 }
 
+bool Form1::flyttbart(int e) const {
+    // The end supports stay where they are, also behind hidden end spans.
+    return e >= 1 - vkons && e <= antfack - 1 + hkons;
+}
+
 bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
     BArray<double, -1, 45> fore = stodx;
     for (const auto& [e, x] : flytt) stodx(e) = x;
@@ -308,7 +315,7 @@ void Form1::movee_Click() {
     redigera(r, [&] {
         std::vector<std::pair<int, double>> flytt;
         if (mus) {
-            if (musstod < 1 || musstod >= antfack) return false;
+            if (!flyttbart(musstod)) return false;
             flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
         } else {
             const int count = fraga(88);
@@ -323,8 +330,7 @@ void Form1::movee_Click() {
                     ingetstod();
                     return false;
                 }
-                // The ends stay where they are.
-                if (e > 0 && e < antfack) flytt.emplace_back(e, stodx(e) + avstand);
+                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
             }
         }
         return flyttastod(flytt);

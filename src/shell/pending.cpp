@@ -5,7 +5,6 @@ void Form1::arkiv_Click() {}
 void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
-void Form1::auto_Click() {}
 void Form1::btgbreddvar_Click() {}
 void Form1::btgE_Click() {}
 void Form1::btgmater_Click() {}
@@ -90,7 +89,6 @@ void Form1::plmlång_Click() {}
 void Form1::preint_Click() {}
 void Form1::rbruk_Click() {}
 void Form1::rittr_Click() {}
-void Form1::runn_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
 void Form1::sparsom_Click() {}

@@ -138,6 +138,33 @@ TEST(SupportEditor, NoSupportBeyondAnEndThatCarriesACantilever) {
     }
 }
 
+TEST(SupportEditor, PlacingASupportAnewSortsTheSupports) {
+    struct Case {
+        double b, c;
+        Xs xs;
+        bool done;
+    } cases[] = {
+        {2, 2, {0, 2, 4, 15}, true},   // before support 1: they change places
+        {1, 0, {0, 4, 9, 15}, true},   // keeps its place
+        {1, 9, {0, 4, 9, 15}, false},  // onto support 2
+        {1, 16, {0, 4, 9, 15}, false}, // beyond the end
+        {3, 5, {0, 4, 9, 15}, false},  // the end support is no interior one
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, "4 5 6");
+        Form1& f = *h.form;
+        f.stodpost(1, 2) = 0.002;
+        f.inltal(0) = c.b;
+        f.inltal(1) = c.c;
+        EXPECT_EQ(f.stodandr(f.inltal), c.done) << c.b << " " << c.c;
+        EXPECT_EQ(supports(f), c.xs) << c.b << " " << c.c;
+        // The spring goes with its support.
+        const int at = c.b == 2 && c.c == 2 ? 1 : 2;
+        EXPECT_EQ(f.stodpost(1, at), 0.002) << c.b << " " << c.c;
+    }
+}
+
 TEST(SupportEditor, RemovingSupports) {
     struct Case {
         std::string line;
@@ -189,6 +216,16 @@ TEST(SupportEditor, MovingSupports) {
     }
 }
 
+TEST(SupportEditor, TheEndSupportsBehindHiddenSpansStay) {
+    TestHost h;
+    spans(h, "4 5 6");
+    Form1& f = *h.form;
+    answer(h, {"2"}, [](Form1& g) { g.sprin_Click(); });  // elements 0, 4, 8, 13, 19, 25
+    answer(h, {"0 1 2 3", "1"}, [](Form1& g) { g.movee_Click(); });
+    EXPECT_EQ(supports(f), (Xs{0, 4, 9, 14, 19, 25}));
+    EXPECT_TRUE(f.stodordning());
+}
+
 TEST(SupportEditor, MovingASupportWithTheMouse) {
     TestHost h;
     spans(h, "4 5 6");
@@ -216,3 +253,39 @@ TEST(SupportEditor, CancellingTheRemovalBehindAHiddenSpanRemovesNothing) {
     EXPECT_EQ(supports(f), (Xs{0, 4, 13, 19}));
 }
 
+
+TEST(BeamModel, TheInvariantsHoldAfterEveryCommand) {
+    TestHost h;
+    spans(h, "4 5 6");
+    Form1& f = *h.form;
+    using Command = void (Form1::*)();
+    struct Step {
+        Command command;
+        std::vector<std::string> answers;
+    } steps[] = {
+        {&Form1::konsv_Click, {}},
+        {&Form1::nyttstd_Click, {"7"}},
+        {&Form1::leds_Click, {"2 9"}},
+        {&Form1::konsh_Click, {}},
+        {&Form1::sprin_Click, {"1 2"}},
+        {&Form1::fackändr_Click, {"2 3"}},
+        {&Form1::movee_Click, {"2", "0.5"}},
+        {&Form1::bort_Click, {"2"}},
+        {&Form1::konsv_Click, {}},
+        {&Form1::stdfrsk_Click, {"0 5"}},
+        {&Form1::ben_Click, {"1 3"}},
+        {&Form1::konsh_Click, {}},
+        {&Form1::nyttstd_Click, {"-3"}},
+    };
+    for (const Step& s : steps) {
+        for (const std::string& a : s.answers) h.dialogs.inputs.push_back(a);
+        (f.*s.command)();
+        EXPECT_TRUE(f.stodordning()) << f.sistakom;
+        EXPECT_EQ(f.stodx(f.antfack), f.totlangd) << f.sistakom;
+        EXPECT_EQ(f.slutx, f.hkonsl == 0 ? f.totlangd : f.hkonsl) << f.sistakom;
+        for (int k = 0; k < f.antled; ++k) {
+            EXPECT_GE(f.ledpost(0, k), 0);
+            EXPECT_LE(f.ledpost(0, k), f.totlangd);
+        }
+    }
+}
