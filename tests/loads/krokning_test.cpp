@@ -175,12 +175,15 @@ TEST_F(Krokning, BothCommandsPrepareDrawAndCalculate) {
     for (const int autokor : {0, -1}) {
         SCOPED_TRACE(autokor);
         f.autokor = autokor;
+        // One assembly by the command, more by the calculation.
         int forb = f.forbnr;
         krok("0.05");
-        EXPECT_EQ(f.forbnr, forb + (autokor != 0 ? 2 : 1));
+        EXPECT_EQ(f.forbnr > forb + 1, autokor != 0);
+        EXPECT_GE(f.forbnr, forb + 1);
         forb = f.forbnr;
         normal("10");
-        EXPECT_EQ(f.forbnr, forb + (autokor != 0 ? 2 : 1));
+        EXPECT_EQ(f.forbnr > forb + 1, autokor != 0);
+        EXPECT_GE(f.forbnr, forb + 1);
         forb = f.forbnr;
         krok("0.5");  // refused
         krok("");

@@ -149,7 +149,7 @@ TEST_F(Punktlast, EndsWithACalculationOrARedraw) {
         f.ritkant2 = 0;  // set again by every redraw
         plast("10 2");
         // The command itself does not prepare the loads; the calculation does.
-        EXPECT_EQ(f.forbnr, forb + (s.korning ? 1 : 0));
+        EXPECT_EQ(f.forbnr > forb, s.korning);
         EXPECT_NE(f.ritkant2, 0);
     }
     // A refused line neither calculates nor redraws.

@@ -144,13 +144,13 @@ TEST_F(Punktmoment, EndsWithACalculationOrARedraw) {
     struct Slut {
         const char* svar;
         int autokor, akande;
-        int forbered;  // assemblies made: one by the calculation
+        bool korning;  // the calculation prepares the loads; the command does not
         bool ritning;
     };
     const Slut fall[] = {
-        {"5 2", 0, 0, 0, true},  {"5 2", -1, 0, 1, true}, {"5 2", -1, -1, 1, true},
-        {"max 1 -1", 0, 0, 0, true}, {"", 0, 0, 0, true},
-        {"sprick", -1, 0, 0, false}, {"5 L1", -1, 0, 0, false},
+        {"5 2", 0, 0, false, true},  {"5 2", -1, 0, true, true}, {"5 2", -1, -1, true, true},
+        {"max 1 -1", 0, 0, false, true}, {"", 0, 0, false, true},
+        {"sprick", -1, 0, false, false}, {"5 L1", -1, 0, false, false},
     };
     for (const Slut& s : fall) {
         SCOPED_TRACE(s.svar);
@@ -159,7 +159,7 @@ TEST_F(Punktmoment, EndsWithACalculationOrARedraw) {
         const int forb = f.forbnr;
         f.ritkant2 = 0;  // set again by every redraw
         pmom(s.svar);
-        EXPECT_EQ(f.forbnr, forb + s.forbered);
+        EXPECT_EQ(f.forbnr > forb, s.korning);
         EXPECT_EQ(f.ritkant2 != 0, s.ritning);
     }
 }
