@@ -1,53 +1,26 @@
 // The point-load commands: lists and series of point loads, and moving them.
 #include <gtest/gtest.h>
 
-#include "support/balk.h"
-#include "support/testhost.h"
+#include "punkttest.h"
 
 namespace {
 
-struct Last {
-    double p, x;
-};
+using Last = Punkt;
 
-// Supports at 0, 4 and 10 m.
-class Punktlast : public ::testing::Test {
+class Punktlast : public Punkttest {
 protected:
-    void SetUp() override {
-        balk(f, {4, 6}, 1000);
-        host.dialogs.messages.clear();
-    }
-    void plast(const std::string& svar) {
-        host.dialogs.inputs.push_back(svar);
-        f.plast_Click();
-    }
-    void flytta(const std::string& svar) {
-        host.dialogs.inputs.push_back(svar);
-        f.plastflytt_Click();
-    }
+    void plast(const std::string& svar) { svara(svar, &Form1::plast_Click); }
+    void flytta(const std::string& svar) { svara(svar, &Form1::plastflytt_Click); }
     void satt(const std::vector<Last>& laster) {
         f.nplast = 0;
         for (const Last& l : laster) {
-            f.plastl(f.nplast, 1) = l.p;
+            f.plastl(f.nplast, 1) = l.v;
             f.plastl(f.nplast, 2) = l.x;
             ++f.nplast;
         }
     }
-    std::vector<Last> rader(int forst, int sist) const {
-        std::vector<Last> v;
-        for (int i = forst; i <= sist; ++i) v.push_back({f.plastl(i, 1), f.plastl(i, 2)});
-        return v;
-    }
+    std::vector<Last> rader(int forst, int sist) const { return punkter(f.plastl, 1, 2, forst, sist); }
     std::vector<Last> vanliga() const { return rader(0, f.nplast - 1); }
-    static void lika(const std::vector<Last>& fatt, const std::vector<Last>& vantat) {
-        ASSERT_EQ(fatt.size(), vantat.size());
-        for (size_t i = 0; i < fatt.size(); ++i) {
-            EXPECT_NEAR(fatt[i].p, vantat[i].p, 1e-12) << i;
-            EXPECT_NEAR(fatt[i].x, vantat[i].x, 1e-12) << i;
-        }
-    }
-    TestHost host;
-    Form1& f = *host.form;
 };
 
 struct Fall {
@@ -84,7 +57,7 @@ TEST_F(Punktlast, ListsAndSeries) {
         f.nplast = 0;
         host.dialogs.messages.clear();
         plast(c.svar);
-        lika(vanliga(), c.laster);
+        likaPunkter(vanliga(), c.laster);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
         EXPECT_EQ(f.sistakom, "plast_Click");
         EXPECT_EQ(f.resgiltig, 0);
@@ -94,10 +67,10 @@ TEST_F(Punktlast, ListsAndSeries) {
 TEST_F(Punktlast, PositionsAreMeasuredFromTheCantileverTip) {
     f.vkonsl = 2;
     plast("10 2 ä");
-    lika(vanliga(), {{10, 4}, {10, 10}});
+    likaPunkter(vanliga(), {{10, 4}, {10, 10}});
     f.nplast = 0;
     plast("5 0_4 2");
-    lika(vanliga(), {{5, 2}, {5, 4}, {5, 6}});
+    likaPunkter(vanliga(), {{5, 2}, {5, 4}, {5, 6}});
     // The unloaded stretch before the tip is not on the beam.
     f.nplast = 0;
     plast("5 -1");
@@ -114,14 +87,14 @@ TEST_F(Punktlast, TheSeriesReachesItsEndDespiteRounding) {
 TEST_F(Punktlast, LaterLoadsAddWithinACentimetre) {
     plast("10 2 4 6");
     plast("5 4.005");
-    lika(vanliga(), {{10, 2}, {15, 4}, {10, 6}});
+    likaPunkter(vanliga(), {{10, 2}, {15, 4}, {10, 6}});
     // Between two rows 0.015 m apart: the list adds to both, the series to
     // the first only.
     satt({{1, 4}, {1, 4.015}});
     plast("2 4.008");
-    lika(vanliga(), {{3, 4}, {3, 4.015}});
+    likaPunkter(vanliga(), {{3, 4}, {3, 4.015}});
     plast("2 4.008_4.008 1");
-    lika(vanliga(), {{5, 4}, {3, 4.015}});
+    likaPunkter(vanliga(), {{5, 4}, {3, 4.015}});
 }
 
 TEST_F(Punktlast, OpenTravellingPanelTakesTheLoadsIntoItsGroup) {
@@ -133,7 +106,7 @@ TEST_F(Punktlast, OpenTravellingPanelTakesTheLoadsIntoItsGroup) {
     EXPECT_EQ(f.nplast, 0);
     EXPECT_EQ(f.nplastg1, -2);
     EXPECT_EQ(f.nplastg2, -4);
-    lika(rader(-3, -1), {{7, 5}, {7, 3}, {4, 1}});
+    likaPunkter(rader(-3, -1), {{7, 5}, {7, 3}, {4, 1}});
 }
 
 TEST_F(Punktlast, EndsWithACalculationOrARedraw) {
@@ -208,7 +181,7 @@ TEST_F(Punktlast, Moving) {
         satt(c.fore);
         host.dialogs.messages.clear();
         flytta(c.svar);
-        lika(vanliga(), c.efter);
+        likaPunkter(vanliga(), c.efter);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
         EXPECT_EQ(f.sistakom, "plastflytt");
     }
@@ -218,15 +191,15 @@ TEST_F(Punktlast, MovingAndTheTravellingGroups) {
     // The only load of group 1 moves to the position typed.
     f.lagrplast(Lastblock::grupp1, 8, 2, false);
     flytta("6");
-    lika(rader(-1, -1), {{8, 6}});
+    likaPunkter(rader(-1, -1), {{8, 6}});
     // With an ordinary load as well, a distance moves the ordinary loads only.
     f.lagrplast(Lastblock::vanlig, 3, 1, false);
     flytta("2");
-    lika(rader(-1, 0), {{8, 6}, {3, 3}});
+    likaPunkter(rader(-1, 0), {{8, 6}, {3, 3}});
     // Group 1 and the ordinary loads take a moved load; group 2 does not.
     f.lagrplast(Lastblock::grupp2, 4, 6, false);
     flytta("3 6");
-    lika(rader(-2, 0), {{4, 6}, {11, 6}, {0, 3}});
+    likaPunkter(rader(-2, 0), {{4, 6}, {11, 6}, {0, 3}});
 }
 
 }  // namespace

@@ -1,41 +1,17 @@
 // The point-moment command and its words.
 #include <gtest/gtest.h>
 
-#include "support/balk.h"
-#include "support/testhost.h"
+#include "punkttest.h"
 
 namespace {
 
-struct Moment {
-    double m, x;
-};
+using Moment = Punkt;
 
-// Supports at 0, 4 and 10 m, calculation step 0.01 m.
-class Punktmoment : public ::testing::Test {
+class Punktmoment : public Punkttest {
 protected:
-    void SetUp() override {
-        balk(f, {4, 6}, 1000);
-        host.dialogs.messages.clear();
-    }
-    void pmom(const std::string& svar) {
-        host.dialogs.inputs.push_back(svar);
-        f.pmom_Click();
-    }
-    std::vector<Moment> rader(int forst, int sist) const {
-        std::vector<Moment> v;
-        for (int i = forst; i <= sist; ++i) v.push_back({f.pmoml(i, 0), f.pmoml(i, 1)});
-        return v;
-    }
+    void pmom(const std::string& svar) { svara(svar, &Form1::pmom_Click); }
+    std::vector<Moment> rader(int forst, int sist) const { return punkter(f.pmoml, 0, 1, forst, sist); }
     std::vector<Moment> vanliga() const { return rader(0, f.npmom - 1); }
-    static void lika(const std::vector<Moment>& fatt, const std::vector<Moment>& vantat) {
-        ASSERT_EQ(fatt.size(), vantat.size());
-        for (size_t i = 0; i < fatt.size(); ++i) {
-            EXPECT_NEAR(fatt[i].m, vantat[i].m, 1e-12) << i;
-            EXPECT_NEAR(fatt[i].x, vantat[i].x, 1e-12) << i;
-        }
-    }
-    TestHost host;
-    Form1& f = *host.form;
 };
 
 TEST_F(Punktmoment, AnswerForms) {
@@ -66,7 +42,7 @@ TEST_F(Punktmoment, AnswerForms) {
         f.npmom = 0;
         host.dialogs.messages.clear();
         pmom(c.svar);
-        lika(vanliga(), c.moment);
+        likaPunkter(vanliga(), c.moment);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
         EXPECT_EQ(f.sistakom, "pmom_Click");
         EXPECT_EQ(f.resgiltig, 0);
@@ -76,12 +52,12 @@ TEST_F(Punktmoment, AnswerForms) {
 TEST_F(Punktmoment, AMomentAddsToEveryMomentWithinACentimetre) {
     pmom("12 2 5");
     pmom("-12 5.004");
-    lika(vanliga(), {{12, 2}, {0, 5}});
+    likaPunkter(vanliga(), {{12, 2}, {0, 5}});
     f.npmom = 0;
     f.lagrpmom(Lastblock::vanlig, 1, 4);
     f.lagrpmom(Lastblock::vanlig, 1, 4.015);
     pmom("2 4.008");
-    lika(vanliga(), {{3, 4}, {3, 4.015}});
+    likaPunkter(vanliga(), {{3, 4}, {3, 4.015}});
 }
 
 TEST_F(Punktmoment, CantileverEndsTakeTheMomentInwards) {
@@ -173,7 +149,7 @@ TEST_F(Punktmoment, GroupsAndAFullTable) {
     EXPECT_EQ(f.npmom, 0);
     EXPECT_EQ(f.pm1grp, -2);
     EXPECT_EQ(f.pl2grp, -3);
-    lika(rader(-2, -1), {{4, 3}, {6, 1}});
+    likaPunkter(rader(-2, -1), {{4, 3}, {6, 1}});
     f.Frame1.setVisible(false);
     // A line that the table cannot hold whole is refused whole.
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(f.lagrpmom(Lastblock::vanlig, 1, 0.05 * i));
