@@ -1,21 +1,11 @@
 // The point-load commands: point loads at listed positions or as an evenly
 // spaced series, and moving point loads.
+#include <cmath>
 #include <vector>
 
 #include "shell/form1.h"
 
 using namespace vb;
-
-bool Form1::paBalken(double x) const { return x >= vkonsl && x <= slutx; }
-
-bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
-    for (double x : lagen) {
-        if (paBalken(x)) continue;
-        vagra("Läget ligger utanför balken. Inget ändrades.", "The position lies outside the beam. Nothing was changed.");
-        return false;
-    }
-    return true;
-}
 
 // Token 1 of the form a1_an with the spacing in token 2: the positions a1,
 // a1 + sp, ... up to an, which an allowance of a ten-thousandth of the beam

@@ -162,3 +162,14 @@ bool Form1::lagrplaster(Lastblock b, double p, const std::vector<double>& lagen,
 bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) {
     return helarad(pmoml, npmom, pm1grp, pl2grp, lagen, [&](double x) { return lagrpmom(b, m, x); });
 }
+
+bool Form1::paBalken(double x) const { return x >= vkonsl && x <= slutx; }
+
+bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
+    for (double x : lagen) {
+        if (paBalken(x)) continue;
+        vagra("Läget ligger utanför balken. Inget ändrades.", "The position lies outside the beam. Nothing was changed.");
+        return false;
+    }
+    return true;
+}
