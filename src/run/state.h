@@ -5,6 +5,14 @@
 
 #include "platform/bounded.h"
 
+// The span patterns of the combination pass.
+enum class Monster {
+    A,  // first pattern: support moments extrapolated from beside the supports
+    B,  // the patterns superposed with the point moments of the grid
+    D,  // two spans beside a support, then alternately
+    E,  // the same with the upward free loads
+};
+
 struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
     int trapk = 0;       // timber run with its loads from the load grids
@@ -14,8 +22,9 @@ struct RunState {
     int antbenl = 0;                // entries of the leg and cantilever load list
     // Span lists of the pattern loading: spans that take the downward free
     // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
-    // nextr+1; span k lies between supports k-1 and k.
-    vb::BArray<double, -22, 22> extrlista;
+    // nextr+1; span k lies between supports k-1 and k. Every span of the
+    // largest model fits in one list.
+    vb::BArray<double, -46, 46> extrlista;
     int nextr = -1;
     // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
     vb::BArray2<double, 0, 14, 0, 1> extramom;
@@ -39,6 +48,7 @@ struct RunState {
     vb::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
+    int nollstalld = 0;        // -1 once a refusal of the command has reset the model
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
@@ -98,4 +108,29 @@ struct RunState {
     int antlastgr = 1;                           // entries of lastgrlista
     int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
     double egenkoeff = 0;                        // self-weight coefficient of the cases
+
+    // The combination pass: springy supports with a point load beside them,
+    // the largest timber moment and shear per point of a case and the run's
+    // timber utilisation, the lateral-torsional maxima of a call.
+    vb::BArray<double, 0, 62> fjadpunkt;
+    int fjadlast = 0;
+    vb::BArray<float, 0, 1203> tramom, tratvar;
+    float tramax = 0;
+    double vippmax1 = 0, vippmax2 = 0;
+    // The load cases: the load-duration letter of a timber case, the self
+    // weight of spans 1 and 2 taken as normal force, their scales, the
+    // largest normal force of the cases, the first eccentricities at the
+    // first and second position.
+    std::string lasttid;
+    double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
+    double ritvarde = 0, ritvarde3 = 0;
+    // The run end: the rotations kept over the deflection pass of the
+    // permanent loads, and the largest deflection of each span (m).
+    vb::BArray<double, 0, 1202> vinkandspar;
+    vb::BArray<double, 0, 45> ymaxfalt;
+
+    int visad383 = 0;  // the first-order note of concrete has been shown
+    // The envelopes of the concrete iterations of a run, kept for a section
+    // alternative: largest and smallest shear per point.
+    vb::BArray<double, 0, 1203> vmax2, vmin2;
 };

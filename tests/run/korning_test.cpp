@@ -149,14 +149,18 @@ TEST_F(Korning, ModelsTheAnalysisCannotHandleAreRefusedAndReset) {
 }
 
 TEST_F(Korning, LimitsOfTheBeamEndAndTheHingeChecksAreAccepted) {
-    // A 0.2 m end stretch after a 1 m cantilever; a hinge exactly at a support.
-    balk(f, {5, 1.2});
-    f.hkonsl = 6;
-    f.slutx = 6;
-    EXPECT_TRUE(korning().empty());
-    EXPECT_TRUE(tillSlutet());
+    // The stretch beyond a 1 m cantilever's tip: 0.1 m is too short, 0.2 m not.
+    for (double rest : {0.1, 0.2}) {
+        balk(f, {5, 1 + rest});
+        f.hkonsl = 6;
+        f.slutx = 6;
+        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
+        balk(f, {1 + rest, 5});
+        f.vkonsl = rest;
+        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
+    }
 
-    SetUp();
+    // A hinge exactly at a support.
     balk(f, {10, 1});
     f.ledpost(0, 0) = 10;
     f.antled = 1;
@@ -229,6 +233,8 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     f.vinsp = 1;
     f.hinsp = 1;
     f.euler.setChecked(true);
+    f.parabl(0) = {3, 1, 5};
+    f.npara = 1;
     const Snapshot fore(f);
     korning();
     // The Euler load of the pinned 6 m span, pi2 EI / L2.
