@@ -25,7 +25,7 @@ bool Form1::lasttabeller() {
     for (int r = 1; r <= nrader1; ++r) {
         const double b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
         if ((b0 > 0 && b1 < 0) || (b0 < 0 && b1 > 0)) {
-            MsgBox(medd(151));
+            avbrytkorning(medd(151));
             Grid1.setVisible(true);
             return false;
         }
