@@ -125,6 +125,7 @@ TEST_F(Korning, ModelsTheAnalysisCannotHandleAreRefusedAndReset) {
          "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
          "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande"},
         {"a normal force on three spans", {0, 4, 8, 12}, 0, 0, 0, 50, "Klarar ej lastfallet"},
+        {"a normal force with a hinge", {0, 5, 10}, 0, 0, 2.5, 50, "No hinges with axial forces!"},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.namn);
@@ -203,6 +204,17 @@ TEST_F(Korning, TheRunHintsAreCountedInTheHelpFile) {
     EXPECT_EQ(vb::Val(host.files.readLines("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 3);
     EXPECT_TRUE(korning().empty());
     EXPECT_EQ(f.jalpkor, 3);
+}
+
+TEST_F(Korning, LimitLoadTheoryWithPointMomentsIsRefusedWithoutReset) {
+    f.pmoml(0, 0) = 5;
+    f.pmoml(0, 1) = 2;
+    f.npmom = 1;
+    f.flytl.setChecked(true);
+    EXPECT_EQ(korning(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
+    EXPECT_FALSE(f.flytl.checked());
+    EXPECT_FALSE(modellenNollstalld());
+    EXPECT_FALSE(tillSlutet());
 }
 
 TEST_F(Korning, StopsOfTheOldProgramEndOnlyTheCommand) {
