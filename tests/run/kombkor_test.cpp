@@ -52,6 +52,27 @@ TEST_F(Kombkor, TwoEqualSpansFromTheGrids) {
     EXPECT_NEAR(f.rmax(1), -225, 0.3);
 }
 
+TEST_F(Kombkor, PointMomentRowOfThePermanentLoads) {
+    // One span of 6 m with a permanent point moment of 10 kNm at 2 m: in the
+    // case of the permanent loads it acts times 1.15, and the moment line
+    // jumps by 11.5 there, from M a / L on the left to M (L - a) / L on the
+    // right, of opposite signs.
+    balk(f, {6});
+    f.Grid5.setRows(4);
+    const std::string celler[] = {"0", "10", "0", "1", "", "", "2", "1"};
+    for (int c = 1; c <= 8; ++c) f.Grid5.setCell(1, c, celler[c - 1]);
+    f.nrader5 = 1;
+    f.run_Click();
+    double hog = 0, lag = 0;
+    for (int i = 0; i <= f.antdel; ++i) {
+        hog = std::max(hog, f.mmax(i));
+        lag = std::min(lag, f.mmin(i));
+    }
+    EXPECT_NEAR(std::max(hog, -lag), 11.5 * 4 / 6, 0.05);
+    EXPECT_NEAR(std::min(hog, -lag), 11.5 * 2 / 6, 0.05);
+    EXPECT_EQ(f.grid5tab(1, 2), 10);
+}
+
 TEST_F(Kombkor, SlopingBeamScalesItsSupportMomentsOnce) {
     // The cases carry the loads times cos^2; the run end divides the support
     // moments back once, whatever the number of cases.
