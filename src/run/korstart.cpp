@@ -81,6 +81,7 @@ void Form1::korstartvisning() {
         sigmalage = 0;
         Option3.setValue(true);
     }
+    dev(1).drawStyle = 0;
     armök.setVisible(btgval != 0 && !sprickor.checked());
 }
 
