@@ -104,8 +104,9 @@ void Form1::korstartrorlig() {
 }
 
 void Form1::korstartsnitt() {
-    hkonsutan = hkonsl != 0 && hkons == 0 ? -1 : hkonsutan;
-    vkonsutan = vkonsl != 0 && vkons == 0 ? -1 : vkonsutan;
+    // Set by a cantilever without a hidden end span, and kept from then on.
+    if (hkonsl != 0 && hkons == 0) hkonsutan = -1;
+    if (vkonsl != 0 && vkons == 0) vkonsutan = -1;
     if (gransrakn != -1) lastfaktor = 1;
     if (pelare == 0)
         for (int i = 0; i <= antdel; ++i) {
