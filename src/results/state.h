@@ -25,4 +25,6 @@ struct ResultsState {
     int diagval = 0;
     vb::BArray<std::string, 0, 62> datarader;
     int antdata = 0;
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
 };
