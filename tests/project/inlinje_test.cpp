@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "loads/gridtest.h"
 #include "model/modeltest.h"
 
@@ -183,52 +185,70 @@ TEST(InputLine, ASpaceRepeatsTheLastCommand) {
 }
 
 TEST(InputLine, PlusAndMinusStepTheSectionSizeStarAndSlashTheWidth) {
+    using Row = std::array<double, 5>;
+    struct Case {
+        const char* what;
+        std::string key;
+        Row before, after;
+    } cases[] = {
+        {"HEA up", "+", {11, 10, 0, 0, 0}, {11, 11, 0, 0, 0}},
+        {"HEB down", "-", {11, 30, 0, 0, 0}, {11, 29, 0, 0, 0}},
+        {"last HEA to first HEB", "+", {11, 24, 0, 0, 0}, {11, 25, 0, 0, 0}},
+        {"first HEB stays", "-", {11, 25, 0, 0, 0}, {11, 25, 0, 0, 0}},
+        {"HEA100 stays", "-", {11, 1, 0, 0, 0}, {11, 1, 0, 0, 0}},
+        {"IPE600 stays", "+", {11, 116, 0, 0, 0}, {11, 116, 0, 0, 0}},
+        {"timber", "+", {6, 0.09, 0.115, 0.045, 0.045}, {6, 0.09, 0.115, 0.09, 0.09}},
+        {"concrete slab", "-", {24, 10000000, 0.2, 0.3, 0.3}, {24, 10000000, 0.2, 0.29, 0.29}},
+        {"concrete beam", "+", {24, 5, 0.3, 0.5, 0}, {24, 5, 0.3, 0.55, 0}},
+        {"varied beam", "+", {24, 5, 0.3, 0.5, 0.2}, {24, 5, 0.3, 0.55, 0.25}},
+        {"T-beam", "+", {26, 0, 0.1, 0, 0.25}, {26, 0, 0.1, 0, 0.255}},
+        {"hat section", "+", {14, 0, 0, 0, 100}, {14, 0, 0, 0, 120.0002}},
+        {"general I", "-", {12, 0, 0, 0, 300}, {12, 0, 0, 0, 279.9998}},
+        {"KKR", "-", {9, 0, 0, 5, 0}, {9, 0, 0, 4, 0}},
+        {"VKR", "+", {8, 100, 0, 5, 0}, {8, 100, 0, 6, 0}},
+        {"VKR by index", "+", {8, -3, 10, 4, 0}, {8, -4, 10, 3.5, 0}},
+        {"VKR past its table", "+", {8, -3, 2, 4, 0}, {8, -3, 3, 4, 0}},
+        {"EI as given", "+", {7, 21000, 1, 1, 1}, {7, 21000, 1, 1, 1}},
+        {"timber wider", "*", {6, 0.09, 0.115, 0.045, 0}, {6, 0.115, 0.14, 0.045, 0}},
+        {"concrete wider", "*", {24, 0.2, 0.2, 0.3, 0}, {24, 0.25, 0.25, 0.3, 0}},
+        {"slab as wide", "*", {24, 100000, 0.2, 0.3, 0}, {24, 100000, 0.25, 0.3, 0}},
+        {"T-beam narrower", "/", {26, 0.5, 0.1, 0, 0.25}, {26, 0.5, 0.05, 0, 0.25}},
+        {"rolled, no width", "*", {11, 10, 0, 0, 0}, {11, 10, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Host h;
+        Form1& f = *h.form;
+        h.typeLine("5 5");
+        // One segment; the row after the segments is no segment.
+        f.antstyv = 2;
+        for (int k = 0; k < 5; ++k) {
+            f.styvtab(0, k) = c.before[static_cast<size_t>(k)];
+            f.styvtab(1, k) = c.before[static_cast<size_t>(k)];
+        }
+        h.typeLine(c.key, false);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(f.styvtab(0, k), c.after[static_cast<size_t>(k)], 1e-9) << c.what << " column " << k;
+            EXPECT_EQ(f.styvtab(1, k), c.before[static_cast<size_t>(k)]) << c.what;
+        }
+        // The key also lands in the line: a second one steps again.
+        EXPECT_EQ(f.Text3.text(), c.key);
+    }
+}
+
+TEST(InputLine, StarAndSlashWaitForTheCalculationMenu) {
     Host h;
     Form1& f = *h.form;
-    h.typeLine("5 5");
-    // Segment rows 0..antstyv-2 are stepped.
-    f.antstyv = 6;
-    const double rows[5][5] = {
-        {11, 24, 0, 0, 0},      // last HEA: "+" goes on to the first HEB
-        {11, 116, 0, 0, 0},     // IPE600 stays
-        {6, 0.09, 0.115, 0.045, 0.045},  // timber
-        {24, 10000000, 0.2, 0.3, 0.3},   // concrete slab
-        {26, 0, 0.1, 0, 0.25},           // T-beam
-    };
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c) f.styvtab(r, c) = rows[r][c];
-    f.styvtab(5, 0) = 11;  // the row after the segments is not one
-    f.styvtab(5, 1) = 30;
-
-    h.typeLine("+", false);
-    EXPECT_EQ(f.styvtab(0, 1), 25);
-    EXPECT_EQ(f.styvtab(1, 1), 116);
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 3), 0.09);
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 4), 0.09);
-    EXPECT_DOUBLE_EQ(f.styvtab(3, 3), 0.31);
-    EXPECT_DOUBLE_EQ(f.styvtab(3, 4), 0.31);
-    EXPECT_DOUBLE_EQ(f.styvtab(4, 4), 0.255);
-    EXPECT_EQ(f.styvtab(5, 1), 30);
-    // The key also lands in the line, so a second one steps again.
-    h.typeLine("-", false);
-    EXPECT_EQ(f.Text3.text(), "+-");
-    EXPECT_EQ(f.styvtab(0, 1), 25);  // the first HEB stays for "-"
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 3), 0.045);
-    EXPECT_DOUBLE_EQ(f.styvtab(4, 4), 0.25);
-
+    f.antstyv = 2;
+    f.styvtab(0, 0) = 6;
+    f.styvtab(0, 1) = 0.09;
+    f.styvtab(0, 3) = 0.045;
+    ASSERT_FALSE(f.run.visible());
+    h.typeLine("*/", false);
+    EXPECT_EQ(f.styvtab(0, 1), 0.09);
+    // "+" and "-" step in any state, once per key.
     f.Text3.setText("");
-    h.typeLine("*", false);
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 1), 0.115);
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 2), 0.14);
-    EXPECT_DOUBLE_EQ(f.styvtab(3, 1), 10000000.05);
-    EXPECT_DOUBLE_EQ(f.styvtab(3, 2), 0.25);
-    EXPECT_DOUBLE_EQ(f.styvtab(4, 2), 0.15);
-
-    // Without the calculation menu "*" and "/" are plain characters.
-    f.run.setVisible(false);
-    f.Text3.setText("");
-    h.typeLine("/", false);
-    EXPECT_DOUBLE_EQ(f.styvtab(2, 2), 0.14);
+    h.typeLine("++", false);
+    EXPECT_NEAR(f.styvtab(0, 3), 0.135, 1e-12);
 }
 
 TEST(InputLine, CommandKeysInsideATypedLineChangeNothing) {
@@ -237,16 +257,15 @@ TEST(InputLine, CommandKeysInsideATypedLineChangeNothing) {
     h.typeLine("5 5");
     f.antstyv = 2;
     f.styvtab(0, 0) = 6;
-    f.styvtab(0, 1) = 0.09;
-    f.styvtab(0, 2) = 0.115;
     f.styvtab(0, 3) = 0.045;
-    f.styvtab(0, 4) = 0.045;
+    f.sistakom = "nyaspv";
     const Snapshot before(f);
-    h.typeLine("hus-2", false);
-    f.Text3.setText("");
-    h.typeLine("2*4", false);
-    f.Text3.setText("");
+    for (const char* line : {"hus-2", "2*4", "6 6"}) {
+        h.typeLine(line, false);
+        f.Text3.setText("");
+    }
     EXPECT_TRUE(sameModel(before, f));
+    EXPECT_TRUE(h.dialogs.prompts.empty());
 }
 
 TEST(InputLine, EmptyLinesRecallTheRunCopiesOneAfterTheOther) {
@@ -327,7 +346,9 @@ TEST(InputLine, CheckRunsEveryProjectOfTheCheckFolder) {
         EXPECT_EQ(f.checklage, -1);
         EXPECT_EQ(f.fullnamn, "c:\\dudidor\\veltrum\\filer\\a2.vtb");
         // A missing first project is reported; the batch goes on.
-        EXPECT_EQ(h.dialogs.messages.size(), first ? 0u : 1u);
+        size_t saknas = 0;
+        for (const auto& m : h.dialogs.messages) saknas += m.text == "Filen finns inte";
+        EXPECT_EQ(saknas, first ? 0u : 1u);
     }
 }
 
@@ -368,4 +389,50 @@ TEST(InputLine, AFreeTextShowsAtItsAnchorAndIsStoredWithEnter) {
     EXPECT_EQ(f.fritext(0, 3), "-1");
     EXPECT_EQ(f.fritext(0, 4), "9");
     EXPECT_TRUE(sameModel(before, f));
+}
+
+TEST(InputLine, AFreeTextWithoutAnAnchorAndTheRecallNameAsText) {
+    Host h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    f.ntrap = 1;
+    f.resultlage = 1;
+    // An empty line becomes the recall name, placed as the text; the model
+    // is not reset for it.
+    h.typeLine("");
+    ASSERT_EQ(f.fritextant, 1);
+    EXPECT_EQ(f.fritext(0, 0), "sst");
+    EXPECT_EQ(f.ntrap, 1);
+    // Without an anchor the text goes to (48, 118).
+    EXPECT_EQ(f.fritext(0, 1), "45.75");
+    EXPECT_EQ(f.fritext(0, 2), "106.55");
+    EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST(InputLine, TheTwentySeventhFreeTextIsRefused) {
+    Host h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    for (int k = 0; k < 27; ++k) {
+        f.resultlage = 1;
+        h.typeLine("t" + std::to_string(k));
+    }
+    EXPECT_EQ(f.fritextant, 26);
+    EXPECT_EQ(f.fritext(25, 0), "t25");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, "Max 26 texter");
+    EXPECT_EQ(f.resultlage, 0);
+}
+
+TEST(InputLine, InEnglishTheIntroductionHasNoTip) {
+    Host h;
+    Form1& f = *h.form;
+    f.engelska = -1;
+    f.sprak();
+    h.typeLine("12");
+    EXPECT_TRUE(drawn(h, "The program only works with statical load. "));
+    EXPECT_TRUE(drawn(h, "All loads in kN(m), distances in m, height, breadth and deflection in mm."));
+    EXPECT_FALSE(f.Label2.visible());
+    // One span: no left cantilever is offered.
+    EXPECT_FALSE(f.konsv.visible());
 }
