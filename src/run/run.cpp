@@ -9,6 +9,13 @@
 using namespace vb;
 
 void Form1::run_Click() {
+    // In Euler II mode every analysis loads the beam with a unit parabola in
+    // place of the user's parabolic loads; they are given back at the end,
+    // unless a refusal has reset the model.
+    const bool euler0 = euler.checked();
+    const auto parabl0 = parabl;
+    const int npara0 = npara;
+    nollstalld = 0;
     // A state of the model that an analysis cannot handle ends the command
     // after its message, and so does a failure inside a pass, whose results
     // would be incomplete; the program goes on.
@@ -19,6 +26,10 @@ void Form1::run_Click() {
     } catch (const Fault&) {
         resgiltig = 0;
         MsgBox("error in run");
+    }
+    if (euler0 && nollstalld == 0) {
+        parabl = parabl0;
+        npara = npara0;
     }
 }
 

@@ -11,6 +11,7 @@ using namespace vb;
 bool Form1::vagrakorning(const std::string& text) {
     MsgBox(text);
     ny_Click();
+    nollstalld = -1;
     return false;
 }
 
