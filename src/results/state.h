@@ -34,4 +34,6 @@ struct ResultsState {
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
     int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
 };
