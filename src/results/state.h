@@ -34,6 +34,8 @@ struct ResultsState {
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
     int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
     // Set by words of the point-moment command: the calculation shows the
     // loading stages one by one; the moment scale is locked to mskalmax ..
     // mskalmin (kNm) with momref, the moment line kept when it was locked,

@@ -98,8 +98,6 @@ void Form1::tbalk_Click() {}
 void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
-void Form1::Text3_DblClick() {}
-void Form1::Text3_KeyPress(int&) {}
 void Form1::Text4_Change() {}
 void Form1::Text4_KeyPress(int&) {}
 void Form1::Text4_LostFocus() {}
