@@ -28,9 +28,6 @@ struct ProjectState {
     std::vector<Angerkopia> angerkopior;
     // Document header of the printed pages.
     std::string konstruktor, littera, dokumentnamn, projnamn;
-    // The project file, and -1 while the input line is to read it.
-    std::string filnamn;
-    int lasfil = 0;
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
     double ledreduk = 0;
