@@ -202,4 +202,16 @@ TEST_F(Krokning, ServiceStateOptionToggles) {
     EXPECT_EQ(f.nedrör.checked(), fore);
 }
 
+
+TEST_F(Krokning, UndoGivesBackTheLoadsAsTheyWereBefore) {
+    balk(f, {3, 3, 3}, 600);
+    krok("0.05 1 2");
+    normal("20 50");
+    f.ångra_Click();
+    EXPECT_DOUBLE_EQ(f.normkr1, 0);
+    EXPECT_EQ(f.nkrok, 1);
+    f.ångra_Click();
+    EXPECT_EQ(f.nkrok, 0);
+}
+
 }  // namespace

@@ -202,4 +202,15 @@ TEST_F(Punktlast, MovingAndTheTravellingGroups) {
     likaPunkter(rader(-2, 0), {{4, 6}, {11, 6}, {0, 3}});
 }
 
+
+TEST_F(Punktlast, UndoGivesBackTheLoadsAsTheyWereBefore) {
+    plast("10 2 4");
+    flytta("2 4");
+    likaPunkter(vanliga(), {{0, 2}, {20, 4}});
+    f.ångra_Click();
+    likaPunkter(vanliga(), {{10, 2}, {10, 4}});
+    f.ångra_Click();
+    EXPECT_EQ(f.nplast, 0);
+}
+
 }  // namespace

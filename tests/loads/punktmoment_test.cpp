@@ -166,7 +166,12 @@ TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
     f.Grid1.setCell(1, 1, "3");
     f.pmoml(0, 0) = 7;
     f.npmom = 1;
+    host.dialogs.messages.clear();
     pmom("t");
+    // Each of the twenty was looked for (none of them is on this drive).
+    int saknas = 0;
+    for (const auto& m : host.dialogs.messages) saknas += m.text == f.medd(164) ? 1 : 0;
+    EXPECT_EQ(saknas, 20);
     // The model was reset first; the grids' load groups are emptied.
     EXPECT_EQ(f.npmom, 0);
     EXPECT_EQ(f.Grid1.cell(1, 1), "");
