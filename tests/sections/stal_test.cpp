@@ -1,0 +1,196 @@
+// The steel block of the section evaluation: rolled and welded sections get
+// their stiffness, resistances, classes and shear resistance per point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+using Rader = std::vector<std::string>;
+
+class Stal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        balk(f, {10}, 1000);  // steg 0.01 m
+        grad("S275J");
+        host.dialogs.messages.clear();
+    }
+    // Safety class 3 without the tolerance class: gamma = 1.2 * 1.1.
+    void grad(const std::string& g) {
+        f.Combo19.setText(g);
+        f.Combo18.setText("3");
+        f.Combo20.setText("nej");
+        f.Command9_Click();
+    }
+    void rad(std::vector<double> v) {
+        const int r = f.antstyv++;
+        for (int c = 0; c <= 6; ++c) f.styvtab(r, c) = v[static_cast<size_t>(c)];
+    }
+    // A welded I-section over the whole beam: flanges b * t, web tw, weld
+    // throat a, height h (mm).
+    void svetsad(double b1, double t1, double b2, double t2, double tw, double a, double h) {
+        f.antstyv = 0;
+        rad({12, b1 * 10000 + t1, b2 * 10000 + t2, tw + a / 100000, h + h / 100000, 0, 10});
+        forbered(f);
+    }
+    void valsad(const std::string& namn) {
+        f.antstyv = 0;
+        host.dialogs.inputs.push_back(namn);
+        std::string nyckel = namn.substr(0, 3);
+        host.dialogs.inputs.back() = namn.substr(3);
+        f.valdkod = 0;
+        f.profval(nyckel);
+        forbered(f);
+    }
+    Rader rader() const { return Rader(&f.restext(0), &f.restext(0) + f.antrestext); }
+    bool har(const std::string& rad) const {
+        const Rader r = rader();
+        return std::find(r.begin(), r.end(), rad) != r.end();
+    }
+    double ei(int i) const { return f.eipkt(i) * f.steg; }
+    static constexpr double gamma = 1.32;
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// Strong-axis stiffness and plastic resistance against the section tables
+// (I and Wpl of EN 10365 in cm4 and cm3); E = 210 GPa. heb300 has 19 mm
+// flanges: S275 gives 265 MPa above 16 mm.
+TEST_F(Stal, RolledSectionsStiffnessAndMomentResistance) {
+    struct Fall {
+        const char* namn;
+        const char* rubrik;
+        double iy, wpl, fy;
+    };
+    const Fall fall[] = {{"hea200", " HEA200", 3692, 429.5, 275},
+                         {"ipe300", " IPE300", 8356, 628.4, 275},
+                         {"heb300", " HEB300", 25170, 1869, 265}};
+    for (const Fall& c : fall) {
+        valsad(c.namn);
+        const double ei_hand = 210e9 * c.iy * 1e-8 / 1000;  // kNm2
+        const double mrd_hand = c.wpl * 1e3 * c.fy / gamma / 1e6;  // kNm
+        for (int i : {0, 500, 1000}) {
+            EXPECT_NEAR(ei(i), ei_hand, 0.01 * ei_hand) << c.namn << " " << i;
+            EXPECT_NEAR(f.mrdpkt(i), mrd_hand, 0.01 * mrd_hand) << c.namn << " " << i;
+            EXPECT_EQ(f.mrdneg(i), f.mrdpkt(i)) << c.namn;
+            // Rolled sections in S275 without normal force are of class 1.
+            EXPECT_EQ(f.tvklpos(i), 1) << c.namn;
+            EXPECT_EQ(f.tvklneg(i), 1) << c.namn;
+        }
+        EXPECT_EQ(f.restext(0), c.rubrik);
+        EXPECT_TRUE(har(" Tv. 1")) << c.namn;
+    }
+}
+
+// Shear resistance of the web: 0.67 fyd tw (h - 2 tf) when its shear
+// slenderness 0.35 (h - 2 tf - 10) / (tw sqrt(E / fy)) is below 0.75.
+TEST_F(Stal, RolledSectionShearResistance) {
+    valsad("hea200");
+    const double lambda = 0.35 * (190 - 20 - 10) / (6.5 * std::sqrt(210000.0 / 275));
+    ASSERT_LT(lambda, 0.75);
+    const double vrd = 0.67 * 275 / gamma * 6.5 * (190 - 20) / 1000;
+    EXPECT_NEAR(f.vrd(500), vrd, 0.1);
+    // About the weak axis the two flanges carry the shear.
+    const double vf = 2 * 0.67 * 275 / gamma * 200 * 10 / 1000;
+    EXPECT_NEAR(f.vrd2pkt(500), vf, 0.01);
+}
+
+// Self weight per point spacing, and the section factors the steel check
+// reads: area and radii of gyration against the tables (A 53.8 cm2,
+// iy 82.8 mm, iz 49.8 mm for hea200).
+TEST_F(Stal, RolledSectionWeightAndAreas) {
+    valsad("hea200");
+    EXPECT_NEAR(f.viktpkt(500), 53.83e2 * 7.85e-5 * f.steg, 0.01 * 53.83e2 * 7.85e-5 * f.steg);
+    EXPECT_NEAR(f.apkt(500), 5383, 0.01 * 5383);
+    EXPECT_NEAR(f.ixpkt(500), 82.8, 1);
+    EXPECT_NEAR(f.iypkt(500), 49.8, 1);
+    EXPECT_FLOAT_EQ(f.alfapkt(500), 0.34f);  // h / b below 1.2
+    EXPECT_FLOAT_EQ(f.alfaypkt(500), 0.49f);
+}
+
+// The classes of welded I-sections against the limits by hand, S355 and
+// plates up to 16 mm: k = sqrt(210000 / 355) = 24.32; flange outstand
+// c = (b - tw) / 2 - 1.41 a, beta = c / tf beyond 0.3 k is class 2, beyond
+// 0.44 k class 3, beyond 2 k not even class 3; web d = h - 2 tf - 2 * 1.41 a,
+// beyond 1.6 d / dce * eta * k (dce = h / 2 - tf - 1.41 a, eta from the
+// flange) class 3, beyond 0.4 k2 not even class 3.
+TEST_F(Stal, WeldedSectionClassesByTheLimits) {
+    grad("S355J");
+    const double k = std::sqrt(210000.0 / 355);
+    struct Fall {
+        double b, tf, tw, h;
+        int klass;
+        bool inteKlass3;
+    };
+    const Fall fall[] = {
+        {200, 16, 8, 300, 1, false},    // beta 5.6, web d/tw 32 below 2.4 k
+        {300, 16, 5, 800, 3, false},    // beta 8.9: flange class 2; web 151 above 3.2 * 1.26 k
+        {400, 12, 8, 500, 3, false},    // beta 15.9 above 0.44 k
+        {300, 16, 4, 1100, 3, true},    // web 264 above 0.4 k2 = 237
+        {600, 5, 8, 500, 3, true},      // beta 58 above 2 k
+    };
+    for (const Fall& c : fall) {
+        host.dialogs.messages.clear();
+        f.klass3fel = 0;
+        svetsad(c.b, c.tf, c.b, c.tf, c.tw, 4, c.h);
+        const double a = 1.41 * 4;
+        const double beta = ((c.b - c.tw) / 2 - a) / c.tf;
+        const double d = c.h - 2 * c.tf - 2 * a;
+        if (c.klass == 1) {
+            EXPECT_LE(beta, 0.3 * k);
+            EXPECT_LE(d / c.tw, (0.52 + 0.94 * 2) * k);
+        }
+        EXPECT_EQ(f.tvklpos(500), c.klass) << c.b << " " << c.h;
+        EXPECT_EQ(f.tvklneg(500), c.klass) << c.b << " " << c.h;
+        EXPECT_TRUE(har(f.medd(235) + " " + std::to_string(c.klass))) << c.b << " " << c.h;
+        const bool meddelat = !host.dialogs.messages.empty() &&
+                              host.dialogs.messages.back().text == "The profile does not even belong to class 3!";
+        EXPECT_EQ(meddelat, c.inteKlass3) << c.b << " " << c.h;
+    }
+    // The welded class-2 flange with the class-3 web, by hand.
+    const double c2 = ((300 - 5) / 2.0 - 1.41 * 4) / 16;
+    EXPECT_GT(c2, 0.3 * k);
+    EXPECT_LE(c2, 0.44 * k);
+}
+
+// The lines of a welded section: plates, web, weld, height, resistance,
+// class and shear, in that order.
+TEST_F(Stal, WeldedSectionLines) {
+    svetsad(300, 12, 250, 10, 8, 5, 300);
+    const Rader r = rader();
+    ASSERT_GE(r.size(), 9u);
+    EXPECT_EQ(Rader(r.begin(), r.begin() + 6), (Rader{"  I-profil", " 300*12", " 250*10", " d= 8", " a= 5", " H= 300"}));
+    EXPECT_EQ(r[6].substr(0, 5), " Mrd=");
+    EXPECT_EQ(f.osymflagga, -1);
+    EXPECT_EQ(f.svarflans, " 300 12 250 10  8  5");
+    EXPECT_EQ(f.svarflans2, " 300 12 250 10  8");
+    EXPECT_EQ(f.svarhojd, " 300");
+}
+}  // namespace
+
+namespace {
+
+// About the weak axis (typed with the letter y) hea200 bends with
+// Iz = 1336 cm4 and resists with 1.25 times the elastic modulus of its two
+// flanges, 2 * 1.25 * b2 tf / 6; a channel, which the input refuses about
+// this axis but a project may hold, is turned on its side (upe140:
+// Iz = 78.7 cm4).
+TEST_F(Stal, WeakAxisOfRolledSections) {
+    valsad("hea200 y");
+    EXPECT_NEAR(ei(500), 2.1 * 1336, 0.01 * 2.1 * 1336);
+    const double mrdy = 2 * 1.25 * 200 * 200 * 10 / 6.0 * 275 / gamma / 1e6;
+    EXPECT_NEAR(f.mrdpkt(500), mrdy, 0.01);
+    EXPECT_NEAR(f.mrdneg(500), mrdy, 0.01);
+    EXPECT_TRUE(har(f.medd(1)));
+    int upe = 1;
+    while (f.profnamn(upe) != "upe140") ++upe;
+    f.antstyv = 0;
+    rad({11, static_cast<double>(upe), 0, -1, 0, 0, 10});
+    forbered(f);
+    EXPECT_NEAR(ei(500), 2.1 * 78.7, 0.02 * 2.1 * 78.7);
+}
+
+}  // namespace
