@@ -18,11 +18,11 @@ protected:
         grad("S275J");
         host.dialogs.messages.clear();
     }
-    // Safety class 3 without the tolerance class: gamma = 1.2 * 1.1.
+    // Safety class 3 with tight tolerances: gamma = 1.2.
     void grad(const std::string& g) {
         f.Combo19.setText(g);
         f.Combo18.setText("3");
-        f.Combo20.setText("nej");
+        f.Combo20.setText(f.medd(190));
         f.Command9_Click();
     }
     void rad(std::vector<double> v) {
@@ -51,7 +51,7 @@ protected:
         return std::find(r.begin(), r.end(), rad) != r.end();
     }
     double ei(int i) const { return f.eipkt(i) * f.steg; }
-    static constexpr double gamma = 1.32;
+    static constexpr double gamma = 1.2;
     TestHost host;
     Form1& f = *host.form;
 };
@@ -191,6 +191,53 @@ TEST_F(Stal, WeakAxisOfRolledSections) {
     rad({11, static_cast<double>(upe), 0, -1, 0, 0, 10});
     forbered(f);
     EXPECT_NEAR(ei(500), 2.1 * 78.7, 0.02 * 2.1 * 78.7);
+}
+
+}  // namespace
+
+namespace {
+
+// Each plate takes the strength of its thickness class (S275: 275 up to
+// 16 mm, 265 to 40, 255 to 63, 245 to 80, 235 to 100, 230 above); the
+// bounds belong to the thinner class.
+TEST_F(Stal, PlateStrengthByThickness) {
+    struct Fall {
+        double t;
+        int fyk;
+    };
+    const Fall fall[] = {{16, 275}, {16.5, 265}, {35, 265}, {40, 265}, {40.5, 255}, {50, 255}, {63, 255},
+                         {70, 245}, {80, 245},   {100, 235}, {101, 230}};
+    for (const Fall& c : fall) {
+        svetsad(300, c.t, 300, c.t, 10, 4, 800);
+        EXPECT_DOUBLE_EQ(f.fykvot1, c.fyk / 275.0) << c.t;
+        EXPECT_DOUBLE_EQ(f.fykvot2, c.fyk / 275.0) << c.t;
+        EXPECT_DOUBLE_EQ(f.fykvotw, 1) << c.t;
+        EXPECT_DOUBLE_EQ(f.fyd, 275 / gamma) << c.t;
+        EXPECT_NEAR(f.epsfy, std::sqrt(235.0 / c.fyk), 1e-12) << c.t;
+    }
+    EXPECT_TRUE(host.dialogs.messages.empty());
+}
+
+// The thickness note comes only for a plate in a class the grade is not made
+// in, once until the next section input, and the plate then takes the
+// lowest strength the grade lists; a typed strength holds in every class.
+TEST_F(Stal, ThicknessNoteOnlyForAClassTheGradeLacks) {
+    grad("S420");
+    svetsad(300, 70, 300, 70, 10, 4, 800);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(135));
+    EXPECT_DOUBLE_EQ(f.fykvot1, 390 / 420.0);
+    EXPECT_DOUBLE_EQ(f.fyd, 420 / gamma);
+    svetsad(300, 70, 300, 70, 10, 4, 800);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+    // A typed grade, with plates in every class.
+    grad("300");
+    f.tjockvarn = 0;
+    host.dialogs.messages.clear();
+    svetsad(300, 120, 300, 120, 10, 4, 800);
+    EXPECT_TRUE(host.dialogs.messages.empty());
+    EXPECT_DOUBLE_EQ(f.fykvot1, 1);
+    EXPECT_DOUBLE_EQ(f.fyd, 300 / gamma);
 }
 
 }  // namespace
