@@ -147,6 +147,7 @@ struct SectionsState {
     double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, fyd2 = 0, rotefy = 0;
     int fydint = 0;
     int bredflagga = 0;   // a hollow or hat section wider than high
+    int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
     int hattlika = 0;     // a hat section with equal flange widths: its height is over the lower flange
     std::string svarflans, svarflans2, svarhojd, svarhojd2;  // defaults of the section prompts

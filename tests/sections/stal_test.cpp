@@ -241,3 +241,38 @@ TEST_F(Stal, ThicknessNoteOnlyForAClassTheGradeLacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square hollow section, hot-finished (group a, corner radius t): area
+// 4 (b - 2t) t + 3.14 t2, plastic modulus of flat walls and corners
+// 2 (b - 2t) t (h - t) / 2 + 2 t (h/2 - t)2 + 3.14 t2 (h/2 - t + 1.332 t / 3.14),
+// I within 1 % of the table's 279 cm4, shear 0.67 fyd 2t (h - 2t). A wall
+// of (b - 2t) / t beyond 1.14 sqrt(E / fy) is of class 3.
+TEST_F(Stal, RectangularHollowSections) {
+    grad("S355J");
+    const double fyd = 355 / gamma;
+    f.antstyv = 0;
+    rad({8, 100, 100, 5, 1, 0, 10});
+    forbered(f);
+    EXPECT_EQ(f.profkod, 101);
+    const double t = 5, h = 100;
+    EXPECT_NEAR(f.apkt(500), 4 * (h - 2 * t) * t + 3.14 * t * t, 1e-9);
+    const double z = 2 * (h - 2 * t) * t * (h - t) / 2 + 2 * t * std::pow(h / 2 - t, 2) +
+                     3.14 * t * t * (h / 2 - t + 1.332 * t / 3.14);
+    EXPECT_NEAR(f.mrdpkt(500), z * fyd / 1e6, 0.01);
+    EXPECT_NEAR(ei(500), 2.1 * 279, 0.01 * 2.1 * 279);
+    EXPECT_NEAR(f.vrd(500), 0.67 * fyd * 2 * t * (h - 2 * t) / 1000, 0.01);
+    EXPECT_NEAR(f.ixpkt(500), std::sqrt(279e4 / f.apkt(500)), 0.01 * std::sqrt(279e4 / f.apkt(500)));
+    EXPECT_EQ(f.tvklpos(500), 1);
+    EXPECT_EQ(f.mrdpos2(500), f.mrdpkt(500));
+    EXPECT_EQ(f.mrdneg2(500), f.mrdpkt(500));
+    f.antstyv = 0;
+    rad({8, 300, 300, 5, 3, 0, 10});
+    forbered(f);
+    EXPECT_GT((300 - 2 * t) / t, 1.14 * std::sqrt(210000 / 355.0));
+    EXPECT_EQ(f.tvklpos(500), 3);
+    EXPECT_EQ(f.tvklneg(500), 3);
+}
+
+}  // namespace

@@ -277,8 +277,13 @@ TEST_F(Tvarsnitt, SteelKindsDescribeThemselves) {
     setup("VKR", {"120 80 6.3 4 10"});
     setup("VKR", {"60 30 0 0 2"});
     forbered(f);
-    EXPECT_EQ(rader(), (Rader{" VKR (h*b*t)100", "*100*", "5 ", " for x=0 to 4", " VKR 120", "*80*", "6.3 ",
-                              " for x=4 to 10", " Bar60 ", " Group b", " for x=0 to 2"}));
+    // The description, without the resistance, class, shear and mass lines.
+    Rader beskrivning;
+    for (const std::string& t : rader())
+        if (t.rfind(" Mc=", 0) != 0 && t.rfind(" Class", 0) != 0 && t.rfind(" Pv=", 0) != 0 && t.rfind(" Mass=", 0) != 0)
+            beskrivning.push_back(t);
+    EXPECT_EQ(beskrivning, (Rader{" VKR (h*b*t)100", "*100*", "5 ", " for x=0 to 4", " VKR 120", "*80*", "6.3 ",
+                                  " for x=4 to 10", " Bar60 ", " Group b", " for x=0 to 2"}));
     f.antstyv = 0;
     setup("L", {"100 80 8"});
     forbered(f);

@@ -48,9 +48,13 @@ bool Form1::stalpass(Snitt& s) {
         st.rho = 1;
         if (profkod > 100 || profkod == 14) breddkontroll(st);
         if (hattflagga != 0 && !flanslastkontroll(st)) return false;
-        if (profkod > 100) continue;  // hollow sections take their own pass
-        oppetsnitt(s, i);
-        livklass(s, i);
+        if (profkod > 100) {
+            // The hollow-section kernel has classified the walls already.
+            vkrsnitt(s);
+        } else {
+            oppetsnitt(s, i);
+            livklass(s, i);
+        }
         skjuvning(s, i);
         if (st.swapped) andrapass(s, i);
         st.c = st.cls2b || st.cls3b || st.cls2 || st.cls3 ? 3 : 2;
@@ -165,15 +169,12 @@ void Form1::flansklass(Snitt& s) {
     if (l > 0.67) st.t1e = utstick(l) * st.t1;
 }
 
-// The web's class and effective thickness, and the moment resistance of the
-// point with the upper flange in compression.
+// The web's class and effective thickness of an open section, and the moment
+// resistance of the point with the upper flange in compression.
 void Form1::livklass(Snitt& s, int i) {
     Stal& st = s.st;
-    const bool ihalig = profkod > 100;
-    double zc = st.twt;
     double zdummy = 0;
-    if (!ihalig) zc = karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twt, zdummy);
-    if (ihalig) st.tw /= 2;
+    const double zc = karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twt, zdummy);
     st.d = st.H - st.t1 - st.t2 - 2 * st.a;
     webbref = webbref - st.t1 - st.a;
     if (webbref < 0) webbref = 10;
@@ -203,23 +204,18 @@ void Form1::livklass(Snitt& s, int i) {
         const double l = 0.375 * st.dce / (st.kw * st.tw * st.etaw);
         if (std::isfinite(l) && l > 0.6) twe = livplat(l) * st.tw;
     }
-    if (ihalig) {
-        st.tw *= 2;
-        twe *= 2;
-    }
     st.twe = twe;
-    if (!ihalig) karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twe, st.Zm);
+    karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twe, st.Zm);
     momentkapacitet(s, i);
 }
 
 void Form1::momentkapacitet(Snitt& s, int i) {
     Stal& st = s.st;
-    const bool oppen = profkod < 100;
     st.Zf1 = st.b1 * st.b1 * st.t1 / 6;
     st.Zf = st.b1 * st.b1 * st.t1e / 6;
     const double zfp = (profkod == 12 ? 1.5 : 1.25) * st.Zf;
     plastfakt = std::min(plastfakt, 1.25);
-    if (oppen && profkod != 14) {
+    if (profkod != 14) {
         st.Zy2 = 1.25 * st.Zf;
         setIfFinite(plastfakt, st.Zy2 / st.Wf);
     }
@@ -231,7 +227,7 @@ void Form1::momentkapacitet(Snitt& s, int i) {
         st.Zm = st.W < wfib1 ? st.W : wfib1;
     } else {
         if (st.cls2) {
-            const double gr = hattflagga != 0 ? 1.14 : profkod > 100 ? 1.44 : 0.44;
+            const double gr = hattflagga != 0 ? 1.14 : 0.44;
             double phi = (gr * st.k1 - st.beta) / (0.14 * st.k1);
             double phiw = 1;
             if (st.webred)
@@ -244,14 +240,14 @@ void Form1::momentkapacitet(Snitt& s, int i) {
         setIfFinite(plastfakt, st.Zy2 / st.Wf);
         st.Zm = st.Zg / st.W > 1.25 ? 1.25 * st.W : st.Zg;
     }
-    if (oppen) plastfakt = std::min(plastfakt, 1.25);
+    plastfakt = std::min(plastfakt, 1.25);
     st.Zw = st.Zm;
     st.Zm *= undre ? fykvot2 : fykvot1;
     st.Zg = st.Zg0;
     mrdpkt(i) = st.Zm * fyd / 1000;
     mrdneg(i) = mrdpkt(i);
     st.Mt1 = st.Zm * fyd;
-    st.Zy2 = oppen && hattflagga == 0 ? 2 * plastfakt * st.Zf : zpz;
+    st.Zy2 = hattflagga == 0 ? 2 * plastfakt * st.Zf : zpz;
     wflpkt(i) = st.Zf1;
     setIfFinite(st.ratio, std::min(st.Zm / st.Wg, 1.25));
     if (xled == 0) st.Mt1 = 2 * zfp * fyd;
@@ -294,13 +290,14 @@ void Form1::skjuvning(Snitt& s, int i) {
         t2e = st.t1e;
         twe2 = 2 * st.t1e;
     } else {
+        // The radii of gyration; a hollow section has its own from its kernel.
         karna(st, st.b1, st.t1e, st.b2, t2e, twe2, twe2, st.Zb);
         st.Aeff = tvyta;
+        setIfFinite(ixrad, std::sqrt(0.078 * steg * st.EI / st.G / 0.21));
+        setIfFinite(st.iy, std::sqrt(0.078 * steg * eiy / st.G / 0.21));
     }
     st.t2e = t2e;
     aeffpkt(i) = st.Aeff;
-    setIfFinite(ixrad, std::sqrt(0.078 * steg * st.EI / st.G / 0.21));
-    setIfFinite(st.iy, std::sqrt(0.078 * steg * eiy / st.G / 0.21));
     eiwpkt(i) = eiw;
     gitpkt(i) = git;
     if (st.cls3) st.Zb = st.W;

@@ -21,9 +21,9 @@ bool Form1::stalblock(Snitt& s) {
         if (forbnr != nr) return false;
     }
     if (!flytgranser(s)) return true;
-    // Tubes, bars, solid plates and rectangular hollow sections keep the
-    // stiffness of the assembly for now.
-    if (profkod > 100) return true;
+    // Tubes, bars and solid plates keep the stiffness of the assembly for
+    // now.
+    if (s.namn == "rör" || platflagga != 0) return true;
     if (!stalpass(s)) return false;
     if (!s.st.hv) stalsegment(s);
     // What the tail spreads over the segment of a kind it treats.
