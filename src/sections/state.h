@@ -65,6 +65,7 @@ struct Snitt {
     double b2 = 0;            // width at the end of a rectangle (m)
     std::string platnamn;     // the profiled sheet's name
     Stal st;                  // the steel block's working values
+    bool baraslut = false;    // the steel block has written every point: only the range line follows
 };
 
 
@@ -147,6 +148,7 @@ struct SectionsState {
     double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, fyd2 = 0, rotefy = 0;
     int fydint = 0;
     int bredflagga = 0;   // a hollow or hat section wider than high
+    int platlagd = 0;     // a solid plate lies flat (wider than deep)
     int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
     int hattlika = 0;     // a hat section with equal flange widths: its height is over the lower flange

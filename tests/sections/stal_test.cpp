@@ -276,3 +276,66 @@ TEST_F(Stal, RectangularHollowSections) {
 }
 
 }  // namespace
+
+namespace {
+
+// Circular tubes: I = pi (D4 - d4) / 64, W = 2 I / D, Z = (D3 - d3) / 6; the
+// wall slenderness (D - t) / 2t * fy / E between 0.03 and 0.05 is class 2,
+// with the modulus between 1.25 W and W, beyond 0.05 class 3. A round bar
+// keeps its full plastic modulus.
+TEST_F(Stal, CircularTubesAndBars) {
+    grad("S355J");
+    const double fyd = 355 / gamma;
+    struct Fall {
+        double D, t;
+        int klass;
+    };
+    const Fall fall[] = {{168.3, 4, 2}, {323.9, 4, 3}, {40, 20, 1}, {30, 15, 1}};
+    for (const Fall& c : fall) {
+        f.antstyv = 0;
+        rad({8, c.D, c.t, 0, 0, 0, 10});
+        forbered(f);
+        const double d = c.D - 2 * c.t;
+        const double i = 3.14159265 * (std::pow(c.D, 4) - std::pow(d, 4)) / 64;
+        const double w = 2 * i / c.D, z = (std::pow(c.D, 3) - std::pow(d, 3)) / 6;
+        const double lr = (c.D - c.t) / 2 / c.t * 355 / 210000;
+        EXPECT_NEAR(ei(500), 210000 * i * 1e-9, 0.001 * 210000 * i * 1e-9) << c.D;
+        EXPECT_EQ(f.tvklpos(500), c.klass) << c.D;
+        if (c.klass == 2) {
+            const double m = w * (1 + 0.25 * (0.05 - lr) / 0.02) * fyd / 1e6;
+            EXPECT_NEAR(f.mrdpkt(500), m, 0.005 * m) << c.D;
+            EXPECT_TRUE(har(" Tv. 2")) << c.D;
+        } else if (c.klass == 3) {
+            EXPECT_LT(f.mrdpkt(500), w * fyd / 1e6) << c.D;
+            EXPECT_LE(f.vrd(500), 1.001 * 0.6 * fyd * 4 * i * c.t / z / 1000) << c.D;
+            EXPECT_TRUE(har(" Tv. 3")) << c.D;
+        } else {
+            // A bar's strength is that of its diameter: 345 MPa up to 40 mm.
+            const double m = z * fyd * 345 / 355 / 1e6;
+            EXPECT_NEAR(f.mrdpkt(500), m, 0.005 * m) << c.D;
+            EXPECT_FALSE(har(" Tv. 1"));
+        }
+        EXPECT_EQ(f.mrdneg(500), f.mrdpkt(500));
+        EXPECT_EQ(f.mrdneg2(500), f.mrdpkt(500));
+    }
+}
+
+// A plate 200 deep and 10 wide on edge: plastic modulus b h2 / 4,
+// EI = E b h3 / 12, shear 1.33 fyd h/2 b, and no shear line while 4b is not
+// above h/2.
+TEST_F(Stal, SolidPlateOnEdge) {
+    f.antstyv = 0;
+    rad({8, -200, 10, -100, 1, 0, 10});
+    forbered(f);
+    const double fyd = 275 / gamma;
+    EXPECT_NEAR(f.mrdpkt(500), 10 * 200 * 200 / 4.0 * fyd / 1e6, 1e-9);
+    EXPECT_NEAR(ei(500), 210000 * 10 * std::pow(200, 3) / 12 * 1e-9, 1e-9);
+    EXPECT_FLOAT_EQ(f.vrd(500), static_cast<float>(1.33 * 100 * 10 * fyd / 1000));
+    EXPECT_FLOAT_EQ(f.alfapkt(500), 0.34f);
+    const Rader r = rader();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(Rader(r.begin(), r.begin() + 3), (Rader{" Plåt b=10", " h=200", " Mrd=22.9"}));
+    EXPECT_FALSE(har(f.medd(406) + "1"));
+}
+
+}  // namespace

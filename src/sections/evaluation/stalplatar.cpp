@@ -180,9 +180,8 @@ bool Form1::flytgranser(Snitt& s) {
     Stal& st = s.st;
     if (fyk1 <= 0 || gammafakt <= 0) return false;
     st.fyk = fyk1;
-    // A round bar typed with its diameter as wall is looked up by its
-    // diameter.
-    const bool stang = s.namn == "rör" && st.t1 == st.H1;
+    // A round bar (its wall half its diameter) is looked up by its diameter.
+    const bool stang = s.namn == "rör" && 2 * st.t1 == st.H1;
     if (stang) st.t1 *= 2;
     bool saknas = false;
     fykvot2 = fykvot(st.t2, saknas);

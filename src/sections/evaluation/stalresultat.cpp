@@ -21,14 +21,26 @@ bool Form1::stalblock(Snitt& s) {
         if (forbnr != nr) return false;
     }
     if (!flytgranser(s)) return true;
-    // Tubes, bars and solid plates keep the stiffness of the assembly for
-    // now.
-    if (s.namn == "rör" || platflagga != 0) return true;
+    // Tubes, bars and solid plates write all their points here; a plate of
+    // varying size keeps the stiffness of the assembly.
+    if (s.namn == "rör") {
+        rorsnitt(s);
+        s.baraslut = true;
+        return true;
+    }
+    if (platflagga != 0) {
+        if (s.h < 3999 && s.b < 3999) {
+            platsnitt(s);
+            s.baraslut = true;
+        }
+        return true;
+    }
     if (!stalpass(s)) return false;
     if (!s.st.hv) stalsegment(s);
-    // What the tail spreads over the segment of a kind it treats.
-    const bool egen = (profkod == 11 || profkod == 12) && xled != 0;
-    if (!egen && !s.st.hv) {
+    // A catalogue or general I-section about its strong axis has written
+    // all its points; for the others the tail spreads the values.
+    s.baraslut = (profkod == 11 || profkod == 12) && xled != 0;
+    if (!s.baraslut && !s.st.hv) {
         s.harEI = true;
         s.ei1 = s.st.EIs;
         s.ei2 = 0;
@@ -186,6 +198,6 @@ void Form1::stalsegment(Snitt& s) {
     }
 
     // 29, 30. Section factor and weight.
-    if (nkaktiv != 0 && Combo18.text() == "O") step([&] { restrad(" F/A=" + Trim(Str(CInt(st.fa)))); });
+    farad(st.fa);
     if (hattflagga != 0) step([&] { restrad(" " + Trim(Str(CInt(st.g * 1000) / 10.0)) + " kg/m"); });
 }

@@ -78,11 +78,11 @@ void Form1::tvarsnitt(int& rad) {
     beskrivning(s);
     // 15. Width carried between rows, self weight of rectangles.
     rektangelvikt(s);
-    // 16. Steel. A catalogue or general I-section about its strong axis has
-    // written all its points and goes on with the range line.
+    // 16. Steel. A section that has written all its points goes on with the
+    // range line.
     if (stalsort(profkod)) {
         if (!stalblock(s)) return;
-        if ((profkod == 11 || profkod == 12) && xled != 0) {
+        if (s.baraslut) {
             snittslut(s);
             return;
         }
