@@ -94,4 +94,37 @@ struct AnalysisState {
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
     int musdiagram = 0;  // diagram under the cursor, cleared by every solution
+
+    // Support and span values of the current case: support moments (kNm),
+    // the smallest reaction over the cases (service pass), the largest
+    // moment of each span (kNm).
+    vb::BArray<double, 0, 62> msstod, minreak;
+    vb::BArray<float, 0, 62> faltmax;
+    // Superposition of the point-moment rows: -1 while the service pass
+    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
+    // load group); the saved moment envelope.
+    int brukpass = 0;
+    float faktlage = 0;
+    vb::BArray<double, 0, 1203> mmaxspar;
+    // Loads on the supports of the last single-span solution, kept for the
+    // reactions of the continuous beam.
+    vb::BArray<double, 0, 49> enfackdirekt;
+};
+
+// How a force at an interior support is spread over the points: forsta gets
+// the share iforsta, sista the share isista, each point between them mitt.
+struct Stodfordelning {
+    int forsta = 0, sista = 0;
+    double iforsta = 0, isista = 0, mitt = 0;
+};
+
+// Thrown by the solution when the case cannot be used (quality level 3);
+// the case driver shows its message and resets the model.
+struct ObrukbarLosning {};
+
+// The load counts and flags that the single-span method puts aside while it
+// solves for unit loads.
+struct Upplagda {
+    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
 };

@@ -339,3 +339,85 @@ TEST_F(Stal, SolidPlateOnEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unequal flanges: the second pass puts the lower flange into compression.
+// Upper 300 x 12 (outstand 11.7 tf, beyond 0.3 sqrt(E / fy) = 8.3: class 2),
+// lower 200 x 20 (4.6 tf: class 1); the negative moment reaches the plastic
+// moment of the plates, 2860 cm3 by hand (axis 279 mm above the underside).
+TEST_F(Stal, UnequalFlangesResistNegativeMomentInTheSecondPass) {
+    svetsad(300, 12, 200, 20, 8, 4, 600);
+    const double fyd = 275 / gamma;
+    const double mneg = 2860.2e3 * fyd / 1e6;
+    EXPECT_NEAR(f.mrdneg(500), mneg, 0.01 * mneg);
+    EXPECT_LT(f.mrdpkt(500), f.mrdneg(500));
+    EXPECT_EQ(f.tvklpos(500), 2);
+    EXPECT_EQ(f.tvklneg(500), 1);
+    // A second resistance line with the negative value.
+    const Rader r = rader();
+    const auto neg = std::find_if(r.begin(), r.end(), [](const std::string& t) { return t.rfind(" Mrd=-", 0) == 0; });
+    ASSERT_NE(neg, r.end());
+    EXPECT_NEAR(-vb::Val(neg->substr(5)), f.mrdneg(500), 0.005 * mneg);
+    // The strengths of the flanges are back in their places.
+    EXPECT_DOUBLE_EQ(f.fykvot1, 1);
+    EXPECT_DOUBLE_EQ(f.fykvot2, 265 / 275.0);
+}
+
+// Checked by elastic stresses, an open section's modulus is its smaller
+// fibre modulus (hea200: 388.6 cm3), about the weak axis that of its flanges
+// (2 b3 tf / 6 / b = 133.3 cm3).
+TEST_F(Stal, ElasticModulusForTheCheckByStresses) {
+    f.klass3ok = -1;
+    valsad("hea200");
+    EXPECT_NEAR(f.wpkt(500), 388.6, 0.01 * 388.6);
+    EXPECT_FALSE(har(f.medd(235) + " 1"));
+    f.klass3ok = -1;
+    valsad("hea200 y");
+    EXPECT_NEAR(f.wpkt(500), 2 * 200.0 * 200 * 200 * 10 / 6 / 200 / 1000, 1e-9);
+}
+
+// A hat section whose flange load e F is more than 0.9 of the lower flange's
+// plastic moment per unit length 1.75 t2 fyd / 6 is refused at once: no
+// stiffness, no lines after the note.
+TEST_F(Stal, TooLargeFlangeLoadOfAHatSection) {
+    f.antstyv = 0;
+    rad({14, 3000012, 4000012, 8 + 100 / 1e3 + 999 / 1e6, 300.003, 0, 10});
+    forbered(f);
+    ASSERT_FALSE(host.dialogs.messages.empty());
+    EXPECT_EQ(host.dialogs.messages.back().text, "För stor flänslast");
+    EXPECT_DOUBLE_EQ(ei(500), 1000);
+    // A small load leaves the flange whole.
+    host.dialogs.messages.clear();
+    f.antstyv = 0;
+    rad({14, 3000012, 4000012, 8 + 10 / 1e3 + 50 / 1e6, 300.003, 0, 10});
+    forbered(f);
+    for (const auto& m : host.dialogs.messages) EXPECT_NE(m.text, "För stor flänslast");
+    EXPECT_GT(ei(500), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// A plate tapering from 400 to 200 mm deep, 20 mm wide over the whole
+// beam: height and width vary linearly, EI = E b h3 / 12, and the plastic
+// resistance 1.5 b h2 fyd / 6 of a plate on edge.
+TEST_F(Stal, TaperedPlate) {
+    f.antstyv = 0;
+    rad({8, 200020, 4000200, -5, 1, 0, 10});
+    forbered(f);
+    const double fyd = 275 / gamma;
+    for (int i : {0, 500, 1000}) {
+        const double h = 400 - 200 * i / 1000.0;
+        EXPECT_NEAR(ei(i), 210000 * 20 * h * h * h / 12 * 1e-9, 1e-9) << i;
+        EXPECT_NEAR(f.mrdpkt(i), 1.5 * 20 * h * h * fyd / 6e6, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(f.hojdpkt(i), h / 1000) << i;
+    }
+    const Rader r = rader();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(Rader(r.begin(), r.begin() + 2), (Rader{" Plåt h=400-200", " b=20"}));
+    EXPECT_TRUE(host.dialogs.messages.empty());
+}
+
+}  // namespace

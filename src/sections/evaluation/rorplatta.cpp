@@ -126,7 +126,7 @@ double torsion(double q) {
 
 }  // namespace
 
-void Form1::platsnitt(Snitt& s) {
+void Form1::massivplatta(Snitt& s) {
     const double h = s.h, b = s.b, v = vaggt;
     if (h <= 0 || b <= 0 || v <= 0) return;
     restrad(s.namn + " b=" + Trim(Str(b)));
@@ -182,4 +182,42 @@ void Form1::platsnitt(Snitt& s) {
     double fa = 0;
     setIfFinite(fa, ((v + v + b) * 1000 / v) / b);
     farad(fa);
+}
+
+namespace {
+
+// A range packed as start * 10000 + end.
+std::string intervall(double a, double b) { return a != b ? CStr(a) + "-" + CStr(b) : CStr(a); }
+
+}  // namespace
+
+// A solid plate whose height and width vary linearly along the segment.
+void Form1::kilplatta(Snitt& s) {
+    const double hc = s.b, bc = std::fabs(s.h);
+    const double h1 = Int(hc / 10000), h2 = hc - 10000 * h1;
+    restrad(s.namn + " h=" + intervall(h1, h2));
+    const double b1 = Int(bc / 10000), b2 = bc - 10000 * b1;
+    restrad(" b=" + intervall(b1, b2));
+    int i0 = 0, i1 = -1;
+    if (!snittpunkter(s, i0, i1)) return;
+    const double p0 = s.x0 / steg, p1 = s.x1 / steg;
+    for (int i = i0; i <= i1; ++i) {
+        // A segment of no length has the start's dimensions.
+        const double sv = p1 != p0 ? (i - p0) / (p1 - p0) : 0;
+        const double b = b1 + (b2 - b1) * sv, h = h1 + (h2 - h1) * sv;
+        const double ei = 2.1 * b * h * h * h / 120000;
+        vrd(i) = static_cast<float>(1.33 * b * h * fyd / 2000);
+        styvpkt(i) = b;
+        if (b > 0) {
+            mrdpkt(i) = plastisk(h, b) * b * h * h * fyd / 6000000;
+            mrdneg(i) = mrdpkt(i);
+        }
+        eiy = 2.1 * h * h * h * 2 * vaggt / 120000;
+        alfax = std::min(b, h) > 20 ? 0.49 : 0.34;
+        eipkt(i) = ei / steg;
+        viktpkt(i) = b * h * 7.8 * steg / 100000;
+        wpkt(i) = b * h * h / 6000;
+        if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(eipkt(i) * h * h / 2600);
+        hojdpkt(i) = rithojd(i) = h / 1000;
+    }
 }

@@ -143,7 +143,8 @@ void Form1::stalplatar(Snitt& s) {
     st.t1 = std::fabs(st.t1);
     st.t2 = std::fabs(st.t2);
     if (platflagga != 0) {
-        st.t1 = s.b;
+        // A plate of varying size takes the strength of the thinnest class.
+        st.t1 = konstantplatta(s) ? s.b : 0;
         eiw = 0;
     }
 }
@@ -208,3 +209,6 @@ bool Form1::flytgranser(Snitt& s) {
     st.k2 = std::sqrt(210000.0 / st.fyk / fykvot2);
     return true;
 }
+
+// A solid plate of one size; larger numbers are packed ranges.
+bool Form1::konstantplatta(const Snitt& s) const { return std::fabs(s.h) < 3999 && s.b < 3999; }

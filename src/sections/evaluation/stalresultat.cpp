@@ -21,18 +21,12 @@ bool Form1::stalblock(Snitt& s) {
         if (forbnr != nr) return false;
     }
     if (!flytgranser(s)) return true;
-    // Tubes, bars and solid plates write all their points here; a plate of
-    // varying size keeps the stiffness of the assembly.
-    if (s.namn == "rör") {
-        rorsnitt(s);
+    // Tubes, bars and solid plates write all their points here.
+    if (s.namn == "rör" || platflagga != 0) {
+        if (s.namn == "rör") rorsnitt(s);
+        else if (konstantplatta(s)) massivplatta(s);
+        else kilplatta(s);
         s.baraslut = true;
-        return true;
-    }
-    if (platflagga != 0) {
-        if (s.h < 3999 && s.b < 3999) {
-            platsnitt(s);
-            s.baraslut = true;
-        }
         return true;
     }
     if (!stalpass(s)) return false;
