@@ -31,4 +31,7 @@ struct ProjectState {
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
     double ledreduk = 0;
+
+    // The project file's name with its four-character extension.
+    std::string projfil;
 };

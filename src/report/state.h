@@ -9,4 +9,6 @@ struct ReportState {
     // Printer font of the report.
     std::string skrivfont;
     double skrivstorlek = 0;
+
+    int detaljutskr = 0;  // -1 while the detailed print is on
 };

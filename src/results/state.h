@@ -25,4 +25,9 @@ struct ResultsState {
     int diagval = 0;
     vb::BArray<std::string, 0, 62> datarader;
     int antdata = 0;
+
+    // The shortening of the beam by its deflection (m) and whether the input
+    // picture shows it.
+    int forkvisa = 0;
+    double forkortning = 0;
 };

@@ -37,4 +37,16 @@ struct RunState {
     double ejskjuv = 0;
     int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
     vb::BArray<double, 0, 1203> andraord;
+
+    // Read by the input picture.
+    int ritkant = 624;         // right edge of the drawn beam
+    int varhojd = 0;           // concrete section of varying height
+    double hskala = 0;         // largest section height / 20 (m)
+    int antvipptext = 0;       // lines of the lateral-torsional and column checks
+    int antstaltext = 0;       // lines of the steel member check
+    int djupbtg = 0;           // a concrete span or cantilever is a deep beam
+    std::string eulerkvot;     // result of the second-order iteration
+    double nkskala1 = 0, nkskala2 = 0;
+    double ritvarde = 0;       // drawing value of the normal-force arrows
+    int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
 };

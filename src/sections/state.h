@@ -143,4 +143,10 @@ struct SectionsState {
     // hat section (m).
     int stalvarde6 = 0, kortext = 0, ejvipp = 0;
     double minsekt = 0;
+
+    // The concrete column alternative; a solid bar (no torsion check of a
+    // channel or angle then); the profiled sheet's narrow flange faces down.
+    double btgalt = 0;
+    int stangprof = 0;
+    double trpsmal = 0;
 };

@@ -95,7 +95,6 @@ void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
 void Form1::lutbalk_Click() {}
-void Form1::modul_Click() {}
 void Form1::movee_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}

@@ -15,4 +15,9 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 1203> btgkrok;
 
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
+    // The tendon by tendon point 1..4 antfack + 1: change of angle (rad),
+    // force factors at jacking and after anchorage sliding (times spfaktor),
+    // force in the final stage; and the jacking force.
+    vb::BArray<double, 0, 244> vinkandr, spkraftupp, spkraftglid, spkraftslut;
+    double spfaktor = 0, uppspkraft = 0;
 };
