@@ -192,7 +192,9 @@ TEST_F(Ritning, PointLoadValues) {
         EXPECT_EQ(varden, *k.text ? std::vector<std::string>{k.text} : std::vector<std::string>{});
         // Upwards the head is at the top of the shaft.
         const double xw = 24 + 600 * 0.7;
-        if (k.p < 0) EXPECT_TRUE(linje(c, xw, 120, xw + 6, 126));
+        if (k.p < 0) {
+            EXPECT_TRUE(linje(c, xw, 120, xw + 6, 126));
+        }
     }
 }
 
