@@ -143,10 +143,15 @@ struct SectionsState {
     // hat section (m).
     int stalvarde6 = 0, kortext = 0, ejvipp = 0;
     double minsekt = 0;
-
-    // The concrete column alternative; a solid bar (no torsion check of a
-    // channel or angle then); the profiled sheet's narrow flange faces down.
-    double btgalt = 0;
+    // Profiled steel sheet: -1 when the section is a sheet; per point the
+    // column-5 value of the sheet's row of the sheet table.
+    int platval = 0;
+    vb::BArray<double, 0, 1203> platkod;
+    // Flags of the section evaluation: aluminium, a profiled steel sheet met,
+    // the concrete section alternative whose envelopes the run keeps.
+    double alumval = 0, trpval = 0, btgalt = 0;
+    // A solid bar (no torsion check of a channel or angle then); the
+    // profiled sheet's narrow flange faces down.
     int stangprof = 0;
     double trpsmal = 0;
 };
