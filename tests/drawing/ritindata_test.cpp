@@ -305,10 +305,12 @@ TEST_F(Ritning, FreeTextsAtTheirPlaceSizeAndWeight) {
 }
 
 TEST_F(Ritning, RightCantilever) {
-    // Spans 6 and 4 with the last as a cantilever: root at 6, tip at 10,
+    // Spans 6 and 4 with the last made a cantilever: root at 6, tip at 10,
     // the unloaded stretch behind it to 14.
-    balk(f, {6, 8}, 1000);
-    f.hkonsl = 10;
+    balk(f, {6, 4}, 1000);
+    f.konsh_Click();
+    ASSERT_EQ(f.hkonsl, 10);
+    ASSERT_EQ(f.stodx(2), 14);
     f.plastl(0, 1) = 5;
     f.plastl(0, 2) = 9;
     f.nplast = 1;
