@@ -161,15 +161,20 @@ void Form1::ritleder(Canvas& c) {
             const double xw = xfonster(x);
             const double yh = 143 + ylyft;
             if (ledpost(1, i) == 0) {
+                // An open ring: the beam line does not show through it.
+                c.fillBackground = true;
                 c.circle(xw, yh, 2);
+                c.fillBackground = false;
                 c.line(xw, yh - 3, xw, 125 + ylyft);
                 const std::string avstand = avstandstext(x, false);
                 if (avstand != " 0") ritning::matt(c, xw, 130 + ylyft, avstand, 130 + ylyft - 14, 2);
             } else {
                 // A hinge that carries a given moment: a double ring.
                 c.drawWidth = 2;
+                c.fillBackground = true;
                 c.circle(xw, yh, 1.7);
                 c.circle(xw, yh, 0.7);
+                c.fillBackground = false;
                 c.drawWidth = 1;
             }
         });

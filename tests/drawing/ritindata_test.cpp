@@ -274,6 +274,7 @@ TEST_F(Ritning, HingesOrdinaryAndWithMoment) {
     EXPECT_EQ(ringar[0].x1, 204);
     EXPECT_EQ(ringar[0].y1, 143);
     EXPECT_EQ(ringar[0].radius, 2);
+    EXPECT_EQ(ringar[0].fill, 0xFFFFFF);  // filled with the background
     EXPECT_TRUE(linje(c, 204, 140, 204, 125));
     const auto d = texter(c, " 3");
     ASSERT_EQ(d.size(), 1u);
