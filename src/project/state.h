@@ -34,10 +34,6 @@ struct ProjectState {
 
     // The input line.
     int resultlage = 0;  // 1 while a clicked anchor waits for a free text
-    // Free texts on the drawing, rows 0..fritextant-1: the text, its x, its
-    // y, the bold flag and the font size, all as texts.
-    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
-    int fritextant = 0;
     int checknr = 0;        // the check project being run (a1, a2, ...)
     int lasfil = 0;         // -1: the next call of the input line opens filnamn
     std::string filnamn;    // full path of the project file to open or write
@@ -49,4 +45,6 @@ struct ProjectState {
     int listorfyllda = 0;   // -1 once the grade lists are filled
     int klasslista = 0;     // -1 once the class list is filled
     int tipsvisat = 0;      // -1 once the introductory lines have been shown
+    // The project file's name with its four-character extension.
+    std::string projfil;
 };

@@ -10,4 +10,6 @@ struct ReportState {
     std::string skrivfont;
     double skrivstorlek = 0;
     double exempelkor = 0;  // -1 while the example projects are printed one after another
+
+    int detaljutskr = 0;  // -1 while the detailed print is on
 };

@@ -45,4 +45,8 @@ struct ResultsState {
     double mskalmax = 0, mskalmin = 0;
     vb::BArray<double, 0, 1203> momref;
     int permlage = 0;
+    // The shortening of the beam by its deflection (m) and whether the input
+    // picture shows it.
+    int forkvisa = 0;
+    double forkortning = 0;
 };

@@ -221,4 +221,8 @@ struct SectionsState {
     // Flags of the section evaluation: aluminium, a profiled steel sheet met,
     // the concrete section alternative whose envelopes the run keeps.
     double alumval = 0, trpval = 0, btgalt = 0;
+    // A solid bar (no torsion check of a channel or angle then); the
+    // profiled sheet's narrow flange faces down.
+    int stangprof = 0;
+    double trpsmal = 0;
 };

@@ -81,7 +81,6 @@ void Form1::inftvär_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
-void Form1::modul_Click() {}
 void Form1::Option3_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
