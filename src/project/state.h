@@ -31,4 +31,35 @@ struct ProjectState {
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
     double ledreduk = 0;
+
+    // The project file.
+    std::string filnamn;  // path of the project file to write or read
+    int gformat = 0;      // -1 when the first line of the file read last holds "g"
+    // Free texts of the drawing, five columns per text.
+    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
+    int fritextant = 0;
+    // Kept with the project for the panels and commands that set them.
+    int egnapartial = 0;  // -1 when own partial coefficients were typed
+    int pprflagga = 0;    // section-input flag of the section family commands
+    std::string profilnamn;
+    double stalvarde = 0;  // steel value of the section evaluation for the member check
+    // Own concrete: design strengths, modulus, and the values at demoulding.
+    double btgfcd = 0, btgftd = 0, btgeck = 0, avfftd = 0, avfeck = 0;
+    int traklar = 0;  // the timber panel has been applied
+    // Concrete panel: copies of Combo10, Combo12 and Combo13, the number of
+    // Combo11, the bar spacings of Combo16 and Combo25 (mm) and the edge
+    // choice of Combo31 (-1, 0 or 1).
+    std::string armtext10, armtext12, armtext13;
+    int armtal11 = 0;
+    double ccvarde1 = 0, ccvarde2 = 0, ccvarde3 = 0, ccvarde4 = 0;
+    double kantval = 0;
+    int lasgrad = 0;  // -1 while the reader sets the concrete grade
+    // Tendon stations: position x (m) and the third value (index station + 1).
+    vb::BArray<double, 0, 244> linpos;
+    vb::BArray<double, 0, 245> linvarde;
+    // The number of Combo11 read from the concrete section of the file being
+    // read, for its prestressing section.
+    int armtalfil = 0;
 };
+
+class Filrader;

@@ -22,10 +22,18 @@ constexpr size_t kUndoCopies = 21;
 
 }  // namespace
 
-// Least form: with both history flags set it keeps the model as the newest
-// undo copy in memory; the project file itself is not written yet.
+// With both history flags set it keeps the model as the newest undo copy in
+// memory; as the save command it writes the project file filnamn.
 void Form1::spar_Click() {
-    if (histspar != -1 || angerspar != -1 || autoiter != 0) return;
+    if (histspar == 0) {
+        if (filnamn.empty()) return;
+        // The hinges that a limit-load search appended are not the user's.
+        antled = CInt(ledtal);
+        ledrakn = ledtal;
+        step([&] { skrivprojekt(); });
+        return;
+    }
+    if (angerspar != -1 || autoiter != 0) return;
     Angerkopia k;
     k.modell = *this;
     k.laster = *this;
