@@ -142,8 +142,13 @@ void Form1::skrivprojekt() {
 // damaged file is refused with a message and changes nothing.
 bool Form1::lasprojekt(const std::string& fil) {
     std::vector<std::string> rader;
-    InFile in(files(), fil);
-    while (!in.eof()) rader.push_back(in.lineInput());
+    if (!step([&] {
+            InFile in(files(), fil);
+            while (!in.eof()) rader.push_back(in.lineInput());
+        })) {
+        MsgBox(medd(164));
+        return false;
+    }
     Filrader prov(Filrader::Lage::prova, rader);
     try {
         projektinnehall(prov);
@@ -171,6 +176,10 @@ void Form1::efterlasning() {
     step([&] { ritindata(0, 0); });
     if (spannval != 0) {
         step([&] { btgmater_Click(); });
+        // The language fill resets the active side of the prestressing; the
+        // side read from the file stays.
+        const std::string sida = Combo35.text();
         step([&] { sprak(); });
+        Combo35.setText(sida);
     }
 }

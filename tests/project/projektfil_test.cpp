@@ -7,22 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "project/filrader.h"
+#include "projekttest.h"
 #include "support/balk.h"
-#include "support/testhost.h"
 
 namespace {
-
-using Rader = std::vector<std::string>;
-
-const std::string kFil = "c:\\projekt\\balk.vtb";
-
-// Writes the lines as a project file and reads it into the host's model.
-bool lasRader(TestHost& h, const Rader& rader) {
-    h.writeFile(kFil, rader);
-    h.dialogs.messages.clear();
-    return h.form->lasprojekt(kFil);
-}
 
 // A continuous beam of three spans with a cantilever at each end, a fixed
 // left end, hinges, springs, a settlement, a frame leg, widths, two sections,
@@ -336,15 +324,6 @@ TEST(ProjectFile, HeaderEdgeCases) {
     EXPECT_EQ(f.plastl(2, 2), 15);
     EXPECT_EQ(f.konstruktor, "Från inställningarna");
     EXPECT_EQ(f.projnamn, "p");
-}
-
-// Sections read in a file of their own: the header of a two-span beam, then
-// the lines given.
-Rader medSektioner(const Rader& sektioner) {
-    Rader r = {" 2 g", " 5", " 10", " 0", " 0", " 0", " 0 trap", " 0", " 0", " 2", " 0 styv",
-               " 0", " 0", " 0", " 0", " 0", " 0", " 0", "", "", "", ""};
-    r.insert(r.end(), sektioner.begin(), sektioner.end());
-    return r;
 }
 
 TEST(ProjectFile, PartialCoefficients) {
