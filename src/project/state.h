@@ -60,6 +60,16 @@ struct ProjectState {
     // The number of Combo11 read from the concrete section of the file being
     // read, for its prestressing section.
     int armtalfil = 0;
+
+    // Saves and histories.
+    std::string fullnamn;  // path of the project opened through the input line
+    std::string kortnamn;  // short project name; empty or "sst..." for none
+    std::string senfil;    // filnamn before the last history copy
+    int sparsomlage = 0;   // a save as is in progress
+    int ejhistspar = 0;    // -1: a history save rotates nothing
+    int ejskrivover = 0;   // -1 after an overwrite was refused
+    int qnotis = 0;        // the shortcut notice of q-projects has been shown
+    int tystlage = 0;      // quiet start: no notices
 };
 
 class Filrader;

@@ -124,7 +124,6 @@ void Form1::tbalk_Click() {}
 void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
-void Form1::Text3_DblClick() {}
 void Form1::Text3_KeyPress(int&) {}
 void Form1::Text4_Change() {}
 void Form1::Text4_KeyPress(int&) {}
@@ -141,5 +140,4 @@ void Form1::uppfjä_Click() {}
 void Form1::uppstyv_Click() {}
 void Form1::visayl_Click() {}
 void Form1::zoombak_Click() {}
-void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}

@@ -240,8 +240,10 @@ TEST(ProjectFile, TheSaveCommandWritesTheFileInWindows1252) {
     TestHost h;
     Form1& f = *h.form;
     rikBalk(f);
-    f.filnamn = "c:\\balk.vtb";
+    f.kortnamn = "balk";
+    f.fullnamn = "c:\\balk.vtb";
     f.spar_Click();
+    ASSERT_EQ(f.filnamn, f.fullnamn);
     std::ifstream in(h.host(f.filnamn), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.substr(0, 6), " 4 g\r\n");
