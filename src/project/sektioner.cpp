@@ -187,12 +187,12 @@ void Form1::filgrid(Filrader& k) {
     const int n1 = k.antal(nrader1);
     if (k.laser() && n1 > 0) {
         Grid1.setVisible(true);
-        if (n1 > 4) Grid1.setRows(n1 + 2);
+        gridrum(Grid1, n1);
     }
     const int n2 = k.antal(nrader2);
     if (k.laser() && n2 > 0) {
         Grid2.setVisible(!litenfonster);
-        if (n2 > 4) Grid2.setRows(n2 + 2);
+        gridrum(Grid2, n2);
     }
     if (k.skriver()) {
         skrivgridrader(k, Grid1, n1, 10);
@@ -213,10 +213,16 @@ void Form1::filgridm(Filrader& k) {
     }
     if (k.laser()) {
         Grid5.setVisible(true);
-        // Room for every row read; the grid has only its first rows at start.
-        if (Grid5.rows() < n + 1) Grid5.setRows(n + 1);
+        gridrum(Grid5, n);
     }
     lasgridrader(k, Grid5, n, 9);
+}
+
+// Room for n rows below the header: two spare rows beyond 4 rows, and at
+// least the rows read in a small grid.
+void Form1::gridrum(ui::Grid& g, int n) {
+    if (n > 4) g.setRows(n + 2);
+    else if (g.rows() < n + 1) g.setRows(n + 1);
 }
 
 // Rows 1 to n, each as the marker "a" and the cells of columns 0 to sista.
