@@ -95,6 +95,17 @@ struct AnalysisState {
     int visad307 = 0, visad144 = 0, visad146 = 0;
     int musdiagram = 0;  // diagram under the cursor, cleared by every solution
 
+    // Support and span values of the current case: support moments (kNm),
+    // the smallest reaction over the cases (service pass), the largest
+    // moment of each span (kNm).
+    vb::BArray<double, 0, 62> msstod, minreak;
+    vb::BArray<float, 0, 62> faltmax;
+    // Superposition of the point-moment rows: -1 while the service pass
+    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
+    // load group); the saved moment envelope.
+    int brukpass = 0;
+    float faktlage = 0;
+    vb::BArray<double, 0, 1203> mmaxspar;
     // Loads on the supports of the last single-span solution, kept for the
     // reactions of the continuous beam.
     vb::BArray<double, 0, 49> enfackdirekt;

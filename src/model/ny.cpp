@@ -45,12 +45,19 @@ void Form1::ny_Click() {
     step([&] {
         ledtal = 0;
         ramben = 0;
+        hramben = 0;
         vindref = 0;
         alum.setChecked(false);
         euler.setChecked(false);
+        rostfritt = 0;
         stalval = 0;
+        btgsektion = 0;
         profflagga = -1;
+        hattsiffror = 0;
+        tbtgval = 0;
+        breddfraga = -1;
         akflagga = 0;
+        direkt = 0;
         run.setVisible(true);
         akvanster2 = 0;
         akhoger2 = 0;
@@ -76,6 +83,7 @@ void Form1::ny_Click() {
         for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;
         normkr1 = 0;
         normkr2 = 0;
+        antdata = 0;
         profkod = 0;
     });
     step([&] { Grid1.setCell(0, 0, medd(175)); });
@@ -88,6 +96,7 @@ void Form1::ny_Click() {
     step([&] {
         luttext = "";
         lutcos = 0;
+        egensvang = 0;
         egesväng.setChecked(false);
     });
     // Prestressed slab element and panels.
@@ -100,14 +109,19 @@ void Form1::ny_Click() {
             spfack(k) = 0;
             cellfack(k) = 0;
         }
+        cellplast = 0;
+        cellplt = 0;
         Combo10.setText("");
+        spannval = 0;
         Combo28.setText("300");
     });
     // Travelling-load groups and the results.
     step([&] {
         nplastg1 = -1;
         nplastg2 = -1;
+        rakntal = 0;
         resgiltig = 0;
+        akande = 0;
         insph.setCaption(medd(245));
         inspv.setCaption(medd(241));
         ntrapg1 = -1;
@@ -127,6 +141,7 @@ void Form1::ny_Click() {
         datatvärk.setVisible(true);
         armök.setVisible(false);
         antpl2 = 0;
+        antbenl = 0;
     });
     step([&] { dev(1).scale(0, 30, 640, 510); });
     step([&] {
@@ -139,12 +154,19 @@ void Form1::ny_Click() {
             for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
         nplast = 0;
         nlasttext = 0;
+        inflmod = 0;
         antstodtext = 0;
         ledrakn = 0;
         antmod = 0;
     });
     step([&] {
-        for (int i = 0; i <= 1202; ++i) styv2pkt(i) = 0;
+        for (int i = 0; i <= 1202; ++i) {
+            pmompkt(i) = 0;
+            normpkt(i) = 0;
+            styv2pkt(i) = 0;
+            punktq0(i) = 0;
+            krokn(i) = 0;
+        }
     });
     step([&] {
         antled = 0;
@@ -159,6 +181,7 @@ void Form1::ny_Click() {
         }
     });
     step([&] {
+        nkrad = 0;
         pkmod = 0;
         normalkr.setVisible(true);
         btgval = 0;
@@ -181,7 +204,13 @@ void Form1::ny_Click() {
         konsv.setChecked(false);
         konsh.setChecked(false);
     });
-    step([&] { ntrapp = 0; });
+    step([&] {
+        for (int k = 0; k <= 2; ++k) datarader(k) = "";
+        for (int k = 0; k <= antfack; ++k) inspmom(k) = 0;
+        egentot = 0;
+        sumreak = 0;
+        ntrapp = 0;
+    });
     // Load grids.
     step([&] {
         if (nrader1 > 0) clearRows(Grid1, nrader1);
@@ -212,7 +241,10 @@ void Form1::ny_Click() {
         for (ui::MenuItem* m : {&konsh, &insph, &konsv, &inspv}) m->setVisible(true);
     });
     step([&] {
-        for (int i = 0; i <= antdel; ++i) hojdpkt(i) = 0;
+        for (int i = 0; i <= antdel; ++i) {
+            styvpkt(i) = 0;
+            hojdpkt(i) = 0;
+        }
     });
     // The input line waits for the next command.
     step([&] {

@@ -39,6 +39,9 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
             ritindata(0, 0);
             if (autokor != 0) run_Click();
             break;
+        case Avslut::Korning:
+            run_Click();
+            break;
     }
 }
 
@@ -48,6 +51,13 @@ void Form1::angerkopia() {
     spar_Click();
     angerspar = 0;
     histspar = 0;
+}
+
+int Form1::fraga(int nr) {
+    int count = 0;
+    std::string prompt = medd(nr), deflt;
+    inmat(inltext, count, prompt, deflt);
+    return count;
 }
 
 void Form1::vagra(const char* sv, const char* en) { MsgBox(engelska != 0 ? en : sv, vbOKOnly); }

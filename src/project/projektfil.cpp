@@ -138,9 +138,12 @@ void Form1::skrivprojekt() {
     ut.close();
 }
 
+// The reader of the input line: the project file filnamn.
+void Form1::lasprojekt() { lasprojektfil(filnamn); }
+
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.
-bool Form1::lasprojekt(const std::string& fil) {
+bool Form1::lasprojektfil(const std::string& fil) {
     std::vector<std::string> rader;
     if (!step([&] {
             InFile in(files(), fil);

@@ -32,14 +32,27 @@ struct ProjectState {
     // is read, 800000 after a new span layout is typed.
     double ledreduk = 0;
 
-    // The project file.
-    std::string filnamn;  // path of the project file to write or read
-    int gformat = 0;      // -1 when the first line of the file read last holds "g"
-    // Free texts of the drawing, five columns per text.
+    // The input line.
+    int resultlage = 0;  // 1 while a clicked anchor waits for a free text
+    // Free texts on the drawing, rows 0..fritextant-1: the text, its x, its
+    // y, the bold flag and the font size, all as texts.
     vb::BArray2<std::string, 0, 25, 0, 4> fritext;
     int fritextant = 0;
+    int checknr = 0;        // the check project being run (a1, a2, ...)
+    int lasfil = 0;         // -1: the next call of the input line opens filnamn
+    std::string filnamn;    // full path of the project file to open or write
+    std::string fullnamn;   // full path of the project last opened
+    std::string inrad;      // the line confirmed with Enter
+    std::string kortnamn;   // the project name as typed; empty for the newest run copy
+    std::string visatnamn;  // the project name in the window's caption
+    int sstnr = 0;          // run copies recalled by empty lines since the last calculation
+    int listorfyllda = 0;   // -1 once the grade lists are filled
+    int klasslista = 0;     // -1 once the class list is filled
+    int tipsvisat = 0;      // -1 once the introductory lines have been shown
+
+    // The project file.
+    int gformat = 0;      // -1 when the first line of the file read last holds "g"
     // Kept with the project for the panels and commands that set them.
-    int egnapartial = 0;  // -1 when own partial coefficients were typed
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
     double stalvarde = 0;  // steel value of the section evaluation for the member check
@@ -62,8 +75,6 @@ struct ProjectState {
     int armtalfil = 0;
 
     // Saves and histories.
-    std::string fullnamn;  // path of the project opened through the input line
-    std::string kortnamn;  // short project name; empty or "sst..." for none
     std::string senfil;    // filnamn before the last history copy
     int sparsomlage = 0;   // a save as is in progress
     int ejhistspar = 0;    // -1: a history save rotates nothing

@@ -1,6 +1,7 @@
 // Saves: the project file, the run copies of the history folder and the undo
-// copies, and the commands that read them back.
+// copies, and the undo commands.
 #include "project/filrader.h"
+#include "project/paths.h"
 #include "shell/form1.h"
 
 using namespace vb;
@@ -23,12 +24,11 @@ void restore(ui::Grid& g, const std::vector<std::vector<std::string>>& t) {
 constexpr size_t kUndoCopies = 21;
 constexpr int kRunCopies = 100;
 
-const std::string kProgram = "c:\\dudidor\\veltrum\\";
-const std::string kHistorik = kProgram + "senaste\\";
+const std::string kProgram = kProgrammapp;
 
 // A copy of the history folder: the newest has no number.
 std::string historiknamn(const std::string& ord, int nr) {
-    return kHistorik + ord + (nr == 0 ? "" : CStr(nr)) + ".vtb";
+    return std::string(kHistorik) + ord + (nr == 0 ? "" : CStr(nr)) + ".vtb";
 }
 
 bool arProgramQ(const std::string& fil) {
@@ -175,15 +175,6 @@ void Form1::ångra_Click() {
     andmenyer();
     forbered(0);
     ritindata(0, 0);
-}
-
-// The double-click on the input line reads the newest run copy and
-// calculates it.
-void Form1::Text3_DblClick() {
-    ny_Click();
-    filnamn = historiknamn("sst", 0);
-    fullnamn = filnamn;
-    if (lasprojekt(filnamn)) run_Click();
 }
 
 void Form1::ångrazoom_Click() {

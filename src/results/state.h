@@ -25,4 +25,15 @@ struct ResultsState {
     int diagval = 0;
     vb::BArray<std::string, 0, 62> datarader;
     int antdata = 0;
+
+    // 1 when the cantilever length at that end is not 0 while no hidden end
+    // span was added; set after each run, read by the support values.
+    int vkonsfri = 0, hkonsfri = 0;
+    // Layout of the result diagrams: the height of one band, the moment
+    // scale and the window y of its zero line, the zero line of a further
+    // diagram and the reference value of the deflection diagram.
+    double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
+    int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
 };

@@ -1,11 +1,170 @@
-// The calculation command.
+// The calculation command "Be&räkning F5" and the automatic calculation.
+// One fixed road: the settings file, the run start, the run state, the
+// checks and the second-order iteration, the resets of the result stores,
+// then either the combination pass of the direct loads (or the travelling-
+// load pass) or the load cases of the load groups, and the run end. Every
+// refusal on the way ends the command.
 #include "shell/form1.h"
 
 using namespace vb;
 
-// Least form: no analysis yet; the model is prepared and drawn, as the
-// editing commands expect of a calculation.
 void Form1::run_Click() {
-    forbered(0);
-    ritindata(0, 0);
+    // In Euler II mode every analysis loads the beam with a unit parabola in
+    // place of the user's parabolic loads; they are given back at the end,
+    // unless a refusal has reset the model.
+    const bool euler0 = euler.checked();
+    const auto parabl0 = parabl;
+    const int npara0 = npara;
+    nollstalld = 0;
+    // A state of the model that an analysis cannot handle ends the command
+    // after its message, and so does a failure inside a pass, whose results
+    // would be incomplete; the program goes on.
+    try {
+        korning();
+    } catch (const CommandEnd&) {
+        resgiltig = 0;
+    } catch (const Fault&) {
+        resgiltig = 0;
+        MsgBox("error in run");
+    }
+    if (euler0 && nollstalld == 0) {
+        parabl = parabl0;
+        npara = npara0;
+    }
+}
+
+void Form1::korning() {
+    step([&] { sparnamn(); });
+    if (!runstart()) return;
+    korstatus();
+    if (!forkontroller()) return;
+    if (!korreset()) return;
+    kombnoll();
+    if (pkmod == 0) {
+        if (akande != 0)
+            akkor();
+        else
+            kombkor(0);
+    } else {
+        dev(1).autoRedraw = true;
+        kvalniva = 0;
+        jamvfel = 0;
+        ntrap = 0;
+        ntrapp = 0;
+        if (!lasttabeller()) return;
+        lastfallen();
+        // A timber beam ends with its own result screen.
+        if (!passerna()) return;
+    }
+    runslut();
+    kormenyer();
+}
+
+void Form1::runn_Click() { run_Click(); }
+
+void Form1::auto_Click() {
+    autokor = autokor == 0 ? -1 : 0;
+    auto_.setChecked(autokor != 0);
+}
+
+void Form1::korstatus() {
+    pelmax = 0;
+    antvipptext = 0;
+    antstaltext = 0;
+    ea = std::max(2.0 / 3.0 * hskala, 0.02);
+    if (olyckslast != 0) gammaege = 1;
+    egenfaktor = negegen != 0 ? -1 : 1;
+    if (spannarm != 0) {
+        btgflagga = 0;
+        step([&] { Command2_Click(); });
+    }
+    if (antstyv == 0)
+        step([&] {
+            for (int i = 0; i <= antdel; ++i) eipkt(i) = Div(1000, steg);
+        });
+    if (!sprickor.checked()) {
+        if (pkmod != 0)
+            for (int i = 0; i <= antdel; ++i) {
+                mbruk(i) = 0;
+                vbruk(i) = 0;
+            }
+        step([&] { forbered(0); });
+        if (profkod < 100 && (hkonsl != 0 || vkonsl != 0) && rorflagga == 0 && vkrflagga == 0) Check5.setValue(1);
+    }
+}
+
+// The last row of a load grid with a load group, read from the top until an
+// empty group cell.
+int Form1::fyllda(const ui::Grid& g, int& fylld) {
+    int sista = 0;
+    for (int r = 1; r < g.rows() - 1 && !g.cell(r, 1).empty(); ++r) {
+        fylld = -1;
+        sista = r;
+    }
+    return sista;
+}
+
+bool Form1::korreset() {
+    btgresrad = 0;
+    grid1fylld = 0;
+    grid2fylld = 0;
+    if (pkmod != 0) {
+        // The counts cover every row with a load group, and no empty row
+        // beyond them, so that a grid filled to the room of its table runs.
+        nrader1 = std::max(nrader1, fyllda(Grid1, grid1fylld));
+        ntrap = 0;
+        ntrapp = 0;
+        nrader2 = std::max(nrader2, fyllda(Grid2, grid2fylld));
+    }
+    resrady = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
+    Grid3.setVisible(false);
+    Grid4.setVisible(false);
+    ritpos = 0;
+    sys.window.scale(0, 30, 640, 510);
+    nedbrad = 0;
+    for (int i = vinsp; i <= antfack - hinsp; ++i)
+        if (stodpost(3, i) != 0) nedbrad = -1;
+    dev(1).autoRedraw = false;
+    datarader(0) = "";
+    neglast = 0;
+    startklar = -1;
+    for (int i = 0; i <= antfack; ++i) {
+        inspmom(i) = 0;
+        inspmax(i) = 0;
+    }
+    if (!armer.checked())
+        for (int i = 0; i <= antfack; ++i) armuk(i) = armok(i) = "";
+    if (autodim == 0) {
+        histspar = -1;
+        step([&] { spar_Click(); });
+        histspar = 0;
+    }
+    if (lutcos > 0 && lutcos < 1 && pkmod == 0) return vagrakorning(medd(150));
+    for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = vmax(i) = vmin(i) = 0;
+    for (int i = 0; i <= antfack; ++i) rbrmax(i) = rbrmin(i) = tvarh(i) = tvarv(i) = rmax(i) = 0;
+    if (pkmod != 0) {
+        if (!sprickor.checked()) antrestext = 0;
+        sprickflagga = 0;
+        if (!sprickor.checked() && stalval == 0)
+            for (int r = 0; r <= antstyv - 1; ++r) step([&] { tvarsnitt(r); });
+        for (int i = 0; i <= antdel; ++i) viktpkt(i) *= lutcos;
+        for (int i = 0; i <= antfack; ++i) {
+            msmin(i) = 0;
+            mfaltmax(i) = -10000;
+            rmax(i) = 100000;
+        }
+        Grid2.setVisible(false);
+    }
+    return true;
+}
+
+void Form1::kormenyer() {
+    if (ejflytl != 0) flytl.setChecked(true);
+    if (travald != 0 || stalval != 0) {
+        plmlång.setCaption(medd(340));
+        plmbruk.setVisible(false);
+    } else if (btgsektion != 0) {
+        plmlång.setCaption(medd(341));
+    }
+    armgrid = 0;
 }

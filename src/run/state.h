@@ -5,6 +5,14 @@
 
 #include "platform/bounded.h"
 
+// The span patterns of the combination pass.
+enum class Monster {
+    A,  // first pattern: support moments extrapolated from beside the supports
+    B,  // the patterns superposed with the point moments of the grid
+    D,  // two spans beside a support, then alternately
+    E,  // the same with the upward free loads
+};
+
 struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
     int trapk = 0;       // timber run with its loads from the load grids
@@ -14,8 +22,9 @@ struct RunState {
     int antbenl = 0;                // entries of the leg and cantilever load list
     // Span lists of the pattern loading: spans that take the downward free
     // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
-    // nextr+1; span k lies between supports k-1 and k.
-    vb::BArray<double, -22, 22> extrlista;
+    // nextr+1; span k lies between supports k-1 and k. Every span of the
+    // largest model fits in one list.
+    vb::BArray<double, -46, 46> extrlista;
     int nextr = -1;
     // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
     vb::BArray2<double, 0, 14, 0, 1> extramom;
@@ -37,4 +46,91 @@ struct RunState {
     double ejskjuv = 0;
     int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
     vb::BArray<double, 0, 1203> andraord;
+
+    // The calculation command.
+    int nollstalld = 0;        // -1 once a refusal of the command has reset the model
+    double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
+    double pelmax = 0;         // largest value of the column checks
+    int antvipptext = 0;       // lines of the lateral-torsional and column checks
+    int antstaltext = 0;       // lines of the steel member check
+    vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    int sprickflagga = 0;      // the concrete service design found a cracked state
+    double resrady = 0;        // vertical start of the result rows on the result screen
+    int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
+    int grid1fylld = 0, grid2fylld = 0;  // Grid1 / Grid2 hold a row with a load group
+    int neglast = 0;           // a load case of the run holds an upward line load
+    double btgresrad = 0;      // concrete value of the result rows
+    int ejflytl = 0;           // the run start switched limit-load theory off for this run
+    int ritpos = 0;            // drawing position of the result screen
+    // Envelopes of a run per calculation point, and the support extremes.
+    vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
+    vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
+    vb::BArray<std::string, 0, 62> armuk, armok;  // bar texts of the upper and lower edge per support
+
+    // Validation of the run start: notes shown once per program start ...
+    int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;
+    int btgvarnad = 0, stalvarnad = 0;
+    // ... and once per run.
+    int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
+    int utanpunkt = 0;         // the case has no point loads
+    int hkonsutan = 0, vkonsutan = 0;  // a right / left cantilever without a hidden end span
+    int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
+    int flytlav = 0;           // limit-load theory switched off for the material
+    int djupbtg = 0;           // a concrete span or cantilever is a deep beam
+    int vkonsbtg = 0, hkonsbtg = 0;
+    int ritkant = 624;         // right edge of the drawn beam
+    // Set by other commands and read by the run start.
+    int flytspärr = 0;         // the steel grade forbids limit-load theory
+    int hattstagad = 0;        // hat variant that counts as braced
+    int varhojd = 0;           // concrete section of varying height
+    int armgrid = 0;           // the typed reinforcement applies to this run
+    int egnapartial = 0;       // -1: the user entered own partial coefficients
+    double hskala = 0;         // largest section height / 20 (m)
+
+    // Preliminary cases of the run start: the moments of the prestressing
+    // self-weight case, and the unit point-moment cases of the point-moment
+    // grid by (point, grid row).
+    vb::BArray<double, 0, 1202> spannmpos, spannmneg;
+    int enhklar = 0;           // -1 once a unit case has been run
+    vb::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
+
+    // Pre-run checks and the second-order iteration.
+    double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses
+    std::string eulerkvot;     // result of the second-order iteration
+    int stodbredval = 0;       // some support has a width
+    int stodsattval = 0;       // a concrete section meets an interior settlement
+    int spankort8 = -1, spankort9 = -1, spankort11 = -1, spankort13 = -1;  // span-ratio flags of the result rows
+    int ledkvot = 0, fackkvot = 0;  // span ratio above 10; above 90
+
+    // Load tables of a load-combination run.
+    vb::BArray2<double, 0, 20, 0, 20> grid2neg;  // position codes of Grid2 by (row, column)
+    vb::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
+    int antlastgr = 1;                           // entries of lastgrlista
+    int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
+    double egenkoeff = 0;                        // self-weight coefficient of the cases
+
+    // The combination pass: springy supports with a point load beside them,
+    // the largest timber moment and shear per point of a case and the run's
+    // timber utilisation, the lateral-torsional maxima of a call.
+    vb::BArray<double, 0, 62> fjadpunkt;
+    int fjadlast = 0;
+    vb::BArray<float, 0, 1203> tramom, tratvar;
+    float tramax = 0;
+    double vippmax1 = 0, vippmax2 = 0;
+    // The load cases: the load-duration letter of a timber case, the self
+    // weight of spans 1 and 2 taken as normal force, their scales, the
+    // largest normal force of the cases, the first eccentricities at the
+    // first and second position.
+    std::string lasttid;
+    double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
+    double ritvarde = 0, ritvarde3 = 0;
+    // The run end: the rotations kept over the deflection pass of the
+    // permanent loads, and the largest deflection of each span (m).
+    vb::BArray<double, 0, 1202> vinkandspar;
+    vb::BArray<double, 0, 45> ymaxfalt;
+
+    int visad383 = 0;  // the first-order note of concrete has been shown
+    // The envelopes of the concrete iterations of a run, kept for a section
+    // alternative: largest and smallest shear per point.
+    vb::BArray<double, 0, 1203> vmax2, vmin2;
 };

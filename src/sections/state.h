@@ -143,4 +143,11 @@ struct SectionsState {
     // hat section (m).
     int stalvarde6 = 0, kortext = 0, ejvipp = 0;
     double minsekt = 0;
+    // Profiled steel sheet: -1 when the section is a sheet; per point the
+    // column-5 value of the sheet's row of the sheet table.
+    int platval = 0;
+    vb::BArray<double, 0, 1203> platkod;
+    // Flags of the section evaluation: aluminium, a profiled steel sheet met,
+    // the concrete section alternative whose envelopes the run keeps.
+    double alumval = 0, trpval = 0, btgalt = 0;
 };

@@ -374,7 +374,7 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
         {"line loads", [](Form1& g) { g.ntrap = 64; }},
         {"travelling point loads", [](Form1& g) { g.nplastg2 = -12; }},
         {"hinges", [](Form1& g) { g.antled = 17; }},
-        {"span list", [](Form1& g) { g.nkrad = 24; }},
+        {"span list", [](Form1& g) { g.nkrad = 48; }},
         {"redundants", [](Form1& g) {
              for (int k = 0; k <= g.antfack; ++k) g.stodpost(3, k) = 1e-6;
          }},

@@ -2,6 +2,7 @@
 // coordinates, and a copy of the model that tells whether a command changed it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@
 inline void spans(TestHost& h, const std::string& line) {
     h.dialogs.inputs.push_back(line);
     h.form->nyaspv_Click();
+}
+
+// Queues the answers of the next input boxes and runs the command.
+template <class Command>
+void answer(TestHost& h, std::initializer_list<std::string> answers, Command command) {
+    for (const std::string& a : answers) h.dialogs.inputs.push_back(a);
+    command(*h.form);
 }
 
 // Support coordinates 0..antfack.

@@ -47,6 +47,21 @@ void richModel(TestHost& h) {
     f.nrader2 = 1;
     f.Grid2.setCell(1, 7, "2.5");
     f.ramben = -1;
+    f.hramben = -1;
+    f.vindref = 24;
+    f.akande = -1;
+    f.akflagga = -1;
+    f.akvanster2 = 3;
+    f.spannval = -1;
+    f.cellplt = 0.05;
+    f.inspmom(1) = 12;
+    f.normpkt(300) = 50;
+    f.styvpkt(300) = 2.5;
+    f.nkrad = -1;
+    f.antdata = 2;
+    f.datarader(1) = "M= 3";
+    f.sumreak = 40;
+    f.egensvang = -1;
 }
 
 }  // namespace
@@ -85,6 +100,21 @@ TEST(Reset, KeepsTheSpansAndClearsTheRest) {
     EXPECT_EQ(f.spfack(1), 0);
     EXPECT_EQ(f.pkmod, 0);
     EXPECT_EQ(f.ramben, 0);
+    EXPECT_EQ(f.hramben, 0);
+    EXPECT_EQ(f.vindref, 0);
+    EXPECT_EQ(f.akande, 0);
+    EXPECT_EQ(f.akflagga, 0);
+    EXPECT_EQ(f.akvanster2, 0);
+    EXPECT_EQ(f.spannval, 0);
+    EXPECT_EQ(f.cellplt, 0);
+    EXPECT_EQ(f.inspmom(1), 0);
+    EXPECT_EQ(f.normpkt(300), 0);
+    EXPECT_EQ(f.styvpkt(300), 0);
+    EXPECT_EQ(f.nkrad, 0);
+    EXPECT_EQ(f.antdata, 0);
+    EXPECT_EQ(f.datarader(1), "");
+    EXPECT_EQ(f.sumreak, 0);
+    EXPECT_EQ(f.egensvang, 0);
     EXPECT_EQ(f.nrader1, -1);
     EXPECT_EQ(f.nrader2, -1);
     EXPECT_EQ(f.nrader5, -1);
@@ -115,6 +145,9 @@ TEST(Reset, UndoAfterTheResetRestoresAllOfIt) {
     f.ångra_Click();
     EXPECT_TRUE(sameModel(before, f));
     EXPECT_EQ(f.pkmod, -1);
+    EXPECT_EQ(f.vindref, 24);
+    EXPECT_EQ(f.akande, -1);
+    EXPECT_EQ(f.hramben, -1);
     EXPECT_EQ(f.Grid1.cell(1, 1), "p");
     EXPECT_EQ(f.Grid1.cell(1, 3), "4");
     EXPECT_EQ(f.Grid2.cell(1, 7), "2.5");

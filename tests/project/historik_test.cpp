@@ -138,18 +138,4 @@ TEST(Histories, UndoCopiesAndTheUndoMenuItem) {
     EXPECT_FALSE(f.ångra.visible());
 }
 
-TEST(Histories, TheDoubleClickReadsTheNewestRunCopy) {
-    TestHost h;
-    Form1& f = *h.form;
-    balk(f, {4, 6, 3});
-    f.filnamn = "c:\\b.vtb";
-    kopia(f, "senast");
-    balk(f, {5, 5});
-    f.Text3_DblClick();
-    EXPECT_EQ(f.antfack, 3);
-    EXPECT_EQ(f.stodx(3), 13);
-    EXPECT_EQ(f.projnamn, "senast");
-    EXPECT_EQ(f.fullnamn, kSenaste + "sst.vtb");
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 // a model, and the header of a plain beam for files of a few sections.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ inline const std::string kFil = "c:\\projekt\\balk.vtb";
 inline bool lasRader(TestHost& h, const Rader& rader) {
     h.writeFile(kFil, rader);
     h.dialogs.messages.clear();
-    return h.form->lasprojekt(kFil);
+    return h.form->lasprojektfil(kFil);
 }
 
 // The header of a beam of 5 and 5 m with nothing on it, then the lines given.

@@ -15,4 +15,7 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 1203> btgkrok;
 
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
+    // Cracked state per point; the bar texts of the two layers per span.
+    vb::BArray<double, 0, 1209> sprickpkt;
+    vb::BArray<std::string, 0, 42> armtext1, armtext2;
 };

@@ -29,4 +29,7 @@ struct ConcreteInputState {
     vb::BArray<double, -1, 244> linkoord;
 
     double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
+    // Typed reinforcement per span: bar spacing and diameter (mm) of the two
+    // layers; a spacing of 1000 or more is no bars.
+    vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
 };

@@ -1,0 +1,101 @@
+// The ends of the beam: cantilevers at the left and right end, fixed ends.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The undo copy, the dropped tendon coordinates and the end of every
+// beam-end toggle; while the undo replays only the change itself runs.
+Form1::Redigering andtoggel(const char* ord, Form1::Avslut avslut, double angerlas) {
+    Form1::Redigering r;
+    if (angerlas != -1) r.ord = ord;
+    r.kopia = Form1::Kopia::EjVidAngra;
+    r.geometri = true;
+    r.avslut = avslut;
+    r.vidAngra = Form1::VidAngra::Inget;
+    return r;
+}
+
+}  // namespace
+
+bool Form1::stodvid(double c) {
+    inltal(0) = 0;
+    inltal(1) = c;
+    return stodandr(inltal);
+}
+
+bool Form1::stodbort(int element) {
+    inltal(0) = -element;
+    inltal(1) = 0;
+    return stodandr(inltal);
+}
+
+void Form1::konsv_Click() {
+    redigera(andtoggel("", Avslut::KorningEllerRitning, angerlas), [&] {
+        // A hidden end span is no cantilever of the user's.
+        if (vkons != 0) return false;
+        if (vkonsl == 0) {
+            // The first span becomes the cantilever: a span as long as it is
+            // added before it, and the old first support taken away.
+            if (!stodvid(-stodx(1))) return false;
+            vinsp = 0;
+            stodbort(1);
+            ledrakn += 1;
+            vkonsl = antfack == 1 ? totlangd / 2 : stodx(1) / 2;
+            stodx(antfack) = totlangd;
+        } else {
+            vkonsl = 0;
+            ledrakn -= 1;
+            konsvbort = -1;
+            fackändr_Click();
+            konsvbort = 0;
+        }
+        andmenyer();
+        return true;
+    });
+}
+
+void Form1::konsh_Click() {
+    redigera(andtoggel("", Avslut::KorningEllerRitning, angerlas), [&] {
+        if (hkons != 0) return false;
+        if (hkonsl == 0) {
+            if (!stodvid(2 * stodx(antfack) - stodx(antfack - 1))) return false;
+            hinsp = 0;
+            stodbort(antfack - 1);
+            ledrakn += 1;
+            hkonsl = (stodx(antfack - 1) + totlangd) / 2;
+        } else {
+            // The free end moves back onto the root, the end support again.
+            stodx(antfack) = hkonsl;
+            totlangd = hkonsl;
+            slutx = totlangd;
+            steg = totlangd / antdel;
+            hkonsl = 0;
+            ledrakn -= 1;
+        }
+        andmenyer();
+        // A single span that is free at the left is fixed there.
+        if (antfack == 1 && vinsp == 0) inspv_Click();
+        return true;
+    });
+}
+
+void Form1::inspand(const char* ord, int& insp, double konsl, int element) {
+    redigera(andtoggel(ord, Avslut::KorningEllerBild, angerlas), [&] {
+        // A free end without a cantilever is fixed; otherwise the end is
+        // freed, and a frame leg's rotational flexibility there goes with it.
+        if (insp == 0 && konsl == 0) {
+            insp = 1;
+        } else {
+            insp = 0;
+            stodpost(3, element) = 0;
+        }
+        andmenyer();
+        return true;
+    });
+}
+
+void Form1::inspv_Click() { inspand("inspv", vinsp, vkonsl, 0); }
+
+void Form1::insph_Click() { inspand("insph", hinsp, hkonsl, antfack); }

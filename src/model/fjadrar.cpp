@@ -1,0 +1,143 @@
+// Springs and support displacements, and the reading of the support ranges
+// that the support-property commands share.
+#include "shell/form1.h"
+
+#include <cmath>
+
+using namespace vb;
+
+namespace {
+
+constexpr int kMaxElement = 45;  // stodx has room for elements up to 45
+constexpr int kTextRader = 30;   // the last row of stodtext
+
+}  // namespace
+
+void Form1::ingetstod() { vagra("Stöd nr finns ej", "No such support"); }
+
+int Form1::stodomrade(int count, int forsta, int sista, int& fran, int& till) {
+    if (count == -1) {
+        fran = forsta;
+        till = sista;
+        return 0;
+    }
+    // "nr1-nr2": a range; a minus sign in front is no range.
+    const std::string t = inltext(0);
+    const long p = InStr(t, "-");
+    if (p > 1) {
+        fran = CInt(Val(Left(t, p - 1))) - vkons;
+        till = CInt(Val(Mid(t, p + 1))) - vkons;
+    } else {
+        fran = till = CInt(inltal(0)) - vkons;
+    }
+    if (fran < forsta || till > sista || fran > till) {
+        ingetstod();
+        return -1;
+    }
+    return 1;
+}
+
+int Form1::forstastod() const { return vkonsl == 0 ? 0 : 1; }
+int Form1::sistastod() const { return hkonsl == 0 ? antfack : antfack - 1; }
+
+bool Form1::doltspann(bool vanster, bool hoger) {
+    if (antfack + (vanster ? 1 : 0) + (hoger ? 1 : 0) > kMaxElement) {
+        vagra("Max 44 fack", "Max 44 spans");
+        return false;
+    }
+    // The end support becomes interior behind an unloaded span as long as the
+    // end span; every support keeps its record.
+    if (vanster && stodvid(-stodx(1))) {
+        vinsp = 0;
+        vkons = -1;
+        vkonsl = stodx(1);
+        ledrakn += 1;
+    }
+    if (hoger && stodvid(2 * stodx(antfack) - stodx(antfack - 1))) {
+        hinsp = 0;
+        hkons = -1;
+        hkonsl = stodx(antfack - 1);
+        ledrakn += 1;
+    }
+    stodx(antfack) = totlangd;
+    return true;
+}
+
+bool Form1::stodvarden(int falt, int& fran, int& till, double v) {
+    const bool vanster = fran == 0 && vkonsl == 0;
+    const bool hoger = till == antfack && hkonsl == 0;
+    if (!doltspann(vanster, hoger)) return false;
+    if (vanster) {
+        fran += 1;
+        till += 1;
+    }
+    for (int k = fran; k <= till; ++k) stodpost(falt, k) = v / 1000;
+    return true;
+}
+
+void Form1::stodrad(int fran, int till, const std::string& text) {
+    if (synligafack() <= 10 || antstodtext > kTextRader) return;
+    std::string rad = " Stöd " + CStr(fran + vkons);
+    if (till != fran) rad += medd(7) + CStr(till + vkons);
+    stodtext(antstodtext) = rad + text;
+    antstodtext += 1;
+}
+
+void Form1::sprin_Click() {
+    Redigering r;
+    r.ord = "sprin";
+    r.vidAngra = VidAngra::IngenRitning;
+    redigera(r, [&] {
+        const int count = fraga(101);
+        if (count == 20) return false;
+        int fran = 0, till = 0;
+        const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
+        if (i < 0) return false;
+        const double f = inltal(i);
+        if ((f < 0.01 && f != 0) || f > 10) MsgBox(medd(160), vbOKOnly);
+        if (!stodvarden(1, fran, till, f)) return false;
+        stodrad(fran, till, " f= " + CStr(f) + "mm/kN");
+        return true;
+    });
+}
+
+void Form1::stdfrsk_Click() {
+    Redigering r;
+    r.ord = "stdfrsk";
+    redigera(r, [&] {
+        const int count = fraga(291);
+        if (count == 20) return false;
+        try {
+            if (count >= 1) return frsklista(count + 2);
+            int fran = 0, till = 0;
+            const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
+            if (i < 0) return false;
+            double s = inltal(i);
+            if (std::abs(s) < 1 && s != 0) MsgBox(medd(162), vbOKOnly);
+            if (qflagga != 0) s = -std::abs(s);
+            if (!stodvarden(2, fran, till, s)) return false;
+            if (till != fran || qflagga == 0) stodrad(fran, till, " s= " + CStr(s) + "mm");
+            return true;
+        } catch (const Fault&) {
+            MsgBox("error", vbOKOnly);
+            return false;
+        }
+    });
+}
+
+bool Form1::frsklista(int antal) {
+    // One value per support the user sees, from support 0 on.
+    const int sista = synligafack();
+    if (antal > sista + 1) {
+        vagra("Fler värden än stöd", "More values than supports");
+        return false;
+    }
+    BArray<double, 0, kMaxElement> varde;
+    for (int k = 0; k < antal; ++k) varde(k) = inltal(k);
+    if (!doltspann(vkons == 0 && vkonsl == 0, hkons == 0 && hkonsl == 0 && varde(sista) != 0)) return false;
+    for (int k = 0; k <= sista; ++k) {
+        const int e = k - vkons;
+        if (e >= forstastod() && e <= sistastod()) stodpost(2, e) = varde(k) / 1000;
+    }
+    return true;
+}

@@ -1,0 +1,120 @@
+// Hinges: new hinges at typed positions, removing one or all, moving one.
+#include "shell/form1.h"
+
+#include <cmath>
+
+using namespace vb;
+
+namespace {
+
+constexpr double kMaxLedrakn = 5;
+
+}  // namespace
+
+bool Form1::ledlage(int i, double& x) {
+    koordtolk(i, x);
+    // A hinge or support code places the hinge where that hinge or support is.
+    if (x > 999 && x < 11110) kodpos(x, x);
+    if (x >= 0 && x <= totlangd) return true;
+    vagra("Utanför balken", "Outside the beam");
+    return false;
+}
+
+bool Form1::ledramben(double x) {
+    for (int j = 0; j <= antfack; ++j)
+        if (std::abs(x - stodx(j)) < 1.5 * steg && stodpost(3, j) != 0) {
+            MsgBox(medd(147), vbOKOnly);
+            return true;
+        }
+    return false;
+}
+
+bool Form1::lednummer(int k) {
+    if (k >= 1 && k <= antled) return true;
+    vagra("Led nr finns ej", "No such hinge");
+    return false;
+}
+
+void Form1::leds_Click() {
+    Redigering r;
+    r.ord = "leds";
+    r.avslut = Avslut::KorningEllerBild;
+    redigera(r, [&] {
+        if (ledrakn > kMaxLedrakn) {
+            MsgBox(medd(143), vbOKOnly);
+            return false;
+        }
+        for (int i = 0; i <= 5; ++i) inltal(i) = 0;
+        const int count = fraga(86);
+        const int antal = count == 20 ? 0 : count + 2;
+        // The list ends after the typed tokens, or at a plain 0.
+        bool andrad = false;
+        for (int i = 0; i < antal && inltal(i) != 0; ++i) {
+            double x = 0;
+            if (!ledlage(i, x) || ledramben(x)) break;
+            if (antled > ledpost.hi2) {
+                MsgBox(medd(143), vbOKOnly);
+                break;
+            }
+            ledpost(0, antled) = x;
+            ledpost(1, antled) = 0;
+            antled += 1;
+            ledrakn += 1;
+            ledtal += 1;
+            andrad = true;
+        }
+        // Hinges are numbered in x order.
+        for (int i = 0; i < antled; ++i)
+            for (int j = i + 1; j < antled; ++j)
+                if (ledpost(0, i) > ledpost(0, j)) {
+                    bytdbl(ledpost(0, i), ledpost(0, j));
+                    bytdbl(ledpost(1, i), ledpost(1, j));
+                }
+        return andrad;
+    });
+}
+
+void Form1::ledbort_Click() {
+    Redigering r;
+    r.avslut = Avslut::KorningEllerBild;
+    redigera(r, [&] {
+        const int count = fraga(99);
+        if (count == 20) return false;
+        const int k = CInt(inltal(0));
+        if (!lednummer(k)) return false;
+        for (int j = k - 1; j < antled - 1; ++j) {
+            ledpost(0, j) = ledpost(0, j + 1);
+            ledpost(1, j) = ledpost(1, j + 1);
+        }
+        antled -= 1;
+        ledrakn -= 1;
+        ledtal -= 1;
+        return true;
+    });
+}
+
+void Form1::ledallbort_Click() {
+    Redigering r;
+    r.avslut = Avslut::KorningEllerBild;
+    redigera(r, [&] {
+        ledrakn = 0;
+        antled = 0;
+        ledtal = 0;
+        return true;
+    });
+}
+
+void Form1::ledflytt_Click() {
+    Redigering r;
+    r.ord = "ledflytt";
+    redigera(r, [&] {
+        const bool flera = antled > 1;
+        const int count = fraga(flera ? 85 : 98);
+        if (count == 20 || (flera && count < 0)) return false;
+        const int k = flera ? CInt(inltal(0)) : 1;
+        double x = 0;
+        if (!lednummer(k) || !ledlage(flera ? 1 : 0, x)) return false;
+        ledpost(0, k - 1) = x;
+        return true;
+    });
+}

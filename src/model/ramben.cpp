@@ -1,0 +1,69 @@
+// Frame legs: a column under a support, turned into a rotational spring.
+#include "shell/form1.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace vb;
+
+double Form1::balkEI(int k) const { return eipkt(CInt(stodx(k) / steg)) * totlangd / antdel; }
+
+void Form1::benrader(int fran, int till, double l, double ei) {
+    // The length to the nearest hundredth, as a whole number of centimetres.
+    const std::string lt = Str(CInt(l * 100) / 100.0);
+    std::string stod = " Stöd " + Str(fran + vkons);
+    if (till != fran) stod += medd(9) + Str(till + vkons);
+    std::vector<std::string> rader;
+    if (ei != 0 && till == fran) rader = {stod, " L= " + lt + "EI=" + Str(ei)};
+    else if (ei != 0) rader = {stod, ": L=" + lt};
+    else rader = {stod + ": L=" + lt};
+    for (const std::string& rad : rader) {
+        stodtext(antstodtext) = rad;
+        antstodtext += 1;
+    }
+}
+
+void Form1::ben_Click() {
+    Redigering r;
+    r.ord = "ben";
+    r.avslut = Avslut::BildKorning;
+    redigera(r, [&] {
+        const int count = fraga(93);
+        ramben = -1;
+        if (count == 20) return false;
+        const int forsta = forstastod(), sista = sistastod();
+        int fran = 0, till = 0;
+        const int i = stodomrade(count, forsta, sista, fran, till);
+        if (i < 0) return false;
+        const double l = inltal(i);
+        const double ei = i == 0 ? 0 : inltal(i + 1);
+        if (i == 0 && std::abs(l) > 10) MsgBox(medd(117), vbOKOnly);
+        // The stiffness the leg is measured against must exist.
+        for (int k = fran; k <= till && l != 0; ++k)
+            if (!((ei != 0 ? ei : balkEI(k)) != 0)) {
+                vagra("Balken saknar styvhet", "The beam has no stiffness");
+                return false;
+            }
+
+        if (synligafack() > 10) step([&] { benrader(fran, till, l, ei); });
+        // A leg fixed at its foot: a negative length.
+        const bool inspant = l < 0;
+        for (int k = fran; k <= till; ++k) {
+            const double eik = ei != 0 ? ei : balkEI(k);
+            stodpost(0, k) = inspant ? 3 * l / 4 : l;
+            stodpost(3, k) = l == 0 ? 0 : std::abs((inspant ? 0.25 : 0.333) * l / eik);
+            if (k == antfack) {
+                hramben = -1;
+                hinsp = 0;
+            }
+            if (k == 0) vinsp = 0;
+        }
+        // An end support keeps a stiff width only on a leg; a support on a
+        // leg has no springy width.
+        for (int k : {forsta, sista})
+            if (stodpost(0, k) == 0) stodbredd(k) = 0;
+        for (int k = 0; k <= antfack; ++k)
+            if (stodpost(3, k) != 0) stodbred1(k) = 0;
+        return true;
+    });
+}

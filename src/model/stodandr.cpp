@@ -1,0 +1,338 @@
+// Supports: the support editor, the only code that inserts or removes
+// support elements, and the commands that add, remove and move supports.
+#include "shell/form1.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace vb;
+
+namespace {
+
+constexpr int kMaxSpans = 44;
+
+// Positions of 999 and above are hinge, support and normal-force codes:
+// they follow their hinge or support by themselves.
+bool koordinat(double x) { return x < 999; }
+
+void shift(double& x, double d) {
+    if (koordinat(x)) x += d;
+}
+
+}  // namespace
+
+void Form1::noll(int k) {
+    stodx(k) = 0;
+    for (int f = 0; f <= 3; ++f) stodpost(f, k) = 0;
+    stodbredd(k) = 0;
+    stodbred1(k) = 0;
+}
+
+void Form1::kopierastod(int fran, int till) {
+    stodx(till) = stodx(fran);
+    for (int f = 0; f <= 3; ++f) stodpost(f, till) = stodpost(f, fran);
+    stodbredd(till) = stodbredd(fran);
+    stodbred1(till) = stodbred1(fran);
+}
+
+void Form1::bytstod(int a, int b) {
+    bytdbl(stodx(a), stodx(b));
+    for (int f = 0; f <= 3; ++f) bytdbl(stodpost(f, a), stodpost(f, b));
+    bytdbl(stodbredd(a), stodbredd(b));
+    bytdbl(stodbred1(a), stodbred1(b));
+}
+
+void Form1::garej() { dev(1).print("går ej"); }
+
+void Form1::nollfack() { vagra("Ett fack får ej bli 0 eller negativt", "A span can't be zero or negative"); }
+
+bool Form1::stodandringok(int b, double c) {
+    const int n = antfack;
+    if (b < 0) return -n < b;
+    if (b >= n || (b == 0 && c == 0)) return false;
+    // Support b keeps its place.
+    if (b > 0 && c == 0) return true;
+    for (int k = 0; k <= n; ++k)
+        if (k != b && c == stodx(k)) {
+            nollfack();
+            return false;
+        }
+    if (b > 0) {
+        // A support placed anew stays between the ends of the beam.
+        if (c < stodx(0) || c > stodx(n)) {
+            nollfack();
+            return false;
+        }
+        return true;
+    }
+    if ((c > totlangd && hkonsl != 0) || (c < 0 && vkonsl != 0)) {
+        garej();
+        return false;
+    }
+    // Room in the tables for one element more than the user's spans.
+    if (n > kMaxSpans) {
+        vagra("Max 44 fack", "Max 44 spans");
+        return false;
+    }
+    return true;
+}
+
+bool Form1::stodandr(BArray<double, 0, 62>& request) {
+    ritsteg = 0;
+    linvald = 0;
+    sprickor.setChecked(false);
+    try {
+        const int b = CInt(request(0));
+        const double c = request(1);
+        if (!stodandringok(b, c)) return false;
+        if (b < 0) {
+            taBortStod(-b);
+        } else if (b == 0) {
+            laggTillStod(c);
+        } else if (c != 0) {
+            stodx(b) = c;
+            sorterastod();
+        }
+        slutx = hkonsl == 0 ? totlangd : hkonsl;
+        if (antstyv == 0)
+            for (int j = 0; j <= antdel; ++j) eipkt(j) = 1000 / steg;
+        return true;
+    } catch (const Fault&) {
+        MsgBox("error in st1", vbOKOnly);
+        ny_Click();
+        return false;
+    }
+}
+
+void Form1::taBortStod(int e) {
+    const int n = antfack;
+    for (int j = e; j < n; ++j) kopierastod(j + 1, j);
+    noll(n);
+    // The two spans beside the support become one, which keeps the left one's
+    // slab element; the spans after it move down.
+    for (int k = e + 1; k < n; ++k) {
+        spfack(k) = spfack(k + 1);
+        cellfack(k) = cellfack(k + 1);
+    }
+    spfack(n) = 0;
+    cellfack(n) = 0;
+    antfack = n - 1;
+}
+
+void Form1::laggTillStod(double c) {
+    const int n = antfack;
+    // The new support lands before the first support with a larger x; every
+    // support keeps its own record and widths, the new one is stiff and plain.
+    int p = n + 1;
+    if (c < 0) p = 0;
+    else
+        for (int k = 1; k <= n && p == n + 1; ++k)
+            if (c < stodx(k)) p = k;
+    for (int k = n; k >= p; --k) kopierastod(k, k + 1);
+    noll(p);
+    stodx(p) = c;
+    antfack = n + 1;
+    // The span that the support divides gives its slab element to both parts;
+    // a span added at an end has none.
+    for (int k = n + 1; k > p; --k) {
+        spfack(k) = spfack(k - 1);
+        cellfack(k) = cellfack(k - 1);
+    }
+    if (p == 0 || p == n + 1) {
+        spfack(std::max(p, 1)) = 0;
+        cellfack(std::max(p, 1)) = 0;
+    }
+
+    if (c > totlangd) forlang(c);
+    if (c < 0) forskjut(-c);
+}
+
+void Form1::forlang(double c) {
+    const double r = totlangd / c;
+    totlangd = c;
+    steg = c / antdel;
+    // The stiffness of the new span is that near the old end.
+    const int last = static_cast<int>(Int(antdel * r));
+    for (int j = last + 1; j <= antdel; ++j) eipkt(j) = eipkt(std::max(last - 1, 0));
+}
+
+void Form1::forskjut(double d) {
+    // The new first span: every support and stored position moves d right.
+    for (int k = 1; k <= antfack; ++k) stodx(k) += d;
+    stodx(0) = 0;
+    totlangd += d;
+    steg = totlangd / antdel;
+    if (hkonsl != 0) hkonsl += d;
+    for (int r = ntrapg2 + 1; r < ntrap; ++r) {
+        shift(trapl(r).x1, d);
+        shift(trapl(r).x2, d);
+    }
+    for (int r = 0; r < npara; ++r) {
+        shift(parabl(r).a1, d);
+        shift(parabl(r).a2, d);
+    }
+    for (int r = nplastg2 + 1; r < nplast; ++r) shift(plastl(r, 2), d);
+    for (int r = pl2grp + 1; r < npmom; ++r) shift(pmoml(r, 1), d);
+    for (int r = 0; r < nkrok; ++r) {
+        shift(krokl(r, 1), d);
+        shift(krokl(r, 2), d);
+    }
+    for (int r = 0; r < antled; ++r) shift(ledpost(0, r), d);
+    for (int r = 0; r < antmod; ++r) modx(r) = static_cast<float>(modx(r) + d);
+    for (int r = 0; r < antstyv; ++r) {
+        // T-beam rows hold span and support numbers, not positions.
+        if (styvtab(r, 0) == 25 || styvtab(r, 0) == 26) continue;
+        shift(styvtab(r, 5), d);
+        shift(styvtab(r, 6), d);
+    }
+    // The tendon's point loads.
+    if (spannval != 0)
+        for (int r = -4 * antfack - 2; r <= -1; ++r) shift(plastpk(r, 2), d);
+}
+
+void Form1::sorterastod() {
+    for (int j = 1; j <= antfack - 2; ++j)
+        for (int k = j + 1; k <= antfack - 1; ++k)
+            if (stodx(j) > stodx(k)) bytstod(j, k);
+}
+
+void Form1::nyttstd_Click() {
+    Redigering r;
+    r.ord = "nyttstd";
+    r.geometri = true;
+    r.betong = true;
+    r.avslut = Avslut::RitningKorning;
+    redigera(r, [&] {
+        const int count = fraga(98);
+        if (count != -1) return false;
+        ejklipp = -1;
+        double c = 0;
+        koordtolk(0, c);
+        ejklipp = 0;
+        // Not on a cantilever.
+        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) return false;
+        if (synligafack() >= kMaxSpans) {
+            vagra("Max 44 fack", "Max 44 spans");
+            return false;
+        }
+        if (!stodandringok(0, c)) return false;
+
+        stodlagen(c);
+        const double d = c - totlangd;
+        const double start = -c;
+        inltal(0) = 0;
+        inltal(1) = c;
+        if (!stodandr(inltal)) return false;
+        if (antfack == 2) konsv.setVisible(true);
+        // Segments that began at the old first support begin at the new one;
+        // segments that ended at the old end follow the longer beam.
+        for (int k = 0; k < antstyv; ++k) {
+            if (c < 0 && styvtab(k, 5) == start) styvtab(k, 5) = 0;
+            if (c == totlangd && styvtab(k, 6) == totlangd - d) styvtab(k, 6) += d;
+        }
+        return true;
+    });
+}
+
+void Form1::stodlagen(double c) {
+    // Positions typed in the grids relative to a support or the middle become
+    // plain distances from the first support, since the support numbers and
+    // the middle change; a prepended span moves them all. Codes, ranges, the
+    // end and empty cells stay as typed.
+    auto normalise = [&](ui::Grid& g, int rows, int col) {
+        for (int r = 1; r <= rows; ++r) {
+            const std::string cell = Trim(g.cell(r, col));
+            if (cell.empty() || cell == "e" || cell == "E" || cell == "ä" || cell == "Ä") continue;
+            inltext(0) = cell;
+            inltal(0) = Val(cell);
+            double x = 0;
+            koordtolk(0, x);
+            if (x < 0 || !koordinat(x)) continue;
+            double d = x - vkonsl;
+            if (c < 0) d -= c;
+            g.setCell(r, col, Str(std::max(d, 0.0)));
+        }
+    };
+    for (int col : {7, 8}) normalise(Grid1, nrader1, col);
+    for (int col : {7, 9}) normalise(Grid2, nrader2, col);
+}
+
+bool Form1::bortok(int e) {
+    // Interior supports of the beam; a cantilever's root stays.
+    const int forsta = vkonsl != 0 ? 2 : 1;
+    const int sista = hkonsl != 0 ? antfack - 2 : antfack - 1;
+    if (e >= forsta && e <= sista) return true;
+    vagra("Stödet kan ej tas bort", "That support can't be removed");
+    return false;
+}
+
+void Form1::bort_Click() {
+    Redigering r;
+    r.ord = "bort";
+    r.geometri = antfack > 2;
+    redigera(r, [&] {
+        int e = 1;
+        if (antfack > 2) {
+            const int count = fraga(71);
+            if (count == 20) return false;
+            e = CInt(inltal(0)) - vkons;
+        } else if (antfack < 2) {
+            return false;
+        }
+        if (!bortok(e)) return false;
+        inltal(0) = -e;
+        inltal(1) = 0;
+        if (!stodandr(inltal)) return false;
+        if (antfack < 3) {
+            nkaktiv = 0;
+            normalkr.setVisible(true);
+        }
+        return true;
+    });
+}
+
+bool Form1::flyttbart(int e) const {
+    // The end supports stay where they are, also behind hidden end spans.
+    return e >= 1 - vkons && e <= antfack - 1 + hkons;
+}
+
+bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
+    BArray<double, -1, 45> fore = stodx;
+    for (const auto& [e, x] : flytt) stodx(e) = x;
+    if (stodordning()) return true;
+    stodx = fore;
+    nollfack();
+    return false;
+}
+
+void Form1::movee_Click() {
+    const bool mus = musflytt != 0;
+    Redigering r;
+    r.ord = "move";
+    r.geometri = true;
+    r.avslut = mus ? Avslut::Korning : Avslut::KorningEllerRitning;
+    redigera(r, [&] {
+        std::vector<std::pair<int, double>> flytt;
+        if (mus) {
+            if (!flyttbart(musstod)) return false;
+            flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
+        } else {
+            const int count = fraga(88);
+            if (count == 20) return false;
+            const int antal = count + 2;
+            const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
+            if (svar.empty()) return false;
+            const double avstand = Val(Replace(svar, ",", "."));
+            for (int i = 0; i < antal; ++i) {
+                const int e = CInt(inltal(i)) - vkons;
+                if (e < 0 || e > antfack) {
+                    ingetstod();
+                    return false;
+                }
+                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
+            }
+        }
+        return flyttastod(flytt);
+    });
+}

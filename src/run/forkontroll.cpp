@@ -1,0 +1,155 @@
+// The checks between the run start and the case loop: constant stiffness
+// under a normal force, the second-order ("Euler II") iteration, the support
+// flags, the span ratios and the models the analysis cannot handle.
+#include "shell/form1.h"
+
+using namespace vb;
+
+bool Form1::forkontroller() {
+    if (!konstantstyvhet()) return vagrakorning(medd(312));
+    if (euler.checked() && antfack > 1) return vagrakorning("max one field!");
+    if (euler.checked() && (btgsektion != 0 || travald != 0)) {
+        MsgBox("Euler II only for steel and EI!");
+        euler.setChecked(false);
+    }
+    if (euler.checked() && profkod == 10) {
+        MsgBox("No L-profiles!");
+        euler.setChecked(false);
+    }
+    if (euler.checked() && !andraordning()) return false;
+    step([&] {
+        stodbredval = 0;
+        for (int i = 0; i <= antfack; ++i)
+            if (stodbredd(i) != 0 || stodbred1(i) != 0) stodbredval = -1;
+    });
+    step([&] {
+        stodsattval = 0;
+        if (btgsektion != 0)
+            for (int i = 1; i <= antfack - 1; ++i)
+                if (stodpost(2, i) != 0) stodsattval = -1;
+    });
+    step([&] { spannkvot(); });
+    if (ledkvot != 0 && ledvidstod()) return vagrakorning(medd(153));
+    if (ledkvot != 0 && fackkvot != 0) return vagrakorning(medd(152));
+    step([&] {
+        for (int i = 0; i <= antdel; ++i) {
+            punktm(i) = 0;
+            tempkrok(i) = 0;
+        }
+    });
+    if (kortande()) return vagrakorning(medd(145));
+    return true;
+}
+
+bool Form1::konstantstyvhet() {
+    if (nkaktiv == 0 || euler.checked() || (btgval != 0 && pelare == 0)) return true;
+    const int m = CInt(antdel / 2.0);
+    eispann1 = eipkt(m);
+    styv2spann1 = styv2pkt(m);
+    if (antfack == 1 || (antfack == 2 && hkons != 0)) {
+        for (int i = CInt(forstapkt + 1); i <= sistapkt - 1; ++i)
+            if (eipkt(i) != eispann1 || styv2pkt(i) != styv2spann1) return false;
+        return true;
+    }
+    const int k = CInt(stodx(1) / steg);
+    eispann1 = eipkt(k - 2);
+    styv2spann1 = styv2pkt(k - 2);
+    eispann2 = eipkt(k + 2);
+    styv2spann2 = styv2pkt(k + 2);
+    const bool ror = rorflagga != 0;
+    for (int i = 1; i <= k - 1; ++i)
+        if (eipkt(i) != eispann1 || (ror && styv2pkt(i) != styv2spann1)) return false;
+    for (int i = k + 1; i <= sistapkt - 1; ++i)
+        if (eipkt(i) != eispann2 || (ror && styv2pkt(i) != styv2spann2)) return false;
+    return true;
+}
+
+bool Form1::andraordning() {
+    // The iteration pins both ends (a right cantilever becomes a pinned
+    // beam of twice its length); the user's beam ends and stiffness line are
+    // given back afterwards.
+    const int vinsp0 = vinsp, hinsp0 = hinsp;
+    const double totlangd0 = totlangd, hkonsl0 = hkonsl, slutx0 = slutx;
+    const auto eipkt0 = eipkt;
+    const int m = CInt(antdel / 2.0);
+    if (hkonsl != 0) {
+        totlangd = 2 * hkonsl;
+        hkonsl = 0;
+        slutx = totlangd;
+        for (int i = m; i <= antdel; ++i) eipkt(i) = eipkt(CInt(i - antdel / 2.0));
+        for (int i = m; i <= antdel; ++i) eipkt(antdel - i) = eipkt(i);
+    }
+    auto aterstall = [&] {
+        vinsp = vinsp0;
+        hinsp = hinsp0;
+        totlangd = totlangd0;
+        hkonsl = hkonsl0;
+        slutx = slutx0;
+        eipkt = eipkt0;
+    };
+    vinsp = 0;
+    hinsp = 0;
+    double d1 = 0, dn = 0;
+    try {
+        for (int i = 0; i <= antdel; ++i) andraord(i) = 0;
+        kör();
+        d1 = nedb(m);
+        for (int pass = 1; pass <= 12; ++pass) {
+            for (int i = 0; i <= antdel; ++i) andraord(i) = Div(nedb(i), eipkt(i));
+            kör();
+        }
+        dn = nedb(m);
+    } catch (...) {
+        aterstall();
+        throw;
+    }
+    aterstall();
+    // Without a first deflection to compare with, no ratio is shown.
+    eulerkvot = "";
+    if (d1 == 0) return true;
+    const double q = dn / d1;
+    // No amplification at all ends the command quietly.
+    if (q == 1) return false;
+    eulerkvot = Str(q / (q - 1) / 100);
+    tekfmt(eulerkvot);
+    return true;
+}
+
+void Form1::spannkvot() {
+    spankort11 = spankort13 = spankort9 = spankort8 = -1;
+    fackkvot = 0;
+    ledkvot = 0;
+    stodx(0) = vkonsl;
+    stodx(antfack) = slutx;
+    const int forsta = vkons != 0 && vkonsl != 0 ? 1 : 0;
+    const int sista = hkons != 0 && hkonsl != 0 ? antfack - 2 : antfack - 1;
+    double d = 1000;
+    for (int i = forsta; i <= sista; ++i) d = std::min(d, stodx(i + 1) - stodx(i));
+    step([&] {
+        const double r = Div(slutx - vkonsl, d);
+        if (r > 11.5) spankort11 = 0;
+        if (r > 9) spankort9 = 0;
+        spankort13 = r < 18.7 ? 1 : 0;
+        if (r > 10) ledkvot = -1;
+        if (r > 90) fackkvot = -1;
+        if (r > 8) spankort8 = 0;
+    });
+    stodx(0) = 0;
+    stodx(antfack) = totlangd;
+}
+
+bool Form1::ledvidstod() const {
+    bool nara = false, provad = false;
+    for (int h = 0; h <= antled - 1; ++h)
+        for (int j = 1; j <= antfack - 1; ++j) {
+            provad = true;
+            const double a = std::abs(ledpost(0, h) - stodx(j)) / slutx;
+            if (a < 0.01 && a > 0.001) nara = true;
+        }
+    return nara || (fackkvot != 0 && provad);
+}
+
+bool Form1::kortande() const {
+    if (hkonsl != 0 && totlangd - slutx < 0.2 * (slutx - stodx(antfack - 1))) return true;
+    return vkonsl != 0 && vkonsl < 0.2 * (stodx(1) - vkonsl);
+}

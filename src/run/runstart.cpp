@@ -1,0 +1,422 @@
+// The run start: the model is checked against what the analysis and the
+// design cannot handle (refusals, notes and quiet changes of the options),
+// the state of the previous run is cleared, the calculation points are set
+// up and the preliminary cases are run. The order of the steps matters:
+// several checks read flags that a later reset changes.
+#include "shell/form1.h"
+
+using namespace vb;
+
+// A refusal: the message, the model reset, and the end of the command.
+bool Form1::vagrakorning(const std::string& text) {
+    MsgBox(text);
+    ny_Click();
+    nollstalld = -1;
+    return false;
+}
+
+// A refusal that leaves the model as it is.
+bool Form1::avbrytkorning(const std::string& text) {
+    MsgBox(text);
+    resgiltig = 0;
+    return false;
+}
+
+std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
+
+bool Form1::runstart() { return startmodell() && startalternativ() && startpunkter(); }
+
+// The model against what the analysis and the design cannot handle.
+bool Form1::startmodell() {
+    int fjadrandetra = 0;  // a timber beam on springs
+    step([&] { korstartnoll(); });
+    step([&] {
+        if (lutcos > 0 && lutcos < 1 && lutvarnad == 0) {
+            MsgBox("Inga upplagsreaktioner och tvärkrafter vid lutande balk");
+            lutvarnad = -1;
+        }
+    });
+    step([&] {
+        if (egentyngd != 0 && vindlast != 0 && vindvarnad == 0) {
+            MsgBox(medd(410));
+            vindvarnad = -1;
+        }
+    });
+    step([&] {
+        if (normkr1 != 0 || normkr2 != 0) nkaktiv = -1;
+    });
+    step([&] { olycksfallsklass(); });
+    step([&] {
+        breddvarnad = 0;
+        langdvarnad = 0;
+        areavarnad = 0;
+    });
+    step([&] {
+        if (nkrok > 0 && btgsnitt != 0) {
+            MsgBox("Temteraturlast fungerar inte med T-balk");
+            nkrok = 0;
+        }
+    });
+    step([&] {
+        if (Check5.value() != 1 && hattval != 0 && hattvarnad == 0) {
+            MsgBox("Hattprofiler kan normalt räknas stagade");
+            hattvarnad = -1;
+        }
+        if (Check5.value() != 1 && hattval != 0) {
+            flytl.setChecked(false);
+            gransrakn = 0;
+        }
+    });
+    step([&] {
+        if (Check5.value() != 1 && stalval != 0 && flytl.checked()) {
+            flytl.setChecked(false);
+            gransrakn = 0;
+            MsgBox("Ingen gränslastteori med ostagad balk");
+        }
+    });
+    if (antfack == 2 && vkonsl != 0 && hkonsl != 0)
+        return vagrakorning(
+            "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
+            "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande");
+    if (spannarm == 0) {
+        linvald = 0;
+        rakntal = 0;
+    }
+    if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
+    if (hattstagad != 0) Check5.setValue(1);
+    styvhetssprang();
+    step([&] { korstartbalk(); });
+    step([&] { trakontroll(fjadrandetra); });
+    step([&] { pelarkontroll(); });
+    step([&] { korstartvarden(); });
+    step([&] {
+        if (akande != 0 && akmomy > 0 && Check5.value() == 1) {
+            MsgBox(medd(353));
+            Check5.setValue(0);
+        }
+        if (ledtal > 0) Check5.setValue(1);
+    });
+    step([&] {
+        for (int i = 0; i <= antdel; ++i) {
+            nedbmin(i) = 0;
+            nedbmax(i) = 0;
+        }
+        for (int i = 0; i <= CInt(antrestext); ++i) restext(i) = "";
+    });
+    step([&] {
+        if (pkmod != 0 && fjadrandetra != 0 && rorvarnad == 0 && (gridrörlig.checked() || nedrör.checked())) {
+            rorvarnad = -1;
+            MsgBox(medd(395));
+        }
+    });
+    if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
+    if (sigmalage != 0) {
+        normkr1 = 0;
+        normkr2 = 0;
+        nkaktiv = 0;
+    }
+    step([&] {
+        btgsnitt = 0;
+        vkonsbtg = 0;
+        hkonsbtg = 0;
+    });
+    if (spannarm != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
+    step([&] { hogbalk(); });
+    step([&] { korstartstod(); });
+    step([&] {
+        if (checklage != 0) {
+            skjuv.setChecked(false);
+            skjuvval = 0;
+        }
+    });
+    return true;
+}
+
+// The options of the run, switched by the model and by each other.
+bool Form1::startalternativ() {
+    if (npmom > 0 && flytl.checked()) {
+        flytl.setChecked(false);
+        gransrakn = 0;
+        antled = CInt(ledtal);
+        ledrakn = ledtal;
+        plmlång.setEnabled(true);
+        return avbrytkorning("Gränslast fungerar inte med punktmoment");
+    }
+    step([&] {
+        for (int i = 0; i <= CInt(antrestext + 1); ++i) restext(i) = "";
+        if (sigmalage != 0) flytl.setChecked(false);
+    });
+    step([&] { korstartpunkter(); });
+    step([&] {
+        if (travald != 0) {
+            rbruk.setCaption(medd(267));
+            rbrukval = 0;
+        }
+    });
+    step([&] { punktklassning(); });
+    step([&] {
+        if (Check4.value() == 1 && akande != 0) {
+            Check4.setValue(0);
+            MsgBox(medd(231));
+        }
+    });
+    step([&] {
+        dev(1).fontName = "MS sans serif";
+        dev(1).drawStyle = 0;
+        Label2.setVisible(false);
+        Text3.setFocus();
+    });
+    if (travald != 0 || btgsektion != 0) rostfritt = 0;
+    step([&] { korhjalp(); });
+    if (travald != 0 && akande == 0 && pkmod == 0) return vagrakorning(medd(154));
+    if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
+    // Prestressing with a varying height cannot be calculated: the command
+    // ends here and the program goes on.
+    if (spannarm != 0 && varhojd != 0 && ejmedd == 0) return avbrytkorning(medd(167));
+    step([&] { korstartvisning(); });
+    step([&] { korstartvind(); });
+    step([&] { korstartrorlig(); });
+    step([&] { statiskbestamd(); });
+    if (btgsektion != 0) flytl.setChecked(false);
+    step([&] { korstartsnitt(); });
+    step([&] { alternativkontroll(); });
+    step([&] { rambenkontroll(); });
+    step([&] { korstartskjuv(); });
+    step([&] {
+        if (flytl.checked() && (travald != 0 || btgsektion != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
+            flytl.setChecked(false);
+            ejflytl = -1;
+            antled = CInt(ledtal);
+            ledrakn = ledtal;
+        }
+    });
+    if (antfack > 2) nkaktiv = 0;
+    if (antled != 0 && nkaktiv != 0) return vagrakorning("No hinges with axial forces!");
+    step([&] { korstartslut(); });
+    return true;
+}
+
+// The calculation points and the preliminary cases.
+bool Form1::startpunkter() {
+    if (egensvang != 0)
+        for (int i = 0; i <= antfack; ++i)
+            if (stodpost(1, i) != 0 || stodpost(2, i) != 0) return vagrakorning(medd(168));
+    // Natural frequency with load-combination loads cannot be calculated:
+    // the command ends here and the program goes on.
+    if (egensvang != 0 && pkmod != 0) return avbrytkorning(medd(148));
+    step([&] { berakningspunkter(); });
+    spannegenvikt();
+    step([&] { lastbreddnoter(); });
+    if (nrader5 > grid5tab.hi1)
+        return avbrytkorning(
+            sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
+    enhetsmoment();
+    return true;
+}
+
+void Form1::olycksfallsklass() {
+    if (btgsektion != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+        olyckslast = -1;
+    else if (stalval != 0 && Combo18.text() == "O")
+        olyckslast = -1;
+    else if (travald != 0 && Combo21.text() == "O")
+        olyckslast = -1;
+}
+
+void Form1::styvhetssprang() {
+    if (profkod != 104 || styvvarnad != 0) return;
+    for (int i = CInt(forstapkt + 2); i <= sistapkt - 1; ++i) {
+        step([&] {
+            const double r = Div(eipkt(i + 1), eipkt(i));
+            if (r < 0.8 || r > 1.2) {
+                styvvarnad = -1;
+                MsgBox("Programmet räknar styvhet efter angiven dimension i varje punkt. Tag själv hänsyn "
+                       "tillmedverkande höjd genom att evtuellt lägga in voter vid koncentrerade dimensionsändringar!");
+            }
+        });
+    }
+}
+
+void Form1::trakontroll(int& fjadrande) {
+    if (travald == 0) return;
+    if (nrader5 > 0) {
+        nrader5 = 0;
+        MsgBox("Trä funkar ej med punktmoment");
+    }
+    for (int i = 0; i <= antfack; ++i) {
+        if (stodpost(1, i) > 0) fjadrande = -1;
+        if (stodpost(2, i) != 0) {
+            MsgBox("Inga stödförskjutningar med trä");
+            stodpost(2, i) = 0;
+        }
+    }
+}
+
+void Form1::pelarkontroll() {
+    if (pelare == 0) return;
+    if (stodpost(1, 1) > 0) {
+        stodpost(1, 1) = 0;
+        MsgBox(medd(397));
+    }
+    if (stodpost(2, 1) > 0) {
+        stodpost(2, 1) = 0;
+        MsgBox(medd(397));
+    }
+}
+
+void Form1::hogbalk() {
+    if (btgsektion == 0) return;
+    int kortkonsol = 0;
+    // Span and cantilever lengths against the section height at a point.
+    auto kort = [&](double langd, double x, double grans) {
+        return Div(langd, hojdpkt(CLng(x / steg))) < grans;
+    };
+    step([&] {
+        if (vkonsl > 0) {
+            vkonsbtg = -1;
+            const double xs = stodx(CLng(1 - vkons));
+            if (kort(xs - vkonsl, xs - 2 * steg, 1.5)) {
+                kortkonsol = -1;
+                djupbtg = -1;
+            }
+        }
+    });
+    step([&] {
+        if (hkonsl > 0) {
+            hkonsbtg = -1;
+            const double xs = stodx(CLng(antfack - 1 + hkons));
+            if (kort(hkonsl - xs, xs + 2 * steg, 1.5)) {
+                kortkonsol = -1;
+                djupbtg = -1;
+            }
+        }
+    });
+    for (int i = CInt(-vkonsbtg - vkons); i <= CInt(antfack - 1 + hkons + hkonsbtg); ++i)
+        step([&] {
+            if (kort(stodx(i + 1) - stodx(i), (stodx(i) + stodx(i + 1)) / 2, 3)) djupbtg = -1;
+        });
+    if (kortkonsol != 0 && hogvarnad == 0) {
+        MsgBox(medd(380));
+        hogvarnad = -1;
+    } else if (djupbtg != 0 && hogvarnad == 0) {
+        MsgBox(medd(382));
+        hogvarnad = -1;
+    }
+}
+
+void Form1::korhjalp() {
+    if (jalpkor >= 3) return;
+    const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
+    if (btgsektion != 0 && btgvarnad == 0 && !stodladd) {
+        btgvarnad = -1;
+        MsgBox(medd(155));
+    }
+    jalpkor = int16(jalpkor + 1);
+    sparjalp();
+    if (stalval != 0 && stalvarnad == 0 && !stodladd && nkaktiv == 0 && sigmalage == 0) {
+        stalvarnad = -1;
+        MsgBox(medd(385));
+    }
+}
+
+void Form1::statiskbestamd() {
+    if (!flytl.checked()) return;
+    const double n = antfack + vkons + hkons - ledrakn;
+    int k = 1;
+    if (vinsp == 1 && hinsp == 1)
+        k = -1;
+    else if (vinsp == 1)
+        k = 1;
+    else if (hinsp == 1 && vkonsl == 0)
+        k = 0;
+    else if (hinsp == 1)
+        k = 1;
+    else if (hkonsl != 0 || vkonsl != 0)
+        k = 2;
+    if (n == k) {
+        ejflytl = -1;
+        flytl.setChecked(false);
+        gransrakn = 0;
+    }
+}
+
+void Form1::alternativkontroll() {
+    if (stalval == 0) {
+        if (flytl.checked()) {
+            flytl.setChecked(false);
+            flytlav = -1;
+            skjuvval = 0;
+        }
+        gransrakn = 0;
+    } else if (!flytl.checked()) {
+        flytlav = 0;
+        gransrakn = 0;
+    }
+    if (btgsektion != 0 || ejskjuv != 0) {
+        if (skjuv.checked()) {
+            skjuv.setChecked(false);
+            skjuvval = -1;
+        }
+    } else if (skjuvval != 0) {
+        skjuv.setChecked(true);
+    }
+    if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
+    // Normal forces typed as "n" positions in the point-load grid.
+    for (int i = 1; i <= CInt(nrader2); ++i)
+        for (int c : {7, 9}) {
+            const std::string& t = Grid2.cell(i, c);
+            if (!t.empty() && (t[0] == 'n' || t[0] == 'N'))
+                nkaktiv = -1;
+            else if (!t.empty())
+                utanpunkt = 0;
+        }
+}
+
+bool Form1::harramben(int forsta, int sista) const {
+    for (int i = forsta; i <= sista; ++i)
+        if (stodpost(3, i) != 0) return true;
+    return false;
+}
+
+void Form1::rambenkontroll() {
+    if (skjuv.checked() && (trapk != 0 || stalval != 0) && harramben(1 - vkons, antfack - 1 + hkons)) {
+        MsgBox(medd(326));
+        skjuvval = -1;
+        skjuv.setChecked(false);
+    }
+    if (flytl.checked() && harramben(1 - vkons, antfack + hkons - 1)) {
+        MsgBox(medd(327));
+        flytl.setChecked(false);
+    }
+    const bool inspant = (vinsp == 1 || hinsp == 1) && skjuv.checked();
+    const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;
+    if ((inspant || andben) && gapkt(CInt(antdel / 2.0)) != 0 && skjuv.checked() && checklage == 0) {
+        MsgBox(medd(324));
+        skjuv.setChecked(false);
+        skjuvval = -1;
+    }
+}
+
+void Form1::lastbreddnoter() {
+    auto deltar = [](const ui::Grid& g, int r) { return !g.cell(r, 1).empty() || !g.cell(r, 2).empty(); };
+    for (int r = 1; r <= CInt(nrader1); ++r) {
+        if (!deltar(Grid1, r)) continue;
+        if (Val(Grid1.cell(r, 9)) == 0 && Val(Grid1.cell(r, 10)) == 0 && breddvarnad == 0) {
+            MsgBox(medd(398));
+            breddvarnad = -1;
+        }
+        if (Grid1.cell(r, 8) == Grid1.cell(r, 7) && langdvarnad == 0) {
+            MsgBox(medd(401));
+            langdvarnad = -1;
+        }
+    }
+    auto ytor = [&](const ui::Grid& g, int rader) {
+        for (int r = 1; r <= CInt(rader); ++r)
+            if (deltar(g, r) && Val(g.cell(r, 8)) == 0 && Val(g.cell(r, 10)) == 0 && areavarnad == 0) {
+                MsgBox(medd(399));
+                areavarnad = -1;
+            }
+    };
+    ytor(Grid2, nrader2);
+    ytor(Grid5, nrader5);
+}

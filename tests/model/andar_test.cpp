@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "modeltest.h"
+
+using Xs = std::vector<double>;
+
+TEST(BeamEnds, CantileversAreBuiltOfTheEndSpans) {
+    struct Case {
+        std::string line;
+        void (Form1::*toggle)();
+        Xs xs;
+        double vkonsl, hkonsl, slutx;
+        int vinsp;
+    } cases[] = {
+        {"4 6", &Form1::konsv_Click, {0, 8, 14}, 4, 0, 14, 0},
+        {"4", &Form1::konsv_Click, {0, 8}, 4, 0, 8, 0},
+        {"4 6", &Form1::konsh_Click, {0, 4, 16}, 0, 10, 10, 0},
+        // One span remains: its free left end is fixed.
+        {"5", &Form1::konsh_Click, {0, 10}, 0, 5, 5, 1},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, c.line);
+        Form1& f = *h.form;
+        f.ledrakn = 2;
+        (f.*c.toggle)();
+        EXPECT_EQ(supports(f), c.xs) << c.line;
+        EXPECT_EQ(f.vkonsl, c.vkonsl) << c.line;
+        EXPECT_EQ(f.hkonsl, c.hkonsl) << c.line;
+        EXPECT_EQ(f.slutx, c.slutx) << c.line;
+        EXPECT_EQ(f.totlangd, c.xs.back()) << c.line;
+        EXPECT_EQ(f.vinsp, c.vinsp) << c.line;
+        EXPECT_EQ(f.ledrakn, 3) << c.line;
+        EXPECT_EQ(f.konsv.checked(), c.vkonsl != 0) << c.line;
+        EXPECT_EQ(f.konsh.checked(), c.hkonsl != 0) << c.line;
+        EXPECT_TRUE(f.stodordning()) << c.line;
+        // A plain 0 is the first support of the beam proper.
+        f.inltext(0) = "0";
+        f.inltal(0) = 0;
+        double x = -1;
+        f.koordtolk(0, x);
+        EXPECT_EQ(x, c.vkonsl) << c.line;
+
+        // The second click takes the cantilever away again.
+        (f.*c.toggle)();
+        EXPECT_EQ(f.vkonsl, 0) << c.line;
+        EXPECT_EQ(f.hkonsl, 0) << c.line;
+        EXPECT_EQ(f.ledrakn, 2) << c.line;
+        EXPECT_FALSE(f.konsv.checked());
+        EXPECT_FALSE(f.konsh.checked());
+        EXPECT_EQ(f.slutx, f.totlangd);
+        EXPECT_TRUE(f.stodordning()) << c.line;
+    }
+}
+
+TEST(BeamEnds, RemovingTheLeftCantileverGoesThroughTheSpanChange) {
+    TestHost h;
+    spans(h, "4 6");
+    Form1& f = *h.form;
+    f.trapl(0) = {1, 1, 1, 6};
+    f.ntrap = 1;
+    f.konsv_Click();
+    EXPECT_EQ(f.trapl(0).x1, 5);
+    EXPECT_EQ(f.trapl(0).x2, 10);
+    const size_t copies = f.angerkopior.size();
+    f.konsv_Click();
+    EXPECT_EQ(supports(f), (Xs{0, 4, 10}));
+    EXPECT_EQ(f.trapl(0).x1, 1);
+    EXPECT_EQ(f.trapl(0).x2, 6);
+    EXPECT_EQ(f.sistakom, "fackändr");
+    EXPECT_EQ(f.angerkopior.size(), copies + 1);  // the toggle's alone
+    // One undo gives the cantilever back.
+    f.ångra_Click();
+    EXPECT_EQ(f.vkonsl, 4);
+    EXPECT_EQ(supports(f), (Xs{0, 8, 14}));
+}
+
+TEST(BeamEnds, FixedEnds) {
+    TestHost h;
+    spans(h, "4 6");
+    Form1& f = *h.form;
+    f.stodpost(3, 2) = 1e-4;
+    f.insph_Click();
+    EXPECT_EQ(f.hinsp, 1);
+    EXPECT_EQ(f.insph.caption(), "Ledad höger");
+    EXPECT_EQ(f.sistakom, "insph");
+    f.insph_Click();
+    EXPECT_EQ(f.hinsp, 0);
+    EXPECT_EQ(f.stodpost(3, 2), 0);  // the leg's flexibility at that end goes with it
+    EXPECT_EQ(f.insph.caption(), "Inspänd höger");
+
+    f.inspv_Click();
+    EXPECT_EQ(f.vinsp, 1);
+    EXPECT_EQ(f.inspv.caption(), "Ledad vänster");
+    // A cantilever frees the end; fixing it then only clears the record.
+    f.konsv_Click();
+    EXPECT_EQ(f.vinsp, 0);
+    f.stodpost(3, 0) = 2e-4;
+    f.inspv_Click();
+    EXPECT_EQ(f.vinsp, 0);
+    EXPECT_EQ(f.stodpost(3, 0), 0);
+    EXPECT_EQ(f.inspv.caption(), "Inspänd vänster");
+}
+
+TEST(BeamEnds, DuringTheUndoReplayOnlyTheFlagChanges) {
+    TestHost h;
+    spans(h, "4 6");
+    Form1& f = *h.form;
+    f.sistakom = "leds";
+    const size_t copies = f.angerkopior.size();
+    const int clears = h.window.clears;
+    f.angerlas = -1;
+    f.inspv_Click();
+    f.angerlas = 0;
+    EXPECT_EQ(f.vinsp, 1);
+    EXPECT_EQ(f.inspv.caption(), "Ledad vänster");
+    EXPECT_EQ(f.angerkopior.size(), copies);
+    EXPECT_EQ(f.sistakom, "leds");
+    EXPECT_EQ(h.window.clears, clears);
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modeltest.h"
+
+TEST(Slope, TheAngleAndItsLimit) {
+    struct Case {
+        std::string answer;
+        double lutcos;
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {"30", std::cos(30 * 0.0174533), " Lutande 30 grader", false},
+        {"15", std::cos(15 * 0.0174533), " Lutande 15 grader", false},
+        {"-10", std::cos(10 * 0.0174533), " Lutande-10 grader", false},
+        {"0", 1, "", false},
+        {"", 1, "", false},
+        {"30.5", 0.5, "old", true},
+        {"-31", 0.5, "old", true},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, "5 5");
+        Form1& f = *h.form;
+        f.lutcos = 0.5;
+        f.luttext = "old";
+        f.resgiltig = -1;
+        h.dialogs.messages.clear();
+        const size_t copies = f.angerkopior.size();
+        answer(h, {c.answer}, [](Form1& g) { g.lutbalk_Click(); });
+        EXPECT_DOUBLE_EQ(f.lutcos, c.lutcos) << c.answer;
+        EXPECT_EQ(f.luttext, c.text) << c.answer;
+        EXPECT_EQ(h.dialogs.messages.size(), c.refused ? 1u : 0u) << c.answer;
+        if (c.refused) EXPECT_EQ(h.dialogs.messages[0].text, "Max 30 grader");
+        EXPECT_EQ(f.angerkopior.size(), copies + 1);
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+}
+
+TEST(Mirror, TheLeftHalfIsMirroredAboutTheMiddle) {
+    TestHost h;
+    spans(h, "10");
+    Form1& f = *h.form;
+    const double rows[][7] = {
+        {7, 1000, 2000, 5, 1, 0, 3},      // stiffness given: EI1 and EI2 change places
+        {1, 20, 30, 100, 200, 3, 7},      // tapered: the values at the ends change places
+        {1, 20, 30, 100, 100, 8, 10},     // right of the middle: goes
+    };
+    for (int j = 0; j < 3; ++j)
+        for (int c = 0; c <= 6; ++c) f.styvtab(j, c) = rows[j][c];
+    f.antstyv = 3;
+    f.resgiltig = -1;
+    const size_t copies = f.angerkopior.size();
+    f.symm_Click();
+    ASSERT_EQ(f.antstyv, 4);
+    const double expected[][7] = {
+        {7, 1000, 2000, 5, 1, 0, 3},
+        {1, 20, 30, 100, 150, 3, 5},
+        {7, 2000, 1000, 5, 1, 7, 10},
+        {1, 20, 30, 150, 100, 5, 7},
+    };
+    for (int j = 0; j < 4; ++j)
+        for (int c = 0; c <= 6; ++c) EXPECT_DOUBLE_EQ(f.styvtab(j, c), expected[j][c]) << j << "," << c;
+    EXPECT_EQ(f.resgiltig, 0);  // old results no longer hold
+    EXPECT_EQ(f.angerkopior.size(), copies);
+}
+
+TEST(Mirror, PackedValuesAreExchanged) {
+    struct Case {
+        double kind, v1, v2, v3, v4;
+        double m1, m2, m3, m4;
+    } cases[] = {
+        {12, 5, 6, 7, 3.00025, 5, 6, 7, 25.00003},
+        {8, 20003, 40001, 1, 2, 30002, 10004, 1, 2},
+        {7, 1, 2, 3, 4.00000007, 2, 1, 3, 7.00000004},
+        {24, 1, 2, 3, 4, 2, 1, 4, 3},
+        {26, 1, 2, 3, 4, 1, 2, 3, 4},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        spans(h, "5 5");
+        Form1& f = *h.form;
+        const double row[7] = {c.kind, c.v1, c.v2, c.v3, c.v4, 0, 1};
+        for (int k = 0; k <= 6; ++k) f.styvtab(0, k) = row[k];
+        f.antstyv = 1;
+        f.symm_Click();
+        EXPECT_DOUBLE_EQ(f.styvtab(1, 1), c.m1) << c.kind;
+        EXPECT_DOUBLE_EQ(f.styvtab(1, 2), c.m2) << c.kind;
+        EXPECT_DOUBLE_EQ(f.styvtab(1, 3), c.m3) << c.kind;
+        EXPECT_NEAR(f.styvtab(1, 4), c.m4, 1e-9) << c.kind;
+        // Kind 26 counts in supports: 0 to 1 mirrors onto 1 to 2.
+        EXPECT_DOUBLE_EQ(f.styvtab(1, 5), c.kind == 26 ? 1 : 9) << c.kind;
+        EXPECT_DOUBLE_EQ(f.styvtab(1, 6), c.kind == 26 ? 2 : 10) << c.kind;
+    }
+}
+
+TEST(Mirror, MoreThanTenRowsAreRefused) {
+    TestHost h;
+    spans(h, "22");
+    Form1& f = *h.form;
+    for (int j = 0; j < 11; ++j) {
+        f.styvtab(j, 0) = 1;
+        f.styvtab(j, 5) = j;
+        f.styvtab(j, 6) = j + 1;
+    }
+    f.antstyv = 11;
+    const Snapshot before(f);
+    h.dialogs.messages.clear();
+    f.symm_Click();
+    EXPECT_TRUE(sameModel(before, f));
+    EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
