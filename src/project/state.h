@@ -11,7 +11,8 @@
 #include "sections/state.h"
 
 // An undo copy held in memory: the model, its loads, its sections and the
-// texts of the load grids. (Least form until the project writer exists.)
+// texts of the load grids. (Least form: the history folder holds the run
+// copies as project files, the undo copies stay in memory.)
 struct Angerkopia {
     ModelState modell;
     LoadsState laster;
