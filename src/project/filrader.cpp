@@ -19,6 +19,7 @@ Filrader::Filrader() : lage_(Lage::skriv) {}
 Filrader::Filrader(Lage lage, const std::vector<std::string>& rader) : lage_(lage), rader_(rader) {}
 
 std::string Filrader::las() {
+    aktuell_ = nasta_ + 1;
     if (slut()) fault("the file ends too early");
     sista_ = rader_[nasta_++];
     return sista_;

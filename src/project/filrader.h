@@ -26,8 +26,9 @@ public:
     bool laser() const { return lage_ == Lage::las; }
     bool slut() const { return nasta_ >= rader_.size(); }
     const std::vector<std::string>& rader() const { return rader_; }
-    // Number of the line last read (from 1), for the message of a refusal.
-    size_t radnr() const { return nasta_; }
+    // Number of the line being read (from 1; past the end of a short file,
+    // the first missing line), for the message of a refusal.
+    size_t radnr() const { return aktuell_; }
 
     // Fields. Each returns the value as it stands in the file: the one written,
     // or the one read. Numbers are written in number form and read by their
@@ -67,6 +68,7 @@ private:
     Lage lage_;
     std::vector<std::string> rader_;
     size_t nasta_ = 0;
+    size_t aktuell_ = 0;
     std::string sista_;
     std::map<const int*, int> skuggor_;
 };

@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kMaxFack = 44;
 
-std::string vagran(int engelska, const std::string& orsak, size_t rad) {
-    if (engelska == -1) return "The project file is damaged and was not read (" + orsak + ", line " + CStr(rad) + ").";
-    return "Projektfilen är skadad och lästes inte (" + orsak + ", rad " + CStr(rad) + ").";
+// The refusal of a damaged file, with the line where reading stopped.
+std::string vagran(int engelska, const std::string& fil, size_t rad) {
+    if (engelska == -1) return "The project file " + fil + " is damaged and was not read (line " + CStr(rad) + ").";
+    return "Projektfilen " + fil + " är skadad och lästes inte (rad " + CStr(rad) + ").";
 }
 
 }  // namespace
@@ -155,8 +156,8 @@ bool Form1::lasprojektfil(const std::string& fil) {
     Filrader prov(Filrader::Lage::prova, rader);
     try {
         projektinnehall(prov);
-    } catch (const Fault& e) {
-        MsgBox(vagran(engelska, e.what(), prov.radnr()));
+    } catch (const Fault&) {
+        MsgBox(vagran(engelska, fil, prov.radnr()));
         return false;
     }
     Filrader k(Filrader::Lage::las, rader);

@@ -273,6 +273,7 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
     struct Fall {
         const char* namn;
         Rader rader;
+        size_t rad;  // the line named in the message
     };
     const auto utan = [&](size_t antal) { return Rader(hel.begin(), hel.begin() + static_cast<long>(antal)); };
     const auto med = [&](size_t i, const std::string& s) {
@@ -281,17 +282,17 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         return r;
     };
     const std::vector<Fall> fall = {
-        {"empty", {}},
-        {"header cut in the supports", utan(3)},
-        {"header cut before the document lines", utan(index("Bjälklag"))},
-        {"section cut in its payload", utan(index("s1") + 3)},
-        {"a support coordinate that is no number", med(2, "sex")},
-        {"an empty line for a number", med(1, "")},
-        {"too many spans", med(0, " 50 g")},
-        {"more section rows than the table holds", med(index(" 2 styv"), " 25 styv")},
-        {"a count beyond 16 bits", med(index(" 2 styv"), " 70000 styv")},
-        {"a bad packed count", med(index(" 2001002 trap"), " 2001999999 trap")},
-        {"a grid count past the end", med(index("grid") + 1, " 40")},
+        {"empty", {}, 1},
+        {"header cut in the supports", utan(3), 4},
+        {"header cut before the document lines", utan(index("Bjälklag")), index("Bjälklag") + 1},
+        {"section cut in its payload", utan(index("s1") + 3), index("s1") + 4},
+        {"a support coordinate that is no number", med(2, "sex"), 3},
+        {"an empty line for a number", med(1, ""), 2},
+        {"too many spans", med(0, " 50 g"), 1},
+        {"more section rows than the table holds", med(index(" 2 styv"), " 25 styv"), 0},
+        {"a count beyond 16 bits", med(index(" 2 styv"), " 70000 styv"), index(" 2 styv") + 1},
+        {"a bad packed count", med(index(" 2001002 trap"), " 2001999999 trap"), index(" 2001002 trap") + 1},
+        {"a grid count past the end", med(index("grid") + 1, " 40"), hel.size() + 1},
     };
     for (const Fall& c : fall) {
         TestHost h;
@@ -302,7 +303,9 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         EXPECT_FALSE(lasRader(h, c.rader)) << c.namn;
         EXPECT_EQ(Spår(f), fore) << c.namn;
         ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.namn;
-        EXPECT_NE(h.dialogs.messages[0].text.find("Projektfilen är skadad"), std::string::npos) << c.namn;
+        const std::string text = "Projektfilen " + kFil + " är skadad och lästes inte (rad ";
+        EXPECT_EQ(h.dialogs.messages[0].text.rfind(text, 0), 0u) << c.namn;
+        if (c.rad != 0) EXPECT_EQ(h.dialogs.messages[0].text, text + std::to_string(c.rad) + ").") << c.namn;
     }
 }
 
