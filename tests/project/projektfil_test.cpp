@@ -331,6 +331,21 @@ TEST(ProjectFile, HeaderEdgeCases) {
     EXPECT_EQ(f.projnamn, "p");
 }
 
+TEST(ProjectFile, TheReaderClearsNothingThatTheFileDoesNotHold) {
+    TestHost h;
+    Form1& f = *h.form;
+    f.normkr1 = 75;
+    f.nkrok = 1;
+    f.luttext = " Lutande 3 grader";
+    Rader rader = medSektioner({});
+    rader[0] = " 2.5 g";  // a count is rounded half to even
+    ASSERT_TRUE(lasRader(h, rader));
+    EXPECT_EQ(f.antfack, 2);
+    EXPECT_EQ(f.normkr1, 75);
+    EXPECT_EQ(f.nkrok, 1);
+    EXPECT_EQ(f.luttext, " Lutande 3 grader");
+}
+
 TEST(ProjectFile, PartialCoefficients) {
     struct Fall {
         Rader rader;
