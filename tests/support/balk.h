@@ -1,5 +1,6 @@
 // A beam for the load and section tests, set directly in the model: spans
-// from x = 0, no cantilevers, antdel calculation divisions.
+// from x = 0, no cantilevers, antdel calculation divisions, and the hinge
+// stiffness divisor that a typed span list sets.
 #pragma once
 
 #include <initializer_list>
@@ -21,6 +22,7 @@ inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 120
     f.antdel = antdel;
     f.antdelstd = antdel;
     f.steg = x / antdel;
+    f.ledreduk = 800000;
 }
 
 // The load assembly with the full legend.

@@ -1,0 +1,416 @@
+// The numbers of the calculation command checked end to end against hand
+// calculation and beam tables: a beam set up as a user sets it up, loads
+// typed through the load commands (or stored in the direct-load records, as
+// the point-load command stores them), the run started by the calculation
+// command, and the moments, shears, reactions and deflections it leaves
+// compared within 0.5 % (1200 calculation divisions).
+//
+// Every beam has the stiffness of a beam without sections, EI = 1000 kNm2.
+// Direct loads are analysed unfactored (load factor 1); the load groups of
+// the grids get their partial coefficients.
+//
+// Signs, as the analysis keeps them: loads and reactions positive downward
+// (a support that pushes up has a negative reaction), moments positive when
+// sagging, shear positive where the part to the left is pushed up, deflection
+// positive downward, restraint moments on the beam positive clockwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+constexpr double EI = 1000;
+
+// One number of the program against its hand value.
+struct Varde {
+    std::string vad;
+    double program, hand;
+};
+
+// A beam and its loads, run by the calculation command.
+class Balk {
+public:
+    explicit Balk(std::initializer_list<double> spann) {
+        balk(f, spann);
+        f.lutcos = 1;
+        f.jalpkor = 3;  // the run hints are no longer shown
+        forbered(f);
+    }
+
+    // A command that asks one question, answered with `svar`.
+    void kommando(void (Form1::*handler)(), const std::string& svar = "") {
+        if (!svar.empty()) host.dialogs.inputs.push_back(svar);
+        (f.*handler)();
+    }
+    // A direct point load, stored as the point-load command stores it.
+    void punktlast(double p, double x) {
+        ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, p, x, false));
+        forbered(f);
+    }
+    // A row of the line-load grid over a0..a1 with the widths 1.
+    void linjerad(int r, int grupp, double bunden, double fri, double a0, double a1) {
+        f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
+        const std::string celler[] = {std::to_string(grupp), vb::Str(bunden), vb::Str(fri), "1", "1", "",
+                                      vb::Str(a0), vb::Str(a1), "1", "1"};
+        for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
+        f.nrader1 = std::max(f.nrader1, r);
+        f.pkmod = -1;
+    }
+
+    // Runs the calculation command; it must run to its end without a note.
+    void berakna() {
+        host.dialogs.messages.clear();
+        f.armgrid = -1;
+        f.run_Click();
+        for (const auto& m : host.dialogs.messages) ADD_FAILURE() << "message: " << m.text;
+        EXPECT_EQ(f.armgrid, 0) << "the run did not reach its end";
+    }
+
+    int punkt(double x) const { return static_cast<int>(std::lround(x / f.steg)); }
+    double M(double x) const { return f.moment(punkt(x)); }
+    double w(double x) const { return f.nedb(punkt(x)); }
+    // The shear between the two points around x, and the x of its middle,
+    // where the hand formula is taken.
+    int intervall(double x) const { return static_cast<int>(vb::Int(x / f.steg)); }
+    double V(double x) const { return f.tvarkr(intervall(x)); }
+    double mitt(double x) const { return (intervall(x) + 0.5) * f.steg; }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+void jamfor(const std::vector<Varde>& varden) {
+    for (const Varde& v : varden)
+        EXPECT_NEAR(v.program, v.hand, 0.005 * std::abs(v.hand)) << v.vad << " (hand " << v.hand << ")";
+}
+
+// A case of the table: sets its beam up, runs it, and gives its numbers
+// with their hand values.
+struct Fall {
+    const char* namn;
+    std::function<std::vector<Varde>()> rakna;
+};
+
+void provaFallen(const std::vector<Fall>& fall) {
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        jamfor(c.rakna());
+    }
+}
+
+}  // namespace
+
+// Beams under direct loads typed with the line-load command or stored as
+// point loads.
+TEST(Verifiering, BeamsUnderDirectLoads) {
+    const std::vector<Fall> fall = {
+        {"three equal spans of 5 m, uniform 10 kN/m",
+         // Beam tables: support moments -0.1 qL2 = -25, end reactions 0.4 qL =
+         // 20, inner reactions 1.1 qL = 55. End span: V = 20 - 10x, M = 20x -
+         // 5x2, largest 0.08 qL2 = 20 at 0.4 L. Middle span: M = -25 + qL2/8.
+         // End-span deflection from EI w'' = -M, w(0) = w(L) = 0:
+         // EI w = -(R x3/6 - q x4/24) + (R L2/6 - q L3/24) x, at 0.4 L
+         // 0.0068 qL4 / EI. Middle span: 5qL4/384EI - 25 L2/8EI.
+         [] {
+             Balk b({5, 5, 5});
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const double q = 10, L = 5;
+             auto V1 = [&](double x) { return 0.4 * q * L - q * x; };
+             return std::vector<Varde>{
+                 {"moment at support 1", b.f.momstod(1), -0.1 * q * L * L},
+                 {"moment at support 2", b.f.momstod(2), -0.1 * q * L * L},
+                 {"moment line at support 1", b.M(5), -0.1 * q * L * L},
+                 {"end reaction 0", b.f.stodreak(0), -0.4 * q * L},
+                 {"inner reaction 1", b.f.stodreak(1), -1.1 * q * L},
+                 {"inner reaction 2", b.f.stodreak(2), -1.1 * q * L},
+                 {"end reaction 3", b.f.stodreak(3), -0.4 * q * L},
+                 {"end-span moment at 0.4 L", b.M(2), 0.08 * q * L * L},
+                 {"middle-span moment", b.M(7.5), -0.1 * q * L * L + q * L * L / 8},
+                 {"shear at 0.1 L", b.V(0.5), V1(b.mitt(0.5))},
+                 {"shear left of support 1", b.V(4.9), V1(b.mitt(4.9))},
+                 {"shear right of support 1", b.V(5.1), 0.5 * q * L - q * (b.mitt(5.1) - 5)},
+                 {"end-span deflection at 0.4 L", b.w(2), 0.0068 * q * std::pow(L, 4) / EI},
+                 {"middle-span deflection", b.w(7.5),
+                  5 * q * std::pow(L, 4) / 384 / EI - 0.1 * q * L * L * L * L / 8 / EI},
+             };
+         }},
+        {"two spans 4 + 6 m, uniform 10 kN/m",
+         // Three-moment equation with free ends: 2 M1 (L1 + L2) = -q (L1^3 +
+         // L2^3) / 4, M1 = -10 (64 + 216) / 80 = -35. Reactions R0 = qL1/2 +
+         // M1/L1 = 11.25, R2 = qL2/2 + M1/L2 = 24.167, R1 = 100 - R0 - R2.
+         // Largest moment of span 2 where its shear is 0, R2 from the right
+         // end: R2^2 / 2q.
+         [] {
+             Balk b({4, 6});
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const double q = 10, M1 = -q * (64 + 216) / 4 / (2 * 10);
+             const double R0 = q * 4 / 2 + M1 / 4, R2 = q * 6 / 2 + M1 / 6;
+             return std::vector<Varde>{
+                 {"support moment", b.f.momstod(1), M1},
+                 {"reaction 0", b.f.stodreak(0), -R0},
+                 {"reaction 1", b.f.stodreak(1), -(q * 10 - R0 - R2)},
+                 {"reaction 2", b.f.stodreak(2), -R2},
+                 {"largest moment of span 2", b.M(10 - R2 / q), R2 * R2 / (2 * q)},
+                 {"moment at 2 m", b.M(2), R0 * 2 - q * 2 * 2 / 2},
+             };
+         }},
+        {"fixed-fixed span of 6 m, 10 kN at midspan",
+         // Beam tables: end moments -PL/8, midspan +PL/8, reactions P/2,
+         // midspan deflection PL3 / 192 EI. The left clamp puts a counter-
+         // clockwise moment on the beam, the right one a clockwise moment.
+         [] {
+             Balk b({6});
+             b.kommando(&Form1::inspv_Click);
+             b.kommando(&Form1::insph_Click);
+             b.punktlast(10, 3);
+             b.berakna();
+             const double P = 10, L = 6;
+             return std::vector<Varde>{
+                 {"left end moment", b.M(0), -P * L / 8},
+                 {"right end moment", b.M(6), -P * L / 8},
+                 {"support moment 0", b.f.momstod(0), -P * L / 8},
+                 {"support moment 1", b.f.momstod(1), -P * L / 8},
+                 {"left clamping moment", b.f.inspmom(0), -P * L / 8},
+                 {"right clamping moment", b.f.inspmom(1), P * L / 8},
+                 {"midspan moment", b.M(3), P * L / 8},
+                 {"left reaction", b.f.stodreak(0), -P / 2},
+                 {"right reaction", b.f.stodreak(1), -P / 2},
+                 {"shear in the left half", b.V(1), P / 2},
+                 {"shear in the right half", b.V(5), -P / 2},
+                 {"midspan deflection", b.w(3), P * std::pow(L, 3) / 192 / EI},
+             };
+         }},
+        {"cantilever of 3 m, 10 kN at the tip",
+         // The right-cantilever command turns the only span into a
+         // cantilever and clamps the left end. M = -P (L - x), V = P, tip
+         // deflection PL3 / 3EI, w(x) = P x2 (3L - x) / 6EI.
+         [] {
+             Balk b({3});
+             b.kommando(&Form1::konsh_Click);
+             b.punktlast(10, 3);
+             b.berakna();
+             const double P = 10, L = 3;
+             return std::vector<Varde>{
+                 {"moment at the clamp", b.M(0), -P * L},
+                 {"clamping moment", b.f.inspmom(0), -P * L},
+                 {"moment at mid-length", b.M(1.5), -P * 1.5},
+                 {"shear", b.V(1.5), P},
+                 {"reaction", b.f.stodreak(0), -P},
+                 {"tip deflection", b.w(3), P * std::pow(L, 3) / 3 / EI},
+                 {"deflection at mid-length", b.w(1.5), P * 1.5 * 1.5 * (3 * L - 1.5) / 6 / EI},
+             };
+         }},
+        {"span of 6 m with an overhang of 2 m, 10 kN at the tip",
+         // M over the root -Pa = -20, falling linearly to 0 at the far end;
+         // root reaction P (L + a) / L, far end P a / L downward. Tip
+         // deflection P a2 (L + a) / 3EI; the span lifts at its middle by
+         // |M| L2 / 16 EI.
+         [] {
+             Balk b({6, 2});
+             b.kommando(&Form1::konsh_Click);
+             b.punktlast(10, 8);
+             b.berakna();
+             const double P = 10, L = 6, a = 2;
+             return std::vector<Varde>{
+                 {"moment over the root", b.f.momstod(1), -P * a},
+                 {"moment line over the root", b.M(6), -P * a},
+                 {"moment at midspan", b.M(3), -P * a / 2},
+                 {"root reaction", b.f.stodreak(1), -P * (L + a) / L},
+                 {"far-end reaction", b.f.stodreak(0), P * a / L},
+                 {"shear in the span", b.V(3), -P * a / L},
+                 {"shear on the overhang", b.V(7), P},
+                 {"tip deflection", b.w(8), P * a * a * (L + a) / 3 / EI},
+                 {"midspan deflection", b.w(3), -P * a * L * L / 16 / EI},
+             };
+         }},
+        {"span of 6 m, trapezoidal load 4 to 10 kN/m",
+         // q(x) = 4 + x. R0 = 4*6/2 + 6*6/6 = 18, R1 = 12 + 12 = 24.
+         // V = 18 - 4x - x2/2, M = 18x - 2x2 - x3/6, M(3) = 31.5. Midspan
+         // deflection: the uniform part 5 qL4/384EI and the triangle half of
+         // that of a uniform load of its peak, 5 qL4 / 768 EI.
+         [] {
+             Balk b({6});
+             b.kommando(&Form1::trap_Click, "4 10");
+             b.berakna();
+             auto V = [](double x) { return 18 - 4 * x - x * x / 2; };
+             auto M = [](double x) { return 18 * x - 2 * x * x - x * x * x / 6; };
+             return std::vector<Varde>{
+                 {"left reaction", b.f.stodreak(0), -18},
+                 {"right reaction", b.f.stodreak(1), -24},
+                 {"moment at 2 m", b.M(2), M(2)},
+                 {"midspan moment", b.M(3), M(3)},
+                 {"shear at 1 m", b.V(1), V(b.mitt(1))},
+                 {"shear at 5 m", b.V(5), V(b.mitt(5))},
+                 {"midspan deflection", b.w(3), 5 * 4 * std::pow(6, 4) / 384 / EI + 5 * 6 * std::pow(6, 4) / 768 / EI},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
+
+// Springs, settlements and frame legs, typed with the support commands.
+TEST(Verifiering, SpringsSettlementsAndFrameLegs) {
+    const std::vector<Fall> fall = {
+        {"two spans of 5 m, uniform 10 kN/m, spring of 1 mm/kN at the middle support",
+         // One redundant, the middle support force R. The primary beam of
+         // 10 m sags 5 q l4 / 384 EI at its middle, a unit force there gives
+         // l3 / 48 EI, and the spring gives way by c R:
+         // R (l3/48EI + c) = 5 q l4/384EI, R = 59.64 kN.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::trap_Click, "10");
+             b.kommando(&Form1::sprin_Click, "1 1");
+             EXPECT_DOUBLE_EQ(b.f.stodpost(1, 1), 0.001);
+             b.berakna();
+             const double q = 10, l = 10, c = 0.001;
+             const double R = 5 * q * std::pow(l, 4) / 384 / EI / (std::pow(l, 3) / 48 / EI + c);
+             const double R0 = (q * l - R) / 2;
+             return std::vector<Varde>{
+                 {"middle reaction", b.f.stodreak(1), -R},
+                 {"end reaction", b.f.stodreak(0), -R0},
+                 {"spring compression", b.w(5), R * c},
+                 {"moment over the spring", b.M(5), R0 * 5 - q * 5 * 5 / 2},
+                 {"moment at 2 m", b.M(2), R0 * 2 - q * 2 * 2 / 2},
+             };
+         }},
+        {"two spans of 5 m without load, middle support settles 10 mm",
+         // The settlement Δ needs the force 48 EI Δ / l3 (l = 10 m) pulling the
+         // beam down at the middle; the moment there is 3 EI Δ / L2 (L = 5 m),
+         // sagging.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::stdfrsk_Click, "1 10");
+             EXPECT_DOUBLE_EQ(b.f.stodpost(2, 1), 0.01);
+             b.berakna();
+             const double d = 0.01, L = 5;
+             const double R = 48 * EI * d / std::pow(2 * L, 3);
+             return std::vector<Varde>{
+                 {"middle support force", b.f.stodreak(1), R},
+                 {"end reaction", b.f.stodreak(0), -R / 2},
+                 {"moment at the middle support", b.M(5), 3 * EI * d / L / L},
+                 {"moment at 2.5 m", b.M(2.5), 1.5 * EI * d / L / L},
+                 {"deflection at the middle support", b.w(5), d},
+             };
+         }},
+        {"span of 6 m, uniform 10 kN/m, frame legs of 4 m with pinned feet at both ends",
+         // A leg of length h with a pinned foot resists the rotation of its
+         // top with 3 EI / h; the program keeps the flexibility 0.333 h / EI.
+         // Symmetric: the end rotation of the simple span qL3/24EI less
+         // M L / 2EI from the two end moments equals M c:
+         // M = (qL3/24EI) / (c + L/2EI) = 20.78 kNm. The left leg turns the
+         // beam counter-clockwise, the right one clockwise. Midspan moment
+         // qL2/8 - M, deflection 5qL4/384EI - M L2/8EI.
+         [] {
+             Balk b({6});
+             b.kommando(&Form1::trap_Click, "10");
+             b.kommando(&Form1::ben_Click, "0-1 4 1000");
+             EXPECT_DOUBLE_EQ(b.f.stodpost(3, 0), 0.333 * 4 / 1000);
+             b.berakna();
+             const double q = 10, L = 6, c = 0.333 * 4 / EI;
+             const double M = q * L * L * L / 24 / EI / (c + L / 2 / EI);
+             return std::vector<Varde>{
+                 {"left end moment", b.M(0), -M},
+                 {"right end moment", b.M(6), -M},
+                 {"left leg moment", b.f.inspmom(0), -M},
+                 {"right leg moment", b.f.inspmom(1), M},
+                 {"midspan moment", b.M(3), q * L * L / 8 - M},
+                 {"left reaction", b.f.stodreak(0), -q * L / 2},
+                 {"right reaction", b.f.stodreak(1), -q * L / 2},
+                 {"midspan deflection", b.w(3), 5 * q * std::pow(L, 4) / 384 / EI - M * L * L / 8 / EI},
+             };
+         }},
+        {"two spans of 5 m, 10 kN/m on the first, frame leg of 4 m fixed at its foot under the middle",
+         // A leg fixed at its foot: 4 EI / h, kept as 0.25 h / EI. Slope
+         // deflection with the node rotation θ (clockwise): the loaded span,
+         // pinned at its far end, gives 3EIθ/L + qL2/8 at the node, the other
+         // span 3EIθ/L, the leg θ/c; their sum is 0:
+         // θ = -(qL2/8) / (6EI/L + 1/c). The beam hogs by 3EIθ/L + qL2/8 =
+         // 22.73 left of the node and by 3EI|θ|/L = 8.52 right of it; the leg
+         // puts the difference on the beam clockwise. R0 = qL/2 - 22.73/L,
+         // R2 = 8.52/L downward.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::trap_Click, "10 0 5");
+             b.kommando(&Form1::ben_Click, "1 -4 1000");
+             EXPECT_DOUBLE_EQ(b.f.stodpost(3, 1), 0.25 * 4 / 1000);
+             b.berakna();
+             const double q = 10, L = 5, c = 0.25 * 4 / EI;
+             const double theta = -(q * L * L / 8) / (6 * EI / L + 1 / c);
+             const double Mv = 3 * EI * theta / L + q * L * L / 8, Mh = -3 * EI * theta / L;
+             const double R0 = q * L / 2 - Mv / L, R2 = Mh / L;
+             return std::vector<Varde>{
+                 {"support moment", b.f.momstod(1), -Mv},
+                 {"leg moment", b.f.inspmom(1), Mv - Mh},
+                 {"moment at 2.5 m", b.M(2.5), R0 * 2.5 - q * 2.5 * 2.5 / 2},
+                 {"moment at 7.5 m", b.M(7.5), -Mh / 2},
+                 {"reaction 0", b.f.stodreak(0), -R0},
+                 {"reaction 1", b.f.stodreak(1), -(q * L - R0 + R2)},
+                 {"reaction 2", b.f.stodreak(2), R2},
+                 {"shear in the second span", b.V(7.5), Mh / L},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
+
+// Load groups in the line-load grid: the load cases with their partial
+// coefficients and the pattern loading of the free loads into the envelopes.
+TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
+    const std::vector<Fall> fall = {
+        {"two spans of 5 m, permanent row of 10 kN/m (group 0)",
+         // The one case is the permanent rows alone, with the coefficient
+         // 1.15 of that case: support moment -qL2/8, largest span moment
+         // 9/128 qL2 at 3/8 L, end reactions 3/8 qL, middle 10/8 qL.
+         [] {
+             Balk b({5, 5});
+             b.linjerad(1, 0, 10, 0, 0, 10);
+             b.berakna();
+             EXPECT_EQ(b.f.gammaege, 1.15);
+             const double q = 10 * 1.15, L = 5;
+             return std::vector<Varde>{
+                 {"hogging envelope at the support", b.f.mmin(b.punkt(5)), -q * L * L / 8},
+                 {"support moment", b.f.msmin(1), -q * L * L / 8},
+                 {"sagging envelope at 3/8 L", b.f.mmax(b.punkt(3 * L / 8)), 9 * q * L * L / 128},
+                 {"end reaction", b.f.rmax(0), -3 * q * L / 8},
+                 {"middle reaction", b.f.rmax(1), -10 * q * L / 8},
+             };
+         }},
+        {"three spans of 5 m, free load of 10 kN/m (group 1) placed span by span",
+         // With "Rörlig last i brottstadie" the free load is placed on the
+         // spans that do the most harm, with the main coefficient 1.3.
+         // Three-moment equations 4 M1 + M2 = -(qL2/4)(a1 + a2), M1 + 4 M2 =
+         // -(qL2/4)(a2 + a3), ai = 1 for a loaded span. Spans 1 and 3:
+         // M1 = M2 = -0.05 qL2, end-span maximum 0.45^2/2 qL2 at 0.45 L, the
+         // middle span hogs -0.05 qL2 throughout. Span 2 alone: middle-span
+         // maximum 0.075 qL2. Spans 1 and 2: M1 = -7/60 qL2 and the inner
+         // reaction (0.5 + 7/60) + (0.5 + 7/60 - 1/30) = 1.2 qL.
+         [] {
+             Balk b({5, 5, 5});
+             b.f.gridrörlig.setChecked(true);
+             b.linjerad(1, 1, 0, 10, 0, 15);
+             b.berakna();
+             EXPECT_EQ(b.f.gammah, 1.3);
+             const double q = 10 * 1.3, L = 5, qL2 = q * L * L;
+             return std::vector<Varde>{
+                 {"end-span sagging envelope", b.f.mmax(b.punkt(0.45 * L)), 0.45 * 0.45 / 2 * qL2},
+                 {"middle-span sagging envelope", b.f.mmax(b.punkt(7.5)), 0.075 * qL2},
+                 {"middle-span hogging envelope", b.f.mmin(b.punkt(7.5)), -0.05 * qL2},
+                 {"hogging envelope at support 1", b.f.mmin(b.punkt(5)), -7.0 / 60 * qL2},
+                 {"support moment 1", b.f.msmin(1), -7.0 / 60 * qL2},
+                 {"largest inner reaction", b.f.rmax(1), -1.2 * q * L},
+                 {"largest end reaction", b.f.rmax(0), -0.45 * q * L},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
