@@ -65,6 +65,16 @@ public:
         f.pkmod = -1;
     }
 
+    // A row of the point-load grid: one load of value x area 1 at a1.
+    void punktrad(int r, int grupp, double bunden, double fri, double psi, double a1) {
+        f.Grid2.setRows(std::max(f.Grid2.rows(), r + 3));
+        const std::string celler[] = {std::to_string(grupp), vb::Str(bunden), vb::Str(fri), vb::Str(psi), "1", "",
+                                      vb::Str(a1), "1", "", ""};
+        for (int c = 1; c <= 10; ++c) f.Grid2.setCell(r, c, celler[c - 1]);
+        f.nrader2 = std::max(f.nrader2, r);
+        f.pkmod = -1;
+    }
+
     // Runs the calculation command; it must run to its end without a note.
     void berakna() {
         host.dialogs.messages.clear();
@@ -409,6 +419,166 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
                  {"support moment 1", b.f.msmin(1), -7.0 / 60 * qL2},
                  {"largest inner reaction", b.f.rmax(1), -1.2 * q * L},
                  {"largest end reaction", b.f.rmax(0), -0.45 * q * L},
+             };
+         }},
+        {"two spans of 5 m, permanent 10 kN/m (group 0) and free 10 kN/m (group 1) placed span by span",
+         // Case of group 1: the permanent row with 1.0, the free row with 1.3
+         // where it harms. Both spans loaded: support moment -(g + p) L2/8,
+         // middle reaction 1.25 (g + p) L. The free load on span 1 alone:
+         // three-moment 4 M1 = -(g (1 + 1) + p) L2/4, R0 = (g + p) L/2 +
+         // M1/L, span maximum R0^2 / 2 (g + p) at R0 / (g + p). The case of
+         // group 0 (1.15 g) lies inside these.
+         [] {
+             Balk b({5, 5});
+             b.f.gridrörlig.setChecked(true);
+             b.linjerad(1, 0, 10, 0, 0, 10);
+             b.linjerad(2, 1, 0, 10, 0, 10);
+             b.berakna();
+             const double g = 10 * 1.0, p = 10 * 1.3, L = 5;
+             const double M1 = -(2 * g + p) * L * L / 16, R0 = (g + p) * L / 2 + M1 / L;
+             return std::vector<Varde>{
+                 {"support moment", b.f.msmin(1), -(g + p) * L * L / 8},
+                 {"hogging envelope at the support", b.f.mmin(b.punkt(5)), -(g + p) * L * L / 8},
+                 {"middle reaction", b.f.rmax(1), -1.25 * (g + p) * L},
+                 {"end reaction", b.f.rmax(0), -R0},
+                 {"span maximum", b.f.mmax(b.punkt(R0 / (g + p))), R0 * R0 / 2 / (g + p)},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
+
+// A left cantilever, a hinge, point moments, and a spring and a settlement
+// at an end support, which the support commands turn into an interior
+// support behind a hidden span.
+TEST(Verifiering, CantileversHingesMomentsAndEndSupports) {
+    const std::vector<Fall> fall = {
+        {"left cantilever of 2 m on a span of 6 m, uniform 10 kN/m",
+         // Root moment -q a2/2 = -20. The far support takes 80 (4 - 2) / 6 =
+         // 26.67, the root the rest. The span (end moment 20 at the root)
+         // turns at the root by qL3/24EI - M L/3EI = 0.05, which lifts the
+         // tip by 0.05 a; the cantilever itself bends q a4/8EI down.
+         [] {
+             Balk b({2, 6});
+             b.kommando(&Form1::konsv_Click);
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const double q = 10, a = 2, L = 6, spets = b.f.vkonsl, rot = spets + a;
+             const double Rf = q * (a + L) * ((a + L) / 2 - a) / L;
+             const double theta = q * L * L * L / 24 / EI - q * a * a / 2 * L / 3 / EI;
+             return std::vector<Varde>{
+                 {"root moment", b.f.momstod(1), -q * a * a / 2},
+                 {"moment line at the root", b.M(rot), -q * a * a / 2},
+                 {"moment at mid-cantilever", b.M(spets + 1), -q * 1 * 1 / 2},
+                 {"root reaction", b.f.stodreak(1), -(q * (a + L) - Rf)},
+                 {"far reaction", b.f.stodreak(2), -Rf},
+                 {"tip deflection", b.w(spets), q * std::pow(a, 4) / 8 / EI - theta * a},
+             };
+         }},
+        {"two spans of 6 m, hinge 1.5 m into the second, uniform 10 kN/m",
+         // The suspended part of 4.5 m hangs on the hinge with q 4.5/2 = 22.5.
+         // The left part, with its overhang of 1.5 m: R1 6 = 10 7.5 3.75 +
+         // 22.5 7.5, R1 = 75, R0 = 22.5, support moment -(q 1.5^2/2 +
+         // 22.5 1.5) = -45; the suspended part peaks at q 4.5^2/8.
+         [] {
+             Balk b({6, 6});
+             b.kommando(&Form1::leds_Click, "7.5");
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const double q = 10;
+             return std::vector<Varde>{
+                 {"reaction 0", b.f.stodreak(0), -22.5},
+                 {"reaction 1", b.f.stodreak(1), -75},
+                 {"reaction 2", b.f.stodreak(2), -22.5},
+                 {"support moment", b.f.momstod(1), -45},
+                 {"moment at 3 m", b.M(3), 22.5 * 3 - q * 9 / 2},
+                 {"suspended span", b.M(9.75), q * 4.5 * 4.5 / 8},
+                 {"shear right of the hinge", b.V(7.6), 22.5 - q * (b.mitt(7.6) - 7.5)},
+             };
+         }},
+        {"span of 6 m, clockwise point moment of 10 kNm at 2 m",
+         // The moment line rises by 10 at the moment. M(L) = 0 gives the
+         // left reaction -M0/L: the left support pulls down by 10/6, the right
+         // pushes up by as much; M = -x 10/6 left of it, +10 - x 10/6 right.
+         [] {
+             Balk b({6});
+             EXPECT_TRUE(b.f.lagrpmom(Lastblock::vanlig, 10, 2));
+             forbered(b.f);
+             b.berakna();
+             const double M0 = 10, L = 6;
+             return std::vector<Varde>{
+                 {"left reaction", b.f.stodreak(0), M0 / L},
+                 {"right reaction", b.f.stodreak(1), -M0 / L},
+                 {"moment at 1 m", b.M(1), -M0 / L},
+                 {"moment at 4 m", b.M(4), M0 - 4 * M0 / L},
+                 {"shear", b.V(3), -M0 / L},
+             };
+         }},
+        {"two spans of 5 m, uniform 10 kN/m, spring of 1 mm/kN under the left end",
+         // One redundant, the middle support force X, on the primary beam of
+         // l = 10 m resting on the spring and the right support. Under q the
+         // middle sags 5ql4/384EI plus half the spring's 50c; a unit X lifts
+         // it by l3/48EI plus c/4: X = (5ql4/384EI + 25c) / (l3/48EI + c/4).
+         // Each end takes 50 - X/2.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::trap_Click, "10");
+             b.kommando(&Form1::sprin_Click, "0 1");
+             EXPECT_EQ(b.f.vkons, -1);
+             b.berakna();
+             const double q = 10, l = 10, c = 0.001;
+             const double X = (5 * q * std::pow(l, 4) / 384 / EI + 25 * c) / (std::pow(l, 3) / 48 / EI + c / 4);
+             const double R = q * l / 2 - X / 2;
+             const int v = -b.f.vkons;  // the element of support 0
+             return std::vector<Varde>{
+                 {"spring reaction", b.f.stodreak(v), -R},
+                 {"middle reaction", b.f.stodreak(v + 1), -X},
+                 {"right reaction", b.f.stodreak(v + 2), -R},
+                 {"spring compression", b.w(b.f.stodx(v)), R * c},
+                 {"moment at the middle support", b.M(b.f.stodx(v + 1)), R * 5 - q * 25 / 2},
+             };
+         }},
+        {"two spans of 5 m without load, left end support settles 10 mm",
+         // The primary beam of l = 10 m tilts: its middle drops Δ/2, which the
+         // middle support takes back with X l3/48EI = Δ/2, X = 24 EI Δ / l3
+         // pushing up; the support moment is -X l/4, the ends pull down X/2.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::stdfrsk_Click, "0 10");
+             b.berakna();
+             const double d = 0.01, l = 10, X = 24 * EI * d / std::pow(l, 3);
+             const int v = -b.f.vkons;
+             return std::vector<Varde>{
+                 {"middle reaction", b.f.stodreak(v + 1), -X},
+                 {"settling end", b.f.stodreak(v), X / 2},
+                 {"other end", b.f.stodreak(v + 2), X / 2},
+                 {"moment at the middle support", b.M(b.f.stodx(v + 1)), -X * l / 4},
+                 {"settlement", b.w(b.f.stodx(v)), d},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
+
+// Point loads of two load groups in the point-load grid: each case takes
+// its main group with 1.3 and the other group's free value with its
+// combination factor; the envelope keeps the worse case.
+TEST(Verifiering, PointLoadGroupsWithCombinationFactors) {
+    const std::vector<Fall> fall = {
+        {"span of 6 m, free 10 kN (group 1) and free 20 kN (group 2) at midspan, psi 0.5",
+         // Case of group 2: 1.3 20 + 0.5 10 = 31 kN; of group 1: 1.3 10 +
+         // 0.5 20 = 23 kN; of group 0: nothing. Midspan moment P L/4.
+         [] {
+             Balk b({6});
+             b.punktrad(1, 1, 0, 10, 0.5, 3);
+             b.punktrad(2, 2, 0, 20, 0.5, 3);
+             b.berakna();
+             const double P = 1.3 * 20 + 0.5 * 10;
+             return std::vector<Varde>{
+                 {"sagging envelope at midspan", b.f.mmax(b.punkt(3)), P * 6 / 4},
+                 {"sagging envelope at 1.5 m", b.f.mmax(b.punkt(1.5)), P / 2 * 1.5},
+                 {"largest reaction", b.f.rmax(0), -P / 2},
+                 {"shear envelope", b.f.vmax(b.intervall(1)), P / 2},
              };
          }},
     };
