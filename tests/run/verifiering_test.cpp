@@ -584,3 +584,63 @@ TEST(Verifiering, PointLoadGroupsWithCombinationFactors) {
     };
     provaFallen(fall);
 }
+
+// Shear deformations, with a given section of EI 2000 kNm2 and GA 500 kN:
+// the menu option adds the shear term V/GA to the slope, and nothing
+// without it.
+TEST(Verifiering, ShearDeformationsOnAndOff) {
+    auto sektion = [](Balk& b, bool skjuv) {
+        b.host.dialogs.inputs.push_back("2000 500");
+        b.f.valdkod = 0;
+        std::string nyckel = "EI";
+        b.f.profval(nyckel);
+        b.f.skjuv.setChecked(skjuv);
+    };
+    const double EIs = 2000, GA = 500;
+    const std::vector<Fall> fall = {
+        {"span of 6 m, 10 kN at midspan, shear deformations off",
+         // Bending alone: PL3 / 48 EI; the moment PL/4.
+         [&] {
+             Balk b({6});
+             sektion(b, false);
+             b.punktlast(10, 3);
+             b.berakna();
+             return std::vector<Varde>{
+                 {"midspan moment", b.M(3), 10 * 6 / 4.0},
+                 {"midspan deflection", b.w(3), 10 * 216 / 48 / EIs},
+             };
+         }},
+        {"span of 6 m, 10 kN at midspan, shear deformations on",
+         // The shear P/2 over half the span adds (P/2)(L/2)/GA = PL/4GA.
+         [&] {
+             Balk b({6});
+             sektion(b, true);
+             b.punktlast(10, 3);
+             b.berakna();
+             return std::vector<Varde>{
+                 {"midspan moment", b.M(3), 10 * 6 / 4.0},
+                 {"midspan deflection", b.w(3), 10 * 216 / 48 / EIs + 10 * 6 / 4 / GA},
+                 {"deflection at 1.5 m", b.w(1.5), 10 * 1.5 * (3 * 36 - 4 * 1.5 * 1.5) / 48 / EIs + 5 * 1.5 / GA},
+             };
+         }},
+        {"two spans of 5 m, uniform 10 kN/m, shear deformations on",
+         // The primary beam of l = 10 m sags 5ql4/384EI + ql2/8GA at its
+         // middle; a unit force there gives l3/48EI + l/4GA. The middle
+         // support takes their ratio, less than the 1.25 qL of bending alone.
+         [&] {
+             Balk b({5, 5});
+             sektion(b, true);
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const double q = 10, l = 10;
+             const double R = (5 * q * std::pow(l, 4) / 384 / EIs + q * l * l / 8 / GA) /
+                              (std::pow(l, 3) / 48 / EIs + l / 4 / GA);
+             return std::vector<Varde>{
+                 {"middle reaction", b.f.stodreak(1), -R},
+                 {"end reaction", b.f.stodreak(0), -(q * l - R) / 2},
+                 {"support moment", b.f.momstod(1), (q * l - R) / 2 * 5 - q * 25 / 2},
+             };
+         }},
+    };
+    provaFallen(fall);
+}
