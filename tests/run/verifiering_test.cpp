@@ -402,8 +402,9 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
          // -(qL2/4)(a2 + a3), ai = 1 for a loaded span. Spans 1 and 3:
          // M1 = M2 = -0.05 qL2, end-span maximum 0.45^2/2 qL2 at 0.45 L, the
          // middle span hogs -0.05 qL2 throughout. Span 2 alone: middle-span
-         // maximum 0.075 qL2. Spans 1 and 2: M1 = -7/60 qL2 and the inner
-         // reaction (0.5 + 7/60) + (0.5 + 7/60 - 1/30) = 1.2 qL.
+         // maximum 0.075 qL2. Spans 1 and 2: M1 = -7/60 qL2, M2 = -1/30 qL2,
+         // the shears beside support 1 (0.5 + 7/60) qL and (0.5 + 7/60 -
+         // 1/30) qL, the largest there, and the inner reaction their sum 1.2 qL.
          [] {
              Balk b({5, 5, 5});
              b.f.gridrörlig.setChecked(true);
@@ -419,6 +420,52 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
                  {"support moment 1", b.f.msmin(1), -7.0 / 60 * qL2},
                  {"largest inner reaction", b.f.rmax(1), -1.2 * q * L},
                  {"largest end reaction", b.f.rmax(0), -0.45 * q * L},
+                 {"shear envelope left of support 1", b.f.vmin(b.intervall(4.99)),
+                  (0.5 - 7.0 / 60) * q * L - q * b.mitt(4.99)},
+                 {"largest shear left of support 1", b.f.rbrmax(1), (0.5 + 7.0 / 60) * q * L},
+                 {"largest shear right of support 1", b.f.rbrmin(1), (0.5 + 7.0 / 60 - 1.0 / 30) * q * L},
+             };
+         }},
+        {"span of 6 m with an overhang of 2 m, free load of 10 kN/m (group 1) placed span by span",
+         // With 1.3: the root hogs -q a2/2 whatever the span carries; the
+         // span alone sags qL2/8; the overhang alone lifts the far end by
+         // q a2 / 2L; both loaded load the root most, q (L + a)2 / 2L.
+         [] {
+             Balk b({6, 2});
+             b.kommando(&Form1::konsh_Click);
+             b.f.gridrörlig.setChecked(true);
+             b.linjerad(1, 1, 0, 10, 0, 8);
+             b.berakna();
+             const double q = 10 * 1.3, L = 6, a = 2;
+             return std::vector<Varde>{
+                 {"root moment", b.f.msmin(1), -q * a * a / 2},
+                 {"hogging envelope over the root", b.f.mmin(b.punkt(6)), -q * a * a / 2},
+                 {"sagging envelope at midspan", b.f.mmax(b.punkt(3)), q * L * L / 8},
+                 {"largest root reaction", b.f.rmax(1), -q * (L + a) * (L + a) / 2 / L},
+                 {"largest uplift at the far end", b.f.rmin(0), q * a * a / 2 / L},
+                 {"largest far-end reaction", b.f.rmax(0), -q * L / 2},
+             };
+         }},
+        {"two spans of 5 m on a frame leg of 4 m fixed at its foot, free load of 10 kN/m (group 1)",
+         // With 1.3. Both spans loaded: symmetric, the leg takes nothing and
+         // the support hogs -qL2/8. One span loaded: the slope deflection of
+         // the direct-load case above, θ = -(qL2/8) / (6EI/L + 1/c); the leg
+         // takes the difference of the beam moments either side, and the
+         // loaded span peaks at R0^2 / 2q with R0 = qL/2 - (3EIθ/L + qL2/8)/L.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::ben_Click, "1 -4 1000");
+             b.f.gridrörlig.setChecked(true);
+             b.linjerad(1, 1, 0, 10, 0, 10);
+             b.berakna();
+             const double q = 10 * 1.3, L = 5, c = 0.25 * 4 / EI;
+             const double theta = -(q * L * L / 8) / (6 * EI / L + 1 / c);
+             const double Mv = 3 * EI * theta / L + q * L * L / 8, Mh = -3 * EI * theta / L;
+             const double R0 = q * L / 2 - Mv / L;
+             return std::vector<Varde>{
+                 {"support moment", b.f.msmin(1), -q * L * L / 8},
+                 {"largest leg moment", std::abs(b.f.inspmax(1)), Mv - Mh},
+                 {"span maximum", b.f.mmax(b.punkt(R0 / q)), R0 * R0 / 2 / q},
              };
          }},
         {"two spans of 5 m, permanent 10 kN/m (group 0) and free 10 kN/m (group 1) placed span by span",
