@@ -45,6 +45,13 @@ public:
         forbered(f);
     }
 
+    // A beam whose spans are typed through the menu "&Nya spännvidder".
+    explicit Balk(const std::string& spannvidder) {
+        f.lutcos = 1;
+        f.jalpkor = 3;
+        kommando(&Form1::nyaspv_Click, spannvidder);
+    }
+
     // A command that asks one question, answered with `svar`.
     void kommando(void (Form1::*handler)(), const std::string& svar = "") {
         if (!svar.empty()) host.dialogs.inputs.push_back(svar);
@@ -500,6 +507,22 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
 // support behind a hidden span.
 TEST(Verifiering, CantileversHingesMomentsAndEndSupports) {
     const std::vector<Fall> fall = {
+        {"cantilever of 3 m, 10 kN at the tip, on a span typed through the menu",
+         // The menu's span command leaves the hinge divisor as it was, unset
+         // in a new session; the tip must still part the cantilever from its
+         // dummy stretch: -PL at the clamp, PL3/3EI at the tip.
+         [] {
+             Balk b(std::string("3"));
+             b.kommando(&Form1::konsh_Click);
+             b.punktlast(10, 3);
+             b.berakna();
+             const double P = 10, L = 3;
+             return std::vector<Varde>{
+                 {"moment at the clamp", b.M(0), -P * L},
+                 {"reaction", b.f.stodreak(0), -P},
+                 {"tip deflection", b.w(3), P * std::pow(L, 3) / 3 / EI},
+             };
+         }},
         {"left cantilever of 2 m on a span of 6 m, uniform 10 kN/m",
          // Root moment -q a2/2 = -20. The far support takes 80 (4 - 2) / 6 =
          // 26.67, the root the rest. The span (end moment 20 at the root)
