@@ -181,6 +181,43 @@ TEST(Verifiering, BeamsUnderDirectLoads) {
                  {"moment at 2 m", b.M(2), R0 * 2 - q * 2 * 2 / 2},
              };
          }},
+        {"two spans 4 + 6 m, 20 kN at the middle of the first, 10 kN right over the middle support",
+         // Three-moment equation for a point load at a in span 1 (b = L1 - a):
+         // 2 M1 (L1 + L2) = -P a (L1^2 - a^2) / L1 = -120, M1 = -6. R0 = P b/L1
+         // + M1/L1 = 8.5; the far end pulls down by |M1|/L2 = 1. The load over
+         // the support goes straight into it and bends nothing.
+         [] {
+             Balk b({4, 6});
+             b.punktlast(20, 2);
+             b.punktlast(10, 4);
+             b.berakna();
+             const double P = 20, M1 = -P * 2 * (16 - 4) / 4 / (2 * 10), R0 = P / 2 + M1 / 4, R2 = M1 / 6;
+             return std::vector<Varde>{
+                 {"support moment", b.f.momstod(1), M1},
+                 {"moment under the load", b.M(2), R0 * 2},
+                 {"moment in span 2", b.M(7), M1 / 2},
+                 {"reaction 0", b.f.stodreak(0), -R0},
+                 {"reaction 1", b.f.stodreak(1), -(P - R0 - R2) - 10},
+                 {"reaction 2", b.f.stodreak(2), -R2},
+                 {"shear in span 2", b.V(7), -M1 / 6},
+             };
+         }},
+        {"span of 5 m, uniform 10 kN/m: the deflection file",
+         // The run writes the deflection line in 21 rows of x and y in mm, y
+         // upwards; the middle row is midspan, -5qL4/384EI.
+         [] {
+             Balk b({5});
+             b.kommando(&Form1::trap_Click, "10");
+             b.berakna();
+             const auto rader = b.host.files.readLines("c:\\dudidor\\veltrum\\nedböjning.txt");
+             EXPECT_EQ(rader.size(), 21u);
+             const std::string mitt = rader.size() > 10 ? rader[10] : "";
+             const double x = vb::Val(mitt), y = vb::Val(mitt.substr(std::min(mitt.size(), mitt.find(' ', 1))));
+             return std::vector<Varde>{
+                 {"x of the middle row (mm)", x, 2500},
+                 {"midspan deflection (mm, upwards)", y, -1000 * 5 * 10 * std::pow(5, 4) / 384 / EI},
+             };
+         }},
         {"fixed-fixed span of 6 m, 10 kN at midspan",
          // Beam tables: end moments -PL/8, midspan +PL/8, reactions P/2,
          // midspan deflection PL3 / 192 EI. The left clamp puts a counter-
