@@ -337,6 +337,23 @@ TEST(Verifiering, SpringsSettlementsAndFrameLegs) {
                  {"moment at 2 m", b.M(2), R0 * 2 - q * 2 * 2 / 2},
              };
          }},
+        {"two spans of 5 m, 10 kN right over a spring of 1 mm/kN at the middle support",
+         // The load sits on the spring: the primary beam of 10 m deflects
+         // P l3/48EI under it, so the spring takes R = P (l3/48EI) / (l3/48EI
+         // + c) and the beam carries the rest to its ends.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::sprin_Click, "1 1");
+             b.punktlast(10, 5);
+             b.berakna();
+             const double P = 10, d1 = std::pow(10.0, 3) / 48 / EI, c = 0.001, R = P * d1 / (d1 + c);
+             return std::vector<Varde>{
+                 {"spring reaction", b.f.stodreak(1), -R},
+                 {"end reaction", b.f.stodreak(0), -(P - R) / 2},
+                 {"spring compression", b.w(5), R * c},
+                 {"moment over the spring", b.M(5), (P - R) / 2 * 5},
+             };
+         }},
         {"two spans of 5 m without load, middle support settles 10 mm",
          // The settlement Δ needs the force 48 EI Δ / l3 (l = 10 m) pulling the
          // beam down at the middle; the moment there is 3 EI Δ / L2 (L = 5 m),
@@ -686,6 +703,24 @@ TEST(Verifiering, PointLoadGroupsWithCombinationFactors) {
                  {"sagging envelope at 1.5 m", b.f.mmax(b.punkt(1.5)), P / 2 * 1.5},
                  {"largest reaction", b.f.rmax(0), -P / 2},
                  {"shear envelope", b.f.vmax(b.intervall(1)), P / 2},
+             };
+         }},
+        {"two spans of 5 m, permanent 10 kN (group 0) right over a spring of 1 mm/kN",
+         // With 1.15: the spring takes R = P (l3/48EI) / (l3/48EI + c) of
+         // the load, the ends the rest; the shears beside the support are
+         // taken outside the load, (P - R)/2 on either side.
+         [] {
+             Balk b({5, 5});
+             b.kommando(&Form1::sprin_Click, "1 1");
+             b.punktrad(1, 0, 10, 0, 1, 5);
+             b.berakna();
+             const double P = 10 * 1.15, d1 = std::pow(10.0, 3) / 48 / EI, c = 0.001, R = P * d1 / (d1 + c);
+             return std::vector<Varde>{
+                 {"spring reaction", b.f.rmax(1), -R},
+                 {"end reaction", b.f.rmax(0), -(P - R) / 2},
+                 {"moment over the spring", b.f.mmax(b.punkt(5)), (P - R) / 2 * 5},
+                 {"shear left of the spring", b.f.rbrmax(1), (P - R) / 2},
+                 {"shear right of the spring", b.f.rbrmin(1), (P - R) / 2},
              };
          }},
     };
