@@ -1,8 +1,9 @@
 // The numbers of the calculation command checked end to end against hand
-// calculation and beam tables: a beam set up as a user sets it up, loads
+// calculation and beam tables: the spans typed on the input line (or through
+// the span menu), supports, ends and hinges given with their commands, loads
 // typed through the load commands (or stored in the direct-load records, as
-// the point-load command stores them), the run started by the calculation
-// command, and the moments, shears, reactions and deflections it leaves
+// the point-load command stores them) or filled into the load grids, the run
+// started by the calculation command, and the moments, shears, reactions and deflections it leaves
 // compared within 0.5 % (1200 calculation divisions).
 //
 // Every beam has the stiffness of a beam without sections, EI = 1000 kNm2.
@@ -38,11 +39,14 @@ struct Varde {
 // A beam and its loads, run by the calculation command.
 class Balk {
 public:
+    // A beam whose span lengths are typed on the input line.
     explicit Balk(std::initializer_list<double> spann) {
-        balk(f, spann);
         f.lutcos = 1;
         f.jalpkor = 3;  // the run hints are no longer shown
-        forbered(f);
+        std::string rad;
+        for (double l : spann) rad += vb::Str(l);
+        host.typeLine(rad);
+        EXPECT_EQ(f.antfack, static_cast<int>(spann.size()));
     }
 
     // A beam whose spans are typed through the menu "&Nya spännvidder".
