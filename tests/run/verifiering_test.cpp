@@ -66,11 +66,12 @@ public:
         ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, p, x, false));
         forbered(f);
     }
-    // A row of the line-load grid over a0..a1 with the widths 1.
-    void linjerad(int r, int grupp, double bunden, double fri, double a0, double a1) {
+    // A row of the line-load grid over a0..a1, by default with the widths 1.
+    void linjerad(int r, int grupp, double bunden, double fri, double a0, double a1, const std::string& b0 = "1",
+                  const std::string& b1 = "1") {
         f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
         const std::string celler[] = {std::to_string(grupp), vb::Str(bunden), vb::Str(fri), "1", "1", "",
-                                      vb::Str(a0), vb::Str(a1), "1", "1"};
+                                      vb::Str(a0), vb::Str(a1), b0, b1};
         for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
         f.nrader1 = std::max(f.nrader1, r);
         f.pkmod = -1;
@@ -458,6 +459,22 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
                  {"sagging envelope at 3/8 L", b.f.mmax(b.punkt(3 * L / 8)), 9 * q * L * L / 128},
                  {"end reaction", b.f.rmax(0), -3 * q * L / 8},
                  {"middle reaction", b.f.rmax(1), -10 * q * L / 8},
+             };
+         }},
+        {"span of 6 m, permanent triangular load peaking at 10 kN/m at midspan (group 0)",
+         // With 1.15: the total W = 1.15 10 6/2 = 34.5 kN, reactions W/2,
+         // midspan moment W L/6; the moment at L/4 is (W/2)(L/4) - (W/8)(L/12).
+         // Midspan deflection W L3 / 60 EI.
+         [] {
+             Balk b({6});
+             b.linjerad(1, 0, 10, 0, 0, 6, "triangulär", "1");
+             b.berakna();
+             const double W = 1.15 * 10 * 6 / 2, L = 6;
+             return std::vector<Varde>{
+                 {"midspan moment", b.f.mmax(b.punkt(3)), W * L / 6},
+                 {"moment at L/4", b.f.mmax(b.punkt(1.5)), W / 2 * L / 4 - W / 8 * L / 12},
+                 {"reaction", b.f.rmax(0), -W / 2},
+                 {"midspan deflection", b.w(3), W * L * L * L / 60 / EI},
              };
          }},
         {"three spans of 5 m, free load of 10 kN/m (group 1) placed span by span",
