@@ -477,6 +477,25 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
                  {"midspan deflection", b.w(3), W * L * L * L / 60 / EI},
              };
          }},
+        {"span of 6 m fixed at the right end, permanent 10 kN/m (group 0)",
+         // With 1.15, the propped cantilever of the beam tables: clamp moment
+         // -qL2/8 (the clamp turns the beam clockwise), reactions 3/8 qL at
+         // the free end and 5/8 qL at the clamp, largest span moment 9/128 qL2
+         // at 3/8 L.
+         [] {
+             Balk b({6});
+             b.kommando(&Form1::insph_Click);
+             b.linjerad(1, 0, 10, 0, 0, 6);
+             b.berakna();
+             const double q = 1.15 * 10, L = 6;
+             return std::vector<Varde>{
+                 {"support moment at the clamp", b.f.msmin(1), -q * L * L / 8},
+                 {"clamping moment", b.f.inspmax(1), q * L * L / 8},
+                 {"reaction at the free end", b.f.rmax(0), -3 * q * L / 8},
+                 {"reaction at the clamp", b.f.rmax(1), -5 * q * L / 8},
+                 {"largest span moment", b.f.mmax(b.punkt(3 * L / 8)), 9 * q * L * L / 128},
+             };
+         }},
         {"three spans of 5 m, free load of 10 kN/m (group 1) placed span by span",
          // With "Rörlig last i brottstadie" the free load is placed on the
          // spans that do the most harm, with the main coefficient 1.3.
