@@ -130,6 +130,21 @@ void provaFallen(const std::vector<Fall>& fall) {
 
 }  // namespace
 
+// The numbers of the Gerber beam of two spans of 6 m with a hinge 1.5 m
+// into the second span under 10 kN/m.
+std::vector<Varde> gerber(Balk& b) {
+    const double q = 10;
+    return std::vector<Varde>{
+        {"reaction 0", b.f.stodreak(0), -22.5},
+        {"reaction 1", b.f.stodreak(1), -75},
+        {"reaction 2", b.f.stodreak(2), -22.5},
+        {"support moment", b.f.momstod(1), -45},
+        {"moment at 3 m", b.M(3), 22.5 * 3 - q * 9 / 2},
+        {"suspended span", b.M(9.75), q * 4.5 * 4.5 / 8},
+        {"shear right of the hinge", b.V(7.6), 22.5 - q * (b.mitt(7.6) - 7.5)},
+    };
+}
+
 // Beams under direct loads typed with the line-load command or stored as
 // point loads.
 TEST(Verifiering, BeamsUnderDirectLoads) {
@@ -649,15 +664,27 @@ TEST(Verifiering, CantileversHingesMomentsAndEndSupports) {
              b.kommando(&Form1::leds_Click, "7.5");
              b.kommando(&Form1::trap_Click, "10");
              b.berakna();
-             const double q = 10;
+             return gerber(b);
+         }},
+        {"two spans of 6 m typed through the menu, hinge 1.5 m into the second, 10 kN at 9.75 m, run twice",
+         // The hinge divisor is unset on spans typed through the menu; the
+         // hinge must still act, and again in the next run. The suspended part
+         // of 4.5 m puts P/2 = 5 on the hinge; the left part with its 1.5 m
+         // overhang: R1 = 5 7.5/6 = 6.25, the far end pulls down by 1.25, the
+         // support hogs -5 1.5. (A continuous beam would hog -P a b (L + a)
+         // / 4L2 = -5.86 at the support: the hinge's absence shows.)
+         [] {
+             Balk b(std::string("6 6"));
+             b.kommando(&Form1::leds_Click, "7.5");
+             b.punktlast(10, 9.75);
+             b.berakna();
+             b.berakna();
              return std::vector<Varde>{
-                 {"reaction 0", b.f.stodreak(0), -22.5},
-                 {"reaction 1", b.f.stodreak(1), -75},
-                 {"reaction 2", b.f.stodreak(2), -22.5},
-                 {"support moment", b.f.momstod(1), -45},
-                 {"moment at 3 m", b.M(3), 22.5 * 3 - q * 9 / 2},
-                 {"suspended span", b.M(9.75), q * 4.5 * 4.5 / 8},
-                 {"shear right of the hinge", b.V(7.6), 22.5 - q * (b.mitt(7.6) - 7.5)},
+                 {"reaction 0", b.f.stodreak(0), 1.25},
+                 {"reaction 1", b.f.stodreak(1), -6.25},
+                 {"reaction 2", b.f.stodreak(2), -5},
+                 {"support moment", b.f.momstod(1), -7.5},
+                 {"moment under the load", b.M(9.75), 5 * 2.25},
              };
          }},
         {"span of 6 m, clockwise point moment of 10 kNm at 2 m",
