@@ -3,8 +3,8 @@
 // the span menu), supports, ends and hinges given with their commands, loads
 // typed through the load commands (or stored in the direct-load records, as
 // the point-load command stores them) or filled into the load grids, the run
-// started by the calculation command, and the moments, shears, reactions and deflections it leaves
-// compared within 0.5 % (1200 calculation divisions).
+// started by the calculation command, and the moments, shears, reactions and
+// deflections it leaves compared within 0.5 % (1200 calculation divisions).
 //
 // Every beam has the stiffness of a beam without sections, EI = 1000 kNm2.
 // Direct loads are analysed unfactored (load factor 1); the load groups of
@@ -16,10 +16,10 @@
 // positive downward, restraint moments on the beam positive clockwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +52,7 @@ public:
     // A beam whose spans are typed through the menu "&Nya spännvidder".
     explicit Balk(const std::string& spannvidder) {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        f.jalpkor = 3;  // the run hints are no longer shown
         kommando(&Form1::nyaspv_Click, spannvidder);
     }
 
