@@ -202,7 +202,6 @@ TEST_F(Punktlast, MovingAndTheTravellingGroups) {
     likaPunkter(rader(-2, 0), {{4, 6}, {11, 6}, {0, 3}});
 }
 
-
 TEST_F(Punktlast, UndoGivesBackTheLoadsAsTheyWereBefore) {
     plast("10 2 4");
     flytta("2 4");
