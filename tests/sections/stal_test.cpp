@@ -421,3 +421,29 @@ TEST_F(Stal, TaperedPlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A welded beam whose height grows from 300 to 600 mm is evaluated at every
+// point: its stiffness follows the height, and it writes no resistance lines.
+TEST_F(Stal, WeldedSectionOfVaryingHeight) {
+    f.antstyv = 0;
+    rad({12, 2000016, 2000016, 8 + 4 / 1e5, 300 + 600 / 1e5, 0, 10});
+    forbered(f);
+    // I of the plates alone, without the welds (about 1 % more).
+    auto ihand = [](double h) {
+        const double hw = h - 32;
+        return 2 * (200 * 16 * 16 * 16 / 12.0 + 200 * 16 * std::pow((h - 16) / 2, 2)) + 8 * hw * hw * hw / 12;
+    };
+    for (int i : {0, 500, 1000}) {
+        const double h = 300 + 300 * i / 1000.0;
+        EXPECT_DOUBLE_EQ(f.hojdpkt(i), h / 1000) << i;
+        EXPECT_NEAR(ei(i), 0.21 * ihand(h) / 1000, 0.02 * 0.21 * ihand(h) / 1000) << i;
+        EXPECT_GT(f.mrdpkt(i), 0) << i;
+    }
+    EXPECT_GT(ei(1000), ei(500));
+    EXPECT_FALSE(har(f.medd(235) + " 1"));
+    for (const std::string& t : rader()) EXPECT_NE(t.rfind(f.medd(405), 0), 0u) << t;
+}
+
+}  // namespace
