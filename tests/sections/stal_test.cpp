@@ -273,6 +273,19 @@ TEST_F(Stal, RectangularHollowSections) {
     EXPECT_GT((300 - 2 * t) / t, 1.14 * std::sqrt(210000 / 355.0));
     EXPECT_EQ(f.tvklpos(500), 3);
     EXPECT_EQ(f.tvklneg(500), 3);
+    // The slender section with a normal force has no utilisation, unless
+    // the case has no point loads.
+    EXPECT_EQ(f.ejutn, 0);
+    for (int utan : {-1, 0}) {
+        host.dialogs.messages.clear();
+        f.nkaktiv = -1;
+        f.utanpunkt = utan;
+        forbered(f);
+        const bool not339 = std::any_of(host.dialogs.messages.begin(), host.dialogs.messages.end(),
+                                        [&](const auto& m) { return m.text == f.medd(339); });
+        EXPECT_EQ(not339, utan == 0);
+        EXPECT_EQ(f.ejutn, utan == 0 ? -1 : 0);
+    }
 }
 
 }  // namespace
