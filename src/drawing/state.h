@@ -17,4 +17,9 @@ struct DrawingState {
     double antmod = 0;
     vb::BArray<float, 0, 64> modx;
     vb::BArray<std::string, 0, 64> modtext;
+    // Text mode: the next click on the drawing anchors a free text at
+    // (textx, texty), drawing units.
+    int fritextlage = 0;
+    double textx = 0, texty = 0;
+    int dragnr = 0;  // the point-load marker being dragged
 };

@@ -66,13 +66,11 @@ bool Form1::konstantstyvhet() {
 
 bool Form1::andraordning() {
     // The iteration pins both ends (a right cantilever becomes a pinned
-    // beam of twice its length) and loads the beam with the analysis's unit
-    // parabola; the user's beam ends, parabolic loads and stiffness line are
+    // beam of twice its length); the user's beam ends and stiffness line are
     // given back afterwards.
-    const int vinsp0 = vinsp, hinsp0 = hinsp, npara0 = npara;
+    const int vinsp0 = vinsp, hinsp0 = hinsp;
     const double totlangd0 = totlangd, hkonsl0 = hkonsl, slutx0 = slutx;
     const auto eipkt0 = eipkt;
-    const auto parabl0 = parabl;
     const int m = CInt(antdel / 2.0);
     if (hkonsl != 0) {
         totlangd = 2 * hkonsl;
@@ -88,8 +86,6 @@ bool Form1::andraordning() {
         hkonsl = hkonsl0;
         slutx = slutx0;
         eipkt = eipkt0;
-        parabl = parabl0;
-        npara = npara0;
     };
     vinsp = 0;
     hinsp = 0;

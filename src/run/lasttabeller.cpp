@@ -12,7 +12,6 @@ namespace {
 
 // A point-load grid row as texts, columns 0..10.
 using Gridrad = std::vector<std::string>;
-constexpr int kArbetsrader = 21;  // rows of each reordering table
 
 bool normalkraftsrad(const ui::Grid& g, int r) {
     return g.cell(r, 7).starts_with("n") || g.cell(r, 9).starts_with("n");
@@ -26,7 +25,7 @@ bool Form1::lasttabeller() {
     for (int r = 1; r <= nrader1; ++r) {
         const double b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
         if ((b0 > 0 && b1 < 0) || (b0 < 0 && b1 > 0)) {
-            MsgBox(medd(151));
+            avbrytkorning(medd(151));
             Grid1.setVisible(true);
             return false;
         }
@@ -54,19 +53,12 @@ bool Form1::lasttabeller() {
 
 bool Form1::lasttabellrum() {
     if (!ritagridkoll(0)) return false;
+    // The position codes hold the fewest rows; within them the two markers
+    // of every row have room too, as the run starts its markers at row 0.
+    static_assert(2 * decltype(grid2neg)::hi1 <= decltype(plastl)::hi1 + 1);
     if (nrader2 > grid2neg.hi1)
         return avbrytkorning(sprakval("Punktlasttabellen rymmer högst 20 rader.",
                                       "The point-load table holds at most 20 rows."));
-    int normal = 0, ovriga = 0, lagen = 0;
-    for (int r = 1; r <= nrader2; ++r) {
-        if (normalkraftsrad(Grid2, r))
-            ++normal;
-        else
-            ++ovriga;
-        lagen += 2;
-    }
-    if (normal > kArbetsrader || ovriga > kArbetsrader || nmarkor + lagen > plastl.hi1 + 1)
-        return avbrytkorning(sprakval("Punktlasttabellen är full.", "The point-load table is full."));
     return true;
 }
 

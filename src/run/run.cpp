@@ -9,6 +9,13 @@
 using namespace vb;
 
 void Form1::run_Click() {
+    // In Euler II mode every analysis loads the beam with a unit parabola in
+    // place of the user's parabolic loads; they are given back at the end,
+    // unless a refusal has reset the model.
+    const bool euler0 = euler.checked();
+    const auto parabl0 = parabl;
+    const int npara0 = npara;
+    nollstalld = 0;
     // A state of the model that an analysis cannot handle ends the command
     // after its message, and so does a failure inside a pass, whose results
     // would be incomplete; the program goes on.
@@ -19,6 +26,10 @@ void Form1::run_Click() {
     } catch (const Fault&) {
         resgiltig = 0;
         MsgBox("error in run");
+    }
+    if (euler0 && nollstalld == 0) {
+        parabl = parabl0;
+        npara = npara0;
     }
 }
 
@@ -98,12 +109,12 @@ bool Form1::korreset() {
     grid1fylld = 0;
     grid2fylld = 0;
     if (pkmod != 0) {
-        const int sista1 = fyllda(Grid1, grid1fylld);
-        if (grid1fylld != 0) nrader1 = std::max(nrader1, sista1 + 1);
+        // The counts cover every row with a load group, and no empty row
+        // beyond them, so that a grid filled to the room of its table runs.
+        nrader1 = std::max(nrader1, fyllda(Grid1, grid1fylld));
         ntrap = 0;
         ntrapp = 0;
-        const int sista2 = fyllda(Grid2, grid2fylld);
-        if (grid2fylld != 0) nrader2 = std::max(nrader2, sista2 + 1);
+        nrader2 = std::max(nrader2, fyllda(Grid2, grid2fylld));
     }
     resrady = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
     Grid3.setVisible(false);

@@ -11,6 +11,7 @@ using namespace vb;
 bool Form1::vagrakorning(const std::string& text) {
     MsgBox(text);
     ny_Click();
+    nollstalld = -1;
     return false;
 }
 
@@ -160,6 +161,8 @@ bool Form1::startalternativ() {
         }
     });
     step([&] {
+        dev(1).fontName = "MS sans serif";
+        dev(1).drawStyle = 0;
         Label2.setVisible(false);
         Text3.setFocus();
     });

@@ -48,6 +48,7 @@ struct RunState {
     vb::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
+    int nollstalld = 0;        // -1 once a refusal of the command has reset the model
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks

@@ -125,6 +125,7 @@ TEST_F(Korning, ModelsTheAnalysisCannotHandleAreRefusedAndReset) {
          "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
          "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande"},
         {"a normal force on three spans", {0, 4, 8, 12}, 0, 0, 0, 50, "Klarar ej lastfallet"},
+        {"a normal force with a hinge", {0, 5, 10}, 0, 0, 2.5, 50, "No hinges with axial forces!"},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.namn);
@@ -149,14 +150,18 @@ TEST_F(Korning, ModelsTheAnalysisCannotHandleAreRefusedAndReset) {
 }
 
 TEST_F(Korning, LimitsOfTheBeamEndAndTheHingeChecksAreAccepted) {
-    // A 0.2 m end stretch after a 1 m cantilever; a hinge exactly at a support.
-    balk(f, {5, 1.2});
-    f.hkonsl = 6;
-    f.slutx = 6;
-    EXPECT_TRUE(korning().empty());
-    EXPECT_TRUE(tillSlutet());
+    // The stretch beyond a 1 m cantilever's tip: 0.1 m is too short, 0.2 m not.
+    for (double rest : {0.1, 0.2}) {
+        balk(f, {5, 1 + rest});
+        f.hkonsl = 6;
+        f.slutx = 6;
+        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
+        balk(f, {1 + rest, 5});
+        f.vkonsl = rest;
+        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
+    }
 
-    SetUp();
+    // A hinge exactly at a support.
     balk(f, {10, 1});
     f.ledpost(0, 0) = 10;
     f.antled = 1;
@@ -201,6 +206,17 @@ TEST_F(Korning, TheRunHintsAreCountedInTheHelpFile) {
     EXPECT_EQ(f.jalpkor, 3);
 }
 
+TEST_F(Korning, LimitLoadTheoryWithPointMomentsIsRefusedWithoutReset) {
+    f.pmoml(0, 0) = 5;
+    f.pmoml(0, 1) = 2;
+    f.npmom = 1;
+    f.flytl.setChecked(true);
+    EXPECT_EQ(korning(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
+    EXPECT_FALSE(f.flytl.checked());
+    EXPECT_FALSE(modellenNollstalld());
+    EXPECT_FALSE(tillSlutet());
+}
+
 TEST_F(Korning, StopsOfTheOldProgramEndOnlyTheCommand) {
     // Natural frequency with load-grid loads.
     f.egensvang = -1;
@@ -229,6 +245,8 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     f.vinsp = 1;
     f.hinsp = 1;
     f.euler.setChecked(true);
+    f.parabl(0) = {3, 1, 5};
+    f.npara = 1;
     const Snapshot fore(f);
     korning();
     // The Euler load of the pinned 6 m span, pi2 EI / L2.
@@ -275,7 +293,8 @@ TEST_F(Korning, TriangularRowsAreSplitAndTheGroupsListed) {
     linjerad(2, "1", "4", "0", "6", "1", "1");
     korning();
     // The second half follows the rows of the grid.
-    ASSERT_EQ(f.antgrid1rader, f.nrader1 + 1);
+    EXPECT_EQ(f.nrader1, 2);
+    ASSERT_EQ(f.antgrid1rader, 3);
     const double forsta[] = {3, 2, 0, 0, 0, 0, 2, 4, 0, 2};
     const double andra[] = {3, 2, 0, 0, 0, 0, 4, 6, 2, 0};
     for (int c = 1; c <= 10; ++c) {
@@ -320,6 +339,13 @@ TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
     ASSERT_EQ(f.nmarkor, 2);
     EXPECT_EQ(f.plastl(0, 1), -0.00001);
     EXPECT_EQ(f.plastl(0, 2), 3);
+}
+
+TEST_F(Korning, LoadGridsFilledToTheRoomOfTheirTablesRun) {
+    for (int r = 1; r <= 40; ++r) linjerad(r, "1", "1", "0", "6", "1", "1");
+    for (int r = 1; r <= 20; ++r) punktrad(r, "1", "1", "1", "1");
+    EXPECT_TRUE(korning().empty());
+    EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, AFullLoadTableRefusesTheRun) {
