@@ -34,6 +34,17 @@ struct ResultsState {
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
     int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
+    // Set by words of the point-moment command: the calculation shows the
+    // loading stages one by one; the moment scale is locked to mskalmax ..
+    // mskalmin (kNm) with momref, the moment line kept when it was locked,
+    // drawn as a reference; the permanent-load option of the result rows.
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    vb::BArray<double, 0, 1203> momref;
+    int permlage = 0;
     // The shortening of the beam by its deflection (m) and whether the input
     // picture shows it.
     int forkvisa = 0;

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Ritning, PlainBeamOnThreeSupports) {
-    f.projfil = "hall.vel";
+    f.visatnamn = "hall";
     const auto& c = rita();
     EXPECT_EQ(f.caption(), "Veltrum 8.0 hall");
     EXPECT_EQ(c.scaleLeft(), 0);

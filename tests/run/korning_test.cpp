@@ -293,7 +293,8 @@ TEST_F(Korning, TriangularRowsAreSplitAndTheGroupsListed) {
     linjerad(2, "1", "4", "0", "6", "1", "1");
     korning();
     // The second half follows the rows of the grid.
-    ASSERT_EQ(f.antgrid1rader, f.nrader1 + 1);
+    EXPECT_EQ(f.nrader1, 2);
+    ASSERT_EQ(f.antgrid1rader, 3);
     const double forsta[] = {3, 2, 0, 0, 0, 0, 2, 4, 0, 2};
     const double andra[] = {3, 2, 0, 0, 0, 0, 4, 6, 2, 0};
     for (int c = 1; c <= 10; ++c) {
@@ -338,6 +339,13 @@ TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
     ASSERT_EQ(f.nmarkor, 2);
     EXPECT_EQ(f.plastl(0, 1), -0.00001);
     EXPECT_EQ(f.plastl(0, 2), 3);
+}
+
+TEST_F(Korning, LoadGridsFilledToTheRoomOfTheirTablesRun) {
+    for (int r = 1; r <= 40; ++r) linjerad(r, "1", "1", "0", "6", "1", "1");
+    for (int r = 1; r <= 20; ++r) punktrad(r, "1", "1", "1", "1");
+    EXPECT_TRUE(korning().empty());
+    EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, AFullLoadTableRefusesTheRun) {
