@@ -40,11 +40,6 @@ struct DrawingState {
     double linmax = 0;
     int linmaxpkt = 0;
 
-    // Free texts of the drawing, rows 0..25: the text, x, y (drawing units,
-    // top of the text), bold (non-zero), font size; all held as texts.
-    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
-    int fritextant = 0;
-
     // Span labels under the beam: lengths by span 1..antfack, the rounding
     // factor, the label texts and the left edges in cells of 8 drawing units.
     vb::BArray<double, 0, 50> spanlangd;

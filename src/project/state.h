@@ -46,9 +46,6 @@ struct ProjectState {
     int listorfyllda = 0;   // -1 once the grade lists are filled
     int klasslista = 0;     // -1 once the class list is filled
     int tipsvisat = 0;      // -1 once the introductory lines have been shown
-    // The project file's name with its four-character extension.
-    std::string projfil;
-
     // The project file.
     int gformat = 0;      // -1 when the first line of the file read last holds "g"
     // Kept with the project for the panels and commands that set them.
