@@ -36,4 +36,13 @@ struct ResultsState {
     int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
     int resvisas = 0;   // -1 while the result screen shows results
     int textomrit = 0;  // -1 while a free text redraws the result screen
+    // Set by words of the point-moment command: the calculation shows the
+    // loading stages one by one; the moment scale is locked to mskalmax ..
+    // mskalmin (kNm) with momref, the moment line kept when it was locked,
+    // drawn as a reference; the permanent-load option of the result rows.
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    vb::BArray<double, 0, 1203> momref;
+    int permlage = 0;
 };
