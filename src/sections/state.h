@@ -183,6 +183,7 @@ struct SectionsState {
     int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
     int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, btgmaterial = 0, stalval = 0, ejplatta = 0;
+    int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
     int trpflagga = 0;  // a profiled-sheet segment was evaluated
     int forsta = 0;
 

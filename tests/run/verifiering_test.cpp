@@ -479,7 +479,8 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
         {"span of 6 m, permanent triangular load peaking at 10 kN/m at midspan (group 0)",
          // With 1.15: the total W = 1.15 10 6/2 = 34.5 kN, reactions W/2,
          // midspan moment W L/6; the moment at L/4 is (W/2)(L/4) - (W/8)(L/12).
-         // Midspan deflection W L3 / 60 EI.
+         // The deflection line left by the run is the service pass's, under
+         // the characteristic load Wk = 10 6/2 = 30 kN: Wk L3 / 60 EI.
          [] {
              Balk b({6});
              b.linjerad(1, 0, 10, 0, 0, 6, "triangulär", "1");
@@ -489,7 +490,7 @@ TEST(Verifiering, LoadGroupsThroughTheLoadCombinations) {
                  {"midspan moment", b.f.mmax(b.punkt(3)), W * L / 6},
                  {"moment at L/4", b.f.mmax(b.punkt(1.5)), W / 2 * L / 4 - W / 8 * L / 12},
                  {"reaction", b.f.rmax(0), -W / 2},
-                 {"midspan deflection", b.w(3), W * L * L * L / 60 / EI},
+                 {"midspan deflection", b.w(3), W / 1.15 * L * L * L / 60 / EI},
              };
          }},
         {"span of 6 m fixed at the right end, permanent 10 kN/m (group 0)",
