@@ -27,11 +27,45 @@ struct ResultsState {
     int antdata = 0;
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
-    // span was added; set after each run, read by the support values.
-    int vkonsfri = 0, hkonsfri = 0;
+    // span was added; set by the result screen, read by the support values.
+    int vkonsfack = 0, hkonsfack = 0;
     // Layout of the result diagrams: the height of one band, the moment
     // scale and the window y of its zero line, the zero line of a further
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
     int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+
+    // Result screen. Every diagram maps a value v to y = zero line + v / scale
+    // in the band y 489 - diaghojd .. 489: moments (momskala, momnoll), shears
+    // (tvarskala and the zero line diagmax), deflections (nedbskala, tradiag),
+    // stresses, utilisation and stiffness (utnskala, utnnoll).
+    double momskala = 1, momnoll = 0, tvarskala = 1, nedbskala = 1, tradiag = 0;
+    double utnskala = 1, utnnoll = 0;
+    double minned = 0;                      // smallest deflection shown (m, 0 or below)
+    double tradefl0 = 0, tradefl1 = 0;      // largest and smallest deflection of the beam (m)
+    double fallmax = 0, fallmin = 0;        // deflection extremes of a single case (m)
+    vb::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
+    double forkortning = 0;                 // shortening of the chord by the deflection (m)
+    double plottvar = 0;                    // 1 while the shear diagram is shown
+    int ritflagga = 0;                      // -1 until the first result screen of a run
+    int omfragaklar = 0;                    // the stored queries came back with these results
+    int frekvrad = 0;                       // natural-frequency lines written in this run
+    int heltalsnedb = 0;                    // whole millimetres in the deflection rows
+
+    // One row of values under the diagrams, handed to skrivrad: numbers by
+    // support or span (radtal) or ready texts (radtxt, while textlage), and
+    // the layout flags of the row.
+    vb::BArray<double, 0, 49> radtal;
+    vb::BArray<std::string, 0, 62> radtxt;
+    int textlage = 0;
+    int radskift = 0;    // extra shift of the interior texts, 3 units a step
+    int endecimal = 0;   // -1: values above 1 with one decimal and their own sign
+    int doljvanster = 0; // -1: texts at the window's left edge are not drawn
+    int tiopotens = 0;   // -1 when the last row needed a power-of-ten suffix
+    int tvkompakt = 0;   // the shears left and right of a support on one line
+    int momentfinns = 0; // the moment line is not zero somewhere on the beam
+    std::string radfont;
+    double avrfakt = 100;
+    vb::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
+    vb::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
 };

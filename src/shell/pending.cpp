@@ -119,6 +119,5 @@ void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
 void Form1::visayl_Click() {}
-void Form1::zoombak_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}

@@ -1,0 +1,111 @@
+// The result screen after a calculation: the drawn extremes of the moment,
+// shear and deflection diagrams and the value rows under them, checked
+// against the hand values of a two-span beam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+using vb::DrawOp;
+
+class Resultatskarm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        balk(f, {5, 5});
+        f.lutcos = 1;
+        f.jalpkor = 3;
+        f.trapl(0) = trapets{10, 10, 0, 10};
+        f.ntrap = 1;
+        std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));
+        std::filesystem::create_directories(host.host("c:\\dudidor\\kelvaro"));
+    }
+
+    // The polyline drawn right after the zero line at y0: the values it
+    // shows, read back through the diagram scale.
+    std::vector<double> kurva(double y0, double skala) const {
+        const auto& ops = host.window.ops;
+        std::vector<double> v;
+        for (size_t i = 0; i + 1 < ops.size(); ++i) {
+            const DrawOp& o = ops[i];
+            if (o.kind != DrawOp::Line || o.y1 != y0 || o.y2 != y0 || o.x2 != 24) continue;
+            for (size_t j = i + 1; j < ops.size() && ops[j].kind == DrawOp::Line && ops[j].x1 <= ops[j].x2;
+                 ++j)
+                v.push_back((ops[j].y2 - y0) * skala);
+            return v;
+        }
+        return v;
+    }
+    // The texts printed on the window from the first text that equals
+    // `fran`, up to the next row label `till`.
+    std::vector<std::string> rad(const std::string& fran, const std::string& till) const {
+        const std::vector<std::string> t = host.window.texts();
+        auto a = std::find(t.begin(), t.end(), fran);
+        std::vector<std::string> r;
+        if (a == t.end()) return r;
+        for (++a; a != t.end() && *a != till; ++a)
+            if (!a->empty()) r.push_back(*a);
+        return r;
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Resultatskarm, DiagramsOfTwoSpansUnderAUniformLoad) {
+    // Two spans of 5 m under 10 kN/m, one unfactored case: support moment
+    // -q L^2 / 8 = -31.25 kNm, span moment 9 q L^2 / 128 = 17.58 kNm, shears
+    // 3 q L / 8 = 18.75 and 5 q L / 8 = 31.25 kN.
+    f.plottvar = 1;
+    f.run_Click();
+    ASSERT_EQ(f.pkmod, 0);
+    EXPECT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.ritflagga, 0);
+
+    const std::vector<double> m = kurva(f.momnoll, f.momskala);
+    ASSERT_EQ(m.size(), 1201u);
+    EXPECT_NEAR(*std::min_element(m.begin(), m.end()), -31.25, 0.05);
+    EXPECT_NEAR(*std::max_element(m.begin(), m.end()), 17.58, 0.02);
+    // The band is filled: the support moment at its top, the span moment at its bottom.
+    EXPECT_NEAR(f.momnoll - 31.25 / f.momskala, 489 - f.diaghojd, 0.3);
+    EXPECT_NEAR(f.momnoll + 17.58 / f.momskala, 489, 0.3);
+
+    const std::vector<double> v = kurva(f.diagmax, f.tvarskala);
+    ASSERT_EQ(v.size(), 1201u);
+    EXPECT_NEAR(std::max(std::abs(*std::min_element(v.begin(), v.end())),
+                         std::abs(*std::max_element(v.begin(), v.end()))),
+                31.25, 0.1);
+
+    // Largest deflection of each span 0.005416 q L^4 / EI, with the beam
+    // without a section at EI 1000 kNm2: 33.85 mm.
+    const std::vector<double> y = kurva(f.tradiag, f.nedbskala);
+    ASSERT_EQ(y.size(), 1201u);
+    EXPECT_NEAR(*std::max_element(y.begin(), y.end()), 0.03385, 0.0002);
+    EXPECT_NEAR(f.nedbskala * f.diaghojd, 0.03385, 0.0002);
+    EXPECT_NEAR(f.faltres(0), f.faltres(1), 1e-9);
+}
+
+TEST_F(Resultatskarm, ValueRowsShowTheHandValues) {
+    f.run_Click();
+    const std::vector<std::string> ms = rad("Ms", "Mf");
+    ASSERT_EQ(ms.size(), 1u);
+    EXPECT_NEAR(vb::Val(ms[0]), -31.25, 0.051);
+    EXPECT_EQ(rad("Mf", "R"), (std::vector<std::string>{"17.6", "17.6"}));
+    EXPECT_EQ(rad("R", "Th"), (std::vector<std::string>{"18.8", "62.5", "18.8"}));
+    const std::vector<std::string> th = rad("Th", "Tv");
+    ASSERT_EQ(th.size(), 2u);
+    EXPECT_EQ(th[0], "18.8");
+    EXPECT_NEAR(vb::Val(th[1]), 31.25, 0.051);
+    const std::vector<std::string> tv = rad("Tv", "y");
+    ASSERT_EQ(tv.size(), 2u);
+    EXPECT_NEAR(vb::Val(tv[0]), 31.25, 0.051);
+    EXPECT_EQ(tv[1], "18.8");
+}
+
+}  // namespace
