@@ -7,13 +7,13 @@
 
 struct ResultsState {
     int autoiter = 0;  // the automatic section-size search is running
-    int visasigma = 0;  // steel results shown as stresses instead of resistances
+    int sigmaval = 0;  // steel results shown as stresses instead of resistances
     int mrdval = 0;     // the steel check works with resistances
     int rbrukval = 0;   // reactions shown for the service state
-    // Deflections shown where y/L exceeds 1/ylgrans (0: off); ylperm -1 also
+    // Deflections shown where y/L exceeds 1/ylgrans (0: off); permval -1 also
     // shows the deflection of the permanent load alone.
     double ylgrans = 0;
-    int ylperm = 0;
+    int permval = 0;
     std::string visadiagram;  // the diagram shown ("mom" the moments)
     // Result lines of the design and the section descriptions (0..140).
     vb::BArray<std::string, 0, 140> restext;
@@ -33,7 +33,7 @@ struct ResultsState {
     // scale and the window y of its zero line, the zero line of a further
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
-    int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int forkvisa = 0;  // -1: the data text shows the shortening of the chord
 
     // Result screen. Every diagram maps a value v to y = zero line + v / scale
     // in the band y 489 - diaghojd .. 489: moments (momskala, momnoll), shears

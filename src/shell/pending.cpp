@@ -64,7 +64,6 @@ void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
-void Form1::förk_Click() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
 void Form1::Grid3_MouseDown(int, int, double, double) {}
@@ -85,7 +84,6 @@ void Form1::linjetvär_Click() {}
 void Form1::modul_Click() {}
 void Form1::nedrör_Click() {}
 void Form1::normalkr_Click() {}
-void Form1::Option3_Click() {}
 void Form1::partial_Click() {}
 void Form1::plast_Click() {}
 void Form1::plastflytt_Click() {}
@@ -93,7 +91,6 @@ void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
 void Form1::pmom_Click() {}
 void Form1::preint_Click() {}
-void Form1::rbruk_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
@@ -118,6 +115,5 @@ void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
-void Form1::visayl_Click() {}
 void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}
