@@ -162,12 +162,15 @@ double Form1::diagx(double i, double forskj) const {
 
 void Form1::nollinje(double y, int farg) { dev(1).line(ritkant, y, 24, y, farg); }
 
-void Form1::kurva(const Punktrad& v, double skala, double noll, int farg, double forskj) {
+void Form1::kurva(const Punktrad& v, double skala, double noll, int farg, double forskj, bool sprickfarg,
+                  bool fortsatt) {
+    if (sistapkt <= forstapkt) return;
     Canvas& w = dev(1);
     const int forst = CInt(forstapkt);
-    w.currentX = diagx(forst, forskj);
+    if (!fortsatt) w.currentX = diagx(forst, forskj);
     w.currentY = noll + v(forst) / skala;
-    for (int i = forst; i <= sistapkt; ++i) w.lineTo(diagx(i, forskj), noll + v(i) / skala, farg);
+    for (int i = forst + (fortsatt ? 0 : 1); i <= sistapkt; ++i)
+        w.lineTo(diagx(i, forskj), noll + v(i) / skala, sprickfarg ? QBColor(4 + CInt(sprickpkt(i))) : farg);
 }
 
 // The single case: the input picture, the value rows, the moment line, the
@@ -191,11 +194,7 @@ void Form1::direktskarm() {
         utnnoll = bandbotten - diaghojd;
         if (ritflagga == 0 || gransrakn == 0) {
             nollinje(tradiag, QBColor(4));
-            const int forst = CInt(forstapkt);
-            w.currentX = diagx(forst);
-            w.currentY = tradiag + nedb(forst) / nedbskala;
-            for (int i = forst; i <= sistapkt; ++i)
-                w.lineTo(diagx(i), tradiag + nedb(i) / nedbskala, QBColor(4 + CInt(sprickpkt(i))));
+            kurva(nedb, nedbskala, tradiag, 0, 0, true);
             if (plottvar == 1) {
                 nollinje(diagmax, QBColor(2));
                 kurva(tvarkr, tvarskala, diagmax, QBColor(2), 0.5);
@@ -231,23 +230,22 @@ void Form1::kombskarm() {
     }
     resrad(1);
     nollinje(momnoll, 15);
-    w.currentX = diagx(forst);
-    w.currentY = momnoll + mmin(forst) / momskala;
-    for (int i = forst; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
-    for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
+    // The envelope as one closed outline: the lower curve out, the upper back.
+    if (sistapkt > forstapkt) {
+        w.currentX = diagx(forst);
+        w.currentY = momnoll + mmin(forst) / momskala;
+        for (int i = forst + 1; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
+        for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
+    }
     if (plottvar == 1) {
         nollinje(diagmax, QBColor(2));
         kurva(vmin, tvarskala, diagmax, QBColor(2), 0.5);
         kurva(vmax, tvarskala, diagmax, QBColor(2), 0.5);
     }
+    // The lower deflection curve starts where the upper one ended.
     nollinje(tradiag, QBColor(4));
-    w.currentX = 24;
-    w.currentY = tradiag + nedbmax(forst) / nedbskala;
-    for (int i = forst; i <= sistapkt; ++i)
-        w.lineTo(diagx(i), tradiag + nedbmax(i) / nedbskala, QBColor(4 + CInt(sprickpkt(i))));
-    w.currentY = tradiag + nedbmin(forst) / nedbskala;
-    for (int i = forst; i <= sistapkt; ++i)
-        w.lineTo(diagx(i), tradiag + nedbmin(i) / nedbskala, QBColor(4 + CInt(sprickpkt(i))));
+    kurva(nedbmax, nedbskala, tradiag, 0, 0, true);
+    kurva(nedbmin, nedbskala, tradiag, 0, 0, true, true);
     for (int i = 1; i <= antfack - 1; ++i) {
         const double x = diagx(stodx(i) / steg);
         w.line(x, 500 - diaghojd, x, 500);

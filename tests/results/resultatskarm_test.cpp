@@ -69,7 +69,7 @@ TEST_F(Resultatskarm, DiagramsOfTwoSpansUnderAUniformLoad) {
     EXPECT_EQ(f.ritflagga, 0);
 
     const std::vector<double> m = kurva(f.momnoll, f.momskala);
-    ASSERT_EQ(m.size(), 1201u);
+    ASSERT_EQ(m.size(), 1200u);
     EXPECT_NEAR(*std::min_element(m.begin(), m.end()), -31.25, 0.05);
     EXPECT_NEAR(*std::max_element(m.begin(), m.end()), 17.58, 0.02);
     // The band is filled: the support moment at its top, the span moment at its bottom.
@@ -77,7 +77,7 @@ TEST_F(Resultatskarm, DiagramsOfTwoSpansUnderAUniformLoad) {
     EXPECT_NEAR(f.momnoll + 17.58 / f.momskala, 489, 0.3);
 
     const std::vector<double> v = kurva(f.diagmax, f.tvarskala);
-    ASSERT_EQ(v.size(), 1201u);
+    ASSERT_EQ(v.size(), 1200u);
     EXPECT_NEAR(std::max(std::abs(*std::min_element(v.begin(), v.end())),
                          std::abs(*std::max_element(v.begin(), v.end()))),
                 31.25, 0.1);
@@ -85,7 +85,7 @@ TEST_F(Resultatskarm, DiagramsOfTwoSpansUnderAUniformLoad) {
     // Largest deflection of each span 0.005416 q L^4 / EI, with the beam
     // without a section at EI 1000 kNm2: 33.85 mm.
     const std::vector<double> y = kurva(f.tradiag, f.nedbskala);
-    ASSERT_EQ(y.size(), 1201u);
+    ASSERT_EQ(y.size(), 1200u);
     EXPECT_NEAR(*std::max_element(y.begin(), y.end()), 0.03385, 0.0002);
     EXPECT_NEAR(f.nedbskala * f.diaghojd, 0.03385, 0.0002);
     EXPECT_NEAR(f.faltres(0), f.faltres(1), 1e-9);
