@@ -117,7 +117,10 @@ void paintOps(QPainter& p, const std::vector<vb::DrawOp>& ops, const DeviceFrame
         if (!map.valid()) continue;
         const QColor colour = QColor::fromRgb(static_cast<QRgb>(op.color & 0xFFFFFF));
         p.setPen(penOf(op, frame));
-        p.setBrush(Qt::NoBrush);
+        if (op.fill >= 0 && op.kind == vb::DrawOp::Circle)
+            p.setBrush(QColor::fromRgb(static_cast<QRgb>(op.fill & 0xFFFFFF)));
+        else
+            p.setBrush(Qt::NoBrush);
         switch (op.kind) {
         case vb::DrawOp::Line:
             p.drawLine(map(op.x1, op.y1), map(op.x2, op.y2));

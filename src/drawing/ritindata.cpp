@@ -1,13 +1,176 @@
-// The input picture.
+// The input picture: the whole current input drawn on the window after every
+// change. Each item is one step: an item that cannot be drawn (a beam of no
+// length, a zero scale, an index past a table) is left out and the rest of
+// the picture is still drawn.
+#include <algorithm>
+
+#include "drawing/penna.h"
 #include "shell/form1.h"
 
 using namespace vb;
 
-// Least form: places the ends of the beam that every redraw places, and
-// the drawn beam's width that the mouse actions read; draws nothing yet.
+namespace {
+
+// The window's drawing frame: user scale, left end of the beam, beam line.
+constexpr double kVanster = 24;
+constexpr double kBalkY = 143;
+
+}  // namespace
+
+double Form1::xfonster(double s) const { return kVanster + ritkant2 * Div(s - vkonsl, slutx - vkonsl); }
+
+double Form1::xpunkt(double k) const { return kVanster + ritkant2 * Div(k - forstapkt, sistapkt - forstapkt); }
+
 void Form1::ritindata(double, double) {
-    slutx = hkonsl == 0 ? totlangd : hkonsl;
+    Canvas& c = dev(1);
+    ritram();
+    ritdatatext(c);
+    ritdetaljer(c);
+    textslutx = c.currentX;
+    c.fontBold = false;
+    c.drawWidth = 2;
+    ritbalklinje(c);
+    ritnormalkraft(c);
+
+    // The supports, each with its number under it.
+    int fjadrande = 0;
+    const int forsta = vkonsl != 0 ? 1 : 0;
+    const int sista = hkonsl != 0 ? antfack - 1 : antfack;
+    for (int i = forsta; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande); });
+    c.fontBold = true;
+    if (nplastg1 < -1) {
+        c.foreColor = QBColor(12);
+        c.currentX = 0;
+        c.currentY = 98;
+        c.print(medd(201));
+        c.print(medd(202));
+        c.foreColor = QBColor(0);
+    }
+    c.fontBold = false;
+
+    ritpunktlaster(c);
+    ritmoduler(c);
+    ritpunktmoment(c);
+    ritleder(c);
+    ritfritexter(c);
+    ritspannvidder();
+    ritspanndetaljer(c);
+    ritlinmax(c);
+}
+
+// The frame of the picture: scale, caption, the ends of the beam, the
+// drawing band, and the side view or the line-load plot under everything.
+void Form1::ritram() {
+    Canvas& c = dev(1);
+    c.scale(0, 30, 640, 510);
+    step([&] { setCaption("Veltrum 8.0 " + Left(projfil, std::max(0L, Len(projfil) - 4))); });
+    if (pkmod != 0) c.autoRedraw = true;
+    c.cls();
+    c.foreColor = QBColor(0);
+    c.drawWidth = 1;
+
+    // The ends of the beam, placed before anything is measured from them.
+    if (hkonsl == 0) {
+        slutx = totlangd;
+        stodx(-1) = 0;
+    } else {
+        slutx = hkonsl;
+        stodx(-1) = vkonsl;
+    }
     stodx(0) = 0;
     stodx(antfack) = totlangd;
-    ritkant2 = nkaktiv != 0 ? 576 : 600;
+    step([&] { stodx(antfack + 1) = totlangd; });
+    textbotten = 0;
+
+    step([&] { forstapkt = Div(vkonsl, steg); });
+    step([&] { sistapkt = CInt(Div(slutx, steg)); });
+    double m = 0;
+    step([&] { m = viktpkt(antdel / 2.0); });
+    varhojd = 0;
+    if (nkaktiv != 0) {
+        ritkant = 600;
+        ritkant2 = 576;
+        varhojd = -1;
+    } else {
+        ritkant = 624;
+        ritkant2 = 600;
+    }
+
+    // A side view when the section varies along the beam or needs one.
+    for (double k = forstapkt + 1; k <= sistapkt - 1; ++k) {
+        step([&] {
+            if (viktpkt(k) != m || spannval != 0 || utanliv != 0) varhojd = -1;
+        });
+    }
+    for (int i = 0; i <= antfack; ++i)
+        if (spfack(i) != 0) varhojd = -1;
+    if (platflagga != 0 || btgsnitt != 0 || btgalt != 0) varhojd = -1;
+
+    const bool sidovy = varhojd != 0 && (stalsegm != 0 || btgmaterial != 0 || travald != 0);
+    if (sidovy) {
+        double fonster = 0;
+        ritprofil(fonster);
+        const bool oklutar = travald != 0 && Combo29.text() == medd(187);
+        for (int i = 0; i <= antfack; ++i) {
+            step([&] {
+                if (oklutar) {
+                    stodlyft(i) = 0;
+                    return;
+                }
+                const double p = Div(stodx(i), steg);
+                double t = 0;
+                if (stodx(i) == vkonsl) t = rithojd(CInt(p) + 1);
+                else if (stodx(i) == slutx) t = rithojd(CInt(p) - 1);
+                else t = std::max(rithojd(CInt(p) - 1), rithojd(CInt(p) + 1));
+                stodlyft(i) = Div(t, hskala) - 20;
+            });
+        }
+        ylyft = -20;
+    } else {
+        for (int i = 0; i <= antfack; ++i) stodlyft(i) = 0;
+        ylyft = 0;
+    }
+
+    if (pkmod != 0 ? ritflagga == 0 : rittr.checked()) ritlinjelast();
+}
+
+// The beam line and the walls of fixed ends.
+void Form1::ritbalklinje(Canvas& c) {
+    if (vinsp == 1 && vkonsl == 0) c.line(kVanster, kBalkY - 4.5 + ylyft, kVanster, kBalkY + 4.5);
+    if (hinsp == 1 && hkonsl == 0) c.line(ritkant, kBalkY - 4.5 + ylyft, ritkant, kBalkY + 4.5);
+    if (varhojd == 0 || (stalsegm == 0 && btgmaterial == 0 && travald == 0))
+        c.line(kVanster, kBalkY, ritkant, kBalkY);
+    c.drawWidth = 1;
+}
+
+// The normal force at the right end: an arrow into the beam end, or out of it
+// for a tension force, with its value over it.
+void Form1::ritnormalkraft(Canvas& c) {
+    if (nkaktiv == 0) return;
+    if (antfack == 1) ritvarde2 = static_cast<float>(ritvarde);
+    step([&] {
+        const float grans = static_cast<float>(15 * hskala);
+        ritvarde2 = ritvarde2 > 0 ? std::min(ritvarde2, grans) : std::max(ritvarde2, -grans);
+    });
+    step([&] {
+        const double lyft = Div(ritvarde2, hskala);
+        const double y = 133 - lyft - stodlyft(1) / 2;
+        if (nkmax1 != nkskala1) {
+            c.line(601, y, 620, y);
+            c.line(601, y, 606, y - 5);
+            c.line(601, y, 606, y + 5);
+            c.currentY = y - 30 - lyft;
+            c.currentX = 604;
+            c.fontBold = true;
+            if (pkmod == 0) c.print(ritning::tal(normkr1));
+        } else if (normkr1 < 0) {
+            c.line(601, y, 620, y);
+            c.line(620, y, 615, y - 5);
+            c.line(620, y, 615, y + 5);
+            c.currentY = y - 16;
+            c.currentX = 604;
+            c.fontBold = true;
+            if (pkmod == 0) c.print(ritning::tal(-normkr1));
+        }
+    });
 }

@@ -17,4 +17,42 @@ struct DrawingState {
     double antmod = 0;
     vb::BArray<float, 0, 64> modx;
     vb::BArray<std::string, 0, 64> modtext;
+    // Text mode: the next click on the drawing anchors a free text at
+    // (textx, texty), drawing units.
+    int fritextlage = 0;
+    double textx = 0, texty = 0;
+    int dragnr = 0;  // the point-load marker being dragged
+
+    // Layout of the last redraw of the input picture: the lift of the load
+    // picture over a side view (-20 or 0), each support symbol's lift, the
+    // line breaks of the data text, where the data text ended, the lowest y
+    // of the support labels, the top of the last support symbol, and the
+    // drawing value of the normal-force arrow at the right end.
+    double ylyft = 0;
+    vb::BArray<double, -1, 45> stodlyft;
+    double radantal = 0;
+    double textslutx = 0;
+    double textbotten = 0;
+    double ritay = 0;
+    float ritvarde2 = 0;
+    // The largest summed line load of the line-load plot (kN/m, signed) and
+    // its calculation point; 0 while none is plotted.
+    double linmax = 0;
+    int linmaxpkt = 0;
+
+    // Free texts of the drawing, rows 0..25: the text, x, y (drawing units,
+    // top of the text), bold (non-zero), font size; all held as texts.
+    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
+    int fritextant = 0;
+
+    // Span labels under the beam: lengths by span 1..antfack, the rounding
+    // factor, the label texts and the left edges in cells of 8 drawing units.
+    vb::BArray<double, 0, 50> spanlangd;
+    double avrfakt = 0;
+    vb::BArray<std::string, 0, 50> spantext;
+    vb::BArray<double, 0, 50> spanpos;
+
+    // The side view: the section varies in height or width along the beam,
+    // and in width.
+    int snittvar = 0, breddvar = 0;
 };

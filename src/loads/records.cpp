@@ -2,6 +2,8 @@
 // parabolic-load, point-load and point-moment tables, and when it is added
 // to a load already stored. Every writer checks the room first and leaves
 // the table as it was when it is full.
+#include <vector>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -79,6 +81,23 @@ bool lagrpunkt(Tab& tab, Blocktabell& t, int vcol, int xcol, Lastblock b, double
     return true;
 }
 
+// Stores a load at every position of a line through `lagra`, or none: when
+// the block fills up on the way, the table and its counters are put back.
+template <class Tab, class Lagra>
+bool helarad(Tab& tab, int& n, int& g1, int& g2, const std::vector<double>& lagen, Lagra lagra) {
+    const Tab fore = tab;
+    const int n0 = n, g10 = g1, g20 = g2;
+    for (double x : lagen) {
+        if (lagra(x)) continue;
+        tab = fore;
+        n = n0;
+        g1 = g10;
+        g2 = g20;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Lastblock Form1::lastblock() const {
@@ -133,4 +152,24 @@ bool Form1::lagrpmom(Lastblock b, double m, double x) {
     if (lagrpunkt(pmoml, t, 0, 1, b, m, x, true)) return true;
     tabellfull(rum(t, b));
     return false;
+}
+
+bool Form1::lagrplaster(Lastblock b, double p, const std::vector<double>& lagen, bool varjeNara) {
+    return helarad(plastl, nplast, nplastg1, nplastg2, lagen,
+                   [&](double x) { return lagrplast(b, p, x, varjeNara); });
+}
+
+bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) {
+    return helarad(pmoml, npmom, pm1grp, pl2grp, lagen, [&](double x) { return lagrpmom(b, m, x); });
+}
+
+bool Form1::paBalken(double x) const { return x >= vkonsl && x <= slutx; }
+
+bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
+    for (double x : lagen) {
+        if (paBalken(x)) continue;
+        vagra("Läget ligger utanför balken. Inget ändrades.", "The position lies outside the beam. Nothing was changed.");
+        return false;
+    }
+    return true;
 }

@@ -10,10 +10,14 @@ namespace {
 constexpr int kMaxSpans = 44;
 constexpr double kMaxLength = 900;
 
-// The typed line as span lengths; "k*L" stands for k spans of L. Empty when
+}  // namespace
+
+// The typed line as span lengths, turned into the coordinates of supports
+// 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty when
 // a length is zero or negative or a repetition is not at least 1.
-std::vector<double> spanLengths(std::string line) {
-    std::vector<double> lengths;
+std::vector<double> Form1::spannstod(std::string line) {
+    std::vector<double> xs;
+    double x = 0;
     line = Trim(Replace(line, ",", "."));
     while (!line.empty()) {
         const size_t blank = line.find(' ');
@@ -23,13 +27,36 @@ std::vector<double> spanLengths(std::string line) {
         const double count = star > 0 ? Round(Val(Left(token, star - 1))) : 1;
         const double length = star > 0 ? Val(Mid(token, star + 1)) : Val(token);
         if (count < 1 || !(length > 0)) return {};
-        // More repetitions than the model can hold are refused by the caller.
-        for (double k = 1; k <= count && lengths.size() <= kMaxSpans; ++k) lengths.push_back(length);
+        // More repetitions than the model can hold are refused by stodok.
+        for (double k = 1; k <= count && xs.size() <= kMaxSpans; ++k) xs.push_back(x += length);
     }
-    return lengths;
+    return xs;
 }
 
-}  // namespace
+bool Form1::stodok(const std::vector<double>& xs) {
+    if (xs.empty()) {
+        visainlinje();
+        return false;
+    }
+    if (xs.size() > kMaxSpans) {
+        vagra("Max 44 fack", "Max 44 spans");
+        visainlinje();
+        return false;
+    }
+    if (xs.back() > kMaxLength) {
+        MsgBox("Max l=900", vbOKOnly);
+        visainlinje();
+        return false;
+    }
+    return true;
+}
+
+void Form1::nyastod(const std::vector<double>& xs) {
+    for (int k = -1; k <= 44; ++k) stodx(k) = 0;
+    antfack = static_cast<int>(xs.size());
+    for (int k = 1; k <= antfack; ++k) stodx(k) = xs[static_cast<size_t>(k - 1)];
+    totlangd = slutx = stodx(antfack);
+}
 
 bool Form1::rental(const std::string& cell) {
     const std::string t = Trim(cell);
@@ -64,30 +91,11 @@ void Form1::nyaspv_Click() {
         if (answer.empty()) return false;
 
         // The whole answer is checked before the beam changes.
-        const std::vector<double> lengths = spanLengths(answer);
-        if (lengths.empty()) {
-            visainlinje();
-            return false;
-        }
-        if (lengths.size() > kMaxSpans) {
-            vagra("Max 44 fack", "Max 44 spans");
-            visainlinje();
-            return false;
-        }
-        double total = 0;
-        for (double l : lengths) total += l;
-        if (total > kMaxLength) {
-            MsgBox("Max l=900", vbOKOnly);
-            visainlinje();
-            return false;
-        }
-
-        for (int k = -1; k <= 44; ++k) stodx(k) = 0;
+        const std::vector<double> xs = spannstod(answer);
+        if (!stodok(xs)) return false;
         qflagga = 0;
-        antfack = static_cast<int>(lengths.size());
-        for (int k = 1; k <= antfack; ++k) stodx(k) = stodx(k - 1) + lengths[static_cast<size_t>(k - 1)];
+        nyastod(xs);
         konsv.setVisible(antfack > 1);
-        totlangd = slutx = stodx(antfack);
 
         if (lold > totlangd) kortare();
         if (lold < totlangd) langre(lold);

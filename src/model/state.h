@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/bounded.h"
 
@@ -51,4 +52,6 @@ struct ModelState {
 
     // -1 while the undo command resets the model before reading its copy.
     double angerlas = 0;
+
+    std::string luttext2;  // second slope text
 };

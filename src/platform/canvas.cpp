@@ -26,6 +26,7 @@ DrawOp Canvas::makeOp(DrawOp::Kind k, int color) const {
     op.color = color < 0 ? foreColor : color;
     op.width = drawWidth;
     op.style = drawStyle;
+    op.fill = fillBackground ? backColor : -1;
     op.fontName = fontName;
     op.fontSize = fontSize;
     op.bold = fontBold;

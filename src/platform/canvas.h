@@ -19,6 +19,7 @@ struct DrawOp {
     int color = 0;                                      // 0xRRGGBB
     int width = 1;                                      // draw width in pixels
     int style = 0;                                      // 0 solid, 1 dash, 2 dot, ...
+    int fill = -1;  // closed shapes: the fill colour as 0xRRGGBB, -1 not filled
     std::string text;
     std::string fontName;
     double fontSize = 0;
@@ -66,6 +67,9 @@ public:
     int drawWidth = 1;
     int drawStyle = 0;
     int foreColor = 0;
+    int backColor = 0xFFFFFF;
+    // Closed shapes (circles) are filled with the background colour.
+    bool fillBackground = false;
     bool autoRedraw = true;
 
 protected:

@@ -4,6 +4,8 @@
 // its value is computed.
 #pragma once
 
+#include <cmath>
+
 #include "platform/numeric.h"
 
 namespace vb {
@@ -17,6 +19,15 @@ bool step(F&& f) {
     } catch (const Fault&) {
         return false;
     }
+}
+
+// The assignment of a formula that would have faulted in the old runtime
+// (a division by zero, an overflow): a result that is not finite leaves the
+// target as it was.
+inline bool setIfFinite(double& target, double v) {
+    if (!std::isfinite(v)) return false;
+    target = v;
+    return true;
 }
 
 // The orderly end of the program (exit menu, language switch, a fatal

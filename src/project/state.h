@@ -31,4 +31,20 @@ struct ProjectState {
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
     double ledreduk = 0;
+
+    // The input line.
+    int resultlage = 0;  // 1 while a clicked anchor waits for a free text
+    int checknr = 0;        // the check project being run (a1, a2, ...)
+    int lasfil = 0;         // -1: the next call of the input line opens filnamn
+    std::string filnamn;    // full path of the project file to open or write
+    std::string fullnamn;   // full path of the project last opened
+    std::string inrad;      // the line confirmed with Enter
+    std::string kortnamn;   // the project name as typed; empty for the newest run copy
+    std::string visatnamn;  // the project name in the window's caption
+    int sstnr = 0;          // run copies recalled by empty lines since the last calculation
+    int listorfyllda = 0;   // -1 once the grade lists are filled
+    int klasslista = 0;     // -1 once the class list is filled
+    int tipsvisat = 0;      // -1 once the introductory lines have been shown
+    // The project file's name with its four-character extension.
+    std::string projfil;
 };

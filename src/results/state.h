@@ -47,7 +47,6 @@ struct ResultsState {
     vb::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
     double forkortning = 0;                 // shortening of the chord by the deflection (m)
     double plottvar = 0;                    // 1 while the shear diagram is shown
-    int ritflagga = 0;                      // -1 until the first result screen of a run
     int omfragaklar = 0;                    // the stored queries came back with these results
     int frekvrad = 0;                       // natural-frequency lines written in this run
     int heltalsnedb = 0;                    // whole millimetres in the deflection rows
@@ -65,7 +64,16 @@ struct ResultsState {
     int tvkompakt = 0;   // the shears left and right of a support on one line
     int momentfinns = 0; // the moment line is not zero somewhere on the beam
     std::string radfont;
-    double avrfakt = 100;
     vb::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
     vb::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
+    int resvisas = 0;   // -1 while the result screen shows results
+    int textomrit = 0;  // -1 while a free text redraws the result screen
+    // Set by words of the point-moment command: the calculation shows the
+    // loading stages one by one; the moment scale is locked to mskalmax ..
+    // mskalmin (kNm) with momref, the moment line kept when it was locked,
+    // drawn as a reference (the permanent-load word sets permval).
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    vb::BArray<double, 0, 1203> momref;
 };

@@ -101,6 +101,10 @@ void Form1::momentskalor(int fran, int till, bool enskilt) {
         vhi = std::max(vhi, enskilt ? tvarkr(i) : vmax(i));
         vlo = std::min(vlo, enskilt ? tvarkr(i) : vmin(i));
     }
+    if (momlas != 0) {
+        mhi = mskalmax;
+        mlo = mskalmin;
+    }
     lastfaktor = 1;
     diagramskala(mhi, mlo, diaghojd, momskala, momnoll);
     diagramskala(vhi, vlo, diaghojd, tvarskala, diagmax);
@@ -189,6 +193,7 @@ void Form1::direktskarm() {
         if (ritflagga == 0 || (gransrakn == 0 && !euler.checked())) {
             nollinje(momnoll, w.foreColor);
             kurva(moment, momskala, momnoll, w.foreColor);
+            if (momlas != 0) lastmomentlinje();
         }
         utnskala = 1;
         utnnoll = bandbotten - diaghojd;
@@ -207,6 +212,14 @@ void Form1::direktskarm() {
             }
     }
     slutsteg();
+}
+
+// The moment line kept when the scale was locked, as green dashes.
+void Form1::lastmomentlinje() {
+    Canvas& w = dev(1);
+    for (int i = CInt(forstapkt); i < sistapkt - ritsteg && i < antdel && i > -1; i += 3)
+        w.line(diagx(i), momnoll + momref(i) / momskala, diagx(i + 1), momnoll + momref(i + 1) / momskala,
+               QBColor(2));
 }
 
 // The envelopes: the value rows, the closed outline of the moment envelope,

@@ -54,6 +54,9 @@ void Form1::korstartpunkter() {
     tvsflagga2 = 0;
     vkrflagga = 0;
     for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
+    resvarde = 0;
+    ritvarde = 0;
+    ritvarde3 = 0;
 }
 
 void Form1::punktklassning() {
@@ -61,6 +64,7 @@ void Form1::punktklassning() {
     textrad = 0;
     vippmax = 0;
     antstaltext = -1;
+    tramax = 0;
     utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
                         (nkaktiv != 0 || egentyngd == 0)
                     ? -1
@@ -81,6 +85,7 @@ void Form1::korstartvisning() {
         sigmalage = 0;
         Option3.setValue(true);
     }
+    dev(1).drawStyle = 0;
     armök.setVisible(btgval != 0 && !sprickor.checked());
 }
 
@@ -98,13 +103,16 @@ void Form1::korstartvind() {
 void Form1::korstartrorlig() {
     helbrott = gridrörlig.checked() && !flytl.checked() ? 0 : -1;
     helbruk = helbrott;
+    kombvarde6 = 0;
+    pelvarde = 0;
     varhojd = 0;
     if (pkmod != 0) nkaktiv = 0;
 }
 
 void Form1::korstartsnitt() {
-    hkonsutan = hkonsl != 0 && hkons == 0 ? -1 : hkonsutan;
-    vkonsutan = vkonsl != 0 && vkons == 0 ? -1 : vkonsutan;
+    // Set by a cantilever without a hidden end span, and kept from then on.
+    if (hkonsl != 0 && hkons == 0) hkonsutan = -1;
+    if (vkonsl != 0 && vkons == 0) vkonsutan = -1;
     if (gransrakn != -1) lastfaktor = 1;
     if (pelare == 0)
         for (int i = 0; i <= antdel; ++i) {

@@ -109,12 +109,12 @@ bool Form1::korreset() {
     grid1fylld = 0;
     grid2fylld = 0;
     if (pkmod != 0) {
-        const int sista1 = fyllda(Grid1, grid1fylld);
-        if (grid1fylld != 0) nrader1 = std::max(nrader1, sista1 + 1);
+        // The counts cover every row with a load group, and no empty row
+        // beyond them, so that a grid filled to the room of its table runs.
+        nrader1 = std::max(nrader1, fyllda(Grid1, grid1fylld));
         ntrap = 0;
         ntrapp = 0;
-        const int sista2 = fyllda(Grid2, grid2fylld);
-        if (grid2fylld != 0) nrader2 = std::max(nrader2, sista2 + 1);
+        nrader2 = std::max(nrader2, fyllda(Grid2, grid2fylld));
     }
     diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
     Grid3.setVisible(false);

@@ -161,6 +161,8 @@ bool Form1::startalternativ() {
         }
     });
     step([&] {
+        dev(1).fontName = "MS sans serif";
+        dev(1).drawStyle = 0;
         Label2.setVisible(false);
         Text3.setFocus();
     });

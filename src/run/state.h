@@ -132,4 +132,5 @@ struct RunState {
     // The envelopes of the concrete iterations of a run, kept for a section
     // alternative: largest and smallest shear per point.
     vb::BArray<double, 0, 1203> vmax2, vmin2;
+    int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
 };

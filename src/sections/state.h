@@ -9,6 +9,39 @@
 // One row of the section table as the set-up builds it.
 using Rad7 = std::array<double, 7>;
 
+// Working values of the steel block for one segment: the plate set, the
+// strengths of its plates and what the point pass hands from step to step
+// (lengths in mm, section moduli in the kernel's unit for which modulus
+// times fyd / 1000 is a moment in kNm, stiffnesses in kNm2, forces in kN).
+struct Stal {
+    // The working plate set.
+    double b1 = 0, t1 = 0, b2 = 0, t2 = 0, tw = 0, twt = 0, H1 = 0, H2 = 0, a = 0, t1s = 0, t2s = 0;
+    bool hv = false;  // the height varies along the segment
+    // Strengths and slenderness references of the plates.
+    int fyk = 0;
+    double k1 = 0, kw = 0, k2 = 0, t1e = 0, twe = 0, t2e = 0;
+    // The point: height, flange-load factor, kernel reference depth.
+    double H = 0, rho = 1, z0 = 0;
+    // Gross section of the point.
+    double Z = 0, W = 0, Wg = 0, EI = 0, G = 0, Zg = 0, Zg0 = 0, Wf = 0, A = 0, afy0 = 0, Wa = 0, Wb = 0;
+    double g = 0, fa = 0, qf = 0, GAw = 0, Aw = 0, r0 = 0;
+    // Classes: beyond the class-1, class-2 and class-3 limits; the copies of
+    // the first pass; the second pass's own flags.
+    bool cls2 = false, cls3 = false, cls2a = false, cls3a = false;
+    bool cls2b = false, cls3b = false, kls2 = false, kls3 = false;
+    bool webc3 = false, webw1 = false, webred = false;
+    double beta = 0, eta = 1, rt1 = 1;
+    // Web and moment resistance with the upper flange in compression.
+    double d = 0, dcp = 0, dce = 0, lw1 = 0, lw2 = 0, betaw = 0, etaw = 1;
+    double Zf1 = 0, Zf = 0, Zm = 0, Zw = 0, Zy2 = 0, Mt1 = 0, ratio = 0;
+    // Shear and the fully effective section.
+    double lambdav = 0, Vrd = 0, Mt = 0, ef = 0, Zb = 0, Mb = 0, Aeff = 0, iy = 0;
+    // The second pass and what is spread over the segment.
+    bool swapped = false;
+    double EIs = 0, Gs = 0, EIys = 0, EIws = 0, alfas = 0, alfay = 0, M2 = 0;
+    int c = 0;
+};
+
 // Working values of one section evaluation, handed from block to block.
 struct Snitt {
     int rad = 0;              // the row of the section table
@@ -31,7 +64,10 @@ struct Snitt {
     bool cls4 = false;        // a plate beyond class 3
     double b2 = 0;            // width at the end of a rectangle (m)
     std::string platnamn;     // the profiled sheet's name
+    Stal st;                  // the steel block's working values
+    bool baraslut = false;    // the steel block has written every point: only the range line follows
 };
+
 
 struct SectionsState {
     // Section table, one row per beam segment (rows 0..20): column 0 the kind
@@ -106,6 +142,41 @@ struct SectionsState {
     vb::BArray<double, 0, 1203> bpkt, eiwpkt;
     vb::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
 
+    // Steel segment: strengths of the plates' thickness classes relative to
+    // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
+    // the slenderness reference of the grade.
+    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, fyd2 = 0, rotefy = 0;
+    int fydint = 0;
+    int bredflagga = 0;   // a hollow or hat section wider than high
+    int platlagd = 0;     // a solid plate lies flat (wider than deep)
+    int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
+    int hattnorm = 0;     // the height column of a hat section is in the current packing
+    int hattlika = 0;     // a hat section with equal flange widths: its height is over the lower flange
+    std::string svarflans, svarflans2, svarhojd, svarhojd2;  // defaults of the section prompts
+    // The section kernel: its switches (full yield strength in every plate;
+    // the strong-axis modulus formula) and its results that the evaluation
+    // reads: area, strength-weighted area, moduli to the upper and lower
+    // fibre, elastic and plastic neutral-axis depth below the upper fibre,
+    // shape factor, weak-axis plastic modulus and its ratio, torsional and
+    // warping stiffness, shear-stress factors at the flange junctions and
+    // the buckling-curve factors about the strong and the weak axis.
+    int ejred = 0, plastval = -1;
+    double tvyta = 0, snittarea = 0, wover = 0, wunder = 0, webbref = 0, plastfakt = 0;
+    float wunders = 0;
+    double zpz = 0, formfz = 0, git = 0, eiw = 0, skjuvfo = 0, skjuvfu = 0;
+    double alfax = 0, alfay = 0, ixrad = 0;
+    // Per point, the values the steel check reads: the buckling-curve
+    // factors and radii of gyration, web and gross and effective area, the
+    // upper flange's weak-axis modulus, the flange load's eccentricity and
+    // size, the weak-axis and the gross-plastic resistance, the shape ratios,
+    // the ratio of negative to elastic modulus, the strength-weighted area,
+    // the class code, the flange shear resistance, the torsion value and
+    // lever of a hat section, and the torsional stiffness.
+    vb::BArray<float, 0, 1203> alfapkt, alfaypkt, vrd2pkt, form2pkt;
+    vb::BArray<double, 0, 1203> ixpkt, iypkt, awebpkt, apkt, aeffpkt, wflpkt, excpkt, vgrans;
+    vb::BArray<double, 0, 1203> mrdpos, formpkt, negkvotpkt, afypkt, mtpkt, gitpkt;
+    vb::BArray<int, 0, 1203> tvklpkt;
+
     // Flags of one load assembly, reset before the section walk and set
     // again by the segments that need them.
     int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
@@ -150,4 +221,8 @@ struct SectionsState {
     // Flags of the section evaluation: aluminium, a profiled steel sheet met,
     // the concrete section alternative whose envelopes the run keeps.
     double alumval = 0, trpval = 0, btgalt = 0;
+    // A solid bar (no torsion check of a channel or angle then); the
+    // profiled sheet's narrow flange faces down.
+    int stangprof = 0;
+    double trpsmal = 0;
 };

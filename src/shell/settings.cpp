@@ -157,7 +157,7 @@ void Form1::sparjalp() {
     step([&] {
         std::vector<std::string> lines;
         for (int counter : {jalplinje, jalppunkt, jalpreserv, jalpvind, jalpkor, jalpspann})
-            lines.push_back(CStr(counter));
+            lines.push_back(Str(counter));
         files().writeLines(kJalp, lines);
     });
 }

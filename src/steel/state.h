@@ -14,4 +14,11 @@ struct SteelState {
     int vippvarn = 0;
     double vippmax = 0;
     int textrad = 0;
+
+    // Texts of the lateral-torsional and buckling checks and of the direct
+    // member check, shown in the data text of the input picture.
+    vb::BArray<std::string, 0, 150> vipptext;
+    vb::BArray<std::string, 0, 150> knacktext;
+    int antknack = 0;
+    vb::BArray<std::string, 0, 150> staltext;
 };

@@ -164,8 +164,8 @@ TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
     EXPECT_EQ(f.restext(0), " HEA200");
     EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " HEA200"), 1);
     EXPECT_EQ(std::count(&f.restext(0), &f.restext(0) + f.antrestext, " för x=0 till 10"), 1);
-    // The default stiffness of the steel row, scaled once for second order.
-    EXPECT_DOUBLE_EQ(f.eipkt(500), 100 * 1000 / 0.012);
+    // The stiffness of hea200 (I = 3692 cm4), scaled once for second order.
+    EXPECT_NEAR(f.eipkt(500) * 0.012 / 100, 7753, 0.01 * 7753);
     // With a grade text that is refused, the walk asks once per assembly.
     f.Combo19.setText("s355");
     f.fyk1 = 0;

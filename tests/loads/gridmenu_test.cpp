@@ -54,7 +54,7 @@ TEST_F(GridMenus, EachMainGridShowsItsHelpThreeTimes) {
     EXPECT_EQ(helps(), 6);
     EXPECT_EQ(h.dialogs.messages.back().text.rfind("Du kan ange", 0), 0u);
     EXPECT_EQ(h.files.readLines("c:\\dudidor\\veltrum\\jalp.txt"),
-              (std::vector<std::string>{"3", "3", "0", "0", "0", "0"}));
+              (std::vector<std::string>{" 3", " 3", " 0", " 0", " 0", " 0"}));
 }
 
 TEST_F(GridMenus, KeptCracksKeepTheLastAssemblyOfTheLineLoadGridOnly) {

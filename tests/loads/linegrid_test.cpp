@@ -245,7 +245,7 @@ TEST_F(LineGrid, WindHintIsShownThreeTimesAndCounted) {
     EXPECT_EQ(hints, 3);
     EXPECT_EQ(f.jalpvind, 3);
     EXPECT_EQ(h.files.readLines("c:\\dudidor\\veltrum\\jalp.txt"),
-              (std::vector<std::string>{"0", "0", "0", "3", "0", "0"}));
+              (std::vector<std::string>{" 0", " 0", " 0", " 3", " 0", " 0"}));
 }
 
 TEST_F(LineGrid, RightButtonEmptiesACellOrTheWholeRowShiftHides) {

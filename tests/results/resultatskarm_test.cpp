@@ -108,4 +108,30 @@ TEST_F(Resultatskarm, ValueRowsShowTheHandValues) {
     EXPECT_EQ(tv[1], "18.8");
 }
 
+TEST_F(Resultatskarm, ALockedMomentRangeKeepsItsScale) {
+    // The point-moment command's "max" word: -50 .. 100 kNm fills the band.
+    f.momlas = -1;
+    f.mskalmax = 100;
+    f.mskalmin = -50;
+    f.run_Click();
+    EXPECT_DOUBLE_EQ(f.momskala, 150 / f.diaghojd);
+    EXPECT_DOUBLE_EQ(f.momnoll, 50 / f.momskala + 489 - f.diaghojd);
+    const std::vector<double> m = kurva(f.momnoll, f.momskala);
+    EXPECT_NEAR(*std::min_element(m.begin(), m.end()), -31.25, 0.05);
+}
+
+TEST_F(Resultatskarm, ZeroResultsGiveTheScaleOneAtTheTopOfTheBand) {
+    f.diaghojd = 186;
+    f.sistapkt = 1200;
+    f.utanpunkt = -1;
+    f.zoombak_Click();
+    EXPECT_EQ(f.momskala, 1);
+    EXPECT_EQ(f.tvarskala, 1);
+    EXPECT_EQ(f.nedbskala, 1);
+    EXPECT_EQ(f.momnoll, 489 - 186);
+    EXPECT_EQ(f.tradiag, 489 - 186);
+    EXPECT_EQ(f.faltres(0), 0);
+    EXPECT_EQ(f.resgiltig, 0);  // a case without loads ends before the closing steps
+}
+
 }  // namespace

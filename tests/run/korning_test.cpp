@@ -247,6 +247,9 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     f.euler.setChecked(true);
     f.parabl(0) = {3, 1, 5};
     f.npara = 1;
+    // The result screen redraws the input picture, which places the
+    // position after the last support at the end of the beam.
+    f.stodx(f.antfack + 1) = f.totlangd;
     const Snapshot fore(f);
     korning();
     // The Euler load of the pinned 6 m span, pi2 EI / L2.
@@ -293,7 +296,8 @@ TEST_F(Korning, TriangularRowsAreSplitAndTheGroupsListed) {
     linjerad(2, "1", "4", "0", "6", "1", "1");
     korning();
     // The second half follows the rows of the grid.
-    ASSERT_EQ(f.antgrid1rader, f.nrader1 + 1);
+    EXPECT_EQ(f.nrader1, 2);
+    ASSERT_EQ(f.antgrid1rader, 3);
     const double forsta[] = {3, 2, 0, 0, 0, 0, 2, 4, 0, 2};
     const double andra[] = {3, 2, 0, 0, 0, 0, 4, 6, 2, 0};
     for (int c = 1; c <= 10; ++c) {
@@ -338,6 +342,13 @@ TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
     ASSERT_EQ(f.nmarkor, 2);
     EXPECT_EQ(f.plastl(0, 1), -0.00001);
     EXPECT_EQ(f.plastl(0, 2), 3);
+}
+
+TEST_F(Korning, LoadGridsFilledToTheRoomOfTheirTablesRun) {
+    for (int r = 1; r <= 40; ++r) linjerad(r, "1", "1", "0", "6", "1", "1");
+    for (int r = 1; r <= 20; ++r) punktrad(r, "1", "1", "1", "1");
+    EXPECT_TRUE(korning().empty());
+    EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, AFullLoadTableRefusesTheRun) {

@@ -284,7 +284,7 @@ TEST(Settings, HelpCounters) {
         EXPECT_EQ(f.jalpspann, 8);
         f.jalpkor = 10;
         f.sparjalp();
-        EXPECT_EQ(h.files.readLines(kJalp), (std::vector<std::string>{"3", "4", "5", "6", "10", "8"}));
+        EXPECT_EQ(h.files.readLines(kJalp), (std::vector<std::string>{" 3", " 4", " 5", " 6", " 10", " 8"}));
     }
     {
         TestHost h(false);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "shell/form1.h"
 
-inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 1200) {
+template <class Spann>
+void balkav(Form1& f, const Spann& spann, int antdel) {
     f.antfack = 0;
     f.stodx(0) = 0;
     double x = 0;
@@ -22,6 +24,9 @@ inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 120
     f.antdelstd = antdel;
     f.steg = x / antdel;
 }
+
+inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 1200) { balkav(f, spann, antdel); }
+inline void balk(Form1& f, const std::vector<double>& spann, int antdel = 1200) { balkav(f, spann, antdel); }
 
 // The load assembly with the full legend.
 inline void forbered(Form1& f) {

@@ -18,4 +18,9 @@ struct ConcreteDesignState {
     // Cracked state per point; the bar texts of the two layers per span.
     vb::BArray<double, 0, 1209> sprickpkt;
     vb::BArray<std::string, 0, 42> armtext1, armtext2;
+    // The tendon by tendon point 1..4 antfack + 1: change of angle (rad),
+    // force factors at jacking and after anchorage sliding (times spfaktor),
+    // force in the final stage; and the jacking force.
+    vb::BArray<double, 0, 244> vinkandr, spkraftupp, spkraftglid, spkraftslut;
+    double spfaktor = 0, uppspkraft = 0;
 };

@@ -27,6 +27,10 @@ struct ConcreteInputState {
     int btgsektion = 0;  // non-zero while the section is a concrete section
     // Tendon coordinate per station (m below the upper edge).
     vb::BArray<double, -1, 244> linkoord;
+    // Tendon station j: its x (m, beam coordinates) and, at j + 1, the number
+    // of tendons typed for it.
+    vb::BArray<double, -1, 244> linpos;
+    vb::BArray<double, 0, 120> lintal;
 
     double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two

@@ -2,17 +2,49 @@
 // stiffness per point, the stiffness of solid sections, the smoothed height
 // line, the range line, the class-3 refusal, the material flags, aluminium
 // or stainless steel and the cantilevers.
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
 
 void Form1::snittsvans(Snitt& s) {
+    if ((profkod == 11 || profkod == 12) && xled == 0 && s.harEI) svagaxel(s);
     const bool tbalken = s.namn == medd(262) || s.namn == medd(360);
     if (s.namn == " h") {
         solidstyvhet(s);
     } else if (!tbalken && s.harEI) {
         givenstyvhetpunkter(s);
     }
+}
+
+// A catalogue or general I-section bending about its weak axis: a channel is
+// turned on its side, and the weak-axis resistance and modulus serve.
+void Form1::svagaxel(Snitt& s) {
+    Stal& st = s.st;
+    double bmax = std::max(st.b1, st.b2);
+    eiy = st.EIys;
+    if (ulprofil != 0) {
+        double b1 = st.H, t1 = st.tw, b2 = 0, t2 = 0, h = st.b2, tw = 2 * st.t2, twe = tw, a = 0, z0 = 0;
+        double z = 0, w = 0, aw = 0, ei = 0, g = 0;
+        plastval = 0;
+        stalkoll(b1, t1, b2, t2, h, tw, twe, a, z, w, aw, ei, g, z0);
+        plastval = -1;
+        eiy = ei;
+        bmax = st.H;
+    }
+    // The modulus in the unit of the strong axis's: 1000 mm3 times 0.001.
+    step([&] { s.w = Finite(Div(2 * eiy / 0.21, bmax)) * 0.001; });
+    const double mrdy = Val(Str(st.Zy2 * fyd / 1000000));
+    int i0 = 0, i1 = -1;
+    if (snittpunkter(s, i0, i1)) {
+        for (int i = i0; i <= i1; ++i) {
+            mrdpkt(i) = mrdy;
+            mrdneg(i) = mrdy;
+        }
+    }
+    restrad(medd(1));
+    varsekt = -1;
 }
 
 // Steps for a kind that has given its stiffness (EI1, EI2, n) and weight.
@@ -194,6 +226,29 @@ void Form1::snittslut(Snitt& s) {
             mrdneg2(i) = mrdpkt(i);
         }
     }
+    // 6. Open steel sections checked by their elastic stresses.
+    if (klass3ok != 0 && stalval != 0 && profkod < 100) elastiskW(s);
     // 7. The self weight for the concrete input.
     for (int i = forsta; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
+}
+
+// The elastic section modulus (1000 mm3) of an open steel section for the
+// check by stresses: the smaller of its fibre moduli, or about the weak axis
+// that of its flanges.
+void Form1::elastiskW(Snitt& s) {
+    const Stal& st = s.st;
+    int i0 = 0, i1 = -1;
+    if (!snittpunkter(s, i0, i1)) return;
+    const double bmax = st.b1 >= st.b2 ? st.b1 : st.b2;
+    double wy = 0;
+    if (xled == 0 && !step([&] { wy = Finite(Div(std::pow(st.b2, 3) * st.t2 + std::pow(st.b1, 3) * st.t1, 6 * bmax)); }))
+        return;
+    for (int i = i0; i <= i1; ++i) {
+        if (xled != 0) {
+            wpkt(i) = w1pkt(i) < w2pkt(i) && avskalad == 0 ? w1pkt(i) : w2pkt(i);
+            if (profkod == 10) wpkt(i) *= 0.98;
+        } else {
+            wpkt(i) = wy / 1000;
+        }
+    }
 }

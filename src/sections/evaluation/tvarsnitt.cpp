@@ -78,28 +78,16 @@ void Form1::tvarsnitt(int& rad) {
     beskrivning(s);
     // 15. Width carried between rows, self weight of rectangles.
     rektangelvikt(s);
-    // 16. Steel.
+    // 16. Steel. A section that has written all its points goes on with the
+    // range line.
     if (stalsort(profkod)) {
-        const int nr = forbnr;
-        stalblock(s);
-        // The steel dialog confirmed from here has assembled afresh, this
-        // row included.
-        if (forbnr != nr) return;
+        if (!stalblock(s)) return;
+        if (s.baraslut) {
+            snittslut(s);
+            return;
+        }
     }
     // 17. The common tail.
     snittsvans(s);
     snittslut(s);
-}
-
-// The steel block. Its point pass is not part of the program yet: a steel
-// segment keeps the default stiffness. What it does first is done here: the
-// beam is steel, and the steel dialog is confirmed when no grade has been
-// chosen, once in a load assembly.
-void Form1::stalblock(Snitt&) {
-    stalval = -1;
-    stalsegm = -1;
-    if (fyk1 == 0 && stalbekraftad == 0) {
-        stalbekraftad = -1;
-        Command9_Click();
-    }
 }

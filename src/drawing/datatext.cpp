@@ -1,0 +1,127 @@
+// The data text of the input picture: warnings, result lines, the load
+// legend, support texts, query rows and options, written from the upper left
+// corner; and the detailed block of the stability checks.
+#include "drawing/penna.h"
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+void rod(Canvas& c, const std::string& text) {
+    c.foreColor = QBColor(12);
+    c.print(text, false);
+    c.foreColor = QBColor(0);
+}
+
+}  // namespace
+
+void Form1::ritdatatext(Canvas& c) {
+    c.currentY = 30;
+    c.currentX = 0;
+    c.fontSize = 9;
+    c.fontBold = true;
+    radantal = 0;
+    auto lista = [&](auto& texter, int antal, auto utanRadbyte) {
+        for (int i = 0; i < antal; ++i)
+            step([&] {
+                const std::string& t = texter(i);
+                c.print(t, false);
+                if (c.currentX > 525 && !utanRadbyte(t)) {
+                    ritning::radslut(c);
+                    radantal += 1;
+                }
+            });
+    };
+    auto alltid = [](const std::string&) { return false; };
+
+    if (normnamn != "BKR" && normnamn != "BBK") rod(c, normnamn);
+    double m = 0;
+    step([&] { m = viktpkt(antdel / 2.0); });
+    if (m > 0 && antstyv > 0) {
+        if (egentyngd == 0 && negegen == 0) rod(c, medd(177));
+        else if (negegen != 0) rod(c, medd(32));
+    }
+    if (flytl.checked() && stalsegm != 0) rod(c, medd(325));
+    if (ulprofil != 0 && stangprof == 0) rod(c, medd(213));
+    lista(restext, antrestext, alltid);
+    if (djupbtg != 0) c.print(medd(382));
+    if (cellplast != 0) {
+        c.print(medd(33), false);
+        for (int i = 1; i <= 9; ++i)
+            if (spfack(i) != 0) c.print(ritning::tal(i + vkons), false);
+    }
+    if (cellplt != 0) {
+        c.print(" Cellplast t=", false);
+        c.print(ritning::tal(cellplt * 1000), false);
+        c.print(" i fält", false);
+        for (int i = 1; i <= 9; ++i)
+            if (cellfack(i) != 0) c.print(ritning::tal(i + vkons), false);
+    }
+    if (rostfritt != 0) c.print(emodalu == 70000000 ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2");
+    if (trpflagga != 0) {
+        ritning::radslut(c);
+        c.print(medd(16), false);
+        c.print(ritning::tal(sakklass), false);
+        if (bredned != 0) c.print(medd(188), false);
+        else if (trpsmal != 0) c.print(medd(29), false);
+    }
+    lista(lasttext, nlasttext, [](const std::string& t) { return t == " q= "; });
+    lista(stodtext, antstodtext, alltid);
+    lista(datarader, antdata, alltid);
+    if (euler.checked()) {
+        c.print(" Euler II=" + eulerkvot, false);
+        if (stalsegm != 0 && vkrflagga != -1) c.print(medd(215), false);
+    }
+    if (forkvisa != 0) {
+        std::string v = Str(forkortning * 1000);
+        tekfmt(v);
+        c.print(medd(btgval != 0 ? 100 : 166) + Trim(v) + "mm");
+    }
+    if (!luttext.empty() || !luttext2.empty()) {
+        c.print(luttext, false);
+        c.print(luttext2);
+    }
+    ritning::radslut(c);
+}
+
+// The values of the lateral-torsional and buckling checks and the lines of
+// the direct member check, while the detailed print or that check is on.
+void Form1::ritdetaljer(Canvas& c) {
+    if (detaljutskr == 0 && direkt == 0) return;
+    c.fontBold = false;
+    const int n = btgalt != 0 ? 2 : 12;
+    auto bryt = [&](bool villkor) {
+        if (!villkor) return;
+        ritning::radslut(c);
+        radantal += 1;
+    };
+    if (antvipptext > 0) {
+        if (btgalt == 0 && hattval == 0) c.print(medd(258));
+        step([&] {
+            const int rader = CInt(antvipptext / static_cast<double>(n + 1) - 1);
+            for (int j = 0; j <= rader; ++j) {
+                for (int k = 0; k <= n; ++k)
+                    step([&] {
+                        c.print(vipptext(j * (n + 1) + k), false);
+                        bryt(c.currentX > 575);
+                    });
+                ritning::radslut(c);
+            }
+        });
+    }
+    if ((normkr1 > 0 || normkr2 > 0) && antknack > 0) {
+        c.print(medd(257));
+        for (int i = 0; i < antknack; ++i)
+            step([&] {
+                c.print(knacktext(i), false);
+                bryt(c.currentX > 575 || i == 11);
+            });
+        ritning::radslut(c);
+    }
+    if (direkt != 0 && stalsegm != 0) {
+        c.currentY = 300;
+        for (int i = 0; i < antstaltext; ++i) step([&] { c.print(staltext(i)); });
+    }
+    c.fontBold = true;
+}

@@ -1,0 +1,44 @@
+// Module lines: reference axes with a label, added and removed by command.
+#include <algorithm>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::modul_Click() {
+    Redigering r;
+    r.ord = "modul_Click";
+    r.inaktuell = false;
+    r.avslut = Avslut::KorningEllerBild;
+    redigera(r, [this] {
+        if (konstruktor == "plom") {
+            // The designer's own shortcut: a new model and the input line ready.
+            ny_Click();
+            Text3.setText("sst");
+            return false;
+        }
+        int antal = 0;
+        std::string fraga = medd(281), svar;
+        inmat(inltext, antal, fraga, svar);
+        if (inltext(0).empty()) return false;
+        const int n = static_cast<int>(antmod);
+        if (inltal(0) < 0) {
+            // -k removes line k, counted from 1; past the last, the last.
+            if (n == 0) return true;
+            const int k = std::clamp(CInt(-inltal(0)), 1, n);
+            for (int j = k; j < n; ++j) {
+                modx(j - 1) = modx(j);
+                modtext(j - 1) = modtext(j);
+            }
+            antmod = n - 1;
+            return true;
+        }
+        if (n > decltype(modx)::hi) return true;
+        double x = 0;
+        koordtolk(0, x);
+        modx(n) = static_cast<float>(x);
+        modtext(n) = inltext(1);
+        antmod = n + 1;
+        return true;
+    });
+}

@@ -1,0 +1,51 @@
+// Small drawing habits of the input picture, on any canvas.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/numeric.h"
+
+namespace ritning {
+
+// A number as the print operation writes it: a blank or the minus sign
+// before the digits and one blank after them.
+inline std::string tal(double v) { return vb::Str(v) + " "; }
+
+// Ends the text line: x back to the left edge, y one line lower.
+inline void radslut(vb::Canvas& c) {
+    c.currentX = c.scaleLeft();
+    c.currentY += c.textHeight("X");
+}
+
+// Writes a text centred on x (moved a further `vanster` to the left).
+inline void centrerad(vb::Canvas& c, const std::string& text, double x, bool radbyte, double vanster = 0) {
+    c.currentX = x - c.textWidth(text) / 2 - vanster;
+    c.print(text, radbyte);
+}
+
+// A dimension: an arrowhead pointing right with its tip at (x, y), the
+// dimension line running left under the text, and the text above it with its
+// top at `topp` and its left edge `luft` left of the line's end.
+inline void matt(vb::Canvas& c, double x, double y, const std::string& text, double topp, double luft,
+                 int farg = -1) {
+    const double w = c.textWidth(text);
+    c.line(x, y, x - 4, y - 4, farg);
+    c.line(x, y, x - 4, y + 4, farg);
+    c.line(x, y, x - w - 3, y, farg);
+    c.currentX = x - w - luft;
+    c.currentY = topp;
+    c.print(text, false);
+}
+
+// The zigzag of a spring support, from (x, y) downwards.
+inline void fjader(vb::Canvas& c, double x, double y) {
+    c.currentX = x;
+    c.currentY = y;
+    c.lineTo(x + 5, y + 3);
+    c.lineTo(x - 1, y + 7);
+    c.lineTo(x + 5, y + 11);
+    c.lineTo(x + 1, y + 14);
+}
+
+}  // namespace ritning

@@ -1,0 +1,75 @@
+// Curvature or temperature loads over stretches of the beam, normal forces
+// at its ends, and the travelling load in the service state.
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::krok_Click() {
+    redigera({.ord = "krok", .avslut = Avslut::RitningKorning}, [&] {
+        const int antal = fraga(btgval != 0 ? 97 : 96);
+        if (antal == 20) return false;
+        const double v = inltal(0);
+        double x1 = position(1), x2 = position(2);
+        if (x1 == vkonsl && x2 == vkonsl) x2 = slutx;
+        if (x1 > x2) bytdbl(x1, x2);
+        if (v == 0) return false;
+        if (!lagenPaBalken({x1, x2})) return false;
+        // A curvature whose radius is shorter than one and a half beam
+        // lengths; a temperature difference has no such limit.
+        if (btgval == 0 && 1.5 * totlangd > std::fabs(1 / v)) {
+            MsgBox(medd(141));
+            return false;
+        }
+        return lagrkrok(v, x1, x2);
+    });
+}
+
+// The new record replaces every older one whose stretch lies within its own;
+// partly overlapping ones stay.
+bool Form1::lagrkrok(double v, double x1, double x2) {
+    int kvar = 0;
+    for (int r = 0; r < nkrok; ++r)
+        if (!(x1 <= krokl(r, 1) && x2 >= krokl(r, 2))) ++kvar;
+    if (kvar > decltype(krokl)::hi1) {
+        tabellfull(static_cast<int>(decltype(krokl)::hi1) + 1);
+        return false;
+    }
+    int n = 0;
+    for (int r = 0; r < nkrok; ++r) {
+        if (x1 <= krokl(r, 1) && x2 >= krokl(r, 2)) continue;
+        for (int c = 0; c <= 2; ++c) krokl(n, c) = krokl(r, c);
+        ++n;
+    }
+    krokl(n, 0) = v;
+    krokl(n, 1) = x1;
+    krokl(n, 2) = x2;
+    nkrok = n + 1;
+    return true;
+}
+
+void Form1::normalkr_Click() {
+    redigera({.ord = "normalkr", .avslut = Avslut::RitningKorning}, [&] {
+        // One force at the beam end on a single span, or on two spans whose
+        // middle support is a spring; else one at support 1 and one at the end.
+        const bool enkraft = antfack == 1 || (antfack == 2 && stodpost(1, 1) != 0);
+        const int antal = fraga(enkraft ? 238 : 239);
+        if (antal == 20) return false;
+        euler.setChecked(false);
+        if (enkraft) {
+            normkr1 += inltal(0);
+        } else {
+            normkr2 += inltal(0);
+            normkr1 += inltal(1);
+        }
+        nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
+        egesväng.setChecked(false);
+        return true;
+    });
+}
+
+void Form1::nedrör_Click() {
+    nedrör.setChecked(!nedrör.checked());
+    resgiltig = 0;
+}

@@ -1,0 +1,31 @@
+// The partial coefficients of the load combinations and the name of the
+// code they belong to.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::partial_Click() {
+    redigera({.ord = "partial_Click"}, [&] {
+        // The favourable self weight is kept negated and shown positive.
+        std::string svar = Str(gammah) + Str(gammas) + Str(gammag) + Str(-gammaneg) + Str(gammaege);
+        int antal = 0;
+        std::string fraga = medd(90);
+        inmat(inltext, antal, fraga, svar);
+        if (antal == 20) return false;
+        // A missing coefficient would be a factor of 0 on its loads.
+        if (antal + 2 < 5) {
+            vagra("Ange alla fem koefficienterna. Inget ändrades.", "Give all five coefficients. Nothing was changed.");
+            return false;
+        }
+        gammah = inltal(0);
+        gammas = inltal(1);
+        gammag = inltal(2);
+        gammaneg = static_cast<float>(-inltal(3));
+        gammaege = inltal(4);
+        egnapartial = -1;
+        normnamn = "";
+        this->fraga(89);
+        normnamn = inltext(0) + " " + inltext(1);
+        return false;  // neither drawn nor calculated
+    });
+}

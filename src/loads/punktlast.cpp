@@ -1,0 +1,107 @@
+// The point-load commands: point loads at listed positions or as an evenly
+// spaced series, and moving point loads.
+#include <cmath>
+#include <vector>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+// Token 1 of the form a1_an with the spacing in token 2: the positions a1,
+// a1 + sp, ... up to an, which an allowance of a ten-thousandth of the beam
+// length in the direction of the series lets the last position reach despite
+// the rounding of the sums.
+bool Form1::serielagen(std::vector<double>& lagen) {
+    const std::string serie = inltext(1);
+    const long streck = InStr(serie, "_");
+    const double sp = inltal(2);
+    // The ends are read through token 0, as position tokens.
+    auto lage = [&](const std::string& t) {
+        inltext(0) = t;
+        inltal(0) = Val(t);
+        return position(0);
+    };
+    const double a1 = lage(Left(serie, streck - 1));
+    const double an = lage(Mid(serie, streck + 1));
+    if (!lagenPaBalken({a1, an})) return false;
+    if (sp == 0) {
+        vagra("Ange ett avstånd skilt från noll.", "Give a spacing other than zero.");
+        return false;
+    }
+    if ((an - a1) / sp > 10000) {
+        vagra("För många lägen.", "Too many positions.");
+        return false;
+    }
+    const double slut = sp > 0 ? an + totlangd / 10000 : an - totlangd / 10000;
+    for (double x = a1; sp > 0 ? x <= slut : x >= slut; x += sp) lagen.push_back(x);
+    return true;
+}
+
+void Form1::plast_Click() {
+    redigera({.ord = "plast_Click", .avslut = Avslut::KorningEllerBild}, [&] {
+        const int antal = fraga(289);
+        if (antal == 20) return false;
+        const double p = inltal(0);
+        const bool serie = InStr(inltext(1), "_") >= 2;
+        std::vector<double> lagen;
+        if (serie) {
+            if (!serielagen(lagen)) return false;
+        } else {
+            for (int i = 1; i <= antal + 1; ++i) lagen.push_back(position(i));
+            if (!lagenPaBalken(lagen)) return false;
+        }
+        // A load of the list is added to every load within 0.01 m, one of
+        // the series to the first of them.
+        if (!lagrplaster(lastblock(), p, lagen, !serie)) return false;
+        // In travelling-load mode a new load is only drawn.
+        if (akande == 0) return true;
+        ritindata(0, 0);
+        return false;
+    });
+}
+
+void Form1::plastflytt_Click() {
+    redigera({.ord = "plastflytt", .avslut = Avslut::KorningEllerBild}, [&] {
+        const int antal = fraga(292);
+        if (antal == 20) return false;
+        const bool ensam = (nplast == 1 && nplastg1 == -1) || (nplast == 0 && nplastg1 == -2);
+        if (ensam) return flyttaensam(nplast == 1 ? 0 : -1);
+        if (antal == -1) return flyttaalla(inltal(0));
+        return flyttaen(position(0), position(1));
+    });
+}
+
+bool Form1::flyttaensam(int rad) {
+    const double x = position(0);
+    if (!lagenPaBalken({x})) return false;
+    plastl(rad, 2) = x;
+    return true;
+}
+
+bool Form1::flyttaalla(double d) {
+    std::vector<double> lagen;
+    for (int i = 0; i < nplast; ++i) lagen.push_back(plastl(i, 2) + d);
+    if (!lagenPaBalken(lagen)) return false;
+    for (int i = 0; i < nplast; ++i) plastl(i, 2) = lagen[static_cast<size_t>(i)];
+    return true;
+}
+
+// The first load of group 1 or the ordinary loads standing exactly at `fran`
+// is added to every other one within 0.01 m of `till` and keeps its row with
+// P = 0; without such a load it moves to `till`.
+bool Form1::flyttaen(double fran, double till) {
+    if (!lagenPaBalken({till})) return false;
+    const int forst = nplastg1 + 1, sist = nplast - 1;
+    int flyttad = forst;
+    while (flyttad <= sist && plastl(flyttad, 2) != fran) ++flyttad;
+    if (flyttad > sist) return true;
+    bool tagen = false;
+    for (int i = forst; i <= sist; ++i) {
+        if (i == flyttad || std::fabs(plastl(i, 2) - till) >= 0.01) continue;
+        plastl(i, 1) += plastl(flyttad, 1);
+        tagen = true;
+    }
+    if (tagen) plastl(flyttad, 1) = 0;
+    else plastl(flyttad, 2) = till;
+    return true;
+}

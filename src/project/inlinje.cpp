@@ -1,0 +1,179 @@
+// The input line: the program's command line under the menus.
+#include "shell/form1.h"
+
+#include "project/paths.h"
+
+using namespace vb;
+
+namespace {
+
+// A list box still showing no choice of the user's.
+bool ovald(const ui::ComboBox& c) { return c.text().empty() || c.text() == c.name(); }
+
+void fyll(ui::ComboBox& c, std::initializer_list<const char*> items) {
+    for (const char* item : items) step([&] { c.addItem(item); });
+}
+
+}  // namespace
+
+void Form1::Text3_KeyPress(int& KeyAscii) {
+    step([&] { Command4.setCaption(medd(132)); });
+    if (resultlage != 1 && kommandotangent()) {
+        if (KeyAscii == 32) {
+            upprepa();
+        } else if (KeyAscii == 43 || KeyAscii == 45) {
+            hojdsteg(KeyAscii == 45 ? -1 : 1);
+        } else if ((KeyAscii == 42 || KeyAscii == 47) && run.visible()) {
+            breddsteg(KeyAscii == 47 ? -1 : 1);
+        }
+    }
+    sprak();
+    if (lasfil != 0) {
+        if (oppnaprojekt()) gemensamtslut();
+        return;
+    }
+    if (KeyAscii == 13) {
+        if (Text3.text() == "check") {
+            kontrollkorning();
+        } else {
+            inlinjeEnter();
+        }
+        return;
+    }
+    skrivfritext(KeyAscii);
+}
+
+// The command keys belong to a typed text (a span list, a project name) as
+// soon as the line holds anything but blanks and command keys.
+bool Form1::kommandotangent() const {
+    for (char c : Text3.text())
+        if (c != ' ' && c != '+' && c != '-' && c != '*' && c != '/') return false;
+    return true;
+}
+
+void Form1::inlinjeEnter() {
+    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &stöd}) m->setVisible(true);
+    Command4.setVisible(false);
+    Command4.setCaption(medd(132));
+
+    // An empty line recalls the run copies, the newest first.
+    if (Text3.text().empty()) {
+        const std::string namn = sstnr == 0 ? "sst" : "sst" + Trim(Str(sstnr));
+        // An older run copy is read into a reset model; the model is kept
+        // when there is no such copy or a free text takes the line.
+        if (sstnr != 0 && resultlage != 1 && finnsfil(kHistorik + namn + ".vtb") != 0) ny_Click();
+        Text3.setText(namn);
+        sstnr += 1;
+    }
+    inrad = Text3.text();
+    Text3.setText("");
+    Label1.setVisible(false);
+    Text3.setTop(0);
+    Text3.setLeft(0);
+    leed.setVisible(true);
+    styvhet.setVisible(true);
+    if (resultlage == 1) {
+        placerafritext();
+        return;
+    }
+
+    Label2.setVisible(false);
+    if (rostfritt != 0) {
+        flytl.setChecked(false);
+        Check5.setVisible(false);
+        step([&] { Check5.setValue(0); });
+    }
+    step([&] { Combo24.setText(medd(Combo22.text() == "L40" ? 190 : 189)); });
+    if (ovald(Combo22)) step([&] { Combo22.setText("L40"); });
+    if (ovald(Combo23)) step([&] { Combo23.setText("0"); });
+
+    for (int k = 0; k < 2 && Left(inrad, 1) == " "; ++k) inrad = Mid(inrad, 2);
+    const int first = inrad.empty() ? 0 : Asc(inrad);
+    if (first >= 43 && first <= 57) {
+        spannlista(inrad);
+    } else {
+        projektnamn();
+    }
+}
+
+void Form1::fritextpos(double& x, double& y) {
+    Canvas& c = dev(1);
+    c.fontSize = textstorlek;
+    c.fontBold = textfet != 0;
+    if (textx == 0 && texty == 0) {
+        textx = 48;
+        texty = 118;
+    }
+    x = textx - c.textWidth("A") / 2;
+    y = texty - 6.5 - 0.55 * c.textHeight("A");
+}
+
+void Form1::skrivfritext(int KeyAscii) {
+    Canvas& c = dev(1);
+    fritextpos(c.currentX, c.currentY);
+    if (resultlage != 1) return;
+    // A backspace shows the text as it will stand.
+    std::string t = Text3.text();
+    if (KeyAscii == 8) {
+        t = Left(t, Len(t) - 1);
+    } else if (KeyAscii >= 32) {
+        t += Chr(KeyAscii);
+    }
+    c.print(t, false);
+}
+
+void Form1::placerafritext() {
+    resultlage = 0;
+    double x = 0, y = 0;
+    fritextpos(x, y);
+    Label1.setVisible(false);
+    if (fritextant > fritext.hi1) {
+        vagra("Max 26 texter", "Max 26 texts");
+    } else {
+        fritext(fritextant, 0) = inrad;
+        fritext(fritextant, 1) = CStr(x);
+        fritext(fritextant, 2) = CStr(y);
+        fritext(fritextant, 3) = CStr(textfet);
+        fritext(fritextant, 4) = CStr(textstorlek);
+        fritextant += 1;
+    }
+    if (resvisas != 0) {
+        textomrit = -1;
+        zoombak_Click();
+        textomrit = 0;
+    } else {
+        ritindata(0, 0);
+    }
+    setCaption(txtprojekt + visatnamn);
+}
+
+void Form1::gemensamtslut() {
+    if (listorfyllda != -1) {
+        listorfyllda = -1;
+        fyll(Combo22, {"LK30", "LK20", "LVL (Kerto)", "L40", "K30", "K24", "K18", "K12"});
+        fyll(Combo19, {"SS1312", "SS1412", "SS2172", "SS2132", "S235J", "S275J", "S355J", "S420", "S460",
+                       "W500", "SS2614", "S690"});
+        Label36.setCaption(medd(232));
+        for (int k : {190, 189}) step([&] { Combo20.addItem(medd(k)); });
+        if (ovald(Combo19)) step([&] { Combo19.setText("S355J"); });
+        if (Combo20.text().empty()) step([&] { Combo20.setText(medd(190)); });
+        fyll(Combo1, {"egen", "K30", "K40", "K50", "K60", "C20/25", "C25/30", "C28/35", "C30/37", "C32/40",
+                      "C35/45", "C40/50", "C45/55", "C50/60", "C60/75", "C70/85", "C80/95"});
+    }
+    // Normal force is offered for one or two spans only.
+    if (antfack > 2) {
+        nkaktiv = 0;
+        normalkr.setVisible(false);
+    }
+    if (spannval != 0) {
+        btgmater_Click();
+        Command8_Click();
+        sprak();
+    }
+    if (klasslista != -1) {
+        step([&] { Combo4.addItem("nskr"); });
+        klasslista = -1;
+        fyll(Combo4, {"0", "1", "2", "3"});
+    }
+    Text3.setFocus();
+}

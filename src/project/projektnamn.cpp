@@ -1,0 +1,70 @@
+// Projects opened from the input line: by a typed name, by a caller that
+// sets lasfil, by the double-click on the line and by the check batch.
+#include "shell/form1.h"
+
+#include "project/paths.h"
+
+using namespace vb;
+
+void Form1::projektnamn() {
+    kortnamn = inrad;
+    // The run copies "sst", "sst1", ... are kept in the history folder. A
+    // name that would lead out of its folder names no file.
+    const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
+    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? kHistorik : kProgrammapp) + inrad + ".vtb";
+    fullnamn = filnamn;
+    if (oppnaprojekt()) gemensamtslut();
+}
+
+bool Form1::oppnaprojekt() {
+    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &styvhet, &stöd, &leed}) m->setVisible(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Command1})
+        c->setVisible(false);
+    const bool finns = finnsfil(filnamn) != 0;
+    if (kortnamn == "sst") kortnamn = "";
+    lasfil = 0;
+    if (!finns) {
+        if (filnamn != std::string(kProgrammapp) + ".vtb" && filnamn != std::string(kProgrammapp) + ".vtn")
+            MsgBox(medd(164), vbOKOnly);
+        visainlinje();
+        sprak();
+        return false;
+    }
+    visatnamn = kortnamn;
+    Text3.setTop(0);
+    Text3.setLeft(0);
+    Label1.setVisible(false);
+    lasprojekt();
+    return true;
+}
+
+void Form1::kontrollkorning() {
+    checknr = 1;
+    std::string nasta;
+    do {
+        ny_Click();
+        filnamn = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
+        fullnamn = filnamn;
+        lasfil = -1;
+        checklage = -1;
+        int tangent = 0;
+        Text3_KeyPress(tangent);
+        // A project that could not be opened gets no check file.
+        if (finnsfil(fullnamn) != 0) run_Click();
+        checknr += 1;
+        nasta = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
+    } while (finnsfil(nasta) != 0);
+}
+
+void Form1::Text3_DblClick() {
+    const std::string senaste = std::string(kHistorik) + "sst.vtb";
+    // Without a run copy the model is kept as it is.
+    const bool finns = finnsfil(senaste) != 0;
+    if (finns) ny_Click();
+    filnamn = senaste;
+    fullnamn = senaste;
+    lasfil = -1;
+    int tangent = 0;
+    Text3_KeyPress(tangent);
+    if (finns) run_Click();
+}

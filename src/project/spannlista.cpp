@@ -1,0 +1,82 @@
+// A span list typed in the input line: the usual way to start a new beam.
+#include "shell/form1.h"
+
+#include <cmath>
+
+#include "project/tips.h"
+
+using namespace vb;
+
+namespace {
+
+// The coordinates of supports 1, 2, ... as typed; empty unless every
+// coordinate lies beyond the one before it.
+std::vector<double> koordinater(std::string rad) {
+    std::vector<double> xs;
+    rad = Trim(rad);
+    while (!rad.empty()) {
+        const size_t blank = rad.find(' ');
+        const double x = Val(rad.substr(0, blank));
+        if (!(x > (xs.empty() ? 0 : xs.back()))) return {};
+        xs.push_back(x);
+        rad = blank == std::string::npos ? "" : LTrim(rad.substr(blank));
+    }
+    return xs;
+}
+
+}  // namespace
+
+void Form1::spannlista(std::string rad) {
+    rad = Replace(rad, ",", ".");
+    // The whole list is checked before the beam changes.
+    const std::vector<double> xs = koordlage != 0 ? koordinater(rad) : spannstod(rad);
+    if (!stodok(xs)) return;
+
+    if (koordlage == 0) qflagga = 0;
+    nyastod(xs);
+    if (koordlage == 0 && antfack == 1) konsv.setVisible(false);
+    // The new layout has neither cantilevers nor hidden end spans.
+    vkonsl = 0;
+    hkonsl = 0;
+    vkons = 0;
+    hkons = 0;
+    andmenyer();
+
+    if (antfack < 3) gridlastpu.setCaption(medd(252));
+    antdel = antdelstd;
+    ledreduk = 800000;
+    steg = totlangd / antdel;
+    for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
+    dragnr = 0;
+    forbered(0);
+    ritindata(0, 0);
+    nrader1 = -1;
+    nrader2 = -1;
+
+    Canvas& c = dev(1);
+    c.currentX = 5;
+    c.currentY = 250;
+    c.fontBold = true;
+    if (tipsvisat != -1) introduktion();
+    c.fontBold = false;
+    tipsvisat = -1;
+    sprak();
+    gemensamtslut();
+}
+
+void Form1::introduktion() {
+    Canvas& c = dev(1);
+    if (engelska != 0) {
+        c.print("The program only works with statical load. ");
+        c.print("All loads in kN(m), distances in m, height, breadth and deflection in mm.");
+    } else {
+        c.print("Programmet dimensionerar enbart för statisk last ");
+        c.print(" Alla laster i kN(m), avstånd i m, dimensioner och nedböjningar i mm.");
+        const int r = static_cast<int>(std::floor(35 * sys.random.rnd())) + 1;
+        Label2.setCaption(tipstext(r));
+        Label2.setVisible(true);
+        Label2.setTop(50);
+    }
+    run.setVisible(true);
+    runn.setVisible(true);
+}

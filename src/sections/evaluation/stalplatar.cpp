@@ -1,0 +1,214 @@
+// The steel block's first steps: the typed dimensions of a steel row turned
+// into one set of working plates, with the description lines of welded and
+// hat sections and the remembered answers of the section prompts; then the
+// yield strength of each plate's thickness class and the design strengths.
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// A value to one decimal, through a 16-bit integer.
+double r1(double x) { return CInt(10 * x) / 10.0; }
+
+std::string trimStr(double x) { return Trim(Str(x)); }
+
+// Flange widths and thicknesses packed as width * 10000 + thickness.
+void flanser(Stal& st, double c1, double c2) {
+    st.b1 = Int(c1 / 10000);
+    st.t1 = c1 - 10000 * st.b1;
+    st.b2 = Int(c2 / 10000);
+    st.t2 = c2 - 10000 * st.b2;
+    st.t1s = st.t1;
+    st.t2s = st.t2;
+}
+
+// Heights at the start and the end: H1 * 10000 + H2 (older projects) or
+// H1 + H2 / 100000.
+void hojder(Stal& st, double c4) {
+    if (c4 > 100000) {
+        st.H1 = Int(c4 / 10000);
+        st.H2 = c4 - 10000 * st.H1;
+    } else {
+        st.H1 = Int(c4);
+        step([&] { st.H2 = CInt((c4 - st.H1) * 100000); });
+    }
+}
+
+}  // namespace
+
+// The flange and web lines of a welded or hat section and the first part of
+// the flange prompt's default.
+void Form1::flansrader(Stal& st) {
+    step([&] {
+        restrad(Str(r1(st.b1)) + "*" + trimStr(r1(st.t1)));
+        restrad(Str(r1(st.b2)) + "*" + trimStr(r1(st.t2)));
+        if (st.tw > 0) {
+            restrad(" d=" + Str(r1(st.tw)));
+            stalval = -1;
+        }
+        svarflans = Str(r1(st.b1)) + " " + trimStr(r1(st.t1)) + Str(r1(st.b2)) + " " + trimStr(r1(st.t2)) + " " +
+                    Str(r1(st.tw));
+    });
+}
+
+void Form1::stalplatar(Snitt& s) {
+    Stal& st = s.st;
+    st = Stal{};
+    const int r = s.rad;
+    const double c1 = styvtab(r, 1), c2 = styvtab(r, 2), c3 = styvtab(r, 3), c4 = styvtab(r, 4);
+    if (profkod > 100) {
+        // Hollow sections, tubes, bars and plates.
+        st.H1 = c2;
+        st.b1 = c1;
+        if (s.namn == "VKR" || s.namn == "KKR") std::swap(st.H1, st.b1);
+        st.t1 = c3;
+        if (c3 == 0) {
+            s.namn = "rör";
+            st.t1 = st.b1;
+            st.b1 = c2;
+            st.H1 = c1;
+        }
+        st.t2 = st.t1;
+        st.b2 = st.b1;
+        st.tw = st.t1;
+        st.H2 = st.H1;
+        st.twt = 2 * st.t1;
+    } else if (profkod == 10) {
+        stalsegm = -1;
+        btgval = 0;
+        st.H1 = st.H2 = c1;
+        st.b2 = c2;
+        st.t1 = st.t2 = st.tw = st.twt = st.b1 = st.t1s = st.t2s = c3;
+    } else if (profkod == 12) {
+        flanser(st, c1, c2);
+        const double w = std::fabs(c3);
+        st.tw = Int(10 * w) / 10;
+        step([&] { st.a = CInt((w - st.tw) * 100000); });
+        hojder(st, c4);
+        st.twt = st.tw;
+        promptsatt = -1;
+        flansrader(st);
+        if (st.a != 0) restrad(" a=" + Str(st.a));
+        svarflans2 = svarflans;
+        step([&] { svarflans += " " + Str(r1(st.a)); });
+        st.a *= 1.41;
+        hojdrader(st);
+        svarhojd = Str(st.H1);
+        step([&] { svarhojd2 = Str(r1(st.H1 - st.t1)); });
+    } else if (profkod == 14 || profkod == 15 || profkod == 17) {
+        flanser(st, c1, c2);
+        st.tw = std::fabs(Int(c3));
+        hojder(st, c4);
+        st.twt = s.twtot;
+        if (hattnorm == 0) {
+            hattnorm = -1;
+            styvtab(r, 4) = Int(st.H1) + st.H2 / 100000;
+        }
+        promptsatt = -1;
+        flansrader(st);
+        svarflans += profkod == 15 ? " e" : (hatt17 != 0 ? " r" : "");
+        svarflans2 = svarflans;
+        const bool lika = st.b1 == st.b2;
+        hattlika = lika ? -1 : 0;
+        hojdrader(st, lika ? st.t2 : 0);
+        svarhojd = Str(hatt17 != 0 ? st.H1 + st.t2 : st.H1);
+        svarhojd2 = Str(st.H1);
+        if (!lika && flansexc != 0) step([&] { restrad(" e=" + Str(CInt(flansexc))); });
+        if (!(flanslast == 50 || (flanslast == 100 && profkod == 15)))
+            step([&] { restrad(Str(CInt(flanslast)) + medd(412)); });
+    } else if (profkod == 11) {
+        const int n = s.katalog;
+        st.b1 = st.b2 = profb(n);
+        st.H1 = st.H2 = profh(n);
+        st.tw = st.twt = proftw(n);
+        st.t1 = st.t2 = st.t1s = st.t2s = proftf(n);
+        st.a = profr(n);
+        if (promptsatt == 0) {
+            step([&] {
+                const std::string flans = Str(r1(st.b1)) + " " + trimStr(r1(st.t1)) + Str(r1(st.b1)) + " " +
+                                          trimStr(r1(st.t1));
+                svarflans2 = flans + Str(r1(st.tw));
+                svarflans = flans + Str(r1(st.tw)) + " " + trimStr(CInt(4.1 * st.a) / 10.0);
+                svarhojd = Str(r1(st.H1));
+                svarhojd2 = Str(r1(st.H1 - st.t1));
+            });
+        }
+        gitseg = profit(n) * 0.081;
+        if (Left(UCase(s.namn), 1) == "U") st.a = st.a / 1.4;
+    }
+    // Thicknesses are positive; a solid plate is as thick as its width.
+    st.t1 = std::fabs(st.t1);
+    st.t2 = std::fabs(st.t2);
+    if (platflagga != 0) {
+        // A plate of varying size takes the strength of the thinnest class.
+        st.t1 = konstantplatta(s) ? s.b : 0;
+        eiw = 0;
+    }
+}
+
+// The height line of a welded or hat section (a hat section with equal
+// flanges shows its height over the lower flange) and the end height of a
+// varying one.
+void Form1::hojdrader(Stal& st, double tillagg) {
+    if (st.H1 < 15000) step([&] { st.H1 = r1(st.H1); });
+    if (st.H2 < 15000) step([&] { st.H2 = r1(st.H2); });
+    restrad(" H=" + Str(st.H1 + tillagg));
+    if (st.H2 != st.H1) {
+        step([&] { restrad(medd(9) + Str(CInt(st.H2))); });
+        st.hv = true;
+    }
+}
+
+// The yield strength of the thickness class of a plate t mm thick, relative
+// to fyk1. A class the grade is not made in takes the lowest strength the
+// grade lists, and is noted in `saknas`.
+double Form1::fykvot(double t, bool& saknas) const {
+    const int klass = t <= 16 ? fyk1 : t <= 35 ? fyk2 : t <= 40 ? fyk3 : t <= 50 ? fyk9 : t <= 63 ? fyk4
+                    : t <= 70 ? fyk5 : t <= 80 ? fyk6 : t <= 100 ? fyk7 : fyk8;
+    if (klass > 0) return static_cast<double>(klass) / fyk1;
+    saknas = true;
+    int minst = fyk1;
+    for (int v : {fyk2, fyk3, fyk9, fyk4, fyk5, fyk6, fyk7, fyk8})
+        if (v > 0 && v < minst) minst = v;
+    return static_cast<double>(minst) / fyk1;
+}
+
+// Returns false when there is no grade to compute with.
+bool Form1::flytgranser(Snitt& s) {
+    Stal& st = s.st;
+    if (fyk1 <= 0 || gammafakt <= 0) return false;
+    st.fyk = fyk1;
+    // A round bar (its wall half its diameter) is looked up by its diameter.
+    const bool stang = s.namn == "rör" && 2 * st.t1 == st.H1;
+    if (stang) st.t1 *= 2;
+    bool saknas = false;
+    fykvot2 = fykvot(st.t2, saknas);
+    fykvot1 = fykvot(st.t1, saknas);
+    fykvotw = fykvot(st.tw, saknas);
+    const double m = std::min({fykvot1, fykvot2, fykvotw});
+    epsfy = std::sqrt(235.0 / st.fyk / m);
+    if (st.a == 0) st.a = 4;
+    if (stang) st.t1 /= 2;
+    if (saknas && klass3ok == 0 && tjockvarn == 0) {
+        MsgBox(medd(135));
+        tjockvarn = -1;
+    }
+    fyd = st.fyk / gammafakt;
+    fyd2 = st.fyk * fykvot2 / gammafakt;
+    st.t1e = st.t1;
+    st.t2e = st.t2;
+    rotefy = std::sqrt(210000.0 / st.fyk);
+    st.tw = st.twt;
+    st.twe = st.tw;
+    fydint = CInt(fyd);
+    st.k1 = std::sqrt(210000.0 / st.fyk / fykvot1);
+    st.kw = std::sqrt(210000.0 / st.fyk / fykvotw);
+    st.k2 = std::sqrt(210000.0 / st.fyk / fykvot2);
+    return true;
+}
+
+// A solid plate of one size; larger numbers are packed ranges.
+bool Form1::konstantplatta(const Snitt& s) const { return std::fabs(s.h) < 3999 && s.b < 3999; }

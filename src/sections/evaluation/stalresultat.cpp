@@ -1,0 +1,197 @@
+// The steel block as a whole, and what a segment of constant height writes
+// after its point pass: the values of its last point spread over all its
+// points, and the lines of its resistances, classes, shear, section factor
+// and weight.
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+// Returns false when the evaluation of the segment ends here (a flange load
+// too large, or the steel dialog confirmed from here has assembled afresh).
+bool Form1::stalblock(Snitt& s) {
+    stalval = -1;
+    stalsegm = -1;
+    stalplatar(s);
+    if (fyk1 == 0 && stalbekraftad == 0) {
+        stalbekraftad = -1;
+        const int nr = forbnr;
+        Command9_Click();
+        if (forbnr != nr) return false;
+    }
+    if (!flytgranser(s)) return true;
+    // Tubes, bars and solid plates write all their points here.
+    if (s.namn == "rör" || platflagga != 0) {
+        if (s.namn == "rör") rorsnitt(s);
+        else if (konstantplatta(s)) massivplatta(s);
+        else kilplatta(s);
+        s.baraslut = true;
+        return true;
+    }
+    if (!stalpass(s)) return false;
+    if (!s.st.hv) stalsegment(s);
+    // A catalogue or general I-section about its strong axis has written
+    // all its points; for the others the tail spreads the values.
+    s.baraslut = (profkod == 11 || profkod == 12) && xled != 0;
+    if (!s.baraslut && !s.st.hv) {
+        s.harEI = true;
+        s.ei1 = s.st.EIs;
+        s.ei2 = 0;
+        s.w = s.st.Wg;
+        s.g = s.st.Gs;
+    }
+    return true;
+}
+
+namespace {
+
+// The cross-section class line; class 1 of negative moment has none.
+std::string klassrad(Form1& f, int klass) {
+    if (klass == 4) return " Tv.-klass 4. Beräkna Mrd enl 5.6";
+    if (klass == 3) return f.medd(235) + " 3";
+    if (klass == 2) return f.medd(235) + " 2" + f.medd(234);
+    return f.medd(235) + " 1";
+}
+
+}  // namespace
+
+// Returns the text of a number in the engineering format, trimmed.
+std::string Form1::teknisk(double v) {
+    std::string t = Str(v);
+    tekfmt(t);
+    return Trim(t);
+}
+
+void Form1::stalsegment(Snitt& s) {
+    Stal& st = s.st;
+    const bool hattsort = profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17;
+    const double mplus = s.m1, mminus = s.m2, klplus = s.c1, klminus = s.c2;
+    // 1 to 7. Resistances and classes of the segment.
+    std::string t = Str(st.Mt1 / 1000);
+    double rho2 = 0;
+    if (st.swapped) rho2 = st.M2 / st.W;
+    const double mrdy = st.Zy2 * fyd / 1000000;
+    double mpos = mplus != 0 ? mplus : Val(t);
+    if (xled == 0) {
+        t = Str(mrdy);
+        mpos = Val(t);
+    }
+    int cn = 1, cp = 1;
+    if (st.cls2b || st.cls2) cn = 2;
+    if (st.cls3b || st.cls3) cn = 3;
+    if (st.cls3a || st.webc3) cp = 3;
+    if (st.cls3 || st.webc3) cn = 3;
+    if (st.cls2a && cp < 3) cp = 2;
+    if (st.cls2 && cn < 3) cn = 2;
+    const bool valsad1 = profkod == 11 && st.fyk <= 275 && nkaktiv == 0;
+    if (valsad1) cn = cp = 1;
+    if (klminus > 0) {
+        cn = static_cast<int>(klminus);
+        cp = static_cast<int>(klplus);
+    }
+    const bool franpos = mminus == 0;
+    const double mneg = franpos ? mpos : mminus;
+
+    // 8 to 17. Every point of the segment.
+    int i0 = 0, i1 = -1;
+    snittpunkter(s, i0, i1);
+    const double mrdpos2v = st.Zg0 * fyd / 1000;
+    if (platflagga == 0 && plastfakt > 1.25) plastfakt = 1.25;
+    for (int i = i0; i <= i1; ++i) {
+        mrdpkt(i) = avskalad != 0 ? st.Mb / 1000 : mpos;
+        mrdneg(i) = mneg;
+        alfapkt(i) = static_cast<float>(st.alfas);
+        alfaypkt(i) = static_cast<float>(st.alfay);
+        ixpkt(i) = ixrad;
+        iypkt(i) = st.iy;
+        w1pkt(i) = 10 * st.Wa;
+        w2pkt(i) = st.Wb;
+        awebpkt(i) = st.Aw;
+        eipkt(i) = st.EIs / steg;
+        viktpkt(i) = st.Gs;
+        styv2pkt(i) = st.EIys;
+        wflpkt(i) = st.Zf1;
+        excpkt(i) = flansexc;
+        vgrans(i) = flanslast;
+        if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(st.GAw * 300 / steg / antdel);
+        hojdpkt(i) = st.H / 1000;
+        rithojd(i) = hojdpkt(i);
+        mrdpos(i) = mrdy;
+        wpkt(i) = st.Wg * 0.001 * (profkod == 10 ? 0.98 : 1);
+        eiwpkt(i) = hattflagga != 0 ? st.qf : st.EIws;
+        gitpkt(i) = gitseg;
+        apkt(i) = st.A;
+        aeffpkt(i) = st.Aeff;
+        formpkt(i) = st.ratio;
+        mrdpos2(i) = mrdpos2v;
+        negkvotpkt(i) = rho2;
+        afypkt(i) = st.afy0;
+        tvklpkt(i) = st.c;
+        if (profkod == 12) tvklpkt(i) = st.kls2 || st.kls3 || st.cls2 || st.cls3 ? 3 : 2;
+        form2pkt(i) = static_cast<float>(plastfakt);
+        mrdneg2(i) = st.Mb / 1000;
+        tvklneg(i) = cn;
+        tvklpos(i) = cp;
+    }
+
+    // 18 to 20. The moment resistance and the class.
+    const bool visas = rostfritt == 0 && avskalad == 0;
+    const bool utanklass = euler.checked() || klass3ok != 0;
+    t = mplus != 0 ? Trim(Str(mplus)) : teknisk(Val(t));
+    if (visas) restrad(medd(405) + t);
+    const std::string tneg = "-" + t;
+    if (klass3ok == 0) {
+        if (st.cls3a || st.webc3) cp = 3;
+        else if (st.webw1 || st.cls2a) cp = 2;
+        if (valsad1) cp = 1;
+        if (klminus != 0) cp = static_cast<int>(klplus);
+        restrad(klassrad(*this, cp));
+    }
+    if (utanklass && visas) --antrestext;
+
+    // 21, 22. A second resistance for negative moment.
+    if (st.Zb != 0) {
+        double m2 = st.M2;
+        if (mplus != 0) m2 = mplus * 1000 / fyd;
+        int cneg = st.cls3 || st.webc3 ? 3 : st.cls2 ? 2 : 1;
+        if (klminus != 0) cneg = static_cast<int>(klminus);
+        const bool skiljer = std::fabs(m2 / st.Zw - 1) > 0.01 || (st.cls2 && !st.cls2a) || st.webc3;
+        if (skiljer && m2 != 0 && hattsort) {
+            std::string tn = Str(-m2 * fyd / 1000);
+            if (mminus > 0 && !franpos) tn = Str(-mminus);
+            for (int i = i0; i <= i1; ++i) mrdneg(i) = -Val(tn);
+            tn = teknisk(Val(tn));
+            if (tn != tneg && xled != 0 && rostfritt == 0) {
+                restrad(medd(405) + tn);
+                if (utanklass) --antrestext;
+            }
+            if (klass3ok == 0 && cneg > 1) restrad(klassrad(*this, cneg));
+        }
+    }
+    // 23. The weak-axis resistance in the direct member check.
+    if (direkt != 0 && (profkod > 100 || profkod == 10 || xled != 0) && visas)
+        restrad(" Mrdy=" + teknisk(mrdy));
+
+    // 24 to 28. Shear: the webs, or the flanges about the weak axis.
+    const double af = profkod > 100 ? (st.b1 - 2 * st.t1) * st.t1
+                                    : (st.b2 * st.t2 > st.b1 * st.t1 ? st.b1 * st.t1 : st.b2 * st.t2);
+    double vrdv = st.Vrd, vf = (0.67 * fyd + 0.67 * fyd) * af / 1000;
+    if (xled == 0) std::swap(vrdv, vf);
+    t = Str(vrdv);
+    for (int i = i0; i <= i1; ++i) {
+        vrd(i) = static_cast<float>(Val(t));
+        vrd2pkt(i) = static_cast<float>(vf);
+        mtpkt(i) = st.Mt;
+        styvpkt(i) = st.ef;
+    }
+    if (vrdv == 0) avskalad = -1;
+    if (vrdv != 0 && rostfritt == 0) {
+        restrad(medd(406) + teknisk(vrdv));
+        if (euler.checked() || (klass3ok != 0 && profkod != 12)) --antrestext;
+    }
+
+    // 29, 30. Section factor and weight.
+    farad(st.fa);
+    if (hattflagga != 0) step([&] { restrad(" " + Trim(Str(CInt(st.g * 1000) / 10.0)) + " kg/m"); });
+}

@@ -1,0 +1,91 @@
+// The partial-coefficient command.
+#include <gtest/gtest.h>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Partialkoeff : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.gammah = 1.3;
+        f.gammas = 1;
+        f.gammag = 1;
+        f.gammaneg = -0.85f;
+        f.gammaege = 1.15;
+        f.normnamn = "BKR";
+    }
+    void partial(const std::string& svar, const std::string& namn) {
+        host.dialogs.inputs.push_back(svar);
+        host.dialogs.inputs.push_back(namn);
+        f.resgiltig = -1;
+        f.partial_Click();
+    }
+    void koeff(double h, double s, double g, float neg, double ege) {
+        EXPECT_DOUBLE_EQ(f.gammah, h);
+        EXPECT_DOUBLE_EQ(f.gammas, s);
+        EXPECT_DOUBLE_EQ(f.gammag, g);
+        EXPECT_FLOAT_EQ(f.gammaneg, neg);
+        EXPECT_DOUBLE_EQ(f.gammaege, ege);
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Partialkoeff, TheDialogShowsTheCoefficientsAndTakesNewOnes) {
+    partial("1.5 1.1 1 0.9 1.2", "EC 0");
+    EXPECT_EQ(host.dialogs.defaults[0], " 1.3 1 1 .85 1.15");
+    EXPECT_EQ(host.dialogs.prompts[0], f.medd(90));
+    EXPECT_EQ(host.dialogs.prompts[1], f.medd(89));
+    EXPECT_EQ(host.dialogs.defaults[1], "");
+    koeff(1.5, 1.1, 1, -0.9f, 1.2);
+    EXPECT_EQ(f.egnapartial, -1);
+    EXPECT_EQ(f.normnamn, "EC 0");
+    EXPECT_EQ(f.resgiltig, 0);
+    EXPECT_EQ(f.sistakom, "partial_Click");
+    partial("1,35 1 1 0,9 1", "EN");
+    EXPECT_EQ(host.dialogs.defaults[2], " 1.5 1.1 1 .9 1.2");
+    koeff(1.35, 1, 1, -0.9f, 1);
+    EXPECT_EQ(f.normnamn, "EN ");  // a one-word name ends with a blank
+}
+
+TEST_F(Partialkoeff, NameAndCancelledAnswers) {
+    struct Fall {
+        const char* svar;
+        const char* namn;
+        const char* normnamn;
+        int egna;
+        bool vagrad = false;
+    };
+    const Fall fall[] = {
+        {" 1.3 1 1 .85 1.15", "BKR", "BKR ", -1},  // confirmed unchanged
+        {"1.3 1 1 0.85 1.15", "", " ", -1},        // no name: a single blank
+        {"", "", "BKR", 0},                          // cancelled: nothing changes
+        {"1.5", "", "BKR", 0, true},                 // refused: all five are needed
+        {"1.5 1 1 0.85", "", "BKR", 0, true},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        f.egnapartial = 0;
+        f.normnamn = "BKR";
+        host.dialogs.messages.clear();
+        partial(c.svar, c.namn);
+        host.dialogs.inputs.clear();
+        koeff(1.3, 1, 1, -0.85f, 1.15);
+        EXPECT_EQ(f.normnamn, c.normnamn);
+        EXPECT_EQ(f.egnapartial, c.egna);
+        EXPECT_EQ(f.resgiltig, 0);  // stale even when nothing changed
+        EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
+    }
+}
+
+TEST_F(Partialkoeff, NeitherDrawsNorCalculates) {
+    f.autokor = -1;
+    const int forb = f.forbnr;
+    f.ritkant2 = 0;
+    partial("1.3 1 1 0.85 1.15", "BKR");
+    EXPECT_EQ(f.forbnr, forb);
+    EXPECT_EQ(f.ritkant2, 0);
+}
+
+}  // namespace

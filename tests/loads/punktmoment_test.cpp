@@ -1,0 +1,182 @@
+// The point-moment command and its words.
+#include <gtest/gtest.h>
+
+#include "punkttest.h"
+
+namespace {
+
+using Moment = Punkt;
+
+class Punktmoment : public Punkttest {
+protected:
+    void pmom(const std::string& svar) { svara(svar, &Form1::pmom_Click); }
+    std::vector<Moment> rader(int forst, int sist) const { return punkter(f.pmoml, 0, 1, forst, sist); }
+    std::vector<Moment> vanliga() const { return rader(0, f.npmom - 1); }
+};
+
+TEST_F(Punktmoment, AnswerForms) {
+    struct Fall {
+        const char* svar;
+        std::vector<Moment> moment;
+        bool vagrad = false;
+    };
+    const Fall fall[] = {
+        {"12 2 5", {{12, 2}, {12, 5}}},
+        {"12 2 2.004", {{24, 2}}},
+        {"-5 M", {{-5, 5}}},
+        {"12 e", {{12, 10}}},
+        {"12 0 1+1", {{12, 0}, {12, 5}}},
+        {"12", {}},
+        {"", {}},  // cancelled: no moment at the first support
+        {"max 25 -10", {}},
+        {"ejmax", {}},
+        {"perm", {}},
+        {"sprick", {}},
+        // Positions off the beam refuse the whole line.
+        {"12 2 L1", {}, true},
+        {"12 2 S1", {}, true},
+        {"12 -1", {}, true},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        f.npmom = 0;
+        host.dialogs.messages.clear();
+        pmom(c.svar);
+        likaPunkter(vanliga(), c.moment);
+        EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
+        EXPECT_EQ(f.sistakom, "pmom_Click");
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+}
+
+TEST_F(Punktmoment, AMomentAddsToEveryMomentWithinACentimetre) {
+    pmom("12 2 5");
+    pmom("-12 5.004");
+    likaPunkter(vanliga(), {{12, 2}, {0, 5}});
+    f.npmom = 0;
+    f.lagrpmom(Lastblock::vanlig, 1, 4);
+    f.lagrpmom(Lastblock::vanlig, 1, 4.015);
+    pmom("2 4.008");
+    likaPunkter(vanliga(), {{3, 4}, {3, 4.015}});
+}
+
+TEST_F(Punktmoment, CantileverEndsTakeTheMomentInwards) {
+    // Left cantilever tip at 2 m: within half a step (0.005 m) of it or left
+    // of it the moment goes 0.005 m right of it. Right cantilever tip at 9 m:
+    // within one step of it the moment goes one step before it.
+    f.vkonsl = 2;
+    f.hkonsl = 9;
+    f.slutx = 9;
+    struct Fall {
+        const char* svar;
+        double x;
+    };
+    const Fall fall[] = {{"1 0", 2.005},   {"1 -1", 2.005},    {"1 0.004", 2.005}, {"1 0.006", 2.006},
+                         {"1 e", 8.99},    {"1 6.995", 8.99},  {"1 6.985", 8.985}, {"1 3", 5}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        f.npmom = 0;
+        pmom(c.svar);
+        ASSERT_EQ(f.npmom, 1);
+        EXPECT_NEAR(f.pmoml(0, 1), c.x, 1e-12);
+    }
+}
+
+TEST_F(Punktmoment, Words) {
+    // max locks the scale and keeps the moment line of the beam's points.
+    f.forstapkt = 0;
+    f.sistapkt = 1000;
+    for (int i = 0; i <= 1203; ++i) f.moment(i) = i * 0.5;
+    pmom("max 25 -10");
+    EXPECT_EQ(f.momlas, -1);
+    EXPECT_DOUBLE_EQ(f.mskalmax, 25);
+    EXPECT_DOUBLE_EQ(f.mskalmin, -10);
+    EXPECT_DOUBLE_EQ(f.momref(0), 0);
+    EXPECT_DOUBLE_EQ(f.momref(1000), 500);
+    EXPECT_DOUBLE_EQ(f.momref(1001), 0);
+    pmom("ejmax");
+    EXPECT_EQ(f.momlas, 0);
+    EXPECT_DOUBLE_EQ(f.mskalmax, 25);
+    // perm is set and stays set.
+    pmom("perm");
+    pmom("ejmax");
+    pmom("sprick");
+    pmom("sprick");
+    EXPECT_EQ(f.permval, -1);
+    // sprick switches the loading stages and both check marks.
+    const bool plm = f.plmbruk.checked(), styv = f.styvplott.checked();
+    pmom("sprick");
+    EXPECT_EQ(f.lastskede, -1);
+    EXPECT_TRUE(f.plmbruk.checked());
+    EXPECT_TRUE(f.styvplott.checked());
+    pmom("sprick");
+    EXPECT_EQ(f.lastskede, 0);
+    EXPECT_EQ(f.plmbruk.checked(), plm);
+    EXPECT_EQ(f.styvplott.checked(), styv);
+    EXPECT_EQ(f.npmom, 0);
+}
+
+TEST_F(Punktmoment, EndsWithACalculationOrARedraw) {
+    struct Slut {
+        const char* svar;
+        int autokor, akande;
+        bool korning;  // the calculation prepares the loads; the command does not
+        bool ritning;
+    };
+    const Slut fall[] = {
+        {"5 2", 0, 0, false, true},  {"5 2", -1, 0, true, true}, {"5 2", -1, -1, true, true},
+        {"max 1 -1", 0, 0, false, true}, {"", 0, 0, false, true},
+        {"sprick", -1, 0, false, false}, {"5 L1", -1, 0, false, false},
+    };
+    for (const Slut& s : fall) {
+        SCOPED_TRACE(s.svar);
+        f.autokor = s.autokor;
+        f.akande = s.akande;
+        const int forb = f.forbnr;
+        f.ritkant2 = 0;  // set again by every redraw
+        pmom(s.svar);
+        EXPECT_EQ(f.forbnr > forb, s.korning);
+        EXPECT_EQ(f.ritkant2 != 0, s.ritning);
+    }
+}
+
+TEST_F(Punktmoment, GroupsAndAFullTable) {
+    f.Frame1.setVisible(true);
+    f.Option2.setValue(true);
+    pmom("4 3");
+    f.Option1.setValue(true);
+    pmom("6 1");
+    EXPECT_EQ(f.npmom, 0);
+    EXPECT_EQ(f.pm1grp, -2);
+    EXPECT_EQ(f.pl2grp, -3);
+    likaPunkter(rader(-2, -1), {{4, 3}, {6, 1}});
+    f.Frame1.setVisible(false);
+    // A line that the table cannot hold whole is refused whole.
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(f.lagrpmom(Lastblock::vanlig, 1, 0.05 * i));
+    host.dialogs.messages.clear();
+    pmom("3 0 9 9.5");
+    EXPECT_EQ(f.npmom, 100);
+    EXPECT_DOUBLE_EQ(f.pmoml(0, 0), 1);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+    pmom("3 9");
+    EXPECT_EQ(f.npmom, 101);
+}
+
+TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
+    f.Grid1.setCell(1, 1, "3");
+    f.pmoml(0, 0) = 7;
+    f.npmom = 1;
+    host.dialogs.messages.clear();
+    pmom("t");
+    // Each of the twenty was looked for (none of them is on this drive).
+    int saknas = 0;
+    for (const auto& m : host.dialogs.messages) saknas += m.text == f.medd(164) ? 1 : 0;
+    EXPECT_EQ(saknas, 20);
+    // The model was reset first; the grids' load groups are emptied.
+    EXPECT_EQ(f.npmom, 0);
+    EXPECT_EQ(f.Grid1.cell(1, 1), "");
+    EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\exempel\\ex20.vtb");
+    EXPECT_EQ(f.exempelkor, 0);
+}
+
+}  // namespace
