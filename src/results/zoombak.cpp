@@ -38,6 +38,7 @@ static void diagramskala(double hi, double lo, double hojd, double& skala, doubl
 }
 
 void Form1::resultatskalor() {
+    if (resgiltig == 0) svajstagad();
     faltnedb();
     nedbskalor();
     momentskalor(CInt(forstapkt), sistapkt - 1, false);
@@ -58,6 +59,14 @@ void Form1::resultatskalor() {
     hkonsfack = hkonsl != 0 && hkons == 0 ? 1 : 0;
     if (egensvang != 0) egenfrekvens();
     if (tradefl0 > std::abs(tradefl1) && tradefl0 > 0.01) heltalsnedb = -1;
+}
+
+// A frame braced against sway: every support restrains the rotation.
+void Form1::svajstagad() {
+    for (int i = -vkons; i <= antfack + hkons; ++i)
+        if (stodpost(3, i) == 0) return;
+    restext(antrestext) = medd(394);
+    ++antrestext;
 }
 
 // The governing deflection of each span: the larger in magnitude of the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +133,31 @@ TEST_F(Resultatskarm, ZeroResultsGiveTheScaleOneAtTheTopOfTheBand) {
     EXPECT_EQ(f.tradiag, 489 - 186);
     EXPECT_EQ(f.faltres(0), 0);
     EXPECT_EQ(f.resgiltig, 0);  // a case without loads ends before the closing steps
+}
+
+TEST_F(Resultatskarm, DesignLinesComeOncePerCalculation) {
+    // Every support with a rotational flexibility: a frame braced against
+    // sway. The natural frequency of a largest deflection y (m) is
+    // 1.04 x 17.9 / sqrt(1000 y) Hz, in tenths above 1.2 Hz.
+    for (int i = 0; i <= 2; ++i) f.stodpost(3, i) = 0.001;
+    f.egensvang = -1;
+    f.run_Click();
+    double y = 0;
+    for (int i = 0; i <= f.antdel; ++i) y = std::max(y, std::abs(f.nedb(i)));
+    const double hz = std::nearbyint(10 * 1.04 * 17.9 / std::sqrt(1000 * y)) / 10;
+    const std::vector<std::string> rader(&f.restext(0), &f.restext(0) + f.antrestext);
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), " Svajstagad ram"), 1);
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), " Egenfrekvens ca" + vb::Str(hz) + " Hz"), 1);
+    const int antal = f.antrestext;
+    f.zoombak_Click();
+    EXPECT_EQ(f.antrestext, antal);
+}
+
+TEST_F(Resultatskarm, OneSupportWithoutRestraintLeavesTheFrameUnbraced) {
+    f.stodpost(3, 0) = 0.001;
+    f.stodpost(3, 1) = 0.001;
+    f.run_Click();
+    for (int i = 0; i < f.antrestext; ++i) EXPECT_NE(f.restext(i), " Svajstagad ram");
 }
 
 }  // namespace
