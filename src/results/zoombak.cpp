@@ -144,10 +144,8 @@ void Form1::egenfrekvens() {
         ++antrestext;
         ++frekvrad;
     }
-    for (int k = 0; k <= antfack; ++k) {
-        const double x = (stodx(k) / steg - forstapkt) * ritkant2 / (sistapkt - forstapkt) + 24;
-        dev(1).line(x, 300, x, ritkant2, 0);
-    }
+    if (sistapkt <= forstapkt) return;
+    for (int k = 0; k <= antfack; ++k) dev(1).line(diagx(stodx(k) / steg), 300, diagx(stodx(k) / steg), ritkant2, 0);
 }
 
 // The drawing frame, the drawing step, the end point of the beam and the
