@@ -160,4 +160,28 @@ TEST_F(Resultatskarm, OneSupportWithoutRestraintLeavesTheFrameUnbraced) {
     for (int i = 0; i < f.antrestext; ++i) EXPECT_NE(f.restext(i), " Svajstagad ram");
 }
 
+TEST_F(Resultatskarm, EnvelopeScreenOutlinesTheMomentsAndShowsTheSupportValues) {
+    // Envelopes set directly: the hogging moment -31.25 kNm over the middle
+    // support, 17.58 kNm in the spans.
+    f.pkmod = -1;
+    f.diaghojd = 186;
+    f.forstapkt = 0;
+    f.sistapkt = 1200;
+    for (int i = 0; i <= 1200; ++i) {
+        const double x = std::min(i, 1200 - i) * f.steg;  // from the nearer end support
+        f.mmax(i) = std::max(0.0, 18.75 * x - 5 * x * x);
+        f.mmin(i) = std::min(0.0, 18.75 * x - 5 * x * x);
+    }
+    f.msmin(1) = -31.25;
+    f.mfaltmax(0) = f.mfaltmax(1) = 17.58;
+    f.zoombak_Click();
+    EXPECT_NEAR(f.momskala, (17.58 + 31.25) / 186, 0.001);
+    const std::vector<std::string> t = host.window.texts();
+    const std::vector<std::string> etikett{"M", "s"};
+    const auto ms = std::search(t.begin(), t.end(), etikett.begin(), etikett.end());
+    ASSERT_NE(ms, t.end());
+    EXPECT_EQ(std::vector<std::string>(ms + 2, ms + 5), (std::vector<std::string>{"", "-31.2", ""}));
+    EXPECT_EQ(f.resgiltig, -1);
+}
+
 }  // namespace
