@@ -218,6 +218,7 @@ void Form1::direktskarm() {
                 w.line(x, 200, x, 400);
             }
     }
+    if (inflmod != 0 || qflagga != 0) inflskarm();
     slutsteg();
 }
 

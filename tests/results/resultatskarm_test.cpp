@@ -184,4 +184,26 @@ TEST_F(Resultatskarm, EnvelopeScreenOutlinesTheMomentsAndShowsTheSupportValues) 
     EXPECT_EQ(f.resgiltig, -1);
 }
 
+TEST_F(Resultatskarm, InfluenceLineScreenLabelsEverySecondTick) {
+    // 10 m of beam: ticks every metre (640 x 10 / 620 = 10.3, a step of 1),
+    // at 1 .. 4 m in each span; every second tick is labelled.
+    f.inflmod = -1;
+    f.forstapkt = 0;
+    f.sistapkt = 1200;
+    for (int i = 0; i <= 1200; ++i) f.nedb(i) = 1 - i / 1200.0;
+    f.zoombak_Click();
+    EXPECT_EQ(f.visadiagram, "ned");
+    EXPECT_EQ(f.diaghojd, 200);
+    // The grid labels come first, down to the zero line ("0"); the tick
+    // labels follow, the alternation going on from the last grid line.
+    const std::vector<std::string> t = host.window.texts();
+    const auto noll = std::find(t.begin(), t.end(), "0");
+    ASSERT_NE(noll, t.end());
+    EXPECT_EQ(*(noll - 1), "200e-3  ");
+    std::vector<std::string> tickar;
+    for (auto i = noll + 1; i != t.end(); ++i)
+        if (!i->empty()) tickar.push_back(*i);
+    EXPECT_EQ(tickar, (std::vector<std::string>{" 2 ", " 4 ", " 2 ", " 4 "}));
+}
+
 }  // namespace
