@@ -367,10 +367,17 @@ void Form1::uppLeder() {
     }
 }
 
-// A joint: the point's stiffness divided by ledreduk.
+// A joint: the point's stiffness divided by the hinge divisor.
 void Form1::uppMjukpunkt(int j) {
-    step([&] { eipkt(j) = Div(eipkt(j), ledreduk); });
+    step([&] { eipkt(j) = Div(eipkt(j), ledreduktion()); });
 }
+
+// The divisor of a joint's stiffness. A typed span list or a project file
+// sets it; spans typed through the menu leave it unset, and a division by
+// nothing would leave the joint stiff: the cantilever's dummy stretch would
+// then carry load and the hinges would vanish. Such a beam takes the divisor
+// of a typed span list.
+double Form1::ledreduktion() const { return ledreduk != 0 ? ledreduk : 800000; }
 
 // Self weight on the beam proper; the end points take the part of their
 // spacing that lies on the beam.

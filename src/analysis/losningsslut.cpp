@@ -158,10 +158,10 @@ void Form1::ledaterstall() {
     for (int h = 0; h <= antled - 1; ++h) {
         const double xh = ledpost(0, h);
         if (xh == vkonsl || xh == slutx) continue;
-        step([&] { eipkt(CLng(xh / steg)) = eipkt(CLng(xh / steg)) * ledreduk; });
+        step([&] { eipkt(CLng(xh / steg)) = eipkt(CLng(xh / steg)) * ledreduktion(); });
     }
-    if (vkonsl != 0) step([&] { eipkt(CLng(vkonsl / steg + 2 * vkons - 1)) *= ledreduk; });
-    if (hkonsl != 0) step([&] { eipkt(CLng(hkonsl / steg - 2 * hkons + 1)) *= ledreduk; });
+    if (vkonsl != 0) step([&] { eipkt(CLng(vkonsl / steg + 2 * vkons - 1)) *= ledreduktion(); });
+    if (hkonsl != 0) step([&] { eipkt(CLng(hkonsl / steg - 2 * hkons + 1)) *= ledreduktion(); });
 }
 
 void Form1::losningskontroll() {

@@ -109,6 +109,16 @@ struct AnalysisState {
     // Loads on the supports of the last single-span solution, kept for the
     // reactions of the continuous beam.
     vb::BArray<double, 0, 49> enfackdirekt;
+
+    // The limit-load check: the elastic result of the loads divided by the
+    // load factor (valid while granslagrad is set); -1 while the flexibility
+    // matrix of one / two plastic hinges is kept, and the hinge positions it
+    // was built for (row n-1 for n hinges); -1 during the final check of a
+    // factor search.
+    int granslagrad = 0, gransenled = 0, granstvaled = 0, gransslut = 0;
+    vb::BArray<double, 0, 1203> elastmom, elasttvar;
+    vb::BArray<float, 0, 1203> elastnedb;
+    vb::BArray2<double, 0, 1, 0, 1> gransledx;
 };
 
 // How a force at an interior support is spread over the points: forsta gets

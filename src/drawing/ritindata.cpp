@@ -63,7 +63,7 @@ void Form1::ritindata(double, double) {
 void Form1::ritram() {
     Canvas& c = dev(1);
     c.scale(0, 30, 640, 510);
-    step([&] { setCaption("Veltrum 8.0 " + Left(projfil, std::max(0L, Len(projfil) - 4))); });
+    setCaption(txtprojekt + visatnamn);
     if (pkmod != 0) c.autoRedraw = true;
     c.cls();
     c.foreColor = QBColor(0);

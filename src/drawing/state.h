@@ -21,6 +21,11 @@ struct DrawingState {
     // (textx, texty), drawing units.
     int fritextlage = 0;
     double textx = 0, texty = 0;
+    // Free texts of the drawing, rows 0..fritextant-1: the text, x, y
+    // (drawing units, top of the text), bold (non-zero), font size; all held
+    // as texts.
+    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
+    int fritextant = 0;
     int dragnr = 0;  // the point-load marker being dragged
 
     // Layout of the last redraw of the input picture: the lift of the load
@@ -39,11 +44,6 @@ struct DrawingState {
     // its calculation point; 0 while none is plotted.
     double linmax = 0;
     int linmaxpkt = 0;
-
-    // Free texts of the drawing, rows 0..25: the text, x, y (drawing units,
-    // top of the text), bold (non-zero), font size; all held as texts.
-    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
-    int fritextant = 0;
 
     // Span labels under the beam: lengths by span 1..antfack, the rounding
     // factor, the label texts and the left edges in cells of 8 drawing units.

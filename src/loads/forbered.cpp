@@ -67,6 +67,7 @@ void Form1::forbered(double utanlegend) {
     dev(1).scale(0, 30, 640, 510);
     btgmaterial = 0;
     stalval = 0;
+    stalflagg = 0;
     ejplatta = 0;
     trpflagga = 0;
     travald = 0;

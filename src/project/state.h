@@ -11,7 +11,8 @@
 #include "sections/state.h"
 
 // An undo copy held in memory: the model, its loads, its sections and the
-// texts of the load grids. (Least form until the project writer exists.)
+// texts of the load grids. (Least form: the history folder holds the run
+// copies as project files, the undo copies stay in memory.)
 struct Angerkopia {
     ModelState modell;
     LoadsState laster;
@@ -45,6 +46,34 @@ struct ProjectState {
     int listorfyllda = 0;   // -1 once the grade lists are filled
     int klasslista = 0;     // -1 once the class list is filled
     int tipsvisat = 0;      // -1 once the introductory lines have been shown
-    // The project file's name with its four-character extension.
-    std::string projfil;
+    // The project file.
+    int gformat = 0;      // -1 when the first line of the file read last holds "g"
+    // Kept with the project for the panels and commands that set them.
+    int pprflagga = 0;    // section-input flag of the section family commands
+    std::string profilnamn;
+    double stalvarde = 0;  // steel value of the section evaluation for the member check
+    // Own concrete: design strengths, modulus, and the values at demoulding.
+    double btgfcd = 0, btgftd = 0, btgeck = 0, avfftd = 0, avfeck = 0;
+    int traklar = 0;  // the timber panel has been applied
+    // Concrete panel: copies of Combo10, Combo12 and Combo13, the number of
+    // Combo11, the bar spacings of Combo16 and Combo25 (mm) and the edge
+    // choice of Combo31 (-1, 0 or 1).
+    std::string armtext10, armtext12, armtext13;
+    int armtal11 = 0;
+    double ccvarde1 = 0, ccvarde2 = 0, ccvarde3 = 0, ccvarde4 = 0;
+    double kantval = 0;
+    int lasgrad = 0;  // -1 while the reader sets the concrete grade
+    // The number of Combo11 read from the concrete section of the file being
+    // read, for its prestressing section.
+    int armtalfil = 0;
+
+    // Saves and histories.
+    std::string senfil;    // filnamn before the last history copy
+    int sparsomlage = 0;   // a save as is in progress
+    int ejhistspar = 0;    // -1: a history save rotates nothing
+    int ejskrivover = 0;   // -1 after an overwrite was refused
+    int qnotis = 0;        // the shortcut notice of q-projects has been shown
+    int tystlage = 0;      // quiet start: no notices
 };
+
+class Filrader;

@@ -24,23 +24,32 @@ void Form1::kombkor(int mode) {
     lastfaktor = 1;
     Grid1.setVisible(false);
 
-    // The direct-load road: one analysis. Under limit-load theory the case
-    // is analysed elastically here: the search for its limit-load factor is
-    // not built yet.
-    if ((pkmod == 0 && ntrapp == 0) || flytl.checked())
-        kör(0);
-    else
+    // The direct-load road: one analysis, or under limit-load theory the
+    // search for the case's limit-load factor.
+    if ((pkmod == 0 && ntrapp == 0) || flytl.checked()) {
+        double u = 0;
+        if (flytl.checked())
+            u = gransgren();
+        else
+            kör(0);
+        gransbokforing(u);
+    } else {
         kombmonster();
+    }
     kombmerge();
     if (mode == 1) return;
     kombslut();
 }
 
 // At the start of every run: no support is yet known to carry a point load
-// beside its spring.
+// beside its spring, and no limit-load factor has been found.
 void Form1::kombnoll() {
     fjadpunkt.clear();
     fjadlast = 0;
+    gransfaktor = 0;
+    gransutn = 0;
+    gransutnmax = 0;
+    gkflagga1 = gkflagga2 = 0;
 }
 
 // The span lists of a pattern: the first list takes the downward free loads,

@@ -54,6 +54,8 @@ struct RunState {
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antstaltext = 0;       // lines of the steel member check
     vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
+    double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
     int grid1fylld = 0, grid2fylld = 0;  // Grid1 / Grid2 hold a row with a load group
@@ -121,7 +123,7 @@ struct RunState {
     // largest normal force of the cases, the first eccentricities at the
     // first and second position.
     std::string lasttid;
-    double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
+    double pelvarde = 0, pelvarde2 = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
     double ritvarde = 0, ritvarde3 = 0;
     // The run end: the rotations kept over the deflection pass of the
     // permanent loads, and the largest deflection of each span (m).
@@ -133,4 +135,15 @@ struct RunState {
     // alternative: largest and smallest shear per point.
     vb::BArray<double, 0, 1203> vmax2, vmin2;
     int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
+
+    // The limit-load factor search: the factor of the last search (start of
+    // the next), the utilisation of the case and the largest of the run with
+    // the plastic hinges of that case (rows ledtal..antled0-1); 0 until the
+    // first check of a search, then -1; the first pass of a solution under
+    // limit-load theory; the check's marks of a search.
+    double gransfaktor = 0, gransutn = 0, gransutnmax = 0;
+    vb::BArray2<double, 0, 1, 0, 15> ledpostmax;
+    int antled0 = 0;
+    int gransforst = 0, flytinit = 0;
+    int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
 };

@@ -19,7 +19,7 @@ struct Stal {
     bool hv = false;  // the height varies along the segment
     // Strengths and slenderness references of the plates.
     int fyk = 0;
-    double k1 = 0, kw = 0, k2 = 0, t1e = 0, twe = 0, t2e = 0;
+    double k1 = 0, kw = 0, k2 = 0, t1e = 0, twe = 0;
     // The point: height, flange-load factor, kernel reference depth.
     double H = 0, rho = 1, z0 = 0;
     // Gross section of the point.
@@ -30,7 +30,7 @@ struct Stal {
     bool cls2 = false, cls3 = false, cls2a = false, cls3a = false;
     bool cls2b = false, cls3b = false, kls2 = false, kls3 = false;
     bool webc3 = false, webw1 = false, webred = false;
-    double beta = 0, eta = 1, rt1 = 1;
+    double beta = 0, eta = 1;
     // Web and moment resistance with the upper flange in compression.
     double d = 0, dcp = 0, dce = 0, lw1 = 0, lw2 = 0, betaw = 0, etaw = 1;
     double Zf1 = 0, Zf = 0, Zm = 0, Zw = 0, Zy2 = 0, Mt1 = 0, ratio = 0;
@@ -183,6 +183,7 @@ struct SectionsState {
     int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
     int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, btgmaterial = 0, stalval = 0, ejplatta = 0;
+    int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
     int trpflagga = 0;  // a profiled-sheet segment was evaluated
     int forsta = 0;
 

@@ -105,5 +105,4 @@ void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
-void Form1::ångrazoom_Click() {}
 void Form1::öppna_Click() {}

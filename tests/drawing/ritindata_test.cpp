@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Ritning, PlainBeamOnThreeSupports) {
-    f.projfil = "hall.vel";
+    f.visatnamn = "hall";
     const auto& c = rita();
     EXPECT_EQ(f.caption(), "Veltrum 8.0 hall");
     EXPECT_EQ(c.scaleLeft(), 0);
@@ -67,6 +67,37 @@ TEST_F(Ritning, PlainBeamOnThreeSupports) {
     EXPECT_EQ(f.stodx(3), 10);
     EXPECT_EQ(f.ritkant2, 600);
     EXPECT_EQ(f.ritkant, 624);
+}
+
+TEST_F(Ritning, NormalForceNarrowsTheBandAndPointsIntoTheEnd) {
+    balk(f, {10}, 1000);
+    f.nkaktiv = -1;
+    f.normkr1 = 50;
+    f.nkmax1 = 50;
+    f.nkskala1 = 58;
+    f.ritvarde = 0.2;  // limited to 15 × hskala = 0.15
+    f.hskala = 0.01;
+    const auto& c = rita();
+    EXPECT_EQ(f.ritkant, 600);
+    EXPECT_EQ(f.ritkant2, 576);
+    EXPECT_TRUE(linje(c, 24, 143, 600, 143));
+    EXPECT_FLOAT_EQ(f.ritvarde2, 0.15f);
+    const double y = 133 - static_cast<double>(0.15f) / 0.01;
+    ASSERT_EQ(linjer(c, 601, y, 620, y).size(), 1u);
+    EXPECT_TRUE(linje(c, 601, y, 606, y - 5));
+    EXPECT_TRUE(linje(c, 601, y, 606, y + 5));
+    const auto v = texter(c, " 50 ");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].x1, 604);
+    EXPECT_NEAR(v[0].y1, y - 30 - 15, 1e-4);
+    // At its largest value a tension force points out of the end; in
+    // load-combination mode its value is not written.
+    f.nkskala1 = 50;
+    f.normkr1 = -50;
+    f.pkmod = -1;
+    rita();
+    EXPECT_TRUE(linje(c, 620, y, 615, y - 5));
+    EXPECT_EQ(texter(c, " 50 ").size(), 0u);
 }
 
 TEST_F(Ritning, FixedLeftEndIsAWallWithoutSymbol) {

@@ -202,7 +202,6 @@ TEST_F(Krokning, ServiceStateOptionToggles) {
     EXPECT_EQ(f.nedrör.checked(), fore);
 }
 
-
 TEST_F(Krokning, UndoGivesBackTheLoadsAsTheyWereBefore) {
     balk(f, {3, 3, 3}, 600);
     krok("0.05 1 2");

@@ -202,6 +202,16 @@ TEST_F(Punktlast, MovingAndTheTravellingGroups) {
     likaPunkter(rader(-2, 0), {{4, 6}, {11, 6}, {0, 3}});
 }
 
+TEST_F(Punktlast, ASpaceOnTheInputLineRepeatsTheCommand) {
+    plast("10 2");
+    host.dialogs.inputs.push_back("5 3");
+    host.typeLine(" ", false);
+    likaPunkter(vanliga(), {{10, 2}, {5, 3}});
+    flytta("3 6");
+    host.dialogs.inputs.push_back("6 7");
+    host.typeLine(" ", false);
+    likaPunkter(vanliga(), {{10, 2}, {5, 7}});
+}
 
 TEST_F(Punktlast, UndoGivesBackTheLoadsAsTheyWereBefore) {
     plast("10 2 4");

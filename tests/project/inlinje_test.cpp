@@ -4,6 +4,7 @@
 
 #include "loads/gridtest.h"
 #include "model/modeltest.h"
+#include "project/projekttest.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST(InputLine, EmptyLinesRecallTheRunCopiesOneAfterTheOther) {
     EXPECT_EQ(f.kortnamn, "");
     EXPECT_EQ(f.ntrap, 1);  // no copy, no reset
 
-    h.writeFile("c:\\dudidor\\veltrum\\senaste\\sst1.vtb", {" 1"});
+    h.writeFile("c:\\dudidor\\veltrum\\senaste\\sst1.vtb", medSektioner({}));
     h.typeLine("");
     EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\senaste\\sst1.vtb");
     EXPECT_EQ(h.dialogs.messages.size(), 1u);
@@ -301,7 +302,7 @@ TEST(InputLine, ANameOpensTheProjectOfThatName) {
     for (const Case& c : cases) {
         Host h;
         Form1& f = *h.form;
-        h.writeFile(c.path, {" 1"});
+        h.writeFile(c.path, medSektioner({}));
         h.typeLine(c.name);
         EXPECT_TRUE(h.dialogs.messages.empty()) << c.name;
         EXPECT_EQ(f.fullnamn, c.path);
@@ -318,7 +319,7 @@ TEST(InputLine, ACallerOpensAFileWithKeyZero) {
     Form1& f = *h.form;
     for (const bool finns : {false, true}) {
         h.dialogs.messages.clear();
-        if (finns) h.writeFile("c:\\dudidor\\veltrum\\x.vtb", {" 1"});
+        if (finns) h.writeFile("c:\\dudidor\\veltrum\\x.vtb", medSektioner({}));
         f.filnamn = "c:\\dudidor\\veltrum\\x.vtb";
         f.lasfil = -1;
         int tangent = 0;
@@ -339,8 +340,8 @@ TEST(InputLine, CheckRunsEveryProjectOfTheCheckFolder) {
     for (const bool first : {true, false}) {
         Host h;
         Form1& f = *h.form;
-        if (first) h.writeFile("c:\\dudidor\\veltrum\\filer\\a1.vtb", {" 1"});
-        h.writeFile("c:\\dudidor\\veltrum\\filer\\a2.vtb", {" 1"});
+        if (first) h.writeFile("c:\\dudidor\\veltrum\\filer\\a1.vtb", medSektioner({}));
+        h.writeFile("c:\\dudidor\\veltrum\\filer\\a2.vtb", medSektioner({}));
         h.typeLine("check");
         EXPECT_EQ(f.checknr, 3);
         EXPECT_EQ(f.checklage, -1);

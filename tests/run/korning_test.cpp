@@ -316,8 +316,10 @@ TEST_F(Korning, ALoadThatChangesDirectionIsRefusedWithoutReset) {
     EXPECT_FALSE(modellenNollstalld());
     EXPECT_FALSE(tillSlutet());
 
+    // An upward load from 0 to -10 kN/m: the deflection pass of the service
+    // loads notes it.
     linjerad(1, "1", "2", "0", "6", "0", "-5");
-    EXPECT_TRUE(korning().empty());
+    EXPECT_EQ(korning(), std::vector<std::string>{f.medd(307)});
     EXPECT_TRUE(tillSlutet());
 }
 

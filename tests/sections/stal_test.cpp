@@ -273,6 +273,19 @@ TEST_F(Stal, RectangularHollowSections) {
     EXPECT_GT((300 - 2 * t) / t, 1.14 * std::sqrt(210000 / 355.0));
     EXPECT_EQ(f.tvklpos(500), 3);
     EXPECT_EQ(f.tvklneg(500), 3);
+    // The slender section with a normal force has no utilisation, unless
+    // the case has no point loads.
+    EXPECT_EQ(f.ejutn, 0);
+    for (int utan : {-1, 0}) {
+        host.dialogs.messages.clear();
+        f.nkaktiv = -1;
+        f.utanpunkt = utan;
+        forbered(f);
+        const bool not339 = std::any_of(host.dialogs.messages.begin(), host.dialogs.messages.end(),
+                                        [&](const auto& m) { return m.text == f.medd(339); });
+        EXPECT_EQ(not339, utan == 0);
+        EXPECT_EQ(f.ejutn, utan == 0 ? -1 : 0);
+    }
 }
 
 }  // namespace
@@ -418,6 +431,32 @@ TEST_F(Stal, TaperedPlate) {
     ASSERT_GE(r.size(), 2u);
     EXPECT_EQ(Rader(r.begin(), r.begin() + 2), (Rader{" Plåt h=400-200", " b=20"}));
     EXPECT_TRUE(host.dialogs.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A welded beam whose height grows from 300 to 600 mm is evaluated at every
+// point: its stiffness follows the height, and it writes no resistance lines.
+TEST_F(Stal, WeldedSectionOfVaryingHeight) {
+    f.antstyv = 0;
+    rad({12, 2000016, 2000016, 8 + 4 / 1e5, 300 + 600 / 1e5, 0, 10});
+    forbered(f);
+    // I of the plates alone, without the welds (about 1 % more).
+    auto ihand = [](double h) {
+        const double hw = h - 32;
+        return 2 * (200 * 16 * 16 * 16 / 12.0 + 200 * 16 * std::pow((h - 16) / 2, 2)) + 8 * hw * hw * hw / 12;
+    };
+    for (int i : {0, 500, 1000}) {
+        const double h = 300 + 300 * i / 1000.0;
+        EXPECT_DOUBLE_EQ(f.hojdpkt(i), h / 1000) << i;
+        EXPECT_NEAR(ei(i), 0.21 * ihand(h) / 1000, 0.02 * 0.21 * ihand(h) / 1000) << i;
+        EXPECT_GT(f.mrdpkt(i), 0) << i;
+    }
+    EXPECT_GT(ei(1000), ei(500));
+    EXPECT_FALSE(har(f.medd(235) + " 1"));
+    for (const std::string& t : rader()) EXPECT_NE(t.rfind(f.medd(405), 0), 0u) << t;
 }
 
 }  // namespace

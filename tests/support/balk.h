@@ -1,5 +1,6 @@
 // A beam for the load and section tests, set directly in the model: spans
-// from x = 0, no cantilevers, antdel calculation divisions.
+// from x = 0, no cantilevers, antdel calculation divisions, and the hinge
+// stiffness divisor that a typed span list sets.
 #pragma once
 
 #include <initializer_list>
@@ -23,6 +24,7 @@ void balkav(Form1& f, const Spann& spann, int antdel) {
     f.antdel = antdel;
     f.antdelstd = antdel;
     f.steg = x / antdel;
+    f.ledreduk = 800000;
 }
 
 inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 1200) { balkav(f, spann, antdel); }

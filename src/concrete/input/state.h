@@ -30,6 +30,9 @@ struct ConcreteInputState {
     // Tendon station j: its x (m, beam coordinates) and, at j + 1, the number
     // of tendons typed for it.
     vb::BArray<double, -1, 244> linpos;
+    // The third value of each tendon station, kept with the project (index
+    // station + 1).
+    vb::BArray<double, 0, 245> linvarde;
     vb::BArray<double, 0, 120> lintal;
 
     double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")

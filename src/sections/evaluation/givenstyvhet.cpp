@@ -48,6 +48,7 @@ void Form1::givenstyvhet(Snitt& s) {
     if (mpos > 0 && mneg > 0 && rest > 0) {
         restrad(egenprofil);
         stalval = -1;
+        stalflagg = -1;
         Check5.setValue(1);
         restrad(medd(405) + Str(mpos));
         if (kl1 > 1 || kl1 != kl2 || mpos != mneg) {

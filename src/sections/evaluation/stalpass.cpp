@@ -139,7 +139,6 @@ void Form1::oppetsnitt(Snitt& s, int i) {
         viktpkt(i) = 0;
     }
     flansklass(s);
-    st.rt1 = st.t1e / st.t1s;
 }
 
 void Form1::flansklass(Snitt& s) {
@@ -276,27 +275,23 @@ void Form1::skjuvning(Snitt& s, int i) {
     st.cls3a = st.cls3;
     vrd(i) = static_cast<float>(st.Vrd);
 
-    // Every plate at its effective thickness.
-    double t2e = st.t2;
-    double lb = 0;
-    setIfFinite(lb, 1.52 * ((st.b2 - st.tw) / 2 - st.a) / (rotefy * st.t2));
-    if (lb > 0.67) t2e = utstick(lb) * st.t2;
-    double twe2 = st.tw;
-    if (st.tw != 0) {
-        const double l = 0.526 * (hw - 2 * st.a) / (st.kw * st.tw);
-        if (l > 0.6) twe2 = livplat(l) * st.tw;
-    }
-    if (ihalig) {
-        t2e = st.t1e;
-        twe2 = 2 * st.t1e;
-    } else {
-        // The radii of gyration; a hollow section has its own from its kernel.
+    // Every plate at its effective thickness, with the radii of gyration; a
+    // hollow section has its effective area and radii from its own kernel.
+    if (!ihalig) {
+        double t2e = st.t2;
+        double lb = 0;
+        setIfFinite(lb, 1.52 * ((st.b2 - st.tw) / 2 - st.a) / (rotefy * st.t2));
+        if (lb > 0.67) t2e = utstick(lb) * st.t2;
+        double twe2 = st.tw;
+        if (st.tw != 0) {
+            const double l = 0.526 * (hw - 2 * st.a) / (st.kw * st.tw);
+            if (l > 0.6) twe2 = livplat(l) * st.tw;
+        }
         karna(st, st.b1, st.t1e, st.b2, t2e, twe2, twe2, st.Zb);
         st.Aeff = tvyta;
         setIfFinite(ixrad, std::sqrt(0.078 * steg * st.EI / st.G / 0.21));
         setIfFinite(st.iy, std::sqrt(0.078 * steg * eiy / st.G / 0.21));
     }
-    st.t2e = t2e;
     aeffpkt(i) = st.Aeff;
     eiwpkt(i) = eiw;
     gitpkt(i) = git;

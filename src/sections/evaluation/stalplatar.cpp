@@ -199,7 +199,6 @@ bool Form1::flytgranser(Snitt& s) {
     fyd = st.fyk / gammafakt;
     fyd2 = st.fyk * fykvot2 / gammafakt;
     st.t1e = st.t1;
-    st.t2e = st.t2;
     rotefy = std::sqrt(210000.0 / st.fyk);
     st.tw = st.twt;
     st.twe = st.tw;

@@ -25,7 +25,7 @@ void Form1::vkrsnitt(Snitt& s) {
         return;
     const double a = snittarea;
     const bool slank = (b - 2 * t) / t / st.k1 > 1.14;
-    if (slank && nkaktiv != 0) {
+    if (slank && nkaktiv != 0 && utanpunkt == 0) {
         MsgBox(medd(339));
         ejutn = -1;
     }

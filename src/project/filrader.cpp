@@ -1,0 +1,109 @@
+#include "project/filrader.h"
+
+#include "platform/numeric.h"
+
+using namespace vb;
+
+bool harTal(const std::string& s) {
+    size_t i = s.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (s[i] == '&') return i + 1 < s.size() && std::string("HhOo").find(s[i + 1]) != std::string::npos;
+    if (s[i] == '+' || s[i] == '-') i = s.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos) return false;
+    auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    return digit(i) || (s[i] == '.' && digit(i + 1));
+}
+
+Filrader::Filrader() : lage_(Lage::skriv) {}
+
+Filrader::Filrader(Lage lage, const std::vector<std::string>& rader) : lage_(lage), rader_(rader) {}
+
+std::string Filrader::las() {
+    aktuell_ = nasta_ + 1;
+    if (slut()) fault("the file ends too early");
+    sista_ = rader_[nasta_++];
+    return sista_;
+}
+
+double Filrader::lastal() {
+    const std::string s = las();
+    if (!harTal(s)) fault("a number was expected");
+    return Val(s);
+}
+
+double Filrader::tal(double& v) {
+    if (skriver()) {
+        skriv(Str(v));
+        return v;
+    }
+    const double x = lastal();
+    if (laser()) v = x;
+    return x;
+}
+
+float Filrader::tal(float& v) {
+    if (skriver()) {
+        skriv(Str(v));
+        return v;
+    }
+    const float x = static_cast<float>(lastal());
+    if (laser()) v = x;
+    return x;
+}
+
+int Filrader::heltal(int& v, const std::string& efter) {
+    if (skriver()) {
+        skriv(Str(v) + efter);
+        return v;
+    }
+    const int x = CInt(lastal());
+    if (laser()) v = x;
+    return x;
+}
+
+int Filrader::antal(int& v, const std::string& efter) {
+    const int x = heltal(v, efter);
+    if (!skriver()) skuggor_[&v] = x;
+    return x;
+}
+
+int Filrader::galler(const int& v) const {
+    auto it = skuggor_.find(&v);
+    return it == skuggor_.end() ? v : it->second;
+}
+
+std::string Filrader::text(std::string& v) {
+    if (skriver()) {
+        skriv(v);
+        return v;
+    }
+    std::string s = las();
+    if (laser()) v = s;
+    return s;
+}
+
+std::string Filrader::text(ui::ComboBox& c) {
+    if (skriver()) {
+        skriv(c.text());
+        return c.text();
+    }
+    std::string s = las();
+    if (laser()) c.setText(s);
+    return s;
+}
+
+std::string Filrader::rad(const std::string& s) {
+    if (skriver()) {
+        skriv(s);
+        return s;
+    }
+    return las();
+}
+
+double Filrader::varde(double v, const std::string& efter) {
+    if (skriver()) {
+        skriv(Str(v) + efter);
+        return v;
+    }
+    return lastal();
+}

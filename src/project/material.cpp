@@ -1,0 +1,115 @@
+// The sections of the project file that carry the material panels. A panel
+// section restores the panel's lists and then confirms the panel, so that
+// what the panel derives comes from the lists rather than from the file.
+#include "project/filrader.h"
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+bool kandBetong(const std::string& s) {
+    return s == "K30" || s == "K40" || s == "K50" || s == "K60" || Left(s, 1) == "C";
+}
+
+}  // namespace
+
+void Form1::filstal(Filrader& k) {
+    k.text(Combo18);
+    k.text(Combo19);
+    const std::string tolerans = k.rad(Combo20.text());
+    k.tal(stalvarde);
+    k.varde(0);
+    if (!k.laser()) return;
+    // Close tolerances in the language of this run.
+    Combo20.setText(tolerans == "ja" || tolerans == "yes" ? medd(190) : medd(189));
+    stalval = -1;
+    step([&] { Command9_Click(); });
+}
+
+void Form1::filtra(Filrader& k) {
+    for (ui::ComboBox* c : {&Combo21, &Combo22, &Combo23, &Combo24, &Combo29}) k.text(*c);
+    if (!k.laser()) return;
+    step([&] { Command10_Click(); });
+    traklar = -1;
+}
+
+// The concrete panel: its lists, the bar spacings and the edge choice.
+void Form1::filarm(Filrader& k) {
+    if (k.laser()) {
+        btgval = -1;
+        lasgrad = -1;
+    }
+    const std::string grad = k.rad(Combo1.text());
+    if (k.laser()) {
+        if (kandBetong(grad)) {
+            Combo1.setText(grad);
+        } else {
+            MsgBox(medd(407));
+            Combo1.setText("C25/30");
+        }
+        lasgrad = 0;
+    }
+    for (ui::ComboBox* c : {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8, &Combo9, &Combo10})
+        k.text(*c);
+    const std::string antal = k.text(Combo11);
+    for (ui::ComboBox* c : {&Combo12, &Combo13, &Combo14, &Combo15}) k.text(*c);
+    k.tal(ccvarde1);
+    k.tal(ccvarde2);
+    k.text(Combo17);
+    k.tal(ccvarde3);
+    k.tal(ccvarde4);
+    for (ui::ComboBox* c : {&Combo26, &Combo27, &Combo28, &Combo30}) k.text(*c);
+    k.tal(kantval);
+    const std::string c32 = k.rad(Combo32.text());
+    if (!k.laser()) return;
+    armtext10 = Combo10.text();
+    armtext12 = Combo12.text();
+    armtext13 = Combo13.text();
+    // A number of bars that is no number keeps the one in force.
+    if (harTal(antal))
+        step([&] {
+            armtal11 = CInt(Val(antal));
+            armtalfil = armtal11;
+        });
+    Combo32.setText(CStr(Val(c32)));
+    step([&] { forbered(0); });
+    step([&] { btgmater_Click(); });
+}
+
+// Prestressing: no lines of its own; the panel is confirmed with the number
+// of strands of the concrete section read before it.
+void Form1::filspann(Filrader& k) {
+    if (!k.laser()) return;
+    linvald = 0;
+    spannval = -1;
+    step([&] { Command2_Click(); });
+    sprickor.setChecked(false);
+    Combo11.setText(CStr(armtalfil));
+    armtal11 = armtalfil;
+}
+
+// Tendon stations 0 to 4 antfack + vkons + hkons + 1.
+void Form1::fillinjer(Filrader& k) {
+    if (k.laser()) {
+        step([&] { forbered(0); });
+        linvald = -1;
+    }
+    const int sista = 4 * k.galler(antfack) + k.galler(vkons) + k.galler(hkons) + 1;
+    for (int i = 0; i <= sista; ++i) {
+        k.tal(linpos(i));
+        k.tal(linkoord(i));
+        k.tal(linvarde(i + 1));
+    }
+}
+
+// Prestressed slab elements with cellular-plastic bodies, spans 1 to antfack.
+void Form1::filcellplast(Filrader& k) {
+    k.tal(cellplt);
+    if (k.laser()) cellplast = -1;
+    const int n = k.galler(antfack);
+    for (int f = 1; f <= n; ++f) {
+        k.heltal(spfack(f));
+        k.tal(cellfack(f));
+    }
+}

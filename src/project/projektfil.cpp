@@ -1,0 +1,189 @@
+// The project file: the positional header, the order of the tagged sections,
+// the writer and the reader. A file is checked whole before the model is
+// touched: a file that ends too early, or holds no number where one belongs,
+// or a count beyond its table, is refused and the model stays as it was.
+#include "project/filrader.h"
+#include "shell/form1.h"
+
+#include <cmath>
+
+using namespace vb;
+
+namespace {
+
+constexpr int kMaxFack = 44;
+
+// The refusal of a damaged file, with the line where reading stopped.
+std::string vagran(int engelska, const std::string& fil, size_t rad) {
+    if (engelska == -1) return "The project file " + fil + " is damaged and was not read (line " + CStr(rad) + ").";
+    return "Projektfilen " + fil + " är skadad och lästes inte (rad " + CStr(rad) + ").";
+}
+
+}  // namespace
+
+// A table with two travelling groups below its ordinary rows: one packed
+// count n - (g1 + 1) 1000 - (g2 + 1) 1000000, then the rows g2 + 1 .. n - 1.
+void Form1::packadtabell(Filrader& k, int& n, int& g1, int& g2, const std::string& efter,
+                         const std::function<void(int)>& rad) {
+    const double p = k.varde(n - (g1 + 1) * 1000.0 - (g2 + 1) * 1000000.0, efter);
+    const double b = -std::floor(p / 1000000) - 1;
+    const double a = -std::floor((p + (b + 1) * 1000000) / 1000) - 1;
+    const double m = p + (a + 1) * 1000 + (b + 1) * 1000000;
+    if (m < 0 || a > -1 || b > a || m != std::floor(m)) fault("a bad row count");
+    const int fran = CInt(b) + 1, till = CInt(m) - 1;
+    if (k.laser()) {
+        g2 = CInt(b);
+        g1 = CInt(a);
+        n = CInt(m);
+    }
+    for (int r = fran; r <= till; ++r) rad(r);
+}
+
+void Form1::projekthuvud(Filrader& k) {
+    const int nfack = k.antal(antfack, " g");
+    if (nfack < 0 || nfack > kMaxFack) fault("a bad number of spans");
+    if (k.laser()) gformat = InStr(k.sista(), "g") > 0 ? -1 : 0;
+    for (int i = 1; i <= nfack; ++i) k.tal(stodx(i));
+    const int ntext = k.antal(antstodtext);
+    for (int i = 0; i < ntext; ++i) k.text(stodtext(i));
+    const int nfri = k.antal(fritextant);
+    for (int i = 0; i < nfri; ++i)
+        for (int c = 0; c <= 4; ++c) k.text(fritext(i, c));
+    packadtabell(k, nplast, nplastg1, nplastg2, "", [&](int r) {
+        for (int c = 0; c <= 2; ++c) k.tal(plastl(r, c));
+    });
+    packadtabell(k, ntrap, ntrapg1, ntrapg2, " trap", [&](int r) {
+        trapets& t = trapl(r);
+        k.tal(t.q1);
+        k.tal(t.q2);
+        k.tal(t.x1);
+        k.tal(t.x2);
+    });
+    const int nled = k.antal(antled);
+    if (k.laser()) ledtal = antled;
+    for (int i = 0; i < nled; ++i) {
+        k.tal(ledpost(0, i));
+        k.tal(ledpost(1, i));
+    }
+    packadtabell(k, npmom, pm1grp, pl2grp, "", [&](int r) {
+        k.tal(pmoml(r, 1));
+        k.tal(pmoml(r, 0));
+    });
+    // Reserved: the divisions in units of 600; the reader takes its own.
+    k.rad(Str(antdel / 600.0));
+    if (k.laser()) {
+        slutx = stodx(antfack);
+        antdel = antdelstd;
+        totlangd = slutx;
+        steg = antdel > 0 ? totlangd / antdel : 0;
+        if (steg > 0)
+            for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
+    }
+    const int nstyv = k.antal(antstyv, " styv");
+    for (int r = 0; r < nstyv; ++r)
+        for (int c = 0; c <= 6; ++c) k.tal(styvtab(r, c));
+    k.tal(vkonsl);
+    k.tal(hkonsl);
+    k.antal(vkons);
+    k.antal(hkons);
+    k.heltal(vinsp);
+    k.heltal(hinsp);
+    k.heltal(hramben);
+    if (k.laser()) {
+        if (vinsp == 1) inspv.setCaption(medd(242));
+        if (hinsp == 1) insph.setCaption(medd(244));
+    }
+    // The document header: an empty line keeps the text in force.
+    for (std::string* t : {&dokumentnamn, &littera, &konstruktor, &projnamn}) {
+        const std::string s = k.rad(*t);
+        if (k.laser() && !s.empty()) *t = s;
+    }
+    if (k.laser() && !projnamn.empty()) Text6.setText(projnamn);
+}
+
+// The header, then the tagged sections: written in their order when their
+// condition holds, read in any order and as often as they come; a line that
+// is no tag is skipped.
+void Form1::projektinnehall(Filrader& k) {
+    projekthuvud(k);
+    const std::vector<Filsektion> sektioner = filsektioner();
+    if (k.skriver()) {
+        for (const Filsektion& s : sektioner) {
+            if (!s.skrivs()) continue;
+            k.rad(s.tagg);
+            s.innehall(k);
+        }
+        return;
+    }
+    if (k.laser()) armtalfil = 0;
+    while (!k.slut()) {
+        const std::string tagg = k.rad("");
+        for (const Filsektion& s : sektioner) {
+            if (s.lases && s.tagg == tagg) {
+                s.innehall(k);
+                break;
+            }
+        }
+    }
+}
+
+std::vector<std::string> Form1::projektrader() {
+    Filrader k;
+    projektinnehall(k);
+    return k.rader();
+}
+
+void Form1::skrivprojekt() {
+    OutFile ut(files(), filnamn);
+    for (const std::string& s : projektrader()) ut.print(s);
+    ut.close();
+}
+
+// The reader of the input line: the project file filnamn.
+void Form1::lasprojekt() { lasprojektfil(filnamn); }
+
+// Reads a project file over the model. The whole file is checked first; a
+// damaged file is refused with a message and changes nothing.
+bool Form1::lasprojektfil(const std::string& fil) {
+    std::vector<std::string> rader;
+    if (!step([&] {
+            InFile in(files(), fil);
+            while (!in.eof()) rader.push_back(in.lineInput());
+        })) {
+        MsgBox(medd(164));
+        return false;
+    }
+    Filrader prov(Filrader::Lage::prova, rader);
+    try {
+        projektinnehall(prov);
+    } catch (const Fault&) {
+        MsgBox(vagran(engelska, fil, prov.radnr()));
+        return false;
+    }
+    Filrader k(Filrader::Lage::las, rader);
+    projektinnehall(k);
+    efterlasning();
+    return true;
+}
+
+// The steps after the last line: the model is set up again from what was read.
+void Form1::efterlasning() {
+    if (akande == 0) {
+        pm1grp = -1;
+        pl2grp = -1;
+    }
+    Frame2.setVisible(false);
+    ledreduk = 3000000;
+    slutx = hkonsl == 0 ? totlangd : hkonsl;
+    if (antdel > 0) steg = totlangd / antdel;
+    step([&] { forbered(0); });
+    step([&] { ritindata(0, 0); });
+    if (spannval != 0) {
+        step([&] { btgmater_Click(); });
+        // The language fill resets the active side of the prestressing; the
+        // side read from the file stays.
+        const std::string sida = Combo35.text();
+        step([&] { sprak(); });
+        Combo35.setText(sida);
+    }
+}

@@ -1,0 +1,37 @@
+// Helpers of the project-file tests: a file written from lines and read into
+// a model, and the header of a plain beam for files of a few sections.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+using Rader = std::vector<std::string>;
+
+inline const std::string kFil = "c:\\projekt\\balk.vtb";
+
+// Writes the lines as a project file and reads it into the host's model.
+inline bool lasRader(TestHost& h, const Rader& rader) {
+    h.writeFile(kFil, rader);
+    h.dialogs.messages.clear();
+    return h.form->lasprojektfil(kFil);
+}
+
+// The header of a beam of 5 and 5 m with nothing on it, then the lines given.
+inline Rader medSektioner(const Rader& sektioner) {
+    Rader r = {" 2 g", " 5", " 10", " 0", " 0", " 0", " 0 trap", " 0", " 0", " 2", " 0 styv",
+               " 0", " 0", " 0", " 0", " 0", " 0", " 0", "", "", "", ""};
+    r.insert(r.end(), sektioner.begin(), sektioner.end());
+    return r;
+}
+
+// The lines that follow a tag in a file, up to the next of the given tags
+// or the end.
+inline Rader efterTagg(const Rader& rader, const std::string& tagg, size_t antal) {
+    for (size_t i = 0; i < rader.size(); ++i)
+        if (rader[i] == tagg) return Rader(rader.begin() + static_cast<long>(i) + 1,
+                                           rader.begin() + static_cast<long>(std::min(rader.size(), i + 1 + antal)));
+    return {};
+}

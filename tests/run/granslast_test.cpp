@@ -1,0 +1,150 @@
+// Limit-load theory: the plastic collapse load of propped and fixed-ended
+// beams found by the factor search against the mechanism by hand, and the
+// hinges of the check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+class Granslast : public ::testing::Test {
+protected:
+    // One span of L m, uniform load q kN/m, the plastic moment Mp kNm both
+    // ways, class 1 and no shear limit.
+    void balken(double L, double q, double mp, int vinsp, int hinsp) {
+        balk(f, {L});
+        forbered(f);
+        f.ledreduk = 800000;
+        f.vinsp = vinsp;
+        f.hinsp = hinsp;
+        f.ntrap = 0;
+        f.trapl(f.ntrap++) = trapets{q, q, 0, L};
+        for (int i = 0; i <= f.antdel; ++i) {
+            f.mrdpkt(i) = mp;
+            f.mrdneg(i) = mp;
+            f.vrd(i) = 1e6f;
+            f.tvklpos(i) = 1;
+            f.tvklneg(i) = 1;
+        }
+        f.stalflagg = -1;
+        f.flytl.setChecked(true);
+        f.lastfaktor = 1;
+        f.solvny = -1;
+    }
+    double kontroll(double faktor) {
+        f.lastfaktor = faktor;
+        double r = 0;
+        f.gränskoll(r);
+        return r;
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// Collapse loads: propped cantilever q_u = (6 + 4 sqrt 2) Mp / L^2 (hinges at
+// the clamp and at 0.586 L from it), fixed-fixed beam q_u = 16 Mp / L^2.
+TEST_F(Granslast, FactorSearchFindsTheCollapseLoad) {
+    struct Fall {
+        const char* namn;
+        int vinsp, hinsp;
+        double qu;  // times Mp / L^2
+    };
+    const Fall fall[] = {
+        {"propped cantilever", 1, 0, 6 + 4 * std::sqrt(2.0)},
+        {"fixed-fixed", 1, 1, 16},
+    };
+    for (const auto& c : fall) {
+        const double L = 6, q = 10, mp = 30;
+        balken(L, q, mp, c.vinsp, c.hinsp);
+        f.gransfaktor = 0;
+        const double u = f.gransgren();
+        const double faktor = c.qu * mp / (L * L) / q;
+        // The check lets a hinge wait until 1.005 Mp and the last step of
+        // the search is 1/256 of the bracket.
+        EXPECT_NEAR(f.gransfaktor, faktor, 0.01 * faktor) << c.namn;
+        EXPECT_DOUBLE_EQ(u, 1 / (0.995 * f.gransfaktor)) << c.namn;
+        EXPECT_DOUBLE_EQ(f.gransutn, u) << c.namn;
+        EXPECT_EQ(f.gransrakn, 0) << c.namn;
+        EXPECT_EQ(f.gransslut, 0) << c.namn;
+        EXPECT_EQ(f.lastfaktor, 1) << c.namn;
+        // Just below the collapse load the beam carries, just above it not.
+        EXPECT_EQ(kontroll(0.98 * faktor), 0) << c.namn;
+        EXPECT_EQ(kontroll(1.03 * faktor), -1) << c.namn;
+    }
+}
+
+// Propped cantilever, q = 10, L = 6: the elastic clamping moment is
+// qL^2/8 = 45. With Mp = 40 one hinge at the clamp carries 40, the span
+// moment is then R^2 / 2q with R = qL/2 - 40/L, 27.2 < 40: the beam carries.
+TEST_F(Granslast, OneHingeAtTheClampRedistributes) {
+    balken(6, 10, 40, 1, 0);
+    EXPECT_EQ(kontroll(1), 0);
+    ASSERT_EQ(f.antled, 1);
+    EXPECT_EQ(f.ledpost(0, 0), 0);
+    EXPECT_EQ(f.ledpost(1, 0), 40);  // hogging: positive
+    EXPECT_NEAR(f.moment(1), -40, 0.3);
+    const double R = 30 - 40.0 / 6;
+    double storst = 0;
+    for (int i = 0; i <= f.antdel; ++i) storst = std::max(storst, f.moment(i));
+    EXPECT_NEAR(storst, R * R / 20, 0.1);
+    // With Mp = 50 no hinge is needed.
+    balken(6, 10, 50, 1, 0);
+    EXPECT_EQ(kontroll(1), 0);
+    EXPECT_EQ(f.antled, 0);
+}
+
+// The moment at the released clamp is 0: its point takes no utilisation from
+// the other end of the beam in the round before (a fixed-fixed beam carries
+// 1.113 times its load with both clamps yielded).
+TEST_F(Granslast, ReleasedClampTakesNoUtilisation) {
+    balken(6, 10, 30, 1, 1);
+    EXPECT_EQ(kontroll(1.113), 0);
+    EXPECT_EQ(f.antled, 2);
+}
+
+// A section of class 2 cannot rotate: the over-stressed clamp gives no hinge
+// and the beam fails.
+TEST_F(Granslast, ClassTwoAtTheClampFails) {
+    balken(6, 10, 40, 1, 0);
+    for (int i = 0; i <= f.antdel; ++i) f.tvklneg(i) = 2;
+    EXPECT_EQ(kontroll(1), -1);
+    EXPECT_EQ(f.antled, 0);
+}
+
+// A later case for which the stored factor still holds makes no search, and
+// the hinges of the most utilised case are kept with their moments written
+// into the moment line.
+TEST_F(Granslast, StoredFactorAndGoverningCase) {
+    balken(6, 10, 30, 1, 0);
+    f.gransfaktor = 0.5;
+    const double u = f.gransgren();
+    EXPECT_EQ(f.gransfaktor, 0.5);
+    EXPECT_DOUBLE_EQ(u, 1 / (0.995 * 0.5));
+    f.gransbokforing(u);
+    EXPECT_EQ(f.gransutnmax, u);
+    EXPECT_EQ(f.antled0, f.antled);
+    for (int h = 0; h < f.antled; ++h) {
+        EXPECT_EQ(f.ledpostmax(1, h), f.ledpost(1, h));
+        EXPECT_EQ(f.moment(vb::CInt(f.ledpost(0, h) / f.steg)), -f.ledpost(1, h));
+    }
+    // A stored factor above the collapse load: the search starts again from 1.
+    f.gransfaktor = 3;
+    f.gransgren();
+    EXPECT_NEAR(f.gransfaktor, (6 + 4 * std::sqrt(2.0)) * 30 / 360, 0.01);
+}
+
+// A load of a variable group warns that the theory assumes permanent loads.
+TEST_F(Granslast, VariableGroupWarns) {
+    balken(6, 10, 30, 1, 0);
+    f.aktgrupp = 3;
+    host.dialogs.messages.clear();
+    f.gransgren();
+    ASSERT_FALSE(host.dialogs.messages.empty());
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(390));
+}
+
+}  // namespace
