@@ -73,3 +73,10 @@ void Form1::gridlastm_Click() {
     Grid2.setVisible(false);
     gridvisa(Grid5);
 }
+
+// "&Rörlig last i brottstadie": the free loads may move span by span in the
+// ultimate state. The check mark is the option the calculation reads.
+void Form1::gridrörlig_Click() {
+    gridrörlig.setChecked(!gridrörlig.checked());
+    resgiltig = 0;
+}

@@ -94,3 +94,13 @@ TEST_F(GridMenus, WhileTheFileCommandsAskTheGridsStayHidden) {
     EXPECT_EQ(f.pkmod, 0);
     EXPECT_EQ(f.ntrap, 2);
 }
+
+TEST_F(GridMenus, PatternLoadingOptionTogglesAndMakesTheResultsStale) {
+    const bool before = f.gridrörlig.checked();
+    for (bool expected : {!before, before}) {
+        f.resgiltig = -1;
+        f.gridrörlig.userClick();
+        EXPECT_EQ(f.gridrörlig.checked(), expected);
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+}
