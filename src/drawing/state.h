@@ -44,6 +44,10 @@ struct DrawingState {
     // its calculation point; 0 while none is plotted.
     double linmax = 0;
     int linmaxpkt = 0;
+    // The line loads of the plot summed per calculation point (kN), and the
+    // factor the self weight entered the sum with.
+    vb::BArray<double, 0, 1202> lastpkt;
+    double egenfakt = 0;
 
     // Span labels under the beam: lengths by span 1..antfack, the rounding
     // factor, the label texts and the left edges in cells of 8 drawing units.
