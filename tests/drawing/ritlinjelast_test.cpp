@@ -4,6 +4,8 @@
 // ordinate is 25 × (load at j) / (largest load) above y 143 + ylyft.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -148,6 +150,191 @@ TEST_F(Linjelast, NoLoadDrawsNothingAndKeepsThePoint) {
     EXPECT_EQ(f.linmax, 0);
     EXPECT_EQ(f.lastpkt(5), 0);
     EXPECT_TRUE(h.window.ops.empty());
+}
+
+// The other distributed loads on a 10 m beam in 100 steps (s = 0.1 m): the
+// load of every point against hand values, and the largest intensity.
+struct Summafall {
+    const char* namn;
+    std::function<void(Form1&)> last;
+    std::function<double(int)> pkt;  // the load of point j (kN)
+    double linmax;
+    int linmaxpkt;
+};
+
+// The wind pressure factor ln(z / 0.05)² at x, with z = h0 + x but at least 2 m
+// (pressure 1000 N/m2).
+double vindc(double h0, double x) {
+    const double l = std::log(std::max(h0 + x, 2.0) / 0.05);
+    return l * l;
+}
+
+void vind(Form1& f, double h0, float x1, float x2) {
+    f.vindtryck = 1000;
+    f.vindz0 = 0.05;
+    f.vindzmin = 2;
+    f.stodhojd = h0;
+    f.trapls(0) = trapetsS{1, 1, x1, x2};
+    f.ntrapls = 1;
+}
+
+void egen(Form1& f, int negativ, double aktgrupp, int klassnoll) {
+    for (int j = 0; j <= 100; ++j) f.viktpkt(j) = 0.5;  // 5 kN/m
+    (negativ != 0 ? f.negegen : f.egentyngd) = -1;
+    f.gammag = negativ == 0 && klassnoll != 0 ? 1.15 : 1.0;
+    f.gammaege = 1.15;
+    f.gammaneg = -0.85f;
+    f.aktgrupp = aktgrupp;
+    f.klassnoll = klassnoll;
+}
+
+double inom(int j, int a, int b, double v) { return j >= a && j <= b ? v : 0; }
+
+const std::vector<Summafall> summafall = {
+    // 1 kN/m of wind from 0.23 m to 0.73 m, 10 m above ground: points 3..6
+    // whole, the end points their shares, each with the wind of its height.
+    {"vind", [](Form1& f) { vind(f, 10, 0.23f, 0.73f); },
+     [](int j) {
+         if (j == 2) return 0.2 * 0.1 * vindc(10, 0.2);
+         if (j == 7) return 0.8 * 0.1 * vindc(10, 0.7);
+         return inom(j, 3, 6, 0.1 * vindc(10, 0.1 * j));
+     },
+     vindc(10, 0.6), 6},
+    // A record shorter than one step, low enough for the least height: only
+    // the two end shares, both with the load of point 3.
+    {"kort vind", [](Form1& f) { vind(f, 0, 0.23f, 0.29f); },
+     [](int j) { return j == 2 ? 0.2 * 0.1 * vindc(0, 0) : j == 3 ? 0.4 * 0.1 * vindc(0, 0) : 0; },
+     0.4 * vindc(0, 0), 3},
+    // A parabola of 8 kN/m from 2 m to 4 m: points 20..39 round a middle at
+    // point 30 (29.5 rounded to even), 1 - ((j - 30) / 9)² of 0.8 kN; point
+    // 20, ten steps from the middle, takes nothing.
+    {"parabel", [](Form1& f) { f.parabl(0) = parabel{8, 2, 4}; f.npara = 1; },
+     [](int j) { return inom(j, 21, 39, (1 - (j - 30) * (j - 30) / 81.0) * 0.8); }, 8, 30},
+    // Points 0..3 round a middle rounded up to 2: point 0, two steps away,
+    // takes nothing (not three times the peak upwards).
+    {"kort parabel", [](Form1& f) { f.parabl(0) = parabel{8, 0, 0.4}; f.npara = 1; },
+     [](int j) { return j == 2 ? 0.8 : 0; }, 8, 2},
+    {"parabel over slutet", [](Form1& f) { f.parabl(0) = parabel{8, 8, 14}; f.npara = 1; },
+     [](int j) { return inom(j, 80, 99, std::max(0.0, 1 - (j - 90) * (j - 90) / 81.0) * 0.8); }, 8, 90},
+    // Self weight 5 kN/m: with the main-load coefficient 1.15 when no group
+    // is the main load, else with gammag, 1 in safety class 0; the negative
+    // self weight with gammaneg, stored negated.
+    {"egentyngd", [](Form1& f) { egen(f, 0, 0, 0); }, [](int) { return 0.575; }, 5.75, 0},
+    {"egentyngd grupp", [](Form1& f) { egen(f, 0, 2, 0); }, [](int) { return 0.5; }, 5, 0},
+    {"egentyngd klass 0", [](Form1& f) { egen(f, 0, 2, -1); }, [](int) { return 0.5; }, 5, 0},
+    {"negativ egentyngd", [](Form1& f) { egen(f, -1, 0, 0); }, [](int) { return -0.5 * 0.85; }, -4.25, 0},
+};
+
+TEST_F(Linjelast, OtherLoadsSumPerPoint) {
+    for (const Summafall& k : summafall) {
+        SCOPED_TRACE(k.namn);
+        TestHost v;
+        Form1& g = *v.form;
+        balk(g, {10}, 100);
+        g.ritkant2 = 600;
+        k.last(g);
+        g.ritlinjelast();
+        for (int j = 0; j <= 100; ++j) EXPECT_NEAR(g.lastpkt(j), k.pkt(j), 1e-5) << j;
+        EXPECT_NEAR(g.linmax, k.linmax, 1e-5);
+        EXPECT_EQ(g.linmaxpkt, k.linmaxpkt);
+    }
+}
+
+TEST_F(Linjelast, PrinterDrawsInBlackOutsideCombinationMode) {
+    f.skrivplott = -1;
+    rita(fallen[0]);
+    EXPECT_TRUE(h.window.ops.empty());
+    const auto streck = linjer(h.printer, 54, 143, 54, 118);
+    ASSERT_EQ(streck.size(), 1u);
+    EXPECT_EQ(streck[0].color, vb::QBColor(0));
+    // In load-combination mode the printer gets no diagram; the sum stands.
+    h.printer.ops.clear();
+    f.pkmod = -1;
+    rita(fallen[0]);
+    EXPECT_TRUE(h.printer.ops.empty());
+    EXPECT_NEAR(f.linmax, 10, 1e-9);
+}
+
+// The one group shown of the load grids: point loads merged by exact
+// position, labelled over their arrows; moments with an arc.
+TEST_F(Linjelast, OneGroupLabels) {
+    balk(f, {10}, 100);
+    f.ritkant2 = 600;
+    f.pkmod = -1;
+    f.engrupp = -1;
+    const std::vector<std::pair<double, double>> laster = {
+        {5, 2}, {7, 2}, {3, 3}, {1, 3.001}, {500, 5}, {0.125, 6}, {0.375, 7}, {-12.5, 8}};
+    for (size_t i = 0; i < laster.size(); ++i) {
+        f.plastpk(static_cast<int>(i), 1) = laster[i].first;
+        f.plastpk(static_cast<int>(i), 2) = laster[i].second;
+    }
+    f.antpl2 = static_cast<int>(laster.size());
+    f.pmoml(0, 1) = 20;
+    f.pmoml(0, 2) = 4;
+    f.pmoml(1, 1) = -30;
+    f.pmoml(1, 2) = 9;
+    f.npmom = 2;
+    f.nrader5 = 2;
+    h.window.ops.clear();
+    f.ritlinjelast();
+    const auto& c = h.window;
+    EXPECT_EQ(f.nplottpl, 7);
+    struct Etikett {
+        const char* text;
+        double x;
+        bool ned;
+    };
+    // Window x 24 + 60 x; the label's top at 105.
+    for (const Etikett& e : {Etikett{" 12", 2, true}, {" 3", 3, true}, {" 1", 3.001, true}, {"500  ", 5, true},
+                             {" .12", 6, true}, {" .38", 7, true}, {" 12.5", 8, false}}) {
+        SCOPED_TRACE(e.text);
+        const double xs = 24 + 60 * e.x;
+        const auto t = texter(c, e.text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NEAR(t[0].x1, xs, 1e-9);
+        EXPECT_EQ(t[0].y1, 105);
+        EXPECT_TRUE(t[0].bold);
+        EXPECT_TRUE(linje(c, xs, 118, xs, 95));
+        if (e.ned) EXPECT_TRUE(linje(c, xs, 118, xs + 5, 113) && linje(c, xs, 118, xs - 5, 113));
+        else EXPECT_TRUE(linje(c, xs, 95, xs + 5, 100) && linje(c, xs, 95, xs - 5, 100));
+    }
+    // Moments: the label at 90, an arc round y 110, the head on the right
+    // for a clockwise moment, on the left for the other.
+    ASSERT_EQ(cirklar(c).size(), 2u);
+    EXPECT_EQ(texter(c, " 20").at(0).x1, 264);
+    EXPECT_EQ(texter(c, " 20").at(0).y1, 90);
+    EXPECT_TRUE(linje(c, 271, 103, 271, 98));
+    EXPECT_TRUE(linje(c, 564 - 7, 103, 564 - 7, 98));
+    EXPECT_FALSE(c.fontBold);
+}
+
+TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
+    balk(f, {4, 6}, 100);
+    f.ritkant2 = 600;
+    f.pkmod = -1;
+    f.normkr1 = 40;
+    f.normkr2 = 25;
+    f.ritvarde = 0.02;
+    f.ritvarde2 = 0.04f;
+    f.hskala = 0.01;
+    h.window.ops.clear();
+    f.ritlinjelast();
+    const auto& c = h.window;
+    const auto n2 = texter(c, "25  ");
+    ASSERT_EQ(n2.size(), 1u);
+    EXPECT_NEAR(n2[0].x1, 24 + 240, 1e-9);
+    EXPECT_NEAR(n2[0].y1, 124 - 2, 1e-9);
+    EXPECT_TRUE(n2[0].bold);
+    const auto n1 = texter(c, "40  ");
+    ASSERT_EQ(n1.size(), 1u);
+    EXPECT_EQ(n1[0].x1, 604);
+    EXPECT_NEAR(n1[0].y1, 124 - 4, 1e-6);
+    EXPECT_FALSE(c.fontBold);
+    // A prestressed beam gets none.
+    f.spannval = -1;
+    h.window.ops.clear();
+    f.ritlinjelast();
+    EXPECT_TRUE(texter(h.window, "25  ").empty());
 }
 
 }  // namespace
