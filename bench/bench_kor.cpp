@@ -11,20 +11,11 @@
 namespace {
 
 void balken(Form1& f, const std::vector<double>& spann) {
-    f.antfack = 0;
-    f.stodx(0) = 0;
-    double x = 0;
-    for (double l : spann) {
-        x += l;
-        f.stodx(++f.antfack) = x;
-    }
-    f.totlangd = f.slutx = x;
-    f.antdel = f.antdelstd = 1200;
-    f.steg = x / 1200;
+    balk(f, spann);
     forbered(f);
     f.ledreduk = 800000;
     f.lastfaktor = 1;
-    f.trapl(0) = trapets{10, 10, 0, x};
+    f.trapl(0) = trapets{10, 10, 0, f.totlangd};
     f.ntrap = 1;
 }
 

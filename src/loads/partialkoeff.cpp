@@ -29,3 +29,13 @@ void Form1::partial_Click() {
         return false;  // neither drawn nor calculated
     });
 }
+
+void Form1::standardkoefficienter(const std::string& norm) {
+    if (gammah != 0) return;
+    gammag = 1;
+    gammah = 1.3;
+    gammas = 1;
+    gammaege = 1.15;
+    gammaneg = -0.85f;
+    normnamn = norm;
+}

@@ -46,14 +46,7 @@ void Form1::ritagrid(double& grp) {
     kvalniva = 0;
 
     const int n = lasgrid1();
-    if (gammah == 0) {
-        gammag = 1;
-        gammah = 1.3;
-        gammas = 1;
-        gammaege = 1.15;
-        gammaneg = -0.85f;
-        normnamn = "BBK";
-    }
+    standardkoefficienter("BBK");
     lasgrid2();
     punktmarkorer();
     lasgrid5();

@@ -34,14 +34,7 @@ bool Form1::lasttabeller() {
     for (int r = 1; r <= antgrid1rader; ++r)
         if (grid1tab(r, 1) == -1) grid1tab(r, 2) = grid1tab(r, 3) = 0;
     omordnagrid2();
-    if (gammah == 0) {
-        gammag = 1;
-        gammah = 1.3;
-        gammas = 1;
-        gammaege = 1.15;
-        gammaneg = -0.85f;
-        normnamn = "BKR";
-    }
+    standardkoefficienter("BKR");
     huvudkoefficient();
     lasgrid2tab();
     punktlastvidstod();
