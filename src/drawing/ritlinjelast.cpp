@@ -208,7 +208,7 @@ void Form1::engruppmoment(Canvas& c) {
     nplottmom = 0;
     for (int k = 0; k <= npmom - 1; ++k) {
         step([&] {
-            const double m = pmoml(k, 1), x = pmoml(k, 2);
+            const double m = pmoml(k, 0), x = pmoml(k, 1);
             int r = 0;
             while (r < nplottmom && plottmom(r, 0) != x) ++r;
             if (r < nplottmom) {

@@ -269,11 +269,13 @@ TEST_F(Linjelast, OneGroupLabels) {
         f.plastpk(static_cast<int>(i), 2) = laster[i].second;
     }
     f.antpl2 = static_cast<int>(laster.size());
-    f.pmoml(0, 1) = 20;
-    f.pmoml(0, 2) = 4;
-    f.pmoml(1, 1) = -30;
-    f.pmoml(1, 2) = 9;
-    f.npmom = 2;
+    f.pmoml(0, 0) = 20;
+    f.pmoml(0, 1) = 4;
+    f.pmoml(1, 0) = -30;
+    f.pmoml(1, 1) = 9;
+    f.pmoml(2, 0) = 5;  // with the first: one label of 25
+    f.pmoml(2, 1) = 4;
+    f.npmom = 3;
     f.nrader5 = 2;
     h.window.ops.clear();
     f.ritlinjelast();
@@ -301,11 +303,34 @@ TEST_F(Linjelast, OneGroupLabels) {
     // Moments: the label at 90, an arc round y 110, the head on the right
     // for a clockwise moment, on the left for the other.
     ASSERT_EQ(cirklar(c).size(), 2u);
-    EXPECT_EQ(texter(c, " 20").at(0).x1, 264);
-    EXPECT_EQ(texter(c, " 20").at(0).y1, 90);
+    EXPECT_EQ(f.nplottmom, 2);
+    EXPECT_EQ(texter(c, " 25").at(0).x1, 264);
+    EXPECT_EQ(texter(c, " 25").at(0).y1, 90);
+    EXPECT_EQ(texter(c, " 30").size(), 1u);
     EXPECT_TRUE(linje(c, 271, 103, 271, 98));
     EXPECT_TRUE(linje(c, 564 - 7, 103, 564 - 7, 98));
     EXPECT_FALSE(c.fontBold);
+}
+
+TEST_F(Linjelast, OneGroupLabelsStopAtTheTable) {
+    balk(f, {10}, 100);
+    f.pkmod = -1;
+    f.engrupp = -1;
+    for (int i = 0; i < 18; ++i) {
+        f.plastpk(i, 1) = 1;
+        f.plastpk(i, 2) = 0.5 * i;
+        f.pmoml(i, 0) = 1;
+        f.pmoml(i, 1) = 0.5 * i;
+    }
+    f.antpl2 = 18;
+    f.npmom = 18;
+    f.nrader5 = 0;  // an empty moment grid: no moment is labelled
+    h.window.ops.clear();
+    f.ritlinjelast();
+    EXPECT_EQ(f.nplottpl, 16);
+    EXPECT_EQ(texter(h.window, " 1").size(), 16u);
+    EXPECT_EQ(f.nplottmom, 0);
+    EXPECT_TRUE(cirklar(h.window).empty());
 }
 
 TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
