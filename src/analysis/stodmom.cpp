@@ -38,11 +38,11 @@ void Form1::stodmom() {
     // The ends. A clamped end and a frame leg at an end both carry the end
     // moment of the solution, which stands at the end point.
     if (stodpost(3, 0) != 0) msstod(0) = moment(0);
-    if (vkonsfri == 1) msstod(0) = 0;
+    if (vkonsfack == 1) msstod(0) = 0;
     if (vinsp != 0) msstod(0) = moment(0);
     msstod(antfack) = hkonsl == 0 ? punktm(antdel) : 0;
     if (stodpost(3, antfack) != 0) msstod(antfack) = moment(antdel);
-    if (hkonsfri == 1) msstod(antfack) = 0;
+    if (hkonsfack == 1) msstod(antfack) = 0;
     if (hinsp != 0) msstod(antfack) = moment(antdel);
 
     // Shears right (tvarh) and left (tvarv) of the supports, opposite in sign
@@ -62,11 +62,11 @@ void Form1::stodmom() {
         msstod(antfack) = 0;
         tvarv(antfack) = 0;
     }
-    if (vkonsfri == 1) {
+    if (vkonsfack == 1) {
         msstod(0) = 0;
         momstod(0) = 0;
     }
-    if (hkonsfri == 1) msstod(antfack) = 0;
+    if (hkonsfack == 1) msstod(antfack) = 0;
     if (vkons != 0) {
         tvarh(1) = stodkraft(1);
         tvarv(1) = 0;

@@ -33,7 +33,7 @@ bool Form1::momentord(const std::string& ord) {
         momlas = -1;
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) momref(i) = moment(i);
     } else if (ord == "perm") {
-        permlage = -1;
+        permval = -1;
     } else if (ord == "ejmax") {
         momlas = 0;
     } else {

@@ -119,7 +119,7 @@ std::vector<Form1::Filsektion> Form1::filsektioner() {
         {"alu", [this] { return rostfritt != 0; },
          flagga([this] {
              rostfritt = -1;
-             visasigma = -1;
+             sigmaval = -1;
          })},
         {"lutn", [this] { return !luttext.empty(); },
          [this](Filrader& k) {

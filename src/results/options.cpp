@@ -1,15 +1,52 @@
-// Display options of the steel results.
+// What the result screen and the value rows show: the shortening of the
+// chord, moment resistances or stresses of steel, the service reactions and
+// the deflection ratios. None of them redraws: the choice shows at the next
+// redraw or calculation.
 #include "shell/form1.h"
 
 using namespace vb;
 
+void Form1::förk_Click() { forkvisa = forkvisa == 0 ? -1 : 0; }
+
+// "Visar Mrd": steel results as moment resistances.
+void Form1::Option3_Click() {
+    sigmaval = 0;
+    normalkr.setVisible(true);
+}
+
 // "Visar sigma": steel results as stresses, without limit-load theory.
 void Form1::Option4_Click() {
-    visasigma = -1;
+    sigmaval = -1;
+    stalval = 0;
     mrdval = 0;
     flytl.setChecked(false);
     gransrakn = 0;
     antled = int16(ledtal);
     ledrakn = ledtal;
     normalkr.setVisible(false);
+}
+
+// The caption names what the next click shows.
+void Form1::rbruk_Click() {
+    if (rbrukval != 0) {
+        rbruk.setCaption(medd(267));
+        rbrukval = 0;
+    } else if (travald != 0) {
+        MsgBox(medd(311));
+    } else {
+        rbruk.setCaption(medd(268));
+        rbrukval = -1;
+    }
+}
+
+// The largest L/y shown after the span deflections, and with a "p" the
+// deflections under the permanent load.
+void Form1::visayl_Click() {
+    int antal = 0;
+    std::string fraga = medd(393);
+    std::string svar;
+    inmat(inltext, antal, fraga, svar);
+    ylgrans = inltal(0);
+    permval = inltext(1) == "p" ? -1 : 0;
+    visayl.setChecked(ylgrans > 0);
 }

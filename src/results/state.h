@@ -8,13 +8,13 @@
 struct ResultsState {
     int autoiter = 0;  // the automatic section-size search is running
     int resritflagg = 0;  // -1 while the result screen or the project reader redraws the input picture
-    int visasigma = 0;  // steel results shown as stresses instead of resistances
+    int sigmaval = 0;  // steel results shown as stresses instead of resistances
     int mrdval = 0;     // the steel check works with resistances
     int rbrukval = 0;   // reactions shown for the service state
-    // Deflections shown where y/L exceeds 1/ylgrans (0: off); ylperm -1 also
+    // Deflections shown where y/L exceeds 1/ylgrans (0: off); permval -1 also
     // shows the deflection of the permanent load alone.
     double ylgrans = 0;
-    int ylperm = 0;
+    int permval = 0;
     std::string visadiagram;  // the diagram shown ("mom" the moments)
     // Result lines of the design and the section descriptions (0..140).
     vb::BArray<std::string, 0, 140> restext;
@@ -28,26 +28,53 @@ struct ResultsState {
     int antdata = 0;
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
-    // span was added; set after each run, read by the support values.
-    int vkonsfri = 0, hkonsfri = 0;
+    // span was added; set by the result screen, read by the support values.
+    int vkonsfack = 0, hkonsfack = 0;
     // Layout of the result diagrams: the height of one band, the moment
     // scale and the window y of its zero line, the zero line of a further
     // diagram and the reference value of the deflection diagram.
     double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
-    int visaperm = 0;  // -1 when the deflection of the permanent loads is asked for
+    int forkvisa = 0;  // -1: the data text shows the shortening of the chord
+
+    // Result screen. Every diagram maps a value v to y = zero line + v / scale
+    // in the band y 489 - diaghojd .. 489: moments (momskala, momnoll), shears
+    // (tvarskala and the zero line diagmax), deflections (nedbskala, tradiag),
+    // stresses, utilisation and stiffness (utnskala, utnnoll).
+    double momskala = 1, momnoll = 0, tvarskala = 1, nedbskala = 1, tradiag = 0;
+    double utnskala = 1, utnnoll = 0;
+    double minned = 0;                      // smallest deflection shown (m, 0 or below)
+    double tradefl0 = 0, tradefl1 = 0;      // largest and smallest deflection of the beam (m)
+    double fallmax = 0, fallmin = 0;        // deflection extremes of a single case (m)
+    vb::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
+    double forkortning = 0;                 // shortening of the chord by the deflection (m)
+    double plottvar = 0;                    // 1 while the shear diagram is shown
+    int omfragaklar = 0;                    // the stored queries came back with these results
+    int frekvrad = 0;                       // natural-frequency lines written in this run
+    int heltalsnedb = 0;                    // whole millimetres in the deflection rows
+
+    // One row of values under the diagrams, handed to skrivrad: numbers by
+    // support or span (radtal) or ready texts (radtxt, while textlage), and
+    // the layout flags of the row.
+    vb::BArray<double, 0, 49> radtal;
+    vb::BArray<std::string, 0, 62> radtxt;
+    int textlage = 0;
+    int radskift = 0;    // extra shift of the interior texts, 3 units a step
+    int endecimal = 0;   // -1: values above 1 with one decimal and their own sign
+    int doljvanster = 0; // -1: texts at the window's left edge are not drawn
+    int tiopotens = 0;   // -1 when the last row needed a power-of-ten suffix
+    int tvkompakt = 0;   // the shears left and right of a support on one line
+    int momentfinns = 0; // the moment line is not zero somewhere on the beam
+    std::string radfont;
+    vb::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
+    vb::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
     int resvisas = 0;   // -1 while the result screen shows results
     int textomrit = 0;  // -1 while a free text redraws the result screen
     // Set by words of the point-moment command: the calculation shows the
     // loading stages one by one; the moment scale is locked to mskalmax ..
     // mskalmin (kNm) with momref, the moment line kept when it was locked,
-    // drawn as a reference; the permanent-load option of the result rows.
+    // drawn as a reference (the permanent-load word sets permval).
     int lastskede = 0;
     int momlas = 0;
     double mskalmax = 0, mskalmin = 0;
     vb::BArray<double, 0, 1203> momref;
-    int permlage = 0;
-    // The shortening of the beam by its deflection (m) and whether the input
-    // picture shows it.
-    int forkvisa = 0;
-    double forkortning = 0;
 };

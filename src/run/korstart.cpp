@@ -155,6 +155,9 @@ void Form1::korstartslut() {
     lastfakt2 = lutcos2 * lutcos;
     lutcos4 = lastfakt2 * lutcos;
     resgiltig = 0;
+    omfragaklar = 0;
+    frekvrad = 0;
+    ritflagga = -1;
     btgres = 0;
     nmarkor = 0;
 }

@@ -232,7 +232,7 @@ void Form1::btgkuvert() {
         double mode = 0;
         btgdim(mode);
     }
-    resrady = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
+    diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
 }
 
 // The deflection pass with every load in place.

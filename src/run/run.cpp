@@ -116,7 +116,7 @@ bool Form1::korreset() {
         ntrapp = 0;
         nrader2 = std::max(nrader2, fyllda(Grid2, grid2fylld));
     }
-    resrady = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
+    diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
     Grid3.setVisible(false);
     Grid4.setVisible(false);
     ritpos = 0;

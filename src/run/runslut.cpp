@@ -26,7 +26,7 @@ void Form1::runslut() {
     const bool lagra = travald != 0 || stalval != 0;
     plmlång.setCaption(lagra || profkod == 16 ? medd(340) : medd(341));
     if (lagra) plmbruk.setVisible(false);
-    if (visaperm != 0 && pkmod != 0) permnedb();
+    if (permval != 0 && pkmod != 0) permnedb();
     step([&] { skrivhatt(); });
     step([&] { skrivnedb(); });
     if (nrader5 > 0) stodpunktmoment();

@@ -58,7 +58,6 @@ struct RunState {
     vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
-    double resrady = 0;        // vertical start of the result rows on the result screen
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
     int grid1fylld = 0, grid2fylld = 0;  // Grid1 / Grid2 hold a row with a load group
     int neglast = 0;           // a load case of the run holds an upward line load

@@ -55,8 +55,8 @@ void Form1::Text3_GotFocus() {
     egentyngd = -1;
     visadiagram = "mom";
     // 8. Stress display as stored with the options.
-    visasigma = sigmastart;
-    if (visasigma != 0) {
+    sigmaval = sigmastart;
+    if (sigmaval != 0) {
         step([&] { Option4.setValue(true); });
         mrdval = 0;
         normalkr.setVisible(false);

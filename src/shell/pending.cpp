@@ -64,7 +64,6 @@ void Form1::File1_KeyPress(int&) {}
 void Form1::flytl_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
-void Form1::förk_Click() {}
 void Form1::Grid3_DblClick() {}
 void Form1::Grid3_KeyPress(int&) {}
 void Form1::Grid3_MouseDown(int, int, double, double) {}
@@ -81,11 +80,9 @@ void Form1::inftvär_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
-void Form1::Option3_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
 void Form1::preint_Click() {}
-void Form1::rbruk_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
@@ -108,6 +105,4 @@ void Form1::traä_Click() {}
 void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
-void Form1::visayl_Click() {}
-void Form1::zoombak_Click() {}
 void Form1::öppna_Click() {}

@@ -48,7 +48,7 @@ double Form1::finnsfil(const std::string& path) {
 
 void Form1::sparnamn() {
     step([&] {
-        sigmastart = int16(visasigma);
+        sigmastart = int16(sigmaval);
         std::vector<std::string> lines = {konstruktor, littera, dokumentnamn, projnamn, Str(sigmastart),
                                           CStr(mrdval), CStr(trapk), CStr(stalval)};
         for (int i = 0; i <= 5; ++i) lines.push_back(mall8(i));
@@ -62,7 +62,7 @@ void Form1::sparnamn() {
         lines.push_back(CStr(ylgrans));
         lines.push_back(word(nedrör, "nedrö", "ejnedrö"));
         lines.push_back(word(stort, "stor", "ejstor"));
-        lines.push_back(ylperm != 0 ? "prm" : "eprm");
+        lines.push_back(permval != 0 ? "prm" : "eprm");
         lines.push_back(word(stort, "sto", "små"));
         lines.push_back(Combo22.text());
         files().writeLines(kNamn, lines);
@@ -126,7 +126,7 @@ void Form1::lasnamn() {
                 if (s == "stor") stort.setChecked(true);
             },
             [&](const std::string& s) {
-                if (s == "prm") ylperm = -1;
+                if (s == "prm") permval = -1;
             },
             [&](const std::string& s) { stort.setChecked(s == "sto"); },
             [&](const std::string& s) { Combo22.setText(s); },

@@ -13,7 +13,7 @@ struct ShellState {
     // Font the Greek letters are printed in: "Symbol", or "Symb", which names
     // no font, so that the Latin letters print instead.
     std::string grekfont;
-    int sigmastart = 0;  // stress display stored with the options (copied into visasigma)
+    int sigmastart = 0;  // stress display stored with the options (copied into sigmaval)
     int typfil = 0;      // -1 when TYP.txt gave the tendon type
     // Folder rules of genv.txt, rules 0..9: prefix (0) and sub-folder (1),
     // shortest (0) and longest (1) path length; antgenv rules stored.

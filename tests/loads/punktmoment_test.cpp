@@ -102,7 +102,7 @@ TEST_F(Punktmoment, Words) {
     pmom("ejmax");
     pmom("sprick");
     pmom("sprick");
-    EXPECT_EQ(f.permlage, -1);
+    EXPECT_EQ(f.permval, -1);
     // sprick switches the loading stages and both check marks.
     const bool plm = f.plmbruk.checked(), styv = f.styvplott.checked();
     pmom("sprick");

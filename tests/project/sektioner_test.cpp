@@ -155,7 +155,7 @@ TEST(ProjectSections, OptionsWithoutLines) {
     EXPECT_EQ(f.gransrakn, -1);
     EXPECT_TRUE(f.flytl.checked());
     EXPECT_EQ(f.rostfritt, -1);
-    EXPECT_EQ(f.visasigma, -1);
+    EXPECT_EQ(f.sigmaval, -1);
     EXPECT_EQ(f.pprflagga, -1);
     EXPECT_EQ(f.Check4.value(), 1);
     EXPECT_EQ(f.Check5.value(), 1);

@@ -247,6 +247,9 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     f.euler.setChecked(true);
     f.parabl(0) = {3, 1, 5};
     f.npara = 1;
+    // The result screen redraws the input picture, which places the
+    // position after the last support at the end of the beam.
+    f.stodx(f.antfack + 1) = f.totlangd;
     const Snapshot fore(f);
     korning();
     // The Euler load of the pinned 6 m span, pi2 EI / L2.

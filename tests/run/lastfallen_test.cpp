@@ -115,7 +115,7 @@ TEST_F(Lastfallen, RunEndGivesTheDeflectionOfThePermanentLoads) {
     grupper({0, 3});
     f.lastfallen();
     const double vinkel = f.vinkand(100);
-    f.visaperm = -1;
+    f.permval = -1;
     f.runslut();
     EXPECT_NEAR(f.ymaxfalt(0), 10 * 625 / 185000.0, 0.0003);
     EXPECT_NEAR(f.ymaxfalt(1), 10 * 625 / 185000.0, 0.0003);

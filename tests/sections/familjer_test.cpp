@@ -59,7 +59,8 @@ TEST_F(Familjer, CommandWordsRowsAndClosingCalculation) {
         ASSERT_EQ(f.antstyv, 1);
         EXPECT_EQ(f.styvtab(0, 0), c.kod);
         EXPECT_EQ(f.autodim, 0);
-        EXPECT_EQ(f.resgiltig, 0);
+        // A calculation ends in the result screen, which marks the results shown.
+        EXPECT_EQ(f.resgiltig, c.forbered > 1 ? -1 : 0);
     }
     EXPECT_EQ(f.styvtab(0, 1), 5000);
 }

@@ -29,7 +29,7 @@ TEST(FirstFocus, SetsItsStartValues) {
     EXPECT_EQ(f.avrfaktor, 100);
     EXPECT_EQ(f.egentyngd, -1);
     EXPECT_EQ(f.visadiagram, "mom");
-    EXPECT_EQ(f.visasigma, 0);
+    EXPECT_EQ(f.sigmaval, 0);
     EXPECT_EQ(f.ejmedd, 0);
     EXPECT_FALSE(f.Option4.value());
     EXPECT_TRUE(f.normalkr.visible());

@@ -81,7 +81,7 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     f.littera = "L1";
     f.dokumentnamn = "Dok";
     f.projnamn = "Bro";
-    f.visasigma = -1;
+    f.sigmaval = -1;
     for (int i = 0; i <= 5; ++i) f.mall8(i) = std::string(1, static_cast<char>('a' + i));
     f.rbrukval = -1;
     f.lasglid = 6;
@@ -97,7 +97,7 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     f.ylgrans = 400;
     f.nedrör.setChecked(true);
     f.stort.setChecked(true);
-    f.ylperm = -1;
+    f.permval = -1;
     f.Combo22.setText("L40");
     f.sparnamn();
 
@@ -126,7 +126,7 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     EXPECT_TRUE(g.visayl.checked());
     EXPECT_TRUE(g.nedrör.checked());
     EXPECT_TRUE(g.stort.checked());
-    EXPECT_EQ(g.ylperm, -1);
+    EXPECT_EQ(g.permval, -1);
     EXPECT_EQ(g.Combo22.text(), "L40");
     // The big-text option is in force at the first fill.
     EXPECT_EQ(g.medd(0).size(), std::string("h b t eller").size() + 102 + std::string("h b t a1 a2 ").size());
@@ -135,7 +135,7 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     // which also switches limit-load theory off.
     g.Text3.setFocus();
     EXPECT_TRUE(g.Option4.value());
-    EXPECT_EQ(g.visasigma, -1);
+    EXPECT_EQ(g.sigmaval, -1);
     EXPECT_FALSE(g.flytl.checked());
     EXPECT_FALSE(g.normalkr.visible());
     EXPECT_EQ(g.Combo24.text(), "ja");

@@ -1,0 +1,286 @@
+// The result screen: after every calculation and every change of what is
+// shown, the scales of the diagrams, the governing deflections, the natural
+// frequency, and then the diagrams of the single case or of the envelopes
+// with the value rows under them.
+#include <algorithm>
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The bottom edge of the diagram band.
+constexpr double bandbotten = 489;
+
+}  // namespace
+
+void Form1::zoombak_Click() {
+    resultatskalor();
+    diagramramar();
+    if (pkmod == 0 && akande == 0)
+        direktskarm();
+    else
+        kombskarm();
+}
+
+// A value v of a diagram lies at y = noll + v / skala; hi and lo are the
+// extremes (taken from 0), lo at the top of the band and hi at its bottom.
+// A zero band height leaves the scale as it was.
+static void diagramskala(double hi, double lo, double hojd, double& skala, double& noll) {
+    step([&] {
+        double s = Div(hi - lo, hojd);
+        if (s == 0) s = 1;
+        skala = s;
+    });
+    noll = -lo / skala + bandbotten - hojd;
+}
+
+void Form1::resultatskalor() {
+    if (resgiltig == 0) svajstagad();
+    faltnedb();
+    nedbskalor();
+    momentskalor(CInt(forstapkt), sistapkt - 1, false);
+    if (pkmod == 0 && akande == 0) {
+        fallmax = fallmin = 0;
+        for (int i = 1; i <= antdel; ++i) {
+            fallmax = std::max(fallmax, nedb(i));
+            fallmin = std::min(fallmin, nedb(i));
+        }
+        if (inflmod != 0) diaghojd = 280;
+        diagramskala(fallmax, fallmin, diaghojd, nedbskala, tradiag);
+        if (inflmod == 0) momentskalor(1, antdel, true);
+    }
+    // Outside the beam the single case shows nothing.
+    for (int i = 0; i <= antdel; ++i)
+        if (i < forstapkt || i > sistapkt) tvarkr(i) = nedb(i) = vinkand(i) = 0;
+    vkonsfack = vkonsl != 0 && vkons == 0 ? 1 : 0;
+    hkonsfack = hkonsl != 0 && hkons == 0 ? 1 : 0;
+    if (egensvang != 0) egenfrekvens();
+    if (tradefl0 > std::abs(tradefl1) && tradefl0 > 0.01) heltalsnedb = -1;
+}
+
+// A frame braced against sway: every support restrains the rotation.
+void Form1::svajstagad() {
+    for (int i = -vkons; i <= antfack + hkons; ++i)
+        if (stodpost(3, i) == 0) return;
+    restext(antrestext) = medd(394);
+    ++antrestext;
+}
+
+// The governing deflection of each span: the larger in magnitude of the
+// largest and the smallest, a tie giving the largest.
+void Form1::faltnedb() {
+    const bool enskilt = pkmod == 0 && akande == 0;
+    for (int k = 0; k <= antfack - 1; ++k)
+        step([&] {
+            double a = 0, b = 0;
+            for (long i = CLng(stodx(k) / steg); i <= CLng(stodx(k + 1) / steg); ++i) {
+                const double upp = enskilt ? nedb(i) : nedbmax(i);
+                const double ned = enskilt ? nedb(i) : std::min(nedbmax(i), nedbmin(i));
+                a = std::max(a, upp);
+                b = std::min(b, ned);
+            }
+            faltres(k) = std::abs(a) < std::abs(b) ? b : a;
+        });
+}
+
+void Form1::nedbskalor() {
+    const bool enskilt = pkmod == 0 && akande == 0;
+    double h = 0;
+    minned = 0;
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
+        h = std::max(h, enskilt ? nedb(i) : nedbmax(i));
+        minned = std::min(minned, enskilt ? nedb(i) : std::min(nedbmax(i), nedbmin(i)));
+    }
+    ledrakn = ledtal;
+    diagramskala(h, minned, diaghojd, nedbskala, tradiag);
+    maxned = h - minned;
+    tradefl0 = h;
+    tradefl1 = minned;
+}
+
+// The moment and shear scales from the envelopes, or from the single case.
+void Form1::momentskalor(int fran, int till, bool enskilt) {
+    double mhi = 0, mlo = 0, vhi = 0, vlo = 0;
+    for (int i = fran; i <= till; ++i) {
+        mhi = std::max(mhi, enskilt ? moment(i) : mmax(i));
+        mlo = std::min(mlo, enskilt ? moment(i) : mmin(i));
+        vhi = std::max(vhi, enskilt ? tvarkr(i) : vmax(i));
+        vlo = std::min(vlo, enskilt ? tvarkr(i) : vmin(i));
+    }
+    if (momlas != 0) {
+        mhi = mskalmax;
+        mlo = mskalmin;
+    }
+    lastfaktor = 1;
+    diagramskala(mhi, mlo, diaghojd, momskala, momnoll);
+    diagramskala(vhi, vlo, diaghojd, tvarskala, diagmax);
+}
+
+// The natural frequency from the largest deflection under the self weight,
+// once per calculation, and a line at every support.
+void Form1::egenfrekvens() {
+    long a = 0, b = antdel;
+    step([&] {
+        if (vkonsfack == 1) a = CLng(stodx(1) / steg);
+        if (hkonsfack == 1) b = CLng(stodx(antfack - 1) / steg);
+    });
+    double y = 0, yk = 0;
+    for (long i = a; i <= b; ++i) y = std::max(y, std::abs(nedb(i)));
+    for (long i = 0; i <= antdel; ++i)
+        if (i <= a || i >= b) yk = std::max(yk, std::abs(nedb(i)));
+    if (yk / 1.23 > y) y = yk / 1.23;
+    double f = 0;
+    // A zero deflection leaves the frequency 0.
+    step([&] {
+        f = Div(1.04 * 17.9, std::sqrt(1000 * y));
+        f = f > 1.2 ? CInt(10 * f) / 10.0 : CInt(100 * f) / 100.0;
+    });
+    if (antrestext < 0) antrestext = 0;
+    if (frekvrad == 0) {
+        restext(antrestext) = " Egenfrekvens ca" + Str(f) + " Hz";
+        ++antrestext;
+        ++frekvrad;
+    }
+    if (sistapkt <= forstapkt) return;
+    for (int k = 0; k <= antfack; ++k) dev(1).line(diagx(stodx(k) / steg), 300, diagx(stodx(k) / steg), ritkant2, 0);
+}
+
+// The drawing frame, the drawing step, the end point of the beam and the
+// shortening of the chord by the deflection.
+void Form1::diagramramar() {
+    Canvas& w = dev(1);
+    w.scale(0, 30, 640, 510);
+    Grid3.setVisible(false);
+    ritsteg = std::max(CInt(antdel / 600.0), 1);
+    sistapkt = CInt(slutx / steg);
+    step([&] {
+        if (btgval != 0)
+            for (int i = CInt(forstapkt); i <= sistapkt; ++i) vinkand(i) = mrdneg(i);
+        double s = 0;
+        for (int i = CInt(forstapkt); i <= sistapkt - 1; ++i) s += std::sqrt(1 - vinkand(i) * vinkand(i));
+        s = s * totlangd / antdel;
+        forkortning = totlangd - s;
+        if (btgval != 0) forkortning += Val(Combo30.text()) * (slutx - vkonsl) / 1000;
+    });
+}
+
+double Form1::diagx(double i, double forskj) const {
+    return 24 + forskj + (i - forstapkt) * ritkant2 / (sistapkt - forstapkt);
+}
+
+void Form1::nollinje(double y, int farg) { dev(1).line(ritkant, y, 24, y, farg); }
+
+void Form1::kurva(const Punktrad& v, double skala, double noll, int farg, double forskj, bool sprickfarg,
+                  bool fortsatt) {
+    if (sistapkt <= forstapkt) return;
+    Canvas& w = dev(1);
+    const int forst = CInt(forstapkt);
+    if (!fortsatt) w.currentX = diagx(forst, forskj);
+    w.currentY = noll + v(forst) / skala;
+    for (int i = forst + (fortsatt ? 0 : 1); i <= sistapkt; ++i)
+        w.lineTo(diagx(i, forskj), noll + v(i) / skala, sprickfarg ? QBColor(4 + CInt(sprickpkt(i))) : farg);
+}
+
+// The single case: the input picture, the value rows, the moment line, the
+// deflection line (coloured where the concrete cracks) and the shears.
+void Form1::direktskarm() {
+    Canvas& w = dev(1);
+    w.autoRedraw = true;
+    w.cls();
+    w.autoRedraw = false;
+    w.currentX = 0;
+    w.currentY = (nlasttext + 1) * 12 + 30;
+    if (!(gransrakn != 0 && ritflagga != 0)) ritindata(0, 0);
+    if ((ritflagga == 0 || gransrakn == 0) && egensvang == 0) resrad2(1);
+    if (utanpunkt != 0) return;
+    if (inflmod == 0) {
+        if (ritflagga == 0 || (gransrakn == 0 && !euler.checked())) {
+            nollinje(momnoll, w.foreColor);
+            kurva(moment, momskala, momnoll, w.foreColor);
+            if (momlas != 0) lastmomentlinje();
+        }
+        utnskala = 1;
+        utnnoll = bandbotten - diaghojd;
+        if (ritflagga == 0 || gransrakn == 0) {
+            nollinje(tradiag, QBColor(4));
+            kurva(nedb, nedbskala, tradiag, 0, 0, true);
+            if (plottvar == 1) {
+                nollinje(diagmax, QBColor(2));
+                kurva(tvarkr, tvarskala, diagmax, QBColor(2), 0.5);
+            }
+        }
+        if (egensvang != 0)
+            for (int i = 0; i <= antfack; ++i) {
+                const double x = diagx(stodx(i) / steg);
+                w.line(x, 200, x, 400);
+            }
+    }
+    if (inflmod != 0 || qflagga != 0) inflskarm();
+    slutsteg();
+}
+
+// The moment line kept when the scale was locked, as green dashes.
+void Form1::lastmomentlinje() {
+    Canvas& w = dev(1);
+    for (int i = CInt(forstapkt); i < sistapkt - ritsteg && i < antdel && i > -1; i += 3)
+        w.line(diagx(i), momnoll + momref(i) / momskala, diagx(i + 1), momnoll + momref(i + 1) / momskala,
+               QBColor(2));
+}
+
+// The envelopes: the value rows, the closed outline of the moment envelope,
+// the shear and deflection envelopes and the support lines.
+void Form1::kombskarm() {
+    Canvas& w = dev(1);
+    w.autoRedraw = true;
+    ritindata(0, 0);
+    const int forst = CInt(forstapkt);
+    if (akande != 0) {
+        for (int i = vkonsl > 0 ? 1 : 0; i <= antfack - 1; ++i)
+            step([&] {
+                const long k = CLng(stodx(i) / steg + 1);
+                rbrmin(i) = std::max(vmax(k), -vmin(k));
+            });
+        for (int i = 1; i <= (hkonsl > 0 ? antfack - 1 : antfack); ++i)
+            step([&] {
+                const long k = CLng(stodx(i) / steg - 1);
+                rbrmax(i) = std::max(-vmin(k), vmax(k));
+            });
+    }
+    resrad(1);
+    nollinje(momnoll, 15);
+    // The envelope as one closed outline: the lower curve out, the upper back.
+    if (sistapkt > forstapkt) {
+        w.currentX = diagx(forst);
+        w.currentY = momnoll + mmin(forst) / momskala;
+        for (int i = forst + 1; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
+        for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
+    }
+    if (plottvar == 1) {
+        nollinje(diagmax, QBColor(2));
+        kurva(vmin, tvarskala, diagmax, QBColor(2), 0.5);
+        kurva(vmax, tvarskala, diagmax, QBColor(2), 0.5);
+    }
+    // The lower deflection curve starts where the upper one ended.
+    nollinje(tradiag, QBColor(4));
+    kurva(nedbmax, nedbskala, tradiag, 0, 0, true);
+    kurva(nedbmin, nedbskala, tradiag, 0, 0, true, true);
+    for (int i = 1; i <= antfack - 1; ++i) {
+        const double x = diagx(stodx(i) / steg);
+        w.line(x, 500 - diaghojd, x, 500);
+    }
+    if (vkonsl == 0) w.line(24, 500 - diaghojd, 24, 450);
+    if (hkonsl == 0) w.line(ritkant, 500 - diaghojd, ritkant, 450);
+    slutsteg();
+}
+
+void Form1::slutsteg() {
+    resgiltig = -1;
+    Text3.setFocus();
+    Canvas& w = dev(1);
+    w.currentY = 322;
+    w.print("");
+    ritflagga = 0;
+}
