@@ -1,7 +1,263 @@
-// The summed line loads drawn over the beam.
+// The summed line loads drawn over the beam: every distributed load lumped on
+// the calculation points, the largest of them found for its label, and the
+// sum drawn as a hatched diagram whose largest ordinate is 25 units high. A
+// step that faults (a point off the table, a zero divisor) is left out and
+// the rest goes on.
+#include <algorithm>
+#include <cmath>
+
 #include "shell/form1.h"
 
 using namespace vb;
 
-// Least form: the plot is not drawn yet, so there is no largest value to label.
-void Form1::ritlinjelast() { linmax = 0; }
+namespace {
+
+constexpr double kVanster = 24;  // the first support on the window
+constexpr double kBalkY = 143;   // the beam line of the input picture
+constexpr double kHojd = 25;     // drawing units of the largest ordinate
+
+// The point index floor(v) as the old runtime's 16-bit integer.
+int pkt(double v) { return CInt(Int(v)); }
+
+}  // namespace
+
+void Form1::ritlinjelast() {
+    const double qx = linjelastsumma();
+    if (qx != 0 && (skrivplott == 0 || pkmod == 0)) linjelastdiagram(qx);
+    Canvas& c = dev(1);
+    if (engrupp != 0 && pkmod != 0) {
+        engruppkrafter(c);
+        engruppmoment(c);
+    }
+    c.fontBold = true;
+    if (pkmod != 0 && spannval == 0) normalkraftvarden(c);
+    c.fontBold = false;
+}
+
+double Form1::linjelastsumma() {
+    const double s = steg;
+    for (int j = lastpkt.lo; j <= lastpkt.hi; ++j) lastpkt(j) = 0;
+    step([&] { sistapkt = CInt(Div(slutx, s)); });
+    step([&] { forstapkt = Div(vkonsl, s); });
+    auto lagg = [&](int j, double v) { step([&] { lastpkt(j) += v; }); };
+
+    // Ordinary line loads; the travelling groups below record 0 are not shown.
+    for (int k = 0; k <= ntrap - 1; ++k) {
+        step([&] {
+            const trapets t = trapl(k);
+            const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);
+            const int i1 = pkt(u1 + 1.5);
+            const int i2 = std::max(pkt(u2 - 0.5), i1);
+            if (i1 == i2) return;
+            const double a = Div(s * s * (t.q2 - t.q1), t.x2 - t.x1);
+            const double b = t.q1 * s - a * t.x1 / s;
+            for (int j = i1; j <= i2; ++j) lagg(j, b + j * a);
+            lagg(i1 - 1, ((i1 - 1) * a + b) * (i1 - u1 - 0.5));
+            lagg(i2 + 1, ((i2 + 1) * a + b) * (u2 - i2 - 0.5));
+        });
+    }
+
+    // Wind line loads, weighted by the wind pressure at the point's height.
+    auto vind = [&](int j) {
+        const double z = std::max(stodhojd + j * s, vindzmin);
+        const double l = std::log(Div(z, vindz0));
+        return Finite(vindtryck * l * l / 1000);
+    };
+    for (int k = 0; k <= ntrapls - 1; ++k) {
+        step([&] {
+            const trapetsS& t = trapls(k);
+            const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);
+            const int i1 = pkt(u1 + 1.5), i2 = pkt(u2 - 0.5);
+            if (i1 == i2 || t.x2 == t.x1) return;
+            const double a = Div(s * s * (t.q2 - t.q1), t.x2 - t.x1);
+            const double b = t.q1 * s - a * t.x1 / s;
+            for (int j = i1; j <= i2; ++j) step([&] { lagg(j, (j * a + b) * vind(j)); });
+            // The start takes the load of point i1 with the wind of point i1 - 1.
+            step([&] { lagg(i1 - 1, (i1 - u1 - 0.5) * (i1 * a + b) * vind(i1 - 1)); });
+            step([&] { lagg(i2 + 1, (u2 - i2 - 0.5) * ((i2 + 1) * a + b) * vind(i2 + 1)); });
+        });
+    }
+
+    // Parabolic loads, cut at the ends of the beam.
+    for (int k = 0; k <= npara - 1; ++k) {
+        step([&] {
+            const parabel p = parabl(k);
+            const double a2 = std::min(p.a2, slutx), a1 = std::max(p.a1, vkonsl);
+            const int i1 = pkt(Div(a1, s) + 0.5), i2 = pkt(Div(a2, s) - 0.5);
+            if (i1 == i2) return;
+            // The middle point is rounded, so the parabola is not always
+            // symmetric on the points: an end point farther from the middle
+            // than the other end takes nothing rather than a load of the
+            // opposite sign.
+            const double im = CInt((i1 + i2) / 2.0);
+            for (int j = i1; j <= i2; ++j) step([&] {
+                    const double u = Div(j - im, i2 - im);
+                    lagg(j, std::max(1 - u * u, 0.0) * p.q * s);
+                });
+        });
+    }
+
+    // The self weight with its partial coefficient.
+    if (nkaktiv == 0 && (egentyngd != 0 || negegen != 0)) {
+        double g = negegen != 0 ? gammaneg : gammag;
+        if (g == 1.15 && klassnoll != 0) g = 1;
+        egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
+        for (int j = 0; j <= antdel; ++j) step([&] { lastpkt(j) += viktpkt(j) * egenfakt; });
+    }
+
+    // The load of largest magnitude; the first one met of equal magnitudes.
+    double e = 0;
+    for (int j = 0; j <= antdel; ++j) {
+        step([&] {
+            if (std::fabs(e) < lastpkt(j)) {
+                e = lastpkt(j);
+                linmaxpkt = j;
+            }
+            if (-std::fabs(e) > lastpkt(j)) {
+                e = lastpkt(j);
+                linmaxpkt = j;
+            }
+        });
+    }
+    step([&] { linmax = Div(e, s); });
+    step([&] { ritsteg = std::max(CInt(antdel / 300.0), 1); });
+    return std::fabs(e);
+}
+
+// The summed loads as a diagram over the beam line, in green on the window
+// and in black on the printer; qx is the largest magnitude.
+void Form1::linjelastdiagram(double qx) {
+    Canvas& c = dev(skrivplott != 0 ? 0 : 1);
+    const int farg = QBColor(skrivplott != 0 ? 0 : 2);
+    const double y0 = kBalkY + ylyft;
+    auto y = [&](int j) { return y0 - kHojd * lastpkt(j) / qx; };
+
+    // Hatching at every fifth drawing step, and one more where it stopped.
+    int j = 0;
+    step([&] {
+        const int fran = CInt(forstapkt), till = sistapkt - 5, d = CInt(5 * ritsteg);
+        for (j = fran; j <= till; j += d) step([&] { c.line(xpunkt(j), y0, xpunkt(j), y(j), farg); });
+        c.line(xpunkt(j), y0, xpunkt(j), y(j), farg);
+    });
+    // The outline, rising from the beam line at the first support.
+    c.currentX = kVanster;
+    c.currentY = y0;
+    step([&] {
+        for (int i = CInt(forstapkt); i <= sistapkt; ++i) step([&] { c.lineTo(xpunkt(i), y(i), farg); });
+    });
+}
+
+// The label of a point load or moment: exponent notation when very large or
+// very small, else the magnitude to two decimals.
+std::string Form1::lastetikett(double v) {
+    std::string t;
+    if (std::fabs(v) >= 320 || std::fabs(v) <= 0.01) {
+        t = Str(v);
+        tekfmt(t);
+    } else {
+        t = Str(std::fabs(CInt(100 * v) / 100.0));
+    }
+    return t;
+}
+
+// The point loads of the one group shown, merged by position: an arrow and
+// its value for each.
+void Form1::engruppkrafter(Canvas& c) {
+    nplottpl = 0;
+    for (int k = 0; k <= antpl2 - 1; ++k) {
+        step([&] {
+            const double p = plastpk(k, 1), x = plastpk(k, 2);
+            int r = 0;
+            while (r < nplottpl && plottpl(r, 2) != x) ++r;
+            if (r < nplottpl) {
+                plottpl(r, 1) += p;
+            } else if (r <= plottpl.hi1) {
+                plottpl(r, 1) = p;
+                plottpl(r, 2) = x;
+                nplottpl += 1;
+            }
+        });
+    }
+    for (int r = 0; r <= nplottpl - 1; ++r) {
+        const double p = plottpl(r, 1), x = plottpl(r, 2);
+        if (std::fabs(p) <= 0.000001) continue;
+        step([&] {
+            const double xs = xfonster(x);
+            const std::string t = lastetikett(p);
+            c.fontBold = true;
+            c.currentY = 105 + ylyft;
+            c.currentX = xpunkt(Div(x, steg));
+            c.print(t);
+            c.fontBold = false;
+            const int svart = QBColor(0);
+            c.line(xs, 118, xs, 95, svart);
+            if (p > 0) {
+                c.line(xs, 118, xs + 5, 113, svart);
+                c.line(xs, 118, xs - 5, 113, svart);
+            } else {
+                c.line(xs, 95, xs + 5, 100);
+                c.line(xs, 95, xs - 5, 100);
+            }
+        });
+    }
+}
+
+// The point moments of the one group shown, merged by position: an arc with
+// its arrowhead in the moment's sense, and the value over it.
+void Form1::engruppmoment(Canvas& c) {
+    nplottmom = 0;
+    for (int k = 0; k <= npmom - 1; ++k) {
+        step([&] {
+            const double m = pmoml(k, 0), x = pmoml(k, 1);
+            int r = 0;
+            while (r < nplottmom && plottmom(r, 0) != x) ++r;
+            if (r < nplottmom) {
+                plottmom(r, 1) += m;
+            } else if (r <= plottmom.hi1) {
+                plottmom(r, 0) = x;
+                plottmom(r, 1) = m;
+                nplottmom += 1;
+            }
+        });
+    }
+    if (nrader5 == 0) nplottmom = 0;
+    for (int r = 0; r <= nplottmom - 1; ++r) {
+        const double x = plottmom(r, 0), m = plottmom(r, 1);
+        if (std::fabs(m) <= 0.000001) continue;
+        step([&] {
+            const double xs = xfonster(x), yc = 110 + ylyft;
+            const std::string t = lastetikett(m);
+            c.fontBold = true;
+            c.currentY = 90 + ylyft;
+            c.currentX = xs;
+            c.print(t);
+            c.fontBold = false;
+            const int svart = QBColor(0);
+            c.circle(xs, yc, 10, svart, 3.14 / 4, 0.75 * 3.14);
+            const double sida = m > 0 ? 1 : -1;
+            c.line(xs + 7 * sida, yc - 7, xs + 7 * sida, yc - 12, svart);
+            c.line(xs + 7 * sida, yc - 7, xs + 2 * sida, yc - 7, svart);
+        });
+    }
+}
+
+// In load-combination mode the normal forces are written at the beam: the
+// one from support 1 over that support, the one at the end over the end.
+void Form1::normalkraftvarden(Canvas& c) {
+    auto skriv = [&](double n) {
+        if (n == 0) return;
+        std::string t = Str(n);
+        tekfmt(t);
+        c.print(t);
+    };
+    step([&] {
+        c.currentX = xfonster(stodx(1));
+        c.currentY = 124 - Div(ritvarde, hskala);
+        skriv(normkr2);
+    });
+    step([&] {
+        c.currentX = 604;
+        c.currentY = 124 - Div(ritvarde2, hskala);
+        skriv(normkr1);
+    });
+}

@@ -44,6 +44,15 @@ struct DrawingState {
     // its calculation point; 0 while none is plotted.
     double linmax = 0;
     int linmaxpkt = 0;
+    // The line loads of the plot summed per calculation point (kN), and the
+    // factor the self weight entered the sum with.
+    vb::BArray<double, 0, 1202> lastpkt;
+    double egenfakt = 0;
+    // The point loads (column 1 P, column 2 x) and point moments (column 0
+    // x, column 1 M) of the one load group shown, merged by position.
+    vb::BArray2<double, 0, 15, 0, 2> plottpl, plottmom;
+    double nplottpl = 0;
+    float nplottmom = 0;
 
     // Span labels under the beam: lengths by span 1..antfack, the rounding
     // factor, the label texts and the left edges in cells of 8 drawing units.

@@ -12,4 +12,5 @@ struct ReportState {
     double exempelkor = 0;  // -1 while the example projects are printed one after another
 
     int detaljutskr = 0;  // -1 while the detailed print is on
+    double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
 };

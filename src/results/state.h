@@ -7,6 +7,7 @@
 
 struct ResultsState {
     int autoiter = 0;  // the automatic section-size search is running
+    int resritflagg = 0;  // -1 while the result screen or the project reader redraws the input picture
     int sigmaval = 0;  // steel results shown as stresses instead of resistances
     int mrdval = 0;     // the steel check works with resistances
     int rbrukval = 0;   // reactions shown for the service state
