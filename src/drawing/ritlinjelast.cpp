@@ -100,7 +100,7 @@ double Form1::linjelastsumma() {
     // The self weight with its partial coefficient.
     if (nkaktiv == 0 && (egentyngd != 0 || negegen != 0)) {
         double g = negegen != 0 ? gammaneg : gammag;
-        if (g == 1.15 && klassnoll != 0) g = 1;
+        if (g == 1.15 && olyckslast != 0) g = 1;
         egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
         for (int j = 0; j <= antdel; ++j) step([&] { lastpkt(j) += viktpkt(j) * egenfakt; });
     }

@@ -17,7 +17,6 @@ struct RunState {
     int rorlflagga = 0;  // travelling-load run flag
     int trapk = 0;       // timber run with its loads from the load grids
     int gransrakn = 0;   // the limit-load calculation is running
-    int klassnoll = 0;   // -1 when the material's safety class is "0", "nskr" or "O"
     int dimandr = 0;    // a check failed in the last calculation
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
     int antbenl = 0;                // entries of the leg and cantilever load list

@@ -178,14 +178,14 @@ void vind(Form1& f, double h0, float x1, float x2) {
     f.ntrapls = 1;
 }
 
-void egen(Form1& f, int negativ, double aktgrupp, int klassnoll) {
+void egen(Form1& f, int negativ, double aktgrupp, int olycka) {
     for (int j = 0; j <= 100; ++j) f.viktpkt(j) = 0.5;  // 5 kN/m
     (negativ != 0 ? f.negegen : f.egentyngd) = -1;
-    f.gammag = negativ == 0 && klassnoll != 0 ? 1.15 : 1.0;
+    f.gammag = negativ == 0 && olycka != 0 ? 1.15 : 1.0;
     f.gammaege = 1.15;
     f.gammaneg = -0.85f;
     f.aktgrupp = aktgrupp;
-    f.klassnoll = klassnoll;
+    f.olyckslast = olycka;
 }
 
 double inom(int j, int a, int b, double v) { return j >= a && j <= b ? v : 0; }
