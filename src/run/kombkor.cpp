@@ -261,7 +261,7 @@ void Form1::kombslut() {
             }
     }
     kombmerge();
-    if (trpval != 0) {
+    if (trpflagga != 0) {
         mskala *= 1.5;
         mnoll = 489 - diaghojd;
     }

@@ -219,9 +219,9 @@ struct SectionsState {
     // column-5 value of the sheet's row of the sheet table.
     int platval = 0;
     vb::BArray<double, 0, 1203> platkod;
-    // Flags of the section evaluation: aluminium, a profiled steel sheet met,
-    // the concrete section alternative whose envelopes the run keeps.
-    double alumval = 0, trpval = 0, btgalt = 0;
+    // Flags of the section evaluation: aluminium, the concrete section
+    // alternative whose envelopes the run keeps.
+    double alumval = 0, btgalt = 0;
     // A solid bar (no torsion check of a channel or angle then); the
     // profiled sheet's narrow flange faces down.
     int stangprof = 0;
