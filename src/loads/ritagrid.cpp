@@ -36,9 +36,7 @@ void Form1::ritagrid(double& grp) {
         nkmax2 = 0;
     }
     if (lutcos == 0) lutcos = 1;
-    lutcos2 = lutcos * lutcos;
-    lastfakt2 = lutcos2 * lutcos;
-    lutcos4 = lutcos2 * lutcos2;
+    lutpotenser();
     jamvfel = 0;
     ntrap = 0;
     ntrapp = 0;
@@ -280,4 +278,10 @@ void Form1::punktlastposter(bool olycka) {
             ++antpl2;
         }
     }
+}
+
+void Form1::lutpotenser() {
+    lutcos2 = lutcos * lutcos;
+    lastfakt2 = lutcos2 * lutcos;
+    lutcos4 = lutcos2 * lutcos2;
 }

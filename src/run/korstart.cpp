@@ -151,9 +151,7 @@ void Form1::korstartslut() {
     stalvarde6 = 0;
     kortext = 0;
     for (int i = 0; i <= antfack; ++i) momstod2(i) = 0;
-    lutcos2 = lutcos * lutcos;
-    lastfakt2 = lutcos2 * lutcos;
-    lutcos4 = lastfakt2 * lutcos;
+    lutpotenser();
     resgiltig = 0;
     omfragaklar = 0;
     frekvrad = 0;
