@@ -95,6 +95,21 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     const double k = moment(i0) > 0 ? tvklpos(i0) : tvklneg(i0);
     v.klass3 = k == 3;
     const bool hog = hogfast != 0;
+    // Moment with shear by the class: (6:261f) for class 2 or high-strength
+    // steel (A) and for class 3 (B), the root of the sum of squares for a
+    // tube or bar (C).
+    auto momentskjuv = [&](double mu, double vv, double& c, char& variant, bool medC) {
+        if (k == 2 || hog) {
+            c = (mu + 0.63 * vv) / 1.38;
+            variant = 'A';
+        } else if (k == 3) {
+            c = (mu + 0.7 * vv) / 1.35;
+            variant = 'B';
+        } else if (medC) {
+            c = std::sqrt(mu * mu + vv * vv);
+            variant = 'C';
+        }
+    };
     // 5.
     if (kalkyl) kvot(v.muy, mykalk, mrdpos(1));
     // 6. Moments and shears over the stretch.
@@ -125,26 +140,11 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
         }
         if (vrd(i) != 0 && V != 0) {
             v.vmax = std::max(v.vmax, std::abs(V) / vrd(i));
-            if (k == 2 || hog) {
-                v.cmv = (v.mumax + 0.63 * v.vmax) / 1.38;
-                v.mvvariant = 'A';
-            } else if (k == 3) {
-                v.cmv = (v.mumax + 0.7 * v.vmax) / 1.35;
-                v.mvvariant = 'B';
-            } else if (enkel) {
-                v.cmv = std::sqrt(v.mumax * v.mumax + v.vmax * v.vmax);
-                v.mvvariant = 'C';
-            }
+            momentskjuv(v.mumax, v.vmax, v.cmv, v.mvvariant, enkel);
         }
         if (kalkyl && vykalk != 0 && vrd2pkt(i) != 0) {
             v.vy = vykalk / vrd2pkt(i);
-            if (k == 2 || hog) {
-                v.cmvy = (v.muy + 0.63 * v.vy) / 1.38;
-                v.mvyvariant = 'A';
-            } else if (k == 3) {
-                v.cmvy = (v.muy + 0.7 * v.vy) / 1.35;
-                v.mvyvariant = 'B';
-            }
+            momentskjuv(v.muy, v.vy, v.cmvy, v.mvyvariant, false);
         }
     }
     // 7.
