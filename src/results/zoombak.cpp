@@ -17,6 +17,7 @@ constexpr double bandbotten = 489;
 }  // namespace
 
 void Form1::zoombak_Click() {
+    markorvarde = 0;
     if (!stalskarmstart()) return;
     resultatskalor();
     diagramramar();
