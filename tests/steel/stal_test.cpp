@@ -457,3 +457,43 @@ TEST_F(Stalbalk, HatSectionWithTwoSizesInOneSpanIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The envelope screen in load-combination mode: one permanent row of the
+// line-load grid (group 0), which the ultimate combination takes alone with
+// 1.15. Braced IPE 300 in S275, "ja" (Mrd 144.0 kNm) under 30 kN/m:
+// M = 1.15 * 30 * 36 / 8 = 155.25 kNm, u = 1.078: 108 %, undersized. Not
+// braced, in S355, "nej", under 20 / 1.15 kN/m the combination is the
+// 20 kN/m of the lateral-torsional test above. The envelope screen shows the
+// largest of the curve along the beam, which divides each point's moment by
+// the reduction factor without the moment factor Km: 90 / 0.3838 / 169.0 =
+// 1.388, 139 % (above the segment's 123 %), and buckling governs.
+TEST_F(Stalbalk, EnvelopeScreenLines) {
+    struct Fall {
+        const char* grad;
+        bool snava, stagad;
+        double q;
+        int pct;
+        std::string stagning;
+    };
+    const Fall fall[] = {{"S275J", true, true, 30, 108, f.medd(215)},
+                         {"S355J", false, false, 20 / 1.15, 139, f.medd(218) + f.medd(350)}};
+    for (const Fall& c : fall) {
+        grad(c.grad, c.snava);
+        profil(&Form1::ipe_Click, "300");
+        f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
+        const std::string celler[] = {"0", vb::Str(c.q), "0", "1", "1", "", "0", "6", "1", "1"};
+        for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
+        f.nrader1 = 1;
+        f.pkmod = -1;
+        stagad(c.stagad);
+        berakna();
+        EXPECT_EQ(procent(), c.pct) << c.grad << " " << ::testing::PrintToString(rader());
+        EXPECT_TRUE(har(f.medd(52))) << c.grad;
+        EXPECT_TRUE(har(c.stagning)) << c.grad;
+        EXPECT_EQ(f.dimandr, -1);
+    }
+}
+
+}  // namespace
