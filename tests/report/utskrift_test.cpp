@@ -10,7 +10,7 @@ namespace {
 class Utskrift : public ::testing::Test {
 protected:
     void SetUp() override {
-        provbalk(host);
+        provbalk(f, host.dialogs);
         f.run_Click();
         ASSERT_EQ(f.resgiltig, -1);
         host.dialogs.messages.clear();
