@@ -399,7 +399,6 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
     f.preint_Click();
     const std::filesystem::path pdf = printer.lastPdf();
     ASSERT_FALSE(pdf.empty());
-    if (const char* keep = std::getenv("VELTRUM_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
     auto run = [&](const std::string& command) {
         const std::filesystem::path out = host.drive / "out.txt";
         EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
@@ -440,4 +439,17 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
         for (int x = bildx(100); x <= bildx(500); ++x)
             morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
     EXPECT_GT(morka, bildx(500) - bildx(100));  // at least one dark row along the beam
+}
+
+// An empty job writes no file and says so.
+TEST(QtPrinter, AnEmptyJobWritesNothingAndSaysSo) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    printer.endDoc();
+    EXPECT_TRUE(printer.lastPdf().empty());
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_NE(host.dialogs.messages[0].text.find("Nothing was printed"), std::string::npos);
+    for (const auto& e : std::filesystem::directory_iterator(host.files.host("C:\\")))
+        EXPECT_NE(e.path().extension(), ".pdf");
 }
