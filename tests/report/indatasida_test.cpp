@@ -79,6 +79,46 @@ TEST_F(Indatasida, SupportTextsBySpringWidthAndLeg) {
     }
 }
 
+// The beam as a thin double line; fixed ends as thin double walls from 138
+// to 148; a compression force at the right end of one span (normal-force
+// layout: the beam ends at 600) as an arrow into the end at 133 less the
+// eccentricity, with its value 16 above.
+TEST_F(Indatasida, BeamFixedEndsAndTheNormalForceArrow) {
+    ny(1);
+    f.vinsp = 1;
+    f.hinsp = 1;
+    sida();
+    EXPECT_TRUE(linje(24, 143, 624, 143));
+    EXPECT_TRUE(linje(24, 142.6, 624, 142.6));
+    EXPECT_TRUE(linje(24, 138, 24, 148));
+    EXPECT_TRUE(linje(23.4, 138, 23.4, 148));
+    EXPECT_TRUE(linje(624, 138, 624, 148));
+    EXPECT_TRUE(linje(624.6, 138, 624.6, 148));
+
+    f.vinsp = f.hinsp = 0;
+    f.nkaktiv = -1;
+    f.normkr1 = 50;
+    f.nkskala1 = 10;
+    f.ritvarde = 50;  // 5 drawing units above the axis with hskala 10
+    sida();
+    EXPECT_TRUE(linje(24, 143, 600, 143));
+    EXPECT_TRUE(linje(601, 128, 620, 128));
+    EXPECT_TRUE(linje(601, 128, 606, 123));
+    const vb::DrawOp* v = text(p, " 50 ");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->x1, 604);
+    EXPECT_EQ(v->y1, 112);
+    EXPECT_TRUE(v->bold);
+    // A force up to the scale value draws no arrow; tension points away.
+    f.normkr1 = 10;
+    sida();
+    EXPECT_FALSE(linje(601, 128, 620, 128));
+    f.normkr1 = -20;
+    sida();
+    EXPECT_TRUE(linje(620, 128, 615, 123));
+    EXPECT_NE(text(p, " 20 "), nullptr);
+}
+
 // Support numbers are the last digit of the number, on the row y 152.
 TEST_F(Indatasida, SupportNumbersShowTheirLastDigit) {
     ny(11);
