@@ -598,3 +598,31 @@ TEST_F(Stalbalk, MemberCheckLinesStayInTheirList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A welded I-section with unequal flanges is singly symmetric: its lateral-
+// torsional buckling is not checked. The first run warns once and counts
+// the member as braced; so does every later run, without the warning.
+TEST_F(Stalbalk, SinglySymmetricSectionIsTakenAsBraced) {
+    grad("S275J", true);
+    last(10);
+    const double rad[] = {12, 300 * 10000 + 15, 150 * 10000 + 10, 8 + 4 / 100000.0, 400 + 400 / 100000.0, 0, 6};
+    for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
+    f.antstyv = 1;
+    double noll = 0;
+    f.forbered(noll);
+    stagad(false);
+    for (int kor = 0; kor < 2; ++kor) {
+        host.dialogs.messages.clear();
+        berakna();
+        const auto n = std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
+                                     [&](const auto& m) { return m.text == f.medd(256); });
+        EXPECT_EQ(n, kor == 0 ? 1 : 0) << kor;
+        EXPECT_EQ(f.Check5.value(), 1) << kor;
+        EXPECT_TRUE(har(f.medd(215))) << kor;  // " Vippningstagad"
+        EXPECT_EQ(f.vippgrad, 0) << kor;
+    }
+}
+
+}  // namespace
