@@ -398,11 +398,17 @@ TEST_F(Stalbalk, ProgramTickOfBracingIsTakenBack) {
     grad("S275J", true);
     profil(&Form1::ipe_Click, "300");
     last(30);
+    auto sparad = [&] {
+        const auto r = f.projektrader();
+        return std::find(r.begin(), r.end(), "ch5") != r.end();
+    };
     f.vippstagning();
     EXPECT_EQ(f.Check5.value(), 1);
+    EXPECT_FALSE(sparad());  // a project file keeps only the user's bracing
     berakna();
     EXPECT_EQ(f.Check5.value(), 0);
     f.Check5.userClick();
+    EXPECT_TRUE(sparad());
     berakna();
     EXPECT_EQ(f.Check5.value(), 1);
 }
