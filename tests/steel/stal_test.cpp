@@ -632,3 +632,25 @@ TEST_F(Stalbalk, SinglySymmetricSectionIsTakenAsBraced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Braced at the point loads (Check4): a load at midspan cuts the span into
+// two segments of 3 m, each with the moment interpolated at the load, M =
+// P L / 4 = 60 kNm for 40 kN. A load right at a support adds no segment.
+TEST_F(Stalbalk, BracedAtPointLoads) {
+    grad("S355J", false);
+    profil(&Form1::ipe_Click, "300");
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 40, 3, false));
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 10, 6, false));
+    f.Check4.setValue(1);
+    stagad(false);
+    berakna();
+    ASSERT_EQ(f.antvipptext, 26);
+    EXPECT_EQ(f.vipptext(0), " L= 3");
+    EXPECT_EQ(f.vipptext(13), " L= 3");
+    EXPECT_NEAR(vb::Val(f.vipptext(1).substr(5)), 60, 0.5);   // "  M1=" of the first segment
+    EXPECT_NEAR(vb::Val(f.vipptext(14).substr(5)), 60, 0.5);  // and of the second
+}
+
+}  // namespace
