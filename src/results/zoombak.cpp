@@ -62,6 +62,7 @@ void Form1::resultatskalor() {
     hkonsfack = hkonsl != 0 && hkons == 0 ? 1 : 0;
     if (egensvang != 0) egenfrekvens();
     if (tradefl0 > std::abs(tradefl1) && tradefl0 > 0.01) heltalsnedb = -1;
+    if (trpflagga != 0) platkoll();
 }
 
 // A frame braced against sway: every support restrains the rotation.
