@@ -58,7 +58,7 @@ void Form1::ny_Click() {
         tbtgval = 0;
         breddfraga = -1;
         akflagga = 0;
-        direkt = 0;
+        if (direkt == -1) direktav();
         run.setVisible(true);
         akvanster2 = 0;
         akhoger2 = 0;

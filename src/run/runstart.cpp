@@ -24,7 +24,11 @@ bool Form1::avbrytkorning(const std::string& text) {
 
 std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
 
-bool Form1::runstart() { return startmodell() && startalternativ() && startpunkter(); }
+bool Form1::runstart() {
+    // A run leaves the calculator: the beam gets its own forces back.
+    if (direkt == -1) direktav();
+    return startmodell() && startalternativ() && startpunkter();
+}
 
 // The model against what the analysis and the design cannot handle.
 bool Form1::startmodell() {

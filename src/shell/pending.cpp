@@ -2,7 +2,6 @@
 #include "shell/form1.h"
 
 void Form1::arkiv_Click() {}
-void Form1::armdirekt_Click() {}
 void Form1::armer_Click() {}
 void Form1::armök_Click() {}
 void Form1::btgbreddvar_Click() {}
@@ -12,7 +11,6 @@ void Form1::btgpel_Click() {}
 void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}
 void Form1::Check3_Click() {}
-void Form1::Check4_Click() {}
 void Form1::Check6_Click() {}
 void Form1::Check7_Click() {}
 void Form1::Combo10_Click() {}
@@ -89,12 +87,9 @@ void Form1::styvplott_Click() {}
 void Form1::tbalk_Click() {}
 void Form1::Text1_KeyPress(int&) {}
 void Form1::Text2_Change() {}
-void Form1::Text2_KeyPress(int&) {}
 void Form1::Text4_Change() {}
-void Form1::Text4_KeyPress(int&) {}
 void Form1::Text4_LostFocus() {}
 void Form1::Text5_Change() {}
-void Form1::Text5_KeyPress(int&) {}
 void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
 void Form1::traä_Click() {}

@@ -1,5 +1,123 @@
-// The direct member check of the steel calculator: nothing to check until
-// the steel design is built.
+// The direct member check of the steel calculator: the typed moments,
+// normal force, buckling lengths and shears of one simply supported span
+// checked by the member check, the utilisation shown in Text6. Everything
+// is read and checked before anything of the beam is written, so that a
+// refusal leaves the beam as it was, the read-out blank and no result
+// waiting for the report.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "shell/form1.h"
 
-void Form1::stålkalkyl() {}
+using namespace vb;
+
+namespace {
+
+// The values of a field, at most 25, cut at runs of blanks; an empty or
+// non-numeric piece reads 0, an empty field one 0.
+std::vector<double> kalktal(const std::string& text) {
+    std::vector<double> v;
+    std::size_t i = 0;
+    const std::string t = Trim(text);
+    while (v.size() < 25) {
+        const std::size_t j = t.find(' ', i);
+        v.push_back(Val(t.substr(i, j == std::string::npos ? std::string::npos : j - i)));
+        if (j == std::string::npos) break;
+        i = t.find_first_not_of(' ', j);
+    }
+    return v;
+}
+
+// The number texts joined, without the blanks at the ends.
+template <class... T>
+std::string ekotext(T... x) {
+    return Trim((Str(x) + ...));
+}
+
+}  // namespace
+
+// Why the calculator cannot check the present beam, "" when it can.
+std::string Form1::kalkylhinder(bool mykrafter, double M0) {
+    if (ulprofil != 0) return sprakval("Fungerar inte för U- och L-profiler", "Does not work for channel and angle sections");
+    if (antfack > 1 || vinsp == 1 || hinsp == 1 || vkonsl != 0 || hkonsl != 0) return medd(335);
+    if (hattflagga != 0 || profkod == 14 || profkod == 15 || profkod == 17)
+        return sprakval("Fungerar inte för hattbalkar och rälsbalkar", "Does not work for hat and rail beams");
+    if (!konstantsnitt()) return medd(161);
+    if (Check5.value() == 1 && M0 > 0 && mykrafter) return medd(353);
+    return "";
+}
+
+void Form1::stålkalkyl() {
+    Text2.setText(Trim(Text2.text()));
+    Text5.setText(Trim(Text5.text()));
+    const double L = totlangd;
+    // The moments: Mxmax, Msxd, Mxvipp and, last, My.
+    const std::vector<double> m = kalktal(Text2.text());
+    const std::size_t cm = m.size();
+    double mx = m[0], msx = cm >= 2 ? m[1] : m[0];
+    float mvipp = static_cast<float>(cm >= 3 ? m[2] : m[0]);
+    const double my = cm >= 4 ? m.back() : 0;
+    const double M0 = m[0];
+    if (msx == 0)
+        msx = mx;
+    else if (0.6 * mx > msx)
+        msx = 0.6 * mx;
+    if (mvipp == 0)
+        mvipp = static_cast<float>(mx);
+    else if (static_cast<float>(0.8 * mx) > mvipp)
+        mvipp = static_cast<float>(0.8 * mx);
+    // The end moment M2 that makes 0.8 M1 + 0.2 M2 equal to Mxvipp.
+    const double M2 = mx - 5 * (mx - mvipp);
+    const int n = sistapkt - CInt(forstapkt);
+    const double s = n != 0 ? (M2 - M0) / n : 0;
+    // Normal force, buckling lengths (an untyped one keeps its value, 0
+    // being the span), Vx and, last, Vy.
+    const std::vector<double> k = kalktal(Text4.text());
+    const std::size_t ck = k.size();
+    const double N = k[0];
+    double lx = ck >= 2 ? k[1] : lknx, ly = ck >= 3 ? k[2] : lkny;
+    const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
+    if (lx == 0) lx = L;
+    if (ly == 0) ly = L;
+
+    const std::string hinder = kalkylhinder(my > 0 || Vy > 0, M0);
+    if (!hinder.empty()) {
+        MsgBox(hinder);
+        Text6.setText("");
+        kalkny = 0;
+        return;
+    }
+    mxmax = mx;
+    msxd = msx;
+    mxvipp = mvipp;
+    mykalk = Check5.value() == 1 && M0 > 0 ? 0 : my;
+    normkr1 = N;
+    lknx = lx;
+    lkny = ly;
+    vykalk = Vy;
+    if (Check5.value() != 1) {
+        Text2.setText(ekotext(mxmax, msxd, mxvipp, mykalk));
+        Text4.setText(ekotext(normkr1, lknx, lkny, Vx, vykalk));
+    } else {
+        Text2.setText(ekotext(mxmax, msxd));
+        Text4.setText(ekotext(normkr1));
+    }
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
+        moment(i) = M0 + (i - forstapkt) * s;
+        tvarkr(i) = Vx;
+    }
+    antvipptext = 0;
+    antstaltext = 0;
+    // The calculator has no lateral-torsional result of a run of its own.
+    const double vippkorning = vippmax;
+    vippmax = 0;
+    double x1 = 0, x2 = L, u = 0;
+    stålut(x1, x2, u, normkr1, x2);
+    vippmax = vippkorning;
+    kalkrubrik = Text5.text();
+    kalkny = -1;
+    Text6.setText(std::to_string(CLng(u * 100)) + "%");
+    kalkutn = Text6.text();
+    ritindata(0, 0);
+}

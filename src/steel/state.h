@@ -78,6 +78,15 @@ struct SteelState {
     double mykalk = 0, vykalk = 0, lknx = 0, lkny = 0, msxd = 0, mxmax = 0;
     float mxvipp = 0;
 
+    // The calculator: the section varies along the beam (its height, its
+    // stiffness), a result waits for the calculator page of the report and
+    // the page's results so far; the beam's own normal force, kept while the
+    // calculator writes the typed one over it.
+    int varsnitt = 0, varstyv = 0;
+    int kalkny = 0, kalkantal = 0;
+    std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
+    double normkrbalk = 0;
+
     // The member checks' governing utilisation of the run, and the result
     // screen's: lateral-torsional buckling governs, the largest
     // lateral-torsional utilisation of the envelope screen, the warning

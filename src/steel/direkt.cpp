@@ -1,0 +1,143 @@
+// The steel and concrete calculator: the four header boxes of the file
+// panel borrowed as input and read-out fields for a member checked from
+// typed forces instead of an analysed beam. Every way out of the mode (the
+// menu, a new beam, a run) switches it off wholly: the menus and boxes come
+// back and the beam gets its own normal force again.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+struct Rubriker {
+    const char* label8;
+    const char* tips8;
+    const char* label4;
+    const char* tips4;
+};
+
+// Captions and tool tips of Label8 and Label4 in the steel calculator.
+const Rubriker kStart{"Mxmax Msxd Mxvipp My ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment), Mxvipp enl BSK sid 74 (kappa = 0,8 + 0,2(M2/M1)", "N (L-knx Lkny Vx  Vy)", "Om knäckländ ej är samma som vipplängd kan man ange knäcklängder i x- och y-riktningen (L-knx L-kny)"};
+const Rubriker kStagad{"Mxmax Msxd ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment)", "N  Vx  Vy", ""};
+const Rubriker kOstagad{"Mxmax Msxd Mxvipp My ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment), Mxvipp enl BSK sid 74 (kappa = 0,8 + 0,2(M2/M1)", "N (L-kn Vx  Vy)", "Om knäckländ ej är samma som vipplängd kan man ange knäcklängd (L-kn)"};
+constexpr const char* kTvaliv = "     Mxmax q ";
+
+void rubriker(ui::Label& l8, ui::Label& l4, const Rubriker& r) {
+    l8.setCaption(r.label8);
+    l8.setToolTip(r.tips8);
+    l4.setCaption(r.label4);
+    l4.setToolTip(r.tips4);
+}
+
+}  // namespace
+
+void Form1::armdirekt_Click() {
+    if (direkt != -1)
+        direktpa();
+    else
+        direktav();
+}
+
+// The calculator checks one section: a beam whose height or stiffness
+// varies along it is refused.
+bool Form1::konstantsnitt() {
+    const int m = CInt(antdel / 2.0);
+    const double s = styvpkt(m), h = hojdpkt(m);
+    varsnitt = varstyv = 0;
+    for (int i = CInt(forstapkt) + 1; i <= sistapkt - 1; ++i) {
+        if (styvpkt(i) != s) varstyv = varsnitt = -1;
+        if (hojdpkt(i) != h) varsnitt = -1;
+    }
+    return varsnitt == 0 && varstyv == 0;
+}
+
+void Form1::direktpa() {
+    if (!konstantsnitt()) {
+        MsgBox(medd(161));
+        return;
+    }
+    armer.setVisible(true);
+    normkrbalk = normkr1;
+    direkt = -1;
+    forbered(0);
+    const bool stal = armdirekt.caption() == medd(330);
+    if (!stal && btgsektion != 0) MsgBox(medd(321));
+    armdirekt.setChecked(true);
+    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) {
+        t->setLeft(261.3);
+        t->setWidth(91.5);
+    }
+    Text2.setTop(152);
+    Text4.setTop(174);
+    Text5.setTop(196);
+    Text6.setTop(218);
+    Label8.setTop(152);
+    Label4.move(180, 174, 81, Label4.height());
+    Label6.move(195.5, 196, 65, Label6.height());
+    Label7.move(195.5, 218, Label7.width(), Label7.height());
+    if (stal) {
+        rubriker(Label8, Label4, Check5.value() == 1 ? kStagad : kStart);
+        if (profkod == 14 || profkod == 15 || profkod == 17) {
+            Label8.setCaption(kTvaliv);
+            Label4.setCaption("");
+        }
+        Label6.setCaption(medd(342));
+        Label7.setCaption(medd(53));
+        Label8.move(184, 152, 120, Label8.height());
+    } else {
+        Label8.move(176, 152, 120, 18);
+        Label8.setCaption(medd(345));
+        Label4.setCaption(medd(342));
+        Label6.setCaption(medd(332));
+        Label7.setCaption(medd(334));
+        Grid1.setVisible(false);
+        Grid2.setVisible(false);
+        Combo16.setText("");
+    }
+    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) t->setText("");
+    direktfalt(true);
+    run.setVisible(false);
+    runn.setVisible(false);
+}
+
+void Form1::direktav() {
+    kalkny = 0;
+    if (kalkantal > 0)
+        preint_Click();
+    else
+        direktfalt(false);
+    direkt = 0;
+    normkr1 = normkrbalk;
+    resgiltig = 0;
+    run.setVisible(true);
+    runn.setVisible(true);
+    armer.setVisible(false);
+    armdirekt.setChecked(false);
+}
+
+void Form1::direktfalt(bool synliga) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label6, &Label7, &Text5, &Text6, &Label8, &Label4,
+                                                               &Text2, &Text4})
+        c->setVisible(synliga);
+}
+
+// A member braced at its point loads is not also braced throughout, and
+// the reverse.
+void Form1::Check4_Click() {
+    if (Check4.value() == 1) Check5.setValue(0);
+}
+
+void Form1::Check5_Click() {
+    if (!vippsattning) vippauto = 0;
+    if (Check5.value() == 1) Check4.setValue(0);
+    if (direkt != -1) return;
+    if (Check5.value() != 1) {
+        rubriker(Label8, Label4, kOstagad);
+        return;
+    }
+    // A braced member uses only the largest and the equivalent moment and
+    // the normal force.
+    rubriker(Label8, Label4, kStagad);
+    Text2.setText(Str(mxmax) + Str(msxd));
+    Text4.setText(Trim(Str(normkr1)));
+}

@@ -1,0 +1,209 @@
+// The steel calculator driven as a user does: a 6 m span of IPE 300 in
+// S355, safety class 3, normal tolerances ("nej": gamma = 1.2 * 1.1 = 1.32,
+// fyd = 355 / 1.32 = 268.9 MPa, Mrd = Zpl fyd = 628.5e3 * 268.9 = 169.04
+// kNm), the menu "Stålkalkylator", forces typed into the borrowed header
+// boxes and Enter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Kalkylator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.lutcos = 1;
+        f.jalpkor = 3;
+        host.typeLine("6");
+        f.egent0.userClick();
+        f.Combo19.setText("S355J");
+        f.Combo18.setText("3");
+        f.Combo20.setText("nej");
+        f.Command9_Click();
+        host.dialogs.inputs.push_back("300");
+        f.ipe_Click();
+        host.dialogs.messages.clear();
+    }
+    void skriv(ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char c : text) t.userKey(static_cast<unsigned char>(c));
+        t.userKey(13);
+    }
+    void kalkyl(const std::string& moment, const std::string& kraft) {
+        f.Text2.setText(moment);
+        skriv(f.Text4, kraft);
+    }
+    void pa() {
+        ASSERT_EQ(f.armdirekt.caption(), f.medd(330));
+        f.armdirekt_Click();
+        ASSERT_EQ(f.direkt, -1);
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Kalkylator, SwitchingOnAndOff) {
+    f.Check5.setValue(0);
+    pa();
+    EXPECT_TRUE(f.armdirekt.checked());
+    EXPECT_TRUE(f.armer.visible());
+    EXPECT_FALSE(f.run.visible());
+    EXPECT_FALSE(f.runn.visible());
+    EXPECT_TRUE(f.Text2.visible());
+    EXPECT_EQ(f.Text2.text(), "");
+    EXPECT_EQ(f.Text2.left(), 261.3);
+    EXPECT_EQ(f.Text6.top(), 218);
+    EXPECT_EQ(f.Label8.caption(), "Mxmax Msxd Mxvipp My ");
+    EXPECT_EQ(f.Label4.caption(), "N (L-knx Lkny Vx  Vy)");
+    EXPECT_EQ(f.Label7.caption(), f.medd(53));
+    // Bracing: the captions of a braced member, then of one buckling length.
+    f.Check5.userClick();
+    EXPECT_EQ(f.Label8.caption(), "Mxmax Msxd ");
+    EXPECT_EQ(f.Label4.caption(), "N  Vx  Vy");
+    f.Check5.userClick();
+    EXPECT_EQ(f.Label4.caption(), "N (L-kn Vx  Vy)");
+    f.armdirekt_Click();
+    EXPECT_EQ(f.direkt, 0);
+    EXPECT_FALSE(f.Text2.visible());
+    EXPECT_TRUE(f.run.visible());
+    EXPECT_FALSE(f.armer.visible());
+    EXPECT_FALSE(f.armdirekt.checked());
+}
+
+// Braced at point loads and braced throughout exclude each other, in and
+// out of the calculator; out of it the captions stay.
+TEST_F(Kalkylator, BracingOptionsExcludeEachOther) {
+    const std::string l8 = f.Label8.caption();
+    f.Check5.setValue(1);
+    f.Check4.userClick();
+    EXPECT_EQ(f.Check5.value(), 0);
+    f.Check5.userClick();
+    EXPECT_EQ(f.Check4.value(), 0);
+    EXPECT_EQ(f.Label8.caption(), l8);
+}
+
+// A section whose height differs at one point refuses the calculator.
+TEST_F(Kalkylator, VaryingSectionRefused) {
+    f.hojdpkt(100) += 0.1;
+    f.armdirekt_Click();
+    EXPECT_EQ(f.direkt, 0);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(161));
+    EXPECT_TRUE(f.run.visible());
+}
+
+// "90" with no normal force, the span the lateral-torsional length: Km =
+// Kcr = 1, GIt = 0.081 * 202 kNm2, EIz = 1269.9 kNm2, EIw = 26.45 kNm4 give
+// M1cr = 90.61 kNm; lambda = sqrt(Zpl fy / M1cr) = sqrt(223.1 / 90.61) =
+// 1.569, omega = 0.3838: u = 90 / (169.04 * 0.3838) = 1.387, "139%".
+// Braced: u = 90 / 169.04 = 0.532, "53%".
+TEST_F(Kalkylator, MomentWithAndWithoutBracing) {
+    f.Check5.setValue(0);
+    pa();
+    kalkyl("90", "0");
+    EXPECT_EQ(f.Text6.text(), "139%");
+    EXPECT_EQ(f.kalkny, -1);
+    EXPECT_EQ(f.kalkutn, "139%");
+    f.Check5.userClick();
+    kalkyl("90", "0");
+    EXPECT_EQ(f.Text6.text(), "53%");
+}
+
+// Braced, 800 kN compression: effective web 5.87 mm gives Aeff 5039 mm2
+// and ix 126.7 mm; lambda = 6000 / (24.32 * 126.7 * 3.14) = 0.620, omega
+// (curve 0.21) = 0.877, u = 800e3 / (269 * 5039 * 0.877) = 0.673: "67%".
+TEST_F(Kalkylator, NormalForce) {
+    f.Check5.setValue(1);
+    pa();
+    kalkyl("0", "800");
+    EXPECT_EQ(f.Text6.text(), "67%");
+    EXPECT_EQ(f.Text4.text(), "800");
+}
+
+// The moments typed: Msxd at least 0.6 Mxmax, Mxvipp at least 0.8 Mxmax,
+// the end moment M2 = Mxmax - 5 (Mxmax - Mxvipp), My the last value.
+TEST_F(Kalkylator, TypedMoments) {
+    f.Check5.setValue(0);
+    pa();
+    kalkyl("100 40", "0");
+    EXPECT_EQ(f.msxd, 60);
+    EXPECT_EQ(f.mxvipp, 100);
+    kalkyl("100  70 50", "0");  // two blanks are one separator
+    EXPECT_EQ(f.mxvipp, 80);    // M2 = 100 - 5 * 20 = 0
+    EXPECT_NEAR(f.moment(static_cast<int>(f.forstapkt)), 100, 1e-9);
+    EXPECT_NEAR(f.moment(f.sistapkt), 0, 1e-9);
+    EXPECT_EQ(f.Text2.text(), "100  70  80  0");
+    kalkyl("100 70 90 5 20", "0");
+    EXPECT_EQ(f.mykalk, 20);
+    kalkyl("100 70 90", "0");
+    EXPECT_EQ(f.mykalk, 0);
+}
+
+// Every refusal: a message, a blank read-out, no result waiting, and the
+// beam's values as they were.
+TEST_F(Kalkylator, Refusals) {
+    f.Check5.setValue(0);
+    pa();
+    kalkyl("90", "0");
+    ASSERT_EQ(f.Text6.text(), "139%");
+    const double mx = f.mxmax;
+    struct Fall {
+        const char* namn;
+        void (*satt)(Form1&);
+        std::string moment;
+        int medd;
+    };
+    const Fall fall[] = {
+        {"two spans", [](Form1& g) { g.antfack = 2; }, "50", 335},
+        {"fixed end", [](Form1& g) { g.vinsp = 1; }, "50", 335},
+        {"cantilever", [](Form1& g) { g.hkonsl = 7; }, "50", 335},
+        {"My braced", [](Form1& g) { g.Check5.setValue(1); }, "50 30 40 20", 353},
+        {"varying section", [](Form1& g) { g.hojdpkt(100) += 0.1; }, "50", 161},
+    };
+    for (const Fall& c : fall) {
+        const int antfack = f.antfack, vinsp = f.vinsp;
+        const double hkonsl = f.hkonsl, h = f.hojdpkt(100);
+        c.satt(f);
+        f.kalkny = -1;
+        host.dialogs.messages.clear();
+        kalkyl(c.moment, "0");
+        ASSERT_FALSE(host.dialogs.messages.empty()) << c.namn;
+        EXPECT_EQ(host.dialogs.messages.back().text, f.medd(c.medd)) << c.namn;
+        EXPECT_EQ(f.Text6.text(), "") << c.namn;
+        EXPECT_EQ(f.kalkny, 0) << c.namn;
+        EXPECT_EQ(f.mxmax, mx) << c.namn;
+        f.antfack = antfack;
+        f.vinsp = vinsp;
+        f.hkonsl = hkonsl;
+        f.hojdpkt(100) = h;
+        f.Check5.setValue(0);
+    }
+}
+
+// Leaving the calculator gives the beam its own normal force back, and F5
+// gives the result from before.
+TEST_F(Kalkylator, LeavingRestoresTheBeam) {
+    host.dialogs.inputs.push_back("20");
+    f.trap_Click();
+    f.Check5.setValue(1);
+    f.run_Click();
+    const double nbalk = f.normkr1;
+    const int antrader = f.antrestext;
+    std::string fore;
+    for (int i = 0; i < antrader; ++i) fore += f.restext(i) + "\n";
+    pa();
+    kalkyl("0", "800");
+    EXPECT_EQ(f.normkr1, 800);
+    f.armdirekt_Click();
+    EXPECT_EQ(f.normkr1, nbalk);
+    f.run_Click();
+    std::string efter;
+    for (int i = 0; i < f.antrestext; ++i) efter += f.restext(i) + "\n";
+    EXPECT_EQ(efter, fore);
+}
+
+}  // namespace
