@@ -127,6 +127,8 @@ void Form1::Check4_Click() {
     if (Check4.value() == 1) Check5.setValue(0);
 }
 
+// A tick of the user's own stays at the next run start (the program's own
+// ticks are marked by vippstagning).
 void Form1::Check5_Click() {
     if (!vippsattning) vippauto = 0;
     if (Check5.value() == 1) Check4.setValue(0);

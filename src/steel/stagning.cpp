@@ -22,10 +22,6 @@ void Form1::vippstagningstart() {
     vippauto = 0;
 }
 
-void Form1::Check5_Click() {
-    if (!vippsattning) vippauto = 0;
-}
-
 void Form1::stalstart() {
     for (int i = 0; i <= decltype(utnpkt)::hi; ++i) {
         utnpkt(i) = 0;

@@ -136,7 +136,7 @@ TEST_F(Kalkylator, TypedMoments) {
     EXPECT_EQ(f.mxvipp, 80);    // M2 = 100 - 5 * 20 = 0
     EXPECT_NEAR(f.moment(static_cast<int>(f.forstapkt)), 100, 1e-9);
     EXPECT_NEAR(f.moment(f.sistapkt), 0, 1e-9);
-    EXPECT_EQ(f.Text2.text(), "100  70  80  0");
+    EXPECT_EQ(f.Text2.text(), "100 70 80 0");  // the values used, one blank apart
     kalkyl("100 70 90 5 20", "0");
     EXPECT_EQ(f.mykalk, 20);
     kalkyl("100 70 90", "0");
