@@ -21,4 +21,10 @@ struct SteelState {
     vb::BArray<std::string, 0, 150> knacktext;
     int antknack = 0;
     vb::BArray<std::string, 0, 150> staltext;
+
+    // Utilisation along the beam, stored negated (-0.85 is 85 %), the
+    // highest of the run: the section check, and the lateral-torsional
+    // buckling check. The run start clears both.
+    vb::BArray<double, 0, 1203> utnpkt;
+    vb::BArray<float, 0, 1203> vipputn;
 };
