@@ -4,8 +4,7 @@
 // may overlap); and one load case of the same beam for comparison.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "support/akande.h"
 #include "support/balk.h"
 #include "support/testhost.h"
 
@@ -19,20 +18,8 @@ void treFack(TestHost& host) {
     f.Command9_Click();
     host.dialogs.inputs.push_back("200");
     f.hea_Click();
-    auto grupp = [&](bool tva, const std::string& laster) {
-        f.åklast.userClick();
-        if (tva) f.Option2.userClick();
-        for (auto [t, text] : {std::pair{&f.Text8, std::string("18")}, {&f.Text13, std::string("1.3")},
-                               {&f.Text11, std::string("-1")}}) {
-            t->setText("");
-            for (char c : text) t->userKey(static_cast<unsigned char>(c));
-        }
-        host.dialogs.inputs.push_back(laster);
-        f.plast_Click();
-        f.Command6.userClick();
-    };
-    grupp(false, "100 0 2");
-    grupp(true, "50 0");
+    akgrupp(host, 1, {.hoger = "18", .pk = "1.3", .text11 = "-1"}, "100 0 2");
+    akgrupp(host, 2, {.hoger = "18", .pk = "1.3", .text11 = "-1"}, "50 0");
 }
 
 void BM_AkandeTreFack(benchmark::State& state) {

@@ -11,43 +11,33 @@
 #include <vector>
 
 #include "steel/samverkan.h"
+#include "support/akande.h"
 #include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
 
+// A beam of the given spans, level, without the run hints.
+Form1& balkpa(TestHost& h, std::initializer_list<double> spann) {
+    Form1& g = *h.form;
+    g.jalpkor = 3;
+    balk(g, spann);
+    g.lutcos = 1;
+    return g;
+}
+
 class Akkor : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.jalpkor = 3;
         std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));
         std::filesystem::create_directories(host.host("c:\\dudidor\\kelvaro"));
     }
-    void balken(std::initializer_list<double> spann) {
-        balk(f, spann);
-        f.lutcos = 1;
-    }
-    void skriv(ui::TextBox& t, const std::string& text) {
-        t.setText("");
-        for (char c : text) t.userKey(static_cast<unsigned char>(c));
-    }
-    // The panel opened on a group: distance left, distance right, stepping,
-    // "PK huvudlast", dynamic addition, then the gap fields Text11 and
-    // Text12; the point loads of the group typed ("P x1 x2 ..."); "Klart".
-    // The side-load coefficient is 1 and the smallest 0.
+    void balken(std::initializer_list<double> spann) { balkpa(host, spann); }
+    // Group nr: distance left, distance right, stepping and its point loads
+    // ("P x1 x2 ..."), "PK huvudlast" and dynamic addition.
     void grupp(int nr, const std::string& vanster, const std::string& hoger, const std::string& steg,
-               const std::string& laster, const std::string& pk = "1", const std::string& dyn = "0",
-               const std::string& text11 = "", const std::string& text12 = "") {
-        f.åklast.userClick();
-        if (nr == 2) f.Option2.userClick();
-        const std::pair<ui::TextBox*, std::string> falt[] = {
-            {&f.Text10, vanster}, {&f.Text8, hoger}, {&f.Text9, steg},     {&f.Text13, pk},    {&f.Text14, dyn},
-            {&f.Text15, "1"},     {&f.Text16, "0"}, {&f.Text11, text11}, {&f.Text12, text12},
-        };
-        for (const auto& [t, text] : falt) skriv(*t, text);
-        host.dialogs.inputs.push_back(laster);
-        f.plast_Click();
-        f.Command6.userClick();
+               const std::string& laster, const std::string& pk = "1", const std::string& dyn = "0") {
+        akgrupp(host, nr, {.vanster = vanster, .hoger = hoger, .steg = steg, .pk = pk, .dyn = dyn}, laster);
     }
     std::vector<std::string> kor() {
         host.dialogs.messages.clear();
@@ -87,6 +77,30 @@ TEST_F(Akkor, OneAxleOnASimpleSpanGivesPLOverFourAtMidspan) {
     EXPECT_EQ(f.plastl(-1, 2), 0);
     EXPECT_EQ(f.resgiltig, -1);
     EXPECT_EQ(f.akensam, 0);
+
+    // Unfactored, the stress table is written, with no message on its first
+    // run; without a section no stress can be computed and the fields stay
+    // empty: the row at 3 m, the ninth of the sixteen of the span.
+    const std::vector<std::string> rader = host.files.readLines("c:\\dudidor\\veltrum\\åk.txt");
+    ASSERT_EQ(rader.size(), 4u + 15u);
+    EXPECT_EQ(rader[11], " 3 ;;;;;;;;;");
+
+    // While the pass works the window shows the axle at each position in
+    // red and erases it again: a shaft and a head of two lines, the first at
+    // the left end (x 24), the last at the right end (x 624).
+    host.window.ops.clear();
+    f.akkor();
+    std::vector<double> schakt;
+    int suddade = 0;
+    for (const vb::DrawOp& o : host.window.ops) {
+        if (o.kind != vb::DrawOp::Line) continue;
+        if (o.color == vb::QBColor(4) && o.x1 == o.x2) schakt.push_back(o.x1);
+        if (o.color == f.dev(1).backColor) ++suddade;
+    }
+    ASSERT_EQ(schakt.size(), 13u);
+    EXPECT_DOUBLE_EQ(schakt.front(), 24);
+    EXPECT_DOUBLE_EQ(schakt.back(), 624);
+    EXPECT_EQ(suddade, 13 * 3);
 }
 
 TEST_F(Akkor, TwoAxlesFollowThePositionRule) {
@@ -170,25 +184,10 @@ TEST_F(Akkor, PositionsGapsAndSteps) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.namn);
         TestHost h;
-        Form1& g = *h.form;
-        g.jalpkor = 3;
-        balk(g, {10});
-        g.lutcos = 1;
+        Form1& g = balkpa(h, {10});
         auto typ = [&](int nr, const std::string (&v)[3], const std::string& laster) {
-            g.åklast.userClick();
-            if (nr == 2) g.Option2.userClick();
-            const std::pair<ui::TextBox*, std::string> falt[] = {
-                {&g.Text10, v[0]}, {&g.Text8, v[1]}, {&g.Text9, v[2]},   {&g.Text13, "1"},
-                {&g.Text14, "0"},  {&g.Text15, "1"}, {&g.Text16, "0"},   {&g.Text11, c.text11},
-                {&g.Text12, c.text12},
-            };
-            for (const auto& [t, text] : falt) {
-                t->setText("");
-                for (char ch : text) t->userKey(static_cast<unsigned char>(ch));
-            }
-            h.dialogs.inputs.push_back(laster);
-            g.plast_Click();
-            g.Command6.userClick();
+            akgrupp(h, nr, {.vanster = v[0], .hoger = v[1], .steg = v[2], .text11 = c.text11, .text12 = c.text12},
+                    laster);
         };
         typ(1, c.g1, c.last1);
         if (!c.last2.empty()) typ(2, c.g2, c.last2);
@@ -229,22 +228,10 @@ TEST_F(Akkor, RefusalsLeaveTheModelAndTheResultsStale) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.namn);
         TestHost h;
-        Form1& g = *h.form;
-        g.jalpkor = 3;
-        balk(g, {6});
-        g.lutcos = 1;
+        Form1& g = balkpa(h, {6});
         g.trapl(0) = trapets{5, 5, 0, 6};
         g.ntrap = 1;
-        g.åklast.userClick();
-        for (auto [t, text] : {std::pair{&g.Text8, c.hoger}, {&g.Text9, c.steg}, {&g.Text13, std::string("1")}}) {
-            t->setText("");
-            for (char ch : text) t->userKey(static_cast<unsigned char>(ch));
-        }
-        if (!c.laster.empty()) {
-            h.dialogs.inputs.push_back(c.laster);
-            g.plast_Click();
-        }
-        g.Command6.userClick();
+        akgrupp(h, 1, {.hoger = c.hoger, .steg = c.steg}, c.laster);
         h.dialogs.messages.clear();
         g.run_Click();
         ASSERT_FALSE(h.dialogs.messages.empty());
@@ -304,21 +291,10 @@ TEST_F(Akkor, TheBaseReactionEntersBothReactionExtremesAndTheEndShears) {
     // largest upward reaction at support 0 is 50 kN, and the shear just
     // right of it the same 50 kN at both ends.
     TestHost h;
-    Form1& g = *h.form;
-    g.jalpkor = 3;
-    balk(g, {10});
-    g.lutcos = 1;
+    Form1& g = balkpa(h, {10});
     g.trapl(0) = trapets{4, 4, 0, 10};
     g.ntrap = 1;
-    g.åklast.userClick();
-    for (auto [t, text] : {std::pair{&g.Text8, std::string("10")}, {&g.Text9, std::string(".5")},
-                           {&g.Text13, std::string("1")}, {&g.Text14, std::string("0")}}) {
-        t->setText("");
-        for (char ch : text) t->userKey(static_cast<unsigned char>(ch));
-    }
-    h.dialogs.inputs.push_back("30 0");
-    g.plast_Click();
-    g.Command6.userClick();
+    akgrupp(h, 1, {.hoger = "10", .steg = ".5"}, "30 0");
     g.run_Click();
     // The result screen takes the shears beside the supports from the
     // envelopes; the pass's own values are those it leaves.
