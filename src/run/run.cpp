@@ -141,8 +141,6 @@ bool Form1::korreset() {
     }
     if (lutcos > 0 && lutcos < 1 && pkmod == 0) return vagrakorning(medd(150));
     for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = vmax(i) = vmin(i) = 0;
-    utnpkt.clear();
-    vipputn.clear();
     for (int i = 0; i <= antfack; ++i) rbrmax(i) = rbrmin(i) = tvarh(i) = tvarv(i) = rmax(i) = 0;
     if (pkmod != 0) {
         if (!sprickor.checked()) antrestext = 0;
