@@ -398,11 +398,17 @@ TEST_F(Stalbalk, ProgramTickOfBracingIsTakenBack) {
     grad("S275J", true);
     profil(&Form1::ipe_Click, "300");
     last(30);
+    auto sparad = [&] {
+        const auto r = f.projektrader();
+        return std::find(r.begin(), r.end(), "ch5") != r.end();
+    };
     f.vippstagning();
     EXPECT_EQ(f.Check5.value(), 1);
+    EXPECT_FALSE(sparad());  // a project file keeps only the user's bracing
     berakna();
     EXPECT_EQ(f.Check5.value(), 0);
     f.Check5.userClick();
+    EXPECT_TRUE(sparad());
     berakna();
     EXPECT_EQ(f.Check5.value(), 1);
 }
@@ -623,6 +629,28 @@ TEST_F(Stalbalk, SinglySymmetricSectionIsTakenAsBraced) {
         EXPECT_TRUE(har(f.medd(215))) << kor;  // " Vippningstagad"
         EXPECT_EQ(f.vippgrad, 0) << kor;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Braced at the point loads (Check4): a load at midspan cuts the span into
+// two segments of 3 m, each with the moment interpolated at the load, M =
+// P L / 4 = 60 kNm for 40 kN. A load right at a support adds no segment.
+TEST_F(Stalbalk, BracedAtPointLoads) {
+    grad("S355J", false);
+    profil(&Form1::ipe_Click, "300");
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 40, 3, false));
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 10, 6, false));
+    f.Check4.setValue(1);
+    stagad(false);
+    berakna();
+    ASSERT_EQ(f.antvipptext, 26);
+    EXPECT_EQ(f.vipptext(0), " L= 3");
+    EXPECT_EQ(f.vipptext(13), " L= 3");
+    EXPECT_NEAR(vb::Val(f.vipptext(1).substr(5)), 60, 0.5);   // "  M1=" of the first segment
+    EXPECT_NEAR(vb::Val(f.vipptext(14).substr(5)), 60, 0.5);  // and of the second
 }
 
 }  // namespace
