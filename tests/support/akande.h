@@ -9,9 +9,9 @@
 #include "support/testhost.h"
 
 struct Akpanel {
-    std::string vanster, hoger, steg;  // "Sträcka vänster", "Sträcka höger", "Stegning"
-    std::string pk = "1", dyn = "0";   // "PK huvudlast", "Åktillskott i %"
-    std::string text11, text12;        // the gaps between the groups
+    std::string vanster = "", hoger = "", steg = "";  // "Sträcka vänster", "Sträcka höger", "Stegning"
+    std::string pk = "1", dyn = "0";                  // "PK huvudlast", "Åktillskott i %"
+    std::string text11 = "", text12 = "";             // the gaps between the groups
     std::string sida = "1", minsta = "0";
 };
 
