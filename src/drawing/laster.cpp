@@ -37,8 +37,8 @@ std::string Form1::avstandstext(double x, bool klampad) const {
 void Form1::ritpunktlaster(Canvas& c) {
     if (Grid1.visible() || Grid2.visible()) return;
     // From the load grids only their position markers are drawn.
-    const int slut = pkmod != 0 ? nmarkor : nplast;
-    for (int i = nplastg2 + 1; i <= slut - 1; ++i) {
+    const int sist = pkmod != 0 ? nmarkor : nplast;
+    for (int i = nplastg2 + 1; i <= sist - 1; ++i) {
         step([&] {
             const Grupp g = grupp(i, nplastg1);
             if (i < 0) plastl(i, 0) = g.lyft;
@@ -115,17 +115,17 @@ void Form1::ritpunktmoment(Canvas& c) {
         int rad;
         double m, x;
     };
-    std::vector<Moment> moment;
+    std::vector<Moment> momenten;
     if (engrupp != 0) {
         // One load group alone is shown without point moments.
     } else if (pkmod != 0) {
-        for (int r = 1; r <= nrader5; ++r) step([&] { moment.push_back({r, grid5tab(r, 8), grid5tab(r, 7)}); });
+        for (int r = 1; r <= nrader5; ++r) step([&] { momenten.push_back({r, grid5tab(r, 8), grid5tab(r, 7)}); });
     } else {
         for (int i = (akande != 0 ? pl2grp : -1) + 1; i <= npmom - 1; ++i)
-            step([&] { moment.push_back({i, pmoml(i, 0), pmoml(i, 1)}); });
+            step([&] { momenten.push_back({i, pmoml(i, 0), pmoml(i, 1)}); });
     }
 
-    for (const Moment& mo : moment) {
+    for (const Moment& mo : momenten) {
         if (mo.m == 0) continue;
         step([&] {
             const Grupp g = grupp(mo.rad, pm1grp);
@@ -207,10 +207,10 @@ void Form1::ritspannvidder() {
 void Form1::ritspanndetaljer(Canvas& c) {
     if (detaljutskr == 0 || spannval == 0) return;
     const int sista = 4 * antfack + 1;
-    auto rad = [&](int meddelande, double x, int forsta, auto varde) {
+    auto rad = [&](int meddelande, double x, int forst, auto varde) {
         c.print(medd(meddelande), false);
         c.currentX = x;
-        for (int i = forsta; i <= sista; ++i) step([&] { c.print(ritning::tal(CInt(varde(i))), false); });
+        for (int i = forst; i <= sista; ++i) step([&] { c.print(ritning::tal(CInt(varde(i))), false); });
         ritning::radslut(c);
     };
     c.currentY = 40;

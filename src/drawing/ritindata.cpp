@@ -34,9 +34,9 @@ void Form1::ritindata(double, double) {
 
     // The supports, each with its number under it.
     int fjadrande = 0;
-    const int forsta = vkonsl != 0 ? 1 : 0;
+    const int forst = vkonsl != 0 ? 1 : 0;
     const int sista = hkonsl != 0 ? antfack - 1 : antfack;
-    for (int i = forsta; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande); });
+    for (int i = forst; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande); });
     c.fontBold = true;
     if (nplastg1 < -1) {
         c.foreColor = QBColor(12);

@@ -26,7 +26,7 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande) {
     const double langd = slutx - vkonsl;
     const bool etiketter = antfack + vkons + hkons < 11;
     const bool inflinje = infltvar > 0 || inflstod > 0;
-    const double ben = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
+    const double benlangd = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
     double y = 143;
 
     // The settlement in mm under the support.
@@ -108,27 +108,27 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande) {
             c.drawWidth = 2;
             if (fjader == 0) {
                 c.line(xs, a, xs, a + 18);
-                if (ben < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
+                if (benlangd < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
             } else {
                 ritning::fjader(c, xs, a);
-                if (ben < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
+                if (benlangd < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
             }
             ritay = y + 5;
             c.currentY = y + 20;
-            if (fjader != 0 && sattning != 0 && ben != 0) {
+            if (fjader != 0 && sattning != 0 && benlangd != 0) {
                 if (etiketter)
-                    centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(ben)), xs, true);
+                    centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(benlangd)), xs, true);
                 c.currentY -= 2;
             }
-            if (ben != 0) {
+            if (benlangd != 0) {
                 // The frame leg: its length and its stiffness in units squared.
                 std::string styvtext;
                 step([&] {
-                    double styvhet = std::fabs(Div(Div(ben, rot), 3));
-                    uttt(styvhet);
+                    double benstyvhet = std::fabs(Div(Div(benlangd, rot), 3));
+                    uttt(benstyvhet);
                     styvtext = lasttext(nlasttext);
                 });
-                const std::string langdtext = Str(ben >= 0 ? std::fabs(ben) : std::fabs(-4 * ben / 3)) + "m ";
+                const std::string langdtext = Str(benlangd >= 0 ? std::fabs(benlangd) : std::fabs(-4 * benlangd / 3)) + "m ";
                 if (fjader != 0) {
                     if (etiketter) centrerad(c, langdtext + styvtext, xs, false);
                 } else {
