@@ -1,4 +1,5 @@
 // Variables of the main window owned by steel design.
+// Writes the state of: sections
 #pragma once
 
 #include <string>
