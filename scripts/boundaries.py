@@ -21,6 +21,9 @@ file-local helper. A field handed to a procedure by reference is not seen.
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
                                      now need it
+    scripts/boundaries.py --write    write those lines into the state.h files
+                                     (then review the diff: each new folder
+                                     on a line is a new dependency)
     scripts/boundaries.py --owners   list the fields that only one other
                                      folder writes (candidates to move there)
 """
@@ -207,9 +210,20 @@ def main():
                     offences.append(f"src/{rel}:{line}: {mine} writes `{field}` of {other}, "
                                     f"not on the line of src/{mine}/state.h")
 
-    if "--suggest" in sys.argv:
+    if "--suggest" in sys.argv or "--write" in sys.argv:
         for f in known:
-            print(f"src/{f}/state.h: // Writes the state of: {', '.join(sorted(needed[f]))}")
+            line = f"// Writes the state of: {', '.join(sorted(needed[f])) or 'none'}"
+            path = os.path.join(ROOT, f, "state.h")
+            if "--write" in sys.argv:
+                text = open(path, encoding="utf-8").read()
+                if DECLARATION.search(text):
+                    text = DECLARATION.sub(line, text, count=1)
+                else:
+                    text = line + "\n" + text
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(text)
+            else:
+                print(f"src/{f}/state.h: {line}")
         return 0
     if "--owners" in sys.argv:
         for field in sorted(writers):

@@ -4,7 +4,7 @@
 // loads positive clockwise, deflections positive downward, rotations positive
 // where the deflection grows to the right. Point arrays are indexed by
 // calculation point, support arrays by support element.
-// Writes the state of: concrete/design, loads, model, results, run, sections, shell, steel
+// Writes the state of: concrete/design, drawing, loads, model, results, run, sections, shell, steel
 #pragma once
 
 #include <string>
@@ -81,6 +81,8 @@ struct AnalysisState {
     // Analysis options: shear deformations on, natural-frequency mode.
     int skjuvval = 0;
     int egensvang = 0;
+    // The largest characteristic wind pressure qk (kN/m2) of the wind loads.
+    double qkmax = 0;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
     int inflmod = 0;

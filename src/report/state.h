@@ -1,5 +1,5 @@
 // Variables of the main window owned by the printed calculation report.
-// Writes the state of: none
+// Writes the state of: drawing, loads, shell
 #pragma once
 
 #include <string>
@@ -14,4 +14,6 @@ struct ReportState {
 
     int detaljutskr = 0;  // -1 while the detailed print is on
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
+    // -1 while a print waits for the document header of the file panel.
+    int utskrvantar = 0;
 };

@@ -1,6 +1,7 @@
 // The Qt window over the main window's model, run offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -8,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
@@ -19,41 +22,10 @@
 #include "app/mainwindow.h"
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
-#include "support/testhost.h"
+#include "app/qtwindow.h"
+#include "report/utskrifttest.h"
 
 namespace {
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "veltrum_qt_tests";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: Qt's own statics must outlive it.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// The program's window on scripted dialogs and a temporary drive, started as
-// the program starts: loaded, shown, the input line focused.
-struct Window {
-    QApplication& app = qtApp();
-    TestHost host{false};
-    app::WindowCanvas canvas;
-    vb::Services services{host.dialogs, canvas, host.printer, host.files, host.clock, host.random};
-    Form1 form{services};
-    app::EventGate gate{host.dialogs};
-    app::MainWindow view{form, gate, &canvas};
-
-    Window() {
-        gate.run([this] { form.Form_Load(); });
-        view.show();
-        gate.run([this] { form.Text3.setFocus(); });
-    }
-    QAction* action(const ui::MenuItem& item) const { return view.menuAction(item); }
-    void type(QWidget* w, int key, const QString& text = {}) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &e);
-    }
-};
 
 std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -164,10 +136,10 @@ TEST(QtWindow, PlacesControlsByTheirUserUnitsAndKeepsThemReachable) {
         return std::abs(r.x() - x * s) <= 1 && std::abs(r.y() - y * s) <= 1 && std::abs(r.width() - width * s) <= 1 &&
                std::abs(r.height() - height * s) <= 1;
     };
-    // The window's user area starts at y 30; a panel's controls sit in
-    // the panel.
+    // The controls' surface starts at y 0, a band above the user area
+    // (y 30..510); a panel's controls sit in the panel.
     w.form.Text3.move(35, 100, 300, 16);
-    EXPECT_TRUE(near(w.view.controlWidget(w.form.Text3)->geometry(), 35, 70, 300, 16));
+    EXPECT_TRUE(near(w.view.controlWidget(w.form.Text3)->geometry(), 35, 100, 300, 16));
     w.form.Combo18.move(90, 8, 50, 16);
     EXPECT_TRUE(near(w.view.controlWidget(w.form.Combo18)->geometry(), 90, 8, 50, 16));
     EXPECT_EQ(w.view.controlWidget(w.form.Combo18)->parentWidget(), w.view.controlWidget(w.form.Frame3));
@@ -277,8 +249,9 @@ TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
         const double s = w.view.pixelsPerUnit();
         EXPECT_NEAR(surface->width(), 640 * s, 1);
         const QImage img = surface->grab().toImage();
+        // The surface starts at y 0, the band above the user area included.
         const auto at = [&](double x, double y) {
-            return img.pixelColor(static_cast<int>(x * s), static_cast<int>((y - 30) * s));
+            return img.pixelColor(static_cast<int>(x * s), static_cast<int>(y * s));
         };
         EXPECT_EQ(at(500, 415), QColor(Qt::red)) << grow;
         EXPECT_EQ(at(405, 355), QColor(Qt::red)) << grow;
@@ -290,7 +263,7 @@ TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
     w.view.flush();
     const QImage img = surface->grab().toImage();
     const double s = w.view.pixelsPerUnit();
-    EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(385 * s)), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(415 * s)), QColor(Qt::white));
 }
 
 namespace {
@@ -353,6 +326,69 @@ TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
     EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
 }
 
+TEST(QtDialogs, TheButtonsFollowTheLanguageOfTheRun) {
+    qtApp();
+    for (const bool english : {false, true}) {
+        app::QtDialogs d;
+        d.look = [english] { return app::QtDialogs::Look{english, false}; };
+        struct Case {
+            int buttons;
+            QStringList captions[2];  // Swedish, English
+        } cases[] = {
+            {vb::vbOKOnly, {{"OK"}, {"OK"}}},
+            {vb::vbOKCancel, {{"OK", "Avbryt"}, {"OK", "Cancel"}}},
+            {vb::vbYesNo, {{"Ja", "Nej"}, {"Yes", "No"}}},
+            {vb::vbYesNoCancel, {{"Ja", "Nej", "Avbryt"}, {"Yes", "No", "Cancel"}}},
+        };
+        for (const Case& c : cases) {
+            QStringList shown;
+            whenShown([&shown](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                for (QAbstractButton* b : box->buttons()) shown << b->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            d.msgBox("Spara ändringarna?", c.buttons, "");
+            shown.sort();
+            QStringList expected = c.captions[english ? 1 : 0];
+            expected.sort();
+            EXPECT_EQ(shown, expected) << english << " " << c.buttons;
+        }
+        QStringList shown;
+        whenShown([&shown](QWidget* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) shown << b->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        d.inputBox("Spännvidder", "", "", -1, -1);
+        shown.sort();
+        EXPECT_EQ(shown, english ? (QStringList{"Cancel", "OK"}) : (QStringList{"Avbryt", "OK"}));
+    }
+}
+
+// The prompt as the input box shows it: the laid-out lines, the blanks that
+// hang past the edge not shown.
+TEST(QtDialogs, TheInputBoxShowsALongPromptOneAlternativePerLine) {
+    qtApp();
+    TestHost host;
+    Form1& f = *host.form;
+    for (const bool big : {false, true}) {
+        f.stort.setChecked(big);
+        f.sprak();
+        app::QtDialogs d;
+        d.look = [big] { return app::QtDialogs::Look{false, big}; };
+        QStringList lines;
+        whenShown([&lines](QWidget* w) {
+            lines = w->findChild<QLabel*>()->text().split(QChar('\n'));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        d.inputBox(f.medd(293), "", "", 1500, 5000);
+        EXPECT_EQ(lines, (QStringList{"q  eller", "q1 q2 eller", "q a1 a2 eller", "q1 q2 a1 a2 eller",
+                                      "q1 q2 q3 a1 a2 a3 o s v eller",
+                                      QString::fromUtf8("t q (a1 a2), som ger triangulär last, eller"),
+                                      "p q (a1 a2), som ger parabelformad last"}))
+            << big;
+    }
+}
+
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     qtApp();
     TestHost host(false);
@@ -373,4 +409,115 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     printer.print("Sida 3");
     printer.endDoc();
     EXPECT_EQ(printer.lastPdf().filename(), "Veltrum 2026-12-12 10.00.00 (2).pdf");
+}
+
+// What a command writes, run in the shell; the command must succeed.
+static std::string utdata(const TestHost& host, const std::string& command) {
+    const std::filesystem::path out = host.drive / "out.txt";
+    EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
+    return fileText(out);
+}
+
+// The print command through the PDF printer: the report of the test beam is
+// one page of one document, with the header, the labels, the date and time,
+// the load values and Mrd = Wpl fyd = 429.5 cm3 x 275 / 1.2 MPa = 98.4 kNm,
+// and the beam drawn in its band.
+TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
+    qtApp();
+    if (std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f(services);
+    f.Form_Load();
+    f.Text3.setFocus();
+    provbalk(f, host.dialogs);
+    // A project saved in itself (qflagga) prints without the panel; the run
+    // comes first, as the run of such a project replaces its result texts.
+    f.run_Click();
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::filesystem::path pdf = printer.lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    const auto run = [&](const std::string& command) { return utdata(host, command); };
+    const std::string info = run("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("\nPages:"), std::string::npos) << info;
+    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 1) << info;
+    const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
+    for (const char* t : {"Veltrum 8.0", "Sida", "Projekt", "Litt", "Utfärdare", "Kontroll", "Fil", "Ärende", "Datum",
+                          "Projekt A", "K-01", "Balk 1", "AB", "2026-12-12", "10:00:00", "20", "2.5"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    const size_t k = text.find("Mrd=");
+    ASSERT_NE(k, std::string::npos) << text;
+    EXPECT_NEAR(vb::Val(text.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4);
+
+    // Page 1 in grey at 50 dpi: the beam line at y 143 of the frame
+    // -180..765 over the printable height, between x 24 and 624 of -55..670.
+    run("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf.string() + "' '" + (host.drive / "sida").string() + "'");
+    std::filesystem::path pgm;
+    for (const auto& e : std::filesystem::directory_iterator(host.drive))
+        if (e.path().extension() == ".pgm") pgm = e.path();
+    ASSERT_FALSE(pgm.empty());
+    std::ifstream in(pgm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+    ASSERT_EQ(magic, "P5");
+    // The printable area lies inside 6 mm margins of the A4 page.
+    const double mm = w / 210.0;
+    auto bildx = [&](double x) { return static_cast<int>(6 * mm + (x + 55) / 725 * (w - 12 * mm)); };
+    auto bildy = [&](double y) { return static_cast<int>(6 * mm + (y + 180) / 945 * (h - 12 * mm)); };
+    int morka = 0;
+    for (int y = bildy(138); y <= bildy(148); ++y)
+        for (int x = bildx(100); x <= bildx(500); ++x)
+            morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
+    EXPECT_GT(morka, bildx(500) - bildx(100));  // at least one dark row along the beam
+}
+
+// An empty job writes no file and says so.
+TEST(QtPrinter, AnEmptyJobWritesNothingAndSaysSo) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    printer.endDoc();
+    EXPECT_TRUE(printer.lastPdf().empty());
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_NE(host.dialogs.messages[0].text.find("Nothing was printed"), std::string::npos);
+    for (const auto& e : std::filesystem::directory_iterator(host.files.host("C:\\")))
+        EXPECT_NE(e.path().extension(), ".pdf");
+}
+
+// Eleven rows of load combinations: one document of two pages, each with
+// the page header and the time.
+TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f(services);
+    f.Form_Load();
+    f.Text3.setFocus();
+    provbalk(f, host.dialogs);
+    f.run_Click();
+    f.pkmod = -1;
+    f.Grid1.setRows(14);
+    for (int r = 1; r <= 11; ++r) f.Grid1.setCell(r, 1, "1");
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = utdata(host, "pdfinfo '" + pdf + "'");
+    ASSERT_NE(info.find("\nPages:"), std::string::npos) << info;
+    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 2) << info;
+    for (int sida : {1, 2}) {
+        const std::string n = std::to_string(sida);
+        const std::string text = utdata(host, "pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+        EXPECT_NE(text.find("Veltrum 8.0"), std::string::npos) << sida;
+        EXPECT_NE(text.find("Projekt A"), std::string::npos) << sida;
+        EXPECT_NE(text.find("10:00:00"), std::string::npos) << sida;
+    }
 }
