@@ -24,16 +24,8 @@ bool Form1::oppnaprojekt() {
     if (kortnamn == "sst") kortnamn = "";
     lasfil = 0;
     if (!finns) {
-        // GCC 12 with the precompiled header loses the standard library's own
-        // silencing of the bounds warnings in std::string concatenation; the copy stays
-        // inside the string (a GCC 12 fault, mended in GCC 13).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
         if (filnamn != std::string(kProgrammapp) + ".vtb" && filnamn != std::string(kProgrammapp) + ".vtn")
             MsgBox(medd(164), vbOKOnly);
-#pragma GCC diagnostic pop
         visainlinje();
         sprak();
         return false;
@@ -65,13 +57,7 @@ void Form1::kontrollkorning() {
 }
 
 void Form1::Text3_DblClick() {
-    // The same GCC 12 bounds warnings as in oppnaprojekt.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
     const std::string senaste = std::string(kHistorik) + "sst.vtb";
-#pragma GCC diagnostic pop
     // Without a run copy the model is kept as it is.
     const bool finns = finnsfil(senaste) != 0;
     if (finns) ny_Click();
