@@ -96,13 +96,13 @@ std::string Form1::akspanningsrad(double x, int i, int j) {
     Falt tmin = tauhoger(std::max(std::min(p + 0.5, static_cast<double>(sistapkt)), 1.0));
     if (j == 0 && i > 0) {
         // At an interior support the side with the larger range governs.
-        const Falt lmax = tauvanster(p - 1.5), rmin = tauhoger(p + 1.5);
+        const Falt lmax = tauvanster(p - 1.5), hmin = tauhoger(p + 1.5);
         const Falt lmin = kvot(1000 * rbrmax(i), awebpkt(static_cast<long>(Int(p - 1.5))));
-        const Falt rmaxv = kvot(1000 * rbrmin(i), awebpkt(static_cast<long>(Int(p + 1.5))));
-        const Falt dl = minus(lmin, lmax), dr = minus(rmin, rmaxv);
+        const Falt hmax = kvot(1000 * rbrmin(i), awebpkt(static_cast<long>(Int(p + 1.5))));
+        const Falt dl = minus(lmin, lmax), dr = minus(hmin, hmax);
         if (dl && dr && std::abs(*dl) < std::abs(*dr)) {
-            tmax = rmaxv;
-            tmin = rmin;
+            tmax = hmax;
+            tmin = hmin;
         } else {
             tmax = lmax;
             tmin = lmin;

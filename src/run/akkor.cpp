@@ -132,8 +132,8 @@ void Form1::akvagra() {
     }
     if (ntrapg1 == -1 && nplastg1 == -1 && pm1grp == -1)
         vagra("Lastgrupp 1 saknar laster", "Load group 1 has no loads");
-    auto negativ = [](double vanster, double hoger, double steg) {
-        return steg < 0 || hoger < 0 || vanster + hoger < 0;
+    auto negativ = [](double vanster, double hoger, double steglangd) {
+        return steglangd < 0 || hoger < 0 || vanster + hoger < 0;
     };
     const bool grupp2 = ntrapg1 != ntrapg2 || nplastg1 != nplastg2 || pm1grp != pl2grp;
     if (negativ(akvanster1, akhoger1, aksteg1) || (grupp2 && negativ(akvanster2, akhoger2, aksteg2)))
@@ -159,11 +159,11 @@ void Form1::akgruppdata(Akgrupp& g, int grupp) {
         g.pmom0 = pl2grp + 1;
         g.pmom1 = pm1grp;
     }
-    bool forsta = true;
+    bool forst = true;
     auto utstrackning = [&](double a, double b) {
-        g.L = forsta ? a : std::min(g.L, a);
-        g.R = forsta ? b : std::max(g.R, b);
-        forsta = false;
+        g.L = forst ? a : std::min(g.L, a);
+        g.R = forst ? b : std::max(g.R, b);
+        forst = false;
     };
     for (int r = g.plast0; r <= g.plast1; ++r) {
         g.plastx.push_back(plastl(r, 2));
