@@ -79,18 +79,18 @@ void Form1::platpunkt(long k) {
 // per calculation.
 void Form1::platkoll() {
     if (pkmod == 0) return;
-    const bool forsta = resgiltig == 0;
+    const bool nyberakning = resgiltig == 0;
     for (int j = -vkons; j <= antfack + hkons; ++j) {
         bool positiv = false;
         step([&] { positiv = platstod(j); });
-        if (positiv && forsta) MsgBox(medd(116));
+        if (positiv && nyberakning) MsgBox(medd(116));
     }
     double u = 0;
     for (long k = CLng(forstapkt); k <= sistapkt; ++k) {
         platpunkt(k);
         if (bpkt(k) != 0) u = std::max(u, -utnpkt(k));
     }
-    if (!forsta) return;
+    if (!nyberakning) return;
     std::string rad = medd(53) + std::to_string(static_cast<long>(std::floor(100 * u))) + "%";
     if (u > 1) {
         rad += medd(52);

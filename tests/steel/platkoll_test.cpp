@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -161,6 +162,45 @@ TEST_F(Platkoll, NoSheetAndNoCombinationMode) {
     f.platkoll();
     EXPECT_EQ(f.antrestext, 0);
     EXPECT_EQ(f.utnpkt(150), 0);
+}
+
+// Driven as a user does: two spans of 3 m of sheet "111/0.85" (its supports
+// get the table's 100 mm), a permanent and a free line load in
+// load-combination mode, F5. The end support's utilisation follows from
+// the governing reaction: 2 |rmax| gamma / R with R = 32.3 and gamma 1 for
+// safety class 1. A redraw of the result screen neither repeats the line
+// nor changes it.
+TEST(PlatkollKorning, SheetCheckedOncePerCalculation) {
+    TestHost host;
+    Form1& f = *host.form;
+    balk(f, {3, 3});
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.pkmod = -1;
+    f.gridrörlig.setChecked(true);
+    f.trpp_Click();
+    f.Combo34.setText("111/0.85");
+    host.dialogs.inputs.push_back("0 6");
+    f.Combo34_Click();
+    ASSERT_NE(f.trpflagga, 0);
+    f.Grid1.setRows(5);
+    const std::string rader[2][10] = {{"0", "1", "0", "1", "1", "", "0", "10", "1", "1"},
+                                      {"3", "0", "2", "1", "1", "", "0", "10", "1", "1"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, rader[r - 1][c - 1]);
+    f.nrader1 = 2;
+    f.run_Click();
+    EXPECT_EQ(f.stodbredd(0), 0.05);
+    ASSERT_LT(f.rmax(0), 0);
+    EXPECT_NEAR(f.utnpkt(0), 2 * f.rmax(0) / 32.3, 1e-9);
+    auto linjer = [&] {
+        int n = 0;
+        for (int i = 0; i < f.antrestext; ++i) n += f.restext(i).rfind(f.medd(53), 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(linjer(), 1);
+    f.zoombak_Click();
+    EXPECT_EQ(linjer(), 1);
 }
 
 }  // namespace
