@@ -157,7 +157,9 @@ TEST(ProjectSections, OptionsWithoutLines) {
     EXPECT_EQ(f.rostfritt, -1);
     EXPECT_EQ(f.sigmaval, -1);
     EXPECT_EQ(f.pprflagga, -1);
-    EXPECT_EQ(f.Check4.value(), 1);
+    // Braced throughout and braced at point loads exclude each other: the
+    // tick of "ch5", read after "ch4", takes the other one back.
+    EXPECT_EQ(f.Check4.value(), 0);
     EXPECT_EQ(f.Check5.value(), 1);
     EXPECT_EQ(f.profilnamn, "HEA 200");
 }
