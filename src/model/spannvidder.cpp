@@ -1,6 +1,8 @@
 // Span input: the beam from typed span lengths, and the coordinate mode.
 #include "shell/form1.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace vb;
@@ -24,8 +26,10 @@ std::vector<double> Form1::spannstod(std::string line) {
         const std::string token = line.substr(0, blank);
         line = blank == std::string::npos ? "" : LTrim(line.substr(blank));
         const long star = InStr(token, "*");
-        const double count = star > 0 ? Round(Val(Left(token, star - 1))) : 1;
-        const double length = star > 0 ? Val(Mid(token, star + 1)) : Val(token);
+        // A number beyond the range of a double is too long a span, or
+        // too many of them, for the checks of stodok.
+        const double count = star > 0 ? Round(ValOr(Left(token, star - 1), HUGE_VAL)) : 1;
+        const double length = ValOr(star > 0 ? Mid(token, star + 1) : token, HUGE_VAL);
         if (count < 1 || !(length > 0)) return {};
         // More repetitions than the model can hold are refused by stodok.
         for (double k = 1; k <= count && xs.size() <= kMaxSpans; ++k) xs.push_back(x += length);
@@ -43,10 +47,35 @@ bool Form1::stodok(const std::vector<double>& xs) {
         visainlinje();
         return false;
     }
-    if (xs.back() > kMaxLength) {
-        MsgBox("Max l=900", vbOKOnly);
+    if (!stodlagenok(xs)) {
         visainlinje();
         return false;
+    }
+    return true;
+}
+
+bool Form1::stodlagenok(const std::vector<double>& xs) {
+    if (stodlagen(xs)) return true;
+    if (!(xs.back() <= kMaxLength)) {
+        MsgBox("Max l=900", vbOKOnly);
+    } else {
+        const std::string l = CStr(Round(kortastefack(xs.back()), 3));
+        MsgBox(engelska != 0 ? "A span is shorter than " + l + " m" : "Ett fack är kortare än " + l + " m", vbOKOnly);
+    }
+    return false;
+}
+
+// Two point spacings of the standard division, and never under a centimetre.
+double Form1::kortastefack(double total) const { return std::max(0.01, 2 * total / antdelstd); }
+
+bool Form1::stodlagen(const std::vector<double>& xs) const {
+    if (xs.empty()) return true;
+    if (!(xs.back() <= kMaxLength)) return false;
+    const double kortast = kortastefack(xs.back());
+    double x = 0;
+    for (const double s : xs) {
+        if (!(s - x >= kortast)) return false;
+        x = s;
     }
     return true;
 }
