@@ -13,7 +13,6 @@ void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}
 void Form1::Check3_Click() {}
 void Form1::Check4_Click() {}
-void Form1::Check5_Click() {}
 void Form1::Check6_Click() {}
 void Form1::Check7_Click() {}
 void Form1::Combo10_Click() {}
@@ -53,7 +52,6 @@ void Form1::datastyv_Click() {}
 void Form1::datatvärk_Click() {}
 void Form1::datevinkelä_Click() {}
 void Form1::datmomin_Click() {}
-void Form1::detalj_Click() {}
 void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
@@ -81,7 +79,6 @@ void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
-void Form1::preint_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
