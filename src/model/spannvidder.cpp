@@ -15,8 +15,9 @@ constexpr double kMaxLength = 900;
 }  // namespace
 
 // The typed line as span lengths, turned into the coordinates of supports
-// 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty when
-// a length is zero or negative or a repetition is not at least 1.
+// 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty, after
+// a message, when a token holds no number, a repetition is not at least 1 or
+// a length is zero or negative.
 std::vector<double> Form1::spannstod(std::string line) {
     std::vector<double> xs;
     double x = 0;
@@ -26,11 +27,20 @@ std::vector<double> Form1::spannstod(std::string line) {
         const std::string token = line.substr(0, blank);
         line = blank == std::string::npos ? "" : LTrim(line.substr(blank));
         const long star = InStr(token, "*");
+        const std::string antal = star > 0 ? Left(token, star - 1) : "1";
+        const std::string langd = star > 0 ? Mid(token, star + 1) : token;
         // A number beyond the range of a double is too long a span, or
         // too many of them, for the checks of stodok.
-        const double count = star > 0 ? Round(ValOr(Left(token, star - 1), HUGE_VAL)) : 1;
-        const double length = ValOr(star > 0 ? Mid(token, star + 1) : token, HUGE_VAL);
-        if (count < 1 || !(length > 0)) return {};
+        const double count = Round(ValOr(antal, HUGE_VAL));
+        const double length = ValOr(langd, HUGE_VAL);
+        if (!harTal(antal) || !harTal(langd) || count < 1) {
+            MsgBox("Fel i in", vbOKOnly);
+            return {};
+        }
+        if (!(length > 0)) {
+            nollfack();
+            return {};
+        }
         // More repetitions than the model can hold are refused by stodok.
         for (double k = 1; k <= count && xs.size() <= kMaxSpans; ++k) xs.push_back(x += length);
     }
@@ -99,12 +109,15 @@ bool Form1::rental(const std::string& cell) {
     return true;
 }
 
+// After a refused entry the input line waits for the next one: under its
+// prompt on an empty drawing, in its band above a drawn beam.
 void Form1::visainlinje() {
+    const bool tom = antfack == 0;
     Text3.setVisible(true);
-    Text3.setTop(100);
-    Text3.setLeft(35);
+    Text3.setTop(tom ? 100 : 0);
+    Text3.setLeft(tom ? 35 : 0);
     Text3.setFocus();
-    Label1.setVisible(true);
+    Label1.setVisible(tom);
 }
 
 void Form1::nyaspv_Click() {

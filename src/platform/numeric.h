@@ -54,6 +54,9 @@ double ValOr(std::string_view s, double otherwise);
 // below the range of a double that sums and products of a calculation stay
 // finite.
 inline constexpr double kLargestInput = 1e15;
+// True when a text starts with a number that Val reads (blanks, an optional
+// sign, then a digit or a point and a digit, or &H / &O).
+bool harTal(std::string_view s);
 
 // Number to text (Str): leading blank for zero or more, minus sign otherwise,
 // no zero before the point, at most 15 significant digits, no trailing zeros.
