@@ -320,11 +320,11 @@ void Form1::filpartial(Filrader& k) {
 // Travelling loads: group 2's and group 1's distances and steps, the free
 // distances, the partial coefficients, and the y moment as a percentage.
 void Form1::filak(Filrader& k) {
-    const double* forsta = &akvanster2;
+    const double* forst = &akvanster2;
     for (double* v : {&akvanster2, &akhoger2, &aksteg2, &akvanster1, &akhoger1, &aksteg1, &akfri21, &akfri12,
                       &akgamma2, &aksida2, &akdyn2, &akmin2, &akgamma1, &aksida1, &akdyn1, &akmin1}) {
         k.tal(*v);
-        if (k.laser() && v == forsta) akande = -1;
+        if (k.laser() && v == forst) akande = -1;
     }
     const double procent = k.varde(akmomy * 50);
     if (k.laser()) akmomy = procent / 50;

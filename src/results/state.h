@@ -1,4 +1,5 @@
 // Variables of the main window owned by the result screen and result queries.
+// Writes the state of: analysis, drawing, loads, model, run, sections, shell, steel
 #pragma once
 
 #include <string>

@@ -70,13 +70,13 @@ void Form1::extrandra(int spann) {
 }
 
 // Every second span from `fran` up to `till` into one list.
-void Form1::varannat(int fran, int till, bool forsta) {
-    for (int s = fran; s <= till; s += 2) forsta ? extrforsta(s) : extrandra(s);
+void Form1::varannat(int fran, int till, bool forst) {
+    for (int s = fran; s <= till; s += 2) forst ? extrforsta(s) : extrandra(s);
 }
 
 // Every second span from `fran` down to the first span.
-void Form1::varannatned(int fran, bool forsta) {
-    for (int s = fran; s >= 1 - vkons; s -= 2) forsta ? extrforsta(s) : extrandra(s);
+void Form1::varannatned(int fran, bool forst) {
+    for (int s = fran; s >= 1 - vkons; s -= 2) forst ? extrforsta(s) : extrandra(s);
 }
 
 // Spans k and k + 1 loaded together in one list, the other spans in turn

@@ -8,16 +8,16 @@
 using namespace vb;
 
 // A refusal: the message, the model reset, and the end of the command.
-bool Form1::vagrakorning(const std::string& text) {
-    MsgBox(text);
+bool Form1::vagrakorning(const std::string& txt) {
+    MsgBox(txt);
     ny_Click();
     nollstalld = -1;
     return false;
 }
 
 // A refusal that leaves the model as it is.
-bool Form1::avbrytkorning(const std::string& text) {
-    MsgBox(text);
+bool Form1::avbrytkorning(const std::string& txt) {
+    MsgBox(txt);
     resgiltig = 0;
     return false;
 }
@@ -374,8 +374,8 @@ void Form1::alternativkontroll() {
         }
 }
 
-bool Form1::harramben(int forsta, int sista) const {
-    for (int i = forsta; i <= sista; ++i)
+bool Form1::harramben(int forst, int sista) const {
+    for (int i = forst; i <= sista; ++i)
         if (stodpost(3, i) != 0) return true;
     return false;
 }
