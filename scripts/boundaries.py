@@ -241,8 +241,9 @@ def main():
     for o in offences:
         print(o)
     if offences:
-        print(f"boundaries: {len(offences)} undeclared or stale; fix the writes or the "
-              f"'// Writes the state of:' line of the folder's state.h")
+        print(f"boundaries: {len(offences)} undeclared or stale; call a procedure of the folder "
+              f"instead, or declare the writes: scripts/boundaries.py --write updates the "
+              f"'// Writes the state of:' line of each state.h")
         return 1
     total = sum(len(v) for v in declared.values())
     print(f"boundaries: {len(known)} folders, {total} declared writes into other folders, all kept")
