@@ -107,7 +107,7 @@ TEST_F(Passerna, TimberUtilisationAndSlope) {
         f.antrestext = 0;
         f.dimandr = 0;
         f.tramax = c.tramax;
-        f.anligg = 1;
+        f.anliggutn = 1;
         f.alumval = c.alumval;
         f.lutcos = std::sqrt(0.75);
         f.lutcos2 = 0.75;
