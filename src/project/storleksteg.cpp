@@ -16,7 +16,7 @@ constexpr std::array<double, 8> kGruppgranser = {1, 25, 49, 73, 82, 83, 99, 116}
 }  // namespace
 
 void Form1::hojdsteg(int t) {
-    for (int i = 0; i <= antstyv - 2; ++i) {
+    for (int i = 0; i <= antstyv - 1; ++i) {
         auto col = [&](int c) -> double& { return styvtab(i, c); };
         switch (static_cast<int>(col(0))) {
             case 11:  // rolled section: the catalogue index
@@ -67,7 +67,7 @@ void Form1::hojdsteg(int t) {
 }
 
 void Form1::breddsteg(int t) {
-    for (int i = 0; i <= antstyv - 2; ++i) {
+    for (int i = 0; i <= antstyv - 1; ++i) {
         auto col = [&](int c) -> double& { return styvtab(i, c); };
         switch (static_cast<int>(col(0))) {
             case 6:

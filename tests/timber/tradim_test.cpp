@@ -237,3 +237,210 @@ TEST_F(Tra, DeflectionOfASlopingBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double-tapered glulam beam, L40 0.2 m wide, 10 m span, 0.5 m at the
+// supports and 1.0 m at midspan (edge slope 0.1), the upper edge sloping,
+// 10 kN/m permanent (11.5 kN/m at gamma 1.15): M = 11.5 x 10^2 / 8 =
+// 143.75 kNm at the apex. Class 1 (L40: k1 0.6).
+// beta = atan 0.1 = 0.0997; k1 = 1 + 1.4 x 0.1 + 5.4 x 0.01 = 1.194;
+// kh = 0.87 (h = 1.0 m); bending MR = 1.0^2 x 0.2 x 18.024 / 0.006 = 600.8
+// kNm: u = 143.75 x 1.194 / 0.87 / 600.8 = 0.328.
+// Tension perpendicular: ft90d = 0.4 x 0.5 / 1.265 = 0.1581 MPa, R90 =
+// 0.2 x 0.1581 / 0.006 = 5.270 kNm, kp = 0.2 x 0.1 = 0.02, kv = (0.01 /
+// 0.2)^0.2 x 1.4 = 0.769: u = 143.75 x 0.02 / 0.769 / 5.270 = 0.709.
+TEST_F(Tra, ApexOfADoubleTaperedBeam) {
+    balk(f, {10});
+    host.dialogs.inputs = {"200", "500 1000 0 5"};
+    panel("L40");
+    host.dialogs.inputs = {"200", "1000 500 5 10"};
+    f.traä_Click();
+    f.Combo29.setText(f.medd(187));
+    linje(1, "0", "10", "0", "1", 10);
+    host.dialogs.messages.clear();
+    f.run_Click();
+    const double ft90d = 0.4 * 0.5 / 1.265, r90 = 0.2 * ft90d / 0.006, kv = std::pow(0.01 / 0.2, 0.2) * 1.4;
+    EXPECT_NEAR(kv, 0.769, 5e-4);
+    EXPECT_NEAR(r90, 5.270, 5e-4);
+    const double tb = 0.1, k1 = 1 + 1.4 * tb + 5.4 * tb * tb;
+    EXPECT_NEAR(k1, 1.194, 1e-9);
+    const double mr = 0.2 * (0.6 * 38 / 1.265) / 0.006;
+    EXPECT_NEAR(mr, 600.8, 0.05);
+    EXPECT_NEAR(143.75 * k1 / 0.87 / mr, 0.328, 5e-4);
+    const double uapex = 143.75 * 0.2 * tb / kv / r90;
+    EXPECT_NEAR(uapex, 0.709, 5e-4);
+    // Only the apex checks reach above the bending values: at p and p + 2.
+    std::vector<int> p;
+    for (int i = 0; i <= f.antdel; ++i)
+        if (-f.utnpkt(i) > 0.5) p.push_back(i);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[1] - p[0], 2);
+    EXPECT_NEAR(p[0], 600, 5);
+    EXPECT_NEAR(storstaUtn(), uapex, 0.005);
+    EXPECT_EQ(antal(" Utnyttjad  71%"), 1);
+    int varierande = 0;
+    for (const auto& m : host.dialogs.messages) varierande += m.text == f.medd(278);
+    EXPECT_EQ(varierande, 1);
+    EXPECT_EQ(f.Check7.value(), 1);
+}
+
+// The buckling factor and the bearing-length factor at the code's points:
+// lambda 0.694 (4 m, 0.1 x 0.3) gives 1; 1.388 (b 0.05) 1.56 - 0.75 x
+// 1.388 = 0.519; 1.542 (b 0.045) 1 / 1.542^2 = 0.420; l = 2w.
+TEST(TraFaktorer, BucklingAndBearingLengthFactors) {
+    const double lambda[] = {0.065 * std::sqrt(0.95 * 4 * 0.3) / 0.1, 0.065 * std::sqrt(0.95 * 4 * 0.3) / 0.05,
+                             0.065 * std::sqrt(0.95 * 4 * 0.3) / 0.045};
+    EXPECT_NEAR(lambda[0], 0.694, 5e-4);
+    EXPECT_NEAR(lambda[1], 1.388, 5e-4);
+    EXPECT_NEAR(lambda[2], 1.542, 5e-4);
+    EXPECT_EQ(trakcrit(lambda[0]), 1);
+    EXPECT_NEAR(trakcrit(lambda[1]), 0.519, 5e-4);
+    EXPECT_NEAR(trakcrit(lambda[2]), 0.420, 5e-4);
+    EXPECT_EQ(trakcrit(0.75), 1);
+    EXPECT_NEAR(trakcrit(1.4), 0.51, 1e-12);
+    EXPECT_EQ(vinkel(0.005), 1.78);
+    EXPECT_NEAR(vinkel(0.05), std::pow(1.5, 0.25), 1e-12);
+    EXPECT_NEAR(vinkel(0.05), 1.1067, 5e-5);
+    EXPECT_EQ(vinkel(0.075), 1);
+}
+
+// Bearing at an inner support: w = 0.05 m each side, R = -20 kN, b = 0.1 m,
+// fc90d = 4 MPa: p = 20 / 2 / 0.05 / 4 / 1000 = 0.05, u = 0.05 / 0.1 /
+// 1.1067 = 0.452 over x = 3.95 .. 4.05; the end supports without a width
+// get the reminder once.
+TEST_F(Tra, BearingAtAnInnerSupport) {
+    balk(f, {4, 4}, 800);
+    for (int i = 0; i <= f.antdel; ++i) {
+        f.styvpkt(i) = 0.1;
+        f.hojdpkt(i) = 0.3;
+        f.utnpkt(i) = 0;
+    }
+    f.stodbred1(1) = 0.05;
+    f.stodreak(1) = -20;
+    f.stodreak(0) = f.stodreak(2) = -5;
+    host.dialogs.messages.clear();
+    f.traanligg(4);
+    f.traanligg(4);
+    const double u = 20.0 / 2 / 0.05 / 4 / 1000 / 0.1 / std::pow(1.5, 0.25);
+    EXPECT_NEAR(u, 0.452, 5e-4);
+    for (double x : {3.95, 4.0, 4.05}) EXPECT_NEAR(utn(x), u, 1e-12) << x;
+    for (double x : {3.94, 4.06, 0.0, 8.0}) EXPECT_EQ(utn(x), 0) << x;
+    EXPECT_NEAR(f.anliggutn, -u, 1e-12);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(343));
+}
+
+// "Rörlig last i brukstadie" on two spans of 4 m: the free load Q psi =
+// 2 x 0.5 = 1 kN/m of share 3 (0.8 Emean) on every second span; the
+// loaded span's midspan deflection is 7 q L^4 / 768 EI (the other span
+// lifts), and each point takes the larger of the two patterns.
+TEST_F(Tra, PatternLoadingKeepsTheMediumTermShare) {
+    balk(f, {4, 4});
+    balk45x220();
+    linje(1, "3", "0", "2", "0.5", 8);
+    f.nedrör.setChecked(true);
+    f.run_Click();
+    const double EI = 0.8 * 10500e3 * 0.045 * std::pow(0.22, 3) / 12;
+    const double y = 7 * 1 * std::pow(4, 4) / (768 * EI);
+    EXPECT_NEAR(f.nedbmax(f.antdel / 4), y, 0.003 * y);
+    EXPECT_NEAR(f.nedbmax(3 * f.antdel / 4), y, 0.003 * y);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel: OK without a section asks for it and records the command
+// word; LVL in climate class "3" is a warning only.
+TEST_F(Tra, PanelOkAsksForTheSection) {
+    host.dialogs.inputs = {"45", "220"};
+    host.dialogs.prompts.clear();
+    panel("K24");
+    EXPECT_EQ(host.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(f.sistakom, "traä");
+    EXPECT_EQ(f.antstyv, 1);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 3), 0.22);
+    EXPECT_FALSE(f.Frame4.visible());
+    // The grade's mean modulus for the analyses outside a load case.
+    EXPECT_DOUBLE_EQ(f.traemod, 10500);
+    EXPECT_NEAR(f.eipkt(300) * f.steg, 10500e3 * 0.045 * std::pow(0.22, 3) / 12, 1e-6);
+
+    // With a section OK asks nothing.
+    host.dialogs.prompts.clear();
+    host.dialogs.messages.clear();
+    panel("LVL (Kerto)", "3");
+    EXPECT_TRUE(host.dialogs.prompts.empty());
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(369));
+    EXPECT_FALSE(f.Frame4.visible());
+    EXPECT_EQ(f.dimval, -1);
+}
+
+// A cantilever given by its length ticks "Ingen vippning" when the panel
+// opens; unticking it, or ticking "Stagad av P-laster", brings it back with
+// the message.
+TEST_F(Tra, CantileverKeepsTheBeamBraced) {
+    f.vkonsl = 1;
+    f.vkons = 0;
+    f.Check6.setValue(1);
+    f.träkval_Click();
+    EXPECT_EQ(f.Check7.value(), 1);
+    EXPECT_EQ(f.Check6.value(), 0);
+    EXPECT_TRUE(f.Frame4.visible());
+    host.dialogs.messages.clear();
+    f.Check7.setValue(0);
+    EXPECT_EQ(f.Check7.value(), 1);
+    f.Check6.setValue(1);
+    EXPECT_EQ(f.Check7.value(), 1);
+    EXPECT_EQ(f.Check6.value(), 0);
+    ASSERT_EQ(host.dialogs.messages.size(), 2u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(313));
+    EXPECT_EQ(host.dialogs.messages[1].text, f.medd(313));
+}
+
+TEST_F(Tra, PanelListsAndToolTips) {
+    f.Combo24.setText(f.medd(189));
+    f.Combo22.setText("L40");
+    f.Combo22_Click();
+    EXPECT_EQ(f.Combo24.text(), f.medd(190));
+    f.Combo22.setText("K24");
+    f.Combo22_Click();
+    EXPECT_EQ(f.Combo24.text(), f.medd(190));
+    const std::pair<const char*, int> tips[] = {{"0", 414}, {"1", 415}, {"2", 416}, {"3", 417}};
+    for (const auto& [k, m] : tips) {
+        f.Combo23.setText(k);
+        f.Combo23_Click();
+        EXPECT_EQ(f.Combo23.toolTip(), f.medd(m)) << k;
+    }
+    f.Combo23_LostFocus();
+    EXPECT_EQ(f.Combo23.toolTip(), "sss");
+}
+
+// Automatic sizing of the beam of the bending test (u 0.954 at 220 mm):
+// one stock size down, 175 mm, fails (4.6 / (0.175^2 x 0.045 x 13.281 /
+// 0.006) = 1.51), so one back up to 220 mm. A beam that still fails after
+// ten sizes up ends with the message.
+TEST_F(Tra, AutomaticSizingStepsTheHeight) {
+    host.dialogs.inputs = {"45", "220"};
+    panel("K24");
+    f.Check7.setValue(1);
+    linje(1, "0", "2", "0", "1", 4);
+    EXPECT_NEAR(4.6 / (0.175 * 0.175 * 0.045 * (0.7 * 24 / 1.265) / 0.006), 1.51, 0.005);
+    host.dialogs.inputs = {"45 o", "220"};
+    f.traä_Click();
+    EXPECT_NEAR(f.styvtab(0, 3), 0.22, 1e-9);
+    EXPECT_EQ(f.autodim, 0);
+    EXPECT_EQ(f.dimandr, 0);
+
+    linje(1, "0", "200", "0", "1", 4);
+    host.dialogs.inputs = {"45 o", "220"};
+    host.dialogs.messages.clear();
+    f.traä_Click();
+    ASSERT_FALSE(host.dialogs.messages.empty());
+    EXPECT_EQ(host.dialogs.messages.back().text, "Programmet har troligen spårat ut");
+    EXPECT_NEAR(f.styvtab(0, 3), 0.22 + 10 * 0.045, 1e-9);
+    EXPECT_EQ(f.autodim, -1);
+}
+
+}  // namespace
