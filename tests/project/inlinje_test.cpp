@@ -220,8 +220,8 @@ TEST(InputLine, PlusAndMinusStepTheSectionSizeStarAndSlashTheWidth) {
         Host h;
         Form1& f = *h.form;
         h.typeLine("5 5");
-        // One segment; the row after the segments is no segment.
-        f.antstyv = 2;
+        // One segment; the row after it is no segment and keeps its values.
+        f.antstyv = 1;
         for (int k = 0; k < 5; ++k) {
             f.styvtab(0, k) = c.before[static_cast<size_t>(k)];
             f.styvtab(1, k) = c.before[static_cast<size_t>(k)];

@@ -112,6 +112,8 @@ TEST_F(Passerna, TimberUtilisationAndSlope) {
         f.lutcos = std::sqrt(0.75);
         f.lutcos2 = 0.75;
         f.msmin(0) = -30;
+        f.Combo22.setText("K24");
+        f.Combo23.setText("0");
         f.traslut();
         ASSERT_EQ(f.antrestext, static_cast<int>(c.rader.size())) << c.tramax;
         for (size_t i = 0; i < c.rader.size(); ++i) EXPECT_EQ(f.restext(static_cast<int>(i)), c.rader[i]);
