@@ -13,4 +13,6 @@ struct ReportState {
 
     int detaljutskr = 0;  // -1 while the detailed print is on
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
+    // -1 while a print waits for the document header of the file panel.
+    int utskrvantar = 0;
 };

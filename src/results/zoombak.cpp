@@ -17,6 +17,7 @@ constexpr double bandbotten = 489;
 }  // namespace
 
 void Form1::zoombak_Click() {
+    markorvarde = 0;
     resultatskalor();
     diagramramar();
     if (pkmod == 0 && akande == 0)

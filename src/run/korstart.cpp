@@ -95,6 +95,7 @@ void Form1::korstartvind() {
     direkt = 0;
     ejflytl = 0;
     ejskjuv = 0;
+    qkmax = 0;
     nkmax1 = 0;
     nkmax2 = 0;
     if (hushojd < slutx) hushojd = slutx;

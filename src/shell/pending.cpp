@@ -74,7 +74,6 @@ void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
-void Form1::preint_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}
