@@ -63,23 +63,11 @@ void Form1::traä_Click() {
 
 // The timber section asked for and the model shown and calculated again.
 void Form1::trasektion() {
-    sistakom = "traä";
-    histspar = -1;
-    angerspar = -1;
-    spar_Click();
-    angerspar = 0;
-    histspar = 0;
-    inltal(5) = 0;
+    angerkopia("traä");
     valdkod = 7;
     breddfraga = -1;
     for (int j = 0; j <= antdel; ++j) sprickpkt(j) = 0;
-    std::string nyckel = " h";
-    profval(nyckel);
-    double full = 0;
-    forbered(full);
-    ritindata(0, 0);
-    resgiltig = 0;
-    if (autokor != 0) run_Click();
+    familjsteg(" h", false);
 }
 
 // Automatic sizing: up while the section fails, else down until it fails

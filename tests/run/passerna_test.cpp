@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -24,10 +25,7 @@ protected:
     // A line-load row over 0..L: group, fixed, free value and psi.
     void linje(int r, const std::string& grupp, const std::string& bunden, const std::string& fri,
                const std::string& psi, double L) {
-        f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
-        const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", vb::Trim(vb::Str(L)), "1", "1"};
-        for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
-        f.nrader1 = std::max(f.nrader1, r);
+        gridlinje(f, r, grupp, bunden, fri, psi, L);
     }
     double ei() const { return f.eipkt(f.antdel / 3) * f.steg; }
 
