@@ -10,7 +10,7 @@ namespace {
 class Utskrift : public ::testing::Test {
 protected:
     void SetUp() override {
-        provbalk(host);
+        provbalk(f, host.dialogs);
         f.run_Click();
         ASSERT_EQ(f.resgiltig, -1);
         host.dialogs.messages.clear();
@@ -61,6 +61,16 @@ TEST_F(Utskrift, WaitsForTheHeaderOnceUnlessABypassHolds) {
         }
     }
     EXPECT_EQ(p.pages, 0);  // every report above is one page
+}
+
+// A blank in the input line repeats the print, which is one more job.
+TEST_F(Utskrift, ABlankInTheInputLineRepeatsThePrint) {
+    f.qflagga = -1;
+    f.preint_Click();
+    ASSERT_EQ(p.documents, 1);
+    EXPECT_EQ(f.sistakom, "print");
+    host.typeLine(" ", false);
+    EXPECT_EQ(p.documents, 2);
 }
 
 // Stale results run the calculation once, before the panel: the print after

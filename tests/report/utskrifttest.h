@@ -11,22 +11,22 @@
 
 #include "support/testhost.h"
 
-inline void provbalk(TestHost& host) {
-    Form1& f = *host.form;
+inline void provbalk(Form1& f, ScriptedDialogs& dialogs) {
     f.lutcos = 1;
     f.jalpkor = 3;  // the run hints are no longer shown
-    host.typeLine("5 5");
+    for (char c : std::string("5 5")) f.Text3.userKey(c);
+    f.Text3.userKey(13);
     f.Combo19.setText("S275J");
     f.Combo18.setText("3");
     f.Combo20.setText(f.medd(190));
     f.Command9_Click();
-    host.dialogs.inputs.push_back("200");
+    dialogs.inputs.push_back("200");
     f.valdkod = 0;
     std::string nyckel = "hea";
     f.profval(nyckel);
-    host.dialogs.inputs.push_back("10");
+    dialogs.inputs.push_back("10");
     f.trap_Click();
-    host.dialogs.inputs.push_back("20 2.5");
+    dialogs.inputs.push_back("20 2.5");
     f.plast_Click();
     f.projnamn = "Projekt A";
     f.littera = "K-01";
