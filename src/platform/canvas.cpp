@@ -142,7 +142,8 @@ void Canvas::print(const std::string& text, bool newline) {
     op.x1 = currentX;
     op.y1 = currentY;
     op.text = text;
-    if (fontInUse() == "Symbol") {
+    const bool symbol = sameText(fontName, "Symbol");
+    if (symbol) {
         op.fontName = "Arial";
         op.text = greek(text);
     }
@@ -151,7 +152,7 @@ void Canvas::print(const std::string& text, bool newline) {
         endLine();
     } else {
         const std::string saved = fontName;
-        if (fontInUse() == "Symbol") fontName = "Arial";
+        if (symbol) fontName = "Arial";
         currentX += textWidth(op.text);
         fontName = saved;
     }

@@ -292,6 +292,7 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
 std::string Form1::ylsuffix(double langd, double y) {
     if (y == 0) return "";
     double kvot = langd / y;
+    if ((kvot > 0 && kvot < nedbgrans) || (kvot < 0 && -kvot < nedbgrans)) dimandr = -1;
     std::string suffix;
     if ((kvot > 0 && kvot < ylgrans) || (kvot < 0 && -kvot < ylgrans)) {
         kvot = CInt(kvot / 10) * 10.0;

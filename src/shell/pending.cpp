@@ -13,7 +13,6 @@ void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}
 void Form1::Check3_Click() {}
 void Form1::Check4_Click() {}
-void Form1::Check5_Click() {}
 void Form1::Combo10_Click() {}
 void Form1::Combo14_Click() {}
 void Form1::Combo15_Click() {}
@@ -46,7 +45,6 @@ void Form1::datastyv_Click() {}
 void Form1::datatvärk_Click() {}
 void Form1::datevinkelä_Click() {}
 void Form1::datmomin_Click() {}
-void Form1::detalj_Click() {}
 void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}

@@ -377,6 +377,13 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     EXPECT_EQ(printer.lastPdf().filename(), "Veltrum 2026-12-12 10.00.00 (2).pdf");
 }
 
+// What a command writes, run in the shell; the command must succeed.
+static std::string utdata(const TestHost& host, const std::string& command) {
+    const std::filesystem::path out = host.drive / "out.txt";
+    EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
+    return fileText(out);
+}
+
 // The print command through the PDF printer: the report of the test beam is
 // one page of one document, with the header, the labels, the date and time,
 // the load values and Mrd = Wpl fyd = 429.5 cm3 x 275 / 1.2 MPa = 98.4 kNm,
@@ -399,11 +406,7 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
     f.preint_Click();
     const std::filesystem::path pdf = printer.lastPdf();
     ASSERT_FALSE(pdf.empty());
-    auto run = [&](const std::string& command) {
-        const std::filesystem::path out = host.drive / "out.txt";
-        EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
-        return fileText(out);
-    };
+    const auto run = [&](const std::string& command) { return utdata(host, command); };
     const std::string info = run("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("\nPages:"), std::string::npos) << info;
     EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 1) << info;
@@ -452,4 +455,35 @@ TEST(QtPrinter, AnEmptyJobWritesNothingAndSaysSo) {
     EXPECT_NE(host.dialogs.messages[0].text.find("Nothing was printed"), std::string::npos);
     for (const auto& e : std::filesystem::directory_iterator(host.files.host("C:\\")))
         EXPECT_NE(e.path().extension(), ".pdf");
+}
+
+// Eleven rows of load combinations: one document of two pages, each with
+// the page header and the time.
+TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f(services);
+    f.Form_Load();
+    f.Text3.setFocus();
+    provbalk(f, host.dialogs);
+    f.run_Click();
+    f.pkmod = -1;
+    f.Grid1.setRows(14);
+    for (int r = 1; r <= 11; ++r) f.Grid1.setCell(r, 1, "1");
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = utdata(host, "pdfinfo '" + pdf + "'");
+    ASSERT_NE(info.find("\nPages:"), std::string::npos) << info;
+    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 2) << info;
+    for (int sida : {1, 2}) {
+        const std::string n = std::to_string(sida);
+        const std::string text = utdata(host, "pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+        EXPECT_NE(text.find("Veltrum 8.0"), std::string::npos) << sida;
+        EXPECT_NE(text.find("Projekt A"), std::string::npos) << sida;
+        EXPECT_NE(text.find("10:00:00"), std::string::npos) << sida;
+    }
 }

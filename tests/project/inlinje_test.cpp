@@ -194,7 +194,7 @@ TEST(InputLine, PlusAndMinusStepTheSectionSizeStarAndSlashTheWidth) {
     } cases[] = {
         {"HEA up", "+", {11, 10, 0, 0, 0}, {11, 11, 0, 0, 0}},
         {"HEB down", "-", {11, 30, 0, 0, 0}, {11, 29, 0, 0, 0}},
-        {"last HEA to first HEB", "+", {11, 24, 0, 0, 0}, {11, 25, 0, 0, 0}},
+        {"last HEA stays in its family", "+", {11, 24, 0, 0, 0}, {11, 24, 0, 0, 0}},
         {"first HEB stays", "-", {11, 25, 0, 0, 0}, {11, 25, 0, 0, 0}},
         {"HEA100 stays", "-", {11, 1, 0, 0, 0}, {11, 1, 0, 0, 0}},
         {"IPE600 stays", "+", {11, 116, 0, 0, 0}, {11, 116, 0, 0, 0}},

@@ -191,6 +191,66 @@ TEST_F(Indatasida, GridMomentsAreDrawnFromTheGridRows) {
     EXPECT_EQ(f.npmom, 1);
 }
 
+// Hinges: an open white ring on the beam line, a line up to 125 and the
+// distance from the support to the left, 6 left of the line; none for a
+// hinge on a support.
+TEST_F(Indatasida, HingesWithTheirDistances) {
+    struct Fall {
+        double x;
+        const char* avstand;  // "" for none
+    };
+    for (const Fall& c : {Fall{7, " 2"}, Fall{5.01, " .01"}, Fall{5, ""}}) {
+        f.ledpost(0, 0) = c.x;
+        f.ledpost(1, 0) = 0;
+        f.antled = 1;
+        sida();
+        const double x = 24 + 60 * c.x;
+        const vb::DrawOp* ring = nullptr;
+        for (const vb::DrawOp& o : p.ops)
+            if (o.kind == vb::DrawOp::Circle && o.radius == 2) ring = &o;
+        ASSERT_NE(ring, nullptr) << c.x;
+        EXPECT_NEAR(ring->x1, x, 1e-9);
+        EXPECT_EQ(ring->y1, 143);
+        EXPECT_EQ(ring->fill, vb::QBColor(15));
+        EXPECT_EQ(p.fillStyle, 1);
+        bool streck = false;
+        for (const vb::DrawOp& o : p.ops)
+            streck |= o.kind == vb::DrawOp::Line && std::abs(o.x1 - x) < 1e-9 && o.y1 == 141 && o.y2 == 125;
+        EXPECT_TRUE(streck) << c.x;
+        if (c.avstand[0] == 0) {
+            EXPECT_EQ(text(p, " 0"), nullptr);
+            continue;
+        }
+        const vb::DrawOp* d = text(p, c.avstand);
+        ASSERT_NE(d, nullptr) << c.x;
+        EXPECT_NEAR(d->x1, x - 4.0 * vb::Len(c.avstand) - 6, 1e-9);
+        EXPECT_EQ(d->y1, 119);
+    }
+}
+
+// A module line at 2 m (x 144): its label in bold centred at 81.5 over a
+// bubble of radius 7, the dashed reference line, the distance 12 over the
+// dimension at y 102.
+TEST_F(Indatasida, ModuleLines) {
+    f.antmod = 1;
+    f.modx(0) = 2;
+    f.modtext(0) = "A";
+    sida();
+    const vb::DrawOp* t = text(p, "A");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x1, 144 - 2);
+    EXPECT_EQ(t->y1, 81.5);
+    EXPECT_TRUE(t->bold);
+    bool bubbla = false;
+    for (const vb::DrawOp& o : p.ops) bubbla |= o.kind == vb::DrawOp::Circle && o.x1 == 144 && o.y1 == 84 && o.radius == 7;
+    EXPECT_TRUE(bubbla);
+    EXPECT_TRUE(linje(144, 113, 144, 128));
+    const vb::DrawOp* d = text(p, " 2");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->x1, 144 - 8 - 3);
+    EXPECT_EQ(d->y1, 90);
+}
+
 // Wind 24 m/s in terrain II, qk 0.456 kN/m2: rounded to .46 and kept.
 TEST_F(Indatasida, TheWindLineRoundsQk) {
     f.ejskjuv = -1;
