@@ -158,7 +158,6 @@ void Form1::ångra_Click() {
     Text3.move(0, 0, Text3.width(), Text3.height());
     Label1.setVisible(false);
     Label2.setVisible(false);
-    Command1.setVisible(true);
     antbenl = 0;
     Angerkopia k = std::move(angerkopior.back());
     angerkopior.pop_back();

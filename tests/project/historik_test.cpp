@@ -136,6 +136,9 @@ TEST(Histories, UndoCopiesAndTheUndoMenuItem) {
     EXPECT_FALSE(h.files.exists(kSenaste + "sst.vtb"));
     f.ångra_Click();
     EXPECT_FALSE(f.ångra.visible());
+    // The file panel's button shows only with its panel, never alone.
+    EXPECT_FALSE(f.File1.visible());
+    EXPECT_FALSE(f.Command1.visible());
 }
 
 }  // namespace
