@@ -442,3 +442,126 @@ TEST_F(Tra, AutomaticSizingStepsTheHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Braced at the point loads with none in the grid: the span is one segment
+// of L = 4 m without the factor 0.95: lambda = 0.065 sqrt(4 x 0.22) / 0.045
+// = 1.3558, kcrit = 1.56 - 0.75 lambda = 0.5431, u = 4.6 / (0.5431 x
+// 4.8206) = 1.757.
+TEST_F(Tra, BracedAtThePointLoads) {
+    balk45x220("K24", 0);
+    f.Check6.setValue(1);
+    linje(1, "0", "2", "0", "1", 4);
+    f.run_Click();
+    const double lambda = 0.065 * std::sqrt(4 * 0.22) / 0.045;
+    EXPECT_NEAR(lambda, 1.3558, 1e-4);
+    const double mr = 0.22 * 0.22 * 0.045 * (0.7 * 24 / 1.265) / 0.006;
+    EXPECT_NEAR(storstaUtn(), 4.6 / ((1.56 - 0.75 * lambda) * mr), 0.002);
+    EXPECT_EQ(antal(" Stagad vid P-laster Vippning dimensionerande"), 1);
+    EXPECT_EQ(f.vippdim, -1);
+}
+
+// The modulus of a load case: E05d of the class of the case (wind 3, the
+// second run of a variable group 2, otherwise 1).
+TEST_F(Tra, CaseModulusByLoadDuration) {
+    f.Combo21.setText("2");
+    f.Combo22.setText("L40");
+    f.Combo23.setText("1");
+    f.Combo24.setText("ja");
+    const double e05d = 10400 / 1.1 / 1.15;
+    const struct {
+        double grupp;
+        const char* variant;
+        double e;
+    } fall[] = {{7, "b", 0.85 * e05d}, {3, "b", 0.75 * e05d}, {3, "a", 0.6 * e05d}, {0, "a", 0.6 * e05d}};
+    for (const auto& c : fall) {
+        f.aktgrupp = c.grupp;
+        f.lasttid = c.variant;
+        double mode = -1;
+        f.tradim(mode);
+        EXPECT_NEAR(f.traemod, c.e, 1e-9) << c.grupp << c.variant;
+        EXPECT_EQ(mode, -1);
+    }
+}
+
+// A beam tapering at 0.1 (0.2 m to 0.6 m over 4 m), 0.1 m wide, K24, a
+// design moment of 10 kNm, the lower edge sloping and the moment positive:
+// the sloped edge is in tension. With a hinge at 1 m the edge is taken as
+// straight only within two point spacings of it: at the hinge u = M / MR;
+// elsewhere u = M (1 + 3.7 s^2) / MR / k_t with
+// k_t = (cos^4 a + (fmd/fvd)^2 sin^2 a cos^2 a + (fmd/ft90d)^2 sin^4 a)^-1/2.
+TEST_F(Tra, SlopedEdgeAwayFromAHinge) {
+    balk(f, {4}, 400);
+    f.forstapkt = 0;
+    f.sistapkt = 400;
+    for (int i = 0; i <= 400; ++i) {
+        f.hojdpkt(i) = 0.2 + 0.001 * i;
+        f.styvpkt(i) = 0.1;
+        f.tramom(i) = 10;
+        f.moment(i) = 10;
+        f.utnpkt(i) = 0;
+    }
+    f.antled = 1;
+    f.ledpost(0, 0) = 1;
+    f.Combo21.setText("2");
+    f.Combo22.setText("K24");
+    f.Combo23.setText("1");
+    f.Combo24.setText("ja");
+    f.Combo29.setText(f.medd(280));
+    f.tramaterial(false);
+    f.aktgrupp = 0;
+    f.lasttid = "a";
+    host.dialogs.messages.clear();
+    f.trabojning(1, 399, f.traklassval());
+    const double fmd = 0.7 * 24 / 1.265, fvd = 0.6 * 3 / 1.265, ft90d = 0.4 * 0.5 / 1.265;
+    const double s = 0.1, a = std::atan(s), c = std::cos(a), sn = std::sin(a);
+    const double kt = 1 / std::sqrt(std::pow(c, 4) + std::pow(fmd / fvd, 2) * sn * sn * c * c +
+                                    std::pow(fmd / ft90d, 2) * std::pow(sn, 4));
+    auto mr = [&](int i) { return std::pow(0.2 + 0.001 * i, 2) * 0.1 * fmd / 0.006; };
+    EXPECT_NEAR(-f.utnpkt(100), 10 / mr(100), 1e-9);
+    EXPECT_NEAR(-f.utnpkt(102), 10 / mr(102), 1e-9);
+    for (int i : {103, 300})
+        EXPECT_NEAR(-f.utnpkt(i), 10 * (1 + 3.7 * s * s) / mr(i) / kt, 1e-6 * 10 / mr(i)) << i;
+    // The tension-side notice, once (atan 0.1 = 0.0997 rad > 5 degrees).
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(376));
+}
+
+// A span whose section changes at one point while the lateral-torsional
+// check is asked for: the check is left out with the message, and bearing
+// and shear still give the call its utilisation (never the 3 it was called
+// with).
+TEST_F(Tra, VaryingSpanSkipsOnlyTheLateralTorsionalCheck) {
+    balk(f, {4}, 400);
+    f.forstapkt = 0;
+    f.sistapkt = 400;
+    for (int i = 0; i <= 400; ++i) {
+        f.hojdpkt(i) = 0.22;
+        f.styvpkt(i) = 0.045;
+        f.tramom(i) = 0;
+        f.tratvar(i) = 2;
+        f.utnpkt(i) = 0;
+    }
+    f.hojdpkt(100) = 0.2201;
+    f.tystlage = -1;
+    f.Combo21.setText("2");
+    f.Combo22.setText("K24");
+    f.Combo23.setText("1");
+    f.Combo24.setText("ja");
+    f.tramaterial(false);
+    f.Check6.setValue(0);
+    f.Check7.setValue(0);
+    host.dialogs.messages.clear();
+    for (int k = 0; k < 2; ++k) {
+        double x = 3;
+        f.trafallkoll(x);
+        const double fvd = 0.6 * 3 / 1.265;
+        EXPECT_NEAR(x, 2 / (0.045 * 0.22 * fvd * 666), 1e-9);
+    }
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text.rfind(f.medd(379), 0), 0u);
+    EXPECT_EQ(f.vippdim, 0);
+}
+
+}  // namespace
