@@ -73,7 +73,7 @@ void Form1::trafallkoll(double& x) {
 // hinge, where the height line is not the beam's shape.
 bool Form1::vidled(int i) const {
     for (int r = 0; r < antled; ++r)
-        if (std::abs(i * steg - ledpost(0, r)) <= 2 * steg) return true;
+        if (std::abs(i - CInt(ledpost(0, r) / steg)) <= 2) return true;
     return false;
 }
 

@@ -447,15 +447,15 @@ namespace {
 
 // Braced at the point loads with none in the grid: the span is one segment
 // of L = 4 m without the factor 0.95: lambda = 0.065 sqrt(4 x 0.22) / 0.045
-// = 1.3558, kcrit = 1.56 - 0.75 lambda = 0.5431, u = 4.6 / (0.5431 x
-// 4.8206) = 1.757.
+// = 1.3550, kcrit = 1.56 - 0.75 lambda = 0.5437, u = 4.6 / (0.5437 x
+// 4.8206) = 1.755.
 TEST_F(Tra, BracedAtThePointLoads) {
     balk45x220("K24", 0);
     f.Check6.setValue(1);
     linje(1, "0", "2", "0", "1", 4);
     f.run_Click();
     const double lambda = 0.065 * std::sqrt(4 * 0.22) / 0.045;
-    EXPECT_NEAR(lambda, 1.3558, 1e-4);
+    EXPECT_NEAR(lambda, 1.3550, 1e-4);
     const double mr = 0.22 * 0.22 * 0.045 * (0.7 * 24 / 1.265) / 0.006;
     EXPECT_NEAR(storstaUtn(), 4.6 / ((1.56 - 0.75 * lambda) * mr), 0.002);
     EXPECT_EQ(antal(" Stagad vid P-laster Vippning dimensionerande"), 1);
