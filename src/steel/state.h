@@ -23,7 +23,7 @@ struct Stalutvarden {
     double ea = 0, eb = 0, ec = 0, ef = 0, eg = 0, eh = 0, ei = 0, beta = 0;
     double lambda = 0, phi = 0, omega = 0, omegax = 0;
     double etay = 0, etaz = 0;
-    double alfay = 0, itrog = 0, tvyta = 0, snittarea = 0;
+    double alfay = 0, itrog = 0, tvyta = 0;
     double e251a = 0, e251b = 0, e251c = 0, e252c = 0, e253a = 0, e253b = 0;
     double mb = 0;                        // lateral-torsional buckling resistance shown (kNm)
 };
