@@ -198,7 +198,7 @@ void Form1::tranedb(double mode) {
 // The free loads of the medium-term share on every second span, then on the
 // others; each point takes the larger of the two deflections.
 void Form1::tramonster() {
-    std::vector<double> forsta(static_cast<size_t>(antdel) + 1);
+    std::vector<double> monster1(static_cast<size_t>(antdel) + 1);
     for (int m = 0; m < 2; ++m) {
         extrnoll();
         varannat(1 - vkons + m, antfack + hkons, true);
@@ -208,9 +208,9 @@ void Form1::tramonster() {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
             const double y = nedb(i);
             if (m == 0)
-                forsta[static_cast<size_t>(i)] = y;
+                monster1[static_cast<size_t>(i)] = y;
             else
-                nedbmax(i) += std::abs(y) > std::abs(forsta[static_cast<size_t>(i)]) ? y : forsta[static_cast<size_t>(i)];
+                nedbmax(i) += std::abs(y) > std::abs(monster1[static_cast<size_t>(i)]) ? y : monster1[static_cast<size_t>(i)];
         }
     }
 }

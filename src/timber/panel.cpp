@@ -77,11 +77,11 @@ void Form1::trastorlek() {
     spar_Click();
     histspar = 0;
     run_Click();
-    int steg = 0;
+    int antal = 0;
     auto stega = [&](int tecken) {
         int t = tecken;
         Text3_KeyPress(t);
-        if (++steg == 10) {
+        if (++antal == 10) {
             MsgBox("Programmet har troligen spårat ut");
             return false;
         }
