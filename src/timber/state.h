@@ -1,5 +1,5 @@
 // Variables of the main window owned by timber design.
-// Writes the state of: none
+// Writes the state of: analysis, concrete/design, concrete/input, loads, results, run, sections, shell, steel
 #pragma once
 
 #include <array>
