@@ -58,7 +58,7 @@ void Form1::korstartvarden() {
 
 void Form1::korstartstod() {
     ejnkmax = 0;
-    if (flytl.checked() && flytspärr != 0) flytl.setChecked(false);
+    if (flytl.checked() && ejgrans != 0) flytl.setChecked(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
     for (int i = 0; i <= antdel; ++i) {
         vrd(i) = 0;

@@ -49,10 +49,8 @@ void Form1::Dir1_Change() {}
 void Form1::Dir1_KeyPress(int&) {}
 void Form1::Drive1_Change() {}
 void Form1::Drive1_KeyPress(int&) {}
-void Form1::egesväng_Click() {}
 void Form1::File1_DblClick() {}
 void Form1::File1_KeyPress(int&) {}
-void Form1::flytl_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
 void Form1::Grid3_DblClick() {}
@@ -74,7 +72,6 @@ void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
-void Form1::skjuv_Click() {}
 void Form1::sparsom_Click() {}
 void Form1::sprickor_Click() {}
 void Form1::stort_Click() {}
