@@ -63,6 +63,11 @@ public:
     std::filesystem::path host(const std::string& oldPath) const { return files.host(oldPath); }
     void writeFile(const std::string& oldPath, const std::vector<std::string>& lines);
 
+    // The undo copies of the history folder: how many there are, and copy
+    // nr (0 the newest) read into a window of its own.
+    size_t undoCopies() const;
+    std::unique_ptr<TestHost> undoCopy(int nr = 0) const;
+
     std::filesystem::path drive;
     ScriptedDialogs dialogs;
     vb::RecordingCanvas window, printer;
