@@ -24,6 +24,7 @@ constexpr double styvInspanning = 1.1e-09;
 }  // namespace
 
 void Form1::kraftmet() {
+    markorvarde = 0;
     if (!lastuppstallning()) flexlosning();
     step([&] { fristat2(punktq, moment, tvarkr); });
     losningsslut();

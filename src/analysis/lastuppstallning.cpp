@@ -218,6 +218,7 @@ void Form1::uppVindlaster() {
         const double z = std::max(stodhojd + p * steg, vindzmin);
         const double l = std::log(Div(z, vindz0));
         w = Finite(vindtryck / 1000.0 * l * l);
+        qkmax = std::max(qkmax, w);
         return w;
     };
     for (int r = 0; r <= ntrapls - 1; ++r) {

@@ -80,6 +80,8 @@ struct AnalysisState {
     // Analysis options: shear deformations on, natural-frequency mode.
     int skjuvval = 0;
     int egensvang = 0;
+    // The largest characteristic wind pressure qk (kN/m2) of the wind loads.
+    double qkmax = 0;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
     int inflmod = 0;

@@ -3,28 +3,35 @@
 #include <cmath>
 #include <numbers>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace app {
 
-QFont measuringFont(const std::string& fontName, bool bold) {
+QFont measuringFont(const std::string& fontName, bool bold, bool italic) {
     QFont f(QString::fromStdString(fontName));
-    f.setStyleHint(QFont::SansSerif);
+    f.setStyleHint(vb::serifName(fontName) ? QFont::Serif : QFont::SansSerif);
     f.setPixelSize(static_cast<int>(kMeasuringPixels));
     f.setBold(bold);
+    f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-double textWidthPixels(const std::string& fontName, bool bold, double pixels, const std::string& text) {
-    const QFontMetricsF m(measuringFont(fontName, bold));
+std::string fontFace(const std::string& fontName) {
+    return QFontInfo(measuringFont(fontName, false)).family().toStdString();
+}
+
+double textWidthPixels(const std::string& fontName, bool bold, bool italic, double pixels, const std::string& text) {
+    const QFontMetricsF m(measuringFont(fontName, bold, italic));
     return m.horizontalAdvance(QString::fromStdString(text)) * pixels / kMeasuringPixels;
 }
 
-double textHeightPixels(const std::string& fontName, bool bold, double pixels) {
-    const QFontMetricsF m(measuringFont(fontName, bold));
+double textHeightPixels(const std::string& fontName, bool bold, bool italic, double pixels) {
+    const QFontMetricsF m(measuringFont(fontName, bold, italic));
     return m.height() * pixels / kMeasuringPixels;
 }
 
@@ -95,7 +102,7 @@ void paintCircle(QPainter& p, const vb::DrawOp& op, const Mapper& map) {
 void paintText(QPainter& p, const vb::DrawOp& op, const Mapper& map, const DeviceFrame& frame) {
     const double pixels = op.fontSize * frame.pixelsPerPoint;
     if (pixels <= 0) return;
-    const QFont f = measuringFont(op.fontName, op.bold);
+    const QFont f = measuringFont(op.fontName, op.bold, op.italic);
     const QFontMetricsF m(f);
     const double k = pixels / kMeasuringPixels;
     p.save();
@@ -143,6 +150,14 @@ void paintOps(QPainter& p, const std::vector<vb::DrawOp>& ops, const DeviceFrame
         case vb::DrawOp::Text:
             paintText(p, op, map, frame);
             break;
+        case vb::DrawOp::Image: {
+            QImage image;
+            if (op.picture &&
+                image.loadFromData(reinterpret_cast<const uchar*>(op.picture->data()),
+                                   static_cast<qsizetype>(op.picture->size())))
+                p.drawImage(QRectF(map(op.x1, op.y1), map(op.x2, op.y2)).normalized(), image);
+            break;
+        }
         }
     }
 }

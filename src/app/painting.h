@@ -27,12 +27,14 @@ void paintOps(QPainter& p, const std::vector<vb::DrawOp>& ops, const DeviceFrame
 
 // Width and height in pixels of a text in a font `pixels` high, in exact
 // proportion to the size, as the painted text is.
-double textWidthPixels(const std::string& fontName, bool bold, double pixels, const std::string& text);
-double textHeightPixels(const std::string& fontName, bool bold, double pixels);
+double textWidthPixels(const std::string& fontName, bool bold, bool italic, double pixels, const std::string& text);
+double textHeightPixels(const std::string& fontName, bool bold, bool italic, double pixels);
 
 // The font of a drawing operation at the measuring size (100 pixels); the
 // painter scales it to the size wanted.
-QFont measuringFont(const std::string& fontName, bool bold);
+QFont measuringFont(const std::string& fontName, bool bold, bool italic = false);
+// The family that serves a font name.
+std::string fontFace(const std::string& fontName);
 inline constexpr double kMeasuringPixels = 100;
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,12 +28,12 @@ WindowCanvas::WindowCanvas() {
 }
 
 double WindowCanvas::textWidth(const std::string& text) const {
-    const double px = textWidthPixels(fontName, fontBold, fontSize * kRefPixelsPerPoint, text);
+    const double px = textWidthPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint, text);
     return px * scaleWidth() / (kUserWidth * kRefPixelsPerUnit);
 }
 
 double WindowCanvas::textHeight(const std::string&) const {
-    const double px = textHeightPixels(fontName, fontBold, fontSize * kRefPixelsPerPoint);
+    const double px = textHeightPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint);
     return px * scaleHeight() / (kUserHeight * kRefPixelsPerUnit);
 }
 
@@ -40,6 +41,8 @@ void WindowCanvas::draw(const vb::DrawOp& op) {
     ops_.push_back(op);
     if (onChanged) onChanged();
 }
+
+std::string WindowCanvas::face(const std::string& name) const { return fontFace(name); }
 
 void WindowCanvas::clear() {
     ops_.clear();
@@ -68,12 +71,12 @@ PrinterCanvas::PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& 
 }
 
 double PrinterCanvas::textWidth(const std::string& text) const {
-    const double pt = textWidthPixels(fontName, fontBold, fontSize, text);
+    const double pt = textWidthPixels(fontName, fontBold, fontItalic, fontSize, text);
     return pt * scaleWidth() / paintSizePoints().width();
 }
 
 double PrinterCanvas::textHeight(const std::string&) const {
-    const double pt = textHeightPixels(fontName, fontBold, fontSize);
+    const double pt = textHeightPixels(fontName, fontBold, fontItalic, fontSize);
     return pt * scaleHeight() / paintSizePoints().height();
 }
 
@@ -81,10 +84,13 @@ void PrinterCanvas::draw(const vb::DrawOp& op) { pages_.back().push_back(op); }
 
 void PrinterCanvas::clear() { pages_.back().clear(); }
 
-void PrinterCanvas::newPage() {
-    pages_.emplace_back();
-    currentX = scaleLeft();
-    currentY = scaleTop();
+void PrinterCanvas::pageBreak() { pages_.emplace_back(); }
+
+std::string PrinterCanvas::face(const std::string& name) const { return fontFace(name); }
+
+bool PrinterCanvas::decodes(const std::string& bytes) const {
+    QImage image;
+    return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 namespace {
@@ -103,14 +109,15 @@ void render(QPrinter& printer, QPainter& p, const std::vector<std::vector<vb::Dr
 
 }  // namespace
 
-void PrinterCanvas::endDoc() {
+void PrinterCanvas::documentEnd() {
     std::vector<std::vector<vb::DrawOp>> pages;
     pages.swap(pages_);
     pages_.emplace_back();
-    currentX = scaleLeft();
-    currentY = scaleTop();
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
-    if (pages.empty()) return;
+    if (pages.empty()) {
+        dialogs_.msgBox("Ingenting skrevs ut.\nNothing was printed.", vb::vbOKOnly | vb::vbInformation, "");
+        return;
+    }
 
     if (askForPrinter_ && !QPrinterInfo::availablePrinters().isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
@@ -119,11 +126,15 @@ void PrinterCanvas::endDoc() {
         QPrintDialog dialog(&printer);
         if (dialog.exec() == QDialog::Accepted) {
             QPainter p;
-            if (p.begin(&printer)) {
-                render(printer, p, pages);
-                p.end();
+            if (!p.begin(&printer)) {
+                dialogs_.msgBox("Skrivaren kunde inte öppnas; utskriften avbröts.\nThe printer could not be opened; "
+                                "the printout was abandoned.",
+                                vb::vbOKOnly | vb::vbExclamation, "");
                 return;
             }
+            render(printer, p, pages);
+            p.end();
+            return;
         }
     }
     writePdf(pages);

@@ -32,6 +32,7 @@ public:
 protected:
     void draw(const vb::DrawOp& op) override;
     void clear() override;
+    std::string face(const std::string& name) const override;
 
 private:
     std::vector<vb::DrawOp> ops_;
@@ -46,8 +47,6 @@ public:
 
     double textWidth(const std::string& text) const override;
     double textHeight(const std::string& text) const override;
-    void newPage() override;
-    void endDoc() override;
 
     // The PDF file the last document went to, or empty.
     const std::filesystem::path& lastPdf() const { return lastPdf_; }
@@ -55,6 +54,10 @@ public:
 protected:
     void draw(const vb::DrawOp& op) override;
     void clear() override;
+    void pageBreak() override;
+    void documentEnd() override;
+    std::string face(const std::string& name) const override;
+    bool decodes(const std::string& bytes) const override;
 
 private:
     std::filesystem::path pdfPath() const;

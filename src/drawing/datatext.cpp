@@ -28,7 +28,7 @@ void Form1::ritdatatext(Canvas& c) {
                 const std::string& t = texter(i);
                 c.print(t, false);
                 if (c.currentX > 525 && !utanRadbyte(t)) {
-                    ritning::radslut(c);
+                    c.endLine();
                     radantal += 1;
                 }
             });
@@ -49,20 +49,20 @@ void Form1::ritdatatext(Canvas& c) {
     if (cellplast != 0) {
         c.print(medd(33), false);
         for (int i = 1; i <= 9; ++i)
-            if (spfack(i) != 0) c.print(ritning::tal(i + vkons), false);
+            if (spfack(i) != 0) c.print(PrintStr(i + vkons), false);
     }
     if (cellplt != 0) {
         c.print(" Cellplast t=", false);
-        c.print(ritning::tal(cellplt * 1000), false);
+        c.print(PrintStr(cellplt * 1000), false);
         c.print(" i fält", false);
         for (int i = 1; i <= 9; ++i)
-            if (cellfack(i) != 0) c.print(ritning::tal(i + vkons), false);
+            if (cellfack(i) != 0) c.print(PrintStr(i + vkons), false);
     }
     if (rostfritt != 0) c.print(emodalu == 70000000 ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2");
     if (trpflagga != 0) {
-        ritning::radslut(c);
+        c.endLine();
         c.print(medd(16), false);
-        c.print(ritning::tal(sakklass), false);
+        c.print(PrintStr(sakklass), false);
         if (bredned != 0) c.print(medd(188), false);
         else if (trpsmal != 0) c.print(medd(29), false);
     }
@@ -82,7 +82,7 @@ void Form1::ritdatatext(Canvas& c) {
         c.print(luttext, false);
         c.print(luttext2);
     }
-    ritning::radslut(c);
+    c.endLine();
 }
 
 // The values of the lateral-torsional and buckling checks and the lines of
@@ -93,7 +93,7 @@ void Form1::ritdetaljer(Canvas& c) {
     const int n = btgalt != 0 ? 2 : 12;
     auto bryt = [&](bool villkor) {
         if (!villkor) return;
-        ritning::radslut(c);
+        c.endLine();
         radantal += 1;
     };
     if (antvipptext > 0) {
@@ -106,7 +106,7 @@ void Form1::ritdetaljer(Canvas& c) {
                         c.print(vipptext(j * (n + 1) + k), false);
                         bryt(c.currentX > 575);
                     });
-                ritning::radslut(c);
+                c.endLine();
             }
         });
     }
@@ -117,7 +117,7 @@ void Form1::ritdetaljer(Canvas& c) {
                 c.print(knacktext(i), false);
                 bryt(c.currentX > 575 || i == 11);
             });
-        ritning::radslut(c);
+        c.endLine();
     }
     if (direkt != 0 && stalsegm != 0) {
         c.currentY = 300;

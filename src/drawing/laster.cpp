@@ -31,75 +31,105 @@ std::string Form1::avstandstext(double x, bool klampad) const {
     int k = antfack - 1;
     while (stodx(k) > xk) --k;
     const double r = k == 0 ? vkonsl : stodx(k);
-    return Str(Round(100 * ((klampad ? xk : x) - r)) / 100);
+    const double d = (klampad ? xk : x) - r;
+    // Hundredths as a 16-bit integer; a distance too long for that unrounded.
+    return std::fabs(100 * d) < 32767.5 ? Str(Round(100 * d) / 100) : Str(d);
 }
 
-void Form1::ritpunktlaster(Canvas& c) {
-    if (Grid1.visible() || Grid2.visible()) return;
-    // From the load grids only their position markers are drawn.
-    const int slut = pkmod != 0 ? nmarkor : nplast;
+Form1::Lastrader Form1::lastrader(bool papper) const {
+    if (!papper) return {ylyft, 132, 118, 106, 0};
+    const bool plott = rittr.checked() && ntrap > 0;
+    return {ylyft, plott ? 110.0 : 130.0, plott ? 99.0 : 119.0, plott ? 89.0 : 109.0, plott ? 1 : 0};
+}
+
+// The window and the printed input page draw the point loads alike; on paper
+// in black, the travelling groups 30 and 36 units higher, all rows of the
+// load grids' cases with their arrows, the texts on lines of their own.
+void Form1::ritpunktlaster(Canvas& c, bool papper) {
+    if (!papper && (Grid1.visible() || Grid2.visible())) return;
+    const Lastrader r = lastrader(papper);
+    // From the load grids the window draws only their position markers.
+    const int slut = pkmod != 0 && !papper ? nmarkor : nplast;
     for (int i = nplastg2 + 1; i <= slut - 1; ++i) {
         step([&] {
             const Grupp g = grupp(i, nplastg1);
-            if (i < 0) plastl(i, 0) = g.lyft;
+            if (i < 0) plastl(i, 0) = papper && i <= nplastg1 ? -36 : g.lyft;
             const double p = plastl(i, 1), x = plastl(i, 2);
+            if (papper) yrit = r.pil + plastl(i, 0) + r.l;
+            if (std::fabs(p) <= 0.000001) return;
             const double xw = xfonster(x);
-            const bool rita = pkmod != 0 ? std::fabs(p) == 0.00001 && (xw > 24 || vkonsl > 0)
-                                         : std::fabs(p) > 0.000001;
-            if (!rita) return;
-            if (plastl(i, 0) < -80 || plastl(i, 0) > 40) plastl(i, 0) = 0;
+            if (papper ? pkmod != 0 && vkonsl == 0 && xw <= 24
+                       : pkmod != 0 && !(std::fabs(p) == 0.00001 && (xw > 24 || vkonsl > 0)))
+                return;
+            if (!papper && (plastl(i, 0) < -80 || plastl(i, 0) > 40)) plastl(i, 0) = 0;
             const double lyft = plastl(i, 0);
-            const double y0 = 132 + lyft + ylyft;
-            c.foreColor = QBColor(g.farg);
+            const double y0 = r.pil + lyft + r.l;
+            if (!papper) c.foreColor = QBColor(g.farg);
 
             const std::string avstand = avstandstext(x, false);
-            if (Val(avstand) > 0.001) {
-                ritning::matt(c, xw, y0, avstand, y0 - 14, 3);
+            if (Val(avstand) > (papper ? 0.01 : 0.001)) {
+                ritning::matt(c, xw, y0, avstand, r.avstand + lyft + r.l, papper ? 4 : 3, -1, papper);
                 if (Check4.value() != 0 || Check6.value() != 0) {
-                    c.currentY -= 15;
+                    const double upp = papper ? 28 : 15;
+                    c.currentY -= upp;
                     c.currentX = xw - 11;
-                    c.print(medd(403), false);
-                    c.currentY += 15;
+                    c.print(medd(403), papper);
+                    c.currentY += upp;
                 }
             }
 
             std::string varde;
-            if (std::fabs(p) < 320 && std::fabs(p) > 0.001) varde = ritning::tal(std::fabs(CInt(100 * p)) / 100.0);
-            else if (p != 0.001) varde = ritning::tal(p);
-            if (pkmod == 0 && !varde.empty() && Trim(varde) != "0") {
+            const double R = Round(100 * p) / 100;
+            if (papper) {
+                if (std::fabs(p) > 0.01 && std::fabs(p) < 320) varde = Str(std::fabs(R));
+                else if (p != 0.001) varde = Str(p);
+            } else if (std::fabs(p) < 320 && std::fabs(p) > 0.001) {
+                varde = PrintStr(std::fabs(CInt(100 * p)) / 100.0);
+            } else if (p != 0.001) {
+                varde = PrintStr(p);
+            }
+            if (pkmod == 0 && !varde.empty() && (papper || Trim(varde) != "0")) {
+                // On paper the value is placed by its width in regular type.
+                if (papper) c.currentX = xw - c.textWidth(varde) + 2;
                 c.fontBold = true;
-                c.currentX = xw - c.textWidth(varde) + 2;
-                c.currentY = 106 + lyft + ylyft;
-                c.print(varde, false);
+                if (!papper) c.currentX = xw - c.textWidth(varde) + 2;
+                c.currentY = r.varde + lyft + r.l;
+                c.print(varde, papper);
                 c.fontBold = false;
             }
 
-            c.line(xw, y0 + 9, xw, y0 - 12);
+            // The arrow: on paper its head touches the beam line.
+            const double nere = papper ? 13 : 9, uppe = papper ? 10 : 12;
+            c.line(xw, y0 + nere, xw, y0 - uppe);
+            const double hb = papper ? 5 : 6;
             if (p > 0) {
-                c.line(xw, y0 + 11, xw + 6, y0 + 5);
-                c.line(xw, y0 + 11, xw - 6, y0 + 5);
+                const double spets = papper ? y0 + 13 : y0 + 11;
+                c.line(xw, spets, xw + hb, spets - hb);
+                c.line(xw, spets, xw - hb, spets - hb);
             } else {
-                c.line(xw, y0 - 12, xw + 6, y0 - 6);
-                c.line(xw, y0 - 12, xw - 6, y0 - 6);
+                c.line(xw, y0 - uppe, xw + hb, y0 - uppe + hb);
+                c.line(xw, y0 - uppe, xw - hb, y0 - uppe + hb);
             }
         });
         c.foreColor = QBColor(0);
     }
 }
 
-void Form1::ritmoduler(Canvas& c) {
+void Form1::ritmoduler(Canvas& c, bool papper) {
+    const double l = papper ? ylyft : 0;
     for (int i = 0; i < antmod; ++i) {
         step([&] {
             const double x = modx(i);
             const double xw = xfonster(x);
             const double y0 = 102 + ylyft;
+            if (papper) yrit = y0;
             const std::string avstand = avstandstext(x, true);
-            if (Val(avstand) > 0.01) ritning::matt(c, xw, y0, avstand, y0 - 12, 3);
+            if (Val(avstand) > 0.01) ritning::matt(c, xw, y0, avstand, y0 - 12, 3, -1, papper);
             c.fontBold = true;
-            c.currentY = 80 + ylyft;
-            ritning::centrerad(c, modtext(i), xw, false);
+            c.currentY = papper ? 81.5 + l : 80 + ylyft;
+            ritning::centrerad(c, modtext(i), xw, papper);
             c.fontBold = false;
-            c.circle(xw, 84 + ylyft, 6);
+            c.circle(xw, 84 + ylyft, papper ? 7 : 6);
             c.line(xw, 90 + ylyft, xw, 105 + ylyft);
             c.line(xw, 108 + ylyft, xw, 110 + ylyft);
             c.line(xw, 113 + ylyft, xw, 128 + ylyft);
@@ -107,16 +137,16 @@ void Form1::ritmoduler(Canvas& c) {
     }
 }
 
-void Form1::ritpunktmoment(Canvas& c) {
+void Form1::ritpunktmoment(Canvas& c, bool papper) {
     // A moment to draw: row, value, position. From the load grids the
-    // moments of the point-moment grid; otherwise the typed ones, the
-    // travelling groups only in travelling mode.
+    // moments of the point-moment grid, each under its grid row; otherwise
+    // the typed ones, the travelling groups only in travelling mode.
     struct Moment {
         int rad;
         double m, x;
     };
     std::vector<Moment> moment;
-    if (engrupp != 0) {
+    if (engrupp != 0 && !papper) {
         // One load group alone is shown without point moments.
     } else if (pkmod != 0) {
         for (int r = 1; r <= nrader5; ++r) step([&] { moment.push_back({r, grid5tab(r, 8), grid5tab(r, 7)}); });
@@ -125,60 +155,88 @@ void Form1::ritpunktmoment(Canvas& c) {
             step([&] { moment.push_back({i, pmoml(i, 0), pmoml(i, 1)}); });
     }
 
+    const Lastrader r = lastrader(papper);
     for (const Moment& mo : moment) {
         if (mo.m == 0) continue;
         step([&] {
             const Grupp g = grupp(mo.rad, pm1grp);
-            const int farg = QBColor(g.farg);
+            const int farg = papper ? -1 : QBColor(g.farg);
+            const double s = papper ? (mo.rad < 0 && r.plott == 0 ? -30 : 0) : g.lyft;
             const double xw = xfonster(mo.x);
-            const double yc = 147 + g.lyft + ylyft;
+            const double yc = (papper && r.plott != 0 ? 122 : 147 + s) + ylyft;
             c.circle(xw, yc, 10, farg, 3.14 / 4, 0.75 * 3.14);
-            const double s = mo.m > 0 ? 1 : -1;
-            c.line(xw + 7 * s, yc - 7, xw + 7 * s, yc - 12, farg);
-            c.line(xw + 7 * s, yc - 7, xw + 2 * s, yc - 7, farg);
+            const double t = mo.m > 0 ? 1 : -1;
+            if (papper) {
+                c.line(xw + 7 * t, yc - 7, xw + 6 * t, yc - 11);
+                c.line(xw + 7 * t, yc - 7, xw + 3 * t, yc - 7);
+            } else {
+                c.line(xw + 7 * t, yc - 7, xw + 7 * t, yc - 12, farg);
+                c.line(xw + 7 * t, yc - 7, xw + 2 * t, yc - 7, farg);
+            }
 
-            const double y0 = 132 + g.lyft + ylyft;
+            const double y0 = papper ? (r.plott != 0 ? 110 : 130 + s) + ylyft : 132 + s + ylyft;
+            if (papper) yrit = y0;
             const std::string avstand = avstandstext(mo.x, false);
-            if (Val(avstand) > 0.01 && mo.x != slutx)
-                ritning::matt(c, xw, y0, pkmod == 0 ? avstand : "", y0 - 14, 2);
-            const std::string varde = std::fabs(mo.m) >= 320 || std::fabs(mo.m) <= 0.01
-                                          ? ritning::tal(mo.m)
-                                          : ritning::tal(std::fabs(CInt(100 * mo.m)) / 100.0);
+            if (Val(avstand) > 0.01 && mo.x != slutx) {
+                if (papper) c.fontBold = false;
+                ritning::matt(c, xw, y0, pkmod == 0 || papper ? avstand : "",
+                              papper ? r.avstand + s + r.l : y0 - 14, papper ? 4 : 2, -1, papper);
+            }
+            std::string varde;
+            if (papper)
+                varde = std::fabs(mo.m) > 0.01 && std::fabs(mo.m) < 320 ? Str(std::fabs(Round(100 * mo.m) / 100))
+                                                                         : Str(std::fabs(mo.m));
+            else
+                varde = std::fabs(mo.m) >= 320 || std::fabs(mo.m) <= 0.01
+                            ? PrintStr(mo.m)
+                            : PrintStr(std::fabs(CInt(100 * mo.m)) / 100.0);
             c.fontBold = true;
             c.currentX = xw;
-            c.currentY = y0 - 6;
-            c.print(varde, false);
-            c.fontBold = false;
+            c.currentY = papper ? r.varde + 12 + s + r.l : y0 - 6;
+            if (!papper || pkmod == 0) c.print(varde, papper);
+            if (!papper) c.fontBold = false;
         });
     }
     c.drawWidth = 1;
 }
 
-void Form1::ritleder(Canvas& c) {
+// Hinges: an open ring on the beam line with a line up to its dimension, or
+// a double ring for a hinge that carries a moment.
+void Form1::ritleder(Canvas& c, bool papper) {
+    const Lastrader r = lastrader(papper);
     for (int i = 0; i < antled; ++i) {
         step([&] {
             const double x = ledpost(0, i);
             const double xw = xfonster(x);
             const double yh = 143 + ylyft;
+            c.fillStyle = 0;
+            c.fillColor = QBColor(15);
+            if (papper) yrit = yh;
             if (ledpost(1, i) == 0) {
                 // An open ring: the beam line does not show through it.
-                c.fillBackground = true;
                 c.circle(xw, yh, 2);
-                c.fillBackground = false;
-                c.line(xw, yh - 3, xw, 125 + ylyft);
+                c.fillStyle = 1;
+                c.line(xw, yh - (papper ? 2 : 3), xw, (papper && r.plott != 0 ? 100 : 125) + ylyft);
                 const std::string avstand = avstandstext(x, false);
-                if (avstand != " 0") ritning::matt(c, xw, 130 + ylyft, avstand, 130 + ylyft - 14, 2);
+                if (avstand != " 0") {
+                    const double yd = (papper && r.plott != 0 ? 110 : 130) + ylyft;
+                    if (papper) {
+                        yrit = yd;
+                        c.fontBold = false;
+                    }
+                    ritning::matt(c, xw, yd, avstand, papper ? r.avstand + r.l : yd - 14, papper ? 6 : 2, -1, papper);
+                }
             } else {
                 // A hinge that carries a given moment: a double ring.
                 c.drawWidth = 2;
-                c.fillBackground = true;
-                c.circle(xw, yh, 1.7);
-                c.circle(xw, yh, 0.7);
-                c.fillBackground = false;
+                c.circle(xw, yh, papper ? 2 : 1.7);
+                c.circle(xw, yh, papper ? 1 : 0.7);
+                if (!papper) c.fillStyle = 1;
                 c.drawWidth = 1;
             }
         });
     }
+    c.drawWidth = 1;
 }
 
 void Form1::ritfritexter(Canvas& c) {
@@ -195,12 +253,12 @@ void Form1::ritfritexter(Canvas& c) {
     c.fontSize = 8;
 }
 
-void Form1::ritspannvidder() {
+void Form1::ritspannvidder(double device) {
     step([&] { spanlangd(1) = stodx(1) - vkonsl; });
     if (antfack > 1 || hkonsl != 0) step([&] { spanlangd(antfack) = slutx - stodx(antfack - 1); });
-    for (int i = 2; i <= antfack - 1; ++i) spanlangd(i) = stodx(i) - stodx(i - 1);
+    for (int i = 2; i <= antfack - 1; ++i) step([&] { spanlangd(i) = stodx(i) - stodx(i - 1); });
     avrfakt = 100;
-    skrivtal(spanlangd, 0);
+    skrivtal(spanlangd, device);
 }
 
 // The tendon's angle changes and forces along the beam, one row each.
@@ -210,16 +268,16 @@ void Form1::ritspanndetaljer(Canvas& c) {
     auto rad = [&](int meddelande, double x, int forsta, auto varde) {
         c.print(medd(meddelande), false);
         c.currentX = x;
-        for (int i = forsta; i <= sista; ++i) step([&] { c.print(ritning::tal(CInt(varde(i))), false); });
-        ritning::radslut(c);
+        for (int i = forsta; i <= sista; ++i) step([&] { c.print(PrintStr(CInt(varde(i))), false); });
+        c.endLine();
     };
     c.currentY = 40;
-    ritning::radslut(c);
+    c.endLine();
     rad(259, 70, 2, [&](int i) { return 1000 * vinkandr(i); });
     c.print(medd(254), false);
     const double zon = c.textWidth(std::string(14, '0'));
     c.currentX = (std::floor(c.currentX / zon) + 1) * zon;
-    c.print(ritning::tal(uppspkraft));
+    c.print(PrintStr(uppspkraft));
     rad(260, 60, 1, [&](int i) { return spkraftupp(i) * spfaktor; });
     rad(261, 60, 1, [&](int i) { return spkraftglid(i) * spfaktor; });
     rad(255, 60, 1, [&](int i) { return spkraftslut(i); });

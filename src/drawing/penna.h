@@ -8,16 +8,6 @@
 
 namespace ritning {
 
-// A number as the print operation writes it: a blank or the minus sign
-// before the digits and one blank after them.
-inline std::string tal(double v) { return vb::Str(v) + " "; }
-
-// Ends the text line: x back to the left edge, y one line lower.
-inline void radslut(vb::Canvas& c) {
-    c.currentX = c.scaleLeft();
-    c.currentY += c.textHeight("X");
-}
-
 // Writes a text centred on x (moved a further `vanster` to the left).
 inline void centrerad(vb::Canvas& c, const std::string& text, double x, bool radbyte, double vanster = 0) {
     c.currentX = x - c.textWidth(text) / 2 - vanster;
@@ -26,16 +16,17 @@ inline void centrerad(vb::Canvas& c, const std::string& text, double x, bool rad
 
 // A dimension: an arrowhead pointing right with its tip at (x, y), the
 // dimension line running left under the text, and the text above it with its
-// top at `topp` and its left edge `luft` left of the line's end.
+// top at `topp` and its right edge `luft` left of x; the text ends its line
+// when `radbyte`.
 inline void matt(vb::Canvas& c, double x, double y, const std::string& text, double topp, double luft,
-                 int farg = -1) {
+                 int farg = -1, bool radbyte = false) {
     const double w = c.textWidth(text);
     c.line(x, y, x - 4, y - 4, farg);
     c.line(x, y, x - 4, y + 4, farg);
     c.line(x, y, x - w - 3, y, farg);
     c.currentX = x - w - luft;
     c.currentY = topp;
-    c.print(text, false);
+    c.print(text, radbyte);
 }
 
 // The zigzag of a spring support, from (x, y) downwards.

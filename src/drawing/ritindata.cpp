@@ -29,14 +29,9 @@ void Form1::ritindata(double, double) {
     textslutx = c.currentX;
     c.fontBold = false;
     c.drawWidth = 2;
-    ritbalklinje(c);
-    ritnormalkraft(c);
-
-    // The supports, each with its number under it.
-    int fjadrande = 0;
-    const int forsta = vkonsl != 0 ? 1 : 0;
-    const int sista = hkonsl != 0 ? antfack - 1 : antfack;
-    for (int i = forsta; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande); });
+    ritbalklinje(c, false);
+    ritnormalkraft(c, false);
+    ritstoden(c, false);
     c.fontBold = true;
     if (nplastg1 < -1) {
         c.foreColor = QBColor(12);
@@ -48,12 +43,12 @@ void Form1::ritindata(double, double) {
     }
     c.fontBold = false;
 
-    ritpunktlaster(c);
-    ritmoduler(c);
-    ritpunktmoment(c);
-    ritleder(c);
+    ritpunktlaster(c, false);
+    ritmoduler(c, false);
+    ritpunktmoment(c, false);
+    ritleder(c, false);
     ritfritexter(c);
-    ritspannvidder();
+    ritspannvidder(0);
     ritspanndetaljer(c);
     ritlinmax(c);
 }
@@ -107,6 +102,7 @@ void Form1::ritram() {
     if (platflagga != 0 || btgsnitt != 0 || btgalt != 0) varhojd = -1;
 
     const bool sidovy = varhojd != 0 && (stalsegm != 0 || btgmaterial != 0 || travald != 0);
+    profilflagga = sidovy ? -1 : 0;
     if (sidovy) {
         double fonster = 0;
         ritprofil(fonster);
@@ -134,18 +130,38 @@ void Form1::ritram() {
     if (pkmod != 0 ? ritflagga == 0 : rittr.checked()) ritlinjelast();
 }
 
-// The beam line and the walls of fixed ends.
-void Form1::ritbalklinje(Canvas& c) {
-    if (vinsp == 1 && vkonsl == 0) c.line(kVanster, kBalkY - 4.5 + ylyft, kVanster, kBalkY + 4.5);
-    if (hinsp == 1 && hkonsl == 0) c.line(ritkant, kBalkY - 4.5 + ylyft, ritkant, kBalkY + 4.5);
+// The beam line and the walls of fixed ends: on the window thick single
+// lines, on paper thin double ones.
+void Form1::ritbalklinje(Canvas& c, bool papper) {
+    auto vagg = [&](double x, double dx) {
+        if (!papper) {
+            c.line(x, kBalkY - 4.5 + ylyft, x, kBalkY + 4.5);
+            return;
+        }
+        c.line(x, 138 + ylyft, x, 148);
+        c.line(x + dx, 138 + ylyft, x + dx, 148);
+    };
+    if (vinsp == 1 && vkonsl == 0) vagg(kVanster, -0.6);
+    if (hinsp == 1 && hkonsl == 0) vagg(ritkant, 0.6);
+    if (papper) return;
     if (varhojd == 0 || (stalsegm == 0 && btgmaterial == 0 && travald == 0))
         c.line(kVanster, kBalkY, ritkant, kBalkY);
     c.drawWidth = 1;
 }
 
+// The supports of the range, each with its number; the free ends of
+// cantilevers get none.
+void Form1::ritstoden(Canvas& c, bool papper) {
+    int fjadrande = 0;
+    const int forsta = vkonsl != 0 ? 1 : 0;
+    const int sista = hkonsl != 0 ? antfack - 1 : antfack;
+    for (int i = forsta; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande, papper); });
+}
+
 // The normal force at the right end: an arrow into the beam end, or out of it
-// for a tension force, with its value over it.
-void Form1::ritnormalkraft(Canvas& c) {
+// for a tension force, with its value over it. On paper the arrow follows the
+// force itself and stands at 133 less the eccentricity.
+void Form1::ritnormalkraft(Canvas& c, bool papper) {
     if (nkaktiv == 0) return;
     if (antfack == 1) ritvarde2 = static_cast<float>(ritvarde);
     step([&] {
@@ -154,15 +170,15 @@ void Form1::ritnormalkraft(Canvas& c) {
     });
     step([&] {
         const double lyft = Div(ritvarde2, hskala);
-        const double y = 133 - lyft - stodlyft(1) / 2;
-        if (nkmax1 != nkskala1) {
+        const double y = 133 - lyft - (papper ? 0 : stodlyft(1) / 2);
+        if (papper ? normkr1 > nkskala1 : nkmax1 != nkskala1) {
             c.line(601, y, 620, y);
             c.line(601, y, 606, y - 5);
             c.line(601, y, 606, y + 5);
-            c.currentY = y - 30 - lyft;
+            c.currentY = papper ? y - 16 : y - 30 - lyft;
             c.currentX = 604;
             c.fontBold = true;
-            if (pkmod == 0) c.print(ritning::tal(normkr1));
+            if (pkmod == 0) c.print(PrintStr(normkr1));
         } else if (normkr1 < 0) {
             c.line(601, y, 620, y);
             c.line(620, y, 615, y - 5);
@@ -170,7 +186,7 @@ void Form1::ritnormalkraft(Canvas& c) {
             c.currentY = y - 16;
             c.currentX = 604;
             c.fontBold = true;
-            if (pkmod == 0) c.print(ritning::tal(-normkr1));
+            if (pkmod == 0) c.print(PrintStr(-normkr1));
         }
     });
 }

@@ -35,6 +35,10 @@ struct DrawingState {
     // drawing value of the normal-force arrow at the right end.
     double ylyft = 0;
     vb::BArray<double, -1, 45> stodlyft;
+    int profilflagga = 0;  // -1 when the beam is drawn as a side view
+    double yrit = 143;     // the working y of the load symbols
+    // -1 while the value read-out at a clicked point of a diagram is shown.
+    int markorvarde = 0;
     double radantal = 0;
     double textslutx = 0;
     double textbotten = 0;

@@ -19,20 +19,25 @@ double apex(double y, double sattning, bool inflinje) {
 
 }  // namespace
 
-void Form1::ritstod(Canvas& c, int i, int& fjadrande) {
+// The window and the printed input page draw the supports alike; on paper the
+// symbols hang from y 142.5, an influence line levels a settled support only
+// when both influence values are set, frame legs are drawn double, both
+// widths are labelled, and the numbers stand on the row y 152.
+void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
     using ritning::centrerad;
     const double xs = xfonster(stodx(i));
     const double lage = stodx(i) - vkonsl;
     const double langd = slutx - vkonsl;
     const bool etiketter = antfack + vkons + hkons < 11;
-    const bool inflinje = infltvar > 0 || inflstod > 0;
+    const bool inflinje = papper ? infltvar > 0 && inflstod > 0 : infltvar > 0 || inflstod > 0;
+    const bool sattningsvisning = papper ? infltvar == 0 && inflstod == 0 : !inflinje;
     const double ben = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
     double y = 143;
 
     // The settlement in mm under the support.
-    auto sattningstext = [&](bool mm) {
-        if (sattning == 0 || inflinje) return;
-        centrerad(c, Str(1000 * std::fabs(sattning)) + (mm ? "mm" : ""), xs, true);
+    auto sattningstext = [&](bool mm, bool visa) {
+        if (sattning == 0 || !sattningsvisning) return;
+        if (visa) centrerad(c, Str(1000 * std::fabs(sattning)) + (mm ? "mm" : ""), xs, true);
         c.currentY -= 2;
     };
     auto fjadertext = [&] {
@@ -40,52 +45,37 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande) {
         const std::string t = fjader < 0.0001 ? Str(1000000 * fjader) + "my/kN" : Str(1000 * fjader) + "mm/kN";
         centrerad(c, t, xs, true, 2);
     };
-    auto breddtext = [&] {
-        if (stodbredd(i) == 0 && stodbred1(i) == 0) return;
-        if (c.currentY > 163) c.currentY -= 1.5;
-        const std::string t = "b=" + CStr(2000 * (stodbredd(i) != 0 ? stodbredd(i) : stodbred1(i)));
-        if (etiketter) centrerad(c, t, xs, true, 2);
+    auto breddtext = [&](double w, bool alltidLyft) {
+        if (alltidLyft || c.currentY > (papper ? 162 : 163)) c.currentY -= 1.5;
+        if (etiketter) centrerad(c, "b=" + CStr(2000 * w), xs, true, 2);
+    };
+    auto breddtexter = [&](bool alltidLyft) {
+        if (!papper) {
+            if (stodbredd(i) != 0 || stodbred1(i) != 0)
+                breddtext(stodbredd(i) != 0 ? stodbredd(i) : stodbred1(i), false);
+            return;
+        }
+        for (double w : {stodbredd(i), stodbred1(i)})
+            if (w != 0) breddtext(w, alltidLyft);
     };
 
     const bool fastInspand = (stodx(i) == totlangd && hinsp == 1) || (i == 0 && vinsp == 1);
     if (!fastInspand) {
-        // The normal force at the middle support of two spans.
-        if (i == 1 && antfack == 2) {
-            step([&] {
-                ritvarde = ritvarde > 0 ? std::min(ritvarde, 15 * hskala) : std::max(ritvarde, -15 * hskala);
-                const double ya = 133 - Div(ritvarde, hskala) - stodlyft(1) / 2;
-                if (nkmax2 != nkskala2) {
-                    c.line(xs, ya, xs + 20, ya);
-                    c.line(xs, ya, xs + 5, ya - 5);
-                    c.line(xs, ya, xs + 5, ya + 5);
-                    c.currentY = ya - 20;
-                    c.currentX = xs;
-                    c.fontBold = true;
-                    if (pkmod == 0) c.print(ritning::tal(normkr2));
-                } else if (normkr2 < 0) {
-                    c.line(xs, ya, xs - 20, ya);
-                    c.line(xs, ya, xs - 5, ya - 5);
-                    c.line(xs, ya, xs - 5, ya + 5);
-                    c.currentY = ya - 20;
-                    c.currentX = xs - 20;
-                    c.fontBold = true;
-                    if (pkmod == 0) c.print(ritning::tal(-normkr2));
-                }
-            });
-        }
-        y = 143 - stodlyft(i);
+        if (i == 1 && antfack == 2) ritmittnormalkraft(c, xs, papper);
+        y = (papper ? 142.5 : 143) - stodlyft(i);
         const double a = apex(y, sattning, inflinje);
         if (rot == 0) {
             if (fjader == 0) {
                 const double b = a + 6;
                 ritay = a;
-                const double lyft = stodlyft(i) / 2;
+                const double lyft = papper ? 0 : stodlyft(i) / 2;
+                const double centrum = papper ? 136.5 : a + lyft - 6.5;
                 if (nkaktiv != 0 && i == 1 && antfack == 2) {
-                    step([&] { c.circle(xs, a + lyft - 6.5 + Div(rithojd(CInt(stodx(1) / steg)), hskala) / 2, 3); });
+                    step([&] { c.circle(xs, centrum + Div(rithojd(CInt(stodx(1) / steg)), hskala) / 2, 3); });
                     y -= 2;
                 }
                 if (nkaktiv != 0 && i == antfack) {
-                    step([&] { c.circle(xs - 2, a + lyft - 6.5 + Div(rithojd(sistapkt), hskala) / 2, 3); });
+                    step([&] { c.circle(xs - 2, centrum + Div(rithojd(sistapkt), hskala) / 2, 3); });
                     y -= 1;
                 }
                 if (nkaktiv != 0 && i == 0) {
@@ -101,60 +91,100 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande) {
             const int h = qflagga != 0 ? fjadrande % 2 : 0;
             ritay = y + 5;
             c.currentY = y + 20 + 10 * h;
-            sattningstext(qflagga == 0);
+            sattningstext(qflagga == 0, true);
             fjadertext();
-            breddtext();
+            breddtexter(false);
         } else {
             c.drawWidth = 2;
             if (fjader == 0) {
                 c.line(xs, a, xs, a + 18);
+                if (papper) c.line(xs + 0.3, a, xs, a + 18);
                 if (ben < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
             } else {
                 ritning::fjader(c, xs, a);
+                if (papper) ritning::fjader(c, xs + 0.3, a);
                 if (ben < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
             }
             ritay = y + 5;
             c.currentY = y + 20;
-            if (fjader != 0 && sattning != 0 && ben != 0) {
+            const bool allaTre = fjader != 0 && sattning != 0 && ben != 0;
+            if (allaTre) {
                 if (etiketter)
                     centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(ben)), xs, true);
                 c.currentY -= 2;
             }
-            if (ben != 0) {
-                // The frame leg: its length and its stiffness in units squared.
-                std::string styvtext;
-                step([&] {
-                    double styvhet = std::fabs(Div(Div(ben, rot), 3));
-                    uttt(styvhet);
-                    styvtext = lasttext(nlasttext);
-                });
-                const std::string langdtext = Str(ben >= 0 ? std::fabs(ben) : std::fabs(-4 * ben / 3)) + "m ";
-                if (fjader != 0) {
-                    if (etiketter) centrerad(c, langdtext + styvtext, xs, false);
-                } else {
-                    if (etiketter) centrerad(c, langdtext, xs, true);
-                    c.currentY -= 2;
-                    if (etiketter) centrerad(c, styvtext, xs, false);
-                }
-                c.currentY -= 1;
-                if (etiketter) c.print("2");
-                else ritning::radslut(c);
-                c.currentY -= 1;
-            }
-            sattningstext(true);
+            if (ben != 0 && !(papper && allaTre)) ritbentext(c, xs, ben, rot, fjader != 0, etiketter, papper);
+            if (!(papper && allaTre)) sattningstext(true, !papper || etiketter);
             fjadertext();
-            breddtext();
+            breddtexter(true);
             c.drawWidth = 1;
         }
         textbotten = std::max(textbotten, c.currentY);
     }
 
-    // The support number, moved left where a spring or a leg stands.
-    const double forskjutning = fjader != 0 || rot != 0 ? 4 : 0;
-    c.currentY = y + 9;
+    // The support number; on the window moved left where a spring or a leg
+    // stands.
+    const double forskjutning = !papper && (fjader != 0 || rot != 0) ? 4 : 0;
+    c.currentY = papper ? 152 : y + 9;
     c.fontBold = true;
     c.currentX = 16 + 600 * Div(lage, langd) - forskjutning;
-    c.print(ritning::tal((i + vkons) % 10));
+    c.print(PrintStr((i + vkons) % 10), !papper);
+    if (papper) c.fontBold = false;
+}
+
+// A frame leg's length and its stiffness in kNm2 under the support. On
+// paper the length is the stored one and the exponent goes with the
+// stiffness; the window shows the length as typed.
+void Form1::ritbentext(Canvas& c, double xs, double ben, double rot, bool fjader, bool etiketter, bool papper) {
+    using ritning::centrerad;
+    std::string styvtext;
+    step([&] {
+        double styvhet = std::fabs(Div(Div(ben, rot), 3));
+        uttt(styvhet);
+        styvtext = lasttext(nlasttext);
+    });
+    const double visad = papper || ben >= 0 ? std::fabs(ben) : std::fabs(-4 * ben / 3);
+    const std::string langdtext = Str(visad) + "m ";
+    if (fjader) {
+        if (etiketter) centrerad(c, langdtext + styvtext, xs, false);
+    } else {
+        if (etiketter) centrerad(c, langdtext, xs, true);
+        c.currentY -= 2;
+        if (etiketter) centrerad(c, styvtext, xs, false);
+    }
+    if (papper && !etiketter) return;
+    c.currentY -= 1;
+    if (etiketter) c.print("2");
+    else c.endLine();
+    c.currentY -= 1;
+}
+
+// The normal force at the middle support of two spans: an arrow into the
+// support, or out of it for tension, with its value over it. On paper the
+// arrow is decided by the largest force met and stands at 133 less the
+// eccentricity, without the window's shift by half the support's lift.
+void Form1::ritmittnormalkraft(Canvas& c, double xs, bool papper) {
+    step([&] {
+        ritvarde = ritvarde > 0 ? std::min(ritvarde, 15 * hskala) : std::max(ritvarde, -15 * hskala);
+        const double ya = 133 - Div(ritvarde, hskala) - (papper ? 0 : stodlyft(1) / 2);
+        if (papper ? nkmax2 > nkskala2 : nkmax2 != nkskala2) {
+            c.line(xs, ya, xs + 20, ya);
+            c.line(xs, ya, xs + 5, ya - 5);
+            c.line(xs, ya, xs + 5, ya + 5);
+            c.currentY = ya - 20;
+            c.currentX = xs;
+            c.fontBold = true;
+            if (pkmod == 0) c.print(PrintStr(normkr2));
+        } else if (normkr2 < 0) {
+            c.line(xs, ya, xs - 20, ya);
+            c.line(xs, ya, xs - 5, ya - 5);
+            c.line(xs, ya, xs - 5, ya + 5);
+            c.currentY = ya - 20;
+            c.currentX = xs - 20;
+            c.fontBold = true;
+            if (pkmod == 0) c.print(PrintStr(-normkr2));
+        }
+    });
 }
 
 void Form1::uttt(double& v) {

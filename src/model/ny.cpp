@@ -20,6 +20,7 @@ void clearAll(ui::Grid& g) {
 void Form1::ny_Click() {
     // The undo copy comes first, so that undo gives back everything below.
     if (angerlas != -1) step([&] { angerkopia(); });
+    markorvarde = 0;
 
     // Panels, labels and the caption.
     step([&] {

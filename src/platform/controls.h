@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,6 +221,8 @@ public:
 class PictureBox : public Control {
 public:
     PictureBox(Registry& reg, std::string name, Control* container = nullptr);
+    // The picture it holds (the bytes of its file), or none.
+    std::shared_ptr<const std::string> picture;
 };
 
 class DriveList : public Control {

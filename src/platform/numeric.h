@@ -54,5 +54,7 @@ std::string Str(I x) {
 }
 // CStr: the same text without the leading blank.
 std::string CStr(double x);
+// A number printed as an item of its own: Str with one blank after it.
+inline std::string PrintStr(double x) { return Str(x) + " "; }
 
 }  // namespace vb

@@ -211,6 +211,8 @@ void Form1::Command1_Click() {
         Text1_KeyPress(tangent);
         step([&] { files().writeLines(imapp(mapp, "littera.txt"), {rad1, rad2}); });
         step([&] { Dir1.setPath(mapp); });
+        // An overwrite that was refused leaves the panel open for another name.
+        if (sparsomlage != 0) return;
     } else {
         if (File1.fileName().empty()) {
             MsgBox(medd(120));

@@ -9,19 +9,36 @@ using namespace vb;
 
 namespace {
 
-// Catalogue indices that "+" and "-" leave alone: the first index of HEA,
-// HEB, HEM, UPE, U and IPE and the last of UPE and IPE.
-constexpr std::array<double, 8> kGruppgranser = {1, 25, 49, 73, 82, 83, 99, 116};
+// The catalogue rows of each rolled family in size order: HEA, HEB, HEM,
+// UPE (upe80 stands after upe300 to upe400, and rows 121 and 122 repeat
+// upe330 and upe360), U and IPE.
+constexpr std::array<int, 14> kUpe = {120, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 117, 118, 119};
+struct Familj {
+    int forst, sist;
+};
+constexpr std::array<Familj, 5> kFamiljer = {{{1, 24}, {25, 48}, {49, 72}, {83, 98}, {99, 116}}};
 
 }  // namespace
 
+// The catalogue row one size up (t = 1) or down (t = -1) in the family of
+// row r; the largest and the smallest size stay where they are, and so does
+// a row outside the catalogue.
+int Form1::katalogsteg(int r, int t) {
+    for (const Familj& f : kFamiljer)
+        if (r >= f.forst && r <= f.sist) return std::clamp(r + t, f.forst, f.sist);
+    if (r == 121 || r == 122) r -= 4;
+    const auto* p = std::find(kUpe.begin(), kUpe.end(), r);
+    if (p == kUpe.end()) return r;
+    const long k = std::clamp<long>(p - kUpe.begin() + t, 0, static_cast<long>(kUpe.size()) - 1);
+    return kUpe[static_cast<size_t>(k)];
+}
+
 void Form1::hojdsteg(int t) {
-    for (int i = 0; i <= antstyv - 2; ++i) {
+    for (int i = 0; i <= antstyv - 1; ++i) {
         auto col = [&](int c) -> double& { return styvtab(i, c); };
         switch (static_cast<int>(col(0))) {
             case 11:  // rolled section: the catalogue index
-                if (std::find(kGruppgranser.begin(), kGruppgranser.end(), col(1)) == kGruppgranser.end())
-                    col(1) += t;
+                col(1) = katalogsteg(static_cast<int>(col(1)), t);
                 break;
             case 6:  // timber
                 col(3) += 0.045 * t;
@@ -67,7 +84,7 @@ void Form1::hojdsteg(int t) {
 }
 
 void Form1::breddsteg(int t) {
-    for (int i = 0; i <= antstyv - 2; ++i) {
+    for (int i = 0; i <= antstyv - 1; ++i) {
         auto col = [&](int c) -> double& { return styvtab(i, c); };
         switch (static_cast<int>(col(0))) {
             case 6:

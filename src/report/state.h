@@ -10,8 +10,9 @@ struct ReportState {
     std::string skrivfont;
     double skrivstorlek = 0;
     double exempelkor = 0;  // -1 while the example projects are printed one after another
-    int utskrvantar = 0;    // -1 while a print waits for the save-as panel
 
     int detaljutskr = 0;  // -1 while the detailed print is on
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
+    // -1 while a print waits for the document header of the file panel.
+    int utskrvantar = 0;
 };

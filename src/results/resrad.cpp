@@ -47,7 +47,7 @@ void Form1::resrad(int device) {
     }
     if (varde) radetikett(d, "M", "s");
     skrivrad(0, device);
-    radslut(d);
+    d.endLine();
 
     radetikett(d, "M", "f");
     for (int i = 1; i <= antfack; ++i) {
@@ -57,14 +57,14 @@ void Form1::resrad(int device) {
     if (vkonsfack != 0) radtal(1) = 0;
     if (hkonsfack != 0) radtal(antfack) = 0;
     skrivrad(1, device);
-    radslut(d);
+    d.endLine();
 
     auto reaktioner = [&](const vb::BArray<double, 0, 62>& r) {
         radetikett(d, "R");
         for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmall(r(i));
         if (vkons != 0) radtal(0) = 0;
         skrivrad(0, device);
-        radslut(d);
+        d.endLine();
     };
     reaktioner(rmax);
     bool minfinns = false;
@@ -112,7 +112,7 @@ void Form1::resrad(int device) {
     if (tvkompakt == -1) {
         radskift = CInt(-3.5 + 1.5 * tiopotens);
     } else {
-        radslut(d);
+        d.endLine();
         radetikett(d, medd(269), medd(270));
     }
     for (int i = 1; i <= antfack; ++i) {
@@ -134,7 +134,7 @@ void Form1::resrad(int device) {
     skrivrad(0, device);
     doljvanster = 0;
     radskift = 0;
-    radslut(d);
+    d.endLine();
 
     // The governing span deflections in mm with their L/ratio.
     if (antstyv > 0) {
@@ -159,7 +159,7 @@ void Form1::resrad(int device) {
         textlage = -1;
         skrivrad(1, device);
         textlage = 0;
-        radslut(d);
+        d.endLine();
     }
     textlage = 0;
 }

@@ -26,7 +26,6 @@ void Form1::radetikett(Canvas& d, const std::string& text, const std::string& in
     d.currentY -= 1.5;
 }
 
-void Form1::radslut(Canvas& d) { d.print(""); }
 
 void Form1::resrad2(int device) {
     Canvas& d = dev(device);
@@ -135,7 +134,7 @@ void Form1::stodmomentrad2(Canvas& d, int device) {
     smatexter(*this, 0);
     if (varde) radetikett(d, "Ms");
     skrivrad(0, device);
-    radslut(d);
+    d.endLine();
 }
 
 // The largest moment of each span; a span whose shear does not change sign
@@ -167,7 +166,7 @@ void Form1::faltmomentrad2(Canvas& d, int device) {
         if (radtal(i) > -1 && radtal(i) < 0) radtal(i) = -radtal(i);
     radetikett(d, "Mf");
     skrivrad(1, device);
-    radslut(d);
+    d.endLine();
 }
 
 void Form1::reaktionsrad2(Canvas& d, int device) {
@@ -183,7 +182,7 @@ void Form1::reaktionsrad2(Canvas& d, int device) {
         radtal(i) = 0;
         radtxt(i) = "";
     }
-    radslut(d);
+    d.endLine();
 }
 
 // The shears just right and just left of every support, as magnitudes; on
@@ -249,7 +248,7 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
     if (kompakt) {
         radskift = CInt(1.5 * tiopotens - (device == 1 ? 4 : 3.5));
     } else {
-        radslut(d);
+        d.endLine();
         radetikett(d, medd(269) + medd(270));
     }
     radtal(0) = 0;
@@ -284,7 +283,7 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
     skrivrad(0, device);
     radskift = 0;
     if (omrit()) return false;
-    radslut(d);
+    d.endLine();
     return true;
 }
 
@@ -293,6 +292,7 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
 std::string Form1::ylsuffix(double langd, double y) {
     if (y == 0) return "";
     double kvot = langd / y;
+    if ((kvot > 0 && kvot < nedbgrans) || (kvot < 0 && -kvot < nedbgrans)) dimandr = -1;
     std::string suffix;
     if ((kvot > 0 && kvot < ylgrans) || (kvot < 0 && -kvot < ylgrans)) {
         kvot = CInt(kvot / 10) * 10.0;
@@ -326,7 +326,7 @@ void Form1::nedbrad2(Canvas& d, int device) {
     endecimal = -1;
     if (nkaktiv != -1) skrivrad(1, device);
     endecimal = 0;
-    radslut(d);
+    d.endLine();
 }
 
 // The support lines from the diagram band down to the rows.

@@ -17,6 +17,8 @@ constexpr double bandbotten = 489;
 }  // namespace
 
 void Form1::zoombak_Click() {
+    markorvarde = 0;
+    if (!stalskarmstart()) return;
     resultatskalor();
     diagramramar();
     if (pkmod == 0 && akande == 0)
@@ -52,6 +54,7 @@ void Form1::resultatskalor() {
         diagramskala(fallmax, fallmin, diaghojd, nedbskala, tradiag);
         if (inflmod == 0) momentskalor(1, antdel, true);
     }
+    stalrader();
     // Outside the beam the single case shows nothing.
     for (int i = 0; i <= antdel; ++i)
         if (i < forstapkt || i > sistapkt) tvarkr(i) = nedb(i) = vinkand(i) = 0;
@@ -233,6 +236,7 @@ void Form1::lastmomentlinje() {
 // The envelopes: the value rows, the closed outline of the moment envelope,
 // the shear and deflection envelopes and the support lines.
 void Form1::kombskarm() {
+    stalkombrader();
     Canvas& w = dev(1);
     w.autoRedraw = true;
     ritindata(0, 0);

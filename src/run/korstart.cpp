@@ -11,6 +11,7 @@ void Form1::korstartnoll() {
     nkaktiv = 0;
     dimandr = 0;
     maxpkt = 0;
+    stalstart();
 }
 
 void Form1::korstartbalk() {
@@ -24,6 +25,26 @@ void Form1::korstartbalk() {
         vvmax(i) = 0;
     }
     hattstagad = 0;
+}
+
+// A hat section not braced against twisting must keep its flange load and
+// its torsion lever constant between supports (the cantilever tips count as
+// supports here). True when one of them changes within a stretch.
+bool Form1::hattvridning() {
+    bool andras = false;
+    stodx(0) = vkonsl;
+    stodx(antfack) = slutx;
+    for (int i = -vkons; i <= antfack - 1 + hkons; ++i)
+        step([&] {
+            const long j = CLng(stodx(i) / steg + 1);
+            const float last = static_cast<float>(vgrans(j));
+            const double lever = styvpkt(j);
+            for (int k = CInt(stodx(i) / steg + 1); k <= CInt(stodx(i + 1) / steg - 1); ++k)
+                if (static_cast<float>(vgrans(k)) != last || styvpkt(k) != lever) andras = true;
+        });
+    stodx(0) = 0;
+    stodx(antfack) = totlangd;
+    return andras;
 }
 
 void Form1::korstartvarden() {
@@ -71,6 +92,9 @@ void Form1::punktklassning() {
                     : 0;
     if (pkmod != 0) utanpunkt = -1;
     konsutan = (vkonsl != 0 && vkons == 0) || (hkonsl != 0 && hkons == 0) ? -1 : 0;
+    // No lateral-torsional buckling check with a cantilever or a singly
+    // symmetric section.
+    ejvipp = konsutan != 0 || osymflagga != 0 ? -1 : 0;
     if (nrader1 > 0) utanpunkt = 0;
     if (pkmod != 0) npmom = 0;
 }
@@ -94,6 +118,7 @@ void Form1::korstartvind() {
     direkt = 0;
     ejflytl = 0;
     ejskjuv = 0;
+    qkmax = 0;
     nkmax1 = 0;
     nkmax2 = 0;
     if (hushojd < slutx) hushojd = slutx;

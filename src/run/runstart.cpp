@@ -83,7 +83,7 @@ bool Form1::startmodell() {
         rakntal = 0;
     }
     if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
-    if (hattstagad != 0) Check5.setValue(1);
+    if (hattstagad != 0) vippstagning();
     styvhetssprang();
     step([&] { korstartbalk(); });
     step([&] { trakontroll(fjadrandetra); });
@@ -94,7 +94,7 @@ bool Form1::startmodell() {
             MsgBox(medd(353));
             Check5.setValue(0);
         }
-        if (ledtal > 0) Check5.setValue(1);
+        if (ledtal > 0) vippstagning();
     });
     step([&] {
         for (int i = 0; i <= antdel; ++i) {
@@ -109,6 +109,8 @@ bool Form1::startmodell() {
             MsgBox(medd(395));
         }
     });
+    if (Check5.value() != 1 && hattval != 0 && hattvridning())
+        return vagrakorning("Vridning måste vara konstant mellan varje stöd");
     if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
     if (sigmalage != 0) {
         normkr1 = 0;

@@ -42,13 +42,51 @@ void Form1::familj(const std::string& kommando, const std::string& nyckel) {
 }
 
 // The standard rolled families end with a calculation; for HEA only when
-// an automatic choice of size was asked for.
+// an automatic choice of size was asked for. With "o" after the size, the
+// size is stepped up until every check passes, or down until the next
+// smaller size fails and then back up one.
 void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel, bool alltid) {
     familj(kommando, nyckel);
-    if (alltid || autodim != 0) {
+    if (autodim != 0 && !storleksval()) {
         autodim = 0;
-        run_Click();
+        return;
     }
+    if (alltid || autodim != 0) {
+        const bool efter = !alltid;
+        if (!efter) autodim = 0;
+        run_Click();
+        autodim = 0;
+    }
+}
+
+// The automatic choice of size; false when ten steps did not settle it.
+bool Form1::storleksval() {
+    histspar = -1;
+    spar_Click();
+    histspar = 0;
+    // The smallest size of a family (and the largest IPE) starts one size in.
+    double& rad = styvtab(0, 1);
+    for (const auto& [fore, efter] : {std::pair{1, 2}, {25, 26}, {49, 50}, {99, 100}, {116, 115}, {83, 84}, {120, 73}})
+        if (rad == fore) {
+            rad = efter;
+            break;
+        }
+    run_Click();
+    const bool upp = dimandr != 0;
+    for (int antal = 1;; ++antal) {
+        int tangent = upp ? 43 : 45;
+        Text3_KeyPress(tangent);
+        if (antal > 9) {
+            MsgBox(medd(413));
+            return false;
+        }
+        if ((dimandr != 0) != upp) break;
+    }
+    if (!upp) {
+        int plus = 43;
+        Text3_KeyPress(plus);
+    }
+    return true;
 }
 
 void Form1::hea_Click() { valsadfamilj("hea", "hea", false); }

@@ -13,7 +13,6 @@ void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}
 void Form1::Check3_Click() {}
 void Form1::Check4_Click() {}
-void Form1::Check5_Click() {}
 void Form1::Check6_Click() {}
 void Form1::Check7_Click() {}
 void Form1::Combo10_Click() {}
@@ -50,7 +49,6 @@ void Form1::datastyv_Click() {}
 void Form1::datatvärk_Click() {}
 void Form1::datevinkelä_Click() {}
 void Form1::datmomin_Click() {}
-void Form1::detalj_Click() {}
 void Form1::egesväng_Click() {}
 void Form1::flytl_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
@@ -72,7 +70,6 @@ void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
 void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
-void Form1::preint_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
 void Form1::skjuv_Click() {}

@@ -70,6 +70,10 @@ void Form1::sparnamn() {
 }
 
 void Form1::lasnamn() {
+    // The report prints in Arial, at least in size 8, also on a first start
+    // without the settings file.
+    step([&] { dev(0).fontName = "Arial"; });
+    if (skrivstorlek <= 6) skrivstorlek = 8;
     if (finnsfil(kNamn) == 0) {
         lintyp = "BSTD1860";
         lasglid = 5;
@@ -136,10 +140,7 @@ void Form1::lasnamn() {
             apply(in.next());
         }
     });
-    // The report prints in Arial, at least in size 8.
-    step([&] { dev(0).fontName = "Arial"; });
     skrivfont = "Arial";
-    if (skrivstorlek <= 6) skrivstorlek = 8;
 }
 
 void Form1::lasjalp() {

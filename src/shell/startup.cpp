@@ -87,6 +87,9 @@ void Form1::Form_Load() {
             }
         });
     }
+    // The letterhead and the layout of the page header, before the labels
+    // of the message table are chosen by that layout.
+    lasbrevmall();
     // 18.
     sprak();
     // 19.

@@ -119,9 +119,10 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     // 18.
     tliv2 = e;
 
-    // 20, 21. Torsion, warping and the weak axis.
+    // 20, 21. Torsion, warping and the weak axis: the hat section is closed,
+    // the one-sided hat and the rail beam are open.
     double iw = 0, iz = 0;
-    if (hattflagga != 0) {
+    if (profkod == 14) {
         const double bm = bo - tliv / 2, hm = hsek - to;
         setIfFinite(git, 162 * bm * bm * hm * hm * to / (bm + hm) / 1e6);
         iz = (kub(bo) * hsek - kub(bo - tliv) * (hsek - tliv)) / 12 + (kub(bu) - kub(bo)) * tu / 12;

@@ -5,20 +5,90 @@
 
 #include "platform/bounded.h"
 
+// What one member check found, for its text lines: the moment, shear and
+// axial utilisations, the exponents and resistances of the interaction
+// formulas, the buckling values and E(1) of every formula evaluated
+// (forces in N, lengths in mm).
+struct Stalutvarden {
+    double N = 0;                         // normal force, compression positive (kN)
+    double mux = 0, muy = 0, mumax = 0;   // moment utilisations
+    double vmax = 0, cmv = 0, vy = 0, cmvy = 0;
+    char mvvariant = 0, mvyvariant = 0;   // 'A', 'B' or 'C' of the moment-shear rule used
+    bool drag = false;                    // the governing moment was met wholly in tension
+    bool klass3 = false;                  // class 3 at the first point
+    bool knackning = false;               // the flexural buckling step ran
+    bool sluten = false;                  // closed kinds: tubes, bars and hat sections
+    double n = 0, nx = 0, nc = 0, nstj = 0;
+    double nrd = 0, nrcd = 0, nrcdx = 0;
+    double ea = 0, eb = 0, ec = 0, ef = 0, eg = 0, eh = 0, ei = 0, beta = 0;
+    double lambda = 0, phi = 0, omega = 0, omegax = 0;
+    double etay = 0, etaz = 0;
+    double alfay = 0, itrog = 0, tvyta = 0, snittarea = 0;
+    double e251a = 0, e251b = 0, e251c = 0, e252c = 0, e253a = 0, e253b = 0;
+    double mb = 0;                        // lateral-torsional buckling resistance shown (kNm)
+};
+
+// What one lateral-torsional check carries from segment to segment: Kcr
+// and the slenderness, which a segment that cannot form them keeps from
+// the one before, and the items kept aside so far.
+struct Vippforlopp {
+    double kcr = 0, lambda = 0;
+    int buffrade = 0;
+};
+
 struct SteelState {
     double direkt = 0;  // -1 while the direct member check is on
 
     // Lateral-torsional buckling: the warning that it cannot be checked, the
-    // largest utilisation of the case, and the line counter of the design
-    // texts.
+    // largest utilisation of the latest check (the case driver raises it to
+    // what the check returns), the largest of the run, the largest of the
+    // segments in the first span and of the others, whether the latest check
+    // raised the run's largest, whether the reduction factor fell below
+    // 0.99, the resistance of the last segment checked (kNm), and the line
+    // counter of the design texts.
     int vippvarn = 0;
     double vippmax = 0;
+    double vippgrad = 0;
+    double vippfalt1 = 0, vippfaltn = 0;
+    int vippny = 0, vippred = 0;
+    double mrxcd = 0;
     int textrad = 0;
 
+    // Utilisation per point over the cases of the run, stored negated: the
+    // section check and lateral-torsional buckling.
+    vb::BArray<double, 0, 1203> utnpkt;
+    vb::BArray<float, 0, 1203> vipputn;
+    // Curve of the lateral-torsional reduction factor per point: 1 rolled,
+    // 2 welded, 3 the other sections.
+    vb::BArray<int, 0, 1203> vippkurva;
+
     // Texts of the lateral-torsional and buckling checks and of the direct
-    // member check, shown in the data text of the input picture.
-    vb::BArray<std::string, 0, 150> vipptext;
+    // member check, shown in the data text of the input picture; the
+    // lateral-torsional items of a later check wait in vippbuf until that
+    // check proves the largest of the run.
+    vb::BArray<std::string, 0, 150> vipptext, vippbuf;
     vb::BArray<std::string, 0, 150> knacktext;
     int antknack = 0;
     vb::BArray<std::string, 0, 150> staltext;
+
+    // The forces typed into the steel calculator, read only while it is on:
+    // weak-axis moment and shear, buckling lengths about both axes (0 = not
+    // typed), equivalent and largest moment, and the moment that sets the
+    // lateral-torsional moment factor.
+    double mykalk = 0, vykalk = 0, lknx = 0, lkny = 0, msxd = 0, mxmax = 0;
+    float mxvipp = 0;
+
+    // The member checks' governing utilisation of the run, and the result
+    // screen's: lateral-torsional buckling governs, the largest
+    // lateral-torsional utilisation of the envelope screen, the warning
+    // that it cannot be checked has been shown.
+    double maxutn = 0;
+    double akutn = 0;  // the largest utilisation of the travelling-load pass
+    int vippstyr = 0;
+    double vippres = 0;
+    int vippvarnad = 0;
+    // Check5 was ticked by the program, not by the user: taken back at the
+    // next run start, when its cause may be gone.
+    int vippauto = 0;
+    bool vippsattning = false;
 };

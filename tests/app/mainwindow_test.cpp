@@ -1,6 +1,7 @@
 // The Qt window over the main window's model, run offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
+#include "report/utskrifttest.h"
 #include "support/testhost.h"
 
 namespace {
@@ -373,4 +375,115 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     printer.print("Sida 3");
     printer.endDoc();
     EXPECT_EQ(printer.lastPdf().filename(), "Veltrum 2026-12-12 10.00.00 (2).pdf");
+}
+
+// What a command writes, run in the shell; the command must succeed.
+static std::string utdata(const TestHost& host, const std::string& command) {
+    const std::filesystem::path out = host.drive / "out.txt";
+    EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
+    return fileText(out);
+}
+
+// The print command through the PDF printer: the report of the test beam is
+// one page of one document, with the header, the labels, the date and time,
+// the load values and Mrd = Wpl fyd = 429.5 cm3 x 275 / 1.2 MPa = 98.4 kNm,
+// and the beam drawn in its band.
+TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
+    qtApp();
+    if (std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f(services);
+    f.Form_Load();
+    f.Text3.setFocus();
+    provbalk(f, host.dialogs);
+    // A project saved in itself (qflagga) prints without the panel; the run
+    // comes first, as the run of such a project replaces its result texts.
+    f.run_Click();
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::filesystem::path pdf = printer.lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    const auto run = [&](const std::string& command) { return utdata(host, command); };
+    const std::string info = run("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("\nPages:"), std::string::npos) << info;
+    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 1) << info;
+    const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
+    for (const char* t : {"Veltrum 8.0", "Sida", "Projekt", "Litt", "Utfärdare", "Kontroll", "Fil", "Ärende", "Datum",
+                          "Projekt A", "K-01", "Balk 1", "AB", "2026-12-12", "10:00:00", "20", "2.5"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    const size_t k = text.find("Mrd=");
+    ASSERT_NE(k, std::string::npos) << text;
+    EXPECT_NEAR(vb::Val(text.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4);
+
+    // Page 1 in grey at 50 dpi: the beam line at y 143 of the frame
+    // -180..765 over the printable height, between x 24 and 624 of -55..670.
+    run("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf.string() + "' '" + (host.drive / "sida").string() + "'");
+    std::filesystem::path pgm;
+    for (const auto& e : std::filesystem::directory_iterator(host.drive))
+        if (e.path().extension() == ".pgm") pgm = e.path();
+    ASSERT_FALSE(pgm.empty());
+    std::ifstream in(pgm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+    ASSERT_EQ(magic, "P5");
+    // The printable area lies inside 6 mm margins of the A4 page.
+    const double mm = w / 210.0;
+    auto bildx = [&](double x) { return static_cast<int>(6 * mm + (x + 55) / 725 * (w - 12 * mm)); };
+    auto bildy = [&](double y) { return static_cast<int>(6 * mm + (y + 180) / 945 * (h - 12 * mm)); };
+    int morka = 0;
+    for (int y = bildy(138); y <= bildy(148); ++y)
+        for (int x = bildx(100); x <= bildx(500); ++x)
+            morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
+    EXPECT_GT(morka, bildx(500) - bildx(100));  // at least one dark row along the beam
+}
+
+// An empty job writes no file and says so.
+TEST(QtPrinter, AnEmptyJobWritesNothingAndSaysSo) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    printer.endDoc();
+    EXPECT_TRUE(printer.lastPdf().empty());
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_NE(host.dialogs.messages[0].text.find("Nothing was printed"), std::string::npos);
+    for (const auto& e : std::filesystem::directory_iterator(host.files.host("C:\\")))
+        EXPECT_NE(e.path().extension(), ".pdf");
+}
+
+// Eleven rows of load combinations: one document of two pages, each with
+// the page header and the time.
+TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
+    qtApp();
+    TestHost host(false);
+    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f(services);
+    f.Form_Load();
+    f.Text3.setFocus();
+    provbalk(f, host.dialogs);
+    f.run_Click();
+    f.pkmod = -1;
+    f.Grid1.setRows(14);
+    for (int r = 1; r <= 11; ++r) f.Grid1.setCell(r, 1, "1");
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = utdata(host, "pdfinfo '" + pdf + "'");
+    ASSERT_NE(info.find("\nPages:"), std::string::npos) << info;
+    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 2) << info;
+    for (int sida : {1, 2}) {
+        const std::string n = std::to_string(sida);
+        const std::string text = utdata(host, "pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+        EXPECT_NE(text.find("Veltrum 8.0"), std::string::npos) << sida;
+        EXPECT_NE(text.find("Projekt A"), std::string::npos) << sida;
+        EXPECT_NE(text.find("10:00:00"), std::string::npos) << sida;
+    }
 }

@@ -194,7 +194,7 @@ TEST(InputLine, PlusAndMinusStepTheSectionSizeStarAndSlashTheWidth) {
     } cases[] = {
         {"HEA up", "+", {11, 10, 0, 0, 0}, {11, 11, 0, 0, 0}},
         {"HEB down", "-", {11, 30, 0, 0, 0}, {11, 29, 0, 0, 0}},
-        {"last HEA to first HEB", "+", {11, 24, 0, 0, 0}, {11, 25, 0, 0, 0}},
+        {"last HEA stays in its family", "+", {11, 24, 0, 0, 0}, {11, 24, 0, 0, 0}},
         {"first HEB stays", "-", {11, 25, 0, 0, 0}, {11, 25, 0, 0, 0}},
         {"HEA100 stays", "-", {11, 1, 0, 0, 0}, {11, 1, 0, 0, 0}},
         {"IPE600 stays", "+", {11, 116, 0, 0, 0}, {11, 116, 0, 0, 0}},
@@ -220,8 +220,8 @@ TEST(InputLine, PlusAndMinusStepTheSectionSizeStarAndSlashTheWidth) {
         Host h;
         Form1& f = *h.form;
         h.typeLine("5 5");
-        // One segment; the row after the segments is no segment.
-        f.antstyv = 2;
+        // One segment; the row after it is no segment and keeps its values.
+        f.antstyv = 1;
         for (int k = 0; k < 5; ++k) {
             f.styvtab(0, k) = c.before[static_cast<size_t>(k)];
             f.styvtab(1, k) = c.before[static_cast<size_t>(k)];

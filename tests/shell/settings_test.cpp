@@ -45,7 +45,9 @@ TEST(Settings, FreshInstallation) {
     EXPECT_EQ(f.linrelax, 0.04);
     EXPECT_EQ(f.linarea, 0);
     EXPECT_EQ(f.skrivfont, "");
-    EXPECT_EQ(f.skrivstorlek, 0);
+    // The report's font size is set without the settings file too: a first
+    // start prints its report texts in size 8.
+    EXPECT_EQ(f.skrivstorlek, 8);
     EXPECT_EQ(f.grekfont, "Symbol");
     EXPECT_EQ(f.antgenv, 0);
     EXPECT_EQ(f.jalplinje, 0);

@@ -49,7 +49,7 @@ void Form1::givenstyvhet(Snitt& s) {
         restrad(egenprofil);
         stalval = -1;
         stalflagg = -1;
-        Check5.setValue(1);
+        vippstagning();
         restrad(medd(405) + Str(mpos));
         if (kl1 > 1 || kl1 != kl2 || mpos != mneg) {
             restrad(medd(235) + CStr(kl1));

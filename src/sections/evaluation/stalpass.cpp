@@ -125,6 +125,7 @@ void Form1::oppetsnitt(Snitt& s, int i) {
     st.GAw = 0.81 * st.Aw;
     w1pkt(i) = wover / 10;
     w2pkt(i) = wunders / 10;
+    vippkurva(i) = vippkurvkod();
     awebpkt(i) = st.Aw;
     eipkt(i) = st.EI / steg;
     viktpkt(i) = st.G;

@@ -133,6 +133,7 @@ void Form1::stalsegment(Snitt& s) {
         mrdneg2(i) = st.Mb / 1000;
         tvklneg(i) = cn;
         tvklpos(i) = cp;
+        vippkurva(i) = vippkurvkod();
     }
 
     // 18 to 20. The moment resistance and the class.

@@ -157,7 +157,7 @@ void Form1::utanlivrad() {
     restrad(medd(301));
     Option3.setValue(false);
     Option4.setValue(true);
-    Check5.setValue(1);
+    vippstagning();
     utanliv = -1;
 }
 

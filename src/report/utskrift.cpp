@@ -1,0 +1,185 @@
+// The print command: a stale calculation first, the document header of the
+// file panel once, then the calculation report as one print job: page 1 with
+// the opening lines, the input page and the results, and the load tables on
+// page 1 or on a page 2 of their own; every page with its header and footer.
+// Each drawing step that fails is left out and the pages are still ended.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+constexpr double kSidfotY = 710;
+
+}  // namespace
+
+void Form1::preint_Click() {
+    Canvas& c = dev(0);
+    // A stale calculation is run first; a run that stopped with its message
+    // (or the example batch's own run that did) prints nothing.
+    if ((CInt(direkt) | resgiltig) != -1) {
+        if (exempelkor != 0) return;
+        run_Click();
+        if (resgiltig != -1) return;
+    }
+    step([&] { c.fontSize = skrivstorlek; });
+    c.scale(-55, -180, 670, 765);
+    if (direkt != 0) {
+        step([&] { kalkylsida(); });
+        return;
+    }
+
+    // The document header is asked for once, through the file panel, whose
+    // buttons start the print again.
+    if (qflagga != -1) {
+        if ((CInt(exempelkor) | utskrvantar | CInt(lastlage)) != -1) {
+            utskrvantar = -1;
+            sparsom_Click();
+            return;
+        }
+        utskrvantar = 0;
+    }
+
+    ritsteg = 1;
+    c.drawStyle = 0;
+    if (markorvarde != 0) {
+        // The read-out of a diagram is on show: an empty job.
+        dev(1).autoRedraw = true;
+        c.endDoc();
+        dev(1).autoRedraw = false;
+        return;
+    }
+    sistakom = "print";
+    c.fontName = "Arial";
+    step([&] { c.fontSize = skrivstorlek; });
+    c.fontBold = false;
+    c.currentX = 0;
+    c.currentY = 0;
+
+    oppningsrader(c);
+    step([&] { indatasida(0); });
+    step([&] { c.fontSize = skrivstorlek; });
+
+    Aterhopp hopp = Aterhopp::Lastkombination;
+    step([&] { hopp = resultatdel(); });
+    bool sidbrytning = false;
+    if (hopp == Aterhopp::Lastkombination) {
+        step([&] { raknarader(); });
+        if (nrader1 + nrader2 + nrader5 > 10) {
+            sidslut1(c);
+            sidbrytning = true;
+        } else {
+            c.currentY = indataslut + 11;
+        }
+        step([&] { lasttabellsida(); });
+    }
+    // The distances close page 1 once; on the single-case path the grid
+    // counts of an earlier print do not matter.
+    if (hopp != Aterhopp::UtanDiagram && !sidbrytning && avstandsvillkor()) step([&] { skrivnollpunkt(); });
+    step([&] { brevhuvud(); });
+    sidfot(c);
+    c.endDoc();
+
+    if (pkmod == 0) {
+        step([&] {
+            dev(1).cls();
+            zoombak_Click();
+        });
+    }
+    command13.setVisible(false);
+}
+
+bool Form1::avstandsvillkor() const {
+    return antfack < 10 && btgval != 0 && pelare == 0 && egensvang == 0;
+}
+
+// The equilibrium warning at the top of the body and, in the alternative
+// layout, the review boxes and the project path on the footer line.
+void Form1::oppningsrader(Canvas& c) {
+    step([&] {
+        if (jamvfel <= 0.005) return;
+        c.print(engvar != 0 ? " Equlibrium check, rel. error=" : " Jämviktskontroll, rel. fel=", false);
+        std::string v = Str(jamvfel);
+        tekfmt(v);
+        c.print(v, false);
+    });
+    if (brevlayout == 0) return;
+    step([&] {
+        auto ruta = [&] {
+            c.line(c.currentX, c.currentY, c.currentX, c.currentY + 20);
+            c.lineTo(c.currentX + 20, c.currentY);
+            c.lineTo(c.currentX, c.currentY - 20);
+            c.lineTo(c.currentX - 20, c.currentY);
+        };
+        c.currentY = kSidfotY;
+        c.currentX = 150;
+        c.print(engvar != 0 ? "Data control " : "Indatakontroll ", false);
+        c.currentX += 1.5;
+        c.currentY -= 5;
+        ruta();
+        c.currentX += 22;
+        c.currentY += 5;
+        c.print(engvar != 0 ? "Within limits of reason" : "Rimlighetskontroll ", false);
+        c.currentY -= 5;
+        ruta();
+        c.currentY += 5;
+        c.currentX += 1.5;
+    });
+    step([&] {
+        if (c.textWidth(filnamn) > 210) c.fontSize = 7;
+        c.currentX = 615 - c.textWidth(filnamn);
+        c.print(filnamn, false);
+    });
+    step([&] { c.fontSize = skrivstorlek; });
+}
+
+// Page 1 ends before a page of load tables: its header, the support lines
+// and the zero line of the moment diagram, the distances, the footer.
+void Form1::sidslut1(Canvas& c) {
+    step([&] { brevhuvud(); });
+    c.drawStyle = 1;
+    for (int i = -vkons; i <= antfack + hkons; ++i) {
+        step([&] {
+            const double x = 24 + (stodx(i) / steg - forstapkt) * Div(ritkant2, sistapkt - forstapkt);
+            c.line(x, 620, x, 520);
+        });
+    }
+    c.drawStyle = 0;
+    step([&] { c.line(24, momnoll, ritkant, momnoll); });
+    c.line(24, 300, 24, 450);
+    if (avstandsvillkor()) step([&] { skrivnollpunkt(); });
+    sidfot(c);
+    c.newPage();
+}
+
+// The footer: the time of printing at the right, in the standard layout.
+void Form1::sidfot(Canvas& c) {
+    c.currentY = kSidfotY;
+    c.currentX = 600;
+    c.fontSize = 8;
+    c.fontBold = false;
+    if (brevlayout != 0) return;
+    const std::tm t = sys.clock.now();
+    char tid[48];
+    std::snprintf(tid, sizeof tid, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    c.print(tid);
+}
+
+// The grid rows in use: a row counts while its load-group cell is filled.
+void Form1::raknarader() {
+    auto rader = [](const ui::Grid& g) {
+        int r = 1;
+        while (r < g.rows() && !g.cell(r, 1).empty()) ++r;
+        return r - 1;
+    };
+    nrader1 = rader(Grid1);
+    nrader2 = rader(Grid2);
+    nrader5 = rader(Grid5);
+}
+
+void Form1::grekisk(Canvas& c, const std::string& tecken, const std::string& ord, bool radbyte) {
+    c.fontName = grekfont;
+    const bool grekiska = c.fontInUse() == grekfont;
+    c.print(grekiska ? tecken : ord, radbyte);
+    c.fontName = "Arial";
+}

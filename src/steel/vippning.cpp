@@ -1,0 +1,167 @@
+// The lateral-torsional buckling check of a steel beam after a case: the
+// beam is cut at its supports (and at the point loads when the beam is
+// braced there) into segments; each gets its end moments, the moment
+// factors Km and Kcr, the elastic critical moment M1cr, the slenderness,
+// the reduction factor, its utilisation and its resistance Mrxcd. The
+// largest utilisation is returned, the largest of the run kept, every point
+// marked with its own utilisation, and with direct loads thirteen text
+// items per segment describe the check with the largest utilisation.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+std::string txt(double x) { return Str(x); }
+
+// The reduction factor of lateral-torsional buckling by the segment's curve.
+double vippomega(double l, int kurva) {
+    double w = kurva == 1 ? 1.02 / std::sqrt(1 + std::pow(l, 4))
+               : kurva == 2 ? 1.04 / std::pow(1 + std::pow(l, 3), 0.666)
+                            : 1.16 / (1 + l * l);
+    return std::min(w, 1.0);
+}
+
+}  // namespace
+
+int Form1::vippkurvkod() const {
+    if (profkod == 11) return 1;
+    return profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17 ? 2 : 3;
+}
+
+void Form1::vippning(double& utn) {
+    utn = 0;
+    vippny = 0;
+    vippmax = 0;
+    // 2, 3. The restraints, in ascending order.
+    std::array<float, 200> grans{};
+    int n = 0;
+    for (int j = -vkons; j <= antfack + hkons; ++j) grans[n++] = static_cast<float>(stodx(j));
+    if (Check4.value() == 1) {
+        const int m = pkmod != 0 ? nmarkor : nplast;
+        for (int r = 0; r <= m - 1 && n < static_cast<int>(grans.size()); ++r)
+            grans[n++] = static_cast<float>(plastl(r, 2));
+    }
+    std::sort(grans.begin(), grans.begin() + n);
+    // 4 to 20. Every segment of non-zero length.
+    Vippforlopp f;
+    for (int i = 1; i < n; ++i)
+        if (grans[i] != grans[i - 1]) vippsegment(grans[i - 1], grans[i], utn, f);
+    // 21. The items of the check with the largest utilisation of the run.
+    if (vippny == -1 && textrad > 2)
+        for (int k = 0; k <= antvipptext - 1; ++k) vipptext(k) = vippbuf(k);
+}
+
+void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
+    const double dL = x1 - x0;
+    const double p0 = x0 / steg, p1 = x1 / steg;
+    // 5. The smallest section values and the moment extremes of the segment.
+    const int forst = CInt(p0 + 1);
+    double mrdmin = mrdpkt(forst), eiz = styv2pkt(forst), gitv = gitpkt(forst), eiwv = eiwpkt(forst);
+    double mmax = moment(forst), mmin = mmax;
+    int kurva = 3;
+    for (int k = forst; k <= CInt(p1 - 1); ++k) {
+        eiz = std::min(eiz, styv2pkt(k));
+        gitv = std::min(gitv, gitpkt(k));
+        eiwv = std::min(eiwv, eiwpkt(k));
+        mrdmin = std::min(mrdmin, mrdpkt(k));
+        mmax = std::max(mmax, moment(k));
+        mmin = std::min(mmin, moment(k));
+        if (vippkurva(k) > 0) kurva = std::min(kurva, vippkurva(k));
+    }
+    // 6. The smallest moment of the middle 60 %.
+    const int s = CInt((p1 - p0) * 0.2);
+    double mmid = moment(CInt(p0 + s));
+    for (int k = CInt(p0 + s + 1); k <= CInt(p1 - s); ++k) mmid = std::min(mmid, moment(k));
+    // 7. A support at an end of the segment.
+    for (int j = -vkons; j <= antfack - vkons - hkons - 1; ++j) {
+        const float xs = static_cast<float>(stodx(j));
+        if (xs == static_cast<float>(x0) || xs == static_cast<float>(x1)) mmin = std::min(mmin, moment(CInt(stodx(j) / steg)));
+    }
+    // 8. The moments at the segment's ends, between the points.
+    auto vidx = [&](double x) {
+        const double q = Int(x / steg), r = x / steg - q;
+        const double mx = moment(static_cast<int>(q)) - r * (moment(static_cast<int>(q)) - moment(static_cast<int>(q) + 1));
+        mmax = std::max(mmax, mx);
+        mmin = std::min(mmin, mx);
+    };
+    if (static_cast<float>(x0) != static_cast<float>(vkonsl)) vidx(x0);
+    if (static_cast<float>(x1) != static_cast<float>(slutx)) vidx(x1);
+    // 9, 10.
+    const bool forstafack = p0 + 1 < stodx(1) / steg;
+    double m1 = mmax, m2 = mmin;
+    if (std::abs(mmin) > std::abs(mmax)) std::swap(m1, m2);
+    // 11. Km; a moment typed in the calculator sets it there.
+    double km = 1;
+    if (std::abs(m2) == std::abs(m1) || 1.5 * std::abs(mmid) >= std::abs(m1)) m2 = m1;
+    else km = 0.8 + 0.2 * m2 / m1;
+    if (direkt == -1 && mxvipp > 0) step([&] { km = Div(mxvipp, mxmax); });
+    const double golv = antfack == 1 ? 0.885 : 0.8;
+    km = std::max(km, golv);
+    // 12. Kcr; a segment without moment keeps the previous segment's.
+    step([&] {
+        const double r = Div(m2, m1);
+        f.kcr = 0.6 + 0.3 * r + 0.1 * r * r;
+    });
+    f.kcr = std::max(f.kcr, golv);
+    // 13, 14. The critical moment and the slenderness; a segment without
+    // lateral stiffness keeps the previous slenderness.
+    double m1cr = 0;
+    step([&] { m1cr = Finite(3.14 * std::sqrt(eiz * (gitv + Div(9.86 * eiwv, dL * dL))) / dL / f.kcr); });
+    step([&] { f.lambda = Finite(std::sqrt(Div(Div(mrdmin * gammafakt, m1cr), km))); });
+    // 15, 16.
+    const double omega = vippomega(f.lambda, kurva);
+    const double mdim = m1 * km;
+    // 17. The utilisation, with the resistance at the segment's start point;
+    // a segment without resistance there gets none.
+    const double mrd0 = mrdpkt(CInt(p0));
+    if (std::abs(m1) > 0 && mrd0 != 0) {
+        const double u = std::abs(mdim) / mrd0 / omega;
+        if (omega < 0.99) vippred = -1;
+        if (forstafack) vippfalt1 = std::max(vippfalt1, u);
+        else vippfaltn = std::max(vippfaltn, u);
+        utn = std::max(utn, u);
+        if (u > vippgrad) {
+            vippny = -1;
+            vippgrad = u;
+        }
+    }
+    // 18, 19.
+    mrxcd = mrdmin * omega;
+    for (int k = CInt(p0); k <= CInt(p1); ++k)
+        step([&] {
+            const double r = Div(Div(std::abs(moment(k)), omega), mrdpkt(k));
+            if (r > std::abs(vipputn(k))) vipputn(k) = static_cast<float>(-r);
+        });
+    // 20. The text items, with direct loads only.
+    if (pkmod != 0 || akande != 0) return;
+    auto tek = [&](double x) {
+        std::string t = txt(x);
+        tekfmt(t);
+        return t;
+    };
+    for (const std::string& t :
+         {" L=" + txt(CLng(100 * dL) / 100.0), "  M1=" + tek(m1), " M2=" + tek(m2), " mdim=" + txt(CLng(10 * mdim) / 10.0),
+          " Km=" + txt(CLng(100 * km) / 100.0), " Kcr=" + txt(CLng(100 * f.kcr) / 100.0), " By=" + tek(eiz),
+          " C=" + tek(gitv), " Cw=" + tek(eiwv), "M1cr=" + tek(m1cr), " lmbd=" + txt(CLng(100 * f.lambda) / 100.0),
+          " omg=" + txt(CLng(100 * omega) / 100.0), " Mrxcd=" + txt(CLng(mrdmin * omega))})
+        vipptextpost(t, f);
+}
+
+// The first check of a run shows its items at once; a later check keeps
+// them aside until it proves the largest. Items beyond the list are left
+// out.
+void Form1::vipptextpost(const std::string& t, Vippforlopp& f) {
+    if (textrad < 3) {
+        if (antvipptext > decltype(vipptext)::hi) return;
+        vipptext(antvipptext) = t;
+        ++antvipptext;
+    } else if (f.buffrade <= decltype(vippbuf)::hi) {
+        vippbuf(f.buffrade) = t;
+        ++f.buffrade;
+    }
+}
