@@ -78,7 +78,9 @@ std::vector<Form1::Filsektion> Form1::filsektioner() {
         {"ch1", [this] { return Check1.value() == 0; }, flagga([this] { Check1.setValue(0); })},
         {"ch4", [this] { return Check4.value() != 0; }, flagga([this] { Check4.setValue(1); })},
         {"ch3", [this] { return Check3.value() != 0; }, flagga([this] { Check3.setValue(1); })},
-        {"ch5", [this] { return Check5.value() != 0; }, flagga([this] { Check5.setValue(1); })},
+        // Only the user's own bracing is kept: the program's tick is made
+        // again by the next run where its cause still holds.
+        {"ch5", [this] { return Check5.value() != 0 && vippauto == 0; }, flagga([this] { Check5.setValue(1); })},
         {"ch6", [this] { return Check6.value() != 0; }, flagga([this] { Check6.setValue(1); })},
         {"ch7", [this] { return Check7.value() != 0; }, flagga([this] { Check7.setValue(1); })},
         {"ch8", [this] { return Check8.value() == 0; }, flagga([this] { Check8.setValue(0); })},

@@ -78,8 +78,9 @@ void Form1::stalrader() {
         utnsammanslagning(u, w);
         vippstyr = w > u ? -1 : 0;
     }
-    if (stalsekt() && ejvipp != 0 && Check5.value() != 1 && vippvarnad == 0 && sigmaval == 0) {
-        MsgBox(medd(256));
+    // The warning comes once; the member counts as braced at every run.
+    if (stalsekt() && ejvipp != 0 && Check5.value() != 1 && sigmaval == 0) {
+        if (vippvarnad == 0) MsgBox(medd(256));
         vippvarnad = -1;
         vippstagning();
     }

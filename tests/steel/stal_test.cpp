@@ -398,11 +398,17 @@ TEST_F(Stalbalk, ProgramTickOfBracingIsTakenBack) {
     grad("S275J", true);
     profil(&Form1::ipe_Click, "300");
     last(30);
+    auto sparad = [&] {
+        const auto r = f.projektrader();
+        return std::find(r.begin(), r.end(), "ch5") != r.end();
+    };
     f.vippstagning();
     EXPECT_EQ(f.Check5.value(), 1);
+    EXPECT_FALSE(sparad());  // a project file keeps only the user's bracing
     berakna();
     EXPECT_EQ(f.Check5.value(), 0);
     f.Check5.userClick();
+    EXPECT_TRUE(sparad());
     berakna();
     EXPECT_EQ(f.Check5.value(), 1);
 }
@@ -494,6 +500,157 @@ TEST_F(Stalbalk, EnvelopeScreenLines) {
         EXPECT_TRUE(har(c.stagning)) << c.grad;
         EXPECT_EQ(f.dimandr, -1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The member check of a braced HEA 200 in S275, "ja", as a column: N = 500
+// kN, no moment, buckling length 3 m about the strong axis (the weak axis
+// is held by the bracing). fyd = 229.17, fydi = 229 MPa; A = 5383 mm2, all
+// plates fully effective; i = 82.8 mm; sqrt(E / fy) = sqrt(210000 / 275) =
+// 27.634; lambda = 3000 / 27.634 / 82.8 / 3.14 = 0.4176; curve factor 0.34
+// (h / b = 0.95, not above 1.2); phi = 1 + 0.34 * 0.2176 + 1.1 * 0.1744 =
+// 1.2658; omega = (1.2658 - sqrt(1.2658^2 - 4.4 * 0.1744)) / (2.2 * 0.1744)
+// = 0.9176; u = 500e3 / 229 / 5383 / 0.9176 = 0.4420 (the last buckling
+// formula of a braced open section: nc, without a search); Nrcd = 229 *
+// 5383 * 0.9176 = 1131 kN.
+class Pelare : public Stalbalk {
+protected:
+    void SetUp() override {
+        Stalbalk::SetUp();
+        grad("S275J", true);
+        profil(&Form1::hea_Click, "200");
+        last(1);
+        stagad(true);
+        berakna();
+        for (int i = 0; i <= f.antdel; ++i) f.moment(i) = f.tvarkr(i) = 0;
+        f.antknack = 0;
+    }
+    double x1 = 0, x2 = 6, u = 0, N = 500, lk = 3;
+};
+
+TEST_F(Pelare, MemberCheckAsAColumn) {
+    f.stålut(x1, x2, u, N, lk);
+    EXPECT_NEAR(u, 0.4420, 0.005 * 0.4420);
+    ASSERT_EQ(f.antknack, 12);
+    EXPECT_EQ(f.knacktext(0), " L= 3");
+    EXPECT_NEAR(vb::Val(f.knacktext(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
+    EXPECT_EQ(f.knacktext(2), " fyk= 229");
+    EXPECT_EQ(f.knacktext(3), " beta1= .34");
+    EXPECT_NEAR(vb::Val(f.knacktext(4).substr(3)), 82.8, 0.3);   // " i="
+    EXPECT_NEAR(vb::Val(f.knacktext(7).substr(6)), 0.42, 0.006);  // " lmbd="
+    EXPECT_EQ(f.knacktext(8), " omg= .92");
+    EXPECT_NEAR(vb::Val(f.knacktext(11).substr(7)), 1131, 6);      // " Nrcd= ", three digits
+    // In load-combination mode the check writes no value lines.
+    f.pkmod = -1;
+    f.antknack = 0;
+    f.stålut(x1, x2, u, N, lk);
+    EXPECT_EQ(f.antknack, 0);
+}
+
+// A buckling length and a moment factor typed in the steel calculator are
+// read only while the calculator is on: a value left behind does not reach
+// an ordinary check.
+TEST_F(Pelare, CalculatorValuesStayInTheCalculator) {
+    f.lknx = 6;
+    f.vykalk = 100;
+    f.stålut(x1, x2, u, N, lk);
+    EXPECT_EQ(lk, 3);
+    EXPECT_EQ(f.lknx, 6);
+    EXPECT_EQ(f.knacktext(0), " L= 3");
+    EXPECT_NEAR(u, 0.4420, 0.005 * 0.4420);
+    // In the calculator the typed length is used once and cleared.
+    f.direkt = -1;
+    f.vykalk = 0;
+    f.antknack = 0;
+    f.stålut(x1, x2, u, N, lk);
+    EXPECT_EQ(lk, 6);
+    EXPECT_EQ(f.lknx, 0);
+    EXPECT_EQ(f.knacktext(0), " L= 6");
+    EXPECT_GT(u, 0.4420);
+    ASSERT_GT(f.antstaltext, 0);
+    EXPECT_EQ(f.staltext(0).rfind("(6:251a)", 0), 0u) << f.staltext(0);
+}
+
+// A lateral-torsional segment whose start point has no resistance gets no
+// utilisation (it took the previous segment's).
+TEST_F(Stalbalk, BucklingSegmentWithoutResistanceAtItsStart) {
+    grad("S355J", false);
+    profil(&Form1::ipe_Click, "300");
+    last(20);
+    stagad(false);
+    berakna();
+    double u = 0;
+    f.vippning(u);
+    EXPECT_NEAR(u, 1.228, 0.01);
+    f.mrdpkt(0) = 0;
+    f.vippning(u);
+    EXPECT_EQ(u, 0);
+}
+
+// The member check's lines never run past their lists.
+TEST_F(Stalbalk, MemberCheckLinesStayInTheirList) {
+    grad("S275J", true);
+    profil(&Form1::ipe_Click, "300");
+    last(30);
+    stagad(true);
+    berakna();
+    f.antknack = 0;
+    double x1 = 0, x2 = 6, u = 0, N = 100, lk = 6;
+    for (int k = 0; k < 20; ++k) f.stålut(x1, x2, u, N, lk);
+    EXPECT_EQ(f.antknack, decltype(f.knacktext)::hi + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A welded I-section with unequal flanges is singly symmetric: its lateral-
+// torsional buckling is not checked. The first run warns once and counts
+// the member as braced; so does every later run, without the warning.
+TEST_F(Stalbalk, SinglySymmetricSectionIsTakenAsBraced) {
+    grad("S275J", true);
+    last(10);
+    const double rad[] = {12, 300 * 10000 + 15, 150 * 10000 + 10, 8 + 4 / 100000.0, 400 + 400 / 100000.0, 0, 6};
+    for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
+    f.antstyv = 1;
+    double noll = 0;
+    f.forbered(noll);
+    stagad(false);
+    for (int kor = 0; kor < 2; ++kor) {
+        host.dialogs.messages.clear();
+        berakna();
+        const auto n = std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
+                                     [&](const auto& m) { return m.text == f.medd(256); });
+        EXPECT_EQ(n, kor == 0 ? 1 : 0) << kor;
+        EXPECT_EQ(f.Check5.value(), 1) << kor;
+        EXPECT_TRUE(har(f.medd(215))) << kor;  // " Vippningstagad"
+        EXPECT_EQ(f.vippgrad, 0) << kor;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Braced at the point loads (Check4): a load at midspan cuts the span into
+// two segments of 3 m, each with the moment interpolated at the load, M =
+// P L / 4 = 60 kNm for 40 kN. A load right at a support adds no segment.
+TEST_F(Stalbalk, BracedAtPointLoads) {
+    grad("S355J", false);
+    profil(&Form1::ipe_Click, "300");
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 40, 3, false));
+    ASSERT_TRUE(f.lagrplast(Lastblock::vanlig, 10, 6, false));
+    f.Check4.setValue(1);
+    stagad(false);
+    berakna();
+    ASSERT_EQ(f.antvipptext, 26);
+    EXPECT_EQ(f.vipptext(0), " L= 3");
+    EXPECT_EQ(f.vipptext(13), " L= 3");
+    EXPECT_NEAR(vb::Val(f.vipptext(1).substr(5)), 60, 0.5);   // "  M1=" of the first segment
+    EXPECT_NEAR(vb::Val(f.vipptext(14).substr(5)), 60, 0.5);  // and of the second
 }
 
 }  // namespace
