@@ -2,10 +2,7 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "app/gate.h"
 #include "app/mainwindow.h"
@@ -21,11 +18,6 @@ int main(int argc, char** argv) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     QApplication::setFont(font);
-    // The toolkit's own texts (the buttons of the boxes) in the user's language.
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
 
     const std::filesystem::path drive = vb::Files::defaultDrive();
     std::filesystem::create_directories(drive);
@@ -37,6 +29,7 @@ int main(int argc, char** argv) {
     app::PrinterCanvas printer(files, dialogs, clock, true);
     vb::Services services{dialogs, window, printer, files, clock, random};
     Form1 form(services);
+    dialogs.look = [&form] { return app::QtDialogs::Look{form.engelska != 0, form.stort.checked()}; };
 
     app::EventGate gate(dialogs);
     app::MainWindow view(form, gate, &window);

@@ -39,7 +39,8 @@ void FormSurface::paintEvent(QPaintEvent*) {
     if (canvas_ == nullptr) return;
     QPainter p(this);
     DeviceFrame frame;
-    frame.client = QRectF(0, 0, kUserWidth * pixelsPerUnit_, kUserHeight * pixelsPerUnit_);
+    frame.client = QRectF(0, (kUserTop - kSurfaceTop) * pixelsPerUnit_, kUserWidth * pixelsPerUnit_,
+                          kUserHeight * pixelsPerUnit_);
     frame.pixelsPerPoint = kRefPixelsPerPoint * pixelsPerUnit_ / kRefPixelsPerUnit;
     // Pens grow in whole pixels only, so that thin lines stay sharp.
     frame.pixelsPerPen = std::max(1.0, std::floor(pixelsPerUnit_ / kRefPixelsPerUnit));
@@ -49,8 +50,9 @@ void FormSurface::paintEvent(QPaintEvent*) {
 QPointF FormSurface::userPoint(const QPointF& px) const {
     // The press in the scale the window's drawing is in at this moment.
     const vb::Canvas& c = form_.dev(1);
+    const double y = px.y() - (kUserTop - kSurfaceTop) * pixelsPerUnit_;
     return {c.scaleLeft() + px.x() / (kUserWidth * pixelsPerUnit_) * c.scaleWidth(),
-            c.scaleTop() + px.y() / (kUserHeight * pixelsPerUnit_) * c.scaleHeight()};
+            c.scaleTop() + y / (kUserHeight * pixelsPerUnit_) * c.scaleHeight()};
 }
 
 void FormSurface::mousePressEvent(QMouseEvent* e) {
@@ -94,10 +96,15 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
         QCoreApplication::quit();
     };
 
+    // Never so small that the controls' text gets smaller than it can be
+    // read; room is kept for the scroll bar of a grid placed lower down.
+    const double least = kMinControlFontPixels / kControlFontUnits;
+    scroll_->setMinimumSize(static_cast<int>(std::ceil(kUserWidth * least)) + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                            static_cast<int>(std::ceil(kSurfaceHeight * least)));
     // Start at a size that fits the screen, the user area in 4:3.
     const QRect screen = this->screen()->availableGeometry();
-    const double s = std::clamp(std::min(screen.width() * 0.9 / kUserWidth, screen.height() * 0.85 / kUserHeight), 1.0, 2.0);
-    resize(static_cast<int>(kUserWidth * s), static_cast<int>(kUserHeight * s) + menuBar()->sizeHint().height());
+    const double s = std::clamp(std::min(screen.width() * 0.9 / kUserWidth, screen.height() * 0.85 / kSurfaceHeight), least, 2.0);
+    resize(static_cast<int>(kUserWidth * s), static_cast<int>(kSurfaceHeight * s) + menuBar()->sizeHint().height());
     relayout();
 }
 
@@ -247,6 +254,11 @@ void MainWindow::refreshControl(ControlView& view) {
     place(view);
     w->setEnabled(c.enabled());
     w->setToolTip(QString::fromStdString(c.toolTip()));
+    // A panel that opens is scrolled into view once the layout is done.
+    if (c.kind() == ui::Kind::Frame && c.container() == nullptr && c.visible() && w->isHidden()) {
+        revealed_.insert(w);
+        scheduleFlush();
+    }
     w->setVisible(c.visible());
     syncing_ = false;
 }
@@ -256,10 +268,10 @@ void MainWindow::place(ControlView& view) {
     const double s = pixelsPerUnit_;
     double x = c.left(), y = c.top();
     if (c.container() == nullptr) {
-        // A control placed above or left of the user area (the input line
-        // sent to the corner at 0, 0) sits at the window's edge.
+        // A control placed left of the user area, or above the band over
+        // it, sits at the surface's edge.
         x = std::max(0.0, x - kUserLeft);
-        y = std::max(0.0, y - kUserTop);
+        y = std::max(0.0, y - kSurfaceTop);
     }
     const QRect r(static_cast<int>(std::lround(x * s)), static_cast<int>(std::lround(y * s)),
                   static_cast<int>(std::lround(c.width() * s)), static_cast<int>(std::lround(c.height() * s)));
@@ -282,11 +294,11 @@ void MainWindow::relayout() {
     // are reached by scrolling, with room kept for the scroll bar.
     const double w = scroll_->width(), h = scroll_->height();
     const double bottom = lowestBottom();
-    double s = std::min(w / kUserWidth, h / kUserHeight);
-    if ((bottom - kUserTop) * s > h + 0.5)
-        s = std::min((w - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / kUserWidth, h / kUserHeight);
-    s = std::max(s, 0.5);
-    const int height = static_cast<int>(std::lround((bottom - kUserTop) * s));
+    double s = std::min(w / kUserWidth, h / kSurfaceHeight);
+    if ((bottom - kSurfaceTop) * s > h + 0.5)
+        s = std::min((w - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / kUserWidth, h / kSurfaceHeight);
+    s = std::max(s, kMinControlFontPixels / kControlFontUnits);
+    const int height = static_cast<int>(std::lround((bottom - kSurfaceTop) * s));
     if (s == pixelsPerUnit_ && height == surfaceHeight_) return;
     const bool rescaled = s != pixelsPerUnit_;
     pixelsPerUnit_ = s;
@@ -294,12 +306,10 @@ void MainWindow::relayout() {
     surface_->setPixelsPerUnit(s);
     surface_->setFixedSize(static_cast<int>(std::lround(kUserWidth * s)), height);
     if (!rescaled) return;
+    // The controls' text follows the scale; the menus keep the desktop's font.
     QFont f = QApplication::font();
-    f.setPixelSize(std::max(6, static_cast<int>(std::lround(kControlFontUnits * s))));
+    f.setPixelSize(static_cast<int>(std::lround(kControlFontUnits * s)));
     surface_->setFont(f);
-    menuBar()->setFont(f);
-    for (auto& [item, entry] : menus_)
-        if (entry.menu != nullptr) entry.menu->setFont(f);
     syncing_ = true;
     for (auto& [c, view] : views_) {
         place(*view);
@@ -325,6 +335,9 @@ void MainWindow::flush() {
     for (ControlView* v : views) v->refresh();
     syncing_ = false;
     if (layoutDirty_) relayout();
+    for (QWidget* w : revealed_)
+        if (w->isVisible()) scroll_->ensureWidgetVisible(w, 0, 0);
+    revealed_.clear();
     syncFocus();
 }
 

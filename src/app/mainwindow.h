@@ -84,6 +84,7 @@ private:
     std::map<const ui::Control*, MenuEntry> menus_;
     std::map<const ui::Control*, ControlView*> views_;
     std::set<ControlView*> pending_;
+    std::set<QWidget*> revealed_;
     bool flushScheduled_ = false;
     bool layoutDirty_ = true;
     bool syncing_ = false;

@@ -1,6 +1,7 @@
 #include "app/qtdialogs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "app/promptlayout.h"
 
 namespace app {
 
@@ -56,6 +59,26 @@ ButtonSet buttonSet(int kind) {
     }
 }
 
+// The buttons' captions follow the program's language, not the desktop's.
+QString buttonCaption(QMessageBox::StandardButton b, bool english) {
+    switch (b) {
+    case QMessageBox::Cancel:
+        return english ? QStringLiteral("Cancel") : QStringLiteral("Avbryt");
+    case QMessageBox::Yes:
+        return english ? QStringLiteral("Yes") : QStringLiteral("Ja");
+    case QMessageBox::No:
+        return english ? QStringLiteral("No") : QStringLiteral("Nej");
+    case QMessageBox::Abort:
+        return english ? QStringLiteral("Abort") : QStringLiteral("Avbryt");
+    case QMessageBox::Retry:
+        return english ? QStringLiteral("Retry") : QStringLiteral("Försök igen");
+    case QMessageBox::Ignore:
+        return english ? QStringLiteral("Ignore") : QStringLiteral("Ignorera");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
 QMessageBox::Icon icon(int buttons) {
     switch (buttons & 0x70) {
     case vb::vbCritical:
@@ -79,7 +102,11 @@ int QtDialogs::msgBox(const std::string& text, int buttons, const std::string& t
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonSet(buttons & 7);
     QAbstractButton* made[3] = {};
-    for (int i = 0; i < set.count; ++i) made[i] = box.addButton(set.buttons[i]);
+    const bool english = currentLook().english;
+    for (int i = 0; i < set.count; ++i) {
+        made[i] = box.addButton(set.buttons[i]);
+        made[i]->setText(buttonCaption(set.buttons[i], english));
+    }
     const int deflt = std::min((buttons >> 8) & 3, set.count - 1);
     box.setDefaultButton(static_cast<QPushButton*>(made[deflt]));
     // Escape answers Cancel where the box has one, OK in a box with OK
@@ -97,13 +124,22 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     QDialog dlg(parent);
     dlg.setWindowTitle(titleText(title));
     auto* layout = new QVBoxLayout(&dlg);
-    auto* label = new QLabel(plainText(prompt), &dlg);
+    const Look look = currentLook();
+    const double widthEm = look.bigText && !look.english ? kBigPromptWidthEm : kPromptWidthEm;
+    const QFont font = promptFont(dlg.font());
+    QStringList lines = promptLines(plainText(prompt), font, widthEm);
+    // The blanks that hang past the edge are not shown.
+    for (QString& line : lines)
+        while (line.endsWith(QChar(' '))) line.chop(1);
+    auto* label = new QLabel(lines.join(QChar('\n')), &dlg);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setMinimumWidth(360);
+    label->setFont(font);
+    label->setMinimumWidth(static_cast<int>(std::ceil(widthEm * font.pixelSize())));
     auto* edit = new QLineEdit(QString::fromStdString(deflt), &dlg);
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    buttons->button(QDialogButtonBox::Ok)->setText(buttonCaption(QMessageBox::Ok, look.english));
+    buttons->button(QDialogButtonBox::Cancel)->setText(buttonCaption(QMessageBox::Cancel, look.english));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     layout->addWidget(label);

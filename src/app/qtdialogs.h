@@ -15,10 +15,21 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& deflt, double xTwips, double yTwips) override;
 
+    // The language of the run and the Swedish big-text layout of the long
+    // prompts: the boxes' buttons and the prompt's width follow them.
+    struct Look {
+        bool english = false;
+        bool bigText = false;
+    };
+    std::function<Look()> look;
+
     // The window the boxes are centred on (none before it exists).
     QWidget* parent = nullptr;
     // Brings the window up to date before a box takes over.
     std::function<void()> beforeModal;
+
+private:
+    Look currentLook() const { return look ? look() : Look{}; }
 };
 
 }  // namespace app

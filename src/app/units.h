@@ -8,6 +8,11 @@ inline constexpr double kUserLeft = 0;
 inline constexpr double kUserTop = 30;
 inline constexpr double kUserWidth = 640;
 inline constexpr double kUserHeight = 480;
+// The controls' surface starts at y 0: controls placed above the user area
+// (the input line parked at 0, 0) stand in a band of their own over the
+// drawing.
+inline constexpr double kSurfaceTop = 0;
+inline constexpr double kSurfaceHeight = kUserTop + kUserHeight - kSurfaceTop;
 
 // Pixels per user unit at the window's reference size (800 pixels wide).
 // Fonts, twips and pen widths are sized for it and follow the window's
@@ -17,7 +22,9 @@ inline constexpr double kRefPixelsPerUnit = 1.25;
 inline constexpr double kTwipsPerPixel = 15;
 // Pixels per font point at the reference size (96 dpi).
 inline constexpr double kRefPixelsPerPoint = 96.0 / 72.0;
-// Height of the controls' text in user units.
+// Height of the controls' text in user units, and the least height in
+// pixels it may have: the window is not made smaller than that.
 inline constexpr double kControlFontUnits = 8.4;
+inline constexpr double kMinControlFontPixels = 9;
 
 }  // namespace app

@@ -41,6 +41,7 @@ void Form1::plast_Click() {
     redigera({.ord = "plast_Click", .avslut = Avslut::KorningEllerBild}, [&] {
         const int antal = fraga(289);
         if (antal == 20) return false;
+        if (!lastvarden(0, 0)) return false;
         const double p = inltal(0);
         const bool serie = InStr(inltext(1), "_") >= 2;
         std::vector<double> lagen;

@@ -18,6 +18,7 @@ void Form1::pmom_Click() {
         if (momentord(ord)) return true;
         // A cancelled or empty answer has no positions.
         if (antal == 20) return true;
+        if (!lastvarden(0, 0)) return false;
         std::vector<double> lagen;
         for (int i = 1; i <= antal + 1; ++i) lagen.push_back(momentlage(i));
         return lagenPaBalken(lagen) && lagrpmomer(lastblock(), inltal(0), lagen);

@@ -165,6 +165,15 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
 
 bool Form1::paBalken(double x) const { return x >= vkonsl && x <= slutx; }
 
+bool Form1::lastvarden(int forst, int sist) {
+    for (int i = forst; i <= sist; ++i) {
+        if (harTal(inltext(i))) continue;
+        MsgBox("Fel i in", vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
 bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
     for (double x : lagen) {
         if (paBalken(x)) continue;

@@ -32,6 +32,11 @@ void Form1::trap_Click() {
         const int k = antal + 2;
         const std::string forst = inltext(0);
         double noll = 0;
+        // The load values: token 1 after the word of a triangular or a
+        // parabolic load, else the tokens before the positions.
+        const bool ord = forst == "p" || forst == "P" || forst == "t" || forst == "T";
+        const int varden = ord || k == 3 ? 1 : k <= 2 ? k : k / 2;
+        if (!lastvarden(ord ? 1 : 0, (ord ? 1 : 0) + varden - 1)) return;
 
         if (forst == "p" || forst == "P") {
             const double a1 = position(2);

@@ -13,8 +13,9 @@ constexpr double kMaxLength = 900;
 }  // namespace
 
 // The typed line as span lengths, turned into the coordinates of supports
-// 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty when
-// a length is zero or negative or a repetition is not at least 1.
+// 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty, after
+// a message, when a token holds no number, a repetition is not at least 1 or
+// a length is zero or negative.
 std::vector<double> Form1::spannstod(std::string line) {
     std::vector<double> xs;
     double x = 0;
@@ -24,9 +25,18 @@ std::vector<double> Form1::spannstod(std::string line) {
         const std::string token = line.substr(0, blank);
         line = blank == std::string::npos ? "" : LTrim(line.substr(blank));
         const long star = InStr(token, "*");
-        const double count = star > 0 ? Round(Val(Left(token, star - 1))) : 1;
-        const double length = star > 0 ? Val(Mid(token, star + 1)) : Val(token);
-        if (count < 1 || !(length > 0)) return {};
+        const std::string antal = star > 0 ? Left(token, star - 1) : "1";
+        const std::string langd = star > 0 ? Mid(token, star + 1) : token;
+        const double count = Round(Val(antal));
+        const double length = Val(langd);
+        if (!harTal(antal) || !harTal(langd) || count < 1) {
+            MsgBox("Fel i in", vbOKOnly);
+            return {};
+        }
+        if (!(length > 0)) {
+            nollfack();
+            return {};
+        }
         // More repetitions than the model can hold are refused by stodok.
         for (double k = 1; k <= count && xs.size() <= kMaxSpans; ++k) xs.push_back(x += length);
     }
@@ -70,12 +80,15 @@ bool Form1::rental(const std::string& cell) {
     return true;
 }
 
+// After a refused entry the input line waits for the next one: under its
+// prompt on an empty drawing, in its band above a drawn beam.
 void Form1::visainlinje() {
+    const bool tom = antfack == 0;
     Text3.setVisible(true);
-    Text3.setTop(100);
-    Text3.setLeft(35);
+    Text3.setTop(tom ? 100 : 0);
+    Text3.setLeft(tom ? 35 : 0);
     Text3.setFocus();
-    Label1.setVisible(true);
+    Label1.setVisible(tom);
 }
 
 void Form1::nyaspv_Click() {

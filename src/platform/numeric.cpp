@@ -78,6 +78,16 @@ double radixPrefix(const std::string& t, size_t i, int radix) {
 
 }  // namespace
 
+bool harTal(std::string_view s) {
+    size_t i = s.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (s[i] == '&') return i + 1 < s.size() && std::string_view("HhOo").find(s[i + 1]) != std::string_view::npos;
+    if (s[i] == '+' || s[i] == '-') i = s.find_first_not_of(" \t", i + 1);
+    if (i == std::string_view::npos) return false;
+    auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    return digit(i) || (s[i] == '.' && digit(i + 1));
+}
+
 double Val(std::string_view s) {
     const std::string t = squeeze(s);
     size_t i = 0;

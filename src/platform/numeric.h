@@ -42,6 +42,9 @@ double Finite(double x);
 
 // Numeric prefix of a text (Val).
 double Val(std::string_view s);
+// True when a text starts with a number that Val reads (blanks, an optional
+// sign, then a digit or a point and a digit, or &H / &O).
+bool harTal(std::string_view s);
 
 // Number to text (Str): leading blank for zero or more, minus sign otherwise,
 // no zero before the point, at most 15 significant digits, no trailing zeros.

@@ -4,16 +4,6 @@
 
 using namespace vb;
 
-bool harTal(const std::string& s) {
-    size_t i = s.find_first_not_of(" \t");
-    if (i == std::string::npos) return false;
-    if (s[i] == '&') return i + 1 < s.size() && std::string("HhOo").find(s[i + 1]) != std::string::npos;
-    if (s[i] == '+' || s[i] == '-') i = s.find_first_not_of(" \t", i + 1);
-    if (i == std::string::npos) return false;
-    auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-    return digit(i) || (s[i] == '.' && digit(i + 1));
-}
-
 Filrader::Filrader() : lage_(Lage::skriv) {}
 
 Filrader::Filrader(Lage lage, const std::vector<std::string>& rader) : lage_(lage), rader_(rader) {}

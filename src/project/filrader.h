@@ -72,7 +72,3 @@ private:
     std::string sista_;
     std::map<const int*, int> skuggor_;
 };
-
-// True when a line starts with a number (blanks, an optional sign, then a
-// digit or a point and a digit, or &H / &O).
-bool harTal(const std::string& s);

@@ -21,10 +21,13 @@ void Form1::Form_Load() {
     // marker can be written.
     step([&] {
         if (finnsfil(kProgramFolder + "nytt.txt") == 0) {
+            // The folder where the files really are on this computer.
+            const std::string mapp = files().host("c:\\dudidor\\veltrum").string();
             MsgBox("Välkommen till Veltrum 8.0! / Welcome to Veltrum 8.0!\n\n"
                    "Programmet sparar sina inställningar och historik i mappen "
-                   "c:\\dudidor\\veltrum.\nThe program keeps its settings and history "
-                   "in the folder c:\\dudidor\\veltrum.");
+                   "c:\\dudidor\\veltrum, på den här datorn " + mapp +
+                   ".\nThe program keeps its settings and history in the folder "
+                   "c:\\dudidor\\veltrum, on this computer " + mapp + ".");
             if (!files().dirExists("c:\\dudidor")) files().mkDir("c:\\dudidor");
             if (!files().dirExists("c:\\dudidor\\veltrum")) files().mkDir("c:\\dudidor\\veltrum");
             files().writeLines(kProgramFolder + "nytt.txt", {});

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
@@ -20,42 +22,10 @@
 #include "app/mainwindow.h"
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
+#include "app/qtwindow.h"
 #include "report/utskrifttest.h"
-#include "support/testhost.h"
 
 namespace {
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "veltrum_qt_tests";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: Qt's own statics must outlive it.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// The program's window on scripted dialogs and a temporary drive, started as
-// the program starts: loaded, shown, the input line focused.
-struct Window {
-    QApplication& app = qtApp();
-    TestHost host{false};
-    app::WindowCanvas canvas;
-    vb::Services services{host.dialogs, canvas, host.printer, host.files, host.clock, host.random};
-    Form1 form{services};
-    app::EventGate gate{host.dialogs};
-    app::MainWindow view{form, gate, &canvas};
-
-    Window() {
-        gate.run([this] { form.Form_Load(); });
-        view.show();
-        gate.run([this] { form.Text3.setFocus(); });
-    }
-    QAction* action(const ui::MenuItem& item) const { return view.menuAction(item); }
-    void type(QWidget* w, int key, const QString& text = {}) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &e);
-    }
-};
 
 std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -166,10 +136,10 @@ TEST(QtWindow, PlacesControlsByTheirUserUnitsAndKeepsThemReachable) {
         return std::abs(r.x() - x * s) <= 1 && std::abs(r.y() - y * s) <= 1 && std::abs(r.width() - width * s) <= 1 &&
                std::abs(r.height() - height * s) <= 1;
     };
-    // The window's user area starts at y 30; a panel's controls sit in
-    // the panel.
+    // The controls' surface starts at y 0, a band above the user area
+    // (y 30..510); a panel's controls sit in the panel.
     w.form.Text3.move(35, 100, 300, 16);
-    EXPECT_TRUE(near(w.view.controlWidget(w.form.Text3)->geometry(), 35, 70, 300, 16));
+    EXPECT_TRUE(near(w.view.controlWidget(w.form.Text3)->geometry(), 35, 100, 300, 16));
     w.form.Combo18.move(90, 8, 50, 16);
     EXPECT_TRUE(near(w.view.controlWidget(w.form.Combo18)->geometry(), 90, 8, 50, 16));
     EXPECT_EQ(w.view.controlWidget(w.form.Combo18)->parentWidget(), w.view.controlWidget(w.form.Frame3));
@@ -279,8 +249,9 @@ TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
         const double s = w.view.pixelsPerUnit();
         EXPECT_NEAR(surface->width(), 640 * s, 1);
         const QImage img = surface->grab().toImage();
+        // The surface starts at y 0, the band above the user area included.
         const auto at = [&](double x, double y) {
-            return img.pixelColor(static_cast<int>(x * s), static_cast<int>((y - 30) * s));
+            return img.pixelColor(static_cast<int>(x * s), static_cast<int>(y * s));
         };
         EXPECT_EQ(at(500, 415), QColor(Qt::red)) << grow;
         EXPECT_EQ(at(405, 355), QColor(Qt::red)) << grow;
@@ -292,7 +263,7 @@ TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
     w.view.flush();
     const QImage img = surface->grab().toImage();
     const double s = w.view.pixelsPerUnit();
-    EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(385 * s)), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(static_cast<int>(500 * s), static_cast<int>(415 * s)), QColor(Qt::white));
 }
 
 namespace {
@@ -353,6 +324,69 @@ TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
+}
+
+TEST(QtDialogs, TheButtonsFollowTheLanguageOfTheRun) {
+    qtApp();
+    for (const bool english : {false, true}) {
+        app::QtDialogs d;
+        d.look = [english] { return app::QtDialogs::Look{english, false}; };
+        struct Case {
+            int buttons;
+            QStringList captions[2];  // Swedish, English
+        } cases[] = {
+            {vb::vbOKOnly, {{"OK"}, {"OK"}}},
+            {vb::vbOKCancel, {{"OK", "Avbryt"}, {"OK", "Cancel"}}},
+            {vb::vbYesNo, {{"Ja", "Nej"}, {"Yes", "No"}}},
+            {vb::vbYesNoCancel, {{"Ja", "Nej", "Avbryt"}, {"Yes", "No", "Cancel"}}},
+        };
+        for (const Case& c : cases) {
+            QStringList shown;
+            whenShown([&shown](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                for (QAbstractButton* b : box->buttons()) shown << b->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            d.msgBox("Spara ändringarna?", c.buttons, "");
+            shown.sort();
+            QStringList expected = c.captions[english ? 1 : 0];
+            expected.sort();
+            EXPECT_EQ(shown, expected) << english << " " << c.buttons;
+        }
+        QStringList shown;
+        whenShown([&shown](QWidget* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) shown << b->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        d.inputBox("Spännvidder", "", "", -1, -1);
+        shown.sort();
+        EXPECT_EQ(shown, english ? (QStringList{"Cancel", "OK"}) : (QStringList{"Avbryt", "OK"}));
+    }
+}
+
+// The prompt as the input box shows it: the laid-out lines, the blanks that
+// hang past the edge not shown.
+TEST(QtDialogs, TheInputBoxShowsALongPromptOneAlternativePerLine) {
+    qtApp();
+    TestHost host;
+    Form1& f = *host.form;
+    for (const bool big : {false, true}) {
+        f.stort.setChecked(big);
+        f.sprak();
+        app::QtDialogs d;
+        d.look = [big] { return app::QtDialogs::Look{false, big}; };
+        QStringList lines;
+        whenShown([&lines](QWidget* w) {
+            lines = w->findChild<QLabel*>()->text().split(QChar('\n'));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        d.inputBox(f.medd(293), "", "", 1500, 5000);
+        EXPECT_EQ(lines, (QStringList{"q  eller", "q1 q2 eller", "q a1 a2 eller", "q1 q2 a1 a2 eller",
+                                      "q1 q2 q3 a1 a2 a3 o s v eller",
+                                      QString::fromUtf8("t q (a1 a2), som ger triangulär last, eller"),
+                                      "p q (a1 a2), som ger parabelformad last"}))
+            << big;
+    }
 }
 
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {

@@ -41,11 +41,12 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         std::string message;
     } cases[] = {
         {"", ""},
-        {"5 0 5", ""},
-        {"5 -2", ""},
-        {"5 x", ""},
-        {"2*0", ""},
-        {"0*5", ""},
+        {"5 0 5", "Ett fack får ej bli 0 eller negativt"},
+        {"5 -2", "Ett fack får ej bli 0 eller negativt"},
+        {"5 x", "Fel i in"},
+        {"2*0", "Ett fack får ej bli 0 eller negativt"},
+        {"0*5", "Fel i in"},
+        {"x*5", "Fel i in"},
         {"45*1", "Max 44 fack"},
         {"400 400 101", "Max l=900"},
     };

@@ -141,6 +141,9 @@ TEST(Histories, UndoCopiesAndTheUndoMenuItem) {
     EXPECT_FALSE(f.ångra.visible());
     EXPECT_FALSE(h.files.exists(kSenaste + "ånger.vtb"));
     EXPECT_EQ(f.filnamn, "c:\\proj\\b.vtb");
+    // The file panel's button shows only with its panel, never alone.
+    EXPECT_FALSE(f.File1.visible());
+    EXPECT_FALSE(f.Command1.visible());
 }
 
 // Everything the project file holds comes back from the reset's undo copy.

@@ -21,12 +21,17 @@ bool drawn(const TestHost& h, const std::string& text) {
     return false;
 }
 
-// The input line back at its prompt, as after a refused entry.
-void expectPrompt(const Form1& f) {
+// The input line waiting for the next entry after a refused one, emptied and
+// focused: in its band above a drawn beam, under its prompt on an empty
+// drawing.
+void expectWaiting(const Form1& f) {
+    const bool empty = f.antfack == 0;
     EXPECT_TRUE(f.Text3.visible());
-    EXPECT_EQ(f.Text3.top(), 100);
-    EXPECT_EQ(f.Text3.left(), 35);
-    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(f.Text3.text(), "");
+    EXPECT_EQ(f.controls.focused(), &f.Text3);
+    EXPECT_EQ(f.Text3.top(), empty ? 100 : 0);
+    EXPECT_EQ(f.Text3.left(), empty ? 35 : 0);
+    EXPECT_EQ(f.Label1.visible(), empty);
 }
 
 }  // namespace
@@ -108,11 +113,12 @@ TEST(InputLine, ARefusedLineLeavesTheBeamExactlyAsItWas) {
         bool koordinater;
         std::string message;
     } cases[] = {
-        {"5 0 5", false, ""},
-        {"6  0 6", false, ""},
-        {"5 -2", false, ""},
-        {"5 x", false, ""},
-        {"0*5", false, ""},
+        {"5 0 5", false, "Ett fack får ej bli 0 eller negativt"},
+        {"6  0 6", false, "Ett fack får ej bli 0 eller negativt"},
+        {"5 -2", false, "Ett fack får ej bli 0 eller negativt"},
+        {"5 x", false, "Fel i in"},
+        {"5 x 5", false, "Fel i in"},
+        {"0*5", false, "Fel i in"},
         {"45*1", false, "Max 44 fack"},
         {"400 400 100.01", false, "Max l=900"},
         {"4 4 9", true, ""},     // a repeated support
@@ -139,8 +145,74 @@ TEST(InputLine, ARefusedLineLeavesTheBeamExactlyAsItWas) {
             ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.line;
             EXPECT_EQ(h.dialogs.messages[0].text, c.message);
         }
-        expectPrompt(f);
+        expectWaiting(f);
     }
+}
+
+// A word where a number belongs is refused with a word of why, never read as
+// 0: the typed beam and its loads stay as they were.
+TEST(InputLine, AWordOrAZeroWhereANumberBelongsIsRefusedWithAMessage) {
+    struct Case {
+        std::string line;             // typed into the input line, or
+        void (Form1::*command)();     // a command answered with `answer`
+        std::string answer;
+        std::string message;
+    } cases[] = {
+        {"6 0 6", nullptr, "", "Ett fack får ej bli 0 eller negativt"},
+        {"5 x 5", nullptr, "", "Fel i in"},
+        {"", &Form1::trap_Click, "tio", "Fel i in"},
+        {"", &Form1::trap_Click, "t tio 2 5", "Fel i in"},
+        {"", &Form1::trap_Click, "p tio", "Fel i in"},
+        {"", &Form1::trap_Click, "10 tio", "Fel i in"},
+        {"", &Form1::trap_Click, "tio 2 5", "Fel i in"},
+        {"", &Form1::plast_Click, "tio 2", "Fel i in"},
+        {"", &Form1::pmom_Click, "tio 2", "Fel i in"},
+    };
+    for (const Case& c : cases) {
+        Host h;
+        Form1& f = *h.form;
+        h.typeLine("5 6 5");
+        h.dialogs.inputs.push_back("10");
+        f.trap_Click();
+        ASSERT_EQ(f.ntrap, 1);
+        const Snapshot before(f);
+        forget(h);
+        if (c.command == nullptr) {
+            h.typeLine(c.line);
+        } else {
+            h.dialogs.inputs.push_back(c.answer);
+            (f.*c.command)();
+        }
+        const std::string what = c.line + c.answer;
+        EXPECT_TRUE(sameModel(before, f)) << what;
+        ASSERT_EQ(h.dialogs.messages.size(), 1u) << what;
+        EXPECT_EQ(h.dialogs.messages[0].text, c.message) << what;
+        if (c.command == nullptr) expectWaiting(f);
+    }
+    // The words of the prompts and the end letter keep their meaning.
+    Host h;
+    Form1& f = *h.form;
+    h.typeLine("5 6 5");
+    forget(h);
+    for (const char* answer : {"t 10 2 ä", "p 4", "10 2 ä"}) {
+        h.dialogs.inputs.push_back(answer);
+        f.trap_Click();
+    }
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_DOUBLE_EQ(f.trapl(0).q2, 10);  // the triangle's top at its middle
+    EXPECT_DOUBLE_EQ(f.trapl(0).x2, 9);
+}
+
+// In English the zero span is refused in English.
+TEST(InputLine, AZeroSpanIsRefusedInTheLanguageOfTheRun) {
+    Host h;
+    Form1& f = *h.form;
+    f.engelska = -1;
+    h.typeLine("5 -5");
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, "A span can't be zero or negative");
+    EXPECT_EQ(f.antfack, 0);
+    expectWaiting(f);
 }
 
 TEST(InputLine, ANewSpanListLeavesNoCantileverOfTheOldBeam) {

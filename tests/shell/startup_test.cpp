@@ -77,6 +77,11 @@ TEST(Startup, ShowsTheFirstRunNoticeOnlyOnce) {
     TestHost h;
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_TRUE(h.form->files().exists("c:\\dudidor\\veltrum\\nytt.txt"));
+    // The notice names the folder where the files really are.
+    const std::string folder = h.host("c:\\dudidor\\veltrum").string();
+    EXPECT_NE(h.dialogs.messages[0].text.find("c:\\dudidor\\veltrum, på den här datorn " + folder + "."),
+              std::string::npos);
+    EXPECT_NE(h.dialogs.messages[0].text.find("on this computer " + folder + "."), std::string::npos);
     // A second start of the same installation.
     Form1 again(h.services);
     again.Form_Load();
