@@ -18,30 +18,30 @@ analys::Reaktioner statik(Form1& f, Punktrad& last, const Punktrad* m1, const Pu
 
 }  // namespace
 
-void Form1::fristat(Punktrad& last, Punktrad& forsta, Punktrad& andra) {
-    statik(*this, last, nullptr, nullptr, forsta, andra);
+void Form1::fristat(Punktrad& last, Punktrad& forst, Punktrad& andra) {
+    statik(*this, last, nullptr, nullptr, forst, andra);
 }
 
-void Form1::fristat1(Punktrad& last, Punktrad& forsta, Punktrad& andra) {
-    const auto r = statik(*this, last, &krokn, nullptr, forsta, andra);
+void Form1::fristat1(Punktrad& last, Punktrad& forst, Punktrad& andra) {
+    const auto r = statik(*this, last, &krokn, nullptr, forst, andra);
     stodkraft(0) = -r.ra;
     slutreak = r.rb;
 }
 
-void Form1::fristat2(Punktrad& last, Punktrad& forsta, Punktrad& andra) {
-    const auto r = statik(*this, last, &punktm, &krokn, forsta, andra);
+void Form1::fristat2(Punktrad& last, Punktrad& forst, Punktrad& andra) {
+    const auto r = statik(*this, last, &punktm, &krokn, forst, andra);
     stodkraft(0) = -r.ra;
     slutreak = r.rb;
 }
 
-void Form1::fristat3(Punktrad& last, Punktrad& forsta, Punktrad& andra) {
+void Form1::fristat3(Punktrad& last, Punktrad& forst, Punktrad& andra) {
     minnedb = 0;
-    const auto r = statik(*this, last, nullptr, nullptr, forsta, andra);
+    const auto r = statik(*this, last, nullptr, nullptr, forst, andra);
     stodkraft(0) = -r.ra;
     slutreak = r.rb;
     // The unit relative displacement at the section of a shear influence line.
     if (infltvar > 0)
-        for (int i = CInt(infltvar / steg + 1); i <= antdel; ++i) forsta(i) -= 1;
+        for (int i = CInt(infltvar / steg + 1); i <= antdel; ++i) forst(i) -= 1;
 }
 
 bool Form1::ekvlos(int n, BArray<double, 0, 62>& b, BArray2<double, 0, 62, 0, 62>& A,

@@ -14,16 +14,6 @@ using namespace vb;
 
 namespace {
 
-// Restores what a scope changed, also when a refusal ends the command.
-template <class F>
-struct Aterstall {
-    F f;
-    explicit Aterstall(F g) : f(std::move(g)) {}
-    ~Aterstall() { f(); }
-    Aterstall(const Aterstall&) = delete;
-    Aterstall& operator=(const Aterstall&) = delete;
-};
-
 constexpr int maxObekanta = decltype(AnalysisState::flexmat)::hi1;     // 62
 constexpr int maxObekantaSpar1 = decltype(AnalysisState::flexspar1)::hi1;  // 44
 
@@ -219,8 +209,22 @@ void Form1::enfackslosning() {
 }
 
 Upplagda Form1::upplagda() const {
-    return {egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1,
-            npara,   nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom};
+    return {.egentyngd = egentyngd,
+            .negegen = negegen,
+            .antbenl = antbenl,
+            .antpl2 = antpl2,
+            .npmom = npmom,
+            .ntrapp = ntrapp,
+            .pm1grp = pm1grp,
+            .nplastg1 = nplastg1,
+            .ntrapg1 = ntrapg1,
+            .npara = npara,
+            .nplastg2 = nplastg2,
+            .pl2grp = pl2grp,
+            .ntrap = ntrap,
+            .ntrapg2 = ntrapg2,
+            .ntrapls = ntrapls,
+            .antextramom = antextramom};
 }
 
 void Form1::aterupplagda(const Upplagda& u) {
@@ -243,7 +247,24 @@ void Form1::aterupplagda(const Upplagda& u) {
 }
 
 void Form1::lasterUppehall() {
-    aterupplagda({0, 0, 0, 0, 0, 0, -1, -1, -1, 0, -1, -1, 0, -1, 0, 0});
+    // No loads of any kind: the counts 0, the bounds of the load groups -1
+    // (empty groups).
+    aterupplagda({.egentyngd = 0,
+                  .negegen = 0,
+                  .antbenl = 0,
+                  .antpl2 = 0,
+                  .npmom = 0,
+                  .ntrapp = 0,
+                  .pm1grp = -1,
+                  .nplastg1 = -1,
+                  .ntrapg1 = -1,
+                  .npara = 0,
+                  .nplastg2 = -1,
+                  .pl2grp = -1,
+                  .ntrap = 0,
+                  .ntrapg2 = -1,
+                  .ntrapls = 0,
+                  .antextramom = 0});
 }
 
 // Step 5.

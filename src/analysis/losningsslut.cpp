@@ -121,16 +121,16 @@ void Form1::andmoment() {
 }
 
 void Form1::stodbreddrundning() {
-    const int forsta = -vkons, sista = antfack + hkons;
+    const int forst = -vkons, sista = antfack + hkons;
     auto punkt = [&](double v) { return static_cast<int>(CLng(v)); };
-    for (int i = forsta; i <= sista; ++i) {
+    for (int i = forst; i <= sista; ++i) {
         const double b = stodbredd(i);
         if (b == 0) continue;
         const double x = stodx(i), xa = (x - b) / steg, xb = (x + b) / steg;
         const int pa = std::max(punkt(xa), 0), pb = std::min(punkt(xb), antdel);
         step([&] {
             double ml, d = 0;
-            if (i == forsta) ml = moment(punkt(xb));
+            if (i == forst) ml = moment(punkt(xb));
             else if (i == sista) ml = moment(punkt(xa));
             else {
                 ml = moment(punkt(xa));
@@ -142,7 +142,7 @@ void Form1::stodbreddrundning() {
         });
         step([&] {
             double vl, d = 0;
-            if (i == forsta) vl = tvarkr(punkt(xb));
+            if (i == forst) vl = tvarkr(punkt(xb));
             else if (i == sista) vl = tvarkr(punkt(xa));
             else {
                 vl = tvarkr(punkt(xa));
@@ -169,13 +169,13 @@ void Form1::losningskontroll() {
     // that carry it (those on the beam), as the reactions have it.
     double e2 = 0;
     if (kontrollkor != 0 && ntrapls == 0) {
-        double S = 0, direkt = 0, summa = 0;
+        double S = 0, direktsum = 0, summa = 0;
         for (int i = 0; i <= antdel; ++i) {
             S += std::abs(punktq(i));
             summa += punktq(i);
         }
-        for (int k = 0; k <= antfack; ++k) direkt += stoddirekt(k);
-        const double last = egensvang != 0 ? summa : lastfaktor * (egentot - direkt) + direkt;
+        for (int k = 0; k <= antfack; ++k) direktsum += stoddirekt(k);
+        const double last = egensvang != 0 ? summa : lastfaktor * (egentot - direktsum) + direktsum;
         if (std::abs(sumreak) > 0 && std::abs(last) > 0 && (nplast > 0 || ntrap > 0 || antpl2 > 0)) {
             const double e1 = std::abs((last + sumreak) / sumreak);
             step([&] { e2 = std::abs(Div(last + sumreak, S)); });

@@ -4,6 +4,7 @@
 // loads positive clockwise, deflections positive downward, rotations positive
 // where the deflection grows to the right. Point arrays are indexed by
 // calculation point, support arrays by support element.
+// Writes the state of: concrete/design, drawing, loads, model, results, run, sections, shell, steel
 #pragma once
 
 #include <string>

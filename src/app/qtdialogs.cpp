@@ -124,8 +124,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     QDialog dlg(parent);
     dlg.setWindowTitle(titleText(title));
     auto* layout = new QVBoxLayout(&dlg);
-    const Look look = currentLook();
-    const double widthEm = look.bigText && !look.english ? kBigPromptWidthEm : kPromptWidthEm;
+    const Look shown = currentLook();
+    const double widthEm = shown.bigText && !shown.english ? kBigPromptWidthEm : kPromptWidthEm;
     const QFont font = promptFont(dlg.font());
     QStringList lines = promptLines(plainText(prompt), font, widthEm);
     // The blanks that hang past the edge are not shown.
@@ -138,8 +138,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     auto* edit = new QLineEdit(QString::fromStdString(deflt), &dlg);
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    buttons->button(QDialogButtonBox::Ok)->setText(buttonCaption(QMessageBox::Ok, look.english));
-    buttons->button(QDialogButtonBox::Cancel)->setText(buttonCaption(QMessageBox::Cancel, look.english));
+    buttons->button(QDialogButtonBox::Ok)->setText(buttonCaption(QMessageBox::Ok, shown.english));
+    buttons->button(QDialogButtonBox::Cancel)->setText(buttonCaption(QMessageBox::Cancel, shown.english));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     layout->addWidget(label);

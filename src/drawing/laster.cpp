@@ -49,8 +49,8 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
     if (!papper && (Grid1.visible() || Grid2.visible())) return;
     const Lastrader r = lastrader(papper);
     // From the load grids the window draws only their position markers.
-    const int slut = pkmod != 0 && !papper ? nmarkor : nplast;
-    for (int i = nplastg2 + 1; i <= slut - 1; ++i) {
+    const int sist = pkmod != 0 && !papper ? nmarkor : nplast;
+    for (int i = nplastg2 + 1; i <= sist - 1; ++i) {
         step([&] {
             const Grupp g = grupp(i, nplastg1);
             if (i < 0) plastl(i, 0) = papper && i <= nplastg1 ? -36 : g.lyft;
@@ -145,18 +145,18 @@ void Form1::ritpunktmoment(Canvas& c, bool papper) {
         int rad;
         double m, x;
     };
-    std::vector<Moment> moment;
+    std::vector<Moment> momenten;
     if (engrupp != 0 && !papper) {
         // One load group alone is shown without point moments.
     } else if (pkmod != 0) {
-        for (int r = 1; r <= nrader5; ++r) step([&] { moment.push_back({r, grid5tab(r, 8), grid5tab(r, 7)}); });
+        for (int r = 1; r <= nrader5; ++r) step([&] { momenten.push_back({r, grid5tab(r, 8), grid5tab(r, 7)}); });
     } else {
         for (int i = (akande != 0 ? pl2grp : -1) + 1; i <= npmom - 1; ++i)
-            step([&] { moment.push_back({i, pmoml(i, 0), pmoml(i, 1)}); });
+            step([&] { momenten.push_back({i, pmoml(i, 0), pmoml(i, 1)}); });
     }
 
     const Lastrader r = lastrader(papper);
-    for (const Moment& mo : moment) {
+    for (const Moment& mo : momenten) {
         if (mo.m == 0) continue;
         step([&] {
             const Grupp g = grupp(mo.rad, pm1grp);
@@ -265,10 +265,10 @@ void Form1::ritspannvidder(double device) {
 void Form1::ritspanndetaljer(Canvas& c) {
     if (detaljutskr == 0 || spannval == 0) return;
     const int sista = 4 * antfack + 1;
-    auto rad = [&](int meddelande, double x, int forsta, auto varde) {
+    auto rad = [&](int meddelande, double x, int forst, auto varde) {
         c.print(medd(meddelande), false);
         c.currentX = x;
-        for (int i = forsta; i <= sista; ++i) step([&] { c.print(PrintStr(CInt(varde(i))), false); });
+        for (int i = forst; i <= sista; ++i) step([&] { c.print(PrintStr(CInt(varde(i))), false); });
         c.endLine();
     };
     c.currentY = 40;

@@ -153,9 +153,9 @@ void Form1::ritbalklinje(Canvas& c, bool papper) {
 // cantilevers get none.
 void Form1::ritstoden(Canvas& c, bool papper) {
     int fjadrande = 0;
-    const int forsta = vkonsl != 0 ? 1 : 0;
+    const int forst = vkonsl != 0 ? 1 : 0;
     const int sista = hkonsl != 0 ? antfack - 1 : antfack;
-    for (int i = forsta; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande, papper); });
+    for (int i = forst; i <= sista; ++i) step([&] { ritstod(c, i, fjadrande, papper); });
 }
 
 // The normal force at the right end: an arrow into the beam end, or out of it

@@ -73,8 +73,8 @@ void Form1::skrivtal(BArray<double, 0, 50>& langder, double device) {
     }
 
     Canvas& c = dev(device == 0 ? 1 : 0);
-    const int forsta = device == 0 && vkonsl != 0 ? 2 : 1;
-    for (int i = forsta; i <= antfack; ++i) {
+    const int forst = device == 0 && vkonsl != 0 ? 2 : 1;
+    for (int i = forst; i <= antfack; ++i) {
         c.currentX = 8 * spanpos(i) - 5;
         c.currentY = 144;
         c.print(spantext(i), false);

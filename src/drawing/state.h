@@ -1,4 +1,5 @@
 // Variables of the main window owned by the input picture and mouse interaction.
+// Writes the state of: loads, model, run, sections
 #pragma once
 
 #include <string>

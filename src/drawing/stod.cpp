@@ -31,7 +31,7 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
     const bool etiketter = antfack + vkons + hkons < 11;
     const bool inflinje = papper ? infltvar > 0 && inflstod > 0 : infltvar > 0 || inflstod > 0;
     const bool sattningsvisning = papper ? infltvar == 0 && inflstod == 0 : !inflinje;
-    const double ben = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
+    const double benlangd = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
     double y = 143;
 
     // The settlement in mm under the support.
@@ -99,21 +99,21 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
             if (fjader == 0) {
                 c.line(xs, a, xs, a + 18);
                 if (papper) c.line(xs + 0.3, a, xs, a + 18);
-                if (ben < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
+                if (benlangd < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
             } else {
                 ritning::fjader(c, xs, a);
                 if (papper) ritning::fjader(c, xs + 0.3, a);
-                if (ben < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
+                if (benlangd < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
             }
             ritay = y + 5;
             c.currentY = y + 20;
-            const bool allaTre = fjader != 0 && sattning != 0 && ben != 0;
+            const bool allaTre = fjader != 0 && sattning != 0 && benlangd != 0;
             if (allaTre) {
                 if (etiketter)
-                    centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(ben)), xs, true);
+                    centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(benlangd)), xs, true);
                 c.currentY -= 2;
             }
-            if (ben != 0 && !(papper && allaTre)) ritbentext(c, xs, ben, rot, fjader != 0, etiketter, papper);
+            if (benlangd != 0 && !(papper && allaTre)) ritbentext(c, xs, benlangd, rot, fjader != 0, etiketter, papper);
             if (!(papper && allaTre)) sattningstext(true, !papper || etiketter);
             fjadertext();
             breddtexter(true);
@@ -135,15 +135,15 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
 // A frame leg's length and its stiffness in kNm2 under the support. On
 // paper the length is the stored one and the exponent goes with the
 // stiffness; the window shows the length as typed.
-void Form1::ritbentext(Canvas& c, double xs, double ben, double rot, bool fjader, bool etiketter, bool papper) {
+void Form1::ritbentext(Canvas& c, double xs, double benlangd, double rot, bool fjader, bool etiketter, bool papper) {
     using ritning::centrerad;
     std::string styvtext;
     step([&] {
-        double styvhet = std::fabs(Div(Div(ben, rot), 3));
-        uttt(styvhet);
+        double benstyvhet = std::fabs(Div(Div(benlangd, rot), 3));
+        uttt(benstyvhet);
         styvtext = lasttext(nlasttext);
     });
-    const double visad = papper || ben >= 0 ? std::fabs(ben) : std::fabs(-4 * ben / 3);
+    const double visad = papper || benlangd >= 0 ? std::fabs(benlangd) : std::fabs(-4 * benlangd / 3);
     const std::string langdtext = Str(visad) + "m ";
     if (fjader) {
         if (etiketter) centrerad(c, langdtext + styvtext, xs, false);

@@ -32,8 +32,8 @@ bool Form1::serielagen(std::vector<double>& lagen) {
         vagra("För många lägen.", "Too many positions.");
         return false;
     }
-    const double slut = sp > 0 ? an + totlangd / 10000 : an - totlangd / 10000;
-    for (double x = a1; sp > 0 ? x <= slut : x >= slut; x += sp) lagen.push_back(x);
+    const double slutpunkt = sp > 0 ? an + totlangd / 10000 : an - totlangd / 10000;
+    for (double x = a1; sp > 0 ? x <= slutpunkt : x >= slutpunkt; x += sp) lagen.push_back(x);
     return true;
 }
 

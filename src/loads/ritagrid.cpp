@@ -94,9 +94,9 @@ bool Form1::ritagridkoll(double grp) {
     return true;
 }
 
-double Form1::gridposition(int r, const std::string& text) {
-    inltext(r) = text;
-    inltal(r) = Val(text);
+double Form1::gridposition(int r, const std::string& txt) {
+    inltext(r) = txt;
+    inltal(r) = Val(txt);
     double x = 0;
     koordtolk(r, x);
     return x;

@@ -14,16 +14,16 @@ bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
     const int count = fraga(91);
     if (count == 20) return false;
     // The end supports the user sees, also behind hidden end spans.
-    int forsta = -vkons, sista = antfack + hkons;
+    int forst = -vkons, sista = antfack + hkons;
     if (count == -1 && styv && platsnitt == 0) {
         // End supports get a stiff width only on a frame leg.
-        if (stodpost(0, forsta) == 0) forsta += 1;
+        if (stodpost(0, forst) == 0) forst += 1;
         if (stodpost(0, sista) == 0) sista -= 1;
     }
     const int i = count == -1 ? 0 : 1;
-    if (count != -1 && stodomrade(count, forsta, sista, fran, till) < 0) return false;
+    if (count != -1 && stodomrade(count, forst, sista, fran, till) < 0) return false;
     if (count == -1) {
-        fran = forsta;
+        fran = forst;
         till = sista;
     }
     const double w = inltal(i);

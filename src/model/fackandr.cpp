@@ -133,14 +133,14 @@ void Form1::flyttalaster(double x0, double d, double d2) {
 void Form1::flyttagrid(double x0, double d3) {
     // Plain distances from the first support move; expressions relative to a
     // support, the middle, the end and codes follow by themselves.
-    const double slut = slutx - vkonsl;
+    const double slutlage = slutx - vkonsl;
     auto flytta = [&](ui::Grid& g, int row, int col, bool borjan) {
         const std::string cell = g.cell(row, col);
         if (!rental(cell)) return;
         double v = Val(cell);
         if (v >= x0) v += d3;
         if (borjan && v < 0) v = 0;
-        if (!borjan && v > slut) v = slut;
+        if (!borjan && v > slutlage) v = slutlage;
         g.setCell(row, col, Str(v));
     };
     for (int r = 1; r <= nrader1; ++r) {

@@ -15,9 +15,9 @@ constexpr int kTextRader = 30;   // the last row of stodtext
 
 void Form1::ingetstod() { vagra("Stöd nr finns ej", "No such support"); }
 
-int Form1::stodomrade(int count, int forsta, int sista, int& fran, int& till) {
+int Form1::stodomrade(int count, int forst, int sista, int& fran, int& till) {
     if (count == -1) {
-        fran = forsta;
+        fran = forst;
         till = sista;
         return 0;
     }
@@ -30,7 +30,7 @@ int Form1::stodomrade(int count, int forsta, int sista, int& fran, int& till) {
     } else {
         fran = till = CInt(inltal(0)) - vkons;
     }
-    if (fran < forsta || till > sista || fran > till) {
+    if (fran < forst || till > sista || fran > till) {
         ingetstod();
         return -1;
     }
@@ -75,11 +75,11 @@ bool Form1::stodvarden(int falt, int& fran, int& till, double v) {
     return true;
 }
 
-void Form1::stodrad(int fran, int till, const std::string& text) {
+void Form1::stodrad(int fran, int till, const std::string& txt) {
     if (synligafack() <= 10 || antstodtext > kTextRader) return;
     std::string rad = " Stöd " + CStr(fran + vkons);
     if (till != fran) rad += medd(7) + CStr(till + vkons);
-    stodtext(antstodtext) = rad + text;
+    stodtext(antstodtext) = rad + txt;
     antstodtext += 1;
 }
 

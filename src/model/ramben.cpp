@@ -31,9 +31,9 @@ void Form1::ben_Click() {
         const int count = fraga(93);
         ramben = -1;
         if (count == 20) return false;
-        const int forsta = forstastod(), sista = sistastod();
+        const int forst = forstastod(), sista = sistastod();
         int fran = 0, till = 0;
-        const int i = stodomrade(count, forsta, sista, fran, till);
+        const int i = stodomrade(count, forst, sista, fran, till);
         if (i < 0) return false;
         const double l = inltal(i);
         const double ei = i == 0 ? 0 : inltal(i + 1);
@@ -60,7 +60,7 @@ void Form1::ben_Click() {
         }
         // An end support keeps a stiff width only on a leg; a support on a
         // leg has no springy width.
-        for (int k : {forsta, sista})
+        for (int k : {forst, sista})
             if (stodpost(0, k) == 0) stodbredd(k) = 0;
         for (int k = 0; k <= antfack; ++k)
             if (stodpost(3, k) != 0) stodbred1(k) = 0;

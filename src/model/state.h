@@ -1,6 +1,7 @@
 // The beam model: spans, supports and their records, widths, cantilevers,
 // fixed ends, hinges and slope. Coordinates are x in metres from the left end
 // of the model.
+// Writes the state of: analysis, concrete/input, drawing, loads, project, results, run, sections, shell, steel, timber
 #pragma once
 
 #include <string>

@@ -260,9 +260,9 @@ void Form1::stodlagen(double c) {
 
 bool Form1::bortok(int e) {
     // Interior supports of the beam; a cantilever's root stays.
-    const int forsta = vkonsl != 0 ? 2 : 1;
+    const int forst = vkonsl != 0 ? 2 : 1;
     const int sista = hkonsl != 0 ? antfack - 2 : antfack - 1;
-    if (e >= forsta && e <= sista) return true;
+    if (e >= forst && e <= sista) return true;
     vagra("Stödet kan ej tas bort", "That support can't be removed");
     return false;
 }

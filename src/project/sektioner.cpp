@@ -26,135 +26,157 @@ bool kategori(const std::string& v) {
     return false;
 }
 
-}  // namespace
+using Filsektion = Form1::Filsektion;
 
-std::vector<Form1::Filsektion> Form1::filsektioner() {
-    // A tag without lines that sets an option when it is read.
-    const auto flagga = [](std::function<void()> satt) {
-        return [satt](Filrader& k) {
-            if (k.laser()) satt();
-        };
+// A tag without lines that sets an option when it is read.
+std::function<void(Filrader&)> flagga(std::function<void()> satt) {
+    return [satt](Filrader& k) {
+        if (k.laser()) satt();
     };
-    std::vector<Filsektion> s = {
-        {"s1", [this] { return harStodfalt(1); }, [this](Filrader& k) { filstodfalt(k, 1); }},
-        {"s2", [this] { return harStodfalt(2); }, [this](Filrader& k) { filstodfalt(k, 2); }},
-        {"s3", [this] { return harStodfalt(3); },
-         [this](Filrader& k) {
-             filstodfalt(k, 3);
-             filstodfalt(k, 0);
-             if (k.laser()) ramben = -1;
+}
+
+// The support records and the support widths.
+std::vector<Filsektion> stodsektioner(Form1& f) {
+    return {
+        {"s1", [&f] { return f.harStodfalt(1); }, [&f](Filrader& k) { f.filstodfalt(k, 1); }},
+        {"s2", [&f] { return f.harStodfalt(2); }, [&f](Filrader& k) { f.filstodfalt(k, 2); }},
+        {"s3", [&f] { return f.harStodfalt(3); },
+         [&f](Filrader& k) {
+             f.filstodfalt(k, 3);
+             f.filstodfalt(k, 0);
+             if (k.laser()) f.ramben = -1;
          }},
-        {"bredd", [this] { return harBredd(stodbredd); }, [this](Filrader& k) { filbredd(k, stodbredd); }},
-        {"bred1", [this] { return harBredd(stodbred1); }, [this](Filrader& k) { filbredd(k, stodbred1); }},
+        {"bredd", [&f] { return f.harBredd(f.stodbredd); }, [&f](Filrader& k) { f.filbredd(k, f.stodbredd); }},
+        {"bred1", [&f] { return f.harBredd(f.stodbred1); }, [&f](Filrader& k) { f.filbredd(k, f.stodbred1); }},
     };
+}
+
+// The self weight: one of three tags.
+std::vector<Filsektion> egenviktsektioner(Form1& f) {
+    std::vector<Filsektion> s;
     for (const Egenvikt& e : kEgenvikt) {
         s.push_back({e.tagg,
-                     [this, e] {
-                         const int ege = egentyngd != 0 ? -1 : 0, neg = egentyngd == 0 && negegen != 0 ? -1 : 0;
+                     [&f, e] {
+                         const int ege = f.egentyngd != 0 ? -1 : 0, neg = f.egentyngd == 0 && f.negegen != 0 ? -1 : 0;
                          return ege == e.egentyngd && neg == e.negegen;
                      },
-                     flagga([this, e] {
-                         egentyngd = e.egentyngd;
-                         egent0.setChecked(e.egentyngd != 0);
-                         negegen = e.negegen;
-                         egeneg.setChecked(e.negegen != 0);
+                     flagga([&f, e] {
+                         f.egentyngd = e.egentyngd;
+                         f.egent0.setChecked(e.egentyngd != 0);
+                         f.negegen = e.negegen;
+                         f.egeneg.setChecked(e.negegen != 0);
                      })});
     }
-    const std::vector<Filsektion> resten = {
-        {"krook", [this] { return nkrok > 0; },
-         [this](Filrader& k) {
-             const int n = k.antal(nkrok);
+    return s;
+}
+
+// The loads beyond the header, the load grids and the options of the
+// materials and the calculation.
+std::vector<Filsektion> ovrigasektioner(Form1& f) {
+    return {
+        {"krook", [&f] { return f.nkrok > 0; },
+         [&f](Filrader& k) {
+             const int n = k.antal(f.nkrok);
              for (int i = 0; i < n; ++i)
-                 for (int f = 0; f <= 2; ++f) k.tal(krokl(i, f));
+                 for (int j = 0; j <= 2; ++j) k.tal(f.krokl(i, j));
          }},
-        {"grid", [this] { return pkmod != 0; }, [this](Filrader& k) { filgrid(k); }},
-        {"gridm", [this] { return nrader5 > 0; }, [this](Filrader& k) { filgridm(k); }},
-        {"ppr", [this] { return pprflagga != 0; }, flagga([this] { pprflagga = -1; })},
-        {"komm", [this] { return harKommentar(); }, [this](Filrader& k) { filkomm(k); }},
-        {"grr", [this] { return gridrörlig.checked(); }, flagga([this] { gridrörlig.setChecked(true); })},
-        {"grr0", [this] { return !gridrörlig.checked(); }, flagga([this] { gridrörlig.setChecked(false); })},
-        {"eu", [this] { return euler.checked(); }, flagga([this] { euler.setChecked(true); })},
+        {"grid", [&f] { return f.pkmod != 0; }, [&f](Filrader& k) { f.filgrid(k); }},
+        {"gridm", [&f] { return f.nrader5 > 0; }, [&f](Filrader& k) { f.filgridm(k); }},
+        {"ppr", [&f] { return f.pprflagga != 0; }, flagga([&f] { f.pprflagga = -1; })},
+        {"komm", [&f] { return f.harKommentar(); }, [&f](Filrader& k) { f.filkomm(k); }},
+        {"grr", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
+        {"grr0", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
+        {"eu", [&f] { return f.euler.checked(); }, flagga([&f] { f.euler.setChecked(true); })},
         // The concrete and timber edge options are written when unchecked.
-        {"ch1", [this] { return Check1.value() == 0; }, flagga([this] { Check1.setValue(0); })},
-        {"ch4", [this] { return Check4.value() != 0; }, flagga([this] { Check4.setValue(1); })},
-        {"ch3", [this] { return Check3.value() != 0; }, flagga([this] { Check3.setValue(1); })},
+        {"ch1", [&f] { return f.Check1.value() == 0; }, flagga([&f] { f.Check1.setValue(0); })},
+        {"ch4", [&f] { return f.Check4.value() != 0; }, flagga([&f] { f.Check4.setValue(1); })},
+        {"ch3", [&f] { return f.Check3.value() != 0; }, flagga([&f] { f.Check3.setValue(1); })},
         // Only the user's own bracing is kept: the program's tick is made
         // again by the next run where its cause still holds.
-        {"ch5", [this] { return Check5.value() != 0 && vippauto == 0; }, flagga([this] { Check5.setValue(1); })},
-        {"ch6", [this] { return Check6.value() != 0; }, flagga([this] { Check6.setValue(1); })},
-        {"ch7", [this] { return Check7.value() != 0; }, flagga([this] { Check7.setValue(1); })},
-        {"ch8", [this] { return Check8.value() == 0; }, flagga([this] { Check8.setValue(0); })},
-        {"vi", [this] { return vindref > 0; },
-         [this](Filrader& k) {
-             k.tal(vindref);
-             k.tal(vindterr);
-             k.tal(hushojd);
-             k.tal(stodhojd);
+        {"ch5", [&f] { return f.Check5.value() != 0 && f.vippauto == 0; }, flagga([&f] { f.Check5.setValue(1); })},
+        {"ch6", [&f] { return f.Check6.value() != 0; }, flagga([&f] { f.Check6.setValue(1); })},
+        {"ch7", [&f] { return f.Check7.value() != 0; }, flagga([&f] { f.Check7.setValue(1); })},
+        {"ch8", [&f] { return f.Check8.value() == 0; }, flagga([&f] { f.Check8.setValue(0); })},
+        {"vi", [&f] { return f.vindref > 0; },
+         [&f](Filrader& k) {
+             k.tal(f.vindref);
+             k.tal(f.vindterr);
+             k.tal(f.hushojd);
+             k.tal(f.stodhojd);
          }},
-        {"stål", [this] { return stalval != 0; }, [this](Filrader& k) { filstal(k); }},
-        {"profil", [this] { return !profilnamn.empty(); }, [this](Filrader& k) { k.text(profilnamn); }},
-        {"egeb", [this] { return btgfcd != 0 && Combo1.text() == "egen"; },
-         [this](Filrader& k) {
-             for (double* v : {&btgfcd, &btgftd, &btgeck, &avfftd, &avfeck}) k.tal(*v);
+        {"stål", [&f] { return f.stalval != 0; }, [&f](Filrader& k) { f.filstal(k); }},
+        {"profil", [&f] { return !f.profilnamn.empty(); }, [&f](Filrader& k) { k.text(f.profilnamn); }},
+        {"egeb", [&f] { return f.btgfcd != 0 && f.Combo1.text() == "egen"; },
+         [&f](Filrader& k) {
+             for (double* v : {&f.btgfcd, &f.btgftd, &f.btgeck, &f.avfftd, &f.avfeck}) k.tal(*v);
          }},
-        {"nrm", [this] { return nkaktiv != 0; },
-         [this](Filrader& k) {
-             k.tal(normkr1);
-             if (k.laser()) nkaktiv = -1;
-             k.tal(normkr2);
+        {"nrm", [&f] { return f.nkaktiv != 0; },
+         [&f](Filrader& k) {
+             k.tal(f.normkr1);
+             if (k.laser()) f.nkaktiv = -1;
+             k.tal(f.normkr2);
          }},
-        {"fl", [this] { return gransrakn != 0; },
-         flagga([this] {
-             gransrakn = -1;
-             flytl.setChecked(true);
+        {"fl", [&f] { return f.gransrakn != 0; },
+         flagga([&f] {
+             f.gransrakn = -1;
+             f.flytl.setChecked(true);
          })},
-        {"mod", [this] { return antmod > 0; },
-         [this](Filrader& k) {
-             const double n = k.tal(antmod);
+        {"mod", [&f] { return f.antmod > 0; },
+         [&f](Filrader& k) {
+             const double n = k.tal(f.antmod);
              for (int i = 0; i < n; ++i) {
-                 k.tal(modx(i));
-                 k.text(modtext(i));
+                 k.tal(f.modx(i));
+                 k.text(f.modtext(i));
              }
          }},
-        {"trä", [this] { return travald != 0; }, [this](Filrader& k) { filtra(k); }},
-        {"par", [this] { return normnamn != "BKR"; }, [this](Filrader& k) { filpartial(k); }},
-        {"alu", [this] { return rostfritt != 0; },
-         flagga([this] {
-             rostfritt = -1;
-             sigmaval = -1;
+        {"trä", [&f] { return f.travald != 0; }, [&f](Filrader& k) { f.filtra(k); }},
+        {"par", [&f] { return f.normnamn != "BKR"; }, [&f](Filrader& k) { f.filpartial(k); }},
+        {"alu", [&f] { return f.rostfritt != 0; },
+         flagga([&f] {
+             f.rostfritt = -1;
+             f.sigmaval = -1;
          })},
-        {"lutn", [this] { return !luttext.empty(); },
-         [this](Filrader& k) {
-             k.text(luttext);
-             if (k.laser()) lutcos = std::cos(Val(Mid(luttext, 10)) * 0.0174533);
+        {"lutn", [&f] { return !f.luttext.empty(); },
+         [&f](Filrader& k) {
+             k.text(f.luttext);
+             if (k.laser()) f.lutcos = std::cos(Val(Mid(f.luttext, 10)) * 0.0174533);
          }},
-        {"arm", [this] { return btgval != 0; }, [this](Filrader& k) { filarm(k); }},
-        {"stålkv", [this] { return stalval != 0; },
-         [this](Filrader& k) {
-             k.text(Combo16);
-             k.text(Combo17);
+        {"arm", [&f] { return f.btgval != 0; }, [&f](Filrader& k) { f.filarm(k); }},
+        {"stålkv", [&f] { return f.stalval != 0; },
+         [&f](Filrader& k) {
+             k.text(f.Combo16);
+             k.text(f.Combo17);
          },
          false},
         // The moving-load option once more, as a flag that is -1 while the
         // menu item is unchecked; read last, it decides the check mark.
-        {"ofa", [this] { return !gridrörlig.checked(); }, flagga([this] { gridrörlig.setChecked(false); })},
-        {"ofa1", [this] { return gridrörlig.checked(); }, flagga([this] { gridrörlig.setChecked(true); })},
-        {"åk", [this] { return akande != 0; }, [this](Filrader& k) { filak(k); }},
-        {"para", [this] { return npara > 0; },
-         [this](Filrader& k) {
-             const int n = k.antal(npara);
+        {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
+        {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
+        {"åk", [&f] { return f.akande != 0; }, [&f](Filrader& k) { f.filak(k); }},
+        {"para", [&f] { return f.npara > 0; },
+         [&f](Filrader& k) {
+             const int n = k.antal(f.npara);
              for (int i = 0; i < n; ++i) {
-                 k.tal(parabl(i).q);
-                 k.tal(parabl(i).a1);
-                 k.tal(parabl(i).a2);
+                 k.tal(f.parabl(i).q);
+                 k.tal(f.parabl(i).a1);
+                 k.tal(f.parabl(i).a2);
              }
          }},
-        {"sp", [this] { return spannval != 0; }, [this](Filrader& k) { filspann(k); }},
-        {"c35", [this] { return spannval != 0; }, [this](Filrader& k) { k.text(Combo35); }},
-        {"li", [this] { return linvald != 0; }, [this](Filrader& k) { fillinjer(k); }},
-        {"flg", [this] { return cellplast != 0; }, [this](Filrader& k) { filcellplast(k); }},
+        {"sp", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { f.filspann(k); }},
+        {"c35", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { k.text(f.Combo35); }},
+        {"li", [&f] { return f.linvald != 0; }, [&f](Filrader& k) { f.fillinjer(k); }},
+        {"flg", [&f] { return f.cellplast != 0; }, [&f](Filrader& k) { f.filcellplast(k); }},
     };
-    s.insert(s.end(), resten.begin(), resten.end());
+}
+
+}  // namespace
+
+std::vector<Form1::Filsektion> Form1::filsektioner() {
+    std::vector<Filsektion> s = stodsektioner(*this);
+    for (auto* del : {&egenviktsektioner, &ovrigasektioner}) {
+        const std::vector<Filsektion> fler = del(*this);
+        s.insert(s.end(), fler.begin(), fler.end());
+    }
     return s;
 }
 
@@ -320,11 +342,11 @@ void Form1::filpartial(Filrader& k) {
 // Travelling loads: group 2's and group 1's distances and steps, the free
 // distances, the partial coefficients, and the y moment as a percentage.
 void Form1::filak(Filrader& k) {
-    const double* forsta = &akvanster2;
+    const double* forst = &akvanster2;
     for (double* v : {&akvanster2, &akhoger2, &aksteg2, &akvanster1, &akhoger1, &aksteg1, &akfri21, &akfri12,
                       &akgamma2, &aksida2, &akdyn2, &akmin2, &akgamma1, &aksida1, &akdyn1, &akmin1}) {
         k.tal(*v);
-        if (k.laser() && v == forsta) akande = -1;
+        if (k.laser() && v == forst) akande = -1;
     }
     const double procent = k.varde(akmomy * 50);
     if (k.laser()) akmomy = procent / 50;

@@ -1,4 +1,5 @@
 // Variables of the main window owned by the printed calculation report.
+// Writes the state of: drawing, loads, shell
 #pragma once
 
 #include <string>

@@ -44,12 +44,12 @@ void Form1::inflskarm() {
             }
             const double h = w.textHeight("0");
             if (y - h > 38 && y - h < 500) {
-                std::string text = Str(v);
-                tekfmt(text);
-                if (std::abs(Val(text)) < 1e-14) text = "0";
+                std::string txt = Str(v);
+                tekfmt(txt);
+                if (std::abs(Val(txt)) < 1e-14) txt = "0";
                 w.currentX = 0.05 * h;
                 w.currentY = y - h;
-                w.print(text);
+                w.print(txt);
                 etikett = false;
             }
         }
@@ -85,10 +85,10 @@ void Form1::spanntickar(double dxm, bool& etikett) {
             etikett = false;
             // Past 32.767 m the millimetres do not fit: the tick stays unlabelled.
             step([&] {
-                const std::string text = Str(CInt((p - stodx(i)) * 1000) / 1000.0) + " ";
+                const std::string txt = Str(CInt((p - stodx(i)) * 1000) / 1000.0) + " ";
                 w.currentX = x;
-                w.currentY = 500 - 1.3 * w.textHeight(text);
-                w.print(text, false);
+                w.currentY = 500 - 1.3 * w.textHeight(txt);
+                w.print(txt, false);
             });
         }
     }

@@ -18,8 +18,8 @@ double magnitude(double x) { return std::abs(x) < 1 ? std::abs(x) : -std::abs(x)
 
 }  // namespace
 
-void Form1::radetikett(Canvas& d, const std::string& text, const std::string& index) {
-    d.print(text, false);
+void Form1::radetikett(Canvas& d, const std::string& txt, const std::string& index) {
+    d.print(txt, false);
     if (index.empty()) return;
     d.currentY += 1.5;
     d.print(index, false);

@@ -45,9 +45,9 @@ void Form1::skrivrad(int mode, int device) {
     tiopotens = 0;
     avrfakt = 100;
     const int vfri = vkons != 0 ? 1 : 0;
-    const int forsta = mode == 0 ? vfri : 1 + vfri;
+    const int forst = mode == 0 ? vfri : 1 + vfri;
     const int sista = hkons != 0 ? antfack - 1 : antfack;
-    std::array<std::string, 51> text{};
+    std::array<std::string, 51> txt{};
     std::array<double, 51> bredd{};
     Canvas& w = dev(1);
     const double medellangd = (slutx - vkonsl) / (antfack + vkons + hkons);
@@ -61,12 +61,12 @@ void Form1::skrivrad(int mode, int device) {
                     radtxt(i) = "";
                     radtal(i) = 0;
                 }
-                text[i] = radtxt(i);
+                txt[i] = radtxt(i);
             } else {
-                text[i] = radtext(radtal(i), endecimal != 0, tiopotens);
+                txt[i] = radtext(radtal(i), endecimal != 0, tiopotens);
             }
         });
-        bredd[i] = std::max(w.textWidth(text[i]) / 8, 2.0);
+        bredd[i] = std::max(w.textWidth(txt[i]) / 8, 2.0);
     }
     auto tp = [&](int i) -> double& { return textpos(i); };
     auto finns = [&](int i) { return i >= 0 && i <= antfack; };
@@ -114,16 +114,16 @@ void Form1::skrivrad(int mode, int device) {
         }
     }
     Canvas& d = dev(device);
-    for (int k = forsta; k <= sista; ++k) {
-        const double x = 8 * tp(k) + (forsta < k && k < sista ? 3 * radskift : 0);
-        const bool sarskild = (textlage != 0 && !radtxt(k).empty() && radtxt(k)[0] == 'f') || text[k] == medd(55);
+    for (int k = forst; k <= sista; ++k) {
+        const double x = 8 * tp(k) + (forst < k && k < sista ? 3 * radskift : 0);
+        const bool sarskild = (textlage != 0 && !radtxt(k).empty() && radtxt(k)[0] == 'f') || txt[k] == medd(55);
         d.currentX = x;
         if (device == 0) {
-            d.print(text[k], false);
+            d.print(txt[k], false);
             if (sarskild) d.fontName = grekfont;
         } else if (x > 30 || !(doljvanster != 0 && vkons != 0)) {
             if (sarskild) d.fontName = radfont;
-            d.print(text[k], false);
+            d.print(txt[k], false);
         }
     }
 }

@@ -121,10 +121,10 @@ void Form1::spannkvot() {
     ledkvot = 0;
     stodx(0) = vkonsl;
     stodx(antfack) = slutx;
-    const int forsta = vkons != 0 && vkonsl != 0 ? 1 : 0;
+    const int forst = vkons != 0 && vkonsl != 0 ? 1 : 0;
     const int sista = hkons != 0 && hkonsl != 0 ? antfack - 2 : antfack - 1;
     double d = 1000;
-    for (int i = forsta; i <= sista; ++i) d = std::min(d, stodx(i + 1) - stodx(i));
+    for (int i = forst; i <= sista; ++i) d = std::min(d, stodx(i + 1) - stodx(i));
     step([&] {
         const double r = Div(slutx - vkonsl, d);
         if (r > 11.5) spankort11 = 0;

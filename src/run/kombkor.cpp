@@ -70,13 +70,13 @@ void Form1::extrandra(int spann) {
 }
 
 // Every second span from `fran` up to `till` into one list.
-void Form1::varannat(int fran, int till, bool forsta) {
-    for (int s = fran; s <= till; s += 2) forsta ? extrforsta(s) : extrandra(s);
+void Form1::varannat(int fran, int till, bool forst) {
+    for (int s = fran; s <= till; s += 2) forst ? extrforsta(s) : extrandra(s);
 }
 
 // Every second span from `fran` down to the first span.
-void Form1::varannatned(int fran, bool forsta) {
-    for (int s = fran; s >= 1 - vkons; s -= 2) forsta ? extrforsta(s) : extrandra(s);
+void Form1::varannatned(int fran, bool forst) {
+    for (int s = fran; s >= 1 - vkons; s -= 2) forst ? extrforsta(s) : extrandra(s);
 }
 
 // Spans k and k + 1 loaded together in one list, the other spans in turn
@@ -262,8 +262,8 @@ void Form1::kombslut() {
     }
     kombmerge();
     if (trpflagga != 0) {
-        mskala *= 1.5;
-        mnoll = 489 - diaghojd;
+        momskala *= 1.5;
+        momnoll = 489 - diaghojd;
     }
     ritsteg = CInt(antdel / 600.0);
     diagmax = 489 - diaghojd;

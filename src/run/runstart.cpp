@@ -8,16 +8,16 @@
 using namespace vb;
 
 // A refusal: the message, the model reset, and the end of the command.
-bool Form1::vagrakorning(const std::string& text) {
-    MsgBox(text);
+bool Form1::vagrakorning(const std::string& txt) {
+    MsgBox(txt);
     ny_Click();
     nollstalld = -1;
     return false;
 }
 
 // A refusal that leaves the model as it is.
-bool Form1::avbrytkorning(const std::string& text) {
-    MsgBox(text);
+bool Form1::avbrytkorning(const std::string& txt) {
+    MsgBox(txt);
     resgiltig = 0;
     return false;
 }
@@ -26,54 +26,107 @@ std::string Form1::sprakval(const char* sv, const char* en) const { return engel
 
 bool Form1::runstart() { return startmodell() && startalternativ() && startpunkter(); }
 
+namespace {
+
+// The notes and quiet changes of the options that the model calls for
+// before it is checked: slope, wind, normal force, accidental class,
+// temperature load and the options of hat profiles and unbraced steel.
+void startVarningar(Form1& f) {
+    step([&] { f.korstartnoll(); });
+    step([&] {
+        if (f.lutcos > 0 && f.lutcos < 1 && f.lutvarnad == 0) {
+            f.MsgBox("Inga upplagsreaktioner och tvärkrafter vid lutande balk");
+            f.lutvarnad = -1;
+        }
+    });
+    step([&] {
+        if (f.egentyngd != 0 && f.vindlast != 0 && f.vindvarnad == 0) {
+            f.MsgBox(f.medd(410));
+            f.vindvarnad = -1;
+        }
+    });
+    step([&] {
+        if (f.normkr1 != 0 || f.normkr2 != 0) f.nkaktiv = -1;
+    });
+    step([&] { f.olycksfallsklass(); });
+    step([&] {
+        f.breddvarnad = 0;
+        f.langdvarnad = 0;
+        f.areavarnad = 0;
+    });
+    step([&] {
+        if (f.nkrok > 0 && f.btgsnitt != 0) {
+            f.MsgBox("Temteraturlast fungerar inte med T-balk");
+            f.nkrok = 0;
+        }
+    });
+    step([&] {
+        if (f.Check5.value() != 1 && f.hattval != 0 && f.hattvarnad == 0) {
+            f.MsgBox("Hattprofiler kan normalt räknas stagade");
+            f.hattvarnad = -1;
+        }
+        if (f.Check5.value() != 1 && f.hattval != 0) {
+            f.flytl.setChecked(false);
+            f.gransrakn = 0;
+        }
+    });
+    step([&] {
+        if (f.Check5.value() != 1 && f.stalval != 0 && f.flytl.checked()) {
+            f.flytl.setChecked(false);
+            f.gransrakn = 0;
+            f.MsgBox("Ingen gränslastteori med ostagad balk");
+        }
+    });
+}
+
+// The checks of the beam, the timber and column options and the values of
+// the run, and the clearing of the deflection envelopes and result texts;
+// `fjadrandetra` counts a timber beam on springs.
+void startKontroller(Form1& f, int& fjadrandetra) {
+    f.styvhetssprang();
+    step([&] { f.korstartbalk(); });
+    step([&] { f.trakontroll(fjadrandetra); });
+    step([&] { f.pelarkontroll(); });
+    step([&] { f.korstartvarden(); });
+    step([&] {
+        if (f.akande != 0 && f.akmomy > 0 && f.Check5.value() == 1) {
+            f.MsgBox(f.medd(353));
+            f.Check5.setValue(0);
+        }
+        if (f.ledtal > 0) f.vippstagning();
+    });
+    step([&] {
+        for (int i = 0; i <= f.antdel; ++i) {
+            f.nedbmin(i) = 0;
+            f.nedbmax(i) = 0;
+        }
+        for (int i = 0; i <= CInt(f.antrestext); ++i) f.restext(i) = "";
+    });
+    step([&] {
+        if (f.pkmod != 0 && fjadrandetra != 0 && f.rorvarnad == 0 && (f.gridrörlig.checked() || f.nedrör.checked())) {
+            f.rorvarnad = -1;
+            f.MsgBox(f.medd(395));
+        }
+    });
+}
+
+// The deep-beam check, the supports of the run and the shear option.
+void startSlut(Form1& f) {
+    step([&] { f.hogbalk(); });
+    step([&] { f.korstartstod(); });
+    step([&] {
+        if (f.checklage != 0) {
+            f.skjuv.setChecked(false);
+            f.skjuvval = 0;
+        }
+    });
+}
+
+}  // namespace
+
 // The model against what the analysis and the design cannot handle.
 bool Form1::startmodell() {
-    int fjadrandetra = 0;  // a timber beam on springs
-    step([&] { korstartnoll(); });
-    step([&] {
-        if (lutcos > 0 && lutcos < 1 && lutvarnad == 0) {
-            MsgBox("Inga upplagsreaktioner och tvärkrafter vid lutande balk");
-            lutvarnad = -1;
-        }
-    });
-    step([&] {
-        if (egentyngd != 0 && vindlast != 0 && vindvarnad == 0) {
-            MsgBox(medd(410));
-            vindvarnad = -1;
-        }
-    });
-    step([&] {
-        if (normkr1 != 0 || normkr2 != 0) nkaktiv = -1;
-    });
-    step([&] { olycksfallsklass(); });
-    step([&] {
-        breddvarnad = 0;
-        langdvarnad = 0;
-        areavarnad = 0;
-    });
-    step([&] {
-        if (nkrok > 0 && btgsnitt != 0) {
-            MsgBox("Temteraturlast fungerar inte med T-balk");
-            nkrok = 0;
-        }
-    });
-    step([&] {
-        if (Check5.value() != 1 && hattval != 0 && hattvarnad == 0) {
-            MsgBox("Hattprofiler kan normalt räknas stagade");
-            hattvarnad = -1;
-        }
-        if (Check5.value() != 1 && hattval != 0) {
-            flytl.setChecked(false);
-            gransrakn = 0;
-        }
-    });
-    step([&] {
-        if (Check5.value() != 1 && stalval != 0 && flytl.checked()) {
-            flytl.setChecked(false);
-            gransrakn = 0;
-            MsgBox("Ingen gränslastteori med ostagad balk");
-        }
-    });
+    startVarningar(*this);
     if (antfack == 2 && vkonsl != 0 && hkonsl != 0)
         return vagrakorning(
             "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
@@ -84,31 +137,8 @@ bool Form1::startmodell() {
     }
     if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
     if (hattstagad != 0) vippstagning();
-    styvhetssprang();
-    step([&] { korstartbalk(); });
-    step([&] { trakontroll(fjadrandetra); });
-    step([&] { pelarkontroll(); });
-    step([&] { korstartvarden(); });
-    step([&] {
-        if (akande != 0 && akmomy > 0 && Check5.value() == 1) {
-            MsgBox(medd(353));
-            Check5.setValue(0);
-        }
-        if (ledtal > 0) vippstagning();
-    });
-    step([&] {
-        for (int i = 0; i <= antdel; ++i) {
-            nedbmin(i) = 0;
-            nedbmax(i) = 0;
-        }
-        for (int i = 0; i <= CInt(antrestext); ++i) restext(i) = "";
-    });
-    step([&] {
-        if (pkmod != 0 && fjadrandetra != 0 && rorvarnad == 0 && (gridrörlig.checked() || nedrör.checked())) {
-            rorvarnad = -1;
-            MsgBox(medd(395));
-        }
-    });
+    int fjadrandetra = 0;  // a timber beam on springs
+    startKontroller(*this, fjadrandetra);
     if (Check5.value() != 1 && hattval != 0 && hattvridning())
         return vagrakorning("Vridning måste vara konstant mellan varje stöd");
     if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
@@ -123,14 +153,7 @@ bool Form1::startmodell() {
         hkonsbtg = 0;
     });
     if (spannarm != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
-    step([&] { hogbalk(); });
-    step([&] { korstartstod(); });
-    step([&] {
-        if (checklage != 0) {
-            skjuv.setChecked(false);
-            skjuvval = 0;
-        }
-    });
+    startSlut(*this);
     return true;
 }
 
@@ -374,8 +397,8 @@ void Form1::alternativkontroll() {
         }
 }
 
-bool Form1::harramben(int forsta, int sista) const {
-    for (int i = forsta; i <= sista; ++i)
+bool Form1::harramben(int forst, int sista) const {
+    for (int i = forst; i <= sista; ++i)
         if (stodpost(3, i) != 0) return true;
     return false;
 }

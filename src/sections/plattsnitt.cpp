@@ -41,7 +41,7 @@ int Form1::plattsnitt(const std::string& nyckel, Rad7& rad, int antal, std::arra
 // with equal flanges; the single answer p reads a hat section from the
 // section-design program's data file. w is the lower flange's overhang.
 bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) {
-    const bool hatt = nyckel == "hatt";
+    const bool arhatt = nyckel == "hatt";
     hattsiffror = 0;
     if (ord(inltext(0), "p")) {
         hattsiffror = -1;
@@ -53,7 +53,7 @@ bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) 
         }
         dimtext5 = Trim(Str(hattdata(5)));
         inltal(5) = 0;
-    } else if (!hatt && (antal == 1 || antal == 2)) {
+    } else if (!arhatt && (antal == 1 || antal == 2)) {
         // B t d (a): both flanges alike.
         const double d = inltal(2), a = antal == 2 ? inltal(3) : 0;
         inltal(2) = inltal(0);
@@ -61,9 +61,9 @@ bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) 
         inltal(4) = d;
         inltal(5) = a;
     }
-    double kod = hatt ? 14 : 12;
+    double kod = arhatt ? 14 : 12;
     if (ord(inltext(5), "r")) kod = 17;
-    else if (hatt && ord(inltext(5), "e")) kod = 15;
+    else if (arhatt && ord(inltext(5), "e")) kod = 15;
 
     const double b1 = Int(inltal(0)), t1 = inltal(1), b2 = Int(inltal(2)), t2 = inltal(3), d = inltal(4);
     if (inltal(0) == 0 || t1 == 0 || inltal(2) == 0 || t2 == 0) {

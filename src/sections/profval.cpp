@@ -69,13 +69,13 @@ void Form1::profval(std::string& nyckel) {
 
     // 2. The width of concrete and timber; the new row's first columns.
     Rad7 rad{};
-    const bool btg = valdkod == 24;
+    const bool arbtg = valdkod == 24;
     if (breddfraga != 0 && nyckel == " h") {
         if (!breddsvar(nyckel, rad)) return;
     } else if (nyckel == " h") {
         const double bredd = snittbredd == 0 ? 1 : snittbredd;
         snittbredd = bredd;
-        rad = {valdkod, btg ? 10000000.0 : bredd, bredd, 0, 0, 0, 0};
+        rad = {valdkod, arbtg ? 10000000.0 : bredd, bredd, 0, 0, 0, 0};
     } else {
         // The steel families: the numbers of the previous answer.
         rad = {valdkod, inltal(0), inltal(1) / 1000, 0, 0, 0, 0};
@@ -174,12 +174,12 @@ void Form1::profval(std::string& nyckel) {
     for (int k = 0; k < antalnya; ++k) {
         Rad7& r = nya[static_cast<size_t>(k)];
         if (r[6] == 0) r[6] = slutx;
-        const int ny = antstyv;
-        for (int c = 0; c <= 6; ++c) styvtab(ny, c) = r[static_cast<size_t>(c)];
+        const int antny = antstyv;
+        for (int c = 0; c <= 6; ++c) styvtab(antny, c) = r[static_cast<size_t>(c)];
         ++antstyv;
-        if (styvtab(ny, 1) == 0 && ny > 0 && rundsnitt == 0 && nyckel != "egepro")
-            for (int c = 0; c <= 2; ++c) styvtab(ny, c) = styvtab(ny - 1, c);
-        if (yled && nyckel != " swe") styvtab(ny, 3) = styvtab(ny, 3) == 0 ? -1 : -styvtab(ny, 3);
+        if (styvtab(antny, 1) == 0 && antny > 0 && rundsnitt == 0 && nyckel != "egepro")
+            for (int c = 0; c <= 2; ++c) styvtab(antny, c) = styvtab(antny - 1, c);
+        if (yled && nyckel != " swe") styvtab(antny, 3) = styvtab(antny, 3) == 0 ? -1 : -styvtab(antny, 3);
         taborttackta();
     }
 }
@@ -188,8 +188,8 @@ void Form1::profval(std::string& nyckel) {
 bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     int antal = 0;
     std::string fraga, svar;
-    const bool btg = valdkod == 24;
-    if (btg) {
+    const bool arbtg = valdkod == 24;
+    if (arbtg) {
         fraga = medd(220);
     } else {
         const bool limtra = Combo22.text() == "L40";
@@ -200,7 +200,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     }
     inmat(inltext, antal, fraga, svar);
     if (antal == 20) return false;
-    if (btg) {
+    if (arbtg) {
         if (inltal(0) == 1000 && pelare == 0) MsgBox(medd(359).empty() ? "Run as a slab when b=1000" : medd(359));
         if (inltal(0) < 100 || inltal(0) > 10000) MsgBox(medd(121));
         rundsnitt = 0;
@@ -220,10 +220,10 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
         MsgBox("Try again from start!");
         return false;
     }
-    if (!btg) valdkod = 6;
+    if (!arbtg) valdkod = 6;
     const double bredd = inltal(0) / 1000;
     snittbredd = bredd;
-    rad = {valdkod, btg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
+    rad = {valdkod, arbtg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
     return true;
 }
 
@@ -274,10 +274,10 @@ void Form1::platrad(Rad7& rad) {
         if (ord(t, "k2")) sakklass = 2;
         if (ord(t, "k3")) sakklass = 3;
     }
-    double start = position(0), slut = position(1);
-    if (slut == 0) slut = slutx;
+    double start = position(0), slutpos = position(1);
+    if (slutpos == 0) slutpos = slutx;
     if (start == 0) start = vkonsl;
-    rad = {16, static_cast<double>(blad), rad[2], rad[3], sakklass, start, slut};
+    rad = {16, static_cast<double>(blad), rad[2], rad[3], sakklass, start, slutpos};
     for (int r = 0; r <= antstyv - 1; ++r)
         if (Round(styvtab(r, 0)) == 16) styvtab(r, 4) = sakklass;
     for (int c = 0; c <= 6; ++c) styvtab(antstyv, c) = rad[static_cast<size_t>(c)];

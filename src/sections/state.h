@@ -1,4 +1,5 @@
 // Variables of the main window owned by sections and section properties.
+// Writes the state of: analysis, concrete/input, loads, model, results, run, shell, steel, timber
 #pragma once
 
 #include <array>

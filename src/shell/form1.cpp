@@ -17,8 +17,8 @@ void Form1::setCaption(const std::string& s) {
     if (onCaptionChanged) onCaptionChanged();
 }
 
-int Form1::MsgBox(const std::string& text, int buttons, const std::string& title) {
-    return sys.dialogs.msgBox(text, buttons, title.empty() ? kAppTitle : title);
+int Form1::MsgBox(const std::string& txt, int buttons, const std::string& title) {
+    return sys.dialogs.msgBox(txt, buttons, title.empty() ? kAppTitle : title);
 }
 
 std::string Form1::InputBox(const std::string& prompt, const std::string& title,
@@ -252,213 +252,242 @@ void Form1::design() {
     Picture1.setVisible(false);
 }
 
+// The events of the controls and their handlers, by the control's name in
+// the window: one table row per event rather than one lambda per handler.
 void Form1::wireHandlers() {
-    alum.Click = [this] { alum_Click(); };
-    arkiv.Click = [this] { arkiv_Click(); };
-    arlaster.Click = [this] { arlaster_Click(); };
-    armdirekt.Click = [this] { armdirekt_Click(); };
-    armer.Click = [this] { armer_Click(); };
-    armök.Click = [this] { armök_Click(); };
-    auto_.Click = [this] { auto_Click(); };
-    avall.Click = [this] { avall_Click(); };
-    avp.Click = [this] { avp_Click(); };
-    avtrap.Click = [this] { avtrap_Click(); };
-    ben.Click = [this] { ben_Click(); };
-    bort.Click = [this] { bort_Click(); };
-    btgbreddvar.Click = [this] { btgbreddvar_Click(); };
-    btgE.Click = [this] { btgE_Click(); };
-    btgmater.Click = [this] { btgmater_Click(); };
-    btgpel.Click = [this] { btgpel_Click(); };
-    btgplatta.Click = [this] { btgplatta_Click(); };
-    Check2.Click = [this] { Check2_Click(); };
-    Check3.Click = [this] { Check3_Click(); };
-    Check4.Click = [this] { Check4_Click(); };
-    Check5.Click = [this] { Check5_Click(); };
-    Check6.Click = [this] { Check6_Click(); };
-    Check7.Click = [this] { Check7_Click(); };
-    Combo10.Click = [this] { Combo10_Click(); };
-    Combo14.Click = [this] { Combo14_Click(); };
-    Combo15.Click = [this] { Combo15_Click(); };
-    Combo16.Change = [this] { Combo16_Change(); };
-    Combo16.Click = [this] { Combo16_Click(); };
-    Combo18.Click = [this] { Combo18_Click(); };
-    Combo19.Click = [this] { Combo19_Click(); };
-    Combo1.Change = [this] { Combo1_Change(); };
-    Combo1.Click = [this] { Combo1_Click(); };
-    Combo20.Click = [this] { Combo20_Click(); };
-    Combo20.KeyPress = [this](int& k) { Combo20_KeyPress(k); };
-    Combo22.Click = [this] { Combo22_Click(); };
-    Combo23.Click = [this] { Combo23_Click(); };
-    Combo23.LostFocus = [this] { Combo23_LostFocus(); };
-    Combo23.Scroll = [this] { Combo23_Scroll(); };
-    Combo25.Change = [this] { Combo25_Change(); };
-    Combo25.Click = [this] { Combo25_Click(); };
-    Combo2.Click = [this] { Combo2_Click(); };
-    Combo34.Click = [this] { Combo34_Click(); };
-    Combo3.Click = [this] { Combo3_Click(); };
-    Combo4.Click = [this] { Combo4_Click(); };
-    Combo5.Click = [this] { Combo5_Click(); };
-    Combo6.Click = [this] { Combo6_Click(); };
-    Combo7.Click = [this] { Combo7_Click(); };
-    Combo8.Click = [this] { Combo8_Click(); };
-    Combo9.Change = [this] { Combo9_Change(); };
-    Combo9.Click = [this] { Combo9_Click(); };
-    Command10.Click = [this] { Command10_Click(); };
-    command13.Click = [this] { command13_Click(); };
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command3.Click = [this] { Command3_Click(); };
-    Command4.Click = [this] { Command4_Click(); };
-    Command5.Click = [this] { Command5_Click(); };
-    Command6.Click = [this] { Command6_Click(); };
-    Command8.Click = [this] { Command8_Click(); };
-    Command9.Click = [this] { Command9_Click(); };
-    datamoment.Click = [this] { datamoment_Click(); };
-    datanedb.Click = [this] { datanedb_Click(); };
-    dataskj.Click = [this] { dataskj_Click(); };
-    datastyv.Click = [this] { datastyv_Click(); };
-    datatvärk.Click = [this] { datatvärk_Click(); };
-    datevinkelä.Click = [this] { datevinkelä_Click(); };
-    datmomin.Click = [this] { datmomin_Click(); };
-    detalj.Click = [this] { detalj_Click(); };
-    Dir1.Change = [this] { Dir1_Change(); };
-    Dir1.KeyPress = [this](int& k) { Dir1_KeyPress(k); };
-    Drive1.Change = [this] { Drive1_Change(); };
-    Drive1.KeyPress = [this](int& k) { Drive1_KeyPress(k); };
-    egeneg.Click = [this] { egeneg_Click(); };
-    egent0.Click = [this] { egent0_Click(); };
-    egepro.Click = [this] { egepro_Click(); };
-    egesväng.Click = [this] { egesväng_Click(); };
-    egetstål.Click = [this] { egetstål_Click(); };
-    emodul.Click = [this] { emodul_Click(); };
-    euler.Click = [this] { euler_Click(); };
-    fackändr.Click = [this] { fackändr_Click(); };
-    File1.DblClick = [this] { File1_DblClick(); };
-    File1.KeyPress = [this](int& k) { File1_KeyPress(k); };
-    flytl.Click = [this] { flytl_Click(); };
-    förk.Click = [this] { förk_Click(); };
-    Grid1.Click = [this] { Grid1_Click(); };
-    Grid1.DblClick = [this] { Grid1_DblClick(); };
-    Grid1.KeyPress = [this](int& k) { Grid1_KeyPress(k); };
-    Grid1.MouseDown = [this](int b, int s, double x, double y) { Grid1_MouseDown(b, s, x, y); };
-    Grid1.SelChange = [this] { Grid1_SelChange(); };
-    Grid2.Click = [this] { Grid2_Click(); };
-    Grid2.DblClick = [this] { Grid2_DblClick(); };
-    Grid2.KeyPress = [this](int& k) { Grid2_KeyPress(k); };
-    Grid2.MouseDown = [this](int b, int s, double x, double y) { Grid2_MouseDown(b, s, x, y); };
-    Grid2.SelChange = [this] { Grid2_SelChange(); };
-    Grid3.DblClick = [this] { Grid3_DblClick(); };
-    Grid3.KeyPress = [this](int& k) { Grid3_KeyPress(k); };
-    Grid3.MouseDown = [this](int b, int s, double x, double y) { Grid3_MouseDown(b, s, x, y); };
-    Grid3.SelChange = [this] { Grid3_SelChange(); };
-    Grid4.DblClick = [this] { Grid4_DblClick(); };
-    Grid4.KeyPress = [this](int& k) { Grid4_KeyPress(k); };
-    Grid4.MouseDown = [this](int b, int s, double x, double y) { Grid4_MouseDown(b, s, x, y); };
-    Grid4.SelChange = [this] { Grid4_SelChange(); };
-    Grid5.KeyPress = [this](int& k) { Grid5_KeyPress(k); };
-    gridlast.Click = [this] { gridlast_Click(); };
-    gridlastm.Click = [this] { gridlastm_Click(); };
-    gridlastpu.Click = [this] { gridlastpu_Click(); };
-    gridrörlig.Click = [this] { gridrörlig_Click(); };
-    hatt.Click = [this] { hatt_Click(); };
-    hea.Click = [this] { hea_Click(); };
-    heb.Click = [this] { heb_Click(); };
-    hem.Click = [this] { hem_Click(); };
-    influpp.Click = [this] { influpp_Click(); };
-    infmom.Click = [this] { infmom_Click(); };
-    inftvär.Click = [this] { inftvär_Click(); };
-    insph.Click = [this] { insph_Click(); };
-    inspv.Click = [this] { inspv_Click(); };
-    ipe.Click = [this] { ipe_Click(); };
-    jälp.Click = [this] { jälp_Click(); };
-    kkrproil.Click = [this] { kkrproil_Click(); };
-    konsh.Click = [this] { konsh_Click(); };
-    konsv.Click = [this] { konsv_Click(); };
-    krok.Click = [this] { krok_Click(); };
-    ledallbort.Click = [this] { ledallbort_Click(); };
-    ledbort.Click = [this] { ledbort_Click(); };
-    ledflytt.Click = [this] { ledflytt_Click(); };
-    leds.Click = [this] { leds_Click(); };
-    linjemom.Click = [this] { linjemom_Click(); };
-    linjenedb.Click = [this] { linjenedb_Click(); };
-    linjetvär.Click = [this] { linjetvär_Click(); };
-    Lstål.Click = [this] { Lstål_Click(); };
-    lutbalk.Click = [this] { lutbalk_Click(); };
-    modul.Click = [this] { modul_Click(); };
-    movee.Click = [this] { movee_Click(); };
-    nedrör.Click = [this] { nedrör_Click(); };
-    normalkr.Click = [this] { normalkr_Click(); };
-    ny.Click = [this] { ny_Click(); };
-    nyaspv.Click = [this] { nyaspv_Click(); };
-    nyttstd.Click = [this] { nyttstd_Click(); };
-    om.Click = [this] { om_Click(); };
-    Option1.Click = [this] { Option1_Click(); };
-    Option2.Click = [this] { Option2_Click(); };
-    Option3.Click = [this] { Option3_Click(); };
-    Option4.Click = [this] { Option4_Click(); };
-    partial.Click = [this] { partial_Click(); };
-    plast.Click = [this] { plast_Click(); };
-    plastflytt.Click = [this] { plastflytt_Click(); };
-    plmbruk.Click = [this] { plmbruk_Click(); };
-    plmlång.Click = [this] { plmlång_Click(); };
-    pmom.Click = [this] { pmom_Click(); };
-    preint.Click = [this] { preint_Click(); };
-    rbruk.Click = [this] { rbruk_Click(); };
-    rittr.Click = [this] { rittr_Click(); };
-    run.Click = [this] { run_Click(); };
-    runn.Click = [this] { runn_Click(); };
-    s8.Click = [this] { s8_Click(); };
-    skjuv.Click = [this] { skjuv_Click(); };
-    slut.Click = [this] { slut_Click(); };
-    spar.Click = [this] { spar_Click(); };
-    sparsom.Click = [this] { sparsom_Click(); };
-    sprickor.Click = [this] { sprickor_Click(); };
-    sprin.Click = [this] { sprin_Click(); };
-    stdfrsk.Click = [this] { stdfrsk_Click(); };
-    stort.Click = [this] { stort_Click(); };
-    styvbort.Click = [this] { styvbort_Click(); };
-    styvplott.Click = [this] { styvplott_Click(); };
-    stålkval.Click = [this] { stålkval_Click(); };
-    symm.Click = [this] { symm_Click(); };
-    tbalk.Click = [this] { tbalk_Click(); };
-    Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
-    Text11.KeyPress = [this](int& k) { Text11_KeyPress(k); };
-    Text12.KeyPress = [this](int& k) { Text12_KeyPress(k); };
-    Text13.KeyPress = [this](int& k) { Text13_KeyPress(k); };
-    Text14.KeyPress = [this](int& k) { Text14_KeyPress(k); };
-    Text15.KeyPress = [this](int& k) { Text15_KeyPress(k); };
-    Text16.KeyPress = [this](int& k) { Text16_KeyPress(k); };
-    Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
-    Text2.Change = [this] { Text2_Change(); };
-    Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
-    Text3.DblClick = [this] { Text3_DblClick(); };
-    Text3.GotFocus = [this] { Text3_GotFocus(); };
-    Text3.KeyPress = [this](int& k) { Text3_KeyPress(k); };
-    Text4.Change = [this] { Text4_Change(); };
-    Text4.KeyPress = [this](int& k) { Text4_KeyPress(k); };
-    Text4.LostFocus = [this] { Text4_LostFocus(); };
-    Text5.Change = [this] { Text5_Change(); };
-    Text5.KeyPress = [this](int& k) { Text5_KeyPress(k); };
-    Text6.Change = [this] { Text6_Change(); };
-    Text6.LostFocus = [this] { Text6_LostFocus(); };
-    Text8.KeyPress = [this](int& k) { Text8_KeyPress(k); };
-    Text9.KeyPress = [this](int& k) { Text9_KeyPress(k); };
-    tot.Click = [this] { tot_Click(); };
-    trap.Click = [this] { trap_Click(); };
-    traä.Click = [this] { traä_Click(); };
-    trpp.Click = [this] { trpp_Click(); };
-    träkval.Click = [this] { träkval_Click(); };
-    ttbalk.Click = [this] { ttbalk_Click(); };
-    tubes.Click = [this] { tubes_Click(); };
-    tvär.Click = [this] { tvär_Click(); };
-    unp.Click = [this] { unp_Click(); };
-    uppfjä.Click = [this] { uppfjä_Click(); };
-    uppstyv.Click = [this] { uppstyv_Click(); };
-    usp.Click = [this] { usp_Click(); };
-    visayl.Click = [this] { visayl_Click(); };
-    zoombak.Click = [this] { zoombak_Click(); };
-    åklast.Click = [this] { åklast_Click(); };
-    ångra.Click = [this] { ångra_Click(); };
-    ångrazoom.Click = [this] { ångrazoom_Click(); };
-    öppna.Click = [this] { öppna_Click(); };
+    static const struct {
+        const char* control;
+        std::function<void()> ui::Control::*event;
+        void (Form1::*handler)();
+    } events[] = {
+        {"alum", &ui::Control::Click, &Form1::alum_Click},
+        {"arkiv", &ui::Control::Click, &Form1::arkiv_Click},
+        {"arlaster", &ui::Control::Click, &Form1::arlaster_Click},
+        {"armdirekt", &ui::Control::Click, &Form1::armdirekt_Click},
+        {"armer", &ui::Control::Click, &Form1::armer_Click},
+        {"armök", &ui::Control::Click, &Form1::armök_Click},
+        {"auto", &ui::Control::Click, &Form1::auto_Click},
+        {"avall", &ui::Control::Click, &Form1::avall_Click},
+        {"avp", &ui::Control::Click, &Form1::avp_Click},
+        {"avtrap", &ui::Control::Click, &Form1::avtrap_Click},
+        {"ben", &ui::Control::Click, &Form1::ben_Click},
+        {"bort", &ui::Control::Click, &Form1::bort_Click},
+        {"btgbreddvar", &ui::Control::Click, &Form1::btgbreddvar_Click},
+        {"btgE", &ui::Control::Click, &Form1::btgE_Click},
+        {"btgmater", &ui::Control::Click, &Form1::btgmater_Click},
+        {"btgpel", &ui::Control::Click, &Form1::btgpel_Click},
+        {"btgplatta", &ui::Control::Click, &Form1::btgplatta_Click},
+        {"Check2", &ui::Control::Click, &Form1::Check2_Click},
+        {"Check3", &ui::Control::Click, &Form1::Check3_Click},
+        {"Check4", &ui::Control::Click, &Form1::Check4_Click},
+        {"Check5", &ui::Control::Click, &Form1::Check5_Click},
+        {"Check6", &ui::Control::Click, &Form1::Check6_Click},
+        {"Check7", &ui::Control::Click, &Form1::Check7_Click},
+        {"Combo10", &ui::Control::Click, &Form1::Combo10_Click},
+        {"Combo14", &ui::Control::Click, &Form1::Combo14_Click},
+        {"Combo15", &ui::Control::Click, &Form1::Combo15_Click},
+        {"Combo16", &ui::Control::Change, &Form1::Combo16_Change},
+        {"Combo16", &ui::Control::Click, &Form1::Combo16_Click},
+        {"Combo18", &ui::Control::Click, &Form1::Combo18_Click},
+        {"Combo19", &ui::Control::Click, &Form1::Combo19_Click},
+        {"Combo1", &ui::Control::Change, &Form1::Combo1_Change},
+        {"Combo1", &ui::Control::Click, &Form1::Combo1_Click},
+        {"Combo20", &ui::Control::Click, &Form1::Combo20_Click},
+        {"Combo22", &ui::Control::Click, &Form1::Combo22_Click},
+        {"Combo23", &ui::Control::Click, &Form1::Combo23_Click},
+        {"Combo23", &ui::Control::LostFocus, &Form1::Combo23_LostFocus},
+        {"Combo23", &ui::Control::Scroll, &Form1::Combo23_Scroll},
+        {"Combo25", &ui::Control::Change, &Form1::Combo25_Change},
+        {"Combo25", &ui::Control::Click, &Form1::Combo25_Click},
+        {"Combo2", &ui::Control::Click, &Form1::Combo2_Click},
+        {"Combo34", &ui::Control::Click, &Form1::Combo34_Click},
+        {"Combo3", &ui::Control::Click, &Form1::Combo3_Click},
+        {"Combo4", &ui::Control::Click, &Form1::Combo4_Click},
+        {"Combo5", &ui::Control::Click, &Form1::Combo5_Click},
+        {"Combo6", &ui::Control::Click, &Form1::Combo6_Click},
+        {"Combo7", &ui::Control::Click, &Form1::Combo7_Click},
+        {"Combo8", &ui::Control::Click, &Form1::Combo8_Click},
+        {"Combo9", &ui::Control::Change, &Form1::Combo9_Change},
+        {"Combo9", &ui::Control::Click, &Form1::Combo9_Click},
+        {"Command10", &ui::Control::Click, &Form1::Command10_Click},
+        {"command13", &ui::Control::Click, &Form1::command13_Click},
+        {"Command1", &ui::Control::Click, &Form1::Command1_Click},
+        {"Command2", &ui::Control::Click, &Form1::Command2_Click},
+        {"Command3", &ui::Control::Click, &Form1::Command3_Click},
+        {"Command4", &ui::Control::Click, &Form1::Command4_Click},
+        {"Command5", &ui::Control::Click, &Form1::Command5_Click},
+        {"Command6", &ui::Control::Click, &Form1::Command6_Click},
+        {"Command8", &ui::Control::Click, &Form1::Command8_Click},
+        {"Command9", &ui::Control::Click, &Form1::Command9_Click},
+        {"datamoment", &ui::Control::Click, &Form1::datamoment_Click},
+        {"datanedb", &ui::Control::Click, &Form1::datanedb_Click},
+        {"dataskj", &ui::Control::Click, &Form1::dataskj_Click},
+        {"datastyv", &ui::Control::Click, &Form1::datastyv_Click},
+        {"datatvärk", &ui::Control::Click, &Form1::datatvärk_Click},
+        {"datevinkelä", &ui::Control::Click, &Form1::datevinkelä_Click},
+        {"datmomin", &ui::Control::Click, &Form1::datmomin_Click},
+        {"detalj", &ui::Control::Click, &Form1::detalj_Click},
+        {"Dir1", &ui::Control::Change, &Form1::Dir1_Change},
+        {"Drive1", &ui::Control::Change, &Form1::Drive1_Change},
+        {"egeneg", &ui::Control::Click, &Form1::egeneg_Click},
+        {"egent0", &ui::Control::Click, &Form1::egent0_Click},
+        {"egepro", &ui::Control::Click, &Form1::egepro_Click},
+        {"egesväng", &ui::Control::Click, &Form1::egesväng_Click},
+        {"egetstål", &ui::Control::Click, &Form1::egetstål_Click},
+        {"emodul", &ui::Control::Click, &Form1::emodul_Click},
+        {"euler", &ui::Control::Click, &Form1::euler_Click},
+        {"fackändr", &ui::Control::Click, &Form1::fackändr_Click},
+        {"File1", &ui::Control::DblClick, &Form1::File1_DblClick},
+        {"flytl", &ui::Control::Click, &Form1::flytl_Click},
+        {"förk", &ui::Control::Click, &Form1::förk_Click},
+        {"Grid1", &ui::Control::Click, &Form1::Grid1_Click},
+        {"Grid1", &ui::Control::DblClick, &Form1::Grid1_DblClick},
+        {"Grid1", &ui::Control::SelChange, &Form1::Grid1_SelChange},
+        {"Grid2", &ui::Control::Click, &Form1::Grid2_Click},
+        {"Grid2", &ui::Control::DblClick, &Form1::Grid2_DblClick},
+        {"Grid2", &ui::Control::SelChange, &Form1::Grid2_SelChange},
+        {"Grid3", &ui::Control::DblClick, &Form1::Grid3_DblClick},
+        {"Grid3", &ui::Control::SelChange, &Form1::Grid3_SelChange},
+        {"Grid4", &ui::Control::DblClick, &Form1::Grid4_DblClick},
+        {"Grid4", &ui::Control::SelChange, &Form1::Grid4_SelChange},
+        {"gridlast", &ui::Control::Click, &Form1::gridlast_Click},
+        {"gridlastm", &ui::Control::Click, &Form1::gridlastm_Click},
+        {"gridlastpu", &ui::Control::Click, &Form1::gridlastpu_Click},
+        {"gridrörlig", &ui::Control::Click, &Form1::gridrörlig_Click},
+        {"hatt", &ui::Control::Click, &Form1::hatt_Click},
+        {"hea", &ui::Control::Click, &Form1::hea_Click},
+        {"heb", &ui::Control::Click, &Form1::heb_Click},
+        {"hem", &ui::Control::Click, &Form1::hem_Click},
+        {"influpp", &ui::Control::Click, &Form1::influpp_Click},
+        {"infmom", &ui::Control::Click, &Form1::infmom_Click},
+        {"inftvär", &ui::Control::Click, &Form1::inftvär_Click},
+        {"insph", &ui::Control::Click, &Form1::insph_Click},
+        {"inspv", &ui::Control::Click, &Form1::inspv_Click},
+        {"ipe", &ui::Control::Click, &Form1::ipe_Click},
+        {"jälp", &ui::Control::Click, &Form1::jälp_Click},
+        {"kkrproil", &ui::Control::Click, &Form1::kkrproil_Click},
+        {"konsh", &ui::Control::Click, &Form1::konsh_Click},
+        {"konsv", &ui::Control::Click, &Form1::konsv_Click},
+        {"krok", &ui::Control::Click, &Form1::krok_Click},
+        {"ledallbort", &ui::Control::Click, &Form1::ledallbort_Click},
+        {"ledbort", &ui::Control::Click, &Form1::ledbort_Click},
+        {"ledflytt", &ui::Control::Click, &Form1::ledflytt_Click},
+        {"leds", &ui::Control::Click, &Form1::leds_Click},
+        {"linjemom", &ui::Control::Click, &Form1::linjemom_Click},
+        {"linjenedb", &ui::Control::Click, &Form1::linjenedb_Click},
+        {"linjetvär", &ui::Control::Click, &Form1::linjetvär_Click},
+        {"Lstål", &ui::Control::Click, &Form1::Lstål_Click},
+        {"lutbalk", &ui::Control::Click, &Form1::lutbalk_Click},
+        {"modul", &ui::Control::Click, &Form1::modul_Click},
+        {"movee", &ui::Control::Click, &Form1::movee_Click},
+        {"nedrör", &ui::Control::Click, &Form1::nedrör_Click},
+        {"normalkr", &ui::Control::Click, &Form1::normalkr_Click},
+        {"ny", &ui::Control::Click, &Form1::ny_Click},
+        {"nyaspv", &ui::Control::Click, &Form1::nyaspv_Click},
+        {"nyttstd", &ui::Control::Click, &Form1::nyttstd_Click},
+        {"om", &ui::Control::Click, &Form1::om_Click},
+        {"Option1", &ui::Control::Click, &Form1::Option1_Click},
+        {"Option2", &ui::Control::Click, &Form1::Option2_Click},
+        {"Option3", &ui::Control::Click, &Form1::Option3_Click},
+        {"Option4", &ui::Control::Click, &Form1::Option4_Click},
+        {"partial", &ui::Control::Click, &Form1::partial_Click},
+        {"plast", &ui::Control::Click, &Form1::plast_Click},
+        {"plastflytt", &ui::Control::Click, &Form1::plastflytt_Click},
+        {"plmbruk", &ui::Control::Click, &Form1::plmbruk_Click},
+        {"plmlång", &ui::Control::Click, &Form1::plmlång_Click},
+        {"pmom", &ui::Control::Click, &Form1::pmom_Click},
+        {"preint", &ui::Control::Click, &Form1::preint_Click},
+        {"rbruk", &ui::Control::Click, &Form1::rbruk_Click},
+        {"rittr", &ui::Control::Click, &Form1::rittr_Click},
+        {"run", &ui::Control::Click, &Form1::run_Click},
+        {"runn", &ui::Control::Click, &Form1::runn_Click},
+        {"s8", &ui::Control::Click, &Form1::s8_Click},
+        {"skjuv", &ui::Control::Click, &Form1::skjuv_Click},
+        {"slut", &ui::Control::Click, &Form1::slut_Click},
+        {"spar", &ui::Control::Click, &Form1::spar_Click},
+        {"sparsom", &ui::Control::Click, &Form1::sparsom_Click},
+        {"sprickor", &ui::Control::Click, &Form1::sprickor_Click},
+        {"sprin", &ui::Control::Click, &Form1::sprin_Click},
+        {"stdfrsk", &ui::Control::Click, &Form1::stdfrsk_Click},
+        {"stort", &ui::Control::Click, &Form1::stort_Click},
+        {"styvbort", &ui::Control::Click, &Form1::styvbort_Click},
+        {"styvplott", &ui::Control::Click, &Form1::styvplott_Click},
+        {"stålkval", &ui::Control::Click, &Form1::stålkval_Click},
+        {"symm", &ui::Control::Click, &Form1::symm_Click},
+        {"tbalk", &ui::Control::Click, &Form1::tbalk_Click},
+        {"Text2", &ui::Control::Change, &Form1::Text2_Change},
+        {"Text3", &ui::Control::DblClick, &Form1::Text3_DblClick},
+        {"Text3", &ui::Control::GotFocus, &Form1::Text3_GotFocus},
+        {"Text4", &ui::Control::Change, &Form1::Text4_Change},
+        {"Text4", &ui::Control::LostFocus, &Form1::Text4_LostFocus},
+        {"Text5", &ui::Control::Change, &Form1::Text5_Change},
+        {"Text6", &ui::Control::Change, &Form1::Text6_Change},
+        {"Text6", &ui::Control::LostFocus, &Form1::Text6_LostFocus},
+        {"tot", &ui::Control::Click, &Form1::tot_Click},
+        {"trap", &ui::Control::Click, &Form1::trap_Click},
+        {"traä", &ui::Control::Click, &Form1::traä_Click},
+        {"trpp", &ui::Control::Click, &Form1::trpp_Click},
+        {"träkval", &ui::Control::Click, &Form1::träkval_Click},
+        {"ttbalk", &ui::Control::Click, &Form1::ttbalk_Click},
+        {"tubes", &ui::Control::Click, &Form1::tubes_Click},
+        {"tvär", &ui::Control::Click, &Form1::tvär_Click},
+        {"unp", &ui::Control::Click, &Form1::unp_Click},
+        {"uppfjä", &ui::Control::Click, &Form1::uppfjä_Click},
+        {"uppstyv", &ui::Control::Click, &Form1::uppstyv_Click},
+        {"usp", &ui::Control::Click, &Form1::usp_Click},
+        {"visayl", &ui::Control::Click, &Form1::visayl_Click},
+        {"zoombak", &ui::Control::Click, &Form1::zoombak_Click},
+        {"åklast", &ui::Control::Click, &Form1::åklast_Click},
+        {"ångra", &ui::Control::Click, &Form1::ångra_Click},
+        {"ångrazoom", &ui::Control::Click, &Form1::ångrazoom_Click},
+        {"öppna", &ui::Control::Click, &Form1::öppna_Click},
+    };
+    static const struct {
+        const char* control;
+        void (Form1::*handler)(int& key);
+    } keyPress[] = {
+        {"Combo20", &Form1::Combo20_KeyPress},
+        {"Dir1", &Form1::Dir1_KeyPress},
+        {"Drive1", &Form1::Drive1_KeyPress},
+        {"File1", &Form1::File1_KeyPress},
+        {"Grid1", &Form1::Grid1_KeyPress},
+        {"Grid2", &Form1::Grid2_KeyPress},
+        {"Grid3", &Form1::Grid3_KeyPress},
+        {"Grid4", &Form1::Grid4_KeyPress},
+        {"Grid5", &Form1::Grid5_KeyPress},
+        {"Text10", &Form1::Text10_KeyPress},
+        {"Text11", &Form1::Text11_KeyPress},
+        {"Text12", &Form1::Text12_KeyPress},
+        {"Text13", &Form1::Text13_KeyPress},
+        {"Text14", &Form1::Text14_KeyPress},
+        {"Text15", &Form1::Text15_KeyPress},
+        {"Text16", &Form1::Text16_KeyPress},
+        {"Text1", &Form1::Text1_KeyPress},
+        {"Text2", &Form1::Text2_KeyPress},
+        {"Text3", &Form1::Text3_KeyPress},
+        {"Text4", &Form1::Text4_KeyPress},
+        {"Text5", &Form1::Text5_KeyPress},
+        {"Text8", &Form1::Text8_KeyPress},
+        {"Text9", &Form1::Text9_KeyPress},
+    };
+    static const struct {
+        const char* control;
+        void (Form1::*handler)(int button, int shift, double x, double y);
+    } mouseDown[] = {
+        {"Grid1", &Form1::Grid1_MouseDown},
+        {"Grid2", &Form1::Grid2_MouseDown},
+        {"Grid3", &Form1::Grid3_MouseDown},
+        {"Grid4", &Form1::Grid4_MouseDown},
+    };
+    const auto control = [this](const char* name) -> ui::Control& {
+        ui::Control* c = controls.find(name);
+        if (!c) fault(std::string("no control ") + name + " to wire");
+        return *c;
+    };
+    for (const auto& w : events) control(w.control).*w.event = [this, h = w.handler] { (this->*h)(); };
+    for (const auto& w : keyPress) control(w.control).KeyPress = [this, h = w.handler](int& k) { (this->*h)(k); };
+    for (const auto& w : mouseDown)
+        control(w.control).MouseDown = [this, h = w.handler](int b, int s, double x, double y) {
+            (this->*h)(b, s, x, y);
+        };
 }

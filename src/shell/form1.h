@@ -65,7 +65,7 @@ public:
     std::function<void()> onCaptionChanged;  // the view's title follows
 
     // Runtime services in the old program's words.
-    int MsgBox(const std::string& text, int buttons = vb::vbOKOnly, const std::string& title = "");
+    int MsgBox(const std::string& txt, int buttons = vb::vbOKOnly, const std::string& title = "");
     std::string InputBox(const std::string& prompt, const std::string& title = "",
                          const std::string& deflt = "", double xTwips = -1, double yTwips = -1);
     // Drawing device: 0 the printer, 1 the window.

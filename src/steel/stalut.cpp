@@ -81,7 +81,6 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     const double iz = iypkt(i0);
     v.tvyta = aeffpkt(i0);
     const double ag = apkt(i0);
-    v.snittarea = afypkt(i0);
     // 3.
     if (Check5.value() != 1 && ejvipp != 0) {
         MsgBox(medd(256));

@@ -1,4 +1,5 @@
 // Variables of the main window owned by steel design.
+// Writes the state of: run, sections
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ struct Stalutvarden {
     double ea = 0, eb = 0, ec = 0, ef = 0, eg = 0, eh = 0, ei = 0, beta = 0;
     double lambda = 0, phi = 0, omega = 0, omegax = 0;
     double etay = 0, etaz = 0;
-    double alfay = 0, itrog = 0, tvyta = 0, snittarea = 0;
+    double alfay = 0, itrog = 0, tvyta = 0;
     double e251a = 0, e251b = 0, e251c = 0, e252c = 0, e253a = 0, e253b = 0;
     double mb = 0;                        // lateral-torsional buckling resistance shown (kNm)
 };
@@ -83,7 +84,6 @@ struct SteelState {
     // lateral-torsional utilisation of the envelope screen, the warning
     // that it cannot be checked has been shown.
     double maxutn = 0;
-    double akutn = 0;  // the largest utilisation of the travelling-load pass
     int vippstyr = 0;
     double vippres = 0;
     int vippvarnad = 0;

@@ -62,15 +62,15 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     // 5. The smallest section values and the moment extremes of the segment.
     const int forst = CInt(p0 + 1);
     double mrdmin = mrdpkt(forst), eiz = styv2pkt(forst), gitv = gitpkt(forst), eiwv = eiwpkt(forst);
-    double mmax = moment(forst), mmin = mmax;
+    double segmax = moment(forst), segmin = segmax;
     int kurva = 3;
     for (int k = forst; k <= CInt(p1 - 1); ++k) {
         eiz = std::min(eiz, styv2pkt(k));
         gitv = std::min(gitv, gitpkt(k));
         eiwv = std::min(eiwv, eiwpkt(k));
         mrdmin = std::min(mrdmin, mrdpkt(k));
-        mmax = std::max(mmax, moment(k));
-        mmin = std::min(mmin, moment(k));
+        segmax = std::max(segmax, moment(k));
+        segmin = std::min(segmin, moment(k));
         if (vippkurva(k) > 0) kurva = std::min(kurva, vippkurva(k));
     }
     // 6. The smallest moment of the middle 60 %.
@@ -80,21 +80,21 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     // 7. A support at an end of the segment.
     for (int j = -vkons; j <= antfack - vkons - hkons - 1; ++j) {
         const float xs = static_cast<float>(stodx(j));
-        if (xs == static_cast<float>(x0) || xs == static_cast<float>(x1)) mmin = std::min(mmin, moment(CInt(stodx(j) / steg)));
+        if (xs == static_cast<float>(x0) || xs == static_cast<float>(x1)) segmin = std::min(segmin, moment(CInt(stodx(j) / steg)));
     }
     // 8. The moments at the segment's ends, between the points.
     auto vidx = [&](double x) {
         const double q = Int(x / steg), r = x / steg - q;
         const double mx = moment(static_cast<int>(q)) - r * (moment(static_cast<int>(q)) - moment(static_cast<int>(q) + 1));
-        mmax = std::max(mmax, mx);
-        mmin = std::min(mmin, mx);
+        segmax = std::max(segmax, mx);
+        segmin = std::min(segmin, mx);
     };
     if (static_cast<float>(x0) != static_cast<float>(vkonsl)) vidx(x0);
     if (static_cast<float>(x1) != static_cast<float>(slutx)) vidx(x1);
     // 9, 10.
     const bool forstafack = p0 + 1 < stodx(1) / steg;
-    double m1 = mmax, m2 = mmin;
-    if (std::abs(mmin) > std::abs(mmax)) std::swap(m1, m2);
+    double m1 = segmax, m2 = segmin;
+    if (std::abs(segmin) > std::abs(segmax)) std::swap(m1, m2);
     // 11. Km; a moment typed in the calculator sets it there.
     double km = 1;
     if (std::abs(m2) == std::abs(m1) || 1.5 * std::abs(mmid) >= std::abs(m1)) m2 = m1;

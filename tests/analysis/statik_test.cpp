@@ -114,7 +114,7 @@ TEST_F(Statik, ZeroLengthFaultsWithNothingWritten) {
 // The solver on the window's flexibility arrays.
 class Ekvlos : public ::testing::Test {
 protected:
-    void system(std::initializer_list<std::initializer_list<double>> a, std::initializer_list<double> b) {
+    void system(std::initializer_list<std::initializer_list<double>> a, std::initializer_list<double> hogerled) {
         int i = 1;
         for (auto rad : a) {
             int j = 1;
@@ -122,7 +122,7 @@ protected:
             ++i;
         }
         i = 1;
-        for (double v : b) this->b(i++) = v;
+        for (double v : hogerled) b(i++) = v;
     }
     vb::BArray2<double, 0, 62, 0, 62> A;
     vb::BArray<double, 0, 62> b, x;

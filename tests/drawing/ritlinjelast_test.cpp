@@ -75,7 +75,6 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
     for (const Fall& k : fallen) {
         SCOPED_TRACE(k.namn);
         const auto& c = rita(k);
-        const double s = k.langd / k.antdel;
         double summa = 0, qx = 0;
         for (int j = 0; j <= k.antdel; ++j) {
             const auto i = k.pkt.find(j);

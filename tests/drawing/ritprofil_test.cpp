@@ -23,9 +23,9 @@ protected:
         f.profkod = 11;
         for (int i = 0; i <= 1000; ++i) sektion(i, 0.3, 150);
     }
-    void sektion(int i, double h, double b) {
-        f.hojdpkt(i) = h;
-        f.rithojd(i) = h;
+    void sektion(int i, double hojd, double b) {
+        f.hojdpkt(i) = hojd;
+        f.rithojd(i) = hojd;
         f.styvpkt(i) = b;
     }
     const vb::RecordingCanvas& rita() {

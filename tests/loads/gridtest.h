@@ -9,13 +9,11 @@
 #include "support/testhost.h"
 
 // A started window whose start-up notice is already answered.
-inline void forget(TestHost& h) {
-    h.dialogs.messages.clear();
-    h.dialogs.prompts.clear();
-    h.dialogs.defaults.clear();
-}
+inline void forget(TestHost& h) { h.forget(); }
 
-// Clicks the cell and types the text key by key.
+// Clicks the cell and types the text key by key, also where the grid is
+// hidden (tests that set the grid mode directly); TestHost::typeCell
+// refuses a hidden grid, as the user cannot reach it.
 inline void typeCell(TestHost& h, ui::Grid& g, int r, int c, const std::string& text) {
     g.userClickCell(r, c);
     h.typeGrid(g, text);

@@ -71,7 +71,9 @@ TEST_F(Krokning, AnswerFormsOnASteelBeamOf8m) {
         krok(c.svar);
         lika(poster(), c.poster);
         ASSERT_EQ(host.dialogs.messages.size(), c.meddelande ? 1u : 0u);
-        if (c.meddelande) EXPECT_EQ(host.dialogs.messages[0].text, c.meddelande);
+        if (c.meddelande) {
+            EXPECT_EQ(host.dialogs.messages[0].text, c.meddelande);
+        }
         EXPECT_EQ(f.sistakom, "krok");
         EXPECT_EQ(f.resgiltig, 0);
     }

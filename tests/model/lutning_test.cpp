@@ -32,7 +32,9 @@ TEST(Slope, TheAngleAndItsLimit) {
         EXPECT_DOUBLE_EQ(f.lutcos, c.lutcos) << c.answer;
         EXPECT_EQ(f.luttext, c.text) << c.answer;
         EXPECT_EQ(h.dialogs.messages.size(), c.refused ? 1u : 0u) << c.answer;
-        if (c.refused) EXPECT_EQ(h.dialogs.messages[0].text, "Max 30 grader");
+        if (c.refused) {
+            EXPECT_EQ(h.dialogs.messages[0].text, "Max 30 grader");
+        }
         EXPECT_EQ(h.undoCopies(), copies + 1);
         EXPECT_EQ(f.resgiltig, 0);
     }

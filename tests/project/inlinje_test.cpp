@@ -12,7 +12,7 @@ using Xs = std::vector<double>;
 
 // A started window whose start-up notice is answered.
 struct Host : TestHost {
-    Host() { forget(*this); }
+    Host() { forget(); }
 };
 
 bool drawn(const TestHost& h, const std::string& text) {

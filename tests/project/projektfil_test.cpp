@@ -305,7 +305,9 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.namn;
         const std::string text = "Projektfilen " + kFil + " är skadad och lästes inte (rad ";
         EXPECT_EQ(h.dialogs.messages[0].text.rfind(text, 0), 0u) << c.namn;
-        if (c.rad != 0) EXPECT_EQ(h.dialogs.messages[0].text, text + std::to_string(c.rad) + ").") << c.namn;
+        if (c.rad != 0) {
+            EXPECT_EQ(h.dialogs.messages[0].text, text + std::to_string(c.rad) + ").") << c.namn;
+        }
     }
 }
 

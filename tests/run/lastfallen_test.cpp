@@ -154,7 +154,9 @@ TEST_F(Lastfallen, RecordsOfTheFirstCase) {
         ASSERT_EQ(f.ntrap, c.ntrap) << c.rorlig;
         ASSERT_EQ(f.ntrapp, c.ntrapp) << c.rorlig;
         EXPECT_DOUBLE_EQ(f.trapl(0).q1, c.fast) << c.rorlig;
-        if (c.ntrapp > 0) EXPECT_DOUBLE_EQ(f.trapp(0).q2, c.fri);
+        if (c.ntrapp > 0) {
+            EXPECT_DOUBLE_EQ(f.trapp(0).q2, c.fri);
+        }
     }
 }
 

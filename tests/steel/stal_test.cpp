@@ -254,6 +254,23 @@ TEST_F(Stalbalk, UtilisationAlongTheBeamMomentWithShear) {
         f.ståluta();
         EXPECT_NEAR(-f.utnpkt(600), c.u, 5e-6);
     }
+    // A hat section not braced against twisting: m = 0.5, v = 0.1 gives
+    // sqrt(0.25 + 0.01) = 0.5099; its flange takes the eccentric shear
+    // |V| e (F - 50) 0.02 / Mt / 1000 = 20 * 100 * 10 * 0.02 / 4 / 1000 = 0.1
+    // more, sqrt(0.25 + 0.04) = 0.5385.
+    f.hattflagga = -1;
+    stagad(false);
+    f.tvklpos(600) = 1;
+    f.moment(600) = 50;
+    f.tvarkr(600) = 20;
+    for (const auto& [e, u] : {std::pair{0.0, std::sqrt(0.26)}, std::pair{100.0, std::sqrt(0.29)}}) {
+        f.styvpkt(600) = e;
+        f.vgrans(600) = 60;
+        f.mtpkt(600) = 4;
+        f.utnpkt(600) = 0;
+        f.ståluta();
+        EXPECT_NEAR(-f.utnpkt(600), u, 1e-9) << e;
+    }
 }
 
 // "+" and "-" step every row of the section table one size within its

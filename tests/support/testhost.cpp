@@ -1,6 +1,10 @@
 #include "support/testhost.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <map>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -98,4 +102,110 @@ std::unique_ptr<TestHost> TestHost::undoCopy(int nr) const {
     kopia->form->ny_Click();
     kopia->form->lasprojektfil("c:\\kopia\\" + namn);
     return kopia;
+
+namespace {
+
+// One event, as the window's event gate runs it.
+template <class F>
+void event(F&& f) {
+    try {
+        f();
+    } catch (const vb::CommandEnd&) {
+        // The command ended after its message; the program goes on.
+    }
+}
+
+// Whether the user can reach a control: it and every menu or panel it sits
+// in are visible and enabled.
+void reachable(const ui::Control& c) {
+    for (const ui::Control* p = &c; p; p = p->container())
+        if (!p->visible() || !p->enabled())
+            throw std::logic_error("the user cannot reach " + c.name() + ": " + p->name() +
+                                   (p->visible() ? " is disabled" : " is hidden"));
+}
+
+}  // namespace
+
+void TestHost::choose(ui::MenuItem& item) {
+    reachable(item);
+    event([&] { item.userClick(); });
+}
+
+void TestHost::choose(const std::string& name) {
+    ui::Control* c = form->controls.find(name);
+    if (!c || c->kind() != ui::Kind::Menu) throw std::logic_error("no menu item " + name);
+    choose(static_cast<ui::MenuItem&>(*c));
+}
+
+void TestHost::click(ui::Control& control) {
+    reachable(control);
+    event([&] { control.userClick(); });
+}
+
+void TestHost::answer(std::initializer_list<std::string> texts) {
+    dialogs.inputs.insert(dialogs.inputs.end(), texts.begin(), texts.end());
+}
+
+void TestHost::answerButton(int button) { dialogs.answers.push_back(button); }
+
+void TestHost::pressKey(int key) {
+    reachable(form->Text3);
+    event([&] { form->Text3.userKey(key); });
+}
+
+void TestHost::pressKey(ui::Grid& grid, int key) {
+    reachable(grid);
+    event([&] { grid.userKey(key); });
+}
+
+void TestHost::typeCell(ui::Grid& grid, int row, int col, const std::string& text) {
+    reachable(grid);
+    event([&] { grid.userClickCell(row, col); });
+    for (char32_t c : vb::codepoints(text)) pressKey(grid, vb::Asc(vb::utf8(std::u32string(1, c))));
+}
+
+void TestHost::clickDrawing(double x, double y, int button, int shift) {
+    event([&] { form->Form_MouseDown(button, shift, x, y); });
+    event([&] { form->Form_MouseUp(button, shift, x, y); });
+}
+
+void TestHost::typeSpans(std::initializer_list<double> spans) {
+    std::string line;
+    for (double l : spans) line += vb::Str(l);
+    typeLine(line);
+}
+
+void TestHost::runCalculation() { choose(form->run); }
+
+std::vector<std::string> TestHost::messageTexts() const {
+    std::vector<std::string> t;
+    for (const auto& m : dialogs.messages) t.push_back(m.text);
+    return t;
+}
+
+void TestHost::forget() {
+    dialogs.messages.clear();
+    dialogs.prompts.clear();
+    dialogs.defaults.clear();
+}
+
+std::vector<std::string> TestHost::windowRows() const {
+    // Rows by the text's top in the window's own units (the user scale may
+    // change between texts), to a tenth of a unit.
+    std::map<long, std::vector<std::pair<double, std::string>>> rows;
+    for (const auto& op : window.ops) {
+        if (op.kind != vb::DrawOp::Text) continue;
+        const double top = (op.y1 - op.scaleTop) / op.scaleHeight;
+        const double left = (op.x1 - op.scaleLeft) / op.scaleWidth;
+        rows[std::lround(top * 4800)].push_back({left, op.text});
+    }
+    std::vector<std::string> out;
+    for (auto& [top, texts] : rows) {
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string line;
+        for (const auto& [left, text] : texts) line += (line.empty() ? "" : " ") + text;
+        out.push_back(line);
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,49 @@ public:
     // nr (0 the newest) read into a window of its own.
     size_t undoCopies() const;
     std::unique_ptr<TestHost> undoCopy(int nr = 0) const;
+
+    // ---- The user's verbs. Each runs as one event of the window does: a
+    // command that ends after its message ends the event quietly; the
+    // program's end and a fault pass on to the test. A control the user
+    // could not reach (hidden, disabled, or in a hidden menu or panel) is a
+    // std::logic_error: the test would pass where the user is stuck.
+
+    // Chooses a menu item, by the item or by its name in the window.
+    void choose(ui::MenuItem& item);
+    void choose(const std::string& name);
+    // Clicks a button, check box, option button or label.
+    void click(ui::Control& control);
+    // Scripts the answers of the next input boxes, in order.
+    void answer(std::initializer_list<std::string> texts);
+    // Scripts the button of the next message box (vb::vbYes, vb::vbNo ...).
+    void answerButton(int button);
+    // A key (Windows-1252 code; 13 Enter, 8 backspace, 27 Escape) in the
+    // input line, or in the current cell of a grid.
+    void pressKey(int key);
+    void pressKey(ui::Grid& grid, int key);
+    // Clicks a grid cell and types a text into it key by key.
+    void typeCell(ui::Grid& grid, int row, int col, const std::string& text);
+    // Clicks the drawing at (x, y) in the drawing's user scale: a press
+    // and a release of the button.
+    void clickDrawing(double x, double y, int button = 1, int shift = 0);
+    // Types the span lengths of a new beam on the input line.
+    void typeSpans(std::initializer_list<double> spans);
+    // Starts the calculation from its menu.
+    void runCalculation();
+
+    // ---- What the user reads.
+    // The texts of the message boxes and the prompts of the input boxes
+    // shown since the start or the last forget().
+    std::vector<std::string> messageTexts() const;
+    const std::vector<std::string>& promptTexts() const { return dialogs.prompts; }
+    // Forgets the messages, prompts and offered defaults shown so far.
+    void forget();
+    // The texts drawn on the window grouped into rows: texts drawn at one
+    // height, left to right, joined by a blank; rows top to bottom. (In the
+    // order drawn: window.texts().)
+    std::vector<std::string> windowRows() const;
+    // The lines of a file on the drive, by its old path.
+    std::vector<std::string> readFile(const std::string& oldPath) const { return files.readLines(oldPath); }
 
     std::filesystem::path drive;
     ScriptedDialogs dialogs;

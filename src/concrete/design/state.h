@@ -1,4 +1,5 @@
 // Variables of the main window owned by concrete design.
+// Writes the state of: none
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Variables of the main window owned by the concrete input.
+// Writes the state of: none
 #pragma once
 
 #include <string>

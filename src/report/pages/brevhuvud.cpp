@@ -116,17 +116,17 @@ void Form1::brevhuvud() {
 }
 
 // A text of the title block: measured once at its start size, then a size
-// for each step whose width it exceeds (never a larger one), centred on its
+// for each width in storlekar it exceeds (never a larger one), centred on its
 // fixed x at its top y.
-void Form1::rubriktext(Canvas& c, const std::string& text, double storlek,
-                       std::initializer_list<std::pair<double, double>> steg, double mittx, double y) {
+void Form1::rubriktext(Canvas& c, const std::string& txt, double storlek,
+                       std::initializer_list<std::pair<double, double>> storlekar, double mittx, double y) {
     step([&] {
         c.fontSize = storlek;
-        const double w = c.textWidth(text);
-        for (const auto& [grans, mindre] : steg)
+        const double w = c.textWidth(txt);
+        for (const auto& [grans, mindre] : storlekar)
             if (w > grans && c.fontSize > mindre) c.fontSize = mindre;
-        c.currentX = mittx - c.textWidth(text) / 2;
+        c.currentX = mittx - c.textWidth(txt) / 2;
         c.currentY = y;
-        c.print(text);
+        c.print(txt);
     });
 }

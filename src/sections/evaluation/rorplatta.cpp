@@ -19,9 +19,9 @@ double reduktion(double l) {
 
 // A resistance line that Euler II takes back; none for stresses or for
 // stainless steel and aluminium.
-void Form1::resistansrad(const std::string& rubrik, const std::string& text) {
+void Form1::resistansrad(const std::string& rubrik, const std::string& txt) {
     if (klass3ok != 0 || rostfritt != 0) return;
-    restrad(rubrik + text);
+    restrad(rubrik + txt);
     if (euler.checked()) --antrestext;
 }
 

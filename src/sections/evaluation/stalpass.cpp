@@ -340,7 +340,7 @@ void Form1::andrapass(Snitt& s, int i) {
     eiwpkt(i) = eiw;
     gitpkt(i) = git;
 
-    const bool hatt = hattflagga != 0 && hatt17 == 0;
+    const bool arhatt = hattflagga != 0 && hatt17 == 0;
     const double k2 = st.k2;
     double q = 0;
     if (profkod == 14 || profkod == 15) setIfFinite(q, ((st.b1 - st.b2) / 2 - st.a) / st.t1e / 1.14 / k2);
@@ -367,14 +367,14 @@ void Form1::andrapass(Snitt& s, int i) {
     // The effective compression flange.
     const double tfull = st.t1e;
     double lf = 0, li = 0;
-    if (hatt) {
+    if (arhatt) {
         setIfFinite(lf, ((st.b1 - st.b2 - st.tw - 10) / 2) * 1.52 / k2 / st.t1e);
         setIfFinite(li, (st.b2 - 2 * st.tw) * 0.526 / k2 / st.t1e);
     } else {
         setIfFinite(lf, (((st.b1 - st.tw) / 2 - st.a) * 1.52) / k2 / st.t1e);
     }
     if (lf > 0.67) st.t1e = utstick(lf) * st.t1e;
-    if (hatt) {
+    if (arhatt) {
         const double ti = li > 0.6 ? (0.42 / li + 0.09 + 0.076 / (li * li)) * st.t1e : tfull;
         setIfFinite(st.t1e, (ti * st.b2 + (st.b1 - st.b2) * st.t1e) / st.b1);
     }

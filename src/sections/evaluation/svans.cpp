@@ -111,9 +111,9 @@ void Form1::solidstyvhet(Snitt& s) {
         for (int i = i0; i <= i1; ++i) rithojd(i) = hojdpkt(i);
     if (s.rad == antstyv - 1) hojdutjamning();
 
-    int forsta = 0;
-    if (!step([&] { forsta = CInt(forstapkt); })) return;
-    for (int i = std::max(forsta, 0); i <= std::min(sistapkt, static_cast<int>(decltype(eipkt)::hi)); ++i) {
+    int forst = 0;
+    if (!step([&] { forst = CInt(forstapkt); })) return;
+    for (int i = std::max(forst, 0); i <= std::min(sistapkt, static_cast<int>(decltype(eipkt)::hi)); ++i) {
         const double h = hojdpkt(i), b = styvpkt(i);
         step([&] {
             if (rundsnitt != 0) {
@@ -139,14 +139,14 @@ void Form1::hojdutjamning() {
             if (std::fabs(ledpost(0, k) - i * steg) < steg) return true;
         return false;
     };
-    int forsta = 0;
-    if (!step([&] { forsta = CInt(forstapkt); })) return;
+    int forst = 0;
+    if (!step([&] { forst = CInt(forstapkt); })) return;
     const int hi = static_cast<int>(decltype(hojdpkt)::hi);
-    for (int i = forsta + 1; i <= sistapkt - 1; ++i) {
+    for (int i = forst + 1; i <= sistapkt - 1; ++i) {
         if (i < 0 || i + 1 > hi) continue;
         if (hojdpkt(i + 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i + 1) = hojdpkt(i) + ramp;
     }
-    for (int i = sistapkt - 1; i >= forsta + 1; --i) {
+    for (int i = sistapkt - 1; i >= forst + 1; --i) {
         if (i - 1 < 0 || i > hi) continue;
         if (hojdpkt(i - 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i - 1) = hojdpkt(i) + ramp;
     }
@@ -201,16 +201,16 @@ void Form1::snittslut(Snitt& s) {
         pelare = 0;
         tbtgval = 0;
     }
-    int forsta = 0, sista = -1;
+    int forst = 0, sista = -1;
     step([&] {
-        forsta = std::max(CInt(forstapkt), 0);
+        forst = std::max(CInt(forstapkt), 0);
         sista = std::min(sistapkt, static_cast<int>(decltype(viktpkt)::hi));
     });
     // 4. Aluminium and stainless steel, for the points this row wrote.
     if (rostfritt != 0) {
         int i0 = 0, i1 = -1;
         if (snittpunkter(s, i0, i1)) {
-            for (int i = std::max(i0, forsta); i <= std::min(i1, sista); ++i) {
+            for (int i = std::max(i0, forst); i <= std::min(i1, sista); ++i) {
                 if (emodalu == 70000000) viktpkt(i) = viktpkt(i) * 2.7 / 7.8;
                 eipkt(i) = eipkt(i) * emodalu / 210000000;
             }
@@ -221,7 +221,7 @@ void Form1::snittslut(Snitt& s) {
     konsolstyvhet();
     // 5. Tubes and bars resist alike in both directions.
     if (profkod > 100 || rorflagga != 0) {
-        for (int i = forsta; i <= sista; ++i) {
+        for (int i = forst; i <= sista; ++i) {
             mrdpos2(i) = mrdpkt(i);
             mrdneg2(i) = mrdpkt(i);
         }
@@ -229,7 +229,7 @@ void Form1::snittslut(Snitt& s) {
     // 6. Open steel sections checked by their elastic stresses.
     if (klass3ok != 0 && stalval != 0 && profkod < 100) elastiskW(s);
     // 7. The self weight for the concrete input.
-    for (int i = forsta; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
+    for (int i = forst; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
 }
 
 // The elastic section modulus (1000 mm3) of an open steel section for the

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Checks the declared boundaries between the subsystem folders.
+
+Every folder under src/ with a state.h owns the fields of the state struct
+in it (a folder without one, such as sections/evaluation, belongs to the
+nearest folder above it that has one). A folder may write the state of
+another folder only when its state.h names that folder on its line
+
+    // Writes the state of: model, loads
+
+(the folders as paths under src/, separated by commas). This script reads
+every source of every folder and fails when one writes a field of a folder
+it has not declared, or declares a folder it no longer writes.
+
+A write is an assignment (=, +=, ...), an increment or decrement, or a call
+of a container's changing method (push_back, clear, ...) on the field, on an
+element of it or on a member of an element; unqualified, as the procedures
+of the main window write, or through `f.` / `form.` / `this->` in a
+file-local helper. A field handed to a procedure by reference is not seen.
+
+    scripts/boundaries.py            check; list each offending write
+    scripts/boundaries.py --suggest  print each folder's line as the sources
+                                     now need it
+    scripts/boundaries.py --write    write those lines into the state.h files
+                                     (then review the diff: each new folder
+                                     on a line is a new dependency)
+    scripts/boundaries.py --owners   list the fields that only one other
+                                     folder writes (candidates to move there)
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+DECLARATION = re.compile(r"^// Writes the state of:(.*)$", re.M)
+ASSIGN = re.compile(r"\s*(?:[-+*/%|&^]|<<|>>)?=(?!=)|\s*(?:\+\+|--)")
+CHANGING = {"push_back", "emplace_back", "pop_back", "clear", "resize", "erase", "insert",
+            "assign", "fill", "swap", "append", "setRow", "setCol"}
+REFS = {"f", "form", "this"}
+
+
+def strip(text):
+    """The source without comments, string and character literals."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            out.append(" ")
+            i = n if j < 0 else j + 2
+        elif c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def folders():
+    """Each folder with a state.h, as a path under src/."""
+    found = []
+    for d, _, files in os.walk(ROOT):
+        if "state.h" in files:
+            found.append(os.path.relpath(d, ROOT).replace(os.sep, "/"))
+    return sorted(found)
+
+
+def owner_of(path, known):
+    """The folder a source belongs to: the deepest folder with a state.h above it."""
+    d = os.path.dirname(path)
+    while d:
+        if d in known:
+            return d
+        d = os.path.dirname(d)
+    return None
+
+
+def fields(state_h):
+    """The field names of the state struct in a state.h."""
+    text = strip(open(state_h, encoding="utf-8").read())
+    m = re.search(r"struct\s+\w+State\b[^{;]*\{", text)
+    if not m:
+        return set()
+    depth, i = 1, m.end()
+    body_start = i
+    while depth and i < len(text):
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        i += 1
+    body = text[body_start:i - 1]
+    names = set()
+    for stmt in split_top(body, ";"):
+        stmt = stmt.strip()
+        if not stmt or re.match(r"(using|static|friend|typedef|struct|enum|class)\b", stmt) or "(" in stmt.split("=")[0] and not stmt.startswith("vb::"):
+            continue
+        for piece in split_top(re.sub(r"<[^<>]*(<[^<>]*>[^<>]*)*>", "", stmt), ","):
+            piece = re.split(r"=|\{", piece)[0]
+            words = re.findall(r"[^\W\d]\w*", piece)
+            if words:
+                names.add(words[-1])
+    return names
+
+
+def split_top(text, sep):
+    """Splits at sep outside brackets and braces."""
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>":
+            depth -= 1
+        elif c == sep and depth == 0:
+            parts.append(text[start:i])
+            start = i + 1
+    parts.append(text[start:])
+    return parts
+
+
+def skip_brackets(text, i):
+    """Past a balanced (...) or [...] at i, else i."""
+    if i >= len(text) or text[i] not in "([":
+        return i
+    close = {"(": ")", "[": "]"}[text[i]]
+    depth, j = 0, i
+    while j < len(text):
+        if text[j] == text[i]:
+            depth += 1
+        elif text[j] == close:
+            depth -= 1
+            if depth == 0:
+                return j + 1
+        j += 1
+    return j
+
+
+def is_write(text, start, end):
+    """Whether the field named at text[start:end] is written there."""
+    before = text[max(0, start - 8):start]
+    if re.search(r"(\+\+|--)\s*$", before):
+        return True
+    i = end
+    while True:
+        i = skip_brackets(text, i)
+        m = re.match(r"\s*\.\s*(\w+)", text[i:])
+        if not m:
+            break
+        if m.group(1) in CHANGING and text[i + m.end():].lstrip().startswith("("):
+            return True
+        i += m.end()
+    return bool(ASSIGN.match(text, i))
+
+
+def writes(path, owned):
+    """(line, field) of every write of a field in `owned` in one source."""
+    text = strip(open(path, encoding="utf-8").read())
+    found = []
+    for m in re.finditer(r"[^\W\d]\w*", text):
+        name = m.group(0)
+        if name not in owned:
+            continue
+        start = m.start()
+        prefix = re.search(r"(\w+)\s*(\.|->)\s*$", text[max(0, start - 40):start])
+        if prefix and prefix.group(1) not in REFS:
+            continue
+        if not prefix and re.search(r"(\.|->|::)\s*$", text[max(0, start - 4):start]):
+            continue
+        if is_write(text, start, m.end()):
+            found.append((text.count("\n", 0, start) + 1, name))
+    return found
+
+
+def main():
+    known = folders()
+    owner = {}
+    for f in known:
+        for name in fields(os.path.join(ROOT, f, "state.h")):
+            owner[name] = f
+    declared = {}
+    for f in known:
+        m = DECLARATION.search(open(os.path.join(ROOT, f, "state.h"), encoding="utf-8").read())
+        declared[f] = {x.strip() for x in m.group(1).split(",") if x.strip() not in ("", "none")} if m else set()
+
+    offences = []
+    needed = defaultdict(set)
+    writers = defaultdict(set)
+    for d, _, files in os.walk(ROOT):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h", ".inc")):
+                continue
+            path = os.path.join(d, name)
+            rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+            mine = owner_of(rel, known)
+            if mine is None:
+                continue
+            for line, field in writes(path, owner):
+                writers[field].add(mine)
+                other = owner[field]
+                if other == mine:
+                    continue
+                needed[mine].add(other)
+                if other not in declared[mine]:
+                    offences.append(f"src/{rel}:{line}: {mine} writes `{field}` of {other}, "
+                                    f"not on the line of src/{mine}/state.h")
+
+    if "--suggest" in sys.argv or "--write" in sys.argv:
+        for f in known:
+            line = f"// Writes the state of: {', '.join(sorted(needed[f])) or 'none'}"
+            path = os.path.join(ROOT, f, "state.h")
+            if "--write" in sys.argv:
+                text = open(path, encoding="utf-8").read()
+                if DECLARATION.search(text):
+                    text = DECLARATION.sub(line, text, count=1)
+                else:
+                    text = line + "\n" + text
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(text)
+            else:
+                print(f"src/{f}/state.h: {line}")
+        return 0
+    if "--owners" in sys.argv:
+        for field in sorted(writers):
+            w = writers[field]
+            if len(w) == 1 and owner[field] not in w:
+                print(f"`{field}` of {owner[field]} is written only by {next(iter(w))}")
+        return 0
+
+    for f in known:
+        for other in sorted(declared[f] - needed[f]):
+            if other not in known:
+                offences.append(f"src/{f}/state.h: declares {other}, which is no folder with a state.h")
+            else:
+                offences.append(f"src/{f}/state.h: declares {other}, whose state it no longer writes")
+    for o in offences:
+        print(o)
+    if offences:
+        print(f"boundaries: {len(offences)} undeclared or stale; call a procedure of the folder "
+              f"instead, or declare the writes: scripts/boundaries.py --write updates the "
+              f"'// Writes the state of:' line of each state.h")
+        return 1
+    total = sum(len(v) for v in declared.values())
+    print(f"boundaries: {len(known)} folders, {total} declared writes into other folders, all kept")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
