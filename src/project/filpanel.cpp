@@ -110,10 +110,10 @@ void Form1::Dir1_Change() {
     for (int i = 0; i < antgenv; ++i) {
         const int n = Len(mapp);
         if (Left(mapp, Len(genvtext(i, 0))) != genvtext(i, 0) || n < genvlangd(i, 0) || n > genvlangd(i, 1)) continue;
-        const std::string ny = mapp + genvtext(i, 1);
-        if (!files().dirExists(ny)) step([&] { files().mkDir(ny); });
-        if (files().dirExists(ny)) {
-            Dir1.setPath(ny);
+        const std::string undermapp = mapp + genvtext(i, 1);
+        if (!files().dirExists(undermapp)) step([&] { files().mkDir(undermapp); });
+        if (files().dirExists(undermapp)) {
+            Dir1.setPath(undermapp);
             return;
         }
     }

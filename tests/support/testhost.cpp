@@ -102,6 +102,7 @@ std::unique_ptr<TestHost> TestHost::undoCopy(int nr) const {
     kopia->form->ny_Click();
     kopia->form->lasprojektfil("c:\\kopia\\" + namn);
     return kopia;
+}
 
 namespace {
 
