@@ -1,5 +1,5 @@
 // Variables of the main window owned by project files, undo history and the input line.
-// Writes the state of: concrete/input, drawing, loads, model, results, run, sections, shell
+// Writes the state of: concrete/input, drawing, loads, model, report, results, run, sections, shell
 #pragma once
 
 #include <string>
