@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/form1.h"
+#include "steel/samverkan.h"
 
 using namespace vb;
 
@@ -16,13 +17,6 @@ constexpr double momentgrans = 0.1;    // kNm: below this the sign of the moment
 constexpr double mekanism = 1.0;       // m of deflection: the beam has become a mechanism
 constexpr double ledgrans = 1.005;     // utilisation that calls for a new hinge
 constexpr double slutgrans = 1.0;      // utilisation of the final check
-
-// Moment and shear together for a section of class 2 (or high-strength
-// steel) and class 3.
-double samverkan(double u, double v, int klass, bool hogfast) {
-    if (klass == 2 || hogfast) return (u + 0.63 * v) / 1.38;
-    return (u + 0.7 * v) / 1.35;
-}
 
 }  // namespace
 

@@ -14,16 +14,6 @@ using namespace vb;
 
 namespace {
 
-// Restores what a scope changed, also when a refusal ends the command.
-template <class F>
-struct Aterstall {
-    F f;
-    explicit Aterstall(F g) : f(std::move(g)) {}
-    ~Aterstall() { f(); }
-    Aterstall(const Aterstall&) = delete;
-    Aterstall& operator=(const Aterstall&) = delete;
-};
-
 constexpr int maxObekanta = decltype(AnalysisState::flexmat)::hi1;     // 62
 constexpr int maxObekantaSpar1 = decltype(AnalysisState::flexspar1)::hi1;  // 44
 

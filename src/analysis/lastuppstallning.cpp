@@ -131,10 +131,13 @@ void Form1::uppMomentlast(double m, double x, bool rorlig) {
     step([&] { punktm(j) += m - f * m; });
 }
 
+// The travelling point moments are chosen as the other travelling loads
+// are; a travelling-load run leaves the ordinary ones out.
 void Form1::uppPunktmoment() {
-    for (int r = pl2grp + 1; r <= -1; ++r)
+    const auto [fran, till] = uppLastrader(pm1grp, pl2grp, npmom);
+    for (int r = std::max(fran, pl2grp + 1); r <= std::min(till, -1); ++r)
         step([&] { uppMomentlast(pmoml(r, 0), pmoml(r, 1), true); });
-    for (int r = 0; r <= npmom - 1; ++r)
+    for (int r = 0; r <= npmom - 1 && akande == 0; ++r)
         step([&] { uppMomentlast(pmoml(r, 0) * lastfaktor, pmoml(r, 1), false); });
     for (int r = 0; r <= antextramom - 1; ++r)
         step([&] { uppMomentlast(extramom(r, 0), extramom(r, 1), false); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 
 #include "platform/numeric.h"
 
@@ -29,6 +30,16 @@ inline bool setIfFinite(double& target, double v) {
     target = v;
     return true;
 }
+
+// Restores what a scope changed, also when a refusal ends the command.
+template <class F>
+struct Aterstall {
+    F f;
+    explicit Aterstall(F g) : f(std::move(g)) {}
+    ~Aterstall() { f(); }
+    Aterstall(const Aterstall&) = delete;
+    Aterstall& operator=(const Aterstall&) = delete;
+};
 
 // The orderly end of the program (exit menu, language switch, a fatal
 // message). Not a Fault: no step helper swallows it. The app quits on it;

@@ -56,6 +56,8 @@ void Form1::resrad(int device) {
     }
     if (vkonsfack != 0) radtal(1) = 0;
     if (hkonsfack != 0) radtal(antfack) = 0;
+    // The travelling-load pass gives the first span its own value.
+    if (akande != 0) radtal(1) = -mfalt1;
     skrivrad(1, device);
     d.endLine();
 

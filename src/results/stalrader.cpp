@@ -150,7 +150,7 @@ void Form1::stalkombrader() {
             u = 100 * vippgrad;
             vippstyr = -1;
         }
-        u = std::max(u, 100 * akutn);
+        u = std::max(u, 100 * akmaxutn);
         long pct = CLng(u);
         if (resgiltig != 0) return;
         if (rostfritt == 0 && profkod != 10) {
@@ -174,7 +174,7 @@ void Form1::stalkombrader() {
         return;
     }
     // Branch B: the member checks' utilisation of the run.
-    maxutn = std::max(maxutn, akutn);
+    maxutn = std::max(maxutn, akmaxutn);
     const long pct = CLng(100 * maxutn);
     if (resgiltig != 0) return;
     restrad(medd(stagad ? 215 : 218));

@@ -31,10 +31,9 @@ struct ResultsState {
     // 1 when the cantilever length at that end is not 0 while no hidden end
     // span was added; set by the result screen, read by the support values.
     int vkonsfack = 0, hkonsfack = 0;
-    // Layout of the result diagrams: the height of one band, the moment
-    // scale and the window y of its zero line, the zero line of a further
-    // diagram and the reference value of the deflection diagram.
-    double diaghojd = 0, mskala = 0, mnoll = 0, diagmax = 0, diagref = 0;
+    // Layout of the result diagrams: the height of one band, the zero line
+    // of a further diagram and the reference value of the deflection diagram.
+    double diaghojd = 0, diagmax = 0, diagref = 0;
     int forkvisa = 0;  // -1: the data text shows the shortening of the chord
 
     // Result screen. Every diagram maps a value v to y = zero line + v / scale

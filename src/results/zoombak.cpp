@@ -271,6 +271,8 @@ void Form1::kombskarm() {
     nollinje(tradiag, QBColor(4));
     kurva(nedbmax, nedbskala, tradiag, 0, 0, true);
     kurva(nedbmin, nedbskala, tradiag, 0, 0, true, true);
+    // Unfactored travelling loads give the stress table.
+    if (akande != 0 && akgamma2 == 1) akspanning();
     for (int i = 1; i <= antfack - 1; ++i) {
         const double x = diagx(stodx(i) / steg);
         w.line(x, 500 - diaghojd, x, 500);

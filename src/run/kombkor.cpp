@@ -262,8 +262,8 @@ void Form1::kombslut() {
     }
     kombmerge();
     if (trpflagga != 0) {
-        mskala *= 1.5;
-        mnoll = 489 - diaghojd;
+        momskala *= 1.5;
+        momnoll = 489 - diaghojd;
     }
     ritsteg = CInt(antdel / 600.0);
     diagmax = 489 - diaghojd;

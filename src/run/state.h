@@ -6,6 +6,10 @@
 
 #include "platform/bounded.h"
 
+struct Akpass;
+struct Akgrupp;
+struct Aklage;
+
 // The span patterns of the combination pass.
 enum class Monster {
     A,  // first pattern: support moments extrapolated from beside the supports
@@ -36,6 +40,10 @@ struct RunState {
     // Travelling-load pass: -1 while one travelling group is analysed alone,
     // and which (-1 group 1, 0 group 2).
     int akensam = 0, akgrupp1 = 0;
+    // Its results beside the envelopes: the largest utilisation of its
+    // steel checks, and the largest moment of the first span (kNm).
+    double akmaxutn = 0, mfalt1 = 0;
+    long akanalyser = 0;  // analyses of its last run
     // Fixed parts of the normal forces of the case (kN, compression positive).
     double nkstart = 0, nkstart2 = 0;
 

@@ -40,7 +40,7 @@ void Form1::stalstart() {
     vippmax = 0;
     vippred = 0;
     maxutn = 0;
-    akutn = 0;
+    akmaxutn = 0;
     vippres = 0;
     vippstyr = 0;
     vippstagningstart();

@@ -84,7 +84,6 @@ struct SteelState {
     // lateral-torsional utilisation of the envelope screen, the warning
     // that it cannot be checked has been shown.
     double maxutn = 0;
-    double akutn = 0;  // the largest utilisation of the travelling-load pass
     int vippstyr = 0;
     double vippres = 0;
     int vippvarnad = 0;

@@ -1,0 +1,383 @@
+// The travelling-load pass, driven as a user drives it: the loads of a group
+// typed with the point-load command while the travelling-load panel shows
+// that group, the panel confirmed, then the calculation. The envelopes and
+// support extremes are checked against influence lines worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "steel/samverkan.h"
+#include "support/akande.h"
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+// A beam of the given spans, level, without the run hints.
+Form1& balkpa(TestHost& h, std::initializer_list<double> spann) {
+    Form1& g = *h.form;
+    g.jalpkor = 3;
+    balk(g, spann);
+    g.lutcos = 1;
+    return g;
+}
+
+class Akkor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));
+        std::filesystem::create_directories(host.host("c:\\dudidor\\kelvaro"));
+    }
+    void balken(std::initializer_list<double> spann) { balkpa(host, spann); }
+    // Group nr: distance left, distance right, stepping and its point loads
+    // ("P x1 x2 ..."), "PK huvudlast" and dynamic addition.
+    void grupp(int nr, const std::string& vanster, const std::string& hoger, const std::string& steg,
+               const std::string& laster, const std::string& pk = "1", const std::string& dyn = "0") {
+        akgrupp(host, nr, {.vanster = vanster, .hoger = hoger, .steg = steg, .pk = pk, .dyn = dyn}, laster);
+    }
+    std::vector<std::string> kor() {
+        host.dialogs.messages.clear();
+        f.run_Click();
+        std::vector<std::string> t;
+        for (const auto& m : host.dialogs.messages) t.push_back(m.text);
+        return t;
+    }
+    int punkt(double x) const { return static_cast<int>(std::lround(x / f.steg)); }
+    double storstaMmax() const {
+        double m = 0;
+        for (int i = 0; i <= f.antdel; ++i) m = std::max(m, f.mmax(i));
+        return m;
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Akkor, OneAxleOnASimpleSpanGivesPLOverFourAtMidspan) {
+    // Span 6 m, 100 kN from x 0 over 6 m in steps of 0.5 m: 13 positions,
+    // one analysis each after the one of the fixed loads. The largest moment
+    // at midspan, the axle there: PL/4 = 100 * 6 / 4 = 150 kNm.
+    balken({6});
+    grupp(1, "", "6", ".5", "100 0");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_EQ(f.akanalyser, 1 + 13);
+    EXPECT_NEAR(f.mmax(punkt(3)), 150, 0.01);
+    EXPECT_NEAR(storstaMmax(), 150, 0.01);
+    EXPECT_EQ(f.mmin(punkt(3)), 0);
+    // The first span's row value, and the largest reactions: 100 kN when the
+    // axle stands on a support.
+    EXPECT_NEAR(f.mfalt1, 150, 0.01);
+    EXPECT_NEAR(f.rmax(0), -100, 1e-6);
+    EXPECT_NEAR(f.rmax(1), -100, 1e-6);
+    // The axle stands where it was typed, exactly; the results are shown.
+    EXPECT_EQ(f.plastl(-1, 2), 0);
+    EXPECT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.akensam, 0);
+
+    // Unfactored, the stress table is written, with no message on its first
+    // run; without a section no stress can be computed and the fields stay
+    // empty: the row at 3 m, the ninth of the sixteen of the span.
+    const std::vector<std::string> rader = host.files.readLines("c:\\dudidor\\veltrum\\åk.txt");
+    ASSERT_EQ(rader.size(), 4u + 15u);
+    EXPECT_EQ(rader[11], " 3 ;;;;;;;;;");
+
+    // While the pass works the window shows the axle at each position in
+    // red and erases it again: a shaft and a head of two lines, the first at
+    // the left end (x 24), the last at the right end (x 624).
+    host.window.ops.clear();
+    f.akkor();
+    std::vector<double> schakt;
+    int suddade = 0;
+    for (const vb::DrawOp& o : host.window.ops) {
+        if (o.kind != vb::DrawOp::Line) continue;
+        if (o.color == vb::QBColor(4) && o.x1 == o.x2) schakt.push_back(o.x1);
+        if (o.color == f.dev(1).backColor) ++suddade;
+    }
+    ASSERT_EQ(schakt.size(), 13u);
+    EXPECT_DOUBLE_EQ(schakt.front(), 24);
+    EXPECT_DOUBLE_EQ(schakt.back(), 624);
+    EXPECT_EQ(suddade, 13 * 3);
+}
+
+TEST_F(Akkor, TwoAxlesFollowThePositionRule) {
+    // Span 10 m, two axles of 100 kN 2 m apart, 8 m in steps of 0.5 m. The
+    // largest moment stands under an axle when midspan halves the distance
+    // between that axle and the resultant: the first axle at 4.5 m,
+    // R_A = 200 (10 - 5.5) / 10 = 90 kN, M = 90 * 4.5 = 405 kNm; by symmetry
+    // also under the second axle at 5.5 m. One axle alone would give 250.
+    balken({10});
+    grupp(1, "", "8", ".5", "100 0 2");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(4.5)), 405, 0.05);
+    EXPECT_NEAR(f.mmax(punkt(5.5)), 405, 0.05);
+    EXPECT_NEAR(storstaMmax(), 405, 0.05);
+    EXPECT_EQ(f.plastl(-1, 2), 0);
+    EXPECT_EQ(f.plastl(-2, 2), 2);
+}
+
+TEST_F(Akkor, SupportExtremesOfTwoSpansFromInfluenceLines) {
+    // Spans 10 + 10 m, one axle of 100 kN over the whole beam in steps of
+    // 0.1 m. Influence lines, upward positive, with xi the distance of the
+    // axle from the end support of the loaded span over L:
+    //   interior reaction R_B = P xi (3 - xi^2) / 2, largest P at xi = 1;
+    //   far end reaction  R_A = -P xi (1 - xi^2) / 4, a downward pull of
+    //   largest 0.0962 P at xi = 1/sqrt 3 (0.58 on the 0.01 grid: 9.622 kN);
+    //   support moment    M_B = -P L xi (1 - xi^2) / 4: -96.2 kNm there.
+    balken({10, 10});
+    grupp(1, "", "20", ".1", "100 0");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_EQ(f.akanalyser, 1 + 201);
+    EXPECT_NEAR(f.rmax(1), -100, 0.01);
+    EXPECT_NEAR(f.rmin(0), 9.622, 0.01);
+    EXPECT_NEAR(f.rmin(2), 9.622, 0.01);
+    EXPECT_NEAR(f.msmin(1), -96.22, 0.1);
+    // The end reactions: the axle on the end support.
+    EXPECT_NEAR(f.rmax(0), -100, 0.01);
+    EXPECT_NEAR(f.rmax(2), -100, 0.01);
+    EXPECT_NEAR(f.plastl(-1, 2), 0, 0);
+}
+
+TEST_F(Akkor, FixedLoadsAddToTheFactoredTravellingPart) {
+    // Span 10 m, fixed 10 kN/m, one axle of 100 kN, "PK huvudlast" 1.5 and
+    // 10 % dynamic addition: f1h = 1.1 * 1.5 = 1.65.
+    //   midspan: mmax = qL^2/8 + 1.65 PL/4 = 125 + 1.65 * 250 = 537.5 kNm,
+    //            mmin = 125 (the axle may stand anywhere);
+    //   support 0: rmax = -(qL/2 + 1.65 P) = -(50 + 165) = -215 kN.
+    balken({10});
+    f.trapl(0) = trapets{10, 10, 0, 10};
+    f.ntrap = 1;
+    grupp(1, "", "10", ".5", "100 0", "1.5", "10");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(5)), 537.5, 0.05);
+    EXPECT_NEAR(f.mmin(punkt(5)), 125, 0.05);
+    EXPECT_NEAR(f.rmax(0), -215, 0.01);
+    EXPECT_NEAR(f.mfalt1, 537.5, 0.05);
+}
+
+TEST_F(Akkor, PositionsGapsAndSteps) {
+    struct Fall {
+        const char* namn;
+        std::string g1[3], last1;    // left, right, step; loads
+        std::string g2[3], last2;    // the same of group 2 ("" no group 2)
+        std::string text11, text12;  // the gaps
+        long analyser;
+    };
+    // Group 1 at 3 m (R1 = 3), group 2 at L2, each standing still: the pair
+    // is analysed when L2 - R1 >= 2 - 0.01; then the fixed loads, group 1
+    // and group 2 are analysed once each.
+    const Fall fall[] = {
+        {"gap 1.995 of 2 passes", {"", "", ""}, "10 3", {"", "", ""}, "10 4.995", "2", "", 3},
+        {"gap 1.98 of 2 fails", {"", "", ""}, "10 3", {"", "", ""}, "10 4.98", "2", "", 1},
+        {"overlap allowed", {"", "", ""}, "10 3", {"", "", ""}, "10 3.5", "-1", "", 3},
+        {"group 2 left of group 1 with its gap", {"", "", ""}, "10 6", {"", "", ""}, "10 3", "2", "2.5", 3},
+        // 3 m left, 3 m right in steps of 0.2 m: 31 positions, the last at
+        // +3 included.
+        {"31 positions", {"3", "3", ".2"}, "10 5", {"", "", ""}, "", "", "", 1 + 31},
+        // Group 2's empty step is 6 / 12 = 0.5 m: 13 positions from -2 to
+        // +4. Group 1 stands still: analysed once and kept.
+        {"default step", {"", "", ""}, "10 1", {"2", "4", ""}, "10 4", "-1", "", 1 + 1 + 13},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& g = balkpa(h, {10});
+        auto typ = [&](int nr, const std::string (&v)[3], const std::string& laster) {
+            akgrupp(h, nr, {.vanster = v[0], .hoger = v[1], .steg = v[2], .text11 = c.text11, .text12 = c.text12},
+                    laster);
+        };
+        typ(1, c.g1, c.last1);
+        if (!c.last2.empty()) typ(2, c.g2, c.last2);
+        h.dialogs.messages.clear();
+        g.run_Click();
+        EXPECT_TRUE(h.dialogs.messages.empty());
+        EXPECT_EQ(g.akanalyser, c.analyser);
+        EXPECT_EQ(g.resgiltig, -1);
+        if (std::string(c.namn) == "default step") {
+            EXPECT_EQ(g.aksteg2, 0.5);
+        }
+        if (std::string(c.namn) == "31 positions") {
+            EXPECT_EQ(g.plastl(-1, 2), 5);
+        }
+    }
+}
+
+TEST(Samverkan, MomentAndShearTogether) {
+    // umom 0.9 and utvar 0.6: class 2 (0.9 + 0.63 * 0.6) / 1.38 = 0.92609,
+    // class 3 (0.9 + 0.7 * 0.6) / 1.35 = 0.97778; high-strength steel takes
+    // the class-2 rule.
+    EXPECT_NEAR(samverkan(0.9, 0.6, 2, false), 0.92609, 5e-6);
+    EXPECT_NEAR(samverkan(0.9, 0.6, 3, false), 0.97778, 5e-6);
+    EXPECT_NEAR(samverkan(0.9, 0.6, 3, true), 0.92609, 5e-6);
+}
+
+TEST_F(Akkor, RefusalsLeaveTheModelAndTheResultsStale) {
+    struct Fall {
+        const char* namn;
+        std::string hoger, steg, laster;
+        std::string meddelande;
+    };
+    const Fall fall[] = {
+        {"negative step", "6", "-.5", "100 0", "Negativ sträcka eller stegning"},
+        {"negative distance right", "-6", ".5", "100 0", "Negativ sträcka eller stegning"},
+        {"group 1 without loads", "6", ".5", "", "Lastgrupp 1 saknar laster"},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& g = balkpa(h, {6});
+        g.trapl(0) = trapets{5, 5, 0, 6};
+        g.ntrap = 1;
+        akgrupp(h, 1, {.hoger = c.hoger, .steg = c.steg}, c.laster);
+        h.dialogs.messages.clear();
+        g.run_Click();
+        ASSERT_FALSE(h.dialogs.messages.empty());
+        EXPECT_EQ(h.dialogs.messages.back().text, c.meddelande);
+        EXPECT_EQ(g.resgiltig, 0);
+        EXPECT_EQ(g.ntrap, 1);
+        EXPECT_EQ(g.aksteg1, vb::Val(c.steg));
+        EXPECT_EQ(g.akande, -1);
+    }
+}
+
+TEST_F(Akkor, ANormalForceEndsTheCommandWithTheModelKept) {
+    balken({6});
+    grupp(1, "", "6", ".5", "100 0");
+    f.normkr1 = 50;
+    const auto t = kor();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.back(), f.medd(319));
+    EXPECT_EQ(f.resgiltig, 0);
+    // No model reset: the loads and the normal force are kept.
+    EXPECT_EQ(f.nplastg1, -2);
+    EXPECT_EQ(f.normkr1, 50);
+    EXPECT_EQ(f.akande, -1);
+}
+
+TEST_F(Akkor, OrdinaryPointMomentsAreLeftOutOfTheRunOnly) {
+    // A clockwise 60 kNm at the left end of a 6 m span alone would give
+    // 30 kNm at midspan; left out, the axle's PL/4 = 150 stays.
+    balken({6});
+    f.pmoml(0, 0) = 60;
+    f.pmoml(0, 1) = 0;
+    f.npmom = 1;
+    grupp(1, "", "6", ".5", "100 0");
+    const auto t = kor();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0], "Punktmoment kan inte användas tillsammans med åkande laster. Lägg in konsol med punktlast "
+                    "eller två motriktade punktlaster!");
+    EXPECT_NEAR(f.mmax(punkt(3)), 150, 0.01);
+    EXPECT_EQ(f.pmoml(0, 0), 60);
+    EXPECT_EQ(f.npmom, 1);
+}
+
+TEST_F(Akkor, TheBaseReactionEntersBothReactionExtremesAndTheEndShears) {
+    // Spans 10 + 10 m with 16 kN/m on span 1 only: the far end support 2
+    // is pulled down by qL/16 = 10 kN. An axle of 100 kN travelling over
+    // span 2 only pushes support 2 up (R_C = -P xi ... < 0), so its largest
+    // reaction is the fixed loads' 10 kN.
+    balken({10, 10});
+    f.trapl(0) = trapets{16, 16, 0, 10};
+    f.ntrap = 1;
+    grupp(1, "", "10", ".5", "100 10");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.rmin(2), 10, 0.01);
+    EXPECT_EQ(f.plastl(-1, 2), 10);
+
+    // Span 10 m, 4 kN/m fixed (R0 = -20 kN) and 30 kN travelling: the
+    // largest upward reaction at support 0 is 50 kN, and the shear just
+    // right of it the same 50 kN at both ends.
+    TestHost h;
+    Form1& g = balkpa(h, {10});
+    g.trapl(0) = trapets{4, 4, 0, 10};
+    g.ntrap = 1;
+    akgrupp(h, 1, {.hoger = "10", .steg = ".5"}, "30 0");
+    g.run_Click();
+    // The result screen takes the shears beside the supports from the
+    // envelopes; the pass's own values are those it leaves.
+    g.akkor();
+    EXPECT_NEAR(g.rmax(0), -50, 1e-6);
+    EXPECT_NEAR(g.rbrmin(0), 50, 1e-6);
+    EXPECT_NEAR(g.rbrmax(1), 50, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// HEA200 in S275, safety class 3 without tight tolerances (gamma 1.2 * 1.1
+// = 1.32, fyd = 275 / 1.32 = 208.3 MPa), braced against lateral-torsional
+// buckling, self weight off, span 6 m, one axle of 40 kN over the span in
+// steps of 0.5 m: the largest moment PL/4 = 60 kNm at midspan.
+class AkkorHea : public Akkor {
+protected:
+    void SetUp() override {
+        Akkor::SetUp();
+        balken({6});
+        f.Combo19.setText("S275J");
+        f.Combo18.setText("3");
+        f.Combo20.setText("nej");
+        f.Command9_Click();
+        host.dialogs.inputs.push_back("200");
+        f.hea_Click();
+        if (f.egentyngd != 0) f.egent0_Click();
+        f.Check5.setValue(1);
+    }
+    std::vector<std::string> fil() const {
+        std::vector<std::string> r;
+        for (const auto& l : host.files.readLines("c:\\dudidor\\veltrum\\åk.txt")) r.push_back(l);
+        return r;
+    }
+    bool finns() const { return host.files.exists("c:\\dudidor\\veltrum\\åk.txt"); }
+};
+
+TEST_F(AkkorHea, TheLargestUtilisationIsTheMomentAtMidspan) {
+    // Class 1: Mrd = Zpl fyd = 429.5 cm3 * 208.3 MPa = 89.5 kNm, and the
+    // shear of 20 kN takes no part with the moment in class 1:
+    // u = 60 / 89.5 = 0.67.
+    grupp(1, "", "6", "", "40 0");
+    EXPECT_TRUE(kor().empty());
+    const int mitt = punkt(3);
+    EXPECT_NEAR(f.mmax(mitt), 60, 0.01);
+    EXPECT_NEAR(f.mrdpkt(mitt), 429.5 * 275 / 1.32 / 1000, 0.6);
+    EXPECT_NEAR(f.akmaxutn, 60 / f.mrdpkt(mitt), 1e-4);
+    EXPECT_NEAR(f.akmaxutn, 0.67, 0.005);
+    EXPECT_NEAR(-f.utnpkt(mitt), f.akmaxutn, 1e-9);
+    // The default step is stored: 6 / 12 = 0.5 m.
+    EXPECT_EQ(f.aksteg1, 0.5);
+}
+
+TEST_F(AkkorHea, TheStressTableOfUnfactoredLoads) {
+    // Row x 3: upper flange sigma-max from the smallest moment 0, sigma-min
+    // from the largest, -1000 * 60 / 388.6 cm3 = -154 MPa; the lower flange
+    // +154 and 0; the ranges 154.
+    grupp(1, "", "6", "", "40 0");
+    f.projnamn = "Bro";
+    f.dokumentnamn = "Balk 1";
+    f.littera = "L12";
+    f.konstruktor = "AB";
+    EXPECT_TRUE(kor().empty());
+    ASSERT_TRUE(finns());
+    const std::vector<std::string> r = fil();
+    ASSERT_EQ(r.size(), 4u + 15u);
+    EXPECT_EQ(r[0], "Bro;;;Balk 1;");
+    EXPECT_EQ(r[1].substr(10), ";;L12;;AB");
+    EXPECT_EQ(r[2], ";Överfläns;;;Underfläns;;;Liv");
+    EXPECT_EQ(r[3], "x;sigma-max; sigma-min ;sigma-fr ;sigma-max; sigma-min ;sigma-fr ;tau-max ;tau-min ;tau-fr");
+    // Positions 6 / 16 = 0.375 m apart, rounded to a tenth.
+    EXPECT_EQ(r[4].substr(0, 5), " .4 ;");
+    EXPECT_EQ(r[18].substr(0, 6), " 5.6 ;");
+    const std::string mitt = " 3 ; 0;-154; 154; 154; 0; 154;";
+    EXPECT_EQ(r[11].substr(0, mitt.size()), mitt);
+
+    // "PK huvudlast" 1.5: no table.
+    std::filesystem::remove(host.host("c:\\dudidor\\veltrum\\åk.txt"));
+    f.akgamma1 = f.akgamma2 = 1.5;
+    EXPECT_TRUE(kor().empty());
+    EXPECT_FALSE(finns());
+}
+
+}  // namespace
