@@ -81,6 +81,13 @@ struct AnalysisState {
     // Analysis options: shear deformations on, natural-frequency mode.
     int skjuvval = 0;
     int egensvang = 0;
+    int visad130 = 0;  // the note on the natural frequency has been shown
+    // Stability: EI of span 1 and 2 (kNm2) for the test, its last result,
+    // the note on the free part of the normal force has been shown.
+    double knei1 = 0;
+    float knei2 = 0;
+    double knres = 0;
+    int nkvarnad = 0;
     // The largest characteristic wind pressure qk (kN/m2) of the wind loads.
     double qkmax = 0;
     // Influence lines: -1 while one is shown, the support of a reaction

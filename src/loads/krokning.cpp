@@ -65,6 +65,7 @@ void Form1::normalkr_Click() {
         }
         nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
         egesväng.setChecked(false);
+        egensvang = 0;
         return true;
     });
 }

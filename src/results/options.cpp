@@ -19,10 +19,7 @@ void Form1::Option4_Click() {
     sigmaval = -1;
     stalval = 0;
     mrdval = 0;
-    flytl.setChecked(false);
-    gransrakn = 0;
-    antled = int16(ledtal);
-    ledrakn = ledtal;
+    granslastAv();
     normalkr.setVisible(false);
 }
 

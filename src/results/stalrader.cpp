@@ -84,19 +84,22 @@ void Form1::stalrader() {
         vippvarnad = -1;
         vippstagning();
     }
+    if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt();
     if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0) return;
-    // A member under normal force takes the column checks, which give its
-    // utilisation; without them no percentage is shown.
-    if (nkaktiv != 0) return;
     const bool stagad = Check5.value() == 1;
-    ståluta();
-    double u = 0, w = 0;
-    utnsammanslagning(u, w);
-    if (w > u) vippstyr = -1;
-    u = std::max(u, maxutn);
-    if (ulprofil == 0 && !stagad && ejvipp == 0 && utanpunkt == 0 && u < vippgrad) {
-        u = vippgrad;
-        vippstyr = -1;
+    double u = 0;
+    if (nkaktiv != 0) {
+        u = stalpelare();
+    } else {
+        ståluta();
+        double w = 0;
+        utnsammanslagning(u, w);
+        if (w > u) vippstyr = -1;
+        u = std::max(u, maxutn);
+        if (ulprofil == 0 && !stagad && ejvipp == 0 && utanpunkt == 0 && u < vippgrad) {
+            u = vippgrad;
+            vippstyr = -1;
+        }
     }
     if (flytl.checked()) u = gransutnmax;
     const long pct = CLng(100 * u);
@@ -110,6 +113,35 @@ void Form1::stalrader() {
         if (euler.checked()) --antrestext;
     }
     stagningsrad();
+}
+
+// The self weight of the spans adds to the normal force of the column:
+// span 1 to pelvarde, with two spans span 2 to pelvarde2.
+void Form1::pelaregenvikt() {
+    const int s1 = CInt(stodx(1) / steg);
+    for (int i = 1; i <= s1; ++i) pelvarde += viktpkt(i);
+    if (antfack != 2) return;
+    for (int i = s1; i <= CInt(stodx(2) / steg); ++i) pelvarde2 += viktpkt(i);
+}
+
+// The member check of a column in a single case: the buckling lengths, then
+// the check of span 1 under the whole normal force and, with two spans, of
+// span 2 under normkr1, whose lines are added but whose utilisation is not
+// used. The normal forces get their values back.
+double Form1::stalpelare() {
+    normkr1 += pelvarde;
+    normkr2 += pelvarde2;
+    double lk1 = 0, lk2 = 0;
+    if (normkr1 > 0 || normkr1 + normkr2 > 0) knäckl(lk1, lk2, Check5.value() == 1 ? 0 : -1);
+    double x0 = 0, x1 = stodx(1), u1 = 0, n = normkr1 + normkr2;
+    stålut(x0, x1, u1, n, lk1);
+    if (antfack == 2) {
+        double x2 = totlangd, u2 = 0, n2 = normkr1;
+        stålut(x1, x2, u2, n2, lk2);
+    }
+    normkr1 -= pelvarde;
+    normkr2 -= pelvarde2;
+    return u1;
 }
 
 // How the member of the single case is braced.
@@ -179,9 +211,6 @@ void Form1::stalkombrader() {
     if (resgiltig != 0) return;
     restrad(medd(stagad ? 215 : 218));
     if (vippstyr != 0) restrad(medd(350));
-    // Under normal force the column checks give the utilisation; without
-    // them no percentage is shown.
-    if (nkaktiv != 0) return;
     restrad(medd(53) + Str(pct) + "%");
     if (pct > 100) {
         restrad(medd(52));

@@ -53,11 +53,12 @@ void Form1::korstartvarden() {
     djupbtg = 0;
     if (lutcos == 0) lutcos = 1;
     preint.setEnabled(true);
+    trastart();
 }
 
 void Form1::korstartstod() {
     ejnkmax = 0;
-    if (flytl.checked() && flytspärr != 0) flytl.setChecked(false);
+    if (flytl.checked() && ejgrans != 0) flytl.setChecked(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
     for (int i = 0; i <= antdel; ++i) {
         vrd(i) = 0;

@@ -314,7 +314,7 @@ void Form1::punktradovrig(int r, int j) {
 
 // The analysis of the built case.
 void Form1::analysfall() {
-    nkaktiv = normkr1 != 0 || (normkr2 != 0 && antfack < 3) ? -1 : 0;
+    if (normkr1 != 0 || (normkr2 != 0 && antfack < 3)) nkaktiv = -1;
     if (travald != 0) {
         double m = -1;
         tradim(m);
@@ -346,6 +346,7 @@ void Form1::fallnormalkraft() {
     nkskala2 = 1.16 * kombvarde6;
     if (std::abs(static_cast<float>(resvarde)) < std::abs(static_cast<float>(normkr1 + normkr2)))
         resvarde = normkr1 + normkr2;
+    if (nkaktiv != 0) pelarfall();
 }
 
 // The end of a case. The support extremes of a sloping beam are scaled once,

@@ -90,7 +90,6 @@ struct RunState {
     int vkonsbtg = 0, hkonsbtg = 0;
     int ritkant = 624;         // right edge of the drawn beam
     // Set by other commands and read by the run start.
-    int flytspärr = 0;         // the steel grade forbids limit-load theory
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
     int armgrid = 0;           // the typed reinforcement applies to this run

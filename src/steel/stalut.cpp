@@ -64,6 +64,21 @@ double pw(double x, double e) { return std::pow(x, e); }
 
 }  // namespace
 
+double Form1::momentkvot(int i, double M, double n1000, bool& fran2) const {
+    fran2 = false;
+    if (n1000 <= 0 && M > 0) {
+        const bool tryck = Div(n1000, apkt(i)) + Div(1000 * M, w1pkt(i)) > 0;
+        fran2 = !tryck;
+        return Div(M, tryck ? mrdpkt(i) : mrdpos2(i));
+    }
+    if (n1000 <= 0) {
+        const bool tryck = Div(n1000, apkt(i)) - Div(1000 * M, w2pkt(i)) > 0;
+        return Div(-M, tryck ? mrdneg(i) : mrdpos2(i));
+    }
+    if (M > 0) return Div(M, Div(n1000, aeffpkt(i)) - Div(1000 * M, w1pkt(i)) >= 0 ? mrdneg2(i) : mrdpkt(i));
+    return Div(-M, Div(n1000, aeffpkt(i)) + Div(1000 * M, w2pkt(i)) >= 0 ? mrdneg2(i) : mrdneg(i));
+}
+
 void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     // 1.
     if (sigmaval != 0) return;
@@ -117,22 +132,7 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
         const double M = moment(i), V = tvarkr(i);
         double q = 0;
         bool fran2 = false;
-        step([&] {
-            if (varsekt != 0) {
-                q = Div(M, mrdpos(i));
-            } else if (N <= 0 && M > 0) {
-                const bool tryck = Div(n1000, apkt(i)) + Div(1000 * M, w1pkt(i)) > 0;
-                q = Div(M, tryck ? mrdpkt(i) : mrdpos2(i));
-                fran2 = !tryck;
-            } else if (N <= 0) {
-                const bool tryck = Div(n1000, apkt(i)) - Div(1000 * M, w2pkt(i)) > 0;
-                q = Div(-M, tryck ? mrdneg(i) : mrdpos2(i));
-            } else if (M > 0) {
-                q = Div(M, Div(n1000, aeffpkt(i)) - Div(1000 * M, w1pkt(i)) >= 0 ? mrdneg2(i) : mrdpkt(i));
-            } else {
-                q = Div(-M, Div(n1000, aeffpkt(i)) + Div(1000 * M, w2pkt(i)) >= 0 ? mrdneg2(i) : mrdneg(i));
-            }
-        });
+        step([&] { q = varsekt != 0 ? Div(M, mrdpos(i)) : momentkvot(i, M, n1000, fran2); });
         if (q > v.mumax) {
             v.mumax = q;
             v.drag = fran2;

@@ -1,0 +1,55 @@
+// The analysis options of the menu: the natural-frequency estimate,
+// limit-load theory with plastic hinges and shear deformations. Each flips
+// its check mark and the flag the analysis reads; only the shear option
+// recalculates by itself.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::egesväng_Click() {
+    if (egesväng.checked()) {
+        egesväng.setChecked(false);
+        egensvang = 0;
+        return;
+    }
+    egesväng.setChecked(true);
+    egensvang = -1;
+    if (visad130 == 0) MsgBox(medd(130), vbOKOnly);
+    visad130 = -1;
+}
+
+void Form1::granslastAv() {
+    flytl.setChecked(false);
+    gransrakn = 0;
+    antled = int16(ledtal);
+    ledrakn = ledtal;
+}
+
+void Form1::flytl_Click() {
+    if (flytl.checked()) {
+        granslastAv();
+        plmlång.setEnabled(true);
+        return;
+    }
+    // The steel grade (fyk1 >= 500) forbids plastic hinges.
+    if (ejgrans != 0) {
+        MsgBox("Not with this steel quality!", vbOKOnly);
+        return;
+    }
+    flytl.setChecked(true);
+    gransrakn = -1;
+    plmlång.setEnabled(false);
+}
+
+void Form1::skjuv_Click() {
+    if (ejskjuv != 0) return;
+    if (!skjuv.checked()) {
+        skjuv.setChecked(true);
+        skjuvval = -1;
+    } else {
+        skjuv.setChecked(false);
+        skjuvval = 0;
+        infline.setEnabled(true);
+    }
+    if (autokor != 0) run_Click();
+}

@@ -1,0 +1,112 @@
+// The analysis options of the menu: the natural-frequency estimate,
+// limit-load theory and shear deformations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Alternativ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.lutcos = 1;
+        f.jalpkor = 3;  // the run hints are no longer shown
+        host.typeLine("6");
+        host.dialogs.messages.clear();
+    }
+    bool harRad(const std::string& rad) const {
+        return std::find(&f.restext(0), &f.restext(0) + f.antrestext, rad) != &f.restext(0) + f.antrestext;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// 6 m, EI 1000 kNm2, 1 kN/m: y = 5 q L^4 / 384 EI = 5 * 1296 / 384000 m
+// = 16.875 mm, f = 1.04 * 17.9 / sqrt(16.875) = 4.532 Hz, shown to one
+// decimal above 1.2 Hz. The textbook (pi / 2 L^2) sqrt(EI / m) with
+// m = 1 / 9.81 t/m gives 4.32 Hz, within the 5 % that the note claims.
+TEST_F(Alternativ, NaturalFrequencyAfterTheCalculation) {
+    host.dialogs.inputs.push_back("1");
+    f.trap_Click();
+    host.dialogs.messages.clear();
+    f.egesväng_Click();
+    EXPECT_TRUE(f.egesväng.checked());
+    EXPECT_EQ(f.egensvang, -1);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(130));
+    f.run_Click();
+    EXPECT_TRUE(harRad(" Egenfrekvens ca 4.5 Hz"));
+    EXPECT_NEAR(M_PI / (2 * 36) * std::sqrt(1000 * 9.81), 4.32, 0.005);
+    EXPECT_NEAR(4.32 / 4.532, 1, 0.05);
+
+    // Off and on again: the note comes once per program run.
+    f.egesväng_Click();
+    EXPECT_FALSE(f.egesväng.checked());
+    EXPECT_EQ(f.egensvang, 0);
+    f.egesväng_Click();
+    EXPECT_EQ(f.egensvang, -1);
+    EXPECT_EQ(host.dialogs.messages.size(), 1u);
+}
+
+TEST_F(Alternativ, LimitLoadTheoryRefusedByHighStrengthSteel) {
+    f.Combo19.setText("S690");
+    f.Combo18.setText("3");
+    f.Combo20.setText("ja");
+    f.Command9_Click();
+    host.dialogs.messages.clear();
+    f.flytl_Click();
+    EXPECT_FALSE(f.flytl.checked());
+    EXPECT_EQ(f.gransrakn, 0);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, "Not with this steel quality!");
+
+    f.Combo19.setText("S355");
+    f.Command9_Click();
+    f.flytl_Click();
+    EXPECT_TRUE(f.flytl.checked());
+    EXPECT_EQ(f.gransrakn, -1);
+    EXPECT_FALSE(f.plmlång.enabled());
+
+    // Off after a limit-load check that left two plastic hinges behind the
+    // beam's own one.
+    f.ledtal = 1;
+    f.antled = 3;
+    f.ledrakn = 3;
+    f.flytl_Click();
+    EXPECT_FALSE(f.flytl.checked());
+    EXPECT_EQ(f.gransrakn, 0);
+    EXPECT_EQ(f.antled, 1);
+    EXPECT_EQ(f.ledrakn, 1);
+    EXPECT_TRUE(f.plmlång.enabled());
+}
+
+TEST_F(Alternativ, ShearDeformationsRecalculateWithAuto) {
+    f.ejskjuv = 0;  // a model that can take them
+    f.skjuv.setChecked(false);
+    f.armgrid = -1;  // cleared by a run that reaches its end
+    f.skjuv_Click();
+    EXPECT_TRUE(f.skjuv.checked());
+    EXPECT_EQ(f.skjuvval, -1);
+    EXPECT_EQ(f.armgrid, -1);
+
+    // A model that cannot take them: nothing happens, even with Auto on.
+    f.autokor = -1;
+    f.ejskjuv = -1;
+    f.skjuv_Click();
+    EXPECT_TRUE(f.skjuv.checked());
+    EXPECT_EQ(f.skjuvval, -1);
+    EXPECT_EQ(f.armgrid, -1);
+
+    // With Auto on the toggle recalculates at once.
+    f.ejskjuv = 0;
+    f.skjuv_Click();
+    EXPECT_FALSE(f.skjuv.checked());
+    EXPECT_EQ(f.skjuvval, 0);
+    EXPECT_TRUE(f.infline.enabled());
+    EXPECT_EQ(f.armgrid, 0);
+}
+
+}  // namespace
