@@ -37,4 +37,57 @@ void BM_BerakningFemFackAttaGrupper(benchmark::State& state) {
 }
 BENCHMARK(BM_BerakningFemFackAttaGrupper)->Unit(benchmark::kMillisecond);
 
+// The same beam with a given stiffness, and as a glulam beam 90 x 405 mm,
+// whose run adds the timber checks of every case and the deflection runs
+// by load duration.
+void givenEI(TestHost& host) {
+    Form1& f = *host.form;
+    host.dialogs.inputs = {"20000"};
+    f.valdkod = 0;
+    std::string nyckel = "EI";
+    f.profval(nyckel);
+    double noll = 0;
+    f.forbered(noll);
+}
+
+void limtra(TestHost& host) {
+    Form1& f = *host.form;
+    f.Combo21.setText("2");
+    f.Combo22.setText("L40");
+    f.Combo23.setText("1");
+    f.Combo24.setText(f.medd(190));
+    host.dialogs.inputs = {"90", "405"};
+    f.Command10_Click();
+    f.Check7.setValue(1);
+    f.tystlage = -1;
+}
+
+void BM_BerakningStyvhet(benchmark::State& state, void (*snitt)(TestHost&)) {
+    TestHost host;
+    femfack(host);
+    snitt(host);
+    for (auto _ : state) {
+        host.form->run_Click();
+        benchmark::DoNotOptimize(host.form->msmin(2));
+    }
+    state.counters["meddelanden"] = static_cast<double>(host.dialogs.messages.size());
+    state.counters["msmin2"] = host.form->msmin(2);
+}
+BENCHMARK_CAPTURE(BM_BerakningStyvhet, givenEI, givenEI)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BerakningStyvhet, limtra, limtra)->Unit(benchmark::kMillisecond);
+
+// The deflection runs by load duration alone, after a glulam run.
+void BM_TraNedbojning(benchmark::State& state) {
+    TestHost host;
+    femfack(host);
+    limtra(host);
+    host.form->run_Click();
+    for (auto _ : state) {
+        double mode = 0;
+        host.form->tradim(mode);
+        benchmark::DoNotOptimize(host.form->nedbmax(300));
+    }
+}
+BENCHMARK(BM_TraNedbojning)->Unit(benchmark::kMillisecond);
+
 }  // namespace

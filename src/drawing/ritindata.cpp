@@ -92,7 +92,8 @@ void Form1::ritram() {
     }
 
     // A side view when the section varies along the beam or needs one.
-    for (double k = forstapkt + 1; k <= sistapkt - 1; ++k) {
+    // Only the points of the beam: a damaged tip must not make this endless.
+    for (double k = std::max(forstapkt + 1, 0.0); k <= std::min<double>(sistapkt - 1, antdel); ++k) {
         step([&] {
             if (viktpkt(k) != m || spannval != 0 || utanliv != 0) varhojd = -1;
         });

@@ -1,6 +1,7 @@
-// Handling shared by the line-load and point-load grids: the cell edit of a
-// key, clearing cells with the mouse, copying and pasting blocks of cells,
-// and the row-label click that draws one load group.
+// Handling shared by the load grids: the cell edit of a key, the guarded
+// value cells of the point-load and point-moment grids, clearing cells with
+// the mouse, copying and pasting blocks of cells, and the row-label click
+// that draws one load group.
 #include "shell/form1.h"
 
 using namespace vb;
@@ -25,6 +26,40 @@ void Form1::cellredigering(ui::Grid& g, int key, std::string& klipp) {
     });
 }
 
+int Form1::punktgridtangent(ui::Grid& g, int& key, std::string& klipp, int nrader) {
+    pkmod = -1;
+    normalkr.setVisible(false);
+    if (key == 44) key = 46;
+    cellredigering(g, key, klipp);
+    const int c = g.col();
+    grrad = g.row();
+
+    if (c >= 2) {
+        const std::string grupp = g.cell(grrad, 1);
+        if (grupp.empty()) {
+            MsgBox("Ange text i column 1!");
+            step([&] { g.setText(""); });
+            return -1;
+        }
+        if ((grupp == "7" || grupp == "6") && c == 3) {
+            MsgBox(medd(323));
+            step([&] { g.setCell(grrad, 3, "0"); });
+        }
+    }
+    if (c == 6) {
+        for (int r = 1; r <= nrader; ++r) step([&] { ytreduktion(g, r); });
+        step([&] {
+            g.setCol(6);
+            g.setRow(grrad);
+        });
+    }
+    if (c == 2 && g.text() == "v") {
+        MsgBox("Ange numeriskt värde");
+        step([&] { g.setText("0"); });
+    }
+    return c;
+}
+
 void Form1::gridmusner(ui::Grid& g, int button, int shift) {
     if (shift != 0) step([&] { g.setVisible(false); });
     if (button == kLeftButton || g.row() < 1) return;
@@ -32,7 +67,7 @@ void Form1::gridmusner(ui::Grid& g, int button, int shift) {
     if (g.col() >= 1) {
         step([&] { g.setText(""); });
     } else {
-        for (int c = 0; c <= 11; ++c) step([&] { g.setCell(r, c, ""); });
+        for (int c = 0; c < g.cols(); ++c) step([&] { g.setCell(r, c, ""); });
         pkmod = -1;
         normalkr.setVisible(false);
     }
@@ -94,9 +129,11 @@ void Form1::gridradklick(ui::Grid& g) {
 
 void Form1::Grid1_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid1, Button, Shift); }
 void Form1::Grid2_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid2, Button, Shift); }
+void Form1::Grid5_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid5, Button, Shift); }
 void Form1::Grid1_SelChange() { gridkopia(Grid1); }
 void Form1::Grid2_SelChange() { gridkopia(Grid2); }
 void Form1::Grid1_DblClick() { gridklistra(Grid1); }
 void Form1::Grid2_DblClick() { gridklistra(Grid2); }
 void Form1::Grid1_Click() { gridradklick(Grid1); }
 void Form1::Grid2_Click() { gridradklick(Grid2); }
+void Form1::Grid5_Click() { gridradklick(Grid5); }

@@ -159,14 +159,20 @@ void Form1::ytreduktion(ui::Grid& g, int r) {
     }
 }
 
-std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastRow, int& nrader, int areaWidth) {
+std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastRow, int& nrader, int areaWidth,
+                                bool momentgrid) {
     static const char* const accepted[] = {"1", "2", "3", "4", "5", "8", "9", "p", "P", "e", "E", "v", "V", "s", "S"};
-    const bool known = std::any_of(std::begin(accepted), std::end(accepted), [&](const char* a) { return entry == a; });
+    static const char* const momentOnly[] = {"g", "G", "6", "7"};
+    auto in = [&](const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&](const char* a) { return entry == a; });
+    };
+    const bool known = in(accepted) || (momentgrid && in(momentOnly));
     if (!known || radfull(lastRow)) {
         step([&] { g.setText(""); });
         return "";
     }
-    const bool selfWeightRefused = (entry == "e" || entry == "E") && spannval != -1;
+    // A point moment is never a self-weight row.
+    const bool selfWeightRefused = (entry == "e" || entry == "E") && (spannval != -1 || momentgrid);
     if (selfWeightRefused) MsgBox("Används för befintlig egentyngd vid uppspänning. Använd p istället!");
     if (entry == "1" || entry == "2" || entry == "3") step([&] { g.setColWidth(6, areaWidth); });
     nrader = std::max(nrader, g.row());

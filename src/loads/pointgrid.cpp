@@ -5,40 +5,8 @@
 using namespace vb;
 
 void Form1::Grid2_KeyPress(int& KeyAscii) {
-    ui::Grid& g = Grid2;
-    pkmod = -1;
-    normalkr.setVisible(false);
-    if (KeyAscii == 44) KeyAscii = 46;
-    cellredigering(g, KeyAscii, cellklipp2);
     if (KeyAscii == 'v' || KeyAscii == 'V') vindlast = -1;
-    const int c = g.col();
-    grrad = g.row();
-    const std::string typed = g.text();
-
-    if (c >= 2) {
-        const std::string grupp = g.cell(grrad, 1);
-        if (grupp.empty()) {
-            MsgBox("Ange text i column 1!");
-            step([&] { g.setText(""); });
-            return;
-        }
-        if ((grupp == "7" || grupp == "6") && c == 3) {
-            MsgBox(medd(323));
-            step([&] { g.setCell(grrad, 3, "0"); });
-        }
-    }
-    if (c == 1) punktradinstallning(typed);
-    if (c == 6) {
-        for (int r = 1; r <= nrader2; ++r) step([&] { ytreduktion(g, r); });
-        step([&] {
-            g.setCol(6);
-            g.setRow(grrad);
-        });
-    }
-    if (c == 2 && g.text() == "v") {
-        MsgBox("Ange numeriskt värde");
-        step([&] { g.setText("0"); });
-    }
+    if (punktgridtangent(Grid2, KeyAscii, cellklipp2, nrader2) == 1) punktradinstallning(Grid2.text());
 }
 
 void Form1::punktradinstallning(const std::string& entry) {

@@ -1,4 +1,5 @@
 // The point-moment command and the words it takes on the same line.
+#include <algorithm>
 #include <vector>
 
 #include "shell/form1.h"
@@ -32,7 +33,8 @@ bool Form1::momentord(const std::string& ord) {
         mskalmax = inltal(1);
         mskalmin = inltal(2);
         momlas = -1;
-        for (int i = CInt(forstapkt); i <= sistapkt; ++i) momref(i) = moment(i);
+        // The points of the beam, also before its first calculation.
+        for (int i = std::max(CIntOr(forstapkt, 0), 0); i <= std::min(sistapkt, antdel); ++i) momref(i) = moment(i);
     } else if (ord == "perm") {
         permval = -1;
     } else if (ord == "ejmax") {

@@ -36,8 +36,8 @@ struct LoadsState {
     // and the first and last row and column of the block copied.
     vb::BArray2<std::string, 0, 5, 0, 11> kopia;
     int kopr1 = 0, kopr2 = 0, kopk1 = 0, kopk2 = 0;
-    // One-cell clipboards of Grid1 and Grid2 (Ctrl+C, Ctrl+V).
-    std::string cellklipp1, cellklipp2;
+    // One-cell clipboards of Grid1, Grid2 and Grid5 (Ctrl+C, Ctrl+V).
+    std::string cellklipp1, cellklipp2, cellklipp5;
     int engrupp = 0;  // -1 while a row-label click draws one load group
 
     // Wind: reference speed (m/s, 0 until asked), terrain type 1..4, height

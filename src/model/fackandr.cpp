@@ -1,6 +1,8 @@
 // Span change: one span gets a new length and everything right of it moves.
 #include "shell/form1.h"
 
+#include <vector>
+
 using namespace vb;
 
 namespace {
@@ -22,7 +24,7 @@ bool Form1::fackvar(int& n, double& w) {
     }
     const bool flera = synligafack() > 1;
     if (fraga(flera ? 80 : 81) == 20) return false;
-    n = flera ? CInt(inltal(0)) - vkons : 1 - vkons;
+    n = flera ? CIntOr(inltal(0), 0) - vkons : 1 - vkons;
     w = inltal(flera ? 1 : 0);
     // The spans the user sees; a hidden end span is not one of them.
     if (n < 1 - vkons || n > antfack + hkons) {
@@ -46,7 +48,7 @@ void Form1::fackändr_Click() {
         int n = 0;
         double w = 0;
         if (!fackvar(n, w)) return false;
-        const double vkonsl0 = vkonsl;
+        const double vkonsl0 = vkonsl, hkonsl0 = hkonsl;
         // d moves everything at or after x0; d2 the end of the beam, ends of
         // loads across x0 and segment starts; d3 the grid positions.
         double d, x0, d2, d3;
@@ -74,6 +76,14 @@ void Form1::fackändr_Click() {
             d3 = d;
         }
 
+        // The new layout within the longest beam and the shortest span.
+        std::vector<double> xs;
+        for (int i = 1; i <= antfack; ++i) xs.push_back(stodx(i) + (i >= n ? d : 0));
+        if (!stodlagenok(xs)) {
+            vkonsl = vkonsl0;
+            hkonsl = hkonsl0;
+            return false;
+        }
         for (int i = n; i <= antfack; ++i) stodx(i) += d;
         totlangd = stodx(antfack);
         steg = totlangd / antdel;

@@ -25,10 +25,11 @@ int Form1::stodomrade(int count, int forst, int sista, int& fran, int& till) {
     const std::string t = inltext(0);
     const long p = InStr(t, "-");
     if (p > 1) {
-        fran = CInt(Val(Left(t, p - 1))) - vkons;
-        till = CInt(Val(Mid(t, p + 1))) - vkons;
+        // A number beyond 16 bits is no support.
+        fran = CIntOr(ValOr(Left(t, p - 1), HUGE_VAL), 32767) - vkons;
+        till = CIntOr(ValOr(Mid(t, p + 1), HUGE_VAL), 32767) - vkons;
     } else {
-        fran = till = CInt(inltal(0)) - vkons;
+        fran = till = CIntOr(inltal(0), 32767) - vkons;
     }
     if (fran < forst || till > sista || fran > till) {
         ingetstod();

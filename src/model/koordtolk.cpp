@@ -56,6 +56,12 @@ void Form1::koordtolk(int i, double& x) {
     if (cut > 0) x = -x;
 }
 
+bool Form1::kodfinns(double p) const {
+    if (p > 999 && p < 1999) return p - 1000 >= 0 && p - 1000 <= antled - 1;
+    if (p > 1999 && p < 11110) return p - 1999 <= antfack;
+    return true;
+}
+
 void Form1::kodpos(double p, double& x) {
     if (p > 999 && p < 1999) x = ledpost(0, p - 1000);
     else x = p;

@@ -14,7 +14,10 @@ constexpr double kMaxLedrakn = 5;
 bool Form1::ledlage(int i, double& x) {
     koordtolk(i, x);
     // A hinge or support code places the hinge where that hinge or support is.
-    if (x > 999 && x < 11110) kodpos(x, x);
+    if (x > 999 && x < 11110) {
+        if (!kodfinns(x)) x = -1;
+        else kodpos(x, x);
+    }
     if (x >= 0 && x <= totlangd) return true;
     vagra("Utanför balken", "Outside the beam");
     return false;
@@ -80,7 +83,7 @@ void Form1::ledbort_Click() {
     redigera(r, [&] {
         const int count = fraga(99);
         if (count == 20) return false;
-        const int k = CInt(inltal(0));
+        const int k = CIntOr(inltal(0), 0);
         if (!lednummer(k)) return false;
         for (int j = k - 1; j < antled - 1; ++j) {
             ledpost(0, j) = ledpost(0, j + 1);
@@ -111,7 +114,7 @@ void Form1::ledflytt_Click() {
         const bool flera = antled > 1;
         const int count = fraga(flera ? 85 : 98);
         if (count == 20 || (flera && count < 0)) return false;
-        const int k = flera ? CInt(inltal(0)) : 1;
+        const int k = flera ? CIntOr(inltal(0), 0) : 1;
         double x = 0;
         if (!lednummer(k) || !ledlage(flera ? 1 : 0, x)) return false;
         ledpost(0, k - 1) = x;

@@ -31,6 +31,11 @@ void Form1::ben_Click() {
         const int count = fraga(93);
         ramben = -1;
         if (count == 20) return false;
+        // Without a beam there is no support to put a leg under.
+        if (antfack < 1) {
+            ingetstod();
+            return false;
+        }
         const int forst = forstastod(), sista = sistastod();
         int fran = 0, till = 0;
         const int i = stodomrade(count, forst, sista, fran, till);

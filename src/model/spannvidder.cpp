@@ -1,6 +1,8 @@
 // Span input: the beam from typed span lengths, and the coordinate mode.
 #include "shell/form1.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace vb;
@@ -27,8 +29,10 @@ std::vector<double> Form1::spannstod(std::string line) {
         const long star = InStr(token, "*");
         const std::string antal = star > 0 ? Left(token, star - 1) : "1";
         const std::string langd = star > 0 ? Mid(token, star + 1) : token;
-        const double count = Round(Val(antal));
-        const double length = Val(langd);
+        // A number beyond the range of a double is too long a span, or
+        // too many of them, for the checks of stodok.
+        const double count = Round(ValOr(antal, HUGE_VAL));
+        const double length = ValOr(langd, HUGE_VAL);
         if (!harTal(antal) || !harTal(langd) || count < 1) {
             MsgBox("Fel i in", vbOKOnly);
             return {};
@@ -53,10 +57,35 @@ bool Form1::stodok(const std::vector<double>& xs) {
         visainlinje();
         return false;
     }
-    if (xs.back() > kMaxLength) {
-        MsgBox("Max l=900", vbOKOnly);
+    if (!stodlagenok(xs)) {
         visainlinje();
         return false;
+    }
+    return true;
+}
+
+bool Form1::stodlagenok(const std::vector<double>& xs) {
+    if (stodlagen(xs)) return true;
+    if (!(xs.back() <= kMaxLength)) {
+        MsgBox("Max l=900", vbOKOnly);
+    } else {
+        const std::string l = CStr(Round(kortastefack(xs.back()), 3));
+        MsgBox(engelska != 0 ? "A span is shorter than " + l + " m" : "Ett fack är kortare än " + l + " m", vbOKOnly);
+    }
+    return false;
+}
+
+// Two point spacings of the standard division, and never under a centimetre.
+double Form1::kortastefack(double total) const { return std::max(0.01, 2 * total / antdelstd); }
+
+bool Form1::stodlagen(const std::vector<double>& xs) const {
+    if (xs.empty()) return true;
+    if (!(xs.back() <= kMaxLength)) return false;
+    const double kortast = kortastefack(xs.back());
+    double x = 0;
+    for (const double s : xs) {
+        if (!(s - x >= kortast)) return false;
+        x = s;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -276,7 +277,7 @@ void Form1::bort_Click() {
         if (antfack > 2) {
             const int count = fraga(71);
             if (count == 20) return false;
-            e = CInt(inltal(0)) - vkons;
+            e = CIntOr(inltal(0), 32767) - vkons;
         } else if (antfack < 2) {
             return false;
         }
@@ -300,7 +301,9 @@ bool Form1::flyttbart(int e) const {
 bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
     BArray<double, -1, 45> fore = stodx;
     for (const auto& [e, x] : flytt) stodx(e) = x;
-    if (stodordning()) return true;
+    std::vector<double> xs;
+    for (int k = 1; k <= antfack; ++k) xs.push_back(stodx(k));
+    if (stodordning() && stodlagen(xs)) return true;
     stodx = fore;
     nollfack();
     return false;
@@ -323,9 +326,10 @@ void Form1::movee_Click() {
             const int antal = count + 2;
             const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
             if (svar.empty()) return false;
-            const double avstand = Val(Replace(svar, ",", "."));
+            // A distance beyond the range of a double moves a support off the beam.
+            const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
             for (int i = 0; i < antal; ++i) {
-                const int e = CInt(inltal(i)) - vkons;
+                const int e = CIntOr(inltal(i), 32767) - vkons;
                 if (e < 0 || e > antfack) {
                     ingetstod();
                     return false;

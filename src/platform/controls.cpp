@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -418,6 +420,109 @@ void Grid::userSelect(int r1, int c1, int r2, int c2) {
     col_ = c1;
     setSelection(r1, c1, r2, c2);
     fire(SelChange);
+}
+
+// The base's properties as one tuple; a kind of control adds its own.
+namespace {
+
+template <class... T>
+using Eget = std::pair<std::any, std::tuple<T...>>;
+
+}  // namespace
+
+std::any Control::properties() const {
+    return std::tuple{visible_, enabled_, caption_, toolTip_, left_, top_, width_, height_};
+}
+
+void Control::restore(const std::any& p) {
+    std::tie(visible_, enabled_, caption_, toolTip_, left_, top_, width_, height_) =
+        std::any_cast<const std::tuple<bool, bool, std::string, std::string, double, double, double, double>&>(p);
+    changed();
+}
+
+std::vector<std::any> Registry::properties() const {
+    std::vector<std::any> p;
+    p.reserve(all_.size() + 1);
+    for (const Control* c : all_) p.push_back(c->properties());
+    p.emplace_back(focused_);
+    return p;
+}
+
+void Registry::restore(const std::vector<std::any>& p) {
+    for (size_t i = 0; i < all_.size(); ++i) all_[i]->restore(p.at(i));
+    focused_ = std::any_cast<Control*>(p.at(all_.size()));
+}
+
+std::any MenuItem::properties() const { return std::pair{Control::properties(), std::tuple{checked_, shortcut_}}; }
+
+void MenuItem::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(checked_), decltype(shortcut_)>&>(p);
+    std::tie(checked_, shortcut_) = own;
+    Control::restore(base);
+}
+
+std::any TextBox::properties() const { return std::pair{Control::properties(), std::tuple{text_, selStart_, selLength_}}; }
+
+void TextBox::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(text_), decltype(selStart_), decltype(selLength_)>&>(p);
+    std::tie(text_, selStart_, selLength_) = own;
+    Control::restore(base);
+}
+
+std::any ComboBox::properties() const { return std::pair{Control::properties(), std::tuple{text_, list_, listIndex_}}; }
+
+void ComboBox::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(text_), decltype(list_), decltype(listIndex_)>&>(p);
+    std::tie(text_, list_, listIndex_) = own;
+    Control::restore(base);
+}
+
+std::any CheckBox::properties() const { return std::pair{Control::properties(), std::tuple{value_}}; }
+
+void CheckBox::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(value_)>&>(p);
+    std::tie(value_) = own;
+    Control::restore(base);
+}
+
+std::any OptionButton::properties() const { return std::pair{Control::properties(), std::tuple{value_}}; }
+
+void OptionButton::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(value_)>&>(p);
+    std::tie(value_) = own;
+    Control::restore(base);
+}
+
+std::any DriveList::properties() const { return std::pair{Control::properties(), std::tuple{drive_}}; }
+
+void DriveList::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(drive_)>&>(p);
+    std::tie(drive_) = own;
+    Control::restore(base);
+}
+
+std::any DirList::properties() const { return std::pair{Control::properties(), std::tuple{path_}}; }
+
+void DirList::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(path_)>&>(p);
+    std::tie(path_) = own;
+    Control::restore(base);
+}
+
+std::any FileList::properties() const { return std::pair{Control::properties(), std::tuple{path_, pattern_, files_, listIndex_}}; }
+
+void FileList::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(path_), decltype(pattern_), decltype(files_), decltype(listIndex_)>&>(p);
+    std::tie(path_, pattern_, files_, listIndex_) = own;
+    Control::restore(base);
+}
+
+std::any Grid::properties() const { return std::pair{Control::properties(), std::tuple{rows_, cols_, row_, col_, selStartRow_, selEndRow_, selStartCol_, selEndCol_, cells_, widths_}}; }
+
+void Grid::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(rows_), decltype(cols_), decltype(row_), decltype(col_), decltype(selStartRow_), decltype(selEndRow_), decltype(selStartCol_), decltype(selEndCol_), decltype(cells_), decltype(widths_)>&>(p);
+    std::tie(rows_, cols_, row_, col_, selStartRow_, selEndRow_, selStartCol_, selEndCol_, cells_, widths_) = own;
+    Control::restore(base);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 // registry and forwards the user's actions to the `user...` methods.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ public:
 
     // Told of every property change (the view refreshes the control).
     std::function<void(Control&)> onChanged;
+
+    // Every control's properties, and putting them all back without events:
+    // an operation that is refused returns the window to where it was.
+    std::vector<std::any> properties() const;
+    void restore(const std::vector<std::any>& p);
 
     Control* focused() const { return focused_; }
     // Moves the focus, firing LostFocus on the old and GotFocus on the new
@@ -95,6 +101,10 @@ public:
 
     // The user clicked the control (a menu item, a button, a label).
     virtual void userClick();
+
+    // The properties as they stand, and putting them back without events.
+    virtual std::any properties() const;
+    virtual void restore(const std::any& p);
     void userDblClick() { fire(DblClick); }
 
 protected:
@@ -117,6 +127,8 @@ private:
 
 class MenuItem : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     // `parent` is the menu it opens from, nullptr for the menu bar.
     MenuItem(Registry& reg, std::string name, MenuItem* parent, std::string caption,
              std::string shortcut = "", bool visible = true, bool checked = false);
@@ -135,6 +147,8 @@ private:
 // it (key 0), then edits the text at the caret.
 class TextBox : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     TextBox(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& text() const { return text_; }
     // Fires Change when the text differs.
@@ -154,6 +168,8 @@ private:
 // Combo box with a typed text and a list.
 class ComboBox : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     ComboBox(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& text() const { return text_; }
     // Fires Change when the text differs.
@@ -180,6 +196,8 @@ private:
 
 class CheckBox : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     CheckBox(Registry& reg, std::string name, Control* container = nullptr);
     int value() const { return value_; }
     // 0 unchecked, 1 checked, 2 grayed; fires Click when the value changes.
@@ -192,6 +210,8 @@ private:
 
 class OptionButton : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     OptionButton(Registry& reg, std::string name, Control* container = nullptr);
     bool value() const { return value_; }
     // Setting true clears the other option buttons of the same container
@@ -227,6 +247,8 @@ public:
 
 class DriveList : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     DriveList(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& drive() const { return drive_; }
     // Fires Change.
@@ -238,6 +260,8 @@ private:
 
 class DirList : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     DirList(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& path() const { return path_; }
     // Fires Change, also when the same folder is assigned again.
@@ -249,6 +273,8 @@ private:
 
 class FileList : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     FileList(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& path() const { return path_; }
     void setPath(const std::string& p);
@@ -276,6 +302,8 @@ private:
 // editor: every key goes to KeyPress, whose handler writes the cell.
 class Grid : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     Grid(Registry& reg, std::string name, Control* container = nullptr);
 
     int rows() const { return rows_; }

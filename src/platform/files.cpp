@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -53,8 +54,17 @@ bool matches(const std::u32string& name, const std::u32string& pat, size_t i = 0
     return i == name.size();
 }
 
+// The program writes Windows-1252. A file is read as UTF-8 only when it
+// says so with a byte-order mark, or when it holds a byte that Windows-1252
+// leaves undefined and is valid UTF-8 throughout.
 std::string decode(const std::string& bytes) {
-    return looksUtf8(bytes) ? bytes : fromCp1252(bytes);
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.compare(0, bom.size(), bom) == 0) {
+        const std::string_view rest = std::string_view(bytes).substr(bom.size());
+        return looksUtf8(rest) ? std::string(rest) : fromCp1252(rest);
+    }
+    const bool undefiniert = bytes.find_first_of("\x81\x8D\x8F\x90\x9D") != std::string::npos;
+    return undefiniert && looksUtf8(bytes) ? bytes : fromCp1252(bytes);
 }
 
 }  // namespace

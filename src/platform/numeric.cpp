@@ -1,5 +1,6 @@
 #include "platform/numeric.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,11 @@ int CInt(double x) {
     double r = Round(x);
     if (r < -32768.0 || r > 32767.0) fault("Overflow");
     return static_cast<int>(r);
+}
+
+int CIntOr(double x, int otherwise) {
+    const double r = Round(x);
+    return r >= -32768.0 && r <= 32767.0 ? static_cast<int>(r) : otherwise;
 }
 
 long CLng(double x) {
@@ -127,25 +133,38 @@ double Val(std::string_view s) {
     return v;
 }
 
+double ValOr(std::string_view s, double otherwise) {
+    try {
+        return Val(s);
+    } catch (const Fault&) {
+        return otherwise;
+    }
+}
+
 namespace {
 
 // Digits and decimal exponent of x with at most `sig` significant digits,
 // trailing zeros removed.
+// x is finite and positive.
 void decompose(double x, int sig, std::string& digits, int& exponent) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, x);
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", sig - 1, x);
     // buf: d.ddddde[+-]xx
+    const char* ende = buf + std::clamp(n, 0, static_cast<int>(sizeof buf) - 1);
     std::string m;
     const char* p = buf;
-    for (; *p != 'e'; ++p)
+    for (; p < ende && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') m.push_back(*p);
-    exponent = std::atoi(p + 1);
+    exponent = p < ende ? std::atoi(p + 1) : 0;
     while (m.size() > 1 && m.back() == '0') m.pop_back();
     digits = m;
 }
 
 std::string format(double x, int sig) {
     if (x == 0) return " 0";
+    // No number: a text that no reader takes for one.
+    if (std::isnan(x)) return " NaN";
+    if (std::isinf(x)) return x < 0 ? "-Inf" : " Inf";
     std::string sign = x < 0 ? "-" : " ";
     std::string d;
     int e;

@@ -32,6 +32,9 @@ double Round(double x, int digits);
 int CInt(double x);
 // CLng: round half to even, fault outside the 32-bit range.
 long CLng(double x);
+// CInt of a typed number, or `otherwise` where CInt faults (outside the
+// 16-bit range, NaN): a command then refuses it as beyond its own range.
+int CIntOr(double x, int otherwise);
 // A store into a 16-bit integer variable.
 inline int int16(double x) { return CInt(x); }
 
@@ -42,12 +45,22 @@ double Finite(double x);
 
 // Numeric prefix of a text (Val).
 double Val(std::string_view s);
+// Val of a typed text, or `otherwise` where Val faults (a number beyond the
+// range of a double).
+double ValOr(std::string_view s, double otherwise);
+
+// The largest size of a number typed or read from a file: ten times any
+// length, load, stiffness or code the program works with, and far enough
+// below the range of a double that sums and products of a calculation stay
+// finite.
+inline constexpr double kLargestInput = 1e15;
 // True when a text starts with a number that Val reads (blanks, an optional
 // sign, then a digit or a point and a digit, or &H / &O).
 bool harTal(std::string_view s);
 
 // Number to text (Str): leading blank for zero or more, minus sign otherwise,
 // no zero before the point, at most 15 significant digits, no trailing zeros.
+// Infinity and NaN give " Inf", "-Inf" and " NaN", which read back as no number.
 std::string Str(double x);
 // Str of a single-precision value: 7 significant digits.
 std::string Str(float x);

@@ -1,5 +1,7 @@
 #include "project/filrader.h"
 
+#include <cmath>
+
 #include "platform/numeric.h"
 
 using namespace vb;
@@ -18,7 +20,9 @@ std::string Filrader::las() {
 double Filrader::lastal() {
     const std::string s = las();
     if (!harTal(s)) fault("a number was expected");
-    return Val(s);
+    const double x = Val(s);
+    if (std::fabs(x) > kLargestInput) fault("a number beyond the model's range");
+    return x;
 }
 
 double Filrader::tal(double& v) {

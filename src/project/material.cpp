@@ -61,18 +61,22 @@ void Form1::filarm(Filrader& k) {
     k.tal(ccvarde4);
     for (ui::ComboBox* c : {&Combo26, &Combo27, &Combo28, &Combo30}) k.text(*c);
     k.tal(kantval);
+    // The text as saved, so that open and save keep it; both passes take its
+    // number, so that one beyond the range refuses the file.
     const std::string c32 = k.rad(Combo32.text());
+    Val(c32);
     if (!k.laser()) return;
     armtext10 = Combo10.text();
     armtext12 = Combo12.text();
     armtext13 = Combo13.text();
+    armtextfil = antal;
     // A number of bars that is no number keeps the one in force.
     if (harTal(antal))
         step([&] {
             armtal11 = CInt(Val(antal));
             armtalfil = armtal11;
         });
-    Combo32.setText(CStr(Val(c32)));
+    Combo32.setText(c32);
     step([&] { forbered(0); });
     step([&] { btgmater_Click(); });
 }
@@ -85,7 +89,9 @@ void Form1::filspann(Filrader& k) {
     spannval = -1;
     step([&] { Command2_Click(); });
     sprickor.setChecked(false);
-    Combo11.setText(CStr(armtalfil));
+    // The text of the concrete section as it stands in the file, so that
+    // open and save keep it; "0" when the file has no concrete section.
+    Combo11.setText(armtextfil);
     armtal11 = armtalfil;
 }
 

@@ -5,7 +5,10 @@
 #include "project/filrader.h"
 #include "shell/form1.h"
 
+#include <any>
 #include <cmath>
+#include <vector>
+#include <tuple>
 
 using namespace vb;
 
@@ -18,6 +21,28 @@ std::string vagran(int engelska, const std::string& fil, size_t rad) {
     if (engelska == -1) return "The project file " + fil + " is damaged and was not read (line " + CStr(rad) + ").";
     return "Projektfilen " + fil + " är skadad och lästes inte (rad " + CStr(rad) + ").";
 }
+
+// Every variable of the window and every control's properties, to be put
+// back when a read fails half way.
+template <class... Del>
+class Tillstand {
+public:
+    explicit Tillstand(const Form1& f)
+        : delar_(static_cast<const Del&>(f)...), kontroller_(f.controls.properties()), rubrik_(f.caption()) {}
+    void aterstall(Form1& f) const {
+        ((static_cast<Del&>(f) = std::get<Del>(delar_)), ...);
+        f.controls.restore(kontroller_);
+        f.setCaption(rubrik_);
+    }
+
+private:
+    std::tuple<Del...> delar_;
+    std::vector<std::any> kontroller_;
+    std::string rubrik_;
+};
+using Helbild = Tillstand<ShellState, ModelState, LoadsState, SectionsState, AnalysisState, RunState, DrawingState,
+                          ResultsState, ProjectState, SteelState, ConcreteInputState, ConcreteDesignState, TimberState,
+                          ReportState, ReportPagesState, HelpState>;
 
 }  // namespace
 
@@ -43,7 +68,9 @@ void Form1::projekthuvud(Filrader& k) {
     const int nfack = k.antal(antfack, " g");
     if (nfack < 0 || nfack > kMaxFack) fault("a bad number of spans");
     if (k.laser()) gformat = InStr(k.sista(), "g") > 0 ? -1 : 0;
-    for (int i = 1; i <= nfack; ++i) k.tal(stodx(i));
+    std::vector<double> xs;
+    for (int i = 1; i <= nfack; ++i) xs.push_back(k.tal(stodx(i)));
+    if (!k.skriver() && !stodlagen(xs)) fault("supports out of order or beyond the longest beam");
     const int ntext = k.antal(antstodtext);
     for (int i = 0; i < ntext; ++i) k.text(stodtext(i));
     const int nfri = k.antal(fritextant);
@@ -82,10 +109,14 @@ void Form1::projekthuvud(Filrader& k) {
     const int nstyv = k.antal(antstyv, " styv");
     for (int r = 0; r < nstyv; ++r)
         for (int c = 0; c <= 6; ++c) k.tal(styvtab(r, c));
-    k.tal(vkonsl);
-    k.tal(hkonsl);
-    k.antal(vkons);
-    k.antal(hkons);
+    const double vspets = k.tal(vkonsl), hspets = k.tal(hkonsl);
+    // A cantilever tip lies within its end span: the first or the last.
+    const bool vok = vspets == 0 || (nfack >= 1 && vspets > 0 && vspets <= xs.front());
+    const bool hok = hspets == 0 || (nfack >= 1 && hspets >= (nfack >= 2 ? xs[xs.size() - 2] : 0) && hspets <= xs.back());
+    if (!k.skriver() && (!vok || !hok)) fault("a cantilever tip outside its span");
+    // A hidden end span is there (-1) or not (0).
+    for (int* dold : {&vkons, &hkons})
+        if (const int n = k.antal(*dold); !k.skriver() && n != 0 && n != -1) fault("a bad end span");
     k.heltal(vinsp);
     k.heltal(hinsp);
     k.heltal(hramben);
@@ -115,7 +146,10 @@ void Form1::projektinnehall(Filrader& k) {
         }
         return;
     }
-    if (k.laser()) armtalfil = 0;
+    if (k.laser()) {
+        armtalfil = 0;
+        armtextfil = "0";
+    }
     while (!k.slut()) {
         const std::string tagg = k.rad("");
         for (const Filsektion& s : sektioner) {
@@ -160,8 +194,17 @@ bool Form1::lasprojektfil(const std::string& fil) {
         MsgBox(vagran(engelska, fil, prov.radnr()));
         return false;
     }
+    // The checking pass evaluates what the reading pass evaluates; should the
+    // reading pass fail all the same, the model returns to where it was.
+    const Helbild fore(*this);
     Filrader k(Filrader::Lage::las, rader);
-    projektinnehall(k);
+    try {
+        projektinnehall(k);
+    } catch (const Fault&) {
+        fore.aterstall(*this);
+        MsgBox(vagran(engelska, fil, k.radnr()));
+        return false;
+    }
     efterlasning();
     return true;
 }

@@ -138,8 +138,8 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
          })},
         {"lutn", [&f] { return !f.luttext.empty(); },
          [&f](Filrader& k) {
-             k.text(f.luttext);
-             if (k.laser()) f.lutcos = std::cos(Val(Mid(f.luttext, 10)) * 0.0174533);
+             const double grader = Val(Mid(k.text(f.luttext), 10));
+             if (k.laser()) f.lutcos = std::cos(grader * 0.0174533);
          }},
         {"arm", [&f] { return f.btgval != 0; }, [&f](Filrader& k) { f.filarm(k); }},
         {"stålkv", [&f] { return f.stalval != 0; },
@@ -267,12 +267,18 @@ void Form1::lasgridrader(Filrader& k, ui::Grid& g, int n, int sista) {
         if (k.laser()) g.setCell(r, c, v);
     };
     for (int r = 1; r <= n; ++r) {
-        // A row after the marker holds every cell; an older row may lack
-        // its empty cells.
+        // A row after the marker holds every cell, read by position, so that
+        // any text a cell can hold ("a", a category word) comes back as it
+        // was; an older row may lack its empty cells or its marker.
         const bool markerad = markor;
         markor = false;
         for (int c = 0; c <= sista; ++c) {
             const std::string v = k.rad("");
+            if (markerad) {
+                satt(r, c, v);
+                if (k.laser() && Left(v, 1) == "n" && nposition(g, c)) nkaktiv = -1;
+                continue;
+            }
             if (v == "a") {
                 // The row starts again at column 0.
                 markor = true;
@@ -290,13 +296,17 @@ void Form1::lasgridrader(Filrader& k, ui::Grid& g, int n, int sista) {
             }
             if (linjegrid) {
                 if (c == 1) permanent = v == "p" ? -1 : 0;
-                if (permanent == -1 && c == 4 && v.empty() && !markerad) --c;
+                if (permanent == -1 && c == 4 && v.empty()) --c;
             }
-            const bool nposition = (&g == &Grid2 && (c == 7 || c == 9)) || (momentgrid && c == 7);
-            if (k.laser() && Left(v, 1) == "n" && nposition) nkaktiv = -1;
+            if (k.laser() && Left(v, 1) == "n" && nposition(g, c)) nkaktiv = -1;
         }
         if (k.laser() && !g.cell(r, 6).empty()) g.setColWidth(6, 700);
     }
+}
+
+// The columns of a normal-force position: 7 and 9 of Grid2, 7 of Grid5.
+bool Form1::nposition(const ui::Grid& g, int c) const {
+    return (&g == &Grid2 && (c == 7 || c == 9)) || (&g == &Grid5 && c == 7);
 }
 
 // The comment runs: Grid1 and Grid2 only when their rows are in the file.

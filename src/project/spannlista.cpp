@@ -16,7 +16,8 @@ std::vector<double> koordinater(std::string rad) {
     rad = Trim(rad);
     while (!rad.empty()) {
         const size_t blank = rad.find(' ');
-        const double x = Val(rad.substr(0, blank));
+        // A number beyond the range of a double is beyond the longest beam.
+        const double x = ValOr(rad.substr(0, blank), HUGE_VAL);
         if (!(x > (xs.empty() ? 0 : xs.back()))) return {};
         xs.push_back(x);
         rad = blank == std::string::npos ? "" : LTrim(rad.substr(blank));

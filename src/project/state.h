@@ -67,6 +67,8 @@ struct ProjectState {
     // The number of Combo11 read from the concrete section of the file being
     // read, for its prestressing section.
     int armtalfil = 0;
+    // Its text, which the prestressing section puts back into Combo11.
+    std::string armtextfil;
 
     // Saves and histories.
     std::string senfil;    // filnamn before the last history copy

@@ -115,7 +115,7 @@ bool Form1::sparmal() {
 void Form1::sparlastfall8() {
     for (auto [g, n] : {std::pair<ui::Grid*, int>{&Grid1, nrader1}, {&Grid2, nrader2}})
         for (int r = 1; r <= n; ++r)
-            step([&] {
+            step([&, g = g] {
                 if (g->cell(r, 1) != "8") return;
                 for (int c = 0; c <= 5; ++c) mall8(c) = g->cell(r, c);
             });

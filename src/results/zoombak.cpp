@@ -44,6 +44,7 @@ void Form1::resultatskalor() {
     faltnedb();
     nedbskalor();
     momentskalor(CInt(forstapkt), sistapkt - 1, false);
+    trarader();
     if (pkmod == 0 && akande == 0) {
         fallmax = fallmin = 0;
         for (int i = 1; i <= antdel; ++i) {

@@ -53,6 +53,7 @@ void Form1::korstartvarden() {
     djupbtg = 0;
     if (lutcos == 0) lutcos = 1;
     preint.setEnabled(true);
+    trastart();
 }
 
 void Form1::korstartstod() {

@@ -199,13 +199,13 @@ void Form1::traslut() {
     byt67rader();
     double mode = 0;
     tradim(mode);
-    if (ejutn == 0 && nkaktiv == 0 && alumval == 0) {
+    if (ejutnytt == 0 && nkaktiv == 0 && alumval == 0) {
         restrad(medd(53) + Str(CInt(100 * static_cast<double>(tramax))) + "%");
         if (tramax > 1 && rostfritt == 0 && alumval == 0) {
             restrad(medd(52));
             dimandr = -1;
         }
-        if (anligg + tramax < 0.001) restrad(medd(396));
+        if (anliggutn + tramax < 0.001) restrad(medd(396));
     }
     // The envelopes were scaled back at the start of the passes; the
     // support values are scaled back once here, as the run end does.

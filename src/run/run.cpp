@@ -6,6 +6,8 @@
 // refusal on the way ends the command.
 #include "shell/form1.h"
 
+#include <cmath>
+
 using namespace vb;
 
 void Form1::run_Click() {
@@ -56,8 +58,23 @@ void Form1::korning() {
         // A timber beam ends with its own result screen.
         if (!passerna()) return;
     }
+    // A result beyond the range of numbers is never shown, exported or saved.
+    if (!resultatandliga()) {
+        MsgBox(engelska != 0 ? "The calculation gave values beyond the range of numbers: no results."
+                             : "Beräkningen gav värden utanför talområdet: inga resultat.",
+               vbOKOnly);
+        resgiltig = 0;
+        return;
+    }
     runslut();
     kormenyer();
+}
+
+bool Form1::resultatandliga() const {
+    for (const auto* rad : {&moment, &tvarkr, &nedb, &vinkand, &mmax, &mmin, &vmax, &vmin, &nedbmax, &nedbmin})
+        for (int i = 0; i <= antdel && i <= rad->hi; ++i)
+            if (!std::isfinite((*rad)(i))) return false;
+    return true;
 }
 
 void Form1::runn_Click() { run_Click(); }

@@ -348,6 +348,7 @@ void Form1::wireHandlers() {
         {"Grid2", &ui::Control::SelChange, &Form1::Grid2_SelChange},
         {"Grid3", &ui::Control::DblClick, &Form1::Grid3_DblClick},
         {"Grid3", &ui::Control::SelChange, &Form1::Grid3_SelChange},
+        {"Grid5", &ui::Control::Click, &Form1::Grid5_Click},
         {"Grid4", &ui::Control::DblClick, &Form1::Grid4_DblClick},
         {"Grid4", &ui::Control::SelChange, &Form1::Grid4_SelChange},
         {"gridlast", &ui::Control::Click, &Form1::gridlast_Click},
@@ -478,6 +479,7 @@ void Form1::wireHandlers() {
         {"Grid2", &Form1::Grid2_MouseDown},
         {"Grid3", &Form1::Grid3_MouseDown},
         {"Grid4", &Form1::Grid4_MouseDown},
+        {"Grid5", &Form1::Grid5_MouseDown},
     };
     const auto control = [this](const char* name) -> ui::Control& {
         ui::Control* c = controls.find(name);

@@ -118,5 +118,5 @@ void Form1::fillPanelLists() {
         {&Combo18, "3"},  {&Combo21, "2"},   {&Combo29, medd(280)},
         {&Combo24, Combo22.text() == "L40" ? medd(190) : medd(189)},
     };
-    for (const auto& [box, txt] : shown) step([&] { box->setText(txt); });
+    for (const auto& [box, txt] : shown) step([box = box, &txt = txt] { box->setText(txt); });
 }

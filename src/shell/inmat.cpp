@@ -2,7 +2,17 @@
 // numbers.
 #include "shell/form1.h"
 
+#include <cmath>
+
 using namespace vb;
+
+// The number of a token; one beyond the size of anything the program
+// works with is refused like one beyond the range of a double.
+double Form1::inmattal(const std::string& token) {
+    const double x = Val(token);
+    if (std::fabs(x) > kLargestInput) fault("Overflow");
+    return x;
+}
 
 void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& prompt, std::string& deflt) {
     // 1. Reset.
@@ -57,14 +67,17 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             inlord(k) = token;
             count = k;
             rest = LTrim(rest.substr(blank + 1));
-            inltal(k) = Val(token);
+            inltal(k) = inmattal(token);
             texts(k) = token;
         }
         // 10. The last token.
-        inltal(count + 1) = Val(rest);
+        inltal(count + 1) = inmattal(rest);
         texts(count + 1) = rest;
     } catch (const Fault&) {
+        // The answer counts as cancelled, so that no command goes on with
+        // part of it.
         MsgBox("Fel i in", vbOKOnly);
+        count = 20;
         return;
     }
 

@@ -42,7 +42,7 @@ void Form1::sprak() {
         {&Check8, 368}, {&Check1, 357}, {&Check4, 209}, {&Check5, 215},
         {&Label33, 211}, {&Check6, 214}, {&Check7, 210}, {&Label1, 169},
     };
-    for (const auto& [control, key] : fromMessages) step([&] { control->setCaption(medd(key)); });
+    for (const auto& [control, key] : fromMessages) step([&, control = control, key = key] { control->setCaption(medd(key)); });
     for (const std::string& s : {medd(183), medd(182), std::string()}) step([&] { Combo31.addItem(s); });
 }
 
@@ -89,7 +89,7 @@ void Form1::englishCaptions() {
     };
     for (const auto& [grid, cells] : headers) {
         for (const Header& h : cells) {
-            step([&] {
+            step([&, grid = grid] {
                 grid->setRow(0);
                 grid->setCol(h.col);
                 grid->setText(h.text != nullptr ? std::string(h.text) : medd(h.from));

@@ -13,8 +13,6 @@ void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}
 void Form1::Check3_Click() {}
 void Form1::Check4_Click() {}
-void Form1::Check6_Click() {}
-void Form1::Check7_Click() {}
 void Form1::Combo10_Click() {}
 void Form1::Combo14_Click() {}
 void Form1::Combo15_Click() {}
@@ -22,10 +20,6 @@ void Form1::Combo16_Change() {}
 void Form1::Combo16_Click() {}
 void Form1::Combo1_Change() {}
 void Form1::Combo1_Click() {}
-void Form1::Combo22_Click() {}
-void Form1::Combo23_Click() {}
-void Form1::Combo23_LostFocus() {}
-void Form1::Combo23_Scroll() {}
 void Form1::Combo25_Change() {}
 void Form1::Combo25_Click() {}
 void Form1::Combo2_Click() {}
@@ -37,7 +31,6 @@ void Form1::Combo7_Click() {}
 void Form1::Combo8_Click() {}
 void Form1::Combo9_Change() {}
 void Form1::Combo9_Click() {}
-void Form1::Command10_Click() {}
 void Form1::command13_Click() {}
 void Form1::Command1_Click() {}
 void Form1::Command2_Click() {}
@@ -68,7 +61,6 @@ void Form1::Grid4_DblClick() {}
 void Form1::Grid4_KeyPress(int&) {}
 void Form1::Grid4_MouseDown(int, int, double, double) {}
 void Form1::Grid4_SelChange() {}
-void Form1::Grid5_KeyPress(int&) {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
@@ -91,8 +83,6 @@ void Form1::Text5_Change() {}
 void Form1::Text5_KeyPress(int&) {}
 void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
-void Form1::traä_Click() {}
-void Form1::träkval_Click() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
 void Form1::öppna_Click() {}

@@ -12,6 +12,7 @@ namespace {
 // "1.23e+3  ", "999  ", "0  ". Faults when 10 to the power of the exponent
 // underflows to 0.
 std::string engineering(double x) {
+    if (!std::isfinite(x)) return CStr(x) + "  ";
     int e = 0;
     double m = 0;
     if (x != 0) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/bounded.h"
 #include "platform/numeric.h"
 #include "platform/step.h"
@@ -62,6 +65,20 @@ TEST(Str, WritesTheOldNumberText) {
     EXPECT_EQ(Str(3), " 3");
     EXPECT_EQ(CStr(-1.5), "-1.5");
     EXPECT_EQ(CStr(2), "2");
+}
+
+// Infinity and NaN have texts of their own that no reader takes for a number;
+// the largest numbers keep their full exponent.
+TEST(Str, WritesADefinedTextForNoNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double x; const char* text; } cases[] = {
+        {inf, " Inf"}, {-inf, "-Inf"}, {std::nan(""), " NaN"}, {1e308, " 1E+308"}, {-1.7976931348623157e308, "-1.79769313486232E+308"},
+        {4.9e-324, " 4.94065645841247E-324"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Str(c.x), c.text) << c.x;
+    EXPECT_EQ(Str(static_cast<float>(inf)), " Inf");
+    EXPECT_EQ(CStr(-inf), "-Inf");
+    EXPECT_DOUBLE_EQ(Val(Str(inf)), 0);
 }
 
 TEST(BoundedArray, KeepsItsDeclaredBounds) {

@@ -35,10 +35,25 @@ TEST(Files, WritesWindows1252WithCrLfAndReadsItBack) {
     EXPECT_EQ(h.files.readLines("C:\\MAPP\\ö.TXT"), (std::vector<std::string>{"åäö", "x"}));
 }
 
+// A file is Windows-1252 unless it says it is UTF-8 with a byte-order mark,
+// or holds a byte that Windows-1252 leaves undefined and is UTF-8 throughout:
+// the bytes of "Snö" in UTF-8 are the Windows-1252 text "SnÃ¶".
 TEST(Files, ReadsLfAndUtf8Too) {
     TestHost h(false);
-    std::ofstream(h.drive / "u.txt", std::ios::binary) << "åäö\nrad 2";
-    EXPECT_EQ(h.files.readLines("c:\\u.txt"), (std::vector<std::string>{"åäö", "rad 2"}));
+    struct Fall {
+        const char* bytes;
+        std::vector<std::string> rader;
+    } fall[] = {
+        {"\xEF\xBB\xBF\xC3\xA5\xC3\xA4\xC3\xB6\nrad 2", {"åäö", "rad 2"}},
+        {"Sn\xC3\xB6\r\n\xC3\xA5k", {"SnÃ¶", "Ã¥k"}},
+        {"Sn\xF6\r\n\xE5k\r\n", {"Snö", "åk"}},
+        {"\xC3\x81sa\nx", {"Ása", "x"}},  // 0x81 is undefined in Windows-1252
+        {"\xEF\xBB\xBF\xF6", {"ö"}},     // a mark before Windows-1252 bytes
+    };
+    for (const Fall& f : fall) {
+        std::ofstream(h.drive / "u.txt", std::ios::binary | std::ios::trunc) << f.bytes;
+        EXPECT_EQ(h.files.readLines("c:\\u.txt"), f.rader) << f.bytes;
+    }
 }
 
 TEST(Files, CurrentFolderAndPathsStayOnTheDrive) {

@@ -388,11 +388,11 @@ TEST(ProjectFile, GridRowsOfOlderFilesAndTheRowMarker) {
     Form1& f = *h.form;
     // Row 1 of an older file: no marker, and an empty line before the psi of
     // its permanent load that is read again as column 4; row 2 written as
-    // now, with an empty psi; row 3 restarted by a second marker.
+    // now, with an empty psi; row 3 restarted by a marker in its first cells.
     Rader grid = {"grid", " 3", " 0",
                   "Permanent", "p", "", "2", "", ".8", "", "", "", "", "", "",
                   "a", "Permanent", "p", "", "3", "", "", "", "", "", "", "",
-                  "a", "Vistelsel.", "a", "Vistelsel.", "2", "", "1.5", ".5", ".3", "", "", "", "", ""};
+                  "Vistelsel.", "a", "Vistelsel.", "2", "", "1.5", ".5", ".3", "", "", "", "", ""};
     ASSERT_TRUE(lasRader(h, medSektioner(grid)));
     EXPECT_EQ(f.Grid1.cell(1, 0), "Permanent");
     EXPECT_EQ(f.Grid1.cell(1, 1), "p");

@@ -201,7 +201,7 @@ TEST(ProjectSections, ConcreteGrades) {
         EXPECT_EQ(f.armtal11, 4);
         EXPECT_EQ(f.ccvarde2, 200);
         EXPECT_EQ(f.kantval, 1);
-        EXPECT_EQ(f.Combo32.text(), "2.5");
+        EXPECT_EQ(f.Combo32.text(), "2.50");  // as saved, so that save and open keep it
         EXPECT_FALSE(f.Frame2.visible());  // hidden after the whole file
     }
 }

@@ -183,6 +183,8 @@ TEST_F(Lastfallen, TimberCasesRunInGroupOrderWithTheirVariants) {
     for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
     f.antstyv = 1;
     f.travald = -1;
+    f.Combo22.setText("L40");
+    f.Combo23.setText("0");
     linje(1, 0, 1, 0);
     linje(2, 3, 0, 4);
     linje(3, 5, 0, 6);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -24,10 +25,7 @@ protected:
     // A line-load row over 0..L: group, fixed, free value and psi.
     void linje(int r, const std::string& grupp, const std::string& bunden, const std::string& fri,
                const std::string& psi, double L) {
-        f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
-        const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", vb::Trim(vb::Str(L)), "1", "1"};
-        for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
-        f.nrader1 = std::max(f.nrader1, r);
+        gridlinje(f, r, grupp, bunden, fri, psi, L);
     }
     double ei() const { return f.eipkt(f.antdel / 3) * f.steg; }
 
@@ -107,11 +105,13 @@ TEST_F(Passerna, TimberUtilisationAndSlope) {
         f.antrestext = 0;
         f.dimandr = 0;
         f.tramax = c.tramax;
-        f.anligg = 1;
+        f.anliggutn = 1;
         f.alumval = c.alumval;
         f.lutcos = std::sqrt(0.75);
         f.lutcos2 = 0.75;
         f.msmin(0) = -30;
+        f.Combo22.setText("K24");
+        f.Combo23.setText("0");
         f.traslut();
         ASSERT_EQ(f.antrestext, static_cast<int>(c.rader.size())) << c.tramax;
         for (size_t i = 0; i < c.rader.size(); ++i) EXPECT_EQ(f.restext(static_cast<int>(i)), c.rader[i]);

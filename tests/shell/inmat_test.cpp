@@ -105,7 +105,7 @@ TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
         TestHost h;
         Answer a = ask(h, "1 1e999 3");
         EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in");
-        EXPECT_EQ(a.count, 1);
+        EXPECT_EQ(a.count, 20);  // as if cancelled: no command goes on with part of it
         EXPECT_EQ(h.form->inltext(0), "1");
         EXPECT_EQ(h.form->inltext(1), "");
         EXPECT_EQ(h.form->inltext(2), "");
