@@ -91,7 +91,13 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
     form.controls.onChanged = [this](ui::Control& c) { changed(c); };
     gate.afterEvent = [this] { flush(); };
     if (canvas != nullptr) canvas->onChanged = [this] { surface_->update(); };
+    // The help window is a top-level window of its own; the main window
+    // hides while it shows.
+    form.hjalpyta = [] { return std::make_unique<HelpCanvas>(); };
+    form.onHelpCreated = [this](Form3& f3) { help_ = std::make_unique<HelpWindow>(f3, gate_); };
+    form.onVisibleChanged = [this] { setVisible(form_.huvudsynlig); };
     gate.onProgramEnd = [this] {
+        if (help_) help_->hide();
         close();
         QCoreApplication::quit();
     };
@@ -109,6 +115,10 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
 }
 
 MainWindow::~MainWindow() {
+    help_.reset();
+    form_.hjalpyta = nullptr;
+    form_.onHelpCreated = nullptr;
+    form_.onVisibleChanged = nullptr;
     form_.controls.onChanged = nullptr;
     form_.onCaptionChanged = nullptr;
     gate_.afterEvent = nullptr;

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include "app/gate.h"
+#include "app/helpwindow.h"
 #include "app/views.h"
 
 class Form1;
@@ -50,6 +51,8 @@ public:
     QAction* menuAction(const ui::MenuItem& item) const;
     QWidget* controlWidget(const ui::Control& c) const;
     double pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The help window, once the help command has made it.
+    HelpWindow* helpWindow() const { return help_.get(); }
 
     // Brings the widgets up to date at once: the refreshes put off, the
     // layout and the focus.
@@ -90,6 +93,7 @@ private:
     bool syncing_ = false;
     double pixelsPerUnit_ = 0;
     int surfaceHeight_ = 0;
+    std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace app

@@ -42,5 +42,7 @@ void Form1::jälp_Click() {
         else MsgBox(Grid1.visible() ? kLineGridHelp : kPointGridHelp);
     } else if (Grid3.visible()) {
         MsgBox(medd(140));
+    } else {
+        visahjalp();
     }
 }

@@ -31,6 +31,7 @@ void Form1::ny_Click() {
         Text2.setVisible(false);
         Text4.setVisible(false);
         setCaption(txtprojekt);
+        visatnamn = "";
         Label6.setCaption("Projekt ");
         Label7.setCaption(medd(207));
         Text5.setText("");
@@ -44,6 +45,8 @@ void Form1::ny_Click() {
     });
     // Beam properties, material and design options.
     step([&] {
+        antled0 = 0;
+        senfil = "";
         ledtal = 0;
         ramben = 0;
         hramben = 0;
@@ -120,6 +123,7 @@ void Form1::ny_Click() {
     step([&] {
         nplastg1 = -1;
         nplastg2 = -1;
+        nedbrad = 0;
         rakntal = 0;
         resgiltig = 0;
         akande = 0;
@@ -154,6 +158,7 @@ void Form1::ny_Click() {
         for (int r = 0; r <= nplast; ++r)
             for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
         nplast = 0;
+        ritpos = 0;
         nlasttext = 0;
         inflmod = 0;
         antstodtext = 0;
@@ -182,6 +187,7 @@ void Form1::ny_Click() {
         }
     });
     step([&] {
+        fritextant = 0;
         nkrad = 0;
         pkmod = 0;
         normalkr.setVisible(true);
@@ -208,6 +214,8 @@ void Form1::ny_Click() {
     step([&] {
         for (int k = 0; k <= 2; ++k) datarader(k) = "";
         for (int k = 0; k <= antfack; ++k) inspmom(k) = 0;
+        textx = 0;
+        texty = 0;
         egentot = 0;
         sumreak = 0;
         ntrapp = 0;
@@ -242,12 +250,20 @@ void Form1::ny_Click() {
         for (ui::MenuItem* m : {&konsh, &insph, &konsv, &inspv}) m->setVisible(true);
     });
     step([&] {
+        for (int k = 0; k <= antfack; ++k) {
+            armuk(k) = "";
+            armok(k) = "";
+        }
+    });
+    step([&] {
         for (int i = 0; i <= antdel; ++i) {
             styvpkt(i) = 0;
             hojdpkt(i) = 0;
         }
     });
-    // The input line waits for the next command.
+    // The input line waits for the next command, unless a project is being
+    // opened or the example projects are being run.
+    if (oppnalage != 0 || exempelkor != 0) return;
     step([&] {
         Text3.setVisible(true);
         Text3.setFocus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "platform/numeric.h"
@@ -148,6 +149,26 @@ void Files::rename(const std::string& from, const std::string& to) const {
     if (ec) fault("Path/File access error");
 }
 
+void Files::renameEach(const std::string& folder,
+                       const std::vector<std::pair<std::string, std::string>>& names) const {
+    const fs::path dir = host(folder);
+    std::error_code ec;
+    // The folder's names by their capitals, as the old file system compared them.
+    std::map<std::string, std::string> finns;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        finns[UCase(name)] = name;
+    }
+    for (const auto& [from, to] : names) {
+        const auto a = finns.find(UCase(from));
+        if (a == finns.end() || finns.count(UCase(to)) != 0) continue;
+        fs::rename(dir / a->second, dir / to, ec);
+        if (ec) continue;
+        finns.erase(a);
+        finns[UCase(to)] = to;
+    }
+}
+
 std::vector<std::string> Files::readLines(const std::string& oldPath) const {
     const fs::path p = host(oldPath);
     std::error_code ec;
@@ -185,11 +206,19 @@ void Files::appendLines(const std::string& oldPath, const std::vector<std::strin
 std::vector<std::string> Files::fileNames(const std::string& folder, const std::string& pattern) const {
     std::vector<std::string> out;
     std::error_code ec;
-    const std::u32string pat = codepoints(UCase(pattern));
+    // Several patterns are separated by ";".
+    std::vector<std::u32string> pats;
+    for (size_t from = 0; from <= pattern.size();) {
+        const size_t to = std::min(pattern.find(';', from), pattern.size());
+        pats.push_back(codepoints(UCase(pattern.substr(from, to - from))));
+        from = to + 1;
+    }
     for (const auto& e : fs::directory_iterator(host(folder), ec)) {
         if (!e.is_regular_file(ec)) continue;
         std::string name = e.path().filename().string();
-        if (matches(codepoints(UCase(name)), pat)) out.push_back(name);
+        const std::u32string key = codepoints(UCase(name));
+        if (std::any_of(pats.begin(), pats.end(), [&](const std::u32string& p) { return matches(key, p); }))
+            out.push_back(name);
     }
     std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
     return out;

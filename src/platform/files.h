@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vb {
@@ -38,13 +39,18 @@ public:
     // Kill: faults when the file is missing.
     void kill(const std::string& oldPath) const;
     void rename(const std::string& from, const std::string& to) const;
+    // Renames in one folder, in the order given, each pair of plain names
+    // (from, to); a pair whose file is missing or whose new name is taken is
+    // left out. The folder is looked up and listed once for all the pairs.
+    void renameEach(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names) const;
 
     // Whole file as lines (faults when it cannot be read).
     std::vector<std::string> readLines(const std::string& oldPath) const;
     void writeLines(const std::string& oldPath, const std::vector<std::string>& lines) const;
     void appendLines(const std::string& oldPath, const std::vector<std::string>& lines) const;
 
-    // Names of the files in a folder matching a pattern such as "*.vtb",
+    // Names of the files in a folder matching a pattern such as "*.vtb"
+    // (several separated by ";"),
     // sorted case-insensitively; and of its sub-folders.
     std::vector<std::string> fileNames(const std::string& folder, const std::string& pattern) const;
     std::vector<std::string> folderNames(const std::string& folder) const;

@@ -17,7 +17,8 @@ void fyll(ui::ComboBox& c, std::initializer_list<const char*> items) {
 }  // namespace
 
 void Form1::Text3_KeyPress(int& KeyAscii) {
-    step([&] { Command4.setCaption(medd(132)); });
+    // The panel's "Spara inte"; closed, the button is the start screen's "English".
+    if (filpanelOppen()) step([&] { Command4.setCaption(medd(132)); });
     if (resultlage != 1 && kommandotangent()) {
         if (KeyAscii == 32) {
             upprepa();

@@ -6,6 +6,14 @@
 
 using namespace vb;
 
+// The project's name in the caption: no folder, no project-file extension.
+std::string Form1::namnutanmapp(const std::string& fil) {
+    const size_t mapp = fil.find_last_of("\\/:");
+    const std::string namn = mapp == std::string::npos ? fil : fil.substr(mapp + 1);
+    const bool ext = Len(namn) > 4 && LCase(Mid(namn, Len(namn) - 3, 3)) == ".vt";
+    return ext ? Left(namn, Len(namn) - 4) : namn;
+}
+
 void Form1::projektnamn() {
     kortnamn = inrad;
     // The run copies "sst", "sst1", ... are kept in the history folder. A
@@ -30,7 +38,7 @@ bool Form1::oppnaprojekt() {
         sprak();
         return false;
     }
-    visatnamn = kortnamn;
+    visatnamn = namnutanmapp(kortnamn);
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
@@ -63,6 +71,8 @@ void Form1::Text3_DblClick() {
     if (finns) ny_Click();
     filnamn = senaste;
     fullnamn = senaste;
+    // The recalled copy has no name: "Spara" asks for one.
+    kortnamn = "";
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);

@@ -1,5 +1,5 @@
 // Variables of the main window owned by project files, undo history and the input line.
-// Writes the state of: concrete/input, drawing, loads, model, results, run, sections, shell
+// Writes the state of: concrete/input, drawing, loads, model, report, results, run, sections, shell
 #pragma once
 
 #include <string>
@@ -7,27 +7,11 @@
 
 #include "platform/bounded.h"
 
-#include "loads/state.h"
-#include "model/state.h"
-#include "sections/state.h"
-
-// An undo copy held in memory: the model, its loads, its sections and the
-// texts of the load grids. (Least form: the history folder holds the run
-// copies as project files, the undo copies stay in memory.)
-struct Angerkopia {
-    ModelState modell;
-    LoadsState laster;
-    SectionsState sektioner;
-    int pkmod = 0;
-    std::vector<std::vector<std::string>> grid1, grid2, grid5;
-};
 
 struct ProjectState {
     // Mode flag of the file commands: the grid-load items run the support
     // displacement and moving commands while it is set.
     int qflagga = 0;
-    // Undo copies, the newest last (at most 21).
-    std::vector<Angerkopia> angerkopior;
     // Document header of the printed pages.
     std::string konstruktor, littera, dokumentnamn, projnamn;
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
@@ -77,6 +61,16 @@ struct ProjectState {
     int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
+
+    // The file panel.
+    int okfil = 0;              // -1: OK hands the name box to its Enter
+    std::string utskrfilnamn;   // the file name in the title block of the printout
+    std::string valdfil;        // the file last double-clicked in the file list
+    int oppnalage = 0;          // -1 while the open command resets the model
+    // Job numbers confirmed since the start: column 0 the project, column 1
+    // the job number; rows 1..antlittera in use.
+    vb::BArray2<std::string, 0, 99, 0, 1> litteraminne;
+    int antlittera = 0;
 };
 
 class Filrader;

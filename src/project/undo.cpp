@@ -8,28 +8,16 @@ using namespace vb;
 
 namespace {
 
-std::vector<std::vector<std::string>> cells(const ui::Grid& g) {
-    std::vector<std::vector<std::string>> t(static_cast<size_t>(g.rows()));
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c) t[static_cast<size_t>(r)].push_back(g.cell(r, c));
-    return t;
-}
-
-void restore(ui::Grid& g, const std::vector<std::vector<std::string>>& t) {
-    g.setRows(static_cast<int>(t.size()));
-    for (size_t r = 0; r < t.size(); ++r)
-        for (size_t c = 0; c < t[r].size(); ++c) g.setCell(static_cast<int>(r), static_cast<int>(c), t[r][c]);
-}
-
-constexpr size_t kUndoCopies = 21;
+constexpr int kUndoCopies = 21;
 constexpr int kRunCopies = 100;
+// Undo steps back at most this many copies in a row.
+constexpr int kUndoSteps = 9;
 
 const std::string kProgram = kProgrammapp;
 
 // A copy of the history folder: the newest has no number.
-std::string historiknamn(const std::string& ord, int nr) {
-    return std::string(kHistorik) + ord + (nr == 0 ? "" : CStr(nr)) + ".vtb";
-}
+std::string historiknamn(const std::string& ord, int nr) { return ord + (nr == 0 ? "" : CStr(nr)) + ".vtb"; }
+std::string historikfil(const std::string& ord, int nr) { return kHistorik + historiknamn(ord, nr); }
 
 bool arProgramQ(const std::string& fil) {
     return sameText(Left(fil, Len(kProgram)), kProgram) && UCase(Mid(fil, Len(kProgram) + 1, 1)) == "Q";
@@ -37,27 +25,13 @@ bool arProgramQ(const std::string& fil) {
 
 }  // namespace
 
-// The undo copy: the model as it is before a change, kept in memory.
-void Form1::kopiaiminnet() {
-    Angerkopia k;
-    k.modell = *this;
-    k.laster = *this;
-    k.sektioner = *this;
-    k.pkmod = pkmod;
-    k.grid1 = cells(Grid1);
-    k.grid2 = cells(Grid2);
-    k.grid5 = cells(Grid5);
-    if (angerkopior.size() == kUndoCopies) angerkopior.erase(angerkopior.begin());
-    angerkopior.push_back(std::move(k));
-    ångra.setVisible(true);
-}
-
 // Copies 1 .. djup - 1 move one number up, the oldest is deleted and the
 // newest becomes number 1; a missing copy leaves a gap.
 void Form1::roterahistorik(const std::string& ord, int djup) {
-    step([&] { files().kill(historiknamn(ord, djup - 1)); });
-    for (int i = djup - 1; i >= 1; --i)
-        step([&] { files().rename(historiknamn(ord, i - 1), historiknamn(ord, i)); });
+    step([&] { files().kill(historikfil(ord, djup - 1)); });
+    std::vector<std::pair<std::string, std::string>> namn;
+    for (int i = djup - 1; i >= 1; --i) namn.emplace_back(historiknamn(ord, i - 1), historiknamn(ord, i));
+    step([&] { files().renameEach(kHistorik, namn); });
 }
 
 // A save of a q-project in the program folder is noted, and the user told
@@ -78,7 +52,7 @@ void Form1::qprojektnotis() {
 // Chooses the file the body goes to; false when nothing is to be written.
 bool Form1::sparmal() {
     if (histspar == 0 && sparsomlage == 0) {
-        if (sameText(filnamn, historiknamn("sst", 0)) || sameText(filnamn, historiknamn("ånger", 0))) filnamn = senfil;
+        if (sameText(filnamn, historikfil("sst", 0)) || sameText(filnamn, historikfil("ånger", 0))) filnamn = senfil;
         if (kortnamn.empty() || Left(kortnamn, 3) == "sst") {
             sparsomlage = -1;
             sparsom_Click();
@@ -97,6 +71,13 @@ bool Form1::sparmal() {
         return true;
     }
     if (ejhistspar == -1) return true;
+    if (qflagga == 0 && angerspar == -1) {
+        roterahistorik("ånger", kUndoCopies);
+        senfil = filnamn;
+        filnamn = historikfil("ånger", 0);
+        ångra.setVisible(true);
+        return true;
+    }
     if (arProgramQ(filnamn) || qflagga != 0) {
         // A q-project is saved in itself at every run.
         for (int i = 0; i <= antrestext; ++i) step([&] { restext(i) = ""; });
@@ -107,7 +88,7 @@ bool Form1::sparmal() {
     }
     roterahistorik("sst", kRunCopies);
     senfil = filnamn;
-    filnamn = historiknamn("sst", 0);
+    filnamn = historikfil("sst", 0);
     return true;
 }
 
@@ -127,53 +108,67 @@ void Form1::spar_Click() {
     Grid1.setVisible(false);
     Grid2.setVisible(false);
     qprojektnotis();
-    if (histspar == -1 && angerspar == -1 && ejhistspar != -1 && qflagga == 0) {
-        if (autoiter == 0) kopiaiminnet();
-        return;
+    // The automatic section-size search leaves no undo copies.
+    if (histspar == -1 && angerspar == -1 && autoiter != 0) return;
+    // The hinges that a limit-load search appended are not the user's. An
+    // undo copy leaves the counts alone: an edit is under way, and the
+    // softened points of cantilevers and springs are counted in ledrakn.
+    if (angerspar == 0) {
+        antled = CInt(ledtal);
+        ledrakn = ledtal;
     }
-    // The hinges that a limit-load search appended are not the user's.
-    antled = CInt(ledtal);
-    ledrakn = ledtal;
     if (!sparmal()) return;
     if (pkmod != 0) sparlastfall8();
     if (histspar == 0 && !sameText(Left(filnamn, Len(kHistorik)), kHistorik)) {
         const std::string mapp = filnamn.substr(0, filnamn.rfind('\\') + 1);
         step([&] { files().writeLines(kProgram + "fil.txt", {mapp}); });
     }
+    const int anvandare = histspar == 0;
     sparsomlage = 0;
     if (qflagga != 0) step([&] { files().writeLines(kProgram + "qq", {" f"}); });
-    step([&] { skrivprojekt(); });
-    if (sameText(filnamn, historiknamn("sst", 0)) && senfil != filnamn) filnamn = senfil;
+    if (step([&] { skrivprojekt(); })) {
+        // A later "Spara" goes to the project saved last.
+        if (anvandare) fullnamn = filnamn;
+    } else if (anvandare) {
+        MsgBox((engelska != 0 ? "Could not save " : "Kunde inte spara ") + filnamn);
+    }
+    for (const char* ord : {"sst", "ånger"})
+        if (sameText(filnamn, historikfil(ord, 0)) && senfil != filnamn) filnamn = senfil;
 }
 
-// Undo: resets the model and reads the newest undo copy back.
+// Undo: the newest undo copy is read back into a reset model, and the
+// older copies move one step forward.
 void Form1::ångra_Click() {
-    if (angerkopior.empty()) return;
+    // Without a copy the model stays as it is.
+    if (finnsfil(historikfil("ånger", 0)) == 0) {
+        MsgBox(medd(164));
+        ångra.setVisible(false);
+        return;
+    }
     angerlas = -1;
     const int q = qflagga;
     ny_Click();
     if (q != 0) qflagga = -1;
+    angerlas = 0;
     for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
     datmomin.setVisible(false);
     Text3.move(0, 0, Text3.width(), Text3.height());
     Label1.setVisible(false);
     Label2.setVisible(false);
-    antbenl = 0;
-    Angerkopia k = std::move(angerkopior.back());
-    angerkopior.pop_back();
-    static_cast<ModelState&>(*this) = k.modell;
-    static_cast<LoadsState&>(*this) = k.laster;
-    static_cast<SectionsState&>(*this) = k.sektioner;
-    pkmod = k.pkmod;
     antpl2 = 0;
-    restore(Grid1, k.grid1);
-    restore(Grid2, k.grid2);
-    restore(Grid5, k.grid5);
-    angerlas = 0;
-    if (angerkopior.empty()) ångra.setVisible(false);
-    andmenyer();
-    forbered(0);
-    ritindata(0, 0);
+    antbenl = 0;
+    // The project's own path comes back after the copy is read.
+    const std::string projekt = filnamn;
+    filnamn = historikfil("ånger", 0);
+    lasfil = -1;
+    int tangent = 0;
+    Text3_KeyPress(tangent);
+    filnamn = projekt;
+    step([&] { files().kill(historikfil("ånger", 0)); });
+    std::vector<std::pair<std::string, std::string>> namn;
+    for (int i = 1; i < kUndoSteps; ++i) namn.emplace_back(historiknamn("ånger", i), historiknamn("ånger", i - 1));
+    step([&] { files().renameEach(kHistorik, namn); });
+    if (finnsfil(historikfil("ånger", 0)) == 0) ångra.setVisible(false);
 }
 
 void Form1::ångrazoom_Click() {

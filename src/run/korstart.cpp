@@ -166,6 +166,7 @@ void Form1::korstartslut() {
                 stodbred1(i) = stodbredd(i);
                 stodbredd(i) = 0;
             }
+    setCaption(txtprojekt + visatnamn);
     if (vinsp == 1) stodpost(0, 0) = 0;
     if (hinsp == 1) stodpost(0, antfack) = 0;
     ritkant = nkaktiv != 0 ? 600 : 624;
@@ -184,6 +185,8 @@ void Form1::korstartslut() {
     ritflagga = -1;
     btgres = 0;
     nmarkor = 0;
+    // The class-3 refusal is shown again in every calculation.
+    klass3fel = 0;
 }
 
 void Form1::berakningspunkter() {

@@ -31,11 +31,8 @@ void Form1::Combo7_Click() {}
 void Form1::Combo8_Click() {}
 void Form1::Combo9_Change() {}
 void Form1::Combo9_Click() {}
-void Form1::command13_Click() {}
-void Form1::Command1_Click() {}
 void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
-void Form1::Command4_Click() {}
 void Form1::Command5_Click() {}
 void Form1::Command8_Click() {}
 void Form1::datamoment_Click() {}
@@ -45,12 +42,6 @@ void Form1::datastyv_Click() {}
 void Form1::datatvärk_Click() {}
 void Form1::datevinkelä_Click() {}
 void Form1::datmomin_Click() {}
-void Form1::Dir1_Change() {}
-void Form1::Dir1_KeyPress(int&) {}
-void Form1::Drive1_Change() {}
-void Form1::Drive1_KeyPress(int&) {}
-void Form1::File1_DblClick() {}
-void Form1::File1_KeyPress(int&) {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
 void Form1::Grid3_DblClick() {}
@@ -68,21 +59,14 @@ void Form1::plmbruk_Click() {}
 void Form1::plmlång_Click() {}
 void Form1::rittr_Click() {}
 void Form1::s8_Click() {}
-void Form1::sparsom_Click() {}
 void Form1::sprickor_Click() {}
 void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
 void Form1::tbalk_Click() {}
-void Form1::Text1_KeyPress(int&) {}
-void Form1::Text2_Change() {}
 void Form1::Text2_KeyPress(int&) {}
-void Form1::Text4_Change() {}
 void Form1::Text4_KeyPress(int&) {}
 void Form1::Text4_LostFocus() {}
-void Form1::Text5_Change() {}
 void Form1::Text5_KeyPress(int&) {}
-void Form1::Text6_Change() {}
 void Form1::Text6_LostFocus() {}
 void Form1::ttbalk_Click() {}
 void Form1::tvär_Click() {}
-void Form1::öppna_Click() {}

@@ -147,18 +147,18 @@ TEST_F(Unloading, PointLoadsOnlyKeepTheLineLoads) {
 }
 
 TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
-    const size_t before = f.angerkopior.size();
+    const size_t before = h.undoCopies();
     f.avall.userClick();
     f.avall.userClick();
-    ASSERT_EQ(f.angerkopior.size(), before + 2);
-    const Angerkopia& loaded = f.angerkopior[before];
-    EXPECT_EQ(loaded.laster.ntrap, 2);
-    EXPECT_EQ(loaded.laster.nrader1, 1);
-    EXPECT_EQ(loaded.grid1[1][0], "Permanent");
-    const Angerkopia& unloaded = f.angerkopior.back();
-    EXPECT_EQ(unloaded.laster.ntrap, 0);
-    EXPECT_EQ(unloaded.laster.nrader1, -1);
-    EXPECT_EQ(unloaded.grid1[1][0], "");
+    ASSERT_EQ(h.undoCopies(), before + 2);
+    const auto loaded = h.undoCopy(1);
+    EXPECT_EQ(loaded->form->ntrap, 2);
+    EXPECT_EQ(loaded->form->nrader1, 1);
+    EXPECT_EQ(loaded->form->Grid1.cell(1, 0), "Permanent");
+    const auto unloaded = h.undoCopy(0);
+    EXPECT_EQ(unloaded->form->ntrap, 0);
+    EXPECT_EQ(unloaded->form->nrader1, -1);
+    EXPECT_EQ(unloaded->form->Grid1.cell(1, 0), "");
     // Undo twice brings the loads back.
     f.ångra_Click();
     f.ångra_Click();
@@ -170,9 +170,9 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     // The line-load and point-load commands leave one copy each.
     f.avtrap.userClick();
     f.avp.userClick();
-    EXPECT_EQ(f.angerkopior.size(), before + 2);
-    EXPECT_EQ(f.angerkopior.back().laster.ntrap, 0);
-    EXPECT_EQ(f.angerkopior.back().laster.nplast, 2);
+    EXPECT_EQ(h.undoCopies(), before + 2);
+    EXPECT_EQ(h.undoCopy()->form->ntrap, 0);
+    EXPECT_EQ(h.undoCopy()->form->nplast, 2);
 }
 
 TEST_F(Unloading, AllLoadsKeepsTheLastAssemblyWhileCracksAreKept) {

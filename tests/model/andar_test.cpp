@@ -62,13 +62,13 @@ TEST(BeamEnds, RemovingTheLeftCantileverGoesThroughTheSpanChange) {
     f.konsv_Click();
     EXPECT_EQ(f.trapl(0).x1, 5);
     EXPECT_EQ(f.trapl(0).x2, 10);
-    const size_t copies = f.angerkopior.size();
+    const size_t copies = h.undoCopies();
     f.konsv_Click();
     EXPECT_EQ(supports(f), (Xs{0, 4, 10}));
     EXPECT_EQ(f.trapl(0).x1, 1);
     EXPECT_EQ(f.trapl(0).x2, 6);
     EXPECT_EQ(f.sistakom, "fackändr");
-    EXPECT_EQ(f.angerkopior.size(), copies + 1);  // the toggle's alone
+    EXPECT_EQ(h.undoCopies(), copies + 1);  // the toggle's alone
     // One undo gives the cantilever back.
     f.ångra_Click();
     EXPECT_EQ(f.vkonsl, 4);
@@ -107,14 +107,14 @@ TEST(BeamEnds, DuringTheUndoReplayOnlyTheFlagChanges) {
     spans(h, "4 6");
     Form1& f = *h.form;
     f.sistakom = "leds";
-    const size_t copies = f.angerkopior.size();
+    const size_t copies = h.undoCopies();
     const int clears = h.window.clears;
     f.angerlas = -1;
     f.inspv_Click();
     f.angerlas = 0;
     EXPECT_EQ(f.vinsp, 1);
     EXPECT_EQ(f.inspv.caption(), "Ledad vänster");
-    EXPECT_EQ(f.angerkopior.size(), copies);
+    EXPECT_EQ(h.undoCopies(), copies);
     EXPECT_EQ(f.sistakom, "leds");
     EXPECT_EQ(h.window.clears, clears);
 }

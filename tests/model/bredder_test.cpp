@@ -43,14 +43,14 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         f.stodbred1(1) = 0.1;
         if (c.setup) c.setup(f);
         h.dialogs.messages.clear();
-        const size_t copies = f.angerkopior.size();
+        const size_t copies = h.undoCopies();
         answer(h, {c.answer}, [&](Form1& g) { (g.*c.command)(); });
         EXPECT_EQ(widths(f.stodbredd, 2), c.stiff) << c.answer;
         EXPECT_EQ(widths(f.stodbred1, 2), c.springy) << c.answer;
         std::vector<std::string> messages;
         for (const auto& m : h.dialogs.messages) messages.push_back(m.text);
         EXPECT_EQ(messages, c.messages) << c.answer;
-        EXPECT_EQ(f.angerkopior.size(), copies);  // no undo copy
+        EXPECT_EQ(h.undoCopies(), copies);  // no undo copy
         EXPECT_TRUE(f.tot.checked());
     }
 }

@@ -27,7 +27,7 @@ TEST(Slope, TheAngleAndItsLimit) {
         f.luttext = "old";
         f.resgiltig = -1;
         h.dialogs.messages.clear();
-        const size_t copies = f.angerkopior.size();
+        const size_t copies = h.undoCopies();
         answer(h, {c.answer}, [](Form1& g) { g.lutbalk_Click(); });
         EXPECT_DOUBLE_EQ(f.lutcos, c.lutcos) << c.answer;
         EXPECT_EQ(f.luttext, c.text) << c.answer;
@@ -35,7 +35,7 @@ TEST(Slope, TheAngleAndItsLimit) {
         if (c.refused) {
             EXPECT_EQ(h.dialogs.messages[0].text, "Max 30 grader");
         }
-        EXPECT_EQ(f.angerkopior.size(), copies + 1);
+        EXPECT_EQ(h.undoCopies(), copies + 1);
         EXPECT_EQ(f.resgiltig, 0);
     }
 }
@@ -53,7 +53,7 @@ TEST(Mirror, TheLeftHalfIsMirroredAboutTheMiddle) {
         for (int c = 0; c <= 6; ++c) f.styvtab(j, c) = rows[j][c];
     f.antstyv = 3;
     f.resgiltig = -1;
-    const size_t copies = f.angerkopior.size();
+    const size_t copies = h.undoCopies();
     f.symm_Click();
     ASSERT_EQ(f.antstyv, 4);
     const double expected[][7] = {
@@ -65,7 +65,7 @@ TEST(Mirror, TheLeftHalfIsMirroredAboutTheMiddle) {
     for (int j = 0; j < 4; ++j)
         for (int c = 0; c <= 6; ++c) EXPECT_DOUBLE_EQ(f.styvtab(j, c), expected[j][c]) << j << "," << c;
     EXPECT_EQ(f.resgiltig, 0);  // old results no longer hold
-    EXPECT_EQ(f.angerkopior.size(), copies);
+    EXPECT_EQ(h.undoCopies(), copies);
 }
 
 TEST(Mirror, PackedValuesAreExchanged) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "modeltest.h"
 
 namespace {
@@ -31,15 +33,17 @@ void richModel(TestHost& h) {
     f.parabl(0).a2 = 5;
     f.npara = 1;
     f.normkr1 = 100;
+    f.nkaktiv = -1;
     f.styvtab(0, 0) = 7;
     f.styvtab(0, 1) = 21000;
     f.styvtab(0, 6) = 10;
     f.antstyv = 1;
-    f.lutcos = 0.9;
+    f.lutcos = std::cos(25 * 0.0174533);  // as the slope command and the project file give it
     f.luttext = " Lutande 25 grader";
     f.stodtext(0) = " Stöd 1 f= 2mm/kN";
     f.antstodtext = 1;
     f.spfack(1) = -1;
+    f.cellplast = -1;
     f.pkmod = -1;
     f.nrader1 = 1;
     f.Grid1.setCell(1, 1, "p");
@@ -140,6 +144,9 @@ TEST(Reset, UndoAfterTheResetRestoresAllOfIt) {
     TestHost h;
     richModel(h);
     Form1& f = *h.form;
+    // The count of softened points is no part of the project file: every
+    // calculation counts them again from the hinges.
+    f.ledrakn = 0;
     const Snapshot before(f);
     f.ny_Click();
     f.ångra_Click();
@@ -158,11 +165,11 @@ TEST(Reset, WritesNoUndoCopyWhileTheUndoReplays) {
     TestHost h;
     spans(h, "5 5");
     Form1& f = *h.form;
-    const size_t copies = f.angerkopior.size();
+    const size_t copies = h.undoCopies();
     f.angerlas = -1;
     f.ny_Click();
-    EXPECT_EQ(f.angerkopior.size(), copies);
+    EXPECT_EQ(h.undoCopies(), copies);
     f.angerlas = 0;
     f.ny_Click();
-    EXPECT_EQ(f.angerkopior.size(), copies + 1);
+    EXPECT_EQ(h.undoCopies(), copies + 1);
 }

@@ -60,7 +60,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         f.plastl(0, 2) = 14;
         f.nplast = 1;
         const Snapshot before(f);
-        const size_t copies = f.angerkopior.size();
+        const size_t copies = h.undoCopies();
         h.dialogs.messages.clear();
         f.Text3.setVisible(false);
         spans(h, c.line);
@@ -73,7 +73,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         }
         // The undo copy is written before the question; a refused line
         // shows the input line for a new entry.
-        EXPECT_EQ(f.angerkopior.size(), copies + 1) << c.line;
+        EXPECT_EQ(h.undoCopies(), copies + 1) << c.line;
         EXPECT_EQ(f.Text3.visible(), !c.line.empty()) << c.line;
     }
 }

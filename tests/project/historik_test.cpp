@@ -129,16 +129,122 @@ TEST(Histories, UndoCopiesAndTheUndoMenuItem) {
     EXPECT_FALSE(f.ångra.visible());
     f.histspar = -1;
     f.angerspar = -1;
+    f.filnamn = "c:\\proj\\b.vtb";
     f.spar_Click();
     f.histspar = 0;
     f.angerspar = 0;
     EXPECT_TRUE(f.ångra.visible());
+    EXPECT_TRUE(h.files.exists(kSenaste + "ånger.vtb"));
     EXPECT_FALSE(h.files.exists(kSenaste + "sst.vtb"));
+    EXPECT_EQ(f.filnamn, "c:\\proj\\b.vtb");  // the project path is put back
     f.ångra_Click();
     EXPECT_FALSE(f.ångra.visible());
+    EXPECT_FALSE(h.files.exists(kSenaste + "ånger.vtb"));
+    EXPECT_EQ(f.filnamn, "c:\\proj\\b.vtb");
     // The file panel's button shows only with its panel, never alone.
     EXPECT_FALSE(f.File1.visible());
     EXPECT_FALSE(f.Command1.visible());
+}
+
+// Everything the project file holds comes back from the reset's undo copy.
+TEST(Histories, UndoOfTheResetBringsBackWhatTheFileHolds) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("4 6");
+    h.dialogs.inputs.push_back("p 5 1 3");  // a parabolic load on 1..3 m
+    f.trap.userClick();
+    ASSERT_EQ(f.npara, 1);
+    f.travald = -1;
+    f.antstyv = 2;
+    f.styvtab(0, 0) = 6;
+    f.styvtab(0, 3) = 0.09;
+    f.styvtab(0, 4) = 0.225;
+    f.euler.setChecked(true);
+    f.gransrakn = -1;
+    f.flytl.setChecked(true);
+    f.antmod = 1;
+    f.modx(0) = 2.5f;
+    f.modtext(0) = "A";
+    f.ny.userClick();
+    ASSERT_EQ(f.npara, 0);
+    ASSERT_EQ(f.antstyv, 0);
+    f.ångra.userClick();
+    EXPECT_EQ(f.npara, 1);
+    EXPECT_DOUBLE_EQ(f.parabl(0).q, 5);
+    EXPECT_DOUBLE_EQ(f.parabl(0).a1, 1);
+    EXPECT_DOUBLE_EQ(f.parabl(0).a2, 3);
+    EXPECT_NE(f.travald, 0);
+    EXPECT_EQ(f.antstyv, 2);
+    EXPECT_EQ(f.styvtab(0, 0), 6);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 4), 0.225);
+    EXPECT_TRUE(f.euler.checked());
+    EXPECT_TRUE(f.flytl.checked());
+    EXPECT_EQ(f.antmod, 1);
+    EXPECT_FLOAT_EQ(f.modx(0), 2.5f);
+    EXPECT_EQ(f.modtext(0), "A");
+}
+
+// Undo steps back nine changes in a row; the copies beyond stay unread.
+TEST(Histories, NineUndosInARow) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    // 25 edits: each adds 1 kN/m over the whole beam to the one line load.
+    for (int i = 0; i < 25; ++i) {
+        h.dialogs.inputs.push_back("1");
+        f.trap.userClick();
+    }
+    ASSERT_DOUBLE_EQ(f.trapl(0).q1, 25);
+    EXPECT_EQ(h.undoCopies(), 21u);
+    for (int i = 1; i <= 9; ++i) {
+        ASSERT_TRUE(f.ångra.visible()) << i;
+        f.ångra.userClick();
+        EXPECT_DOUBLE_EQ(f.trapl(0).q1, 25 - i) << i;
+    }
+    EXPECT_FALSE(f.ångra.visible());
+    EXPECT_FALSE(h.files.exists(kSenaste + "ånger.vtb"));
+}
+
+TEST(Histories, UndoWithoutACopyKeepsTheModel) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    h.dialogs.inputs.push_back("3");
+    f.trap.userClick();
+    std::filesystem::remove(h.host(kSenaste + "ånger.vtb"));
+    h.dialogs.messages.clear();
+    f.ångra_Click();
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, f.medd(164));
+    EXPECT_DOUBLE_EQ(f.trapl(0).q1, 3);
+    EXPECT_EQ(f.antfack, 2);
+    EXPECT_FALSE(f.ångra.visible());
+}
+
+TEST(Histories, TheResetClearsTheFreeTextsAndTheName) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    f.fritextant = 2;
+    f.textx = 100;
+    f.texty = 200;
+    f.visatnamn = "bro1";
+    f.senfil = "c:\\x.vtb";
+    f.armok(1) = "3f16";
+    f.armuk(1) = "2f12";
+    f.ny.userClick();
+    EXPECT_EQ(f.fritextant, 0);
+    EXPECT_EQ(f.textx, 0);
+    EXPECT_EQ(f.texty, 0);
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 ");
+    EXPECT_EQ(f.visatnamn, "");
+    EXPECT_EQ(f.armok(1), "");
+    EXPECT_EQ(f.armuk(1), "");
+    // The open command leaves the input line where it is.
+    f.Text3.move(0, 0, f.Text3.width(), f.Text3.height());
+    f.oppnalage = -1;
+    f.ny_Click();
+    EXPECT_EQ(f.Text3.top(), 0);
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ TEST_F(Familjer, CommandWordsRowsAndClosingCalculation) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(std::string(c.ord) + " " + c.svar);
         f.antstyv = 0;
-        const size_t kopior = f.angerkopior.size();
+        const size_t kopior = host.undoCopies();
         // The calculation assembles at least once more.
         EXPECT_EQ(kor(c.kommando, {c.svar}) > 1, c.forbered > 1);
         EXPECT_EQ(f.sistakom, c.ord);
-        EXPECT_EQ(f.angerkopior.size(), kopior + 1);
+        EXPECT_EQ(host.undoCopies(), kopior + 1);
         ASSERT_EQ(f.antstyv, 1);
         EXPECT_EQ(f.styvtab(0, 0), c.kod);
         EXPECT_EQ(f.autodim, 0);
@@ -94,7 +94,7 @@ TEST_F(Familjer, GivenStiffnessReplacesATimberBeam) {
     f.travald = -1;
     f.antstyv = 3;
     kor(&Form1::emodul_Click, {"5000 2 5"});
-    EXPECT_EQ(f.angerkopior.back().sektioner.antstyv, 0);
+    EXPECT_EQ(host.undoCopy()->form->antstyv, 0);
     ASSERT_EQ(f.antstyv, 1);
     EXPECT_EQ(f.styvtab(0, 5), 2);
 }
@@ -102,10 +102,10 @@ TEST_F(Familjer, GivenStiffnessReplacesATimberBeam) {
 // A failure of the own-values command starts it again once; a second one ends it.
 TEST_F(Familjer, OwnValuesCommandEndsAfterARepeatedFailure) {
     f.antstyv = -5;  // a count no row can be written at
-    const size_t kopior = f.angerkopior.size();
+    const size_t kopior = host.undoCopies();
     EXPECT_NO_THROW(kor(&Form1::egetstål_Click, {"0", "0", "0"}));
     EXPECT_EQ(host.dialogs.prompts.size(), 2u);
-    EXPECT_EQ(f.angerkopior.size(), kopior + 2);
+    EXPECT_EQ(host.undoCopies(), kopior + 2);
     EXPECT_EQ(host.dialogs.inputs.size(), 1u);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Familjer, ResetOfAllSections) {
     f.spfack(1) = -1;
     EXPECT_EQ(kor(&Form1::styvbort_Click, {}), 1);
     EXPECT_EQ(f.antstyv, 0);
-    EXPECT_EQ(f.angerkopior.back().sektioner.antstyv, 0);
+    EXPECT_EQ(host.undoCopy()->form->antstyv, 0);
     EXPECT_EQ(f.spfack(1), 0);
     EXPECT_DOUBLE_EQ(f.eipkt(500) * f.steg, 1000);
     EXPECT_EQ(f.stålkval.caption(), f.medd(211));

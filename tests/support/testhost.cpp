@@ -86,6 +86,24 @@ void TestHost::writeFile(const std::string& oldPath, const std::vector<std::stri
     files.writeLines(oldPath, lines);
 }
 
+size_t TestHost::undoCopies() const {
+    size_t n = 0;
+    for (int i = 0; i <= 20; ++i)
+        n += files.exists("c:\\dudidor\\veltrum\\senaste\\ånger" + (i == 0 ? std::string() : std::to_string(i)) + ".vtb");
+    return n;
+}
+
+std::unique_ptr<TestHost> TestHost::undoCopy(int nr) const {
+    const std::string namn = "ånger" + (nr == 0 ? std::string() : std::to_string(nr)) + ".vtb";
+    auto kopia = std::make_unique<TestHost>();
+    kopia->writeFile("c:\\kopia\\" + namn, files.readLines("c:\\dudidor\\veltrum\\senaste\\" + namn));
+    // Read into a reset model, as undo reads it.
+    kopia->form->angerlas = -1;
+    kopia->form->ny_Click();
+    kopia->form->lasprojektfil("c:\\kopia\\" + namn);
+    return kopia;
+}
+
 namespace {
 
 // One event, as the window's event gate runs it.

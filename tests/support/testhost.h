@@ -64,6 +64,11 @@ public:
     std::filesystem::path host(const std::string& oldPath) const { return files.host(oldPath); }
     void writeFile(const std::string& oldPath, const std::vector<std::string>& lines);
 
+    // The undo copies of the history folder: how many there are, and copy
+    // nr (0 the newest) read into a window of its own.
+    size_t undoCopies() const;
+    std::unique_ptr<TestHost> undoCopy(int nr = 0) const;
+
     // ---- The user's verbs. Each runs as one event of the window does: a
     // command that ends after its message ends the event quietly; the
     // program's end and a fault pass on to the test. A control the user

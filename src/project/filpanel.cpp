@@ -1,0 +1,290 @@
+// The file panel of "Spara som" and "Öppna": drive, folder and file lists,
+// the name box, the document header boxes and the buttons, and littera.txt,
+// the job number and project name of each project folder.
+#include "shell/form1.h"
+
+#include "help/installningar.h"
+
+using namespace vb;
+
+namespace {
+
+// The file list's pattern: project files of every material mode.
+constexpr const char* kMonster = "*.**b;test.2";
+
+std::string imapp(const std::string& mapp, const std::string& namn) {
+    return mapp + (Right(mapp, 1) == "\\" ? "" : "\\") + namn;
+}
+
+}  // namespace
+
+// The panel's controls that both modes hide together.
+std::vector<ui::Control*> Form1::filpanelen() {
+    return {&Drive1, &Dir1,   &File1, &Label22, &Text1, &Label4,   &Text4,   &Label6,
+            &Text5,  &Label7, &Text6, &Label8,  &Text2, &Command1, &Command4, &command13};
+}
+
+bool Form1::filpanelOppen() const { return Dir1.visible(); }
+
+// A name typed into the name box stays in the folder of the file list.
+bool Form1::godtfilnamn() {
+    const std::string namn = Text1.text();
+    if (InStr(namn, "\\") == 0 && InStr(namn, "/") == 0 && InStr(namn, ":") == 0 && InStr(namn, "..") == 0)
+        return true;
+    vagra("Filnamnet får inte innehålla \\, /, : eller ..", "A file name can't contain \\, /, : or ..");
+    return false;
+}
+
+// littera.txt of the folder: the job number into Littera, the project name
+// into Projekt. A missing or unreadable file leaves the boxes as they are.
+void Form1::lasLittera(const std::string& mapp) {
+    const std::string fil = imapp(mapp, "littera.txt");
+    if (finnsfil(fil) == 0) return;
+    step([&] {
+        InFile in(files(), fil);
+        step([&] { Text4.setText(in.lineInput()); });
+        step([&] { Text6.setText(in.lineInput()); });
+    });
+}
+
+void Form1::sparsom_Click() {
+    Grid1.setVisible(false);
+    Grid2.setVisible(false);
+    for (auto [l, nr] : {std::pair<ui::Label*, int>{&Label7, 237}, {&Label6, 207}, {&Label8, 229}, {&Label22, 236},
+                         {&Label4, 230}})
+        step([&] { l->setCaption(medd(nr)); });
+    Text6.setText(projnamn);
+    lasLittera(Dir1.path());
+    Text5.setText(dokumentnamn);
+    Text2.setText(konstruktor);
+    Text4.setText(littera);
+    File1.move(134, brevlayout != 0 ? 234.5 : 256.4, 91, 200);
+    File1.setPattern(kMonster);
+    File1.setPath(Dir1.path());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Label22, &Text1, &Label6,
+                                                             &Text5, &Label7, &Text6, &Label8, &Text2})
+        c->setVisible(true);
+    Label4.setVisible(brevlayout == 0);
+    Text4.setVisible(brevlayout == 0);
+    sparsomlage = -1;
+    Text1.setText(Left(kortnamn, 7) == "senaste" ? "" : kortnamn);
+    Text1.setFocus();
+    Command1.setVisible(true);
+    Command4.setCaption(medd(132));
+    Command4.setVisible(true);
+    Command4.setFocus();
+    command13.setCaption(engelska != 0 ? "Cancel" : "Avbryt");
+    command13.setVisible(utskrvantar != 0);
+}
+
+void Form1::öppna_Click() {
+    try {
+        oppnalage = -1;
+        ny_Click();
+        oppnalage = 0;
+        sparsomlage = 0;
+        Command4.setCaption(medd(132));
+        datmomin.setVisible(false);
+        for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
+        antbenl = 0;
+        antpl2 = 0;
+        Label1.setVisible(false);
+        Label2.setVisible(false);
+        Text3.move(0, 0, Text3.width(), Text3.height());
+        File1.move(134, 194.2, 91, 200);
+        File1.setPattern(kMonster);
+        File1.setPath(Dir1.path());
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Command1})
+            c->setVisible(true);
+        Command4.setVisible(false);
+    } catch (const Fault&) {
+        oppnalage = 0;
+        MsgBox("error in öppna");
+    }
+}
+
+// A folder chosen: the folder rules of genv.txt may lead into a project
+// sub-folder, made when missing; then the files and the folder's job number.
+void Form1::Dir1_Change() {
+    const std::string mapp = Dir1.path();
+    for (int i = 0; i < antgenv; ++i) {
+        const int n = Len(mapp);
+        if (Left(mapp, Len(genvtext(i, 0))) != genvtext(i, 0) || n < genvlangd(i, 0) || n > genvlangd(i, 1)) continue;
+        const std::string undermapp = mapp + genvtext(i, 1);
+        if (!files().dirExists(undermapp)) step([&] { files().mkDir(undermapp); });
+        if (files().dirExists(undermapp)) {
+            Dir1.setPath(undermapp);
+            return;
+        }
+    }
+    File1.setPattern(kMonster);
+    File1.setPath(mapp);
+    lasLittera(mapp);
+}
+
+void Form1::Dir1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) Dir1_Change();
+}
+
+// A drive chosen: the folder list moves to it unless it is there already.
+void Form1::Drive1_Change() {
+    try {
+        if (!sameText(Left(Dir1.path(), 2), Drive1.drive())) Dir1.setPath(Drive1.drive() + "\\");
+        File1.setPath(Dir1.path());
+    } catch (const Fault&) {
+        // A drive that cannot be read leaves the lists as they are.
+    }
+}
+
+void Form1::Drive1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) Drive1_Change();
+}
+
+// A file double-clicked: read at once in open mode; in save-as mode its
+// name goes into the name box.
+void Form1::File1_DblClick() {
+    const std::string namn = File1.fileName();
+    if (namn.empty()) return;
+    const std::string mapp = File1.path();
+    const std::string fil = (Len(mapp) == 3 ? Left(mapp, 2) : mapp) + "\\" + namn;
+    valdfil = fil;
+    if (sparsomlage != 0) {
+        Text1.setText(namn);
+    } else {
+        kortnamn = namn;
+        filnamn = fil;
+        fullnamn = fil;
+        lasfil = -1;
+        int tangent = 0;
+        Text3_KeyPress(tangent);
+    }
+    lasLittera(Dir1.path());
+}
+
+void Form1::File1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) File1_DblClick();
+}
+
+// The name box: Enter (or OK) names the project in the file list's folder
+// and saves it.
+void Form1::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13 && okfil == 0) return;
+    okfil = 0;
+    if (Trim(Text1.text()).empty()) {
+        MsgBox(medd(120));
+        return;
+    }
+    if (!godtfilnamn()) return;
+    const std::string ext = alumval != 0 ? ".vty" : ".vtb";
+    const std::string namn = Trim(Text1.text().substr(0, Text1.text().find('.')));
+    filnamn = imapp(File1.path(), namn + ext);
+    kortnamn = namn + ext;
+    utskrfilnamn = kortnamn;
+    visatnamn = namn;
+    setCaption(txtprojekt + visatnamn);
+    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    sparsomlage = -1;
+    spar_Click();
+}
+
+// OK: in save-as mode the job number and project name are remembered and
+// written to the folder's littera.txt with the save; in open mode the
+// chosen file is read.
+void Form1::Command1_Click() {
+    if (sparsomlage != 0) {
+        if (Trim(Text1.text()).empty()) {
+            MsgBox(medd(120));
+            sparsom_Click();
+            Text1.setText("");
+            return;
+        }
+        if (!godtfilnamn()) return;
+        okfil = -1;
+        projnamn = Text6.text();
+        Text6.setText(Trim(Text6.text()));
+        Text4.setText(Trim(Text4.text()));
+        if (!Text6.text().empty()) projnamn = Text6.text();
+        minnLittera();
+        const std::string mapp = Dir1.path();
+        const std::string rad1 = Text4.text(), rad2 = Text6.text();
+        int tangent = 0;
+        Text1_KeyPress(tangent);
+        step([&] { files().writeLines(imapp(mapp, "littera.txt"), {rad1, rad2}); });
+        step([&] { Dir1.setPath(mapp); });
+        // An overwrite that was refused leaves the panel open for another name.
+        if (sparsomlage != 0) return;
+    } else {
+        if (File1.fileName().empty()) {
+            MsgBox(medd(120));
+            return;
+        }
+        File1_DblClick();
+        for (ui::Control* c : filpanelen()) c->setVisible(false);
+    }
+    Command1.setVisible(false);
+    Command4.setVisible(false);
+    command13.setVisible(false);
+    if (utskrvantar != 0) preint_Click();
+}
+
+// The job numbers confirmed since the start: a known job number gives its
+// project name when Projekt is empty, and takes the typed one otherwise.
+void Form1::minnLittera() {
+    bool funnen = false;
+    if (!Text4.text().empty()) {
+        littera = Text4.text();
+        for (int j = 1; j <= antlittera; ++j) {
+            if (litteraminne(j, 1) != littera) continue;
+            if (!Text6.text().empty()) {
+                litteraminne(j, 0) = projnamn;
+            } else {
+                projnamn = litteraminne(j, 0);
+                Text6.setText(projnamn);
+            }
+            funnen = true;
+        }
+    }
+    if (funnen) return;
+    // The memory is full at 99 pairs: the oldest pair gives way.
+    if (antlittera == litteraminne.hi1) {
+        for (int j = 1; j < antlittera; ++j)
+            for (int c = 0; c <= 1; ++c) litteraminne(j, c) = litteraminne(j + 1, c);
+        antlittera -= 1;
+    }
+    antlittera += 1;
+    litteraminne(antlittera, 0) = projnamn;
+    litteraminne(antlittera, 1) = littera;
+}
+
+// "Spara inte" while the panel is open; with the panel closed the start
+// screen's "English".
+void Form1::Command4_Click() {
+    if (!filpanelOppen()) {
+        valjengelska(files(), sys.dialogs, engelska != 0);
+        return;
+    }
+    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    sparsomlage = 0;
+    if (utskrvantar != 0) preint_Click();
+}
+
+void Form1::command13_Click() {
+    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    sparsomlage = 0;
+    utskrvantar = 0;
+}
+
+// The document header boxes copy what is typed, except while the same boxes
+// serve the direct member check.
+void Form1::Text2_Change() {
+    if (direkt != -1) konstruktor = Text2.text();
+}
+void Form1::Text4_Change() {
+    if (direkt != -1) littera = Text4.text();
+}
+void Form1::Text5_Change() {
+    if (direkt != -1) dokumentnamn = Text5.text();
+}
+void Form1::Text6_Change() {
+    if (direkt != -1) projnamn = Text6.text();
+}

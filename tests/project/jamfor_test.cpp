@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "project/jamfor.h"
+#include "support/testhost.h"
+
+namespace {
+
+using Rader = std::vector<std::string>;
+
+const std::string kNy = "c:\\dudidor\\veltrum\\verifik\\";
+const std::string kGammal = "c:\\dudidor\\veltrum\\oldverifik\\";
+const std::string kRapport = "c:\\dudidor\\veltrum\\jämför.txt";
+
+// The heading: the title, then "fil", " verifik", " oldverifik ", "rad " at
+// columns 1, 15, 29 and 43.
+const Rader kRubrik = {"Resultat av jämförelse",
+                       "fil" + vb::Space(11) + " verifik" + vb::Space(6) + " oldverifik " + vb::Space(2) + "rad "};
+
+TEST(Comparison, ValuesOfCheckLines) {
+    struct Case {
+        const char* rad;
+        bool tal;
+        double v;
+    } cases[] = {
+        {"12.15", true, 12.15},
+        {" 12.3 kNm", true, 12.3},
+        {"-25+3", true, -25000},     // -25 * 10^3
+        {"-1.5+6", true, -1.5e6},
+        {"1.5E-3", true, 0.0015},
+        {"12,3", true, 12},          // the decimal separator is the point
+        {"kNm", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = 0;
+        EXPECT_EQ(kontrollvarde(c.rad, v), c.tal) << c.rad;
+        if (c.tal) {
+            EXPECT_DOUBLE_EQ(v, c.v) << c.rad;
+        }
+    }
+}
+
+// One pair of one-line files per case: reported or not.
+TEST(Comparison, TheOnePercentRule) {
+    struct Case {
+        const char *ny, *gammal;
+        bool rapporteras;
+    } cases[] = {
+        {"12.15", "12.0", true},         // 12.15 / 12 = 1.0125
+        {"12.1", "12.0", false},         // 12.1 / 12 = 1.0083
+        {"11.9", "12.0", false},         // 0.9917
+        {"11.8", "12.0", true},          // 0.9833
+        {"0.001", "0", true},            // old 0, new not
+        {"0", "0.001", true},            // ratio 0
+        {"5", "-5", true},               // ratio -1
+        {"-25+3", "-25+6", true},        // -25000 against -25000000
+        {"M= 12.3 kNm", "V= 12.3", false},  // the same number after the names
+        {"ok", "fel", true},             // no number: the texts differ
+        {"12.0", "", true},              // one side empty
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        h.writeFile(kNy + "a1ttest.txt", {c.ny});
+        h.writeFile(kGammal + "a1ttest.txt", {c.gammal});
+        EXPECT_EQ(jamforfiler(h.files), "Resultat klart") << c.ny;
+        const Rader r = h.files.readLines(kRapport);
+        ASSERT_EQ(r.size(), c.rapporteras ? 3u : 2u) << c.ny << " / " << c.gammal;
+        if (c.rapporteras) {
+            EXPECT_EQ(r[2].substr(0, 14), " 1 " + vb::Space(11)) << c.ny;
+        }
+    }
+}
+
+TEST(Comparison, EqualFoldersGiveTheHeadingAlone) {
+    TestHost h;
+    for (const char* m : {"verifik", "oldverifik"}) {
+        h.writeFile("c:\\dudidor\\veltrum\\" + std::string(m) + "\\a1ttest.txt", {"M= 12.3", "V= 4"});
+        h.writeFile("c:\\dudidor\\veltrum\\" + std::string(m) + "\\a2ttest.txt", {"x"});
+    }
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    EXPECT_EQ(h.files.readLines(kRapport), kRubrik);
+}
+
+TEST(Comparison, ALineIsReportedWithItsProjectAndLineNumber) {
+    TestHost h;
+    h.writeFile(kNy + "a1ttest.txt", {"1", "2"});
+    h.writeFile(kGammal + "a1ttest.txt", {"1", "2"});
+    h.writeFile(kNy + "a2ttest.txt", {"M= 10", "M= 20.5", "extra"});
+    h.writeFile(kGammal + "a2ttest.txt", {"M= 10", "M= 19.0"});
+    jamforfiler(h.files);
+    const Rader r = h.files.readLines(kRapport);
+    ASSERT_EQ(r.size(), 4u);
+    // Project 2, line 2: 20.5 / 19 = 1.079; line 3 only in the new file.
+    // Fields start at columns 1, 15, 29, 43; an empty field takes its zone.
+    EXPECT_EQ(r[2], " 2 " + vb::Space(11) + "20.5" + vb::Space(10) + "19.0" + vb::Space(10) + " 2 ");
+    EXPECT_EQ(r[3], " 2 " + vb::Space(11) + "extra" + vb::Space(9) + vb::Space(14) + " 3 ");
+}
+
+TEST(Comparison, AProjectWithOneFileIsReportedAndTheComparisonGoesOn) {
+    TestHost h;
+    h.writeFile(kNy + "a1ttest.txt", {"1"});
+    h.writeFile(kGammal + "a1ttest.txt", {"1"});
+    h.writeFile(kNy + "a2ttest.txt", {"1"});  // a new project: no old file
+    h.writeFile(kNy + "a3ttest.txt", {"5"});
+    h.writeFile(kGammal + "a3ttest.txt", {"-5"});
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    const Rader r = h.files.readLines(kRapport);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[2], " 2 " + vb::Space(11) + vb::Space(14) + "saknas" + vb::Space(8) + " 0 ");
+    EXPECT_EQ(r[3].substr(0, 2), " 3");
+}
+
+TEST(Comparison, NoFilesGiveTheHeadingAlone) {
+    TestHost h;
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    EXPECT_EQ(h.files.readLines(kRapport), kRubrik);
+}
+
+}  // namespace
