@@ -50,9 +50,6 @@ void Form1::Grid4_DblClick() {}
 void Form1::Grid4_KeyPress(int&) {}
 void Form1::Grid4_MouseDown(int, int, double, double) {}
 void Form1::Grid4_SelChange() {}
-void Form1::influpp_Click() {}
-void Form1::infmom_Click() {}
-void Form1::inftvär_Click() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}

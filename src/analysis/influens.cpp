@@ -1,0 +1,140 @@
+// Influence lines by the kinematic method: the beam, relieved of all loads,
+// gets a unit displacement that matches the quantity (a unit settlement of
+// the support, a unit angle change at the section, a unit jump of the
+// deflection at the section), and the deflection line of that one analysis
+// is the influence line. The answer is checked before the model changes: a
+// cancel or a support or position outside the beam leaves it as it was.
+#include "shell/form1.h"
+
+using namespace vb;
+
+// The common start: the direct loads go with an undo copy, the result
+// queries are hidden, loads no longer come from the grids.
+void Form1::inflstart(const char* kommando, bool nollstall) {
+    nplast = 0;
+    ntrap = 0;
+    npmom = 0;
+    nkrok = 0;
+    double noll = 0;
+    forbered(noll);
+    lastfaktor = 1;
+    resgiltig = 0;
+    sistakom = kommando;
+    if (nollstall) {
+        inflsattningar(0);
+        infltvar = 0;
+    }
+    avall_Click();
+    for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
+    inltal(5) = 0;
+    pkmod = 0;
+}
+
+// Every support from 1 to the end gets the settlement s.
+void Form1::inflsattningar(double s) {
+    for (int k = 1; k <= antfack; ++k) stodpost(2, k) = s;
+}
+
+// The right end becomes an interior support behind an unloaded span, so
+// that the line reaches past it.
+bool Form1::inflhogerande() {
+    if (hkonsl != 0) return true;
+    if (!doltspann(false, true)) return false;
+    for (int i = 1; i <= antdel; ++i) btgkrok(i) = 0;
+    inflsattningar(0);
+    return true;
+}
+
+void Form1::inflkor() {
+    inflmod = -1;
+    solvny = -1;
+    kör(0);
+    zoombak_Click();
+    resgiltig = -1;
+}
+
+// A position typed for a section: on the beam, beyond its first support.
+bool Form1::inflposition(double& x) {
+    if (fraga(95) == 20) return false;
+    koordtolk(0, x);
+    // A hinge or support code stands for the hinge or support.
+    if (x > 999 && x < 11110) kodpos(x, x);
+    if (x == 0) return true;
+    if (x > stodx(forstastod()) && x <= slutx && x < totlangd) return true;
+    vagra("Utanför balken", "Outside the beam");
+    return false;
+}
+
+void Form1::influpp_Click() {
+    try {
+        if (fraga(82) == 20) return;
+        const double k = inltal(0);
+        const int element = CInt(k) - vkons;
+        if (k >= 0 && (k != CInt(k) || element < forstastod() || element > sistastod())) {
+            ingetstod();
+            return;
+        }
+        inflstart("influpp", true);
+        inflmod = 0;
+        if (!inflhogerande()) return;
+        if (k < 0) {
+            inflsattningar(0);
+            return;
+        }
+        inflstod = CInt(k) - vkons;
+        stodpost(2, CInt(inflstod)) = 1;
+        if (inflstod == 0 && vkonsl == 0 && doltspann(true, false)) {
+            stodpost(2, 0) = 0;
+            stodpost(2, 1) = 1;
+            stodpost(2, 2) = 0;
+        }
+        if (inflstod == 0) inflstod = 1;
+        inflkor();
+    } catch (const Fault&) {
+        MsgBox("error in influpp", vbOKOnly);
+    }
+}
+
+void Form1::infmom_Click() {
+    try {
+        double x = 0;
+        if (!inflposition(x)) return;
+        inflstart("infmom", true);
+        datmomin.setVisible(true);
+        for (int i = 1; i <= antdel; ++i) btgkrok(i) = 0;
+        if (x == 0) {
+            inflmod = 0;
+            datmomin.setVisible(false);
+            datamoment.setVisible(true);
+            for (int i = 1; i <= antdel; ++i) tvkrok(i) = 0;
+            return;
+        }
+        btgkrok(CInt(x / steg)) = 1;
+        inflkor();
+    } catch (const Fault&) {
+        MsgBox("error in infmom", vbOKOnly);
+    }
+}
+
+void Form1::inftvär_Click() {
+    try {
+        double x = 0;
+        if (!inflposition(x)) return;
+        const bool hoger = infltvar == 0;
+        inflstart("inftvär", false);
+        if (hoger && !inflhogerande()) return;
+        infltvar = x;
+        if (x == 0) {
+            inflsattningar(0);
+            inflmod = 0;
+            datatvärk.setVisible(true);
+            return;
+        }
+        // Every support right of the section but the last moves with the
+        // right part of the beam.
+        for (int i = antfack - 1; i >= 0 && stodx(i) > x; --i) stodpost(2, i) = 1;
+        inflkor();
+    } catch (const Fault&) {
+        MsgBox("error in inftvär", vbOKOnly);
+    }
+}

@@ -1,0 +1,101 @@
+// Influence lines: the deflection line of the unloaded beam under a unit
+// settlement or angle change, against the influence lines of the beam
+// tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Influens : public ::testing::Test {
+protected:
+    void balk(const std::string& spann) {
+        f.lutcos = 1;
+        f.jalpkor = 3;  // the run hints are no longer shown
+        host.typeLine(spann);
+        host.dialogs.messages.clear();
+    }
+    void kommando(void (Form1::*handler)(), const std::string& svar) {
+        host.dialogs.inputs.push_back(svar);
+        (f.*handler)();
+    }
+    double w(double x) const { return f.nedb(static_cast<int>(std::lround(x / f.steg))); }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// One span of 8 m, moment at mid-span: the ordinate under the section is
+// a b / L = 4 * 4 / 8 = 2.0.
+TEST_F(Influens, MomentAtMidSpanOfASingleSpan) {
+    balk("8");
+    kommando(&Form1::infmom_Click, "4");
+    EXPECT_EQ(f.inflmod, -1);
+    EXPECT_EQ(f.sistakom, "infmom");
+    EXPECT_NEAR(std::abs(w(4)), 2.0, 0.01);
+    EXPECT_NEAR(std::abs(w(2)), 1.0, 0.01);
+}
+
+// Spans 8 + 8, moment at 4 m. A unit load at 4 m gives the support moment
+// -P a (L^2 - a^2) / (4 L^2) = -4 * 48 / 256 = -0.75, so M(4) = 2 - 0.75 / 2
+// = 1.625 = 13 L / 64; a load at 12 m gives the same support moment and
+// M(4) = -0.375 = -3 L / 64.
+TEST_F(Influens, MomentInTheFirstOfTwoSpans) {
+    balk("8 8");
+    kommando(&Form1::infmom_Click, "4");
+    EXPECT_NEAR(std::abs(w(4)), 1.625, 0.01);
+    EXPECT_NEAR(w(12) / w(4), -0.375 / 1.625, 0.005);
+}
+
+// Spans 8 + 8, reaction of the middle support: the ordinate at x in span 1
+// is x (3 L^2 - x^2) / (2 L^3) of the support's own, 4 * 176 / 1024 =
+// 0.6875 at 4 m. The right end becomes an interior support behind a
+// hidden span.
+TEST_F(Influens, ReactionOfTheMiddleSupport) {
+    balk("8 8");
+    kommando(&Form1::influpp_Click, "1");
+    EXPECT_EQ(f.inflmod, -1);
+    EXPECT_EQ(f.hkons, -1);
+    EXPECT_NEAR(w(4) / w(8), 0.6875, 0.005);
+    EXPECT_NEAR(w(12) / w(8), 0.6875, 0.005);
+    // Back to ordinary loads.
+    kommando(&Form1::influpp_Click, "-1");
+    EXPECT_EQ(f.inflmod, 0);
+}
+
+// One span of 8 m, shear at 4 m: -a / L = -0.5 left of the section and
+// b / L = 0.5 right of it, a unit jump.
+TEST_F(Influens, ShearJumpsByOneAtTheSection) {
+    balk("8");
+    kommando(&Form1::inftvär_Click, "4");
+    EXPECT_EQ(f.sistakom, "inftvär");
+    EXPECT_NEAR(std::abs(w(3.9) - w(4.1)), 1 - 0.2 / 8, 0.01);
+    EXPECT_NEAR(std::abs(w(2)), 0.25, 0.01);
+}
+
+// A cancel or an answer outside the beam leaves the model as it was; a bad
+// answer says why.
+TEST_F(Influens, CancelAndBadAnswersChangeNothing) {
+    balk("8 8");
+    const int fack = f.antfack;
+    f.infmom_Click();  // cancelled
+    f.influpp_Click();
+    f.inftvär_Click();
+    EXPECT_TRUE(host.dialogs.messages.empty());
+    EXPECT_EQ(f.antfack, fack);
+    EXPECT_EQ(f.inflmod, 0);
+    kommando(&Form1::influpp_Click, "7");
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(host.dialogs.messages[0].text, "Stöd nr finns ej");
+    kommando(&Form1::infmom_Click, "30");
+    kommando(&Form1::inftvär_Click, "30");
+    ASSERT_EQ(host.dialogs.messages.size(), 3u);
+    EXPECT_EQ(host.dialogs.messages[2].text, "Utanför balken");
+    EXPECT_EQ(f.antfack, fack);
+    EXPECT_EQ(f.inflmod, 0);
+}
+
+}  // namespace
