@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "steel/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -15,17 +16,8 @@ namespace {
 class Stalpelare : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
-        host.typeLine("6");
-        f.egent0.userClick();  // no self weight
-        ASSERT_EQ(f.egentyngd, 0);
-        f.Combo19.setText("S355J");
-        f.Combo18.setText("3");
-        f.Combo20.setText("nej");
-        f.Command9_Click();
-        host.dialogs.inputs.push_back("300");
-        f.ipe_Click();
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
+        stalbalk::ipeS355(host, "300");
         f.Check5.setValue(0);
         host.dialogs.messages.clear();
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "steel/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -15,16 +16,8 @@ namespace {
 class Kalkylator : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.lutcos = 1;
-        f.jalpkor = 3;
-        host.typeLine("6");
-        f.egent0.userClick();
-        f.Combo19.setText("S355J");
-        f.Combo18.setText("3");
-        f.Combo20.setText("nej");
-        f.Command9_Click();
-        host.dialogs.inputs.push_back("300");
-        f.ipe_Click();
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
+        stalbalk::ipeS355(host, "300");
         host.dialogs.messages.clear();
     }
     void skriv(ui::TextBox& t, const std::string& text) {

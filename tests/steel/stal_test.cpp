@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "steel/interaktion.h"
+#include "steel/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -25,11 +26,7 @@ namespace {
 class Stalbalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
-        host.typeLine("6");
-        f.egent0.userClick();  // no self weight
-        ASSERT_EQ(f.egentyngd, 0);
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
         host.dialogs.messages.clear();
     }
     // The steel dialog: grade, safety class 3, tight tolerances or not.
