@@ -226,7 +226,7 @@ void Form1::knäckl(double& lä1, double& lä2, double yled) {
     const double l1 = stodx(1), l2 = stodx(2) - stodx(1);
     lä1 = l1;
     lä2 = l2;
-    if (CInt(yled) != 0 && CInt(pelarval) == 0) {
+    if (CInt(yled) != 0 && CInt(btgbjalke2) == 0) {
         knei1 = styv2spann1;
         knei2 = static_cast<float>(styv2spann2);
     } else {

@@ -270,7 +270,7 @@ void Form1::lasterUppehall() {
 // Step 5.
 void Form1::uppfoljning() {
     if (stalval != 0) ståluta();
-    if (btgval != 0 && nkaktiv != 0 && pelarval == 0 && ejnkmax == 0) {
+    if (btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
         nkmax();
         fallmoment = -1;
         double full = 0;

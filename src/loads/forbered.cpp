@@ -65,14 +65,14 @@ void Form1::forbered(double utanlegend) {
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = standard;
     });
     dev(1).scale(0, 30, 640, 510);
-    btgmaterial = 0;
+    btgsekt = 0;
     stalval = 0;
     stalflagg = 0;
-    ejplatta = 0;
+    btgbjalke = 0;
     trpflagga = 0;
     travald = 0;
     trapk = 0;
-    tbtgval = 0;
+    tsnittval = 0;
     uppstyv.setVisible(true);
     plattelement();
 
@@ -85,7 +85,7 @@ void Form1::forbered(double utanlegend) {
     krokrader();
     massrad();
     egentyngdrader();
-    plmlång.setCaption(btgmaterial != 0 ? medd(341) : medd(340));
+    plmlång.setCaption(btgsekt != 0 ? medd(341) : medd(340));
     if (travald != 0 || stalval != 0) {
         plmbruk.setVisible(false);
         plmbruk.setChecked(false);
@@ -105,7 +105,7 @@ void Form1::forbered(double utanlegend) {
     if (euler.checked())
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = eipkt(i) * 100;
     toleransnot();
-    if (btgmaterial != 0) gransrakn = 0;
+    if (btgsekt != 0) gransrakn = 0;
 }
 
 void Form1::punktgranser() {

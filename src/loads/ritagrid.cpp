@@ -168,7 +168,7 @@ void Form1::punktmarkorer() {
 
 bool Form1::olycksfall() {
     bool olycka = false;
-    if (btgsektion != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
+    if (btgsekt != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
     if (stalval != 0) olycka = Combo18.text() == "O";
     if (travald != 0) olycka = Combo21.text() == "O";
     olyckslast = olycka ? -1 : 0;

@@ -55,11 +55,11 @@ void Form1::ny_Click() {
         euler.setChecked(false);
         rostfritt = 0;
         stalval = 0;
-        btgsektion = 0;
+        btgsekt = 0;
         profflagga = -1;
         hattsiffror = 0;
-        tbtgval = 0;
-        breddfraga = -1;
+        tsnittval = 0;
+        btgprof = -1;
         akflagga = 0;
         if (direkt == -1) direktav();
         run.setVisible(true);

@@ -37,8 +37,6 @@ struct ProjectState {
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
     double stalvarde = 0;  // steel value of the section evaluation for the member check
-    // Own concrete: design strengths, modulus, and the values at demoulding.
-    double btgfcd = 0, btgftd = 0, btgeck = 0, avfftd = 0, avfeck = 0;
     int traklar = 0;  // the timber panel has been applied
     // Concrete panel: copies of Combo10, Combo12 and Combo13, the number of
     // Combo11, the bar spacings of Combo16 and Combo25 (mm) and the edge

@@ -90,7 +90,7 @@ void Form1::preint_Click() {
 }
 
 bool Form1::avstandsvillkor() const {
-    return antfack < 10 && btgval != 0 && pelare == 0 && egensvang == 0;
+    return antfack < 10 && btgval != 0 && btgbjalke2 == 0 && egensvang == 0;
 }
 
 // The equilibrium warning at the top of the body and, in the alternative

@@ -8,7 +8,7 @@ using namespace vb;
 bool Form1::forkontroller() {
     if (!konstantstyvhet()) return vagrakorning(medd(312));
     if (euler.checked() && antfack > 1) return vagrakorning("max one field!");
-    if (euler.checked() && (btgsektion != 0 || travald != 0)) {
+    if (euler.checked() && (btgsekt != 0 || travald != 0)) {
         MsgBox("Euler II only for steel and EI!");
         euler.setChecked(false);
     }
@@ -24,7 +24,7 @@ bool Form1::forkontroller() {
     });
     step([&] {
         stodsattval = 0;
-        if (btgsektion != 0)
+        if (btgsekt != 0)
             for (int i = 1; i <= antfack - 1; ++i)
                 if (stodpost(2, i) != 0) stodsattval = -1;
     });
@@ -42,7 +42,7 @@ bool Form1::forkontroller() {
 }
 
 bool Form1::konstantstyvhet() {
-    if (nkaktiv == 0 || euler.checked() || (btgval != 0 && pelare == 0)) return true;
+    if (nkaktiv == 0 || euler.checked() || (btgval != 0 && btgbjalke2 == 0)) return true;
     const int m = CInt(antdel / 2.0);
     eispann1 = eipkt(m);
     styv2spann1 = styv2pkt(m);

@@ -139,7 +139,7 @@ void Form1::korstartsnitt() {
     if (hkonsl != 0 && hkons == 0) hkonsutan = -1;
     if (vkonsl != 0 && vkons == 0) vkonsutan = -1;
     if (gransrakn != -1) lastfaktor = 1;
-    if (pelare == 0)
+    if (btgbjalke2 == 0)
         for (int i = 0; i <= antdel; ++i) {
             halvh(i) = hojdpkt(i) / 2;
             mrdneg2(i) = 0;
@@ -201,7 +201,7 @@ void Form1::berakningspunkter() {
 }
 
 void Form1::spannegenvikt() {
-    if (spannarm == 0) return;
+    if (spannval == 0) return;
     btgflagga = -1;
     forbered(0);
     Command2_Click();

@@ -224,7 +224,7 @@ void Form1::nyforsta(double n, double nf) {
 
 // A concrete column's eccentricity grows by the additional eccentricity.
 double Form1::pelarexcentr(double e) const {
-    if (pelarval == 0) return e;
+    if (btgbjalke2 == 0) return e;
     return e < 0 ? e - ea : e + ea;
 }
 

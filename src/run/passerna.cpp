@@ -45,7 +45,7 @@ bool Form1::passerna() {
     lastfakt2 = std::pow(lutcos, 3);
     lutcos4 = lastfakt2 * lutcos;
     const double m1 = storstmoment();
-    if (btgsektion != 0) langtidspass(m1);
+    if (btgsekt != 0) langtidspass(m1);
     if (stodsattval != 0) forbered(-1);
     if (travald != 0) {
         traslut();
@@ -54,7 +54,7 @@ bool Form1::passerna() {
     if (btgval != 0) btgkuvert();
     ntrap = antpl2 = antbenl = ntrapp = ntrapls = 0;
     btgflagga = 0;
-    if (pelarval != 0) Combo32.setText("100%");
+    if (btgbjalke2 != 0) Combo32.setText("100%");
     ntrap = antpl2 = 0;
     if (antfack + vkons + hkons == 1 || flytl.checked() || !nedrör.checked())
         nedbenkel();
@@ -72,7 +72,7 @@ bool Form1::passerna() {
         vbruk(i) = moment(i);
         mslut(i) = static_cast<float>(moment(i));
     }
-    if (btgsektion != 0) pelarpass();
+    if (btgsekt != 0) pelarpass();
     solvny = -1;
     if (flytl.checked())
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mslut(i) = static_cast<float>(moment(i));
@@ -222,13 +222,13 @@ void Form1::btgkuvert() {
         momstod(1) = 0;
         if (hkons != 0) momstod(antfack - 1) = 0;
     }
-    if (spannarm != 0)
+    if (spannval != 0)
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
             mmax(i) = std::max(mmax(i), spannmpos(i));
             mmin(i) = std::min(mmin(i), spannmneg(i));
         }
     if (!sprickor.checked()) sprickpkt.clear();
-    if (pkmod != 0 && armgrid == 0 && pelarval == 0 && !armer.checked() && nkaktiv == 0) {
+    if (pkmod != 0 && armgrid == 0 && btgbjalke2 == 0 && !armer.checked() && nkaktiv == 0) {
         double mode = 0;
         btgdim(mode);
     }
@@ -307,7 +307,7 @@ void Form1::pelarpass() {
     normkr1 = pelvarde;
     normkr2 = pelvarde2;
     double fall = -1;
-    if (pelarval != 0) {
+    if (btgbjalke2 != 0) {
         nklång(fall);
     } else if (btgval != 0) {
         fall = 0;

@@ -91,7 +91,7 @@ void Form1::korstatus() {
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
     if (olyckslast != 0) gammaege = 1;
     egenfaktor = negegen != 0 ? -1 : 1;
-    if (spannarm != 0) {
+    if (spannval != 0) {
         btgflagga = 0;
         step([&] { Command2_Click(); });
     }
@@ -180,7 +180,7 @@ void Form1::kormenyer() {
     if (travald != 0 || stalval != 0) {
         plmlång.setCaption(medd(340));
         plmbruk.setVisible(false);
-    } else if (btgsektion != 0) {
+    } else if (btgsekt != 0) {
         plmlång.setCaption(medd(341));
     }
     armgrid = 0;

@@ -22,7 +22,7 @@ std::string siffror(double v) { return Trim(Str(v)); }
 
 void Form1::runslut() {
     lutslut();
-    if (btgsektion != 0) btgslut();
+    if (btgsekt != 0) btgslut();
     const bool lagra = travald != 0 || stalval != 0;
     plmlång.setCaption(lagra || profkod == 16 ? medd(340) : medd(341));
     if (lagra) plmbruk.setVisible(false);
@@ -32,7 +32,7 @@ void Form1::runslut() {
     if (nrader5 > 0) stodpunktmoment();
     if (euler.checked())
         for (int i = 0; i <= antdel; ++i) eipkt(i) /= 100;
-    if (btgsektion != 0 && pkmod == 0) zoombak_Click();
+    if (btgsekt != 0 && pkmod == 0) zoombak_Click();
     if (btgval != 0)
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mrdpkt(i) = sprickpkt(i);
     zoombak_Click();
@@ -53,7 +53,7 @@ void Form1::lutslut() {
 // typed reinforcement, the support values and, in direct-load mode, the
 // shear check and the section design.
 void Form1::btgslut() {
-    if (nkaktiv != 0 && pelarval == 0 && visad383 == 0 && expertlage == 0) {
+    if (nkaktiv != 0 && btgbjalke2 == 0 && visad383 == 0 && expertlage == 0) {
         MsgBox(medd(383));
         visad383 = -1;
     }

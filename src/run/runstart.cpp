@@ -135,7 +135,7 @@ bool Form1::startmodell() {
         return vagrakorning(
             "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
             "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande");
-    if (spannarm == 0) {
+    if (spannval == 0) {
         linvald = 0;
         rakntal = 0;
     }
@@ -156,7 +156,7 @@ bool Form1::startmodell() {
         vkonsbtg = 0;
         hkonsbtg = 0;
     });
-    if (spannarm != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
+    if (spannval != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
     startSlut(*this);
     return true;
 }
@@ -195,24 +195,24 @@ bool Form1::startalternativ() {
         Label2.setVisible(false);
         Text3.setFocus();
     });
-    if (travald != 0 || btgsektion != 0) rostfritt = 0;
+    if (travald != 0 || btgsekt != 0) rostfritt = 0;
     step([&] { korhjalp(); });
     if (travald != 0 && akande == 0 && pkmod == 0) return vagrakorning(medd(154));
     if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
     // Prestressing with a varying height cannot be calculated: the command
     // ends here and the program goes on.
-    if (spannarm != 0 && varhojd != 0 && ejmedd == 0) return avbrytkorning(medd(167));
+    if (spannval != 0 && varhojd != 0 && ejmedd == 0) return avbrytkorning(medd(167));
     step([&] { korstartvisning(); });
     step([&] { korstartvind(); });
     step([&] { korstartrorlig(); });
     step([&] { statiskbestamd(); });
-    if (btgsektion != 0) flytl.setChecked(false);
+    if (btgsekt != 0) flytl.setChecked(false);
     step([&] { korstartsnitt(); });
     step([&] { alternativkontroll(); });
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
-        if (flytl.checked() && (travald != 0 || btgsektion != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
+        if (flytl.checked() && (travald != 0 || btgsekt != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
             flytl.setChecked(false);
             ejflytl = -1;
             antled = CInt(ledtal);
@@ -244,7 +244,7 @@ bool Form1::startpunkter() {
 }
 
 void Form1::olycksfallsklass() {
-    if (btgsektion != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+    if (btgsekt != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
         olyckslast = -1;
     else if (stalval != 0 && Combo18.text() == "O")
         olyckslast = -1;
@@ -282,7 +282,7 @@ void Form1::trakontroll(int& fjadrande) {
 }
 
 void Form1::pelarkontroll() {
-    if (pelare == 0) return;
+    if (btgbjalke2 == 0) return;
     if (stodpost(1, 1) > 0) {
         stodpost(1, 1) = 0;
         MsgBox(medd(397));
@@ -294,7 +294,7 @@ void Form1::pelarkontroll() {
 }
 
 void Form1::hogbalk() {
-    if (btgsektion == 0) return;
+    if (btgsekt == 0) return;
     int kortkonsol = 0;
     // Span and cantilever lengths against the section height at a point.
     auto kort = [&](double langd, double x, double grans) {
@@ -336,7 +336,7 @@ void Form1::hogbalk() {
 void Form1::korhjalp() {
     if (jalpkor >= 3) return;
     const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
-    if (btgsektion != 0 && btgvarnad == 0 && !stodladd) {
+    if (btgsekt != 0 && btgvarnad == 0 && !stodladd) {
         btgvarnad = -1;
         MsgBox(medd(155));
     }
@@ -381,7 +381,7 @@ void Form1::alternativkontroll() {
         flytlav = 0;
         gransrakn = 0;
     }
-    if (btgsektion != 0 || ejskjuv != 0) {
+    if (btgsekt != 0 || ejskjuv != 0) {
         if (skjuv.checked()) {
             skjuv.setChecked(false);
             skjuvval = -1;

@@ -76,6 +76,7 @@ struct RunState {
     vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
     vb::BArray<std::string, 0, 62> armuk, armok;  // bar texts of the upper and lower edge per support
+    int ejminarm = 0;  // -1 while the run's last confirmation keeps the minimum reinforcement texts
 
     // Validation of the run start: notes shown once per program start ...
     int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;

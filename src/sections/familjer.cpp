@@ -189,7 +189,7 @@ void Form1::styvbort_Click() {
     antstyv = 0;
     undokopia();
     spannant = 0;
-    pelare = 0;
+    btgbjalke2 = 0;
     step([&] {
         const double standard = Div(1000, steg);
         for (int i = 0; i <= antdel; ++i) {
@@ -200,12 +200,12 @@ void Form1::styvbort_Click() {
     });
     for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(normpkt)::hi)); ++i) normpkt(i) = 0;
     for (int k = 0; k <= 9; ++k) spfack(k) = 0;
-    btgmaterial = 0;
+    btgsekt = 0;
     cellplast = 0;
     btgval = 0;
     btgres = 0;
     resgiltig = 0;
-    spannarm = 0;
+    spannval = 0;
     trapk = 0;
     visamrd = 0;
     antstyv = 0;

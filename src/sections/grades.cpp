@@ -65,7 +65,7 @@ void Form1::stålkval_Click() {
     Label32.setVisible(true);
     plmlång.setCaption(medd(340));
     normalkr.setVisible(true);
-    tbtgval = 0;
+    tsnittval = 0;
     rostfritt = 0;
     for (ui::MenuItem* m : {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
         m->setVisible(true);

@@ -70,11 +70,11 @@ void Form1::profval(std::string& nyckel) {
     // 2. The width of concrete and timber; the new row's first columns.
     Rad7 rad{};
     const bool arbtg = valdkod == 24;
-    if (breddfraga != 0 && nyckel == " h") {
+    if (btgprof != 0 && nyckel == " h") {
         if (!breddsvar(nyckel, rad)) return;
     } else if (nyckel == " h") {
-        const double bredd = snittbredd == 0 ? 1 : snittbredd;
-        snittbredd = bredd;
+        const double bredd = btgbredd == 0 ? 1 : btgbredd;
+        btgbredd = bredd;
         rad = {valdkod, arbtg ? 10000000.0 : bredd, bredd, 0, 0, 0, 0};
     } else {
         // The steel families: the numbers of the previous answer.
@@ -201,7 +201,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     inmat(inltext, antal, fraga, svar);
     if (antal == 20) return false;
     if (arbtg) {
-        if (inltal(0) == 1000 && pelare == 0) MsgBox(medd(359).empty() ? "Run as a slab when b=1000" : medd(359));
+        if (inltal(0) == 1000 && btgbjalke2 == 0) MsgBox(medd(359).empty() ? "Run as a slab when b=1000" : medd(359));
         if (inltal(0) < 100 || inltal(0) > 10000) MsgBox(medd(121));
         rundsnitt = 0;
     } else {
@@ -222,7 +222,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     }
     if (!arbtg) valdkod = 6;
     const double bredd = inltal(0) / 1000;
-    snittbredd = bredd;
+    btgbredd = bredd;
     rad = {valdkod, arbtg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
     return true;
 }
@@ -365,7 +365,7 @@ int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::arr
             r[4] = Int(v0) + v1 / 100000;
         } else {
             r[3] = v0;
-            r[4] = pelare != 0 ? -1 : v1;
+            r[4] = btgbjalke2 != 0 ? -1 : v1;
         }
         r[5] = x0;
         r[6] = x1;

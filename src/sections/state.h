@@ -111,14 +111,11 @@ struct SectionsState {
     // Section set-up.
     int autodim = 0;        // automatic choice of size asked for
     float nedbgrans = 0;    // smallest span/deflection ratio of that choice
-    int breddfraga = 0;     // the concrete or timber set-up asks for a width
-    double snittbredd = 0;  // width of the last concrete or timber section (m)
-    int pelare = 0;         // the concrete section is a column
     int rundsnitt = 0;      // the timber section is round
     std::string breddminne; // remembered answer of the timber width prompt
     std::string dimminne;   // last answer to the dimension prompt
     double sakklass = 0;    // safety class of the profiled sheet
-    int tbtgval = 0;        // the section is a concrete T-beam
+    int tsnittval = 0;        // the section is a concrete T-beam
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
     std::string kapminne;   // remembered answer of the capacities and flange-load prompts
@@ -183,7 +180,7 @@ struct SectionsState {
     int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
     int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
     int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
-    int btgsnitt = 0, btgmaterial = 0, stalval = 0, ejplatta = 0;
+    int btgsnitt = 0, stalval = 0;
     int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
     int trpflagga = 0;  // a profiled-sheet segment was evaluated
     int forsta = 0;

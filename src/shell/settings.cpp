@@ -52,7 +52,7 @@ void Form1::sparnamn() {
         std::vector<std::string> lines = {konstruktor, littera, dokumentnamn, projnamn, Str(sigmastart),
                                           CStr(mrdval), CStr(trapk), CStr(stalval)};
         for (int i = 0; i <= 5; ++i) lines.push_back(mall8(i));
-        for (double v : {double(rbrukval), lasglid, linmy, linkfakt, linarea, linrelax}) lines.push_back(CStr(v));
+        for (double v : {double(rbrukval), lasglid, friktkoef, vinkavv, linarea, linrelax}) lines.push_back(CStr(v));
         lines.push_back(Combo2.text());
         lines.push_back(lintyp);
         lines.push_back("Arial");
@@ -77,8 +77,8 @@ void Form1::lasnamn() {
     if (finnsfil(kNamn) == 0) {
         lintyp = "BSTD1860";
         lasglid = 5;
-        linmy = 0.05;
-        linkfakt = 0.001;
+        friktkoef = 0.05;
+        vinkavv = 0.001;
         linrelax = 0.04;
         return;
     }
@@ -98,9 +98,9 @@ void Form1::lasnamn() {
             return v == 0 ? deflt : v;
         };
         lasglid = orDefault(5);
-        linmy = orDefault(0.05);
-        if (linmy == 0.06) linmy = 0.05;
-        linkfakt = orDefault(0.001);
+        friktkoef = orDefault(0.05);
+        if (friktkoef == 0.06) friktkoef = 0.05;
+        vinkavv = orDefault(0.001);
         linarea = orDefault(1.5);
         linrelax = orDefault(0.04);
         if (const std::string& grade = in.next(); !grade.empty()) {
@@ -147,7 +147,7 @@ void Form1::lasjalp() {
     if (finnsfil(kJalp) == 0) return;
     step([&] {
         SettingsLines in(files(), kJalp);
-        for (int* counter : {&jalplinje, &jalppunkt, &jalpreserv, &jalpvind, &jalpkor, &jalpspann}) {
+        for (int* counter : {&jalplinje, &jalppunkt, &jalpreserv, &jalpvind, &jalpkor, &jalptack}) {
             const std::string& line = in.next();
             step([&] { *counter = int16(Val(line)); });
         }
@@ -157,7 +157,7 @@ void Form1::lasjalp() {
 void Form1::sparjalp() {
     step([&] {
         std::vector<std::string> lines;
-        for (int counter : {jalplinje, jalppunkt, jalpreserv, jalpvind, jalpkor, jalpspann})
+        for (int counter : {jalplinje, jalppunkt, jalpreserv, jalpvind, jalpkor, jalptack})
             lines.push_back(Str(counter));
         files().writeLines(kJalp, lines);
     });

@@ -22,7 +22,7 @@ struct ShellState {
     vb::BArray2<int, 0, 9, 0, 1> genvlangd;
     int antgenv = 0;
     // How often each automatic help has been shown (jalp.txt, in this order).
-    int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalpspann = 0;
+    int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalptack = 0;
 
     // Message table, keys 000..417 (medd(220) is the message "medd220").
     vb::BArray<std::string, 0, 417> medd;

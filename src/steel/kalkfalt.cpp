@@ -9,7 +9,7 @@ bool Form1::kalkyltangent(int& key) {
     if (direkt == -1 && (varsnitt != 0 || varstyv != 0)) MsgBox(medd(161));
     const bool enter = key == 13 && direkt == -1;
     if (key == 44) key = 46;
-    return enter && btgsektion == 0;
+    return enter && btgsekt == 0;
 }
 
 void Form1::Text2_KeyPress(int& key) {

@@ -65,7 +65,7 @@ void Form1::traä_Click() {
 void Form1::trasektion() {
     angerkopia("traä");
     valdkod = 7;
-    breddfraga = -1;
+    btgprof = -1;
     for (int j = 0; j <= antdel; ++j) sprickpkt(j) = 0;
     familjsteg(" h", false);
 }

@@ -234,7 +234,7 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     EXPECT_TRUE(modellenNollstalld());
 
     SetUp();
-    f.btgsektion = -1;
+    f.btgsekt = -1;
     f.euler.setChecked(true);
     EXPECT_EQ(korning(), std::vector<std::string>{"Euler II only for steel and EI!"});
     EXPECT_FALSE(f.euler.checked());

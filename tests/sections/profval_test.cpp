@@ -262,19 +262,19 @@ TEST_F(Profval, HatSectionFromTheDataFile) {
 }
 
 TEST_F(Profval, ConcreteBeamColumnAndSlab) {
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"300", "500"}, 24);
     EXPECT_EQ(rad(0), (Rad{24, 100000, 0.3, 0.5, 0.5, 0, 10}));
-    f.pelare = -1;
+    f.btgbjalke2 = -1;
     setup(" h", {"300", "500"}, 24);
     EXPECT_EQ(rad(0), (Rad{24, 100000, 0.3, 0.5, -1, 0, 10}));
-    f.pelare = 0;
-    f.breddfraga = 0;
-    f.snittbredd = 1;
+    f.btgbjalke2 = 0;
+    f.btgprof = 0;
+    f.btgbredd = 1;
     setup(" h", {"400 600 0 6"}, 24);
     EXPECT_EQ(rad(1), (Rad{24, 10000000, 1, 0.4, 0.6, 0, 6}));
     EXPECT_EQ(meddelanden(), 0u);
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"1000", "250"}, 24);
     EXPECT_EQ(host.dialogs.messages[0].text, f.medd(359));
     setup(" h", {"50", "250"}, 24);
@@ -283,7 +283,7 @@ TEST_F(Profval, ConcreteBeamColumnAndSlab) {
 
 // A negative width ended the program; it is refused now.
 TEST_F(Profval, NegativeWidthIsRefused) {
-    f.breddfraga = -1;
+    f.btgprof = -1;
     for (double kod : {24.0, 7.0}) {
         setup(" h", {"-300", "500"}, kod);
         EXPECT_EQ(f.antstyv, 0);
@@ -294,7 +294,7 @@ TEST_F(Profval, NegativeWidthIsRefused) {
 }
 
 TEST_F(Profval, TimberRectangleRoundAndGlulam) {
-    f.breddfraga = -1;
+    f.btgprof = -1;
     std::string nyckel = " h";
     setup(nyckel, {"90", "225"}, 7);
     EXPECT_EQ(rad(0), (Rad{6, 0.09, 0.09, 0.225, 0.225, 0, 10}));
@@ -368,7 +368,7 @@ TEST_F(Profval, FullSectionTableRefuses) {
 
 TEST_F(Profval, EmptyAnswersStoreNothing) {
     setup("hea", {""});
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {""}, 24);
     setup(" h", {"300", ""}, 24);
     EXPECT_EQ(f.antstyv, 0);

@@ -126,7 +126,7 @@ TEST_F(Tvarsnitt, PackedOwnValuesReadBackWhole) {
 
 TEST_F(Tvarsnitt, TimberRectangle90x225) {
     f.traemod = 11000;
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"90", "225"}, 7);
     forbered(f);
     const double e = 11000 * 1000.0, b = 0.09, h = 0.225;
@@ -144,7 +144,7 @@ TEST_F(Tvarsnitt, TimberRectangle90x225) {
 
 TEST_F(Tvarsnitt, RoundTimber) {
     f.traemod = 10000;
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"r", "200"}, 7);
     forbered(f);
     EXPECT_NEAR(ei(5), 3.14 * 1e7 * std::pow(0.2, 4) / 64, 1e-6);
@@ -156,7 +156,7 @@ TEST_F(Tvarsnitt, RoundTimber) {
 TEST_F(Tvarsnitt, ConcreteRectangle300x500) {
     f.Combo1.setText("C25/30");
     f.Combo14.setText("2");
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"300", "500"}, 24);
     forbered(f);
     const double e = 1000 * 31000.0 / 3;
@@ -164,25 +164,25 @@ TEST_F(Tvarsnitt, ConcreteRectangle300x500) {
     EXPECT_NEAR(f.viktpkt(500), 24 * 0.3 * 0.5 * 0.01, 1e-12);
     EXPECT_DOUBLE_EQ(f.hojdpkt(500), 0.5);
     EXPECT_EQ(rader(), (Rader{"Betong", " b=300", " h=500 "}));
-    EXPECT_EQ(f.btgmaterial, -1);
+    EXPECT_EQ(f.btgsekt, -1);
     EXPECT_EQ(f.btgval, -1);
     EXPECT_EQ(f.plmlång.caption(), f.medd(341));
 }
 
 TEST_F(Tvarsnitt, VaryingHeightAndColumn) {
     f.Combo1.setText("C30/37");
-    f.breddfraga = -1;
+    f.btgprof = -1;
     setup(" h", {"300", "400 600 0 10"}, 24);
     forbered(f);
     EXPECT_DOUBLE_EQ(f.hojdpkt(0), 0.4);
     EXPECT_NEAR(f.hojdpkt(500), 0.5, 1e-12);
     EXPECT_DOUBLE_EQ(f.hojdpkt(1000), 0.6);
     EXPECT_EQ(rader().back(), " till 600 ");
-    f.pelare = -1;
+    f.btgbjalke2 = -1;
     f.antstyv = 0;
     setup(" h", {"300", "400"}, 24);
     forbered(f);
-    EXPECT_EQ(f.pelare, -1);
+    EXPECT_EQ(f.btgbjalke2, -1);
     EXPECT_FALSE(f.Check2.visible());
     EXPECT_EQ(f.Label10.caption(), f.medd(264));
     // The first evaluation after the column was typed still says concrete.

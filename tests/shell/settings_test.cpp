@@ -40,8 +40,8 @@ TEST(Settings, FreshInstallation) {
     EXPECT_EQ(f.engelska, 0);
     EXPECT_EQ(f.lintyp, "BSTD1860");
     EXPECT_EQ(f.lasglid, 5);
-    EXPECT_EQ(f.linmy, 0.05);
-    EXPECT_EQ(f.linkfakt, 0.001);
+    EXPECT_EQ(f.friktkoef, 0.05);
+    EXPECT_EQ(f.vinkavv, 0.001);
     EXPECT_EQ(f.linrelax, 0.04);
     EXPECT_EQ(f.linarea, 0);
     EXPECT_EQ(f.skrivfont, "");
@@ -87,8 +87,8 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     for (int i = 0; i <= 5; ++i) f.mall8(i) = std::string(1, static_cast<char>('a' + i));
     f.rbrukval = -1;
     f.lasglid = 6;
-    f.linmy = 0.07;
-    f.linkfakt = 0.002;
+    f.friktkoef = 0.07;
+    f.vinkavv = 0.002;
     f.linarea = 1.4;
     f.linrelax = 0.03;
     f.Combo2.setText("B500B");
@@ -114,8 +114,8 @@ TEST(Settings, OptionsWrittenThenReadBack) {
     EXPECT_EQ(g.rbrukval, -1);
     EXPECT_EQ(g.rbruk.caption(), "Visa Th o Tv");
     EXPECT_EQ(g.lasglid, 6);
-    EXPECT_EQ(g.linmy, 0.07);
-    EXPECT_EQ(g.linkfakt, 0.002);
+    EXPECT_EQ(g.friktkoef, 0.07);
+    EXPECT_EQ(g.vinkavv, 0.002);
     EXPECT_EQ(g.linarea, 1.4);
     EXPECT_EQ(g.linrelax, 0.03);
     EXPECT_EQ(g.Combo2.text(), "B500B");
@@ -150,9 +150,9 @@ TEST(Settings, PrestressingLinesWithDefaults) {
         double Form1::*value;
         double expected;
     } cases[] = {
-        {17, "0.06", &Form1::linmy, 0.05}, {17, "0.07", &Form1::linmy, 0.07}, {17, "0", &Form1::linmy, 0.05},
-        {17, "", &Form1::linmy, 0.05},     {16, "0", &Form1::lasglid, 5},     {16, "8", &Form1::lasglid, 8},
-        {18, "x", &Form1::linkfakt, 0.001}, {19, "0", &Form1::linarea, 1.5}, {20, "0", &Form1::linrelax, 0.04},
+        {17, "0.06", &Form1::friktkoef, 0.05}, {17, "0.07", &Form1::friktkoef, 0.07}, {17, "0", &Form1::friktkoef, 0.05},
+        {17, "", &Form1::friktkoef, 0.05},     {16, "0", &Form1::lasglid, 5},     {16, "8", &Form1::lasglid, 8},
+        {18, "x", &Form1::vinkavv, 0.001}, {19, "0", &Form1::linarea, 1.5}, {20, "0", &Form1::linrelax, 0.04},
     };
     for (const Case& c : cases) {
         TestHost h(false);
@@ -226,8 +226,8 @@ TEST(Settings, ShortOptionsFile) {
         h.start();
         Form1& f = *h.form;
         EXPECT_EQ(f.lasglid, 7);
-        EXPECT_EQ(f.linmy, 7);
-        EXPECT_EQ(f.linkfakt, 7);
+        EXPECT_EQ(f.friktkoef, 7);
+        EXPECT_EQ(f.vinkavv, 7);
         EXPECT_EQ(f.linarea, 7);
         EXPECT_EQ(f.linrelax, 7);
         EXPECT_EQ(f.Combo2.text(), "7");
@@ -283,7 +283,7 @@ TEST(Settings, HelpCounters) {
         EXPECT_EQ(f.jalpreserv, 5);
         EXPECT_EQ(f.jalpvind, 6);
         EXPECT_EQ(f.jalpkor, 7);
-        EXPECT_EQ(f.jalpspann, 8);
+        EXPECT_EQ(f.jalptack, 8);
         f.jalpkor = 10;
         f.sparjalp();
         EXPECT_EQ(h.files.readLines(kJalp), (std::vector<std::string>{" 3", " 4", " 5", " 6", " 10", " 8"}));
@@ -294,7 +294,7 @@ TEST(Settings, HelpCounters) {
         h.start();
         EXPECT_EQ(h.form->jalplinje, 1);
         EXPECT_EQ(h.form->jalppunkt, 2);
-        EXPECT_EQ(h.form->jalpspann, 2);
+        EXPECT_EQ(h.form->jalptack, 2);
     }
 }
 

@@ -18,6 +18,9 @@ struct ConcreteDesignState {
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // Cracked state per point; the bar texts of the two layers per span.
     vb::BArray<double, 0, 1209> sprickpkt;
+    double sprickfl = 0;  // the crack state kept between runs is in use
+    // -1 when the design found a kept reinforcement below the required one.
+    double armkort = 0;
     vb::BArray<std::string, 0, 42> armtext1, armtext2;
     // The tendon by tendon point 1..4 antfack + 1: change of angle (rad),
     // force factors at jacking and after anchorage sliding (times spfaktor),

@@ -14,7 +14,7 @@ void Form1::rektangel(Snitt& s) {
     const int r = s.rad;
     if (profkod == 24) {
         valdkod = 24;
-        btgmaterial = -1;
+        btgsekt = -1;
         travald = 0;
         btgval = -1;
     } else {
@@ -31,7 +31,7 @@ void Form1::rektangel(Snitt& s) {
     s.b2 = c1 <= 10000 ? c1 : s.b;
     const double h1 = c3;
     const double h2 = c4 <= 0 ? h1 : c4;
-    if (!(s.b == 1 && s.b2 == 1)) ejplatta = -1;
+    if (!(s.b == 1 && s.b2 == 1)) btgbjalke = -1;
     // Round or not is told by this row's width alone.
     rundsnitt = 0;
 
@@ -41,11 +41,11 @@ void Form1::rektangel(Snitt& s) {
         trarad = -1;
     }
     if (profkod == 24 && btgrad == 0) {
-        restrad(pelare != 0 ? medd(297) : medd(298));
+        restrad(btgbjalke2 != 0 ? medd(297) : medd(298));
         btgrad = -1;
     }
     // Width and height lines.
-    if (s.b != 1 || s.b2 != s.b || pelare != 0) {
+    if (s.b != 1 || s.b2 != s.b || btgbjalke2 != 0) {
         if (s.b > 0) {
             restrad(" b=" + mm(1000 * s.b));
         } else if (s.b == 0) {
@@ -61,8 +61,8 @@ void Form1::rektangel(Snitt& s) {
     }
     if (s.b2 != s.b) restrad(medd(9) + " " + mm(1000 * s.b2));
     step([&] { restrad((rundsnitt != 0 ? " d=" : " h=") + mm(CInt(avrfaktor * 10 * h1)) + " "); });
-    pelare = c4 == -1 ? -1 : 0;
-    if (pelare != 0) pelarpanel();
+    btgbjalke2 = c4 == -1 ? -1 : 0;
+    if (btgbjalke2 != 0) pelarpanel();
     if (c4 != c3 && c4 > 0) step([&] { restrad(medd(7) + mm(CInt(avrfaktor * 10 * h2)) + " "); });
     s.namn = " h";
     if (btgkorttid != 0) {

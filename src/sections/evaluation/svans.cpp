@@ -92,7 +92,7 @@ void Form1::givenstyvhetpunkter(Snitt& s) {
 void Form1::solidstyvhet(Snitt& s) {
     double e = styvtab(s.rad, 1);
     double g = 0;
-    if (btgmaterial != 0) {
+    if (btgsekt != 0) {
         std::string grad = Combo1.text();
         int flagga = 1;
         btgklass(grad, btgfcc, btgfct, flagga);
@@ -186,20 +186,20 @@ void Form1::snittslut(Snitt& s) {
     }
     // 3. One material.
     if (stalval != 0) {
-        btgmaterial = 0;
+        btgsekt = 0;
         travald = 0;
-        pelare = 0;
-        tbtgval = 0;
+        btgbjalke2 = 0;
+        tsnittval = 0;
     }
-    if (btgmaterial != 0) {
+    if (btgsekt != 0) {
         stalval = 0;
         travald = 0;
     }
     if (travald != 0) {
-        btgmaterial = 0;
+        btgsekt = 0;
         stalval = 0;
-        pelare = 0;
-        tbtgval = 0;
+        btgbjalke2 = 0;
+        tsnittval = 0;
     }
     int forst = 0, sista = -1;
     step([&] {

@@ -64,7 +64,7 @@ void Form1::tvarsnitt(int& rad) {
     // 11. A beam that is not concrete has no prestressing.
     if (btgval == 0) {
         btgres = 0;
-        spannarm = 0;
+        spannval = 0;
         spannant = 0;
         spannkrok = 0;
         rakntal = 0;

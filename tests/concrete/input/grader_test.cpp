@@ -1,0 +1,194 @@
+// The grade lookups and the material refresh against the code's equations,
+// with the working written out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Grader : public ::testing::Test {
+protected:
+    TestHost host;
+    Form1& f = *host.form;
+
+    struct Betong {
+        double fcck = -1, fctk = -1;
+    };
+    Betong betong(std::string grad) {
+        Betong b;
+        int flagga = 1;
+        f.btgklass(grad, b.fcck, b.fctk, flagga);
+        return b;
+    }
+};
+
+TEST_F(Grader, ConcreteTableAndUnknownGrades) {
+    f.btgflagga = 0;
+    Betong b = betong("C45/55");
+    EXPECT_EQ(b.fcck, 43);
+    EXPECT_EQ(b.fctk, 2.55);
+    EXPECT_EQ(f.btge, 36000);
+    betong("K60");
+    EXPECT_EQ(f.btge, 36000);
+    betong("C30/37");
+    EXPECT_EQ(f.btge, 32500);
+    // Lower case, or a trailing blank, matches no row: the caller's values
+    // stay, and btgfctk takes the caller's fctk.
+    for (const char* grad : {"c30/37", "C30/37 ", "egen"}) {
+        SCOPED_TRACE(grad);
+        b = betong(grad);
+        EXPECT_EQ(b.fcck, -1);
+        EXPECT_EQ(b.fctk, -1);
+        EXPECT_EQ(f.btge, 32500);
+        EXPECT_FLOAT_EQ(f.btgfctk, -1);
+    }
+}
+
+// At the early age the strength class reached is e = class x percent / 100;
+// fctk by the band of e, E = 30000 + 300 (e - 30).
+TEST_F(Grader, EarlyAgeReduction) {
+    f.btgflagga = -1;
+    struct Fall {
+        const char* grad;
+        const char* procent;
+        double fctk, e;
+        bool meddelande;
+    } fall[] = {
+        {"C30/37", "50%", 0.75 + 0.0375 * (15 - 8), 25500, false},  // e = 15
+        {"C30/37", "100", 1.2 + 0.04 * (30 - 20), 30000, false},    // e = 30
+        {"K30", "20%", 1.6, 22800, true},                           // e = 6 < 8: fctk kept
+        {"C70/85", "90%", 3.05, 39900, false},                      // e = 63 >= 55
+        {"C50/60", "80", 1.8 + 0.033 * (40 - 35), 33000, false},    // e = 40
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.grad);
+        host.forget();
+        f.Combo32.setText(c.procent);
+        const Betong b = betong(c.grad);
+        EXPECT_NEAR(b.fctk, c.fctk, 1e-12);
+        EXPECT_NEAR(f.btge, c.e, 1e-9);
+        EXPECT_EQ(host.messageTexts().size(), c.meddelande ? 1u : 0u);
+        if (c.meddelande) {
+            EXPECT_EQ(host.messageTexts()[0], "Minst K8 krävs ");
+        }
+    }
+    // An own grade is never reduced.
+    f.btge = 12345;
+    const Betong b = betong("egen");
+    EXPECT_EQ(b.fctk, -1);
+    EXPECT_EQ(f.btge, 12345);
+}
+
+// mcoef = w (1 - w/2) with w = 0.8 / (1 + fyk / 735).
+TEST_F(Grader, ReinforcementGrades) {
+    struct Fall {
+        const char* grad;
+        double d, fyk, mcoef, sprkoef;
+        int egen, prefab;
+    } fall[] = {
+        {"Ks40", 16, 400, 0.38387, 0.8, 0, 0},  {"Ks40", 25, 390, -1, 0.8, 0, 0},
+        {"Ks40", 32, 370, -1, 0.8, 0, 0},       {"Ks60", 25, 590, -1, 0.8, 0, 0},
+        {"Ks60", 26, 570, -1, 0.8, 0, 0},       {"B500B", 16, 500, 0.36277, 0.8, 0, 0},
+        {"B500B", 16, 525, 0.35778, 0.8, 0, 1}, {"Nps700", 8, 700, 0.32581, 1.2, 0, 0},
+        {"Nps500", 8, 525, -1, 1.2, 0, 1},      {"460", 12, 460, -1, 0.8, -1, 0},
+        {"B500", 12, 0, 0.48, 0.8, -1, 0},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::string(c.grad) + " " + std::to_string(c.d));
+        f.Check3.setValue(c.prefab);
+        std::string grad = c.grad;
+        double d = c.d, fyk = -1, mcoef = -1;
+        f.armkval(grad, d, fyk, mcoef);
+        EXPECT_DOUBLE_EQ(fyk, c.fyk);
+        if (c.mcoef > 0) {
+            EXPECT_NEAR(mcoef, c.mcoef, 5e-6);
+        }
+        EXPECT_EQ(f.sprkoef, c.sprkoef);
+        EXPECT_EQ(f.sprkoef2, c.sprkoef);
+        EXPECT_EQ(f.armegen, c.egen);
+    }
+}
+
+// Slab, C30/37, B500B, least height 0.20 m, cover 20 mm, 10 mm bars:
+// d = 0.2 - 0.02 - 0.005 = 0.175; fyk' = 0.9 x 500 = 450;
+// As = 0.01 x 0.175 x (29 + 40) / (450 + 100) = 2.1955e-4 m2/m;
+// s = 10^2 x 3.14 / 4 / As / 1000 = 357.6, cut down to 350.
+TEST_F(Grader, SlabMinimumReinforcement) {
+    host.typeSpans({5});
+    for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.2;
+    f.btgbjalke = f.btgsnitt = f.btgbjalke2 = 0;
+    f.Combo1.setText("C30/37");
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo5.setText("10");
+    f.Combo6.setText("10");
+    f.Combo8.setText("20");
+    f.Combo9.setText("20");
+    double mode = 0;
+    f.btgmatdata(mode);
+    EXPECT_EQ(f.minccok, 350);
+    EXPECT_EQ(f.minccuk, 350);
+    EXPECT_DOUBLE_EQ(f.tackok, 0.02);
+    EXPECT_EQ(f.Combo25.text(), " 350");
+    EXPECT_EQ(f.Combo16.text(), " 350");
+
+    // A computed 470 mm (d larger) is cut to 400; on 0.18 m to 2h = 360.
+    // Mode 1 keeps the stored value but limits it.
+    f.minccok = 450;
+    mode = 1;
+    f.btgmatdata(mode);
+    EXPECT_EQ(f.minccok, 400);
+    for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.18;
+    f.btgmatdata(mode);
+    EXPECT_EQ(f.minccok, 360);
+
+    // The check: a wider spacing than the minimum gives the message once.
+    host.forget();
+    f.minccok = f.minccuk = 350;
+    for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.2;
+    f.Combo25.setText("300");
+    f.Combo16.setText("300");
+    mode = -1;
+    f.btgmatdata(mode);
+    EXPECT_TRUE(host.messageTexts().empty());
+    f.Combo25.setText("400");
+    f.Combo16.setText("400");
+    f.btgmatdata(mode);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Mindre än minimiarmering!"});
+}
+
+TEST_F(Grader, BeamAndColumnBoxes) {
+    host.typeSpans({5});
+    for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.5;
+    f.Combo1.setText("C30/37");
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo5.setText("16");
+    f.Combo6.setText("16");
+    f.btgbjalke = -1;
+    f.minantuk = 2;
+    f.minantok = 2;
+    double mode = -1;
+    for (const char* box : {"1", "2", "3"}) {
+        SCOPED_TRACE(box);
+        host.forget();
+        f.Combo16.setText(box);
+        f.Combo25.setText("2");
+        f.btgmatdata(mode);
+        EXPECT_EQ(host.messageTexts().size(), std::string(box) == "1" ? 1u : 0u);
+    }
+    // A column updates the covers and spacings but leaves the boxes.
+    f.btgbjalke2 = -1;
+    f.Combo9.setText("30");
+    f.Combo16.setText("1");
+    mode = 0;
+    host.forget();
+    f.btgmatdata(mode);
+    EXPECT_DOUBLE_EQ(f.tackuk, 0.03);
+    EXPECT_EQ(f.Combo16.text(), "1");
+    EXPECT_TRUE(host.messageTexts().empty());
+}
+
+}  // namespace
