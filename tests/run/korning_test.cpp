@@ -233,8 +233,11 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     EXPECT_EQ(korning(), std::vector<std::string>{"max one field!"});
     EXPECT_TRUE(modellenNollstalld());
 
+    // A concrete beam 300 x 500: the section evaluation marks it concrete.
     SetUp();
-    f.btgsekt = -1;
+    const double rad[] = {24, 100000, 0.3, 0.5, 0.5, 0, 10};
+    for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
+    f.antstyv = 1;
     f.euler.setChecked(true);
     EXPECT_EQ(korning(), std::vector<std::string>{"Euler II only for steel and EI!"});
     EXPECT_FALSE(f.euler.checked());
