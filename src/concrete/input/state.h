@@ -1,7 +1,7 @@
 // Variables of the main window owned by the concrete input: the concrete
 // panel, its kept values, the section flags of the concrete section menus,
 // the grade lookups and the prestressing settings.
-// Writes the state of: none
+// Writes the state of: analysis, concrete/design, loads, model, results, shell
 #pragma once
 
 #include <string>
@@ -28,22 +28,41 @@ struct ConcreteInputState {
     double btgflagga = 0;
     int btgkorttid = 0;   // short-term stiffness of the section
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
-    // Prestressing: -1 when chosen in the panel; the tensioning stage is
-    // shown (the third state of the switch); the switch is being set by the
-    // panel's own OK; strand numbers of the tendon grid edited by hand.
-    int spannval = 0;
-    int uppspskede = 0;
-    int chk2sparr = 0;
-    int linantandr = 0;
+    int spannval = 0;  // -1 when prestressing is chosen in the panel
     // Tendon coordinate per station (m below the upper edge).
     vb::BArray<double, -1, 244> linkoord;
     // Tendon station j: its x (m, beam coordinates) and, at j + 1, the number
     // of tendons typed for it.
     vb::BArray<double, -1, 244> linpos;
-    // The third value of each tendon station, kept with the project (index
-    // station + 1).
-    vb::BArray<double, 0, 245> linvarde;
-    vb::BArray<double, 0, 120> lintal;
+    // Strands (beam) or strand spacing in mm (slab) per station, by the
+    // tendon grid's column (station + 1); -1 in linantandr when the user
+    // typed them in the grid.
+    vb::BArray<double, 0, 245> lintal;
+    int linantandr = 0;
+
+    // Tendon forces per tendon point (kN): the left and the right pass, and
+    // the trial curve of the draw-in search; per strand after friction,
+    // before and after draw-in, for the input picture.
+    vb::BArray<double, 0, 240> linkraft, linkraftr, glidkraft;
+    vb::BArray<double, 0, 240> kraftfore, kraftefter;
+    // The tendon seen from the right end (right pass).
+    vb::BArray<double, 0, 200> linposh, linkoordh;
+    double uppspkraft = 0;   // tensioning force per strand in use (kN)
+    double linsumma = 0;     // tendon length along its profile (m)
+    int linantal = 0;        // elongation of one strand at tensioning (mm)
+    double vaggforlust = 0;  // share of the force that goes into walls
+    double andkraft = 0;     // smaller per-strand force of the two end points
+    double maxlinkraft = 0;  // allowed force per strand after draw-in (kN)
+    int uppspskede = 0;      // the panel shows the tensioning stage
+    int spvarde1 = 0, spvarde2 = 0, spvarde3 = 0, spvarde4 = 0;  // the strand row, as stored
+    double chk2sparr = 0;    // the confirmation ticks the prestressing box itself
+    double fraga50 = 0;      // the question on more than 50 bars or strands was asked
+
+    // Given reinforcement: -1 after the reinforcement grid was confirmed, so
+    // that the next calculation keeps its areas; cleared at the run's end.
+    int givenarm = 0;
+    int grid3rens = 0;                // the reinforcement grid appends typed characters
+    std::string klipp3, klipp4;       // single-cell clipboards of the two grids
 
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
     // layers; a spacing of 1000 or more is no bars.
@@ -65,16 +84,13 @@ struct ConcreteInputState {
     double minantok = 0, minantuk = 0, minccok = 0, minccuk = 0;
     double bygelcc = 0, plattcc = 0;
     // Texts of the fourth row kept while prestressing is off (slab base
-    // reinforcement), and its numbers kept while it is on (force per strand,
-    // loss to walls, number or spacing of strands, strand cover).
+    // reinforcement).
     std::string bastext1, bastext2, bastext3, bastext4;
-    int spvarde1 = 0, spvarde2 = 0, spvarde3 = 0, spvarde4 = 0;
     double krympsida = 0;  // edge of the largest shrinkage: 1 top, -1 bottom, 0 none
     double tackber = 0;    // working value of the cover and tie-spacing suggestions (mm)
     double tackok = 0, tackuk = 0;  // covers of the top and bottom reinforcement (m)
     // Minimum reinforcement texts: top per support, bottom per span.
     vb::BArray<std::string, 0, 62> minarmok, minarmuk;
-    int fraga50 = 0;  // -1 once one of the questions on over 50 bars or strands was asked
 
     // Own concrete: design strengths, modulus, and the values at form
     // stripping (MPa).
