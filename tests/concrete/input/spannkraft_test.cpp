@@ -71,17 +71,19 @@ TEST_F(Spannkraft, DrawInAndLossesOfAStraightTendon) {
 // / 18.375 = 16 kN, the largest force 400 kN passes 390.6 kN: r = 390.6 /
 // 400 = 0.9765, the tensioning force rnd(208 x 0.9765) = rnd(203.11) = 203
 // kN, every force 390.6 kN. At the early stage only 0.996 and the elastic
-// shortening remain: 390.6 x 0.996 - 2 x 390.6 x 29.4 / 4875 = 384.326 kN,
-// 192.163 kN per strand.
+// shortening remain, with the modulus of C30/37 at full strength when the
+// strands are tensioned, 30000 + 300 (30 - 30) = 30000 MPa: 390.6 x 0.996 -
+// 2 x 390.6 x 29.4 / (0.15 x 30000) = 383.934 kN, 191.967 kN per strand.
 TEST_F(Spannkraft, TheStrandLimitScalesEveryForce) {
     ettFack(20, "3", "1.625");
     spannarmering(f, {});
+    f.Combo32.setText("100%");
     f.btgflagga = -1;
     ASSERT_TRUE(spannsteg(f));
     EXPECT_EQ(f.uppspkraft, 203);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_NEAR(f.kraftefter(i), 200, 1e-9) << i;
-        EXPECT_NEAR(f.linkraft(i), 192.163, 1e-3) << i;
+        EXPECT_NEAR(f.linkraft(i), 191.967, 1e-3) << i;
     }
 }
 
@@ -101,11 +103,13 @@ TEST_F(Spannkraft, FrictionAlongTheProfile) {
 // Anchored at the right end the draw-in spreads over slutx - x(1) = 8 - 2
 // = 6 m: per strand 208 - 5 x 19.6 x 1.5 / 6 = 183.5 kN at every point
 // (anchored at the left 187 kN), then the early stage's losses: 0.996 and
-// the shortening of 2 strands, 2 x 19.6 x 1.5 / (0.15 x 32500) per kN. Both
-// ends active: the mean of the two passes at every point.
+// the shortening of 2 strands, 2 x 19.6 x 1.5 / (0.15 x 30000) per kN (the
+// modulus of C30/37 at full strength at tensioning). Both ends active: the
+// mean of the two passes at every point.
 TEST_F(Spannkraft, RightAndAlternatingAnchorage) {
     ettFack(8);
     spannarmering(f, {.sida = 176});
+    f.Combo32.setText("100%");
     f.btgflagga = -1;
     ASSERT_TRUE(spannsteg(f));
     std::vector<double> vanster, hoger;
@@ -113,7 +117,7 @@ TEST_F(Spannkraft, RightAndAlternatingAnchorage) {
     spannarmering(f, {.sida = 178});
     ASSERT_TRUE(spannsteg(f));
     for (int i = 1; i <= 5; ++i) hoger.push_back(f.linkraft(i));
-    const double kvar = 0.996 - 2 * 29.4 / 4875;
+    const double kvar = 0.996 - 2 * 29.4 / 4500;
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(hoger[i], 183.5 * kvar, 1e-9) << i;
         EXPECT_NEAR(vanster[i], 187 * kvar, 1e-9) << i;
