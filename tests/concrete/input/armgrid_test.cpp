@@ -31,18 +31,20 @@ constexpr double kF16 = 3.141 * 0.016 * 0.016 / 4;  // one bar of 16 mm, m2
 
 TEST_F(Armgrid, TwoSpansLaidOutByColumn) {
     f.armok(1) = "3f16";
-    f.armuk(0) = "1f10";
     f.armuk(1) = " 2f12";
     f.armuk(2) = "2f20";
     host.choose(f.armök);
-    ASSERT_EQ(f.Grid3.cols(), 5);
-    EXPECT_EQ(f.Grid3.cell(0, 0), "0");
-    EXPECT_EQ(f.Grid3.cell(0, 2), "1");
-    EXPECT_EQ(f.Grid3.cell(0, 4), "2");
-    EXPECT_EQ(f.Grid3.cell(1, 2), "3f16");
-    EXPECT_EQ(f.Grid3.cell(2, 1), "2f12");
-    EXPECT_EQ(f.Grid3.cell(2, 3), "2f20");
-    EXPECT_EQ(f.Grid3.cell(2, 0), "1f10");  // section 0's bottom text, shown in column 0
+    // Column 0 names the rows; supports 0, 1, 2 in columns 1, 3, 5 with
+    // the spans between them.
+    ASSERT_EQ(f.Grid3.cols(), 6);
+    EXPECT_EQ(f.Grid3.cell(1, 0), "Arm ök");
+    EXPECT_EQ(f.Grid3.cell(2, 0), "Arm uk");
+    EXPECT_EQ(f.Grid3.cell(0, 1), "0");
+    EXPECT_EQ(f.Grid3.cell(0, 3), "1");
+    EXPECT_EQ(f.Grid3.cell(0, 5), "2");
+    EXPECT_EQ(f.Grid3.cell(1, 3), "3f16");
+    EXPECT_EQ(f.Grid3.cell(2, 2), "2f12");
+    EXPECT_EQ(f.Grid3.cell(2, 4), "2f20");
     EXPECT_TRUE(f.Grid3.visible());
     EXPECT_TRUE(f.Command5.visible());
     EXPECT_FALSE(f.run.visible());
@@ -53,12 +55,12 @@ TEST_F(Armgrid, TwoSpansLaidOutByColumn) {
 TEST_F(Armgrid, TypingPutsTheBarCountInFrontUntilARightClick) {
     f.armok(1) = "3f16";
     host.choose(f.armök);
-    host.typeCell(f.Grid3, 1, 2, "4");
-    EXPECT_EQ(f.Grid3.cell(1, 2), "43f16");
+    host.typeCell(f.Grid3, 1, 3, "4");
+    EXPECT_EQ(f.Grid3.cell(1, 3), "43f16");
     host.pressKey(f.Grid3, 8);
-    EXPECT_EQ(f.Grid3.cell(1, 2), "3f16");
-    skriv(1, 2, "5f1,6");
-    EXPECT_EQ(f.Grid3.cell(1, 2), "5f1.6");
+    EXPECT_EQ(f.Grid3.cell(1, 3), "3f16");
+    skriv(1, 3, "5f1,6");
+    EXPECT_EQ(f.Grid3.cell(1, 3), "5f1.6");
     EXPECT_EQ(f.grid3rens, -1);
 }
 
@@ -70,9 +72,9 @@ TEST_F(Armgrid, OkReadsTheTextsAsGivenReinforcement) {
     f.Combo16.setText("2");
     f.areauk0(1) = 3 * kF16 / 0.995;  // the last design's bottom area
     host.choose(f.armök);
-    skriv(1, 0, "1f16");
-    skriv(1, 2, "4f16");
-    skriv(2, 1, "3f16");
+    skriv(1, 1, "1f16");
+    skriv(1, 3, "4f16");
+    skriv(2, 2, "3f16");
     host.click(f.Command5);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{});
     EXPECT_NEAR(f.armareaok(1), 8.04096e-4, 1e-12);
@@ -93,9 +95,9 @@ TEST_F(Armgrid, RefusedTextsKeepTheGridOpen) {
         double designad;  // the last design's bottom area of section 1
         std::string meddelande;
     } fall[] = {
-        {2, 1, "3f16", 3 * kF16 / 0.98, "Underkantsarmeringen i fack 1 (603 mm2) är mindre än den beräknade 615 mm2."},
-        {1, 2, "abc", 0, "Armeringen \"abc\" över stöd 1 är inte skriven som antal f diameter, t ex 3f16."},
-        {2, 3, "f16", 0, "Armeringen \"f16\" i fack 2 är inte skriven som antal f diameter, t ex 3f16."},
+        {2, 2, "3f16", 3 * kF16 / 0.98, "Underkantsarmeringen i fack 1 (603 mm2) är mindre än den beräknade 615 mm2."},
+        {1, 3, "abc", 0, "Armeringen \"abc\" över stöd 1 är inte skriven som antal f diameter, t ex 3f16."},
+        {2, 4, "f16", 0, "Armeringen \"f16\" i fack 2 är inte skriven som antal f diameter, t ex 3f16."},
     };
     for (const Case& c : fall) {
         f.armok(1) = "2f12";
@@ -121,14 +123,14 @@ TEST_F(Armgrid, SlabTextsAreDiameterAndSpacing) {
     betongbalk(platta, {5, 5}, 1000, 200);
     g.armök.setVisible(true);
     platta.choose(g.armök);
-    platta.typeCell(g.Grid3, 1, 2, "10c150");
-    platta.typeCell(g.Grid3, 2, 1, "12c150");
-    platta.typeCell(g.Grid3, 2, 3, "12c0");
+    platta.typeCell(g.Grid3, 1, 3, "10c150");
+    platta.typeCell(g.Grid3, 2, 2, "12c150");
+    platta.typeCell(g.Grid3, 2, 4, "12c0");
     platta.click(g.Command5);
     EXPECT_EQ(platta.messageTexts(),
               std::vector<std::string>{
                   "Armeringen \"12c0\" i fack 2 är inte skriven som diameter c avstånd, t ex 10c150."});
-    platta.pressCell(g.Grid3, 2, 3);
+    platta.pressCell(g.Grid3, 2, 4);
     platta.click(g.Command5);
     EXPECT_NEAR(g.armareaok(1), 5.235e-4, 1e-12);
     EXPECT_NEAR(g.armareauk(1), 7.5384e-4, 1e-12);
@@ -139,12 +141,12 @@ TEST_F(Armgrid, BlockPasteSharesTheLoadGridsClipboard) {
     f.armok(1) = "3f16";
     f.armuk(1) = "2f12";
     host.choose(f.armök);
-    f.Grid3.userSelect(1, 1, 1, 2);
+    f.Grid3.userSelect(1, 2, 1, 3);
     f.Grid3.setRow(2);
-    f.Grid3.setCol(2);
-    host.form->Grid3_DblClick();
+    f.Grid3.setCol(3);
+    f.Grid3.userDblClickCell(2, 3);
     EXPECT_EQ(f.Grid3.rows(), 4);
-    EXPECT_EQ(f.Grid3.cell(2, 3), "3f16");
+    EXPECT_EQ(f.Grid3.cell(2, 4), "3f16");
 }
 
 }  // namespace
