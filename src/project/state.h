@@ -36,7 +36,7 @@ struct ProjectState {
     // Kept with the project for the panels and commands that set them.
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
-    double stalvarde = 0;  // steel value of the section evaluation for the member check
+    double stalvarde = 0;  // steel panel's stored value; in a run, -1 once the timber column's slenderness was told
     int traklar = 0;  // the timber panel has been applied
     // Concrete panel: copies of Combo10, Combo12 and Combo13, the number of
     // Combo11, the bar spacings of Combo16 and Combo25 (mm) and the edge
