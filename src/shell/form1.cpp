@@ -161,42 +161,8 @@ void Form1::design() {
 
     // Concrete: five rows of captioned boxes (general values, top and
     // bottom reinforcement, base reinforcement or strands, stirrups and
-    // shrinkage), the check boxes and buttons in a column on the right.
-    const auto pair = [](ui::Control& label, ui::Control& box, int column, double top) {
-        const double left = 6 + 108 * column;
-        label.move(left, top + 3, 48, 12);
-        box.move(left + 50, top, 54, 16);
-    };
-    Combo7.move(6, 8, 48, 16);
-    Combo1.move(56, 8, 54, 16);
-    pair(Label12, Combo4, 1, 8);
-    pair(Label26, Combo17, 2, 8);
-    pair(Label24, Combo15, 3, 8);
-    pair(Label23, Combo14, 4, 8);
-    pair(Label10, Combo2, 0, 28);
-    pair(Label13, Combo5, 1, 28);
-    pair(Label16, Combo8, 2, 28);
-    pair(Label42, Combo25, 3, 28);
-    Combo35.move(438, 28, 104, 16);
-    pair(Label11, Combo3, 0, 48);
-    pair(Label14, Combo6, 1, 48);
-    pair(Label17, Combo9, 2, 48);
-    pair(Label25, Combo16, 3, 48);
-    pair(Label50, Combo32, 4, 48);
-    pair(Label18, Combo10, 0, 68);
-    pair(Label20, Combo11, 1, 68);
-    pair(Label21, Combo13, 2, 68);
-    pair(Label19, Combo12, 3, 68);
-    pair(Label43, Combo26, 0, 88);
-    pair(Label44, Combo27, 1, 88);
-    pair(Label45, Combo28, 2, 88);
-    pair(Label48, Combo30, 3, 88);
-    pair(Label49, Combo31, 4, 88);
-    Command2.move(548, 7, 78, 18);
-    Check1.move(548, 28, 80, 16);
-    Check3.move(548, 48, 80, 16);
-    Check2.move(548, 68, 80, 16);
-    Command8.move(548, 87, 78, 18);
+    // shrinkage), the check boxes and buttons on the right.
+    panelLayout();
 
     // Steel: captions and boxes on the left, options on the right.
     Label32.move(6, 11, 80, 12);

@@ -5,7 +5,6 @@ void Form1::arkiv_Click() {}
 void Form1::armer_Click() {}
 void Form1::btgbreddvar_Click() {}
 void Form1::btgE_Click() {}
-void Form1::btgmater_Click() {}
 void Form1::btgpel_Click() {}
 void Form1::btgplatta_Click() {}
 void Form1::Check2_Click() {}

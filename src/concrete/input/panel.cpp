@@ -1,0 +1,268 @@
+// The concrete panel: its layout in the frame, and its opening, which adapts
+// it to a beam-type section, a column, a slab or prestressing.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The frame's size in twips; its controls are laid out in twips and scaled
+// into the frame's size in window units.
+constexpr double kFrameTwipsWidth = 11160, kFrameTwipsHeight = 2100;
+// Row tops of the five rows.
+constexpr double kRad[] = {225, 600, 975, 1350, 1725};
+// Height of a box and of a label of one line, or of two lines.
+constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 380;
+
+}  // namespace
+
+void Form1::placeInPanel(ui::Control& c, double left, double top, double width, double height) {
+    const double sx = Frame2.width() / kFrameTwipsWidth, sy = Frame2.height() / kFrameTwipsHeight;
+    if (width < 0) width = c.width() / sx;
+    if (height < 0) height = c.height() / sy;
+    c.move(left * sx, top * sy, width * sx, height * sy);
+}
+
+void Form1::panelLayout() {
+    struct Plats {
+        ui::Control& c;
+        double left;
+        int rad;
+        double width;
+        double dy = 0, height = 0;
+    };
+    const Plats platser[] = {
+        // Row 1: class, grade, safety class, zeta factors, creep, load on top.
+        {Combo7, 75, 0, 900},     {Combo1, 1050, 0, 950},    {Label12, 2100, 0, 800, 30},
+        {Combo4, 2900, 0, 650},   {Label26, 3650, 0, 800, 30}, {Combo17, 4450, 0, 550},
+        {Label24, 5100, 0, 800, 30}, {Combo15, 5900, 0, 550}, {Label23, 6550, 0, 700, 30},
+        {Combo14, 7250, 0, 550},  {Check1, 7850, 0, 1050},   {Command2, 8950, 0, 1000, -20, 340},
+        // Row 2: top reinforcement, the anchorage side, prefab control.
+        {Label10, 75, 1, 1500, 30}, {Combo2, 1600, 1, 850},  {Label13, 2550, 1, 750, 30},
+        {Combo5, 3300, 1, 600},   {Label16, 4000, 1, 800, 30}, {Combo8, 4800, 1, 600},
+        {Label42, 5900, 1, 850, 30}, {Combo25, 6750, 1, 650}, {Combo35, 7680, 1, 1900},
+        {Check3, 9700, 1, 1400},
+        // Row 3: bottom reinforcement and the demoulding strength.
+        {Label11, 75, 2, 1500, 30}, {Combo3, 1600, 2, 850},  {Label14, 2550, 2, 750, 30},
+        {Combo6, 3300, 2, 600},   {Label17, 4000, 2, 800, 30}, {Combo9, 4800, 2, 600},
+        {Label25, 5900, 2, 850, 30}, {Combo16, 6750, 2, 650}, {Label50, 7680, 2, 840, 15},
+        {Combo32, 8520, 2, 800, -15},
+        // Row 4: slab base reinforcement or the strands.
+        {Label18, 75, 3, 1500, 30}, {Combo10, 1600, 3, 850}, {Label20, 2550, 3, 1400, 45},
+        {Combo11, 4000, 3, 550},  {Label21, 4650, 3, 800, 30}, {Combo13, 5450, 3, 550},
+        {Label19, 6100, 3, 800, 30}, {Combo12, 6900, 3, 650}, {Check2, 9700, 3, 1400},
+        // Row 5: stirrups, shrinkage, tendon coordinates.
+        {Label43, 75, 4, 850, 30}, {Combo26, 975, 4, 850},   {Label44, 1950, 4, 750, 30},
+        {Combo27, 2700, 4, 550},  {Label45, 3825, 4, 375, 30}, {Combo28, 4200, 4, 650},
+        {Label48, 5000, 4, 650, 30}, {Combo30, 5650, 4, 550}, {Label49, 6300, 4, 450, 30},
+        {Combo31, 6750, 4, 650},  {Command8, 7920, 4, 1650, -20, 340},
+    };
+    for (const Plats& p : platser) {
+        const bool box = p.c.kind() != ui::Kind::Label;
+        const double h = p.height != 0 ? p.height : box ? kBoxHeight : kLabelHeight;
+        placeInPanel(p.c, p.left, kRad[p.rad] + p.dy, p.width, h);
+    }
+}
+
+void Form1::btgmater_Click() {
+    const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
+    const bool stanger = btgbjalke != 0 || btgsnitt != 0;
+
+    // 1. Menus.
+    step([&] {
+        armdirekt.setCaption(medd(331));
+        armdirekt.setVisible(true);
+    });
+    normalkr.setVisible(false);
+    runn.setVisible(false);
+    btgmater.setVisible(true);
+    for (ui::MenuItem* m : {&traä, &egepro, &ipe, &usp, &unp, &hea, &hatt, &kkrproil, &heb, &hem, &tubes, &Lstål})
+        m->setVisible(false);
+
+    // 2. Shrinkage side and demoulding strength.
+    Combo31.setText(krympsida == 1 ? medd(183) : krympsida == 0 ? std::string() : medd(182));
+    if (Combo32.text().empty()) Combo32.setText(balktyp ? "100%" : "70%");
+
+    // 3. The lists refilled for the mode are emptied.
+    for (ui::ComboBox* c : {&Combo16, &Combo11, &Combo25, &Combo12, &Combo10}) c->clear();
+
+    // 4.
+    Frame2.setVisible(true);
+    btgval = -1;
+    step([&] { Command2.setFocus(); });
+
+    // 5. Fixed defaults.
+    const std::pair<ui::ComboBox*, const char*> standard[] = {
+        {&Combo1, "C25/30"}, {&Combo2, "B500B"}, {&Combo3, "B500B"}, {&Combo4, "3"}, {&Combo7, "Btg II"}};
+    for (const auto& [c, t] : standard)
+        if (c->text().empty()) c->setText(t);
+    for (const char* k : {"I", "II", "III"})
+        if (Combo7.text() == k) Combo7.setText(std::string("Btg ") + k);
+
+    // 6.
+    if (balktyp)
+        btgpanelbalk();
+    else
+        btgpanelplatta();
+
+    // 20, 21. The fourth row without and with prestressing.
+    if (spannval == 0) {
+        for (const char* s : {"5", "6", "7", "8", "9", "10"}) Combo11.addItem(s);
+        Label19.setCaption("   c");
+        step([&] { Command2.setFocus(); });
+        Label18.setCaption(medd(180));
+        Command8.setVisible(false);
+        spanrad = 0;
+        Label25.setVisible(true);
+        Combo10.setText("");
+        Combo11.setText("");
+        Label20.setCaption("Diameter");
+        placeInPanel(Label20, 2550, 1395, -1, kLabelHeight);
+        if (stanger) {
+            for (ui::Control* c : fjardeRaden()) c->setVisible(false);
+        } else {
+            Combo10.setText(bastext1);
+            Combo11.setText(bastext2);
+            Combo12.setText(bastext3);
+            Combo13.setText(bastext4);
+        }
+    } else {
+        Label20.setCaption(medd(103));
+        placeInPanel(Label20, 2550, 1340, -1, kTwoLines);
+        Label18.setCaption(medd(104));
+        Command8.setVisible(true);
+        Combo7.setText("Btg I");
+        if (Combo1.text() == "C20/25" || Combo1.text() == "C25/30" || Combo1.text() == "K30") Combo1.setText("C28/35");
+        for (const char* s : {"10", "20", "30"}) Combo11.addItem(s);
+        Combo10.addItem(medd(172));
+        for (const char* s : {"194", "198", "208"}) Combo10.addItem(s);
+        if (spvarde1 != 0)
+            Combo10.setText(Str(spvarde1));
+        else if (lintyp == "ASTM1860")
+            Combo10.setText("194");
+        else if (lintyp == "SIS1770")
+            Combo10.setText("198");
+        else if (lintyp == "BSTD1860")
+            Combo10.setText("208");
+        Combo11.setText(spvarde2 == 0 ? std::string() : Str(spvarde2));
+        Combo12.setText(spvarde3 == 0 ? std::string() : Str(spvarde3));
+        Combo13.setText(spvarde4 == 0 ? std::string("40") : Str(spvarde4));
+        if (stanger) Label19.setCaption(medd(102));
+        step([&] { Combo12.setFocus(); });
+    }
+
+    // 22. Covers at least the minimum for the bars; the cover suggestion.
+    const double f = stanger ? 0.5 : 0;
+    const double c = tackskikt(f, Val(Combo6.text()));
+    if (Val(Combo9.text()) <= c) Combo9.setText(Str(c));
+    tackber = tackskikt(f, Val(Combo5.text()));
+    if (Val(Combo8.text()) < tackber) Combo8.setText(Str(tackber));
+    if (stanger) tackber = 5 * Int((10 + Val(Combo27.text())) / 5 + 0.9) + Val(Combo6.text()) / 2;
+
+    // 23.
+    if (Combo30.text().empty()) Combo30.setText(".4");
+}
+
+double Form1::tackskikt(double f, double diameter) const {
+    return 5 * Int(((1 + f) * diameter + 10) / 5 + 0.9);
+}
+
+std::vector<ui::Control*> Form1::fjardeRaden() {
+    return {&Label18, &Label20, &Label21, &Label19, &Combo10, &Combo11, &Combo12, &Combo13};
+}
+
+// Steps 7 to 13 of the opening: a beam-type section.
+void Form1::btgpanelbalk() {
+    // 7. Least numbers of bars.
+    if (btgbjalke2 == 0 && (minantuk < 1 || minantuk > 100)) minantuk = 2;
+    if ((btgbjalke != 0 || btgsnitt != 0) && (minantok < 1 || minantok > 100)) minantok = 2;
+
+    // 8. The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
+    // to a multiple of 10 mm.
+    step([&] {
+        const double smax = 750 * (hojdpkt(CLng(antdel / 2.0)) - 0.03);
+        if (bygelcc == 0 || bygelcc > smax) bygelcc = smax;
+        if (bygelcc > 300) bygelcc = 300;
+        bygelcc = Int(bygelcc / 10) * 10;
+    });
+
+    // 9.
+    Combo16.setText(Str(minantuk));
+    Combo25.setText(Str(minantok));
+    for (ui::ComboBox* c : {&Combo5, &Combo6})
+        if (c->text().empty()) c->setText("16");
+    if (Combo8.text().empty()) Combo8.setText("25");
+
+    // 10. The stirrup row.
+    placeInPanel(Combo28, 4200, 1725);
+    if (Val(Combo28.text()) > bygelcc) Combo28.setText(Str(bygelcc));
+    placeInPanel(Label45, 3825, 1725 + 30, 375, kLabelHeight);
+    Label45.setCaption("c/c");
+    placeInPanel(Combo32, 8520, 960);
+    placeInPanel(Label50, 7680, 960 + 30);
+
+    // 11. Lists.
+    for (const char* s : {"2", "3", "4", "5", "6", "8"}) Combo12.addItem(s);
+    for (const char* s : {"", "2", "3", "4", "5", "6", "7", "8"}) Combo25.addItem(s);
+    for (const char* s : {"0", "2", "3", "4", "5", "6", "8"}) Combo16.addItem(s);
+    Label19.setCaption(medd(102));
+
+    // 12. Captions of a column.
+    if (btgbjalke2 != 0) {
+        Label42.setCaption(medd(294));
+        Label25.setCaption(medd(266));
+        Label11.setCaption(medd(265));
+        // The longer caption starts further left; the row captions are
+        // laid out 1500 twips wide, as the English column caption needs.
+        placeInPanel(Label42, 5750, kRad[1] + 30, 1000);
+    } else {
+        Label42.setCaption(medd(92));
+        Label25.setCaption(medd(92));
+    }
+
+    // 13. Visibility.
+    for (ui::Control* c : fjardeRaden()) c->setVisible(spannval != 0);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo26, &Combo27, &Label43, &Label44})
+        c->setVisible(true);
+}
+
+// Steps 14 to 19 of the opening: a slab.
+void Form1::btgpanelplatta() {
+    // 14.
+    if (Combo5.text().empty()) Combo5.setText("10");
+    if (Combo6.text().empty()) Combo6.setText("8");
+
+    // 15.
+    if (minccok == 0) minccok = 300;
+    if (minccuk == 0) minccuk = 300;
+    if (Combo4.text() == "nskr") {
+        double mode = 1;
+        btgmatdata(mode);
+    }
+    Combo16.setText(Str(minccuk));
+    Combo25.setText(Str(minccok));
+
+    // 16. The cross bars in the third row; the demoulding strength takes the
+    // stirrups' place.
+    placeInPanel(Combo28, 8490, 975);
+    if (spannval == 0) Label45.setCaption(medd(179));
+    placeInPanel(Label45, 7650, 975, 840, kTwoLines);
+    if (spannval == 0) Combo28.setText(Str(plattcc));
+    placeInPanel(Combo32, 975, 1725);
+    placeInPanel(Label50, 75, 1725 + 30);
+    if (Val(Combo28.text()) == 0) Combo28.setText("");
+
+    // 17. Lists.
+    for (const char* s : {"", "100", "150", "200", "250", "300"}) Combo16.addItem(s);
+    for (const char* s : {"100", "125", "150", "200", "250", "300", "400", "500", "800"}) Combo12.addItem(s);
+    for (const char* s : {"", "100", "200", "300", "400"}) Combo25.addItem(s);
+
+    // 18.
+    Label19.setCaption("   c");
+    Label42.setCaption(medd(94));
+    Label25.setCaption(medd(94));
+
+    // 19.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label43, &Label44, &Combo26, &Combo27})
+        c->setVisible(false);
+}
