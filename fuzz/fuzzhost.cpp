@@ -1,6 +1,7 @@
 #include "fuzzhost.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 void fynd(const std::string& vad) {
@@ -13,7 +14,16 @@ void sparaoppnaspara(Form1& f) {
     TestHost h;
     h.writeFile("c:\\sparad.vtb", forsta);
     if (!h.form->lasprojektfil("c:\\sparad.vtb")) fynd("the program refuses its own save");
-    if (h.form->projektrader() != forsta) fynd("save, open and save give different lines");
+    const std::vector<std::string> andra = h.form->projektrader();
+    if (andra == forsta) return;
+    for (size_t n = 0; n < std::max(forsta.size(), andra.size()); ++n)
+        std::fprintf(stderr, "%3zu %-30s| %s\n", n + 1, n < forsta.size() ? forsta[n].c_str() : "",
+                     n < andra.size() ? andra[n].c_str() : "");
+    size_t i = 0;
+    while (i < forsta.size() && i < andra.size() && forsta[i] == andra[i]) ++i;
+    const auto rad = [](const std::vector<std::string>& v, size_t n) { return n < v.size() ? v[n] : "(none)"; };
+    fynd("save, open and save give different lines: line " + std::to_string(i + 1) + " \"" + rad(forsta, i) +
+         "\" became \"" + rad(andra, i) + "\"");
 }
 
 void finitaresultat(const Form1& f) {

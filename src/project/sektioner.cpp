@@ -339,14 +339,7 @@ void Form1::filpartial(Filrader& k) {
     for (double* g : {&gammah, &gammas, &gammag, &gammaege}) k.tal(*g);
     k.tal(gammaneg);
     k.text(normnamn);
-    if (!k.laser()) return;
-    if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
-        egnapartial = -1;
-        const std::string namn = Trim(normnamn);
-        if (namn == "BBK" || namn == "BKR") normnamn = "Not standard BKR ";
-    } else {
-        normnamn = "";
-    }
+    if (k.laser()) partialnamn();
 }
 
 // Travelling loads: group 2's and group 1's distances and steps, the free

@@ -238,3 +238,21 @@ TEST(HostileInput, SaveOpenSaveGivesIdenticalBytes) {
 }
 
 }  // namespace
+
+// The window as it starts, before any span, reads back from its save: its
+// points are not divided yet, and the file's reserved line gives the 1200
+// points every beam gets (1200/600 = " 2"), as for a beam of 4 + 6 m.
+TEST(HostileInput, AModelWithoutSpansReadsBackFromItsSave) {
+    for (const char* spann : {"", "4 6"}) {
+        TestHost skrivare;
+        Form1& s = *skrivare.form;
+        if (*spann != '\0') skrivare.typeLine(spann);
+        const Rader sparad = s.projektrader();
+        const size_t reserverad = 7 + static_cast<size_t>(s.antfack);  // after the supports
+        ASSERT_GT(sparad.size(), reserverad);
+        EXPECT_EQ(sparad[reserverad], " 2") << spann;
+        TestHost h;
+        ASSERT_TRUE(lasRader(h, sparad)) << spann;
+        EXPECT_EQ(h.form->projektrader(), sparad) << spann;
+    }
+}
