@@ -88,6 +88,9 @@ void Form1::ny_Click() {
         normkr1 = 0;
         normkr2 = 0;
         antdata = 0;
+        for (int k = 1; k <= 5; ++k) datflagg(k) = 0;
+        datflaggskj = 0;
+        datklick = 0;
         profkod = 0;
     });
     step([&] { Grid1.setCell(0, 0, medd(175)); });
