@@ -77,6 +77,14 @@ void Form1::filarm(Filrader& k) {
             armtalfil = armtal11;
         });
     Combo32.setText(c32);
+    // The panel shows the fourth row from the kept texts of a slab's base
+    // reinforcement.
+    if (spannval == 0) {
+        bastext1 = Combo10.text();
+        bastext2 = Combo11.text();
+        bastext3 = Combo12.text();
+        bastext4 = Combo13.text();
+    }
     step([&] { forbered(0); });
     step([&] { btgmater_Click(); });
 }

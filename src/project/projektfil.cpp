@@ -223,7 +223,11 @@ void Form1::efterlasning() {
     step([&] { forbered(0); });
     step([&] { ritindata(0, 0); });
     if (spannval != 0) {
+        // The panel shows the loss to walls of its last confirmation; the
+        // text read from the file stays, as typed.
+        const std::string forlust = Combo11.text();
         step([&] { btgmater_Click(); });
+        Combo11.setText(forlust);
         // The language fill resets the active side of the prestressing; the
         // side read from the file stays.
         const std::string sida = Combo35.text();

@@ -203,9 +203,10 @@ TEST(HostileInput, EveryGridCellSurvivesSaveAndOpen) {
     EXPECT_EQ(f.projektrader(), sparad);
 }
 
-// Save, open, save gives the same bytes: a comment "Snö" and the tag "åk"
-// stay Windows-1252, and the concrete panel keeps its texts as typed (the
-// loss to walls " 7.5" % once came back as 8 %).
+// Open, save, open, save gives the same bytes: a comment "Snö" and the tag
+// "åk" stay Windows-1252, and the concrete panel keeps its texts as typed
+// (the loss to walls " 7.5" % once came back as 8 %). The first opening
+// lets the concrete panel fill the boxes the writer left empty.
 TEST(HostileInput, SaveOpenSaveGivesIdenticalBytes) {
     for (const char* forlust : {" 32768", " 7.5", " 102.5"}) {
         TestHost skrivare;
@@ -221,19 +222,27 @@ TEST(HostileInput, SaveOpenSaveGivesIdenticalBytes) {
         s.kortnamn = "balk";
         s.fullnamn = "c:\\balk.vtb";
         s.spar_Click();
-        const std::string forsta = bytes(skrivare.host("c:\\balk.vtb"));
-        ASSERT_NE(forsta.find("\r\nSn\xF6\r\n"), std::string::npos);
+        ASSERT_NE(bytes(skrivare.host("c:\\balk.vtb")).find("\r\nSn\xF6\r\n"), std::string::npos);
 
-        TestHost h;
-        Form1& f = *h.form;
-        fs::copy_file(skrivare.host("c:\\balk.vtb"), h.drive / "balk.vtb");
-        ASSERT_TRUE(f.lasprojektfil("c:\\balk.vtb")) << forlust;
-        EXPECT_EQ(f.Combo11.text(), forlust);
-        EXPECT_EQ(f.Grid5.cell(1, 9), "Snö");
-        f.kortnamn = "balk2";
-        f.fullnamn = "c:\\balk2.vtb";
-        f.spar_Click();
-        EXPECT_EQ(bytes(h.host("c:\\balk2.vtb")), forsta) << forlust;
+        // Opens the newest file and saves it under the next name.
+        std::string fran = "balk";
+        std::vector<std::string> sparade;
+        for (const char* till : {"balk2", "balk3"}) {
+            TestHost h;
+            Form1& f = *h.form;
+            const fs::path kalla = fran == "balk" ? skrivare.host("c:\\balk.vtb") : fs::path(fran);
+            fs::copy_file(kalla, h.drive / "balk.vtb");
+            ASSERT_TRUE(f.lasprojektfil("c:\\balk.vtb")) << forlust;
+            EXPECT_EQ(f.Combo11.text(), forlust);
+            EXPECT_EQ(f.Grid5.cell(1, 9), "Snö");
+            f.kortnamn = till;
+            f.fullnamn = std::string("c:\\") + till + ".vtb";
+            f.spar_Click();
+            sparade.push_back(bytes(h.host(f.fullnamn)));
+            fran = (skrivare.drive / (std::string(till) + ".vtb")).string();
+            fs::copy_file(h.host(f.fullnamn), fran, fs::copy_options::overwrite_existing);
+        }
+        EXPECT_EQ(sparade[1], sparade[0]) << forlust;
     }
 }
 

@@ -1,7 +1,7 @@
 // Variables of the main window owned by the concrete input: the concrete
 // panel, its kept values, the section flags of the concrete section menus,
 // the grade lookups and the prestressing settings.
-// Writes the state of: analysis, concrete/design, loads, model, results, shell
+// Writes the state of: analysis, concrete/design, loads, model, results, sections, shell
 #pragma once
 
 #include <string>
@@ -76,6 +76,7 @@ struct ConcreteInputState {
     int btgprof = 0;
     double btgbredd = 0;
     int plattpanel = 0;  // -1 once the slab menu has opened the panel
+    int check2Upptagen = 0;  // -1 while the prestressing switch sets its own box
 
     // Kept values of the panel: least numbers of top and bottom bars of a
     // beam-type section; largest spacings (mm) of the top and bottom minimum

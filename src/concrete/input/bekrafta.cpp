@@ -1,0 +1,140 @@
+// The concrete panel's OK: the panel's values taken over into the stored
+// variables, the minimum reinforcement texts per support and span, the
+// prestressing steps, the questions on implausible numbers of bars; the
+// calculation and the project reader call it too, also with the panel
+// hidden, to derive the stored values again.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The text of a minimum reinforcement: the number of bars to one decimal,
+// "f" and the diameter; 2 bars of 16 mm give " 2f16".
+std::string armtext(double antal, const std::string& diameter) {
+    return Str(Round(10 * antal) / 10) + "f" + diameter;
+}
+
+}  // namespace
+
+// A grade the lookups do not know would design with a yield strength of 0
+// or with the previous grade's strengths: refused before anything is stored.
+bool Form1::panelGraderKanda() {
+    const bool eng = engelska != 0;
+    if (!knownConcreteGrade(Combo1.text())) {
+        MsgBox(eng ? "The concrete grade \"" + Combo1.text() + "\" is unknown: choose a grade of the list or \"egen\"."
+                   : "Betongkvaliteten \"" + Combo1.text() + "\" är okänd: välj en kvalitet ur listan eller \"egen\".");
+        return false;
+    }
+    for (const ui::ComboBox* c : {&Combo2, &Combo3}) {
+        if (Right(c->text(), 2) == "04" || knownReinforcementGrade(c->text())) continue;
+        MsgBox(eng ? "The reinforcement grade \"" + c->text() +
+                         "\" is unknown: choose a grade of the list or give the yield strength in MPa."
+                   : "Armeringskvaliteten \"" + c->text() +
+                         "\" är okänd: välj en kvalitet ur listan eller ange sträckgränsen i MPa.");
+        return false;
+    }
+    return true;
+}
+
+void Form1::minimiarmering() {
+    // An end free to rotate gets no top minimum at its support.
+    const int sl = vinsp == 0 && stodpost(3, -vkons) == 0 ? 1 : 0;
+    const int sr = hinsp == 0 && stodpost(3, antfack + hkons) == 0 ? 1 : 0;
+    minarmok.clear();
+    minarmuk.clear();
+    if (btgbjalke != 0 || btgsnitt != 0) {
+        const double nt = Val(Combo25.text()), nb = Val(Combo16.text());
+        for (int i = -vkons + sl; i <= antfack + hkons - sr; ++i) minarmok(i) = armtext(nt, Combo5.text());
+        for (int i = -vkons + 1; i <= antfack + hkons; ++i) minarmuk(i) = armtext(nb, Combo6.text());
+        armök.setVisible(true);
+    } else {
+        for (int i = -vkons + sl; i <= antfack + hkons - sr; ++i) minarmok(i) = armok(i);
+        for (int i = -vkons + 1; i <= antfack + hkons; ++i) minarmuk(i) = armuk(i);
+    }
+}
+
+void Form1::Command2_Click() {
+    if (!panelGraderKanda()) {
+        Frame2.setVisible(true);
+        return;
+    }
+    const bool balk = btgbjalke != 0 || btgsnitt != 0;
+
+    // 1. A prestressed beam works with load-grid loads.
+    if (spannval != 0 && pkmod == 0) gridlast_Click();
+    // 2.
+    if (Combo28.text().empty() && balk && spannval == 0) Combo28.setText("300");
+    // 3. The old grades ending in "04".
+    if (Right(Combo3.text(), 2) == "04") Combo3.setText("B500B");
+    if (Right(Combo2.text(), 2) == "04") Combo2.setText(Combo3.text());
+    // 4.
+    if (ejminarm != -1) minimiarmering();
+    // 5.
+    spannLintyp();
+
+    // 6. The tendon stations are measured from the ends of the beam while
+    // the confirmation runs.
+    stodx(0) = vkonsl;
+    stodx(antfack) = slutx;
+    const Aterstall aterstall([this] {
+        stodx(0) = 0;
+        stodx(antfack) = totlangd;
+    });
+    // 7.
+    if (linvald != 0 && !spannLinprofil()) return;
+    // 8.
+    step([&] { Text3.setFocus(); });
+    runn.setVisible(true);
+    run.setVisible(true);
+    // 9.
+    if (Combo1.text() == "egen" && btgfcd == 0) Combo1_Change();
+    // 10, 11. The strands of a prestressed section.
+    if (spannval != 0 && Combo12.text().empty() && Combo28.text().empty() && !balk) {
+        MsgBox(medd(122));
+        step([&] { Combo12.setFocus(); });
+        return;
+    }
+    if (spannval != 0 && Combo12.text().empty() && !Combo28.text().empty()) Combo12.setText("300");
+    // 12.
+    krympsida = Combo31.text() == medd(182) ? -1 : Combo31.text().empty() ? 0 : 1;
+    // 13.
+    if (spannval != 0 && !spannGren()) return;
+
+    // 14. The minimum reinforcement: implausible numbers are asked about
+    // once while the program runs.
+    const double v25 = Val(Combo25.text()), v16 = Val(Combo16.text());
+    if (balk || btgbjalke2 != 0) {
+        if ((v25 > 50 || v16 > 50) && fraga50 == 0) {
+            fraga50 = -1;
+            if (MsgBox(medd(125), vbYesNo) == vbNo) return;
+        }
+        bygelcc = Val(Combo28.text());
+        minantok = v25;
+        minantuk = v16;
+    } else {
+        if ((v25 < 50 || v16 < 50) && direkt == 0 && fraga50 == 0) {
+            fraga50 = -1;
+            if (MsgBox(medd(126), vbYesNo) == vbNo) return;
+        }
+        if (spannval == 0 || btgsnitt != 0) plattcc = Val(Combo28.text());
+        minccok = v25;
+        minccuk = v16;
+    }
+    // 15.
+    if (spannval == 0) {
+        bastext1 = Combo10.text();
+        bastext2 = Combo11.text();
+        bastext3 = Combo12.text();
+        bastext4 = Combo13.text();
+    }
+    // 16, 17.
+    Frame2.setVisible(false);
+    ritindata(0, 0);
+    // 18. Without "Behåller sprickor" the cracks of the previous run are
+    // forgotten.
+    if (!sprickor.checked()) {
+        for (int p = 0; p <= antdelstd; ++p) sprickpkt(p) = 0;
+        sprickfl = 0;
+    }
+}

@@ -1,0 +1,257 @@
+// The concrete panel's controls: dependent values kept in step (covers,
+// column ties, execution class, Zetabruk), the own-concrete and strand
+// prompts, the shelter-class refresh, the direct recalculation of the
+// calculator, the prestressing switch and the keep options.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+constexpr int kKomma = 44, kPunkt = 46;
+
+void decimalpunkt(int& key) {
+    if (key == kKomma) key = kPunkt;
+}
+
+}  // namespace
+
+// The calculator's recalculation: the design (unless the reinforcement of
+// the previous calculation is kept, when `medArmer`), then the service check.
+void Form1::direktomrakning(bool medArmer) {
+    if (Val(Text2.text()) <= 0 || direkt == 0) return;
+    double noll = 0;
+    if (!medArmer || !armer.checked()) btgdim(noll);
+    noll = 0;
+    if (Val(Text5.text()) > 0) btgbruk(noll);
+}
+
+void Form1::skyddsrumsdata() {
+    if (Combo4.text() != "nskr") return;
+    double mode = 0;
+    btgmatdata(mode);
+}
+
+void Form1::Combo1_Change() {
+    if (Combo1.text() != "egen") return;
+    std::string fraga = medd(76), svar;
+    int antal = 0;
+    inmat(inltext, antal, fraga, svar);
+    // A cancel keeps the values in force; fcd, ftd and Eck of 0 would divide
+    // the design by zero.
+    if (inltext(0).empty()) return;
+    if (inltal(0) <= 0 || inltal(1) <= 0 || inltal(2) <= 0) {
+        MsgBox(engelska != 0 ? "fcd, ftd and Eck must be above 0." : "fcd, ftd och Eck måste vara större än 0.");
+        return;
+    }
+    btgfcd = inltal(0);
+    btgftd = inltal(1);
+    btgeck = inltal(2);
+    avfftd = inltal(3);
+    avfeck = inltal(4);
+}
+
+void Form1::Combo1_Click() {
+    skyddsrumsdata();
+    Combo1_Change();
+    direktomrakning(true);
+    skyddsrumsdata();
+}
+
+void Form1::Combo1_LostFocus() {
+    if (Val(Mid(Combo1.text(), 2, 2)) > 30) Combo7.setText("Btg I");
+}
+
+void Form1::Combo2_Click() {
+    skyddsrumsdata();
+    direktomrakning(true);
+    skyddsrumsdata();
+}
+
+void Form1::Combo3_Click() {
+    skyddsrumsdata();
+    direktomrakning(false);
+    skyddsrumsdata();
+}
+
+void Form1::Combo4_Click() {
+    if (Val(Text2.text()) > 0 && direkt != 0) {
+        double noll = 0;
+        if (!armer.checked()) btgdim(noll);
+        noll = 0;
+        btgbruk(noll);
+    }
+    if (Combo4.text() == "nskr" && btgbjalke2 != -1) {
+        double mode = 0;
+        btgmatdata(mode);
+    }
+}
+
+// The cover of a layer from its bar diameter.
+void Form1::tackregel(const ui::ComboBox& diameter, ui::ComboBox& tack) {
+    const double k = btgsnitt == -1 || btgbjalke == -1 ? 0.5 : 0;
+    tackber = tackskikt(k, Val(diameter.text()));
+    tack.setText(Str(tackber));
+}
+
+// The spacing of a column's ties: 15 bar diameters, at most 300 mm.
+void Form1::byglregel() {
+    if (btgbjalke2 == 0) return;
+    tackber = std::min(15 * Val(Combo5.text()), 300.0);
+    Combo28.setText(Str(tackber));
+}
+
+void Form1::Combo5_Change() {
+    tackregel(Combo5, Combo8);
+    byglregel();
+}
+
+void Form1::Combo5_Click() {
+    Combo5_Change();
+    skyddsrumsdata();
+    direktomrakning(true);
+}
+
+void Form1::Combo6_Change() { tackregel(Combo6, Combo9); }
+
+void Form1::Combo6_Click() {
+    skyddsrumsdata();
+    tackregel(Combo6, Combo9);
+    direktomrakning(false);
+    skyddsrumsdata();
+}
+
+void Form1::Combo7_Click() { direktomrakning(true); }
+
+void Form1::Combo8_Click() {
+    skyddsrumsdata();
+    direktomrakning(true);
+}
+
+void Form1::Combo9_Change() { direktomrakning(true); }
+
+void Form1::Combo9_Click() {
+    skyddsrumsdata();
+    direktomrakning(true);
+}
+
+// "ändra" in the strand force list asks for the strand type and the tendon
+// settings.
+void Form1::Combo10_Click() {
+    if (Combo10.text() != medd(172)) return;
+    const bool eng = engelska != 0;
+    std::string fraga = medd(389), svar = lintyp;
+    int antal = 0;
+    inmat(inltext, antal, fraga, svar);
+    if (inltext(0).empty()) {
+        MsgBox("Ange lintyp!");
+        return;
+    }
+    // Another type has no strand limit, which would take every tendon force
+    // to 0: refused, the type in force stays.
+    const std::string typ = Trim(svar);
+    if (typ != "ASTM1860" && typ != "SIS1770" && typ != "BSTD1860") {
+        MsgBox(eng ? "The strand type " + typ + " is unknown: use BSTD1860, ASTM1860 or SIS1770."
+                   : "Lintypen " + typ + " är okänd: använd BSTD1860, ASTM1860 eller SIS1770.");
+        return;
+    }
+    lintyp = typ;
+    fraga = medd(77);
+    svar = lasglid != 0 ? Str(lasglid) + Str(friktkoef) + Str(vinkavv) + Str(linrelax) : "5 .05 .001 .04";
+    inmat(inltext, antal, fraga, svar);
+    // A cancel keeps the settings in force.
+    if (!inltext(0).empty()) {
+        lasglid = inltal(0);
+        friktkoef = inltal(1);
+        vinkavv = inltal(2);
+        linrelax = inltal(3);
+    }
+    Combo10.setText("");
+}
+
+void Form1::Combo10_LostFocus() {
+    if (!Combo10.text().empty()) return;
+    Combo10.setText(lintyp == "BSTD1860" ? "208" : lintyp == "SIS1770" ? "198" : "194");
+}
+
+void Form1::Combo11_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Combo12_Click() {
+    linantandr = 0;
+    sprickor.setChecked(false);
+}
+
+void Form1::Combo13_Click() {
+    linvald = 0;
+    sprickor.setChecked(false);
+}
+
+void Form1::Combo13_GotFocus() { Combo13_Click(); }
+
+void Form1::Combo13_KeyPress(int& key) {
+    decimalpunkt(key);
+    Combo13_Click();
+}
+
+void Form1::Combo14_Click() { direktomrakning(true); }
+
+void Form1::Combo14_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Combo15_Click() {
+    direktomrakning(true);
+    if (Val(Combo15.text()) > Val(Combo17.text())) Combo17.setText(Combo15.text());
+}
+
+void Form1::Combo15_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Combo16_Change() { direktomrakning(true); }
+
+void Form1::Combo16_Click() { direktomrakning(true); }
+
+void Form1::Combo16_LostFocus() {
+    if (Combo4.text() != "nskr") return;
+    double mode = -1;
+    btgmatdata(mode);
+}
+
+void Form1::Combo17_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Combo25_Change() { direktomrakning(true); }
+
+void Form1::Combo25_Click() { direktomrakning(true); }
+
+void Form1::Combo25_LostFocus() { Combo16_LostFocus(); }
+
+void Form1::Combo5_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Combo6_KeyPress(int& key) { decimalpunkt(key); }
+
+void Form1::Check3_Click() {
+    if (direkt != 0) {
+        double noll = 0;
+        if (!armer.checked()) btgdim(noll);
+        noll = 0;
+        if (Val(Text5.text()) > 0) btgbruk(noll);
+    }
+    if (Check3.value() == 1) Combo7.setText("Btg I");
+}
+
+void Form1::armer_Click() {
+    if (armer.checked()) {
+        armer.setChecked(false);
+    } else {
+        armer.setChecked(true);
+        armkort = 0;
+    }
+    if (sprickor.checked()) armer.setChecked(true);
+}
+
+void Form1::sprickor_Click() {
+    if (sprickor.checked()) {
+        sprickor.setChecked(false);
+        return;
+    }
+    sprickor.setChecked(true);
+    armer.setChecked(true);
+    armkort = 0;
+}

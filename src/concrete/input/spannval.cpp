@@ -1,0 +1,90 @@
+// The prestressing switch of the concrete panel: off, post-tensioned
+// ("Efterspännt") and the tensioning stage ("Uppspänning"), one step per
+// click; each step opens the panel again for the new state.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The largest number of spans with prestressing: the tendon has 4 n + 1
+// points for n spans, cantilevers included, and its force tables hold 43.
+constexpr int kMaxSpannfack = 10;
+
+const char* const kTackNotis =
+    "Täckskikt för denna typ av armering berörs inte alls av BBK: Inomhus i R60: 20 eller 25 mm (med montagetolerans "
+    "5 eller 10), utan brandklass 15 mm. Även utomhus kan möjligen täckskiktet vara detsamma om skyddskabeln är hel. "
+    "I annat fall får det ökas betydligt. ";
+
+}  // namespace
+
+// The switch's own changes of the box do not run it again.
+void Form1::satCheck2(int varde) {
+    check2Upptagen = -1;
+    Check2.setValue(varde);
+    check2Upptagen = 0;
+}
+
+void Form1::maxnedbLista() {
+    for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
+    for (const char* s : {"10", "20", "30"}) Combo28.addItem(s);
+}
+
+void Form1::Check2_Click() {
+    if (check2Upptagen != 0) return;
+    // 1.
+    if (antfack > kMaxSpannfack) {
+        MsgBox(engelska != 0 ? "At most 10 spans with prestressing!" : "Max 10 fack med spännarmering!");
+        satCheck2(0);
+        return;
+    }
+    // 2. The cover notice, three times.
+    if (jalptack < 3) {
+        if (engelska != -1) MsgBox(kTackNotis);
+        jalptack = int16(jalptack + 1);
+        sparjalp();
+    }
+    // 3.
+    if (chk2sparr == -1) return;
+
+    if (spannval != 0 && uppspskede != 0) {
+        // 4. Uppspänning to off.
+        Label45.setCaption("c/c tvärtråd");
+        Check2.setCaption(medd(275));
+        for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
+        for (const char* s : {"100", "200", "300"}) Combo28.addItem(s);
+        uppspskede = 0;
+        spannval = 0;
+        satCheck2(0);
+        for (int i = 0; i <= antdelstd; ++i) normpkt(i) = 0;
+        sprickor.setChecked(false);
+        Combo35.setVisible(false);
+        rakntal = 0;
+        pl2grp = 0;
+        for (ui::Control* c : fjardeRaden()) c->setVisible(false);
+    } else if (spannval != 0) {
+        // 5. Efterspännt to Uppspänning.
+        Combo35.setVisible(true);
+        uppspskede = -1;
+        Check2.setCaption(medd(276));
+        Label45.setCaption("Maxnedb.");
+        satCheck2(1);
+        maxnedbLista();
+        for (ui::Control* c : fjardeRaden()) c->setVisible(true);
+    } else {
+        // 6. Off to Efterspännt.
+        for (ui::Control* c : fjardeRaden()) c->setVisible(true);
+        spannval = -1;
+        Combo35.setVisible(true);
+        uppspskede = 0;
+        Check2.setCaption(medd(275));
+        Label45.setCaption("Maxnedb.");
+        if (btgbjalke != 0 || btgsnitt != 0) {
+            Combo28.setText("");
+            maxnedbLista();
+        }
+        satCheck2(1);
+    }
+    // 7.
+    btgmater_Click();
+}

@@ -1,0 +1,117 @@
+// The concrete panel's OK: the minimum reinforcement texts, the questions
+// on implausible numbers, the refused grades, the stored values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Bekrafta : public ::testing::Test {
+protected:
+    TestHost host;
+    Form1& f = *host.form;
+    void SetUp() override {
+        host.typeSpans({5, 5});
+        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.5;
+        f.btgbjalke = -1;
+        f.btgmater_Click();
+        f.Combo25.setText("2");
+        f.Combo16.setText("2");
+        f.Combo5.setText("16");
+        f.Combo6.setText("16");
+        host.forget();
+    }
+};
+
+TEST_F(Bekrafta, MinimumTextsPerSupportAndSpan) {
+    host.click(f.Command2);
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.minarmok(1), " 2f16");
+    EXPECT_EQ(f.minarmok(0), "");
+    EXPECT_EQ(f.minarmok(2), "");
+    EXPECT_EQ(f.minarmuk(1), " 2f16");
+    EXPECT_EQ(f.minarmuk(2), " 2f16");
+    EXPECT_EQ(f.minantok, 2);
+    EXPECT_TRUE(f.armök.visible());
+    // The tendon ends hold vkonsl and slutx only inside the call.
+    EXPECT_EQ(f.stodx(0), 0);
+    EXPECT_EQ(f.stodx(2), f.totlangd);
+
+    // A clamped left end gets a top minimum at its support.
+    f.vinsp = 1;
+    f.btgmater_Click();
+    f.Combo25.setText("2.25");  // rnd(22.5) = 22: 2.2 bars
+    host.click(f.Command2);
+    EXPECT_EQ(f.minarmok(0), " 2.2f16");
+    EXPECT_EQ(f.minarmok(2), "");
+}
+
+TEST_F(Bekrafta, SixtyBarsAskedOncePerProgramRun) {
+    f.Combo16.setText("60");
+    host.answerButton(vb::vbNo);
+    host.click(f.Command2);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Skall du verkligen ha över 50 järn?!"});
+    EXPECT_TRUE(f.Frame2.visible());
+    EXPECT_EQ(f.minantuk, 2);  // nothing of the storing step
+    host.forget();
+    host.click(f.Command2);
+    EXPECT_TRUE(host.messageTexts().empty());
+    EXPECT_EQ(f.minantuk, 60);
+    EXPECT_FALSE(f.Frame2.visible());
+}
+
+TEST_F(Bekrafta, UnknownGradesAreRefusedWithThePanelOpen) {
+    struct Fall {
+        ui::ComboBox* box;
+        const char* text;
+    } fall[] = {{&f.Combo1, "c30/37"}, {&f.Combo2, "B500"}, {&f.Combo3, "b500b"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.text);
+        f.btgmater_Click();
+        const std::string fore = c.box->text();
+        c.box->setText(c.text);
+        f.minantok = 7;
+        host.forget();
+        host.click(f.Command2);
+        ASSERT_EQ(host.messageTexts().size(), 1u);
+        EXPECT_NE(host.messageTexts()[0].find(c.text), std::string::npos);
+        EXPECT_TRUE(f.Frame2.visible());
+        EXPECT_EQ(f.minantok, 7);
+        c.box->setText(fore);
+    }
+    // A grade that begins with a yield strength, and an old grade ending in
+    // "04", are taken.
+    f.Combo2.setText("460");
+    f.Combo3.setText("Ks4004");
+    host.forget();
+    host.click(f.Command2);
+    EXPECT_TRUE(host.messageTexts().empty());
+    EXPECT_EQ(f.Combo3.text(), "B500B");
+    EXPECT_FALSE(f.Frame2.visible());
+}
+
+TEST_F(Bekrafta, SlabSpacingsAndCracks) {
+    f.btgbjalke = 0;
+    f.btgsnitt = 0;
+    f.btgmater_Click();
+    f.Combo25.setText("40");
+    f.Combo16.setText("200");
+    f.Combo28.setText("150");
+    f.sprickpkt(10) = 3;
+    host.click(f.Command2);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Skall du verkligen ha c/c mindre än 50?!"});
+    EXPECT_EQ(f.minccok, 40);
+    EXPECT_EQ(f.minccuk, 200);
+    EXPECT_EQ(f.plattcc, 150);
+    EXPECT_EQ(f.sprickpkt(10), 0);
+    // Kept cracks survive.
+    f.sprickor.setChecked(true);
+    f.sprickpkt(10) = 3;
+    f.Command2_Click();
+    EXPECT_EQ(f.sprickpkt(10), 3);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The concrete section menus and the T-beam, chosen as a user does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Sektionsmenyer : public ::testing::Test {
+protected:
+    TestHost host;
+    Form1& f = *host.form;
+    void SetUp() override {
+        host.typeSpans({6});
+        f.autokor = 0;
+    }
+};
+
+TEST_F(Sektionsmenyer, BeamOpensThePanelAndIsConcreteToTheRun) {
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    EXPECT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 0), 24);
+    EXPECT_TRUE(f.Frame2.visible());
+    EXPECT_EQ(f.btgbjalke, -1);
+    EXPECT_EQ(f.btgbjalke2, 0);
+    EXPECT_EQ(f.btgsekt, -1);
+    EXPECT_EQ(f.sistakom, "bbalk");
+    EXPECT_EQ(f.Grid1.cell(0, 0), "Linjelast");
+    EXPECT_EQ(f.Grid2.cell(0, 0), "Punktlast");
+    EXPECT_GE(vb::Val(f.Combo8.text()), 25);
+    EXPECT_EQ(host.undoCopies(), 1u);
+    host.click(f.Command2);
+    EXPECT_FALSE(f.Frame2.visible());
+    // The calculation sees a concrete section.
+    f.forbered(0);
+    EXPECT_EQ(f.btgsekt, -1);
+    EXPECT_EQ(f.btgbjalke2, 0);
+}
+
+TEST_F(Sektionsmenyer, ColumnIsAColumn) {
+    host.answer({"300", "300"});
+    host.choose(f.btgpel);
+    EXPECT_EQ(f.btgbjalke2, -1);
+    EXPECT_EQ(f.styvtab(0, 4), -1);
+    EXPECT_FALSE(f.Combo9.visible());
+    EXPECT_FALSE(f.Check2.visible());
+    EXPECT_EQ(f.gridlastpu.caption(), "Punktlast/Normalkraft");
+    EXPECT_EQ(f.Grid2.cell(0, 0), "Punktlast");
+    EXPECT_EQ(f.Label42.caption(), "Antal/kant");
+    f.forbered(0);
+    EXPECT_EQ(f.btgbjalke2, -1);
+}
+
+// After a beam: diameters 10 and 8, covers 15, raised to 20 when the panel
+// opens at the first slab of the program run; a second slab keeps 15.
+TEST_F(Sektionsmenyer, SlabAfterBeam) {
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    host.click(f.Command2);
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    EXPECT_EQ(f.Combo5.text(), "10");
+    EXPECT_EQ(f.Combo6.text(), "8");
+    EXPECT_EQ(vb::Val(f.Combo8.text()), 20);
+    EXPECT_EQ(vb::Val(f.Combo9.text()), 20);
+    EXPECT_EQ(f.btgbjalke, 0);
+    EXPECT_EQ(f.Grid1.cell(0, 0), "Ytlast");
+    EXPECT_EQ(f.sistakom, "btgplatta");
+    host.click(f.Command2);
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    host.click(f.Command2);
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.Combo8.text(), "15");
+}
+
+TEST_F(Sektionsmenyer, VaryingBeam) {
+    host.answer({"300 500", "400 800", "1 4"});
+    host.choose(f.btgbreddvar);
+    ASSERT_EQ(f.antstyv, 1);
+    const double rad[] = {24, 0.5, 0.3, 0.4, 0.8, 1, 4};
+    for (int c = 0; c <= 6; ++c) EXPECT_DOUBLE_EQ(f.styvtab(0, c), rad[c]) << c;
+    EXPECT_EQ(f.Combo8.text(), "25");
+    EXPECT_EQ(f.Combo9.text(), "25");
+    EXPECT_EQ(host.undoCopies(), 1u);
+
+    // Refused before anything is stored: a width of 0, a position off the beam.
+    for (const auto& svar : {std::vector<std::string>{"0 500", "400 800", "1 4"},
+                             std::vector<std::string>{"300 500", "400 800", "-1 4"}, std::vector<std::string>{"300 500", "0 800", "1 4"}}) {
+        host.dialogs.inputs = {svar.begin(), svar.end()};
+        host.forget();
+        host.choose(f.btgbreddvar);
+        EXPECT_EQ(f.antstyv, 1) << svar[0] << " " << svar[1] << " " << svar[2];
+        EXPECT_EQ(host.messageTexts().size(), 1u);
+        EXPECT_EQ(host.undoCopies(), 1u);
+    }
+}
+
+TEST_F(Sektionsmenyer, SpaceRepeatsBeamAndSlabNotColumn) {
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    host.click(f.Command2);
+    host.forget();
+    host.answer({"300", "600"});
+    host.typeLine(" ", false);
+    EXPECT_EQ(host.promptTexts().size(), 2u);
+    host.click(f.Command2);
+    host.answer({"300", "300"});
+    host.choose(f.btgpel);
+    host.click(f.Command2);
+    host.forget();
+    host.typeLine(" ", false);
+    EXPECT_TRUE(host.promptTexts().empty());
+}
+
+TEST_F(Sektionsmenyer, TBeamSketchAndCancel) {
+    host.window.ops.clear();
+    host.choose(f.ttbalk);
+    // The sketch: the outline from (100, 100) and the dimension letters.
+    std::vector<std::string> texter;
+    for (const auto& op : host.window.ops)
+        if (!op.text.empty()) texter.push_back(op.text);
+    EXPECT_EQ(texter, (std::vector<std::string>{"B", "b", "b1", "b1", "H", "h"}));
+    // Cancelled: the undo copy, kind 26 and the captions stay; no panel.
+    EXPECT_EQ(host.undoCopies(), 1u);
+    EXPECT_EQ(f.valdkod, 26);
+    EXPECT_EQ(f.Grid1.cell(0, 0), "Ytlast");
+    EXPECT_FALSE(f.Frame2.visible());
+
+    host.answer({"500 100 1000 200"});
+    host.choose(f.ttbalk);
+    EXPECT_TRUE(f.Frame2.visible());
+    EXPECT_EQ(f.styvtab(0, 0), 26);
+    EXPECT_EQ(f.Combo5.text(), "16");
+}
+
+}  // namespace
