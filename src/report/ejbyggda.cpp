@@ -16,8 +16,3 @@ void Form1::lasttabellsida() {}
 void Form1::skrivskala() {}
 void Form1::skrivnollpunkt() {}
 void Form1::btgtexta() {}
-
-// The material and section data, and the options, remarks and detailed block
-// of the input page.
-void Form1::indatamaterial(vb::Canvas&) {}
-void Form1::indataval(vb::Canvas&) {}

@@ -24,4 +24,8 @@ struct ConcreteDesignState {
     // force in the final stage; and the jacking force.
     vb::BArray<double, 0, 244> vinkandr, spkraftupp, spkraftglid, spkraftslut;
     double spfaktor = 0, uppspkraft = 0;
+    // The largest bar requirement along the beam: the number of top and
+    // bottom bars (one decimal), and the bar-spacing figures of a slab.
+    double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;
+    int uppspanning = 0;  // the tensioning stage is checked
 };
