@@ -16,14 +16,7 @@ protected:
         f.hskala = 10;
         f.rittr.setChecked(false);
     }
-    void sida() {
-        p.ops.clear();
-        p.scale(-55, -180, 670, 765);
-        p.fontName = "Arial";
-        p.fontSize = 8;
-        p.fontBold = false;
-        f.indatasida(0);
-    }
+    void sida() { skrivsida(f, p); }
     // The printed lines from y -70 down, each the texts at one y joined.
     std::vector<std::string> rader() const {
         std::map<double, std::string> per;

@@ -14,6 +14,16 @@ void fst(Canvas& c, const std::string& t) {
     c.print(t, false);
 }
 
+// The safety class, the digit "0" being the accident class.
+void sakerhetsklass(Canvas& c, const std::string& klass, const std::string& olycka, const std::string& klasstext) {
+    if (klass == "0") {
+        c.print(olycka, false);
+        return;
+    }
+    c.print(klasstext, false);
+    c.print(klass, false);
+}
+
 void radbryt(Canvas& c, double grans = 525) {
     if (c.currentX > grans) c.endLine();
 }
@@ -33,12 +43,7 @@ void Form1::indatamaterial(Canvas& c) {
             skriv(Label33.caption());
             skriv(" ");
             skriv(Combo19.text());
-            if (Combo18.text() == "0") {
-                skriv(medd(15));
-            } else {
-                skriv(medd(16));
-                skriv(Combo18.text());
-            }
+            sakerhetsklass(c, Combo18.text(), medd(15), medd(16));
             if (Combo20.text() == medd(190)) skriv(medd(232));
         });
     }
@@ -46,13 +51,8 @@ void Form1::indatamaterial(Canvas& c) {
     if (travald != 0 && trarad != 0 && pkmod != 0) {
         step([&] {
             skriv(medd(282));
-            if (Combo21.text() == "0") {
-                skriv(medd(15));
-            } else {
-                skriv(medd(16));
-                skriv(Combo21.text());
-                skriv(" ");
-            }
+            sakerhetsklass(c, Combo21.text(), medd(15), medd(16));
+            if (Combo21.text() != "0") skriv(" ");
             skriv(Combo22.text());
             skriv(medd(344));
             skriv(Combo23.text());
@@ -83,12 +83,7 @@ bool Form1::indatabetong(Canvas& c) {
         skriv(Combo7.text());
         skriv(" ");
         skriv(Combo1.text());
-        if (Combo4.text() == "0") {
-            skriv(medd(15));
-        } else {
-            skriv(medd(16));
-            skriv(Combo4.text());
-        }
+        sakerhetsklass(c, Combo4.text(), medd(15), medd(16));
         if (Val(Combo32.text()) < 100 && pkmod != 0 && pelare == 0) {
             skriv(medd(36));
             skriv(Combo32.text());
