@@ -48,7 +48,7 @@ void Form1::indatamaterial(Canvas& c) {
         });
     }
     // The timber data of a timber section calculated with the load grids.
-    if (travald != 0 && trarad != 0 && pkmod != 0) {
+    if (traflagga()) {
         step([&] {
             skriv(medd(282));
             sakerhetsklass(c, Combo21.text(), medd(15), medd(16));
