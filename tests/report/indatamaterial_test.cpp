@@ -228,7 +228,7 @@ TEST_F(Indatamaterial, LegendSpansAndNotes) {
     f.nlasttext = 0;
     f.vkonsl = 1;
     f.cellplast = -1;
-    f.spfack(2) = -1;
+    f.plattfack(2) = -1;
     f.cellplt = 0.13;
     f.cellfack(1) = 1;
     f.stalsegm = -1;

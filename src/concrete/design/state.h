@@ -19,11 +19,12 @@ struct ConcreteDesignState {
     // Cracked state per point; the bar texts of the two layers per span.
     vb::BArray<double, 0, 1209> sprickpkt;
     vb::BArray<std::string, 0, 42> armtext1, armtext2;
-    // The tendon by tendon point 1..4 antfack + 1: change of angle (rad),
-    // force factors at jacking and after anchorage sliding (times spfaktor),
-    // force in the final stage; and the jacking force.
-    vb::BArray<double, 0, 244> vinkandr, spkraftupp, spkraftglid, spkraftslut;
-    double spfaktor = 0, uppspkraft = 0;
+    // Change of slope of the tendon at each tendon point (rad), and their sum.
+    vb::BArray<double, 0, 244> linvinkel;
+    double vinkelsumma = 0;
+    // Bottom and top reinforcement area per section (m2, a slab m2 per metre):
+    // designed, or read from the reinforcement grid.
+    vb::BArray<double, 0, 62> armareauk, armareaok;
     // The largest bar requirement along the beam: the number of top and
     // bottom bars (one decimal), and the bar-spacing figures of a slab.
     double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;

@@ -298,7 +298,7 @@ void Form1::indataval(Canvas& c) {
     if (cellplast != 0) {
         skriv(medd(33));
         for (int k = 1; k <= 9; ++k)
-            if (spfack(k) != 0) skriv(PrintStr(konsol + k));
+            if (plattfack(k) != 0) skriv(PrintStr(konsol + k));
     }
     if (cellplt != 0) {
         skriv(medd(27));
