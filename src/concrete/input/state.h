@@ -101,4 +101,5 @@ struct ConcreteInputState {
     // text itself; its crack coefficient and that coefficient's copy.
     int armegen = 0;
     double sprkoef = 0, sprkoef2 = 0;
+    double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
 };
