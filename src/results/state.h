@@ -44,6 +44,7 @@ struct ResultsState {
     float datax = 0;
     double datay = 0;
     int styvnotis = 0;
+    int resfinns = 0;  // -1 once an analysis has run, until the model is reset
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
     // span was added; set by the result screen, read by the support values.
