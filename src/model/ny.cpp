@@ -114,12 +114,13 @@ void Form1::ny_Click() {
         Frame1.setVisible(false);
         Frame2.setVisible(false);
         Grid4.setVisible(false);
-        for (int k = 0; k <= 9; ++k) {
-            plattfack(k) = 0;
-            cellfack(k) = 0;
-        }
+        // Every span's slab element, not the first ten only.
+        plattfack.clear();
+        cellfack.clear();
         cellplast = 0;
         cellplt = 0;
+        grid3rens = 0;
+        linantandr = 0;
         Combo10.setText("");
         spannval = 0;
         Combo28.setText("300");

@@ -4,6 +4,7 @@
 #include "report/utskrifttest.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -215,6 +216,84 @@ TEST(Skrivare, GreekLettersOrTheirWords) {
     EXPECT_EQ(p.fontInUse(), "Times New Roman");
     p.fontName = "arial";
     EXPECT_EQ(p.fontInUse(), "Arial");
+}
+
+// A box of the file panel filled as a user does: all its text selected and
+// the new text typed over it.
+void skrivIn(ui::TextBox& ruta, const std::string& text) {
+    ASSERT_TRUE(ruta.visible()) << ruta.name();
+    ruta.setSelStart(0);
+    ruta.setSelLength(static_cast<long>(ruta.text().size()));
+    for (char32_t ch : vb::codepoints(text)) ruta.userKey(vb::Asc(vb::utf8(std::u32string(1, ch))));
+}
+
+// The usual road of a print: "&Utskrift" (F1) opens the save-as panel with
+// its Avbryt; the document header typed there prints on the page. OK saves
+// the project under the typed name and prints it with its path; "Spara inte"
+// prints without saving; Avbryt drops the print, and the next print asks
+// again.
+TEST(UtskriftGenomPanelen, OkSavesAndPrintsSparaIntePrintsAvbrytDropsThePrint) {
+    enum class Knapp { Ok, SparaInte, Avbryt };
+    for (Knapp knapp : {Knapp::Ok, Knapp::SparaInte, Knapp::Avbryt}) {
+        SCOPED_TRACE(static_cast<int>(knapp));
+        TestHost host;
+        Form1& f = *host.form;
+        vb::RecordingCanvas& p = host.printer;
+        provbalk(f, host.dialogs);
+        host.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        std::filesystem::create_directories(host.host("c:\\proj"));
+        host.forget();
+        p.ops.clear();
+
+        host.choose(f.preint);
+        EXPECT_EQ(p.documents, 0);  // nothing printed while the panel is open
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 &f.Dir1, &f.File1, &f.Text1, &f.Text6, &f.Text4, &f.Text5, &f.Text2, &f.Command1, &f.Command4,
+                 &f.command13})
+            EXPECT_TRUE(c->visible()) << c->name();
+        EXPECT_EQ(f.command13.caption(), "Avbryt");
+        EXPECT_EQ(f.Text6.text(), "Projekt A");  // the header in force is offered
+        f.Dir1.setPath("c:\\proj");
+        skrivIn(f.Text1, "balk7");
+        skrivIn(f.Text6, "Bro över ån");
+        skrivIn(f.Text4, "K-02");
+        skrivIn(f.Text5, "Balk 2");
+        skrivIn(f.Text2, "CD");
+        host.click(knapp == Knapp::Ok ? static_cast<ui::Control&>(f.Command1)
+                   : knapp == Knapp::SparaInte ? static_cast<ui::Control&>(f.Command4)
+                                               : static_cast<ui::Control&>(f.command13));
+
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&f.Dir1, &f.File1, &f.Text1, &f.Command1,
+                                                                              &f.command13})
+            EXPECT_FALSE(c->visible()) << c->name();
+        EXPECT_EQ(f.utskrvantar, 0);
+        EXPECT_TRUE(host.messageTexts().empty()) << host.messageTexts().front();
+        const bool sparad = std::filesystem::exists(host.host("c:\\proj\\balk7.vtb"));
+        EXPECT_EQ(sparad, knapp == Knapp::Ok);
+        if (knapp == Knapp::Avbryt) {
+            EXPECT_EQ(p.documents, 0);
+            EXPECT_TRUE(p.ops.empty());
+            host.choose(f.preint);  // the next print asks again
+            EXPECT_TRUE(f.command13.visible());
+            EXPECT_EQ(p.documents, 0);
+            continue;
+        }
+        // One job, page 1 with the typed header, and the path of the saved
+        // project in its cell.
+        EXPECT_EQ(p.documents, 1);
+        EXPECT_EQ(p.pages, 0);
+        for (const char* t : {"Veltrum 8.0", "Bro över ån", "K-02", "Balk 2", "CD", "10:00:00"})
+            EXPECT_TRUE(skrev(p, t)) << t;
+        EXPECT_EQ(skrev(p, "c:\\proj\\balk7.vtb"), knapp == Knapp::Ok);
+        if (knapp == Knapp::Ok) {
+            // The file holds the header that was printed.
+            const std::vector<std::string> rader = host.readFile("c:\\proj\\balk7.vtb");
+            for (const char* t : {"Bro över ån", "K-02", "Balk 2", "CD"})
+                EXPECT_NE(std::find(rader.begin(), rader.end(), t), rader.end()) << t;
+            EXPECT_EQ(f.caption(), "Veltrum 8.0 balk7");
+        }
+    }
 }
 
 }  // namespace
