@@ -139,10 +139,13 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(f.resgiltig, -1);
 }
 
-// Load-combination rows: ten stay on page 1, eleven send page 1 first and
-// the tables start page 2 at (0, 0); every page has its header and time.
+// Load-combination rows: each count is the first row without a load group,
+// so n filled line-load rows and an empty point-load grid count n + 1 + 1
+// (the point-moment grid unused, 0). Eight rows (10) stay on page 1, nine
+// (11) send page 1 first and the tables start page 2 at (0, 0); every page
+// has its header and time.
 TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
-    for (int n : {10, 11}) {
+    for (int n : {8, 9}) {
         p.ops.clear();
         p.pages = p.documents = 0;
         f.pkmod = -1;
@@ -153,16 +156,19 @@ TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
         }
         f.qflagga = -1;
         f.preint_Click();
-        EXPECT_EQ(f.nrader1 + f.nrader2 + f.nrader5, n);
+        EXPECT_EQ(f.nrader1, n + 1);
+        EXPECT_EQ(f.nrader2, 1);
+        EXPECT_EQ(f.nrader5, 0);
+        const bool sida2 = n + 2 > 10;
         EXPECT_EQ(p.documents, 1) << n;
-        EXPECT_EQ(p.pages, n > 10 ? 1 : 0) << n;
+        EXPECT_EQ(p.pages, sida2 ? 1 : 0) << n;
         int rubriker = 0, tider = 0;
         for (const std::string& t : p.texts()) {
             rubriker += t == "Veltrum 8.0";
             tider += t == "10:00:00";
         }
-        EXPECT_EQ(rubriker, n > 10 ? 2 : 1) << n;
-        EXPECT_EQ(tider, n > 10 ? 2 : 1) << n;
+        EXPECT_EQ(rubriker, sida2 ? 2 : 1) << n;
+        EXPECT_EQ(tider, sida2 ? 2 : 1) << n;
         EXPECT_EQ(p.currentX, 0);
         EXPECT_EQ(p.currentY, 0);
     }

@@ -25,4 +25,8 @@ struct ConcreteDesignState {
     // Bottom and top reinforcement area per section (m2, a slab m2 per metre):
     // designed, or read from the reinforcement grid.
     vb::BArray<double, 0, 62> armareauk, armareaok;
+    // The largest bar requirement along the beam: the number of top and
+    // bottom bars (one decimal), and the bar-spacing figures of a slab.
+    double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;
+    int uppspanning = 0;  // the tensioning stage is checked
 };

@@ -65,4 +65,5 @@ struct ConcreteInputState {
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
     // layers; a spacing of 1000 or more is no bars.
     vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
+    double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
 };
