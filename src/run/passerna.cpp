@@ -231,6 +231,7 @@ void Form1::btgkuvert() {
     if (pkmod != 0 && givenarm == 0 && pelarval == 0 && !armer.checked() && nkaktiv == 0) {
         double mode = 0;
         btgdim(mode);
+        for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);
     }
     diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
 }

@@ -197,6 +197,8 @@ bool Form1::designSpans(BtgDim& v) {
         }
         if (tryckbehov != 0) Text5.setText("");
     }
+    // Typed bottom bars may not fall below what this design gave.
+    for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);
     return true;
 }
 

@@ -61,9 +61,7 @@ struct ConcreteDesignState {
     double pelfcc = 0, pelfsd = 0, btgdirekt = 0, kryptal = 0, btgeeff = 0, tackuk = 0, tackok = 0, btgfck = 0;
     // The calculator's answers as the printed page reads them.
     std::string kalkmtext, kalkarmtext;
-    // The tendon by tendon point 1..4 antfack + 1: change of angle (rad),
-    // force factors at jacking and after anchorage sliding (times spfaktor),
-    // force in the final stage; and the jacking force.
-    vb::BArray<double, 0, 244> vinkandr, spkraftupp, spkraftglid, spkraftslut;
-    double spfaktor = 0, uppspkraft = 0;
+    // Change of slope of the tendon at each tendon point (rad), and their sum.
+    vb::BArray<double, 0, 244> linvinkel;
+    double vinkelsumma = 0;
 };
