@@ -24,6 +24,7 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
     f.profval(nyckel);
     double noll = 0;
     f.forbered(noll);
+    h.forget();
 }
 
 // The strand row of the concrete panel with prestressing ticked, and the

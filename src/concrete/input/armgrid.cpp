@@ -12,12 +12,13 @@ using namespace vb;
 namespace {
 
 // The sections shown: forst..sist; section i has its top text in row 1 of
-// its support column 2 (i - forst) + forskjutning and its bottom text (the
-// span ending at support i) in row 2 of the column to the left. A
-// cantilever's tip and a hidden end span's far support get no column.
+// its support column 2 (i - forst) + 1 + forskjutning and its bottom text
+// (the span ending at support i) in row 2 of the column to the left. Column
+// 0 names the rows: the window keeps it fixed, so it takes no text to edit.
+// A cantilever's tip and a hidden end span's far support get no column.
 struct Snittkolumner {
     int forst, sist, forskjutning, kolumner;
-    int stodkolumn(int i) const { return 2 * (i - forst) + forskjutning; }
+    int stodkolumn(int i) const { return 2 * (i - forst) + 1 + forskjutning; }
 };
 
 Snittkolumner snittkolumner(const Form1& f) {
@@ -26,7 +27,7 @@ Snittkolumner snittkolumner(const Form1& f) {
     s.forst = f.vkons != 0 || vk ? 1 : 0;
     s.sist = f.hkons != 0 || hk ? f.antfack - 1 : f.antfack;
     s.forskjutning = vk && f.vkons == 0 ? 1 : 0;
-    s.kolumner = 2 * (s.sist - s.forst) + 1 + s.forskjutning;
+    s.kolumner = 2 * (s.sist - s.forst) + 2 + s.forskjutning;
     return s;
 }
 
@@ -69,14 +70,17 @@ void Form1::armök_Click() {
     const Snittkolumner k = snittkolumner(*this);
     Grid3.setCols(k.kolumner);
     Grid3.setRow(0);
+    Grid3.setCol(1);  // the grid shows its first support
     sistakom = "armökn";
     for (int c = 0; c < k.kolumner; ++c) Grid3.setColWidth(c, 675);
     gridBredd(Grid3, 50.0 * k.kolumner);
+    Grid3.setCell(1, 0, Trim(medd(18)));
+    Grid3.setCell(2, 0, Trim(medd(19)));
     for (int i = k.forst; i <= k.sist; ++i) {
         const int c = k.stodkolumn(i);
         Grid3.setCell(0, c, CStr(i + vkons));
         Grid3.setCell(1, c, Trim(armok(i)));
-        Grid3.setCell(2, std::max(c - 1, 0), Trim(armuk(i)));
+        if (c > 1) Grid3.setCell(2, c - 1, Trim(armuk(i)));
     }
     Grid3.setVisible(true);
     Command5.setVisible(true);
@@ -138,7 +142,7 @@ void Form1::Command5_Click() {
     for (int i = k.forst; i <= k.sist; ++i) {
         const int c = k.stodkolumn(i);
         if (!las(i, true, Grid3.cell(1, c))) return;
-        if (c > 0 && !las(i, false, Grid3.cell(2, c - 1))) return;
+        if (c > 1 && !las(i, false, Grid3.cell(2, c - 1))) return;
     }
 
     Grid3.setVisible(false);

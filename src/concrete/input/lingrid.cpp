@@ -84,6 +84,7 @@ void Form1::Command8_Click() {
     const int kolumner = n + 2;
     Grid4.setCols(kolumner);
     Grid4.setRow(0);
+    Grid4.setCol(1);  // the grid shows its first station
     for (int c = 0; c < kolumner; ++c) Grid4.setColWidth(c, 675);
     Grid4.setColWidth(0, 870);
     gridBredd(Grid4, 50.0 * kolumner + 20);
