@@ -96,8 +96,9 @@ void Form1::projekthuvud(Filrader& k) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
-    // Reserved: the divisions in units of 600; the reader takes its own.
-    k.rad(Str(antdel / 600.0));
+    // Reserved: the divisions in units of 600; the reader takes its own. A
+    // model not yet divided is written with the divisions it will get.
+    k.rad(Str((antdel > 0 ? antdel : antdelstd) / 600.0));
     if (k.laser()) {
         slutx = stodx(antfack);
         antdel = antdelstd;

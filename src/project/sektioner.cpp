@@ -329,7 +329,8 @@ void Form1::filkomm(Filrader& k) {
     const int n1 = antal(nrader1, pkmod != 0), n2 = antal(nrader2, pkmod != 0), n5 = antal(nrader5, true);
     for (auto [g, n, c] : {std::tuple{&Grid1, n1, 11}, std::tuple{&Grid2, n2, 11}, std::tuple{&Grid5, n5, 9}}) {
         for (int r = 1; r <= n; ++r) {
-            const std::string v = k.rad(g->cell(r, c));
+            // The checking pass has not made room for the rows yet.
+            const std::string v = k.rad(k.skriver() ? g->cell(r, c) : std::string());
             if (k.laser()) g->setCell(r, c, v);
         }
     }
@@ -339,14 +340,7 @@ void Form1::filpartial(Filrader& k) {
     for (double* g : {&gammah, &gammas, &gammag, &gammaege}) k.tal(*g);
     k.tal(gammaneg);
     k.text(normnamn);
-    if (!k.laser()) return;
-    if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
-        egnapartial = -1;
-        const std::string namn = Trim(normnamn);
-        if (namn == "BBK" || namn == "BKR") normnamn = "Not standard BKR ";
-    } else {
-        normnamn = "";
-    }
+    if (k.laser()) partialnamn();
 }
 
 // Travelling loads: group 2's and group 1's distances and steps, the free

@@ -163,5 +163,10 @@ void Form1::resrad(int device) {
         textlage = 0;
         d.endLine();
     }
+    if (btgval != 0)
+        armeringsrader(d, device);
+    else
+        d.endLine();
+    bygelrad(d, device);
     textlage = 0;
 }

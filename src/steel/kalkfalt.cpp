@@ -67,7 +67,7 @@ bool Form1::btgkalkyl() {
     ritpos = 0;
     double noll = 0;
     btgdim(noll);
-    if (btgmkalk < Val(btgmlang)) {
+    if (!btgmlang.empty() && btgmkalk < Val(btgmlang)) {
         MsgBox("Långtidsmoment > Brottstadiemoment");
         return false;
     }

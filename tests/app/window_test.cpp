@@ -233,3 +233,53 @@ TEST(QtWindowLayout, TheWindowKeepsTheControlsTextReadableAndTheMenusInTheDeskto
     EXPECT_GT(surface->font().pixelSize(), 9);
     EXPECT_EQ(w.view.menuBar()->font(), QApplication::font());
 }
+
+// The print as the engineer gives it: F1 opens the file panel inside the
+// window with OK, "Spara inte" and Avbryt; Avbryt prints nothing; the name
+// typed and OK clicked save the project and print its report, with the
+// saved file's path in the page header.
+TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
+    ActiveWindow w;
+    w.enter(QStringLiteral("5 5"));
+    w.host.dialogs.inputs.push_back("10");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    w.key(Qt::Key_F5);
+    ASSERT_EQ(w.form.resgiltig, -1);
+    w.host.forget();
+    const vb::RecordingCanvas& p = w.host.printer;
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    const auto knapp = [&](const ui::Control& c) { return w.view.controlWidget(c); };
+    for (bool avbryt : {true, false}) {
+        w.key(Qt::Key_F1);
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 &w.form.Text1, &w.form.File1, &w.form.Dir1, &w.form.Command1, &w.form.Command4, &w.form.command13}) {
+            ASSERT_TRUE(knapp(*c)->isVisible()) << c->name();
+            EXPECT_TRUE(viewport.contains(w.inWindow(*c))) << c->name();
+        }
+        EXPECT_EQ(knapp(w.form.command13)->property("text").toString(), QStringLiteral("Avbryt"));
+        EXPECT_EQ(p.documents, 0);
+        if (avbryt) {
+            QTest::mouseClick(knapp(w.form.command13), Qt::LeftButton);
+            EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
+            EXPECT_EQ(p.documents, 0);
+            EXPECT_TRUE(p.ops.empty());
+            continue;
+        }
+        // The name typed over what the box offers (Ctrl+A is a menu's key).
+        QWidget* namn = knapp(w.form.Text1);
+        namn->setFocus();
+        QTest::keyClick(namn, Qt::Key_End);
+        QTest::keyClick(namn, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(namn, QStringLiteral("balk7"));
+        QTest::mouseClick(knapp(w.form.Command1), Qt::LeftButton);
+        w.view.flush();
+    }
+    EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
+    EXPECT_TRUE(w.host.messageTexts().empty()) << w.host.messageTexts().front();
+    ASSERT_EQ(w.form.kortnamn, "balk7.vtb");
+    EXPECT_TRUE(w.host.files.exists(w.form.filnamn)) << w.form.filnamn;
+    EXPECT_EQ(p.documents, 1);
+    const std::vector<std::string> texter = p.texts();
+    for (const std::string& t : {std::string("Veltrum 8.0"), std::string("10:00:00"), w.form.filnamn})
+        EXPECT_NE(std::find(texter.begin(), texter.end(), t), texter.end()) << t;
+}

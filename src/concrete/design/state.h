@@ -64,4 +64,5 @@ struct ConcreteDesignState {
     // Change of slope of the tendon at each tendon point (rad), and their sum.
     vb::BArray<double, 0, 244> linvinkel;
     double vinkelsumma = 0;
+    int uppspanning = 0;  // the tensioning stage is checked
 };

@@ -66,4 +66,5 @@ struct ConcreteInputState {
     // (-1), and the crack coefficient of the grade.
     int armegen = 0;
     double armsprkoeff = 0, sprkoeff = 0;
+    double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
 };

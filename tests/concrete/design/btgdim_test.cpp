@@ -90,3 +90,24 @@ TEST_F(Btgdim, NoStirrupsWhereTheConcreteSuffices) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result screen shows the bars and the stirrups in their value rows;
+// the stirrup row names the stirrup diameter of the panel.
+TEST(BtgRader, BarsAndStirrupsInTheValueRows) {
+    TestHost host;
+    Form1& f = *host.form;
+    btgbalk::balk(host, {4});
+    f.Combo27.setText("10");
+    btgbalk::jamnLast(host, 75);
+    bool arm = false, bygel = false;
+    for (const std::string& r : host.windowRows()) {
+        if (r.rfind(f.medd(54), 0) == 0 && r.find("3.2f20") != std::string::npos) arm = true;
+        if (r.rfind(f.medd(272) + " f10", 0) == 0 && r.find("c") != std::string::npos) bygel = true;
+    }
+    EXPECT_TRUE(arm);
+    EXPECT_TRUE(bygel);
+}
+
+}  // namespace
