@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -164,6 +165,30 @@ TEST(QtWindowEndToEnd, TheSteelCalculatorTakesItsForcesInTheHeaderBoxes) {
     w.menu(w.form.armdirekt);
     EXPECT_EQ(w.form.direkt, 0);
     EXPECT_FALSE(w.view.controlWidget(w.form.Text6)->isVisible());
+}
+
+// The button at 327, 171.5 is the start screen's "English" and the file
+// panel's "Spara inte": keys in the input line leave the start screen's
+// caption alone; the panel, opened from the menu, shows its own.
+TEST(QtWindowEndToEnd, TheLanguageButtonAndTheFilePanelsNoSaving) {
+    ActiveWindow w;
+    auto* knapp = static_cast<QPushButton*>(w.view.controlWidget(w.form.Command4));
+    EXPECT_TRUE(knapp->isVisible());
+    EXPECT_EQ(knapp->text(), QStringLiteral("English"));
+    QTest::keyClicks(w.line(), QStringLiteral("5"));
+    w.view.flush();
+    EXPECT_EQ(knapp->text(), QStringLiteral("English"));
+    QTest::keyClick(w.line(), Qt::Key_Return);
+    w.view.flush();
+    w.menu(w.form.sparsom);
+    EXPECT_TRUE(knapp->isVisible());
+    EXPECT_EQ(knapp->text().toStdString(), w.form.medd(132));
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    EXPECT_TRUE(viewport.contains(w.inWindow(w.form.Command4)));
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    w.view.flush();
+    EXPECT_FALSE(knapp->isVisible());
+    EXPECT_FALSE(w.view.controlWidget(w.form.File1)->isVisible());
 }
 
 TEST(QtWindowLayout, TheSteelPanelOpensWhollyInsideTheWindowAtEverySize) {
