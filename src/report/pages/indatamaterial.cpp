@@ -184,8 +184,8 @@ bool Form1::indatabetong(Canvas& c) {
                 skriv(medd(kant));
                 radbryt(c);
             };
-            platta(Combo25, Combo5, erfcok, 21);
-            platta(Combo16, Combo6, erfcuk, 22);
+            platta(Combo25, Combo5, maxccok, 21);
+            platta(Combo16, Combo6, maxccuk, 22);
         }
     });
     radbryt(c);
