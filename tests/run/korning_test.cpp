@@ -239,7 +239,10 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
     f.antstyv = 1;
     f.euler.setChecked(true);
-    EXPECT_EQ(korning(), std::vector<std::string>{"Euler II only for steel and EI!"});
+    // The run goes on with the concrete design, whose notes follow.
+    const auto texts = korning();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "Euler II only for steel and EI!");
     EXPECT_FALSE(f.euler.checked());
     EXPECT_TRUE(tillSlutet());
 }

@@ -64,9 +64,6 @@ struct ConcreteInputState {
     int grid3rens = 0;                // the reinforcement grid appends typed characters
     std::string klipp3, klipp4;       // single-cell clipboards of the two grids
 
-    // Typed reinforcement per span: bar spacing and diameter (mm) of the two
-    // layers; a spacing of 1000 or more is no bars.
-    vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
 
     // Section flags: a concrete section of kind 24 or 26; a beam-type section
     // whose reinforcement is counted in bars; a column. The section menus and
