@@ -23,7 +23,7 @@ void betongbalk(TestHost& h) {
         {&f.Combo17, ".5"},    {&f.Combo26, "B500B"}, {&f.Combo27, "8"}, {&f.Combo28, "300"}};
     for (const auto& [c, t] : panel) c->setText(t);
     f.valdkod = 24;
-    f.breddfraga = -1;
+    f.btgprof = -1;
     h.dialogs.inputs = {"300", "600"};
     std::string nyckel = " h";
     f.profval(nyckel);
