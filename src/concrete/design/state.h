@@ -29,4 +29,7 @@ struct ConcreteDesignState {
     // bottom bars (one decimal), and the bar-spacing figures of a slab.
     double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;
     int uppspanning = 0;  // the tensioning stage is checked
+    // The concrete calculator's result: the reinforcement text, the crack
+    // width and its terms (coefficient, mean crack spacing, mean strain).
+    std::string kalkarm, kalkwk, kalkny, kalksrm, kalkeps;
 };
