@@ -89,10 +89,10 @@ struct SteelState {
     // calculator writes the typed one over it.
     int varsnitt = 0, varstyv = 0;
     int kalknytt = 0, kalkantal = 0;
-    std::string kalkrubrik, kalkutn;
+    std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
     // The forces typed in the concrete calculator, as typed: moment, normal
     // force (compression positive), long-term moment and normal force.
-    std::string kalkm, kalkn, kalkmlang, kalknlang;  // the waiting result's headline and utilisation
+    std::string kalkm, kalkn, kalkmlang, kalknlang;
     double normkrbalk = 0;
 
     // The member checks' governing utilisation of the run, and the result
