@@ -170,5 +170,10 @@ void Form1::resradRader(int device) {
         textlage = 0;
         d.endLine();
     }
+    if (btgval != 0)
+        armeringsrader(d, device);
+    else
+        d.endLine();
+    bygelrad(d, device);
     textlage = 0;
 }
