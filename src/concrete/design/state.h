@@ -67,4 +67,7 @@ struct ConcreteDesignState {
     // Change of slope of the tendon at each tendon point (rad), and their sum.
     vb::BArray<double, 0, 244> linvinkel;
     double vinkelsumma = 0;
+    // The concrete calculator's result: the reinforcement text, the crack
+    // width and its terms (coefficient, mean crack spacing, mean strain).
+    std::string kalkarm, kalkwk, kalkny, kalksrm, kalkeps;
 };
