@@ -273,7 +273,7 @@ void Form1::ritspanndetaljer(Canvas& c) {
     };
     c.currentY = 40;
     c.endLine();
-    rad(259, 70, 2, [&](int i) { return 1000 * vinkandr(i); });
+    rad(259, 70, 2, [&](int i) { return 1000 * linvinkel(i); });
     c.print(medd(254), false);
     const double zon = c.textWidth(std::string(14, '0'));
     c.currentX = (std::floor(c.currentX / zon) + 1) * zon;

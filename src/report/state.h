@@ -16,4 +16,6 @@ struct ReportState {
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
     // -1 while a print waits for the document header of the file panel.
     int utskrvantar = 0;
+
+    int utskriftflagga = 0;  // -1 while the print computes the value rows
 };

@@ -77,4 +77,9 @@ struct ResultsState {
     int momlas = 0;
     double mskalmax = 0, mskalmin = 0;
     vb::BArray<double, 0, 1203> momref;
+
+    // -1 while the value rows call the concrete service state; the remarks
+    // of the value rows per span.
+    int resradflagga = 0;
+    vb::BArray<std::string, 0, 62> facktext;
 };

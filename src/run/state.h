@@ -63,6 +63,7 @@ struct RunState {
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antstaltext = 0;       // lines of the steel member check
     vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    vb::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
     vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
@@ -154,4 +155,9 @@ struct RunState {
     int antled0 = 0;
     int gransforst = 0, flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
+
+    // The concrete service state: -1 asks it for the largest ratio of
+    // moment to cracking moment (sprkvot), -1 asks for its first pass over
+    // the sections (loads from the load grids; it clears the request).
+    int sprickkvotval = 0, btgkomb = 0;
 };

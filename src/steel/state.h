@@ -100,4 +100,7 @@ struct SteelState {
     // next run start, when its cause may be gone.
     int vippauto = 0;
     bool vippsattning = false;
+
+    // The calculator's service moment (kNm) and normal force (kN) as typed.
+    std::string kalkmbruk, kalknbruk;
 };

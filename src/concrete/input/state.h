@@ -40,4 +40,15 @@ struct ConcreteInputState {
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
     // layers; a spacing of 1000 or more is no bars.
     vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
+
+    // Face of the larger shrinkage (-1 bottom, 0 none, +1 top); the crack
+    // coefficient of the reinforcement grade and its copy for the stiffness.
+    int krympsida = 0;
+    double armsprkoeff = 0.8, sprkoeff = 0.8;
+    double uppspanning = 0;  // the stressing stage of prestressing
+    // Force per strand at each tendon station (index station + 1, kN), the
+    // share lost to the walls, and -1 when the grid's strand values hold.
+    vb::BArray<double, 0, 240> linkraft;
+    double vaggforlust = 0;
+    int linccegen = 0;
 };
