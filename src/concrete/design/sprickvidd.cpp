@@ -34,6 +34,18 @@ struct Stang {
     double a = 0, s = 0, as = 0, fi = 0;
 };
 
+// The bars of a slab from a spacing text ("10c144"), the spacing limited to
+// the largest spacing grans of the panel when that is given.
+Stang plattstanger(const std::string& t, double grans) {
+    Stang st;
+    st.fi = Val(t) / 1000;
+    st.a = 3141 * st.fi * st.fi / 4;
+    st.s = Val(efter(t, 'c'));
+    if (grans != 0 && grans < st.s) st.s = grans;
+    st.as = Div(st.a, st.s);
+    return st;
+}
+
 }  // namespace
 
 void Form1::brukSprickvidd(const Bruk& u) {
@@ -108,14 +120,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
             } else {
                 std::string t = armuk(k + 1);
                 if (kalk) t = armuk(k + 1) = Text5.text();
-                step([&] {
-                    st.fi = Val(t) / 1000;
-                    st.a = 3141 * st.fi * st.fi / 4;
-                    st.s = Val(efter(t, 'c'));
-                    const double grans = Val(Combo16.text());
-                    if (grans != 0 && grans < st.s) st.s = grans;
-                    st.as = Div(st.a, st.s);
-                });
+                step([&] { st = plattstanger(t, Val(Combo16.text())); });
             }
             d = h - c - st.fi / 2;
             step([&] {
@@ -212,12 +217,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
                         st.s = Div(1000 * bredd, n);
                         st.as = btgsnitt != 0 ? n * st.a / 1000 : Div(n * st.a / 1000, b);
                     } else {
-                        st.fi = Val(t) / 1000;
-                        st.a = 3141 * st.fi * st.fi / 4;
-                        st.s = Val(efter(t, 'c'));
-                        const double grans = Val(Combo25.text());
-                        if (grans != 0 && grans < st.s) st.s = grans;
-                        st.as = Div(st.a, st.s);
+                        st = plattstanger(t, Val(Combo25.text()));
                     }
                 });
                 d = h - ctop - st.fi / 2;
