@@ -49,7 +49,7 @@ void Form1::ritdatatext(Canvas& c) {
     if (cellplast != 0) {
         c.print(medd(33), false);
         for (int i = 1; i <= 9; ++i)
-            if (spfack(i) != 0) c.print(PrintStr(i + vkons), false);
+            if (plattfack(i) != 0) c.print(PrintStr(i + vkons), false);
     }
     if (cellplt != 0) {
         c.print(" Cellplast t=", false);

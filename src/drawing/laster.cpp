@@ -264,7 +264,7 @@ void Form1::ritspannvidder(double device) {
 // The tendon's angle changes and forces along the beam, one row each.
 void Form1::ritspanndetaljer(Canvas& c) {
     if (detaljutskr == 0 || spannval == 0) return;
-    const int sista = 4 * antfack + 1;
+    const int sista = sistaLinpunkt();
     auto rad = [&](int meddelande, double x, int forst, auto varde) {
         c.print(medd(meddelande), false);
         c.currentX = x;
@@ -278,9 +278,9 @@ void Form1::ritspanndetaljer(Canvas& c) {
     const double zon = c.textWidth(std::string(14, '0'));
     c.currentX = (std::floor(c.currentX / zon) + 1) * zon;
     c.print(PrintStr(uppspkraft));
-    rad(260, 60, 1, [&](int i) { return spkraftupp(i) * spfaktor; });
-    rad(261, 60, 1, [&](int i) { return spkraftglid(i) * spfaktor; });
-    rad(255, 60, 1, [&](int i) { return spkraftslut(i); });
+    rad(260, 60, 1, [&](int i) { return kraftfore(i); });
+    rad(261, 60, 1, [&](int i) { return kraftefter(i); });
+    rad(255, 60, 1, [&](int i) { return linkraft(i); });
 }
 
 // The value of the largest line load of the line-load plot, at its point.

@@ -99,7 +99,7 @@ void Form1::ritram() {
         });
     }
     for (int i = 0; i <= antfack; ++i)
-        if (spfack(i) != 0) varhojd = -1;
+        if (plattfack(i) != 0) varhojd = -1;
     if (platflagga != 0 || btgsnitt != 0 || btgalt != 0) varhojd = -1;
 
     const bool sidovy = varhojd != 0 && (stalsegm != 0 || btgmaterial != 0 || travald != 0);

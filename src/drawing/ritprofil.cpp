@@ -179,7 +179,7 @@ void Form1::ritprofil(double& device) {
 
     // The prestressed slab element: a line 0.07 m above the underside.
     for (int k = 1; k <= antfack; ++k) {
-        if (spfack(k) == 0) continue;
+        if (plattfack(k) == 0) continue;
         step([&] {
             const int a = CInt(stodx(k - 1) / steg + 1), b = CInt(stodx(k) / steg - 1);
             auto y = [&](int i) { return kOverkant + Div(hojdpkt(i) - 0.07, hs); };

@@ -118,7 +118,7 @@ void Form1::plattelement() {
     for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(sppkt)::hi)); ++i) sppkt(i) = 0;
     cellplast = 0;
     for (int k = 1; k <= antfack; ++k) {
-        if (spfack(k) == 0) continue;
+        if (plattfack(k) == 0) continue;
         step([&] {
             const int fran = CInt(stodx(k - 1) / steg), till = CInt(stodx(k) / steg - 1);
             for (int i = fran; i <= till; ++i) sppkt(i) = -1;

@@ -110,7 +110,7 @@ void Form1::ny_Click() {
         Frame2.setVisible(false);
         Grid4.setVisible(false);
         for (int k = 0; k <= 9; ++k) {
-            spfack(k) = 0;
+            plattfack(k) = 0;
             cellfack(k) = 0;
         }
         cellplast = 0;

@@ -38,7 +38,7 @@ struct ModelState {
     vb::BArray<std::string, 0, 30> stodtext;
     int antstodtext = 0;
     // Per span: prestressed slab element, cellular-plastic thickness.
-    vb::BArray<int, 0, 62> spfack;
+    vb::BArray<int, 0, 62> plattfack;
     vb::BArray<double, 0, 45> cellfack;
 
     // Hinges, field 0 x and field 1 hinge moment, rows 0..15.

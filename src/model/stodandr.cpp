@@ -113,10 +113,10 @@ void Form1::taBortStod(int e) {
     // The two spans beside the support become one, which keeps the left one's
     // slab element; the spans after it move down.
     for (int k = e + 1; k < n; ++k) {
-        spfack(k) = spfack(k + 1);
+        plattfack(k) = plattfack(k + 1);
         cellfack(k) = cellfack(k + 1);
     }
-    spfack(n) = 0;
+    plattfack(n) = 0;
     cellfack(n) = 0;
     antfack = n - 1;
 }
@@ -137,11 +137,11 @@ void Form1::laggTillStod(double c) {
     // The span that the support divides gives its slab element to both parts;
     // a span added at an end has none.
     for (int k = n + 1; k > p; --k) {
-        spfack(k) = spfack(k - 1);
+        plattfack(k) = plattfack(k - 1);
         cellfack(k) = cellfack(k - 1);
     }
     if (p == 0 || p == n + 1) {
-        spfack(std::max(p, 1)) = 0;
+        plattfack(std::max(p, 1)) = 0;
         cellfack(std::max(p, 1)) = 0;
     }
 
@@ -187,9 +187,11 @@ void Form1::forskjut(double d) {
         shift(styvtab(r, 5), d);
         shift(styvtab(r, 6), d);
     }
-    // The tendon's point loads.
-    if (spannval != 0)
+    // The tendon: its stations and its point loads.
+    if (spannval != 0) {
+        for (int j = 0; j <= 4 * antfack + 2; ++j) linpos(j) += d;
         for (int r = -4 * antfack - 2; r <= -1; ++r) shift(plastpk(r, 2), d);
+    }
 }
 
 void Form1::sorterastod() {

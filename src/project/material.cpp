@@ -105,7 +105,7 @@ void Form1::fillinjer(Filrader& k) {
     for (int i = 0; i <= sista; ++i) {
         k.tal(linpos(i));
         k.tal(linkoord(i));
-        k.tal(linvarde(i + 1));
+        k.tal(lintal(i + 1));
     }
 }
 
@@ -115,7 +115,7 @@ void Form1::filcellplast(Filrader& k) {
     if (k.laser()) cellplast = -1;
     const int n = k.galler(antfack);
     for (int f = 1; f <= n; ++f) {
-        k.heltal(spfack(f));
+        k.heltal(plattfack(f));
         k.tal(cellfack(f));
     }
 }

@@ -18,6 +18,7 @@ constexpr double bandbotten = 489;
 
 void Form1::zoombak_Click() {
     markorvarde = 0;
+    punktmomentreaktioner();
     if (!stalskarmstart()) return;
     resultatskalor();
     diagramramar();
@@ -44,6 +45,7 @@ void Form1::resultatskalor() {
     faltnedb();
     nedbskalor();
     momentskalor(CInt(forstapkt), sistapkt - 1, false);
+    plottmenyer();
     trarader();
     if (pkmod == 0 && akande == 0) {
         fallmax = fallmin = 0;
@@ -55,6 +57,9 @@ void Form1::resultatskalor() {
         diagramskala(fallmax, fallmin, diaghojd, nedbskala, tradiag);
         if (inflmod == 0) momentskalor(1, antdel, true);
     }
+    // A channel or an angle takes no normal force.
+    if (ulprofil != 0) nkaktiv = 0;
+    if (flytl.checked()) flytleder();
     stalrader();
     // Outside the beam the single case shows nothing.
     for (int i = 0; i <= antdel; ++i)
@@ -107,6 +112,9 @@ void Form1::nedbskalor() {
 }
 
 // The moment and shear scales from the envelopes, or from the single case.
+// A load-combination run gets back the upper envelope that its passes kept
+// (for a concrete column the positive resistance), and the moment scale
+// also takes that in.
 void Form1::momentskalor(int fran, int till, bool enskilt) {
     double mhi = 0, mlo = 0, vhi = 0, vlo = 0;
     for (int i = fran; i <= till; ++i) {
@@ -114,6 +122,16 @@ void Form1::momentskalor(int fran, int till, bool enskilt) {
         mlo = std::min(mlo, enskilt ? moment(i) : mmin(i));
         vhi = std::max(vhi, enskilt ? tvarkr(i) : vmax(i));
         vlo = std::min(vlo, enskilt ? tvarkr(i) : vmin(i));
+    }
+    if (!enskilt && pkmod != 0) {
+        for (int i = 0; i <= antdel; ++i) {
+            if (pelarval != 0) mmaxspar(i) = mrdpos2(i);
+            mmax(i) = mmaxspar(i);
+        }
+        for (int i = fran; i <= till; ++i) {
+            mhi = std::max(mhi, mmax(i));
+            mlo = std::min(mlo, mmin(i));
+        }
     }
     if (momlas != 0) {
         mhi = mskalmax;

@@ -115,7 +115,7 @@ void Form1::korstartvisning() {
 }
 
 void Form1::korstartvind() {
-    if (armgrid != -1) btgrad = 0;
+    if (givenarm != -1) btgrad = 0;
     ejflytl = 0;
     ejskjuv = 0;
     qkmax = 0;

@@ -228,9 +228,10 @@ void Form1::btgkuvert() {
             mmin(i) = std::min(mmin(i), spannmneg(i));
         }
     if (!sprickor.checked()) sprickpkt.clear();
-    if (pkmod != 0 && armgrid == 0 && pelarval == 0 && !armer.checked() && nkaktiv == 0) {
+    if (pkmod != 0 && givenarm == 0 && pelarval == 0 && !armer.checked() && nkaktiv == 0) {
         double mode = 0;
         btgdim(mode);
+        for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);
     }
     diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
 }

@@ -183,5 +183,5 @@ void Form1::kormenyer() {
     } else if (btgsektion != 0) {
         plmlång.setCaption(medd(341));
     }
-    armgrid = 0;
+    givenarm = 0;
 }

@@ -57,7 +57,7 @@ void Form1::btgslut() {
         MsgBox(medd(383));
         visad383 = -1;
     }
-    if (armgrid != 0)
+    if (givenarm != 0)
         for (int i = 0; i <= antfack; ++i) {
             armtext1(i) = arms1(i) < 1000 ? "c" + siffror(arms1(i)) + "-" + siffror(armd1(i)) : "";
             armtext2(i) = arms2(i) < 1000 ? "c" + siffror(arms2(i)) + "-" + siffror(armd2(i)) : "";

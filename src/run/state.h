@@ -77,6 +77,9 @@ struct RunState {
     vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
     vb::BArray<std::string, 0, 62> armuk, armok;  // bar texts of the upper and lower edge per support
+    // The bottom area per section as the last design gave it (m2, a slab m2/m):
+    // a typed bottom reinforcement may not fall below it.
+    vb::BArray<double, 0, 62> areauk0;
 
     // Validation of the run start: notes shown once per program start ...
     int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;
@@ -93,7 +96,6 @@ struct RunState {
     // Set by other commands and read by the run start.
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
-    int armgrid = 0;           // the typed reinforcement applies to this run
     int egnapartial = 0;       // -1: the user entered own partial coefficients
     double hskala = 0;         // largest section height / 20 (m)
 

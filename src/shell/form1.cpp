@@ -124,6 +124,8 @@ void Form1::design() {
         g->setRows(4);
         g->setVisible(false);
     }
+    Grid3.setRows(3);
+    Grid4.setRows(3);
     Grid3.setCols(12);
     Grid4.setCols(6);
     Command5.move(570, 302, 62, 18);

@@ -3,7 +3,6 @@
 
 void Form1::arkiv_Click() {}
 void Form1::armer_Click() {}
-void Form1::armök_Click() {}
 void Form1::btgbreddvar_Click() {}
 void Form1::btgE_Click() {}
 void Form1::btgmater_Click() {}
@@ -31,8 +30,6 @@ void Form1::Combo9_Change() {}
 void Form1::Combo9_Click() {}
 void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
-void Form1::Command5_Click() {}
-void Form1::Command8_Click() {}
 void Form1::datamoment_Click() {}
 void Form1::datanedb_Click() {}
 void Form1::dataskj_Click() {}
@@ -42,14 +39,6 @@ void Form1::datevinkelä_Click() {}
 void Form1::datmomin_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
-void Form1::Grid3_DblClick() {}
-void Form1::Grid3_KeyPress(int&) {}
-void Form1::Grid3_MouseDown(int, int, double, double) {}
-void Form1::Grid3_SelChange() {}
-void Form1::Grid4_DblClick() {}
-void Form1::Grid4_KeyPress(int&) {}
-void Form1::Grid4_MouseDown(int, int, double, double) {}
-void Form1::Grid4_SelChange() {}
 void Form1::linjemom_Click() {}
 void Form1::linjenedb_Click() {}
 void Form1::linjetvär_Click() {}
@@ -60,7 +49,6 @@ void Form1::s8_Click() {}
 void Form1::sprickor_Click() {}
 void Form1::stort_Click() {}
 void Form1::styvplott_Click() {}
-void Form1::tbalk_Click() {}
 void Form1::Text4_LostFocus() {}
 void Form1::Text6_LostFocus() {}
 void Form1::ttbalk_Click() {}

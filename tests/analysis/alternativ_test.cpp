@@ -86,11 +86,11 @@ TEST_F(Alternativ, LimitLoadTheoryRefusedByHighStrengthSteel) {
 TEST_F(Alternativ, ShearDeformationsRecalculateWithAuto) {
     f.ejskjuv = 0;  // a model that can take them
     f.skjuv.setChecked(false);
-    f.armgrid = -1;  // cleared by a run that reaches its end
+    f.givenarm = -1;  // cleared by a run that reaches its end
     f.skjuv_Click();
     EXPECT_TRUE(f.skjuv.checked());
     EXPECT_EQ(f.skjuvval, -1);
-    EXPECT_EQ(f.armgrid, -1);
+    EXPECT_EQ(f.givenarm, -1);
 
     // A model that cannot take them: nothing happens, even with Auto on.
     f.autokor = -1;
@@ -98,7 +98,7 @@ TEST_F(Alternativ, ShearDeformationsRecalculateWithAuto) {
     f.skjuv_Click();
     EXPECT_TRUE(f.skjuv.checked());
     EXPECT_EQ(f.skjuvval, -1);
-    EXPECT_EQ(f.armgrid, -1);
+    EXPECT_EQ(f.givenarm, -1);
 
     // With Auto on the toggle recalculates at once.
     f.ejskjuv = 0;
@@ -106,7 +106,7 @@ TEST_F(Alternativ, ShearDeformationsRecalculateWithAuto) {
     EXPECT_FALSE(f.skjuv.checked());
     EXPECT_EQ(f.skjuvval, 0);
     EXPECT_TRUE(f.infline.enabled());
-    EXPECT_EQ(f.armgrid, 0);
+    EXPECT_EQ(f.givenarm, 0);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
 
 TEST_F(Forbered, SlabElementSpansAndRightCantilever) {
     balk(f, {4, 6}, 1000);
-    f.spfack(2) = -1;
+    f.plattfack(2) = -1;
     forbered(f);
     EXPECT_EQ(f.cellplast, -1);
     EXPECT_EQ(f.sppkt(399), 0);

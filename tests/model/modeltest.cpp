@@ -24,7 +24,7 @@ bool sameModel(const Snapshot& s, const Form1& f) {
            m.vkons == s.modell.vkons && m.hkons == s.modell.hkons && m.vinsp == s.modell.vinsp &&
            m.hinsp == s.modell.hinsp && sameBytes(m.stodpost, s.modell.stodpost) &&
            sameBytes(m.stodbredd, s.modell.stodbredd) && sameBytes(m.stodbred1, s.modell.stodbred1) &&
-           sameBytes(m.spfack, s.modell.spfack) && sameBytes(m.cellfack, s.modell.cellfack) &&
+           sameBytes(m.plattfack, s.modell.plattfack) && sameBytes(m.cellfack, s.modell.cellfack) &&
            sameBytes(m.ledpost, s.modell.ledpost) && m.antled == s.modell.antled && m.ledrakn == s.modell.ledrakn &&
            m.ledtal == s.modell.ledtal && m.lutcos == s.modell.lutcos && m.antstodtext == s.modell.antstodtext &&
            sameBytes(l.trapl, s.laster.trapl) && l.ntrap == s.laster.ntrap && sameBytes(l.plastl, s.laster.plastl) &&

@@ -42,7 +42,7 @@ void richModel(TestHost& h) {
     f.luttext = " Lutande 25 grader";
     f.stodtext(0) = " Stöd 1 f= 2mm/kN";
     f.antstodtext = 1;
-    f.spfack(1) = -1;
+    f.plattfack(1) = -1;
     f.cellplast = -1;
     f.pkmod = -1;
     f.nrader1 = 1;
@@ -101,7 +101,7 @@ TEST(Reset, KeepsTheSpansAndClearsTheRest) {
     EXPECT_EQ(f.luttext, "");
     EXPECT_EQ(f.antstodtext, 0);
     EXPECT_EQ(f.stodtext(0), "");
-    EXPECT_EQ(f.spfack(1), 0);
+    EXPECT_EQ(f.plattfack(1), 0);
     EXPECT_EQ(f.pkmod, 0);
     EXPECT_EQ(f.ramben, 0);
     EXPECT_EQ(f.hramben, 0);

@@ -233,7 +233,7 @@ TEST(ProjectSections, TendonStationsAndSlabElementsFollowTheSpans) {
     f.linvald = -1;
     f.linpos(9) = 10;
     f.linkoord(9) = 0.05;
-    f.linvarde(10) = 3;
+    f.lintal(10) = 3;
     const Rader rader = f.projektrader();
     // The last section: stations 0 to 4 x 2 + 1, three lines each.
     EXPECT_EQ(efterTagg(rader, "li", 31).size(), 30u);
@@ -243,14 +243,14 @@ TEST(ProjectSections, TendonStationsAndSlabElementsFollowTheSpans) {
     EXPECT_EQ(l.form->linvald, -1);
     EXPECT_EQ(l.form->linpos(9), 10);
     EXPECT_EQ(l.form->linkoord(9), 0.05);
-    EXPECT_EQ(l.form->linvarde(10), 3);
+    EXPECT_EQ(l.form->lintal(10), 3);
 
     TestHost t;
     Form1& g = *t.form;
     balk(g, {5, 5, 5});
     g.cellplast = -1;
     g.cellplt = 0.1;
-    g.spfack(2) = -1;
+    g.plattfack(2) = -1;
     g.cellfack(2) = 0.1;
     const Rader flg = efterTagg(g.projektrader(), "flg", 7);
     EXPECT_EQ(flg, (Rader{" .1", " 0", " 0", "-1", " .1", " 0", " 0"}));

@@ -20,7 +20,7 @@ protected:
         f.lutcos = 1;
         f.jalpkor = 3;  // the run hints are no longer shown
         // Reset by every run that reaches its end.
-        f.armgrid = -1;
+        f.givenarm = -1;
         // A direct point load that a reset of the model clears.
         f.plastl(0, 1) = 1;
         f.plastl(0, 2) = 3;
@@ -36,7 +36,7 @@ protected:
         for (const auto& m : host.dialogs.messages) texts.push_back(m.text);
         return texts;
     }
-    bool tillSlutet() const { return f.armgrid == 0; }
+    bool tillSlutet() const { return f.givenarm == 0; }
     bool modellenNollstalld() const { return f.nplast == 0; }
 
     // A row of the line-load grid.

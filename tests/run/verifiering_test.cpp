@@ -90,10 +90,10 @@ public:
     // Runs the calculation command; it must run to its end without a note.
     void berakna() {
         host.dialogs.messages.clear();
-        f.armgrid = -1;
+        f.givenarm = -1;
         f.run_Click();
         for (const auto& m : host.dialogs.messages) ADD_FAILURE() << "message: " << m.text;
-        EXPECT_EQ(f.armgrid, 0) << "the run did not reach its end";
+        EXPECT_EQ(f.givenarm, 0) << "the run did not reach its end";
     }
 
     int punkt(double x) const { return static_cast<int>(std::lround(x / f.steg)); }

@@ -154,11 +154,11 @@ TEST_F(Familjer, AluminiumAndStainlessSteelOption) {
 
 TEST_F(Familjer, ResetOfAllSections) {
     kor(&Form1::emodul_Click, {"5000"});
-    f.spfack(1) = -1;
+    f.plattfack(1) = -1;
     EXPECT_EQ(kor(&Form1::styvbort_Click, {}), 1);
     EXPECT_EQ(f.antstyv, 0);
     EXPECT_EQ(host.undoCopy()->form->antstyv, 0);
-    EXPECT_EQ(f.spfack(1), 0);
+    EXPECT_EQ(f.plattfack(1), 0);
     EXPECT_DOUBLE_EQ(f.eipkt(500) * f.steg, 1000);
     EXPECT_EQ(f.stålkval.caption(), f.medd(211));
     EXPECT_FALSE(f.traä.visible());

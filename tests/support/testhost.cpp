@@ -159,6 +159,11 @@ void TestHost::pressKey(ui::Grid& grid, int key) {
     event([&] { grid.userKey(key); });
 }
 
+void TestHost::pressCell(ui::Grid& grid, int row, int col, int button) {
+    reachable(grid);
+    event([&] { grid.userPressCell(row, col, button); });
+}
+
 void TestHost::typeCell(ui::Grid& grid, int row, int col, const std::string& text) {
     reachable(grid);
     event([&] { grid.userClickCell(row, col); });

@@ -88,6 +88,8 @@ public:
     // input line, or in the current cell of a grid.
     void pressKey(int key);
     void pressKey(ui::Grid& grid, int key);
+    // Presses a mouse button other than the left over a grid cell.
+    void pressCell(ui::Grid& grid, int row, int col, int button = 2);
     // Clicks a grid cell and types a text into it key by key.
     void typeCell(ui::Grid& grid, int row, int col, const std::string& text);
     // Clicks the drawing at (x, y) in the drawing's user scale: a press

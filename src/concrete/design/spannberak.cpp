@@ -76,13 +76,13 @@ void Form1::spannberak() {
     auto z = [this](int s) -> double& { return linkoord(s); };
     auto hp = [this](double xx) { return hojdpkt(CInt(xx / steg)); };
 
-    if (linccegen == 0)
-        for (int j = 0; j <= 100; ++j) linvarde(j) = Val(Combo12.text());
+    if (linantandr == 0)
+        for (int j = 0; j <= 100; ++j) lintal(j) = Val(Combo12.text());
     for (int j = 0; j <= 100; ++j) {
         if (ejplatta != 0 || btgsnitt != 0)
-            lintal(j) = linvarde(j);
+            linant(j) = lintal(j);
         else
-            lintal(j) = linvarde(j) == 0 ? 0 : 1000 / linvarde(j);
+            linant(j) = lintal(j) == 0 ? 0 : 1000 / lintal(j);
     }
 
     double c = Val(Combo13.text()) / 1000, d = 0;
@@ -187,7 +187,7 @@ void Form1::spannberak() {
     auto lutning = [&](int s) { return Div(z(s + 1) - z(s), x(s + 1) - x(s)); };
     linvinkel(1) = 0;
     for (int s = 1; s <= S - 1; ++s) step([&] { linvinkel(s + 1) = lutning(s - 1) - lutning(s); });
-    auto kraft = [&](int s) { return lintal(s + 1) * linkraft(s + 1); };
+    auto kraft = [&](int s) { return linant(s + 1) * linkraft(s + 1); };
 
     step([&] {
         plastpk(-1, 1) = kraft(0) * lutning(0);

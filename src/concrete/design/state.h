@@ -23,14 +23,15 @@ struct ConcreteDesignState {
     // the bottom face; the bar texts of the two layers per span.
     vb::BArray<double, 0, 1209> sprickpkt;
     vb::BArray<std::string, 0, 42> armtext1, armtext2;
-    // The tendon by station + 1: change of slope (rad), force factors at
-    // jacking and after anchorage sliding (times spfaktor), force in the
-    // final stage; and the jacking force.
-    vb::BArray<double, 0, 244> linvinkel, spkraftupp, spkraftglid, spkraftslut;
-    double spfaktor = 0, uppspkraft = 0;
+    // Change of slope of the tendon at each station + 1 (rad), and their sum.
+    vb::BArray<double, 0, 244> linvinkel;
+    double vinkelsumma = 0;
+    // Strands at each station + 1 (per metre of width for a slab).
+    vb::BArray<double, 0, 120> linant;
 
-    // Reinforcement of the section design: provided bottom area per span
-    // number and top area per support (m2, per metre of width for a slab),
+    // Reinforcement of the section design, or read from the reinforcement
+    // grid: bottom area per span number and top area per support (m2, per
+    // metre of width for a slab),
     // the areas of the minimum bars, the compression bars at each support,
     // and the design strengths of a column (fcd in MPa, fyd in kN/m2) and
     // fck limited by the execution class (MPa).

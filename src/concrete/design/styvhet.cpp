@@ -56,7 +56,7 @@ void Form1::brukStyvhet(const Bruk& u) {
                 mrp = 1000 * W * fct * kap / zeta;
                 wukpkt(i) = W;
             });
-            if (spfack(k + 1) != 0) mrp = 10000;
+            if (plattfack(k + 1) != 0) mrp = 10000;
             abp = std::max(armareauk(k + 1) / 2, u.a2b);
             step([&] {
                 W = 0;

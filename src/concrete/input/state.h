@@ -1,5 +1,5 @@
 // Variables of the main window owned by the concrete input.
-// Writes the state of: none
+// Writes the state of: analysis, concrete/design, loads, model, results, sections, shell
 #pragma once
 
 #include <string>
@@ -31,10 +31,35 @@ struct ConcreteInputState {
     // Tendon station j: its x (m, beam coordinates) and, at j + 1, the number
     // of tendons typed for it.
     vb::BArray<double, -1, 244> linpos;
-    // The third value of each tendon station, kept with the project (index
-    // station + 1).
-    vb::BArray<double, 0, 245> linvarde;
-    vb::BArray<double, 0, 120> lintal;
+    // Strands (beam) or strand spacing in mm (slab) per station, by the
+    // tendon grid's column (station + 1); -1 in linantandr when the user
+    // typed them in the grid.
+    vb::BArray<double, 0, 245> lintal;
+    int linantandr = 0;
+
+    // Tendon forces per tendon point (kN): the left and the right pass, and
+    // the trial curve of the draw-in search; per strand after friction,
+    // before and after draw-in, for the input picture.
+    vb::BArray<double, 0, 240> linkraft, linkraftr, glidkraft;
+    vb::BArray<double, 0, 240> kraftfore, kraftefter;
+    // The tendon seen from the right end (right pass).
+    vb::BArray<double, 0, 200> linposh, linkoordh;
+    double uppspkraft = 0;   // tensioning force per strand in use (kN)
+    double linsumma = 0;     // tendon length along its profile (m)
+    int linantal = 0;        // elongation of one strand at tensioning (mm)
+    double vaggforlust = 0;  // share of the force that goes into walls
+    double andkraft = 0;     // smaller per-strand force of the two end points
+    double maxlinkraft = 0;  // allowed force per strand after draw-in (kN)
+    int uppspskede = 0;      // the panel shows the tensioning stage
+    int spvarde1 = 0, spvarde2 = 0, spvarde3 = 0, spvarde4 = 0;  // the strand row, as stored
+    double chk2sparr = 0;    // the confirmation ticks the prestressing box itself
+    double fraga50 = 0;      // the question on more than 50 bars or strands was asked
+
+    // Given reinforcement: -1 after the reinforcement grid was confirmed, so
+    // that the next calculation keeps its areas; cleared at the run's end.
+    int givenarm = 0;
+    int grid3rens = 0;                // the reinforcement grid appends typed characters
+    std::string klipp3, klipp4;       // single-cell clipboards of the two grids
 
     double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
@@ -45,10 +70,4 @@ struct ConcreteInputState {
     // coefficient of the reinforcement grade and its copy for the stiffness.
     int krympsida = 0;
     double armsprkoeff = 0.8, sprkoeff = 0.8;
-    double uppspanning = 0;  // the stressing stage of prestressing
-    // Force per strand at each tendon station (index station + 1, kN), the
-    // share lost to the walls, and -1 when the grid's strand values hold.
-    vb::BArray<double, 0, 240> linkraft;
-    double vaggforlust = 0;
-    int linccegen = 0;
 };

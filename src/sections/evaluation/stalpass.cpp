@@ -323,6 +323,117 @@ void Form1::skjuvning(Snitt& s, int i) {
 // The point again with the former lower flange in compression: its gross
 // values, the classes of that flange and the web, and the resistance to
 // negative moment. The flanges are exchanged back at the end.
+// What the steps of the pass with the flanges swapped hand on to each other.
+struct Form1::SwappedPass {
+    double k2 = 0;     // the flange factor of the compression flange
+    double eta2 = 1;   // the web's factor from the flange slenderness
+    double beta2 = 0;  // the slenderness of the compression flange's outstand
+    double zc = 0;     // the neutral axis with the effective compression flange
+    double lw1 = 0, lw2 = 0, betaw = 0;  // the web's class limits and slenderness
+    bool webr = false;                   // the web is above class 1
+};
+
+// The class of the compression flange (the lower flange now on top).
+void Form1::swappedFlangeClass(Stal& st, SwappedPass& p) {
+    double q = 0;
+    if (profkod == 14 || profkod == 15) setIfFinite(q, ((st.b1 - st.b2) / 2 - st.a) / st.t1e / 1.14 / p.k2);
+    else setIfFinite(q, ((st.b1 - st.tw) / 2 - st.a) / st.t1e / 0.44 / p.k2);
+    p.eta2 = begr(2.5 - 1.5 * q, 1, 1.5);
+    st.z0 = st.H / 2;
+    double betai = 0;
+    if (profkod == 14) {
+        setIfFinite(p.beta2, ((st.b1 - st.b2) - 2.8 * st.a) / 2 / st.t1e);
+        setIfFinite(betai, (st.b2 - 2 * st.tw) / st.t1e);
+    } else if (profkod == 15) {
+        setIfFinite(p.beta2, ((st.b1 - st.b2) - st.a) / st.t1e);
+    } else {
+        setIfFinite(p.beta2, ((st.b1 - st.tw) / 2 - st.a) / st.t1e);
+    }
+    auto klass2 = [&] { st.cls2b = st.kls2 = st.cls2 = true; };
+    auto klass3 = [&] { st.cls3b = st.kls3 = st.cls3 = true; };
+    if (p.beta2 > 0.3 * p.k2) klass2();
+    if (p.beta2 > 0.44 * p.k2) klass3();
+    if (profkod == 14) {
+        if (betai > p.k2) klass2();
+        if (betai > 1.14 * p.k2) klass3();
+    }
+}
+
+// The effective compression flange and the neutral axis it gives.
+void Form1::swappedEffectiveFlange(Stal& st, SwappedPass& p) {
+    const bool arhatt = hattflagga != 0 && hatt17 == 0;
+    const double tfull = st.t1e;
+    double lf = 0, li = 0;
+    if (arhatt) {
+        setIfFinite(lf, ((st.b1 - st.b2 - st.tw - 10) / 2) * 1.52 / p.k2 / st.t1e);
+        setIfFinite(li, (st.b2 - 2 * st.tw) * 0.526 / p.k2 / st.t1e);
+    } else {
+        setIfFinite(lf, (((st.b1 - st.tw) / 2 - st.a) * 1.52) / p.k2 / st.t1e);
+    }
+    if (lf > 0.67) st.t1e = utstick(lf) * st.t1e;
+    if (arhatt) {
+        const double ti = li > 0.6 ? (0.42 / li + 0.09 + 0.076 / (li * li)) * st.t1e : tfull;
+        setIfFinite(st.t1e, (ti * st.b2 + (st.b1 - st.b2) * st.t1e) / st.b1);
+    }
+    p.zc = karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twt, st.Z);
+}
+
+// The web: its class and its effective thickness.
+void Form1::swappedWeb(Stal& st, SwappedPass& p) {
+    const double d = st.H - st.t1 - st.t2 - 2 * st.a;
+    const double dce = p.zc - st.t1 - st.a;
+    st.z0 = dce;
+    webbref = webbref - st.t1 - st.a;
+    const double dcp = webbref;
+    setIfFinite(p.lw1, 0.52 + 0.94 * d / dcp);
+    setIfFinite(p.lw2, 1.6 * d / dce);
+    setIfFinite(p.betaw, (st.H - st.t1e - st.t2 - 2 * st.a) / st.tw);
+    st.webc3 = p.betaw > p.lw2 * p.eta2 * st.kw;
+    if (hattflagga != 0) setIfFinite(p.betaw, (st.H - st.t1 - st.t2 - 2 * st.a) / st.twt);
+    const double etaw2 = begr(2.5 - 1.5 * p.beta2 / 0.44 / p.k2, 1, 1.5);
+    if (p.betaw > p.lw2 * p.eta2 * st.kw) {
+        st.kls3 = p.webr = true;
+    } else if (p.betaw > p.lw1 * st.kw) {
+        st.kls2 = p.webr = true;
+    }
+    double twe = st.tw;
+    double lw = 0;
+    setIfFinite(lw, 0.375 * dce / st.kw / st.tw / etaw2);
+    if (lw > 0.6) twe = livplat(lw) * st.tw;
+    double zr = 0;
+    karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, twe, zr);
+}
+
+// The modulus for negative moment, by the class of the section.
+double Form1::swappedModulus(Stal& st, const SwappedPass& p) {
+    const double wfib1 = wover;
+    if (st.cls3 || st.webc3) {
+        st.Zy2 = st.Zf;
+        return st.W < wfib1 ? st.W : wfib1;
+    }
+    if (st.cls2) {
+        double phi = (0.44 * st.k1 - p.beta2) / 0.14 / st.k1;
+        double phiw = 1;
+        if (p.webr) setIfFinite(phiw, (p.lw2 * p.eta2 * st.k1 - p.betaw) / (p.lw2 * p.eta2 * st.k1 - p.lw1 * st.k1));
+        phi = std::min({phi, phiw, 1.0});
+        double m2 = wfib1;
+        if (st.r0 > 1) {
+            m2 = st.W * std::min(1 + (st.r0 - 1) * phi, 1.25);
+            st.Zg = m2;
+        }
+        plastfakt = 1 + 0.25 * phi;
+        st.Zy2 = st.Zf * plastfakt;
+        return m2;
+    }
+    setIfFinite(st.ratio, st.Zg / st.W);
+    setIfFinite(plastfakt, st.Zy2 / st.Wf);
+    if (st.ratio > 1.25) {
+        st.ratio = 1.25;
+        return 1.25 * st.W;
+    }
+    return st.Zg;
+}
+
 void Form1::andrapass(Snitt& s, int i) {
     Stal& st = s.st;
     karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twt, st.Z);
@@ -340,102 +451,13 @@ void Form1::andrapass(Snitt& s, int i) {
     eiwpkt(i) = eiw;
     gitpkt(i) = git;
 
-    const bool arhatt = hattflagga != 0 && hatt17 == 0;
-    const double k2 = st.k2;
-    double q = 0;
-    if (profkod == 14 || profkod == 15) setIfFinite(q, ((st.b1 - st.b2) / 2 - st.a) / st.t1e / 1.14 / k2);
-    else setIfFinite(q, ((st.b1 - st.tw) / 2 - st.a) / st.t1e / 0.44 / k2);
-    const double eta2 = begr(2.5 - 1.5 * q, 1, 1.5);
-    st.z0 = st.H / 2;
-    double beta2 = 0, betai = 0;
-    if (profkod == 14) {
-        setIfFinite(beta2, ((st.b1 - st.b2) - 2.8 * st.a) / 2 / st.t1e);
-        setIfFinite(betai, (st.b2 - 2 * st.tw) / st.t1e);
-    } else if (profkod == 15) {
-        setIfFinite(beta2, ((st.b1 - st.b2) - st.a) / st.t1e);
-    } else {
-        setIfFinite(beta2, ((st.b1 - st.tw) / 2 - st.a) / st.t1e);
-    }
-    auto klass2 = [&] { st.cls2b = st.kls2 = st.cls2 = true; };
-    auto klass3 = [&] { st.cls3b = st.kls3 = st.cls3 = true; };
-    if (beta2 > 0.3 * k2) klass2();
-    if (beta2 > 0.44 * k2) klass3();
-    if (profkod == 14) {
-        if (betai > k2) klass2();
-        if (betai > 1.14 * k2) klass3();
-    }
-    // The effective compression flange.
-    const double tfull = st.t1e;
-    double lf = 0, li = 0;
-    if (arhatt) {
-        setIfFinite(lf, ((st.b1 - st.b2 - st.tw - 10) / 2) * 1.52 / k2 / st.t1e);
-        setIfFinite(li, (st.b2 - 2 * st.tw) * 0.526 / k2 / st.t1e);
-    } else {
-        setIfFinite(lf, (((st.b1 - st.tw) / 2 - st.a) * 1.52) / k2 / st.t1e);
-    }
-    if (lf > 0.67) st.t1e = utstick(lf) * st.t1e;
-    if (arhatt) {
-        const double ti = li > 0.6 ? (0.42 / li + 0.09 + 0.076 / (li * li)) * st.t1e : tfull;
-        setIfFinite(st.t1e, (ti * st.b2 + (st.b1 - st.b2) * st.t1e) / st.b1);
-    }
-    const double zc = karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, st.twt, st.Z);
-
-    // The web.
-    const double d = st.H - st.t1 - st.t2 - 2 * st.a;
-    const double dce = zc - st.t1 - st.a;
-    st.z0 = dce;
-    webbref = webbref - st.t1 - st.a;
-    const double dcp = webbref;
-    double lw1 = 0, lw2 = 0, betaw = 0;
-    setIfFinite(lw1, 0.52 + 0.94 * d / dcp);
-    setIfFinite(lw2, 1.6 * d / dce);
-    setIfFinite(betaw, (st.H - st.t1e - st.t2 - 2 * st.a) / st.tw);
-    st.webc3 = betaw > lw2 * eta2 * st.kw;
-    if (hattflagga != 0) setIfFinite(betaw, (st.H - st.t1 - st.t2 - 2 * st.a) / st.twt);
-    const double etaw2 = begr(2.5 - 1.5 * beta2 / 0.44 / k2, 1, 1.5);
-    bool webr = false;
-    if (betaw > lw2 * eta2 * st.kw) {
-        st.kls3 = webr = true;
-    } else if (betaw > lw1 * st.kw) {
-        st.kls2 = webr = true;
-    }
-    double twe = st.tw;
-    double lw = 0;
-    setIfFinite(lw, 0.375 * dce / st.kw / st.tw / etaw2);
-    if (lw > 0.6) twe = livplat(lw) * st.tw;
-    double zr = 0;
-    karna(st, st.b1, st.t1e, st.b2, st.t2, st.tw, twe, zr);
-
-    // The modulus for negative moment.
+    SwappedPass p;
+    p.k2 = st.k2;
+    swappedFlangeClass(st, p);
+    swappedEffectiveFlange(st, p);
+    swappedWeb(st, p);
     const double wfib1 = wover, wfib2 = wunders;
-    double m2 = 0;
-    if (st.cls3 || st.webc3) {
-        st.Zy2 = st.Zf;
-        m2 = st.W < wfib1 ? st.W : wfib1;
-    } else if (st.cls2) {
-        double phi = (0.44 * st.k1 - beta2) / 0.14 / st.k1;
-        double phiw = 1;
-        if (webr) setIfFinite(phiw, (lw2 * eta2 * st.k1 - betaw) / (lw2 * eta2 * st.k1 - lw1 * st.k1));
-        phi = std::min({phi, phiw, 1.0});
-        if (st.r0 > 1) {
-            m2 = st.W * std::min(1 + (st.r0 - 1) * phi, 1.25);
-            st.Zg = m2;
-        } else {
-            m2 = wfib1;
-        }
-        plastfakt = 1 + 0.25 * phi;
-        st.Zy2 = st.Zf * plastfakt;
-    } else {
-        setIfFinite(st.ratio, st.Zg / st.W);
-        setIfFinite(plastfakt, st.Zy2 / st.Wf);
-        if (st.ratio > 1.25) {
-            st.ratio = 1.25;
-            m2 = 1.25 * st.W;
-        } else {
-            m2 = st.Zg;
-        }
-    }
-    m2 *= fykvot2;
+    const double m2 = swappedModulus(st, p) * fykvot2;
     mrdneg(i) = m2 * fyd / 1000;
     // Back to the upper flange in compression, with the lower flange of the
     // point and the strengths of each flange's own thickness class.

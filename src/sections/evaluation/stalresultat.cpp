@@ -63,44 +63,55 @@ std::string Form1::teknisk(double v) {
     return Trim(t);
 }
 
-void Form1::stalsegment(Snitt& s) {
-    Stal& st = s.st;
-    const bool hattsort = profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17;
-    const double mplus = s.m1, mminus = s.m2, klplus = s.c1, klminus = s.c2;
-    // 1 to 7. Resistances and classes of the segment.
-    std::string t = Str(st.Mt1 / 1000);
-    double rho2 = 0;
-    if (st.swapped) rho2 = st.M2 / st.W;
-    const double mrdy = st.Zy2 * fyd / 1000000;
-    double mpos = mplus != 0 ? mplus : Val(t);
-    if (xled == 0) {
-        t = Str(mrdy);
-        mpos = Val(t);
-    }
-    int cn = 1, cp = 1;
-    if (st.cls2b || st.cls2) cn = 2;
-    if (st.cls3b || st.cls3) cn = 3;
-    if (st.cls3a || st.webc3) cp = 3;
-    if (st.cls3 || st.webc3) cn = 3;
-    if (st.cls2a && cp < 3) cp = 2;
-    if (st.cls2 && cn < 3) cn = 2;
-    const bool valsad1 = profkod == 11 && st.fyk <= 275 && nkaktiv == 0;
-    if (valsad1) cn = cp = 1;
-    if (klminus > 0) {
-        cn = static_cast<int>(klminus);
-        cp = static_cast<int>(klplus);
-    }
-    const bool franpos = mminus == 0;
-    const double mneg = franpos ? mpos : mminus;
+// The segment's resistances and classes (steps 1 to 7), which the points and
+// the lines of the segment share.
+struct Form1::SegmentValues {
+    std::string t;       // the moment resistance as text, as the old lines round it
+    double rho2 = 0;     // the ratio of the weak-axis moment to the modulus, when swapped
+    double mrdy = 0;     // the resistance about the weak axis
+    double mpos = 0;     // positive and negative moment resistance
+    double mneg = 0;
+    int cn = 1, cp = 1;  // class for negative and for positive moment
+    bool valsad1 = false;
+    bool franpos = false;
+};
 
-    // 8 to 17. Every point of the segment.
-    int i0 = 0, i1 = -1;
-    snittpunkter(s, i0, i1);
+Form1::SegmentValues Form1::segmentValues(const Snitt& s) const {
+    const Stal& st = s.st;
+    SegmentValues v;
+    v.t = Str(st.Mt1 / 1000);
+    if (st.swapped) v.rho2 = st.M2 / st.W;
+    v.mrdy = st.Zy2 * fyd / 1000000;
+    v.mpos = s.m1 != 0 ? s.m1 : Val(v.t);
+    if (xled == 0) {
+        v.t = Str(v.mrdy);
+        v.mpos = Val(v.t);
+    }
+    if (st.cls2b || st.cls2) v.cn = 2;
+    if (st.cls3b || st.cls3) v.cn = 3;
+    if (st.cls3a || st.webc3) v.cp = 3;
+    if (st.cls3 || st.webc3) v.cn = 3;
+    if (st.cls2a && v.cp < 3) v.cp = 2;
+    if (st.cls2 && v.cn < 3) v.cn = 2;
+    v.valsad1 = profkod == 11 && st.fyk <= 275 && nkaktiv == 0;
+    if (v.valsad1) v.cn = v.cp = 1;
+    if (s.c2 > 0) {
+        v.cn = static_cast<int>(s.c2);
+        v.cp = static_cast<int>(s.c1);
+    }
+    v.franpos = s.m2 == 0;
+    v.mneg = v.franpos ? v.mpos : s.m2;
+    return v;
+}
+
+// Steps 8 to 17: the segment's values at every one of its points.
+void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1) {
+    const Stal& st = s.st;
     const double mrdpos2v = st.Zg0 * fyd / 1000;
     if (platflagga == 0 && plastfakt > 1.25) plastfakt = 1.25;
     for (int i = i0; i <= i1; ++i) {
-        mrdpkt(i) = avskalad != 0 ? st.Mb / 1000 : mpos;
-        mrdneg(i) = mneg;
+        mrdpkt(i) = avskalad != 0 ? st.Mb / 1000 : v.mpos;
+        mrdneg(i) = v.mneg;
         alfapkt(i) = static_cast<float>(st.alfas);
         alfaypkt(i) = static_cast<float>(st.alfay);
         ixpkt(i) = ixrad;
@@ -117,7 +128,7 @@ void Form1::stalsegment(Snitt& s) {
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(st.GAw * 300 / steg / antdel);
         hojdpkt(i) = st.H / 1000;
         rithojd(i) = hojdpkt(i);
-        mrdpos(i) = mrdy;
+        mrdpos(i) = v.mrdy;
         wpkt(i) = st.Wg * 0.001 * (profkod == 10 ? 0.98 : 1);
         eiwpkt(i) = hattflagga != 0 ? st.qf : st.EIws;
         gitpkt(i) = gitseg;
@@ -125,33 +136,39 @@ void Form1::stalsegment(Snitt& s) {
         aeffpkt(i) = st.Aeff;
         formpkt(i) = st.ratio;
         mrdpos2(i) = mrdpos2v;
-        negkvotpkt(i) = rho2;
+        negkvotpkt(i) = v.rho2;
         afypkt(i) = st.afy0;
         tvklpkt(i) = st.c;
         if (profkod == 12) tvklpkt(i) = st.kls2 || st.kls3 || st.cls2 || st.cls3 ? 3 : 2;
         form2pkt(i) = static_cast<float>(plastfakt);
         mrdneg2(i) = st.Mb / 1000;
-        tvklneg(i) = cn;
-        tvklpos(i) = cp;
+        tvklneg(i) = v.cn;
+        tvklpos(i) = v.cp;
         vippkurva(i) = vippkurvkod();
     }
+}
 
-    // 18 to 20. The moment resistance and the class.
+// Steps 18 to 23: the lines of the moment resistances and the classes.
+void Form1::segmentMomentLines(const Snitt& s, const SegmentValues& v, int i0, int i1) {
+    const Stal& st = s.st;
+    const double mplus = s.m1, mminus = s.m2, klplus = s.c1, klminus = s.c2;
+    const bool hattsort = profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17;
     const bool visas = rostfritt == 0 && avskalad == 0;
     const bool utanklass = euler.checked() || klass3ok != 0;
-    t = mplus != 0 ? Trim(Str(mplus)) : teknisk(Val(t));
+    const std::string t = mplus != 0 ? Trim(Str(mplus)) : teknisk(Val(v.t));
     if (visas) restrad(medd(405) + t);
     const std::string tneg = "-" + t;
     if (klass3ok == 0) {
+        int cp = v.cp;
         if (st.cls3a || st.webc3) cp = 3;
         else if (st.webw1 || st.cls2a) cp = 2;
-        if (valsad1) cp = 1;
+        if (v.valsad1) cp = 1;
         if (klminus != 0) cp = static_cast<int>(klplus);
         restrad(klassrad(*this, cp));
     }
     if (utanklass && visas) --antrestext;
 
-    // 21, 22. A second resistance for negative moment.
+    // A second resistance for negative moment.
     if (st.Zb != 0) {
         double m2 = st.M2;
         if (mplus != 0) m2 = mplus * 1000 / fyd;
@@ -160,7 +177,7 @@ void Form1::stalsegment(Snitt& s) {
         const bool skiljer = std::fabs(m2 / st.Zw - 1) > 0.01 || (st.cls2 && !st.cls2a) || st.webc3;
         if (skiljer && m2 != 0 && hattsort) {
             std::string tn = Str(-m2 * fyd / 1000);
-            if (mminus > 0 && !franpos) tn = Str(-mminus);
+            if (mminus > 0 && !v.franpos) tn = Str(-mminus);
             for (int i = i0; i <= i1; ++i) mrdneg(i) = -Val(tn);
             tn = teknisk(Val(tn));
             if (tn != tneg && xled != 0 && rostfritt == 0) {
@@ -170,18 +187,20 @@ void Form1::stalsegment(Snitt& s) {
             if (klass3ok == 0 && cneg > 1) restrad(klassrad(*this, cneg));
         }
     }
-    // 23. The weak-axis resistance in the direct member check.
+    // The weak-axis resistance in the direct member check.
     if (direkt != 0 && (profkod > 100 || profkod == 10 || xled != 0) && visas)
-        restrad(" Mrdy=" + teknisk(mrdy));
+        restrad(" Mrdy=" + teknisk(v.mrdy));
+}
 
-    // 24 to 28. Shear: the webs, or the flanges about the weak axis.
+// Steps 24 to 28: shear, by the webs, or by the flanges about the weak axis.
+void Form1::segmentShearLines(const Stal& st, int i0, int i1) {
     const double af = profkod > 100 ? (st.b1 - 2 * st.t1) * st.t1
-                                    : (st.b2 * st.t2 > st.b1 * st.t1 ? st.b1 * st.t1 : st.b2 * st.t2);
+                                      : (st.b2 * st.t2 > st.b1 * st.t1 ? st.b1 * st.t1 : st.b2 * st.t2);
     double vrdv = st.Vrd, vf = (0.67 * fyd + 0.67 * fyd) * af / 1000;
     if (xled == 0) std::swap(vrdv, vf);
-    t = Str(vrdv);
+    const double vrdText = Val(Str(vrdv));
     for (int i = i0; i <= i1; ++i) {
-        vrd(i) = static_cast<float>(Val(t));
+        vrd(i) = static_cast<float>(vrdText);
         vrd2pkt(i) = static_cast<float>(vf);
         mtpkt(i) = st.Mt;
         styvpkt(i) = st.ef;
@@ -191,8 +210,17 @@ void Form1::stalsegment(Snitt& s) {
         restrad(medd(406) + teknisk(vrdv));
         if (euler.checked() || (klass3ok != 0 && profkod != 12)) --antrestext;
     }
+}
 
+
+void Form1::stalsegment(Snitt& s) {
+    const SegmentValues v = segmentValues(s);
+    int i0 = 0, i1 = -1;
+    snittpunkter(s, i0, i1);
+    segmentPoints(s, v, i0, i1);
+    segmentMomentLines(s, v, i0, i1);
+    segmentShearLines(s.st, i0, i1);
     // 29, 30. Section factor and weight.
-    farad(st.fa);
-    if (hattflagga != 0) step([&] { restrad(" " + Trim(Str(CInt(st.g * 1000) / 10.0)) + " kg/m"); });
+    farad(s.st.fa);
+    if (hattflagga != 0) step([&] { restrad(" " + Trim(Str(CInt(s.st.g * 1000) / 10.0)) + " kg/m"); });
 }

@@ -1,0 +1,78 @@
+// The prestressed slab element: a precast prestressed bottom slab in chosen
+// spans, with or without cellular-plastic bodies.
+#include <cmath>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::tbalk_Click() {
+    sistakom = "tbalk_Click";
+    spannfack();
+    for (ui::Control* c : {static_cast<ui::Control*>(&Label32), static_cast<ui::Control*>(&Combo32),
+                           static_cast<ui::Control*>(&Combo9), static_cast<ui::Control*>(&Label17),
+                           static_cast<ui::Control*>(&Label50), static_cast<ui::Control*>(&Check2)})
+        c->setVisible(true);
+    Label10.setCaption(medd(18));
+    Label11.setCaption(medd(19));
+    pelare = 0;
+    Combo3.setVisible(true);
+    Combo9.setVisible(true);
+    for (ui::MenuItem* m : {&armer, &sprickor}) {
+        m->setVisible(false);
+        m->setChecked(false);
+    }
+}
+
+// The answer: span numbers to mark ("1 2"); a first number above 50 the
+// thickness of cellular-plastic bodies in mm for the spans after it
+// ("130 1 2", a negative span gets the thickness without the mark);
+// negative span numbers to unmark ("-2"); 0 to unmark every span.
+void Form1::spannfack() {
+    fraga(57);
+    if (inltext(0).empty()) return;
+    const bool eng = engelska != 0;
+    // The numbers up to the first 0, checked before anything changes.
+    for (int k = 0; k < 20 && !inltext(k).empty(); ++k)
+        if (!harTal(inltext(k))) {
+            MsgBox(eng ? "Give span numbers, e.g. 1 2." : "Ange facknummer, t ex 1 2.");
+            return;
+        }
+    const double forstatal = inltal(0);
+    const int start = forstatal > 50 ? 1 : 0;
+    for (int k = start; inltal(k) != 0; ++k) {
+        const int fack = CIntOr(std::abs(inltal(k)), 0);
+        if (fack < 1 || fack > antfack || (forstatal < 0 && inltal(k) > 0)) {
+            MsgBox(eng ? "Span " + CStr(inltal(k)) + " is not a span of the beam (1 to " + CStr(antfack) + ")."
+                       : "Fack " + CStr(inltal(k)) + " finns inte i balken (1 till " + CStr(antfack) + ").");
+            return;
+        }
+    }
+
+    if (forstatal == 0) {
+        plattfack.clear();
+        cellfack.clear();
+        cellplt = 0;
+        cellplast = 0;
+        ritindata(0, 0);
+        return;
+    }
+    if (forstatal < 0) {
+        for (int k = 0; inltal(k) != 0; ++k) plattfack(CInt(-inltal(k))) = 0;
+        ritindata(0, 0);
+        return;
+    }
+    if (start == 1) {
+        for (int k = 1; inltal(k) != 0; ++k) {
+            cellfack(CInt(std::abs(inltal(k)))) = forstatal / 1000;
+            cellplt = forstatal / 1000;
+        }
+    }
+    for (int k = start; inltal(k) > 0; ++k) {
+        plattfack(CInt(inltal(k))) = -1;
+        cellplast = -1;
+    }
+    ritindata(0, 0);
+    if (Val(Combo32.text()) == 70) Combo32.setText("90%");
+    if (autokor != 0) run_Click();
+}

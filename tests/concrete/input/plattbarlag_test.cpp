@@ -1,0 +1,88 @@
+// The prestressed slab element: spans marked with or without
+// cellular-plastic bodies.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/betong.h"
+
+namespace {
+
+class Plattbarlag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        betongbalk(host, {5, 5, 5}, 1000, 200);
+        f.autokor = 0;
+    }
+    void svar(const std::string& s) {
+        host.answer({s});
+        host.choose(f.tbalk);
+    }
+    std::vector<int> markerade() const { return {f.plattfack(1), f.plattfack(2), f.plattfack(3)}; }
+    std::vector<double> cell() const { return {f.cellfack(1), f.cellfack(2), f.cellfack(3)}; }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Plattbarlag, SpansMarkedWithAndWithoutCellularPlastic) {
+    svar("1 2");
+    EXPECT_EQ(markerade(), (std::vector<int>{-1, -1, 0}));
+    EXPECT_EQ(f.cellplast, -1);
+    EXPECT_EQ(cell(), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(f.sistakom, "tbalk_Click");
+
+    svar("130 1 -3");
+    EXPECT_EQ(cell(), (std::vector<double>{0.13, 0, 0.13}));
+    EXPECT_EQ(f.cellplt, 0.13);
+    EXPECT_EQ(markerade(), (std::vector<int>{-1, -1, 0}));
+
+    svar("-2");
+    EXPECT_EQ(markerade(), (std::vector<int>{-1, 0, 0}));
+    EXPECT_EQ(f.cellfack(3), 0.13);
+    EXPECT_EQ(f.cellplast, -1);
+
+    svar("0");
+    EXPECT_EQ(markerade(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(cell(), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(f.cellplt, 0);
+    EXPECT_EQ(f.cellplast, 0);
+}
+
+TEST_F(Plattbarlag, SpansOutsideTheBeamAndWordsAreRefused) {
+    svar("1 2");
+    for (const char* s : {"4", "1 -7", "x", "-1 2"}) {
+        host.forget();
+        svar(s);
+        EXPECT_EQ(host.messageTexts().size(), 1u) << s;
+        EXPECT_EQ(markerade(), (std::vector<int>{-1, -1, 0})) << s;
+    }
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fack 2 finns inte i balken (1 till 3)."});
+}
+
+TEST_F(Plattbarlag, DemouldingStrengthRaisedFrom70To90) {
+    f.Combo32.setText("70%");
+    svar("1");
+    EXPECT_EQ(f.Combo32.text(), "90%");
+    f.Combo32.setText("80%");
+    svar("2");
+    EXPECT_EQ(f.Combo32.text(), "80%");
+    // The panel is set for a reinforced section also after a cancel.
+    f.Label10.setCaption("");
+    svar("");
+    EXPECT_EQ(f.Label10.caption(), f.medd(18));
+    EXPECT_FALSE(f.armer.visible());
+}
+
+// A span prepended to a prestressed beam moves every tendon station.
+TEST(Spannforskjutning, APrependedSpanMovesTheTendon) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk(host, {5, 5}, 300, 500);
+    f.spannval = -1;
+    for (int j = 0; j <= 9; ++j) f.linpos(j) = j;
+    host.answer({"-3"});
+    f.nyttstd_Click();
+    for (int j = 0; j <= 9; ++j) EXPECT_DOUBLE_EQ(f.linpos(j), j + 3) << j;
+}
+
+}  // namespace

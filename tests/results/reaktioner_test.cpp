@@ -1,0 +1,74 @@
+// Steps of the result screen before its scales: the support reactions of a
+// load-combination run whose grid holds point moments (the jump of the shear
+// extremes across each support) and the plastic hinges of a limit-load run.
+#include <gtest/gtest.h>
+
+#include "loads/gridtest.h"
+#include "support/gridrad.h"
+
+TEST(Reaktioner, APointMomentAtTheMiddleSupportLeavesItsReaction) {
+    // Two spans of 5 m, permanent 10 kN/m and imposed 20 kN/m (psi 1), the
+    // moments of the combination pass: with both spans under 1.0 * 10 +
+    // 1.3 * 20 = 36 kN/m the shear beside the middle support is 5/8 * 36 * 5
+    // = 112.5 kN on each side, the reaction 2 * 112.5 = 225 kN upwards.
+    // A moment M at the middle support goes half into each span and shifts
+    // both shears by M / 2L alike, so the reaction stays 225 kN.
+    TestHost h;
+    Form1& f = *h.form;
+    forget(h);
+    h.typeSpans({5, 5});
+    forget(h);
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.gridrörlig.setChecked(true);
+    h.choose(f.gridlastm);
+    h.typeCell(f.Grid5, 1, 1, "p");
+    h.typeCell(f.Grid5, 1, 2, "12");
+    h.typeCell(f.Grid5, 1, 7, "5");
+    h.typeCell(f.Grid5, 1, 8, "1");
+    gridlinje(f, 1, "0", "10", "0", "1", 10);
+    gridlinje(f, 2, "3", "0", "20", "1", 10);
+    h.runCalculation();
+    ASSERT_EQ(f.nrader5, 1);
+    ASSERT_NE(f.pkmod, 0);
+    EXPECT_NEAR(f.rmax(1), -225, 225 * 0.005);
+    // The end reactions are the largest shears beside the ends: span 1
+    // loaded alone with the free load, M_B = -10 L^2/8 - 26 L^2/16 = -71.875,
+    // R_A = 36 * 5 / 2 - 71.875 / 5 = 75.625 kN; the moment adds
+    // 1.15 * 12 / (2 * 5) = 1.38 kN at one end and takes it off the other.
+    EXPECT_NEAR(f.rmax(0), -75.625, 1.5);
+    EXPECT_NEAR(f.rmax(2), -75.625, 1.5);
+    EXPECT_NEAR(f.rmax(0) + f.rmax(2), -2 * 75.625, 1.0);
+}
+
+TEST(Reaktioner, TheHingesOfTheMostUtilisedCaseShowTheirPlasticMoments) {
+    // A 6 m beam in 600 steps with the hinge of the governing case at 3 m
+    // (point 300) and a plastic moment of 40 kNm stored as -40. The upper
+    // envelope, 50 two points before, keeps the values at or above 95 % of
+    // it (47.5) and takes 40 where it falls short.
+    TestHost h;
+    Form1& f = *h.form;
+    balk(f, {6}, 600);
+    f.flytl.setChecked(true);
+    f.ledtal = 0;
+    f.antled = 0;
+    f.antled0 = 1;
+    f.ledpostmax(0, 0) = 3;
+    f.ledpostmax(1, 0) = -40;
+    for (int i = 0; i <= 600; ++i) f.mmax(i) = f.moment(i) = 50;
+    f.mmax(299) = 47.5;
+    f.mmax(300) = 30;
+    f.mmax(301) = 60;
+    f.moment(299) = 20;
+    f.flytleder();
+    EXPECT_EQ(f.antled, 1);
+    EXPECT_EQ(f.ledpost(0, 0), 3);
+    EXPECT_EQ(f.ledpost(1, 0), -40);
+    EXPECT_EQ(f.mmax(299), 47.5);
+    EXPECT_EQ(f.mmax(300), 40);
+    EXPECT_EQ(f.mmax(301), 60);
+    EXPECT_EQ(f.moment(299), 40);
+    EXPECT_EQ(f.moment(300), 40);
+    EXPECT_EQ(f.moment(301), 40);
+    EXPECT_EQ(f.moment(302), 50);
+}

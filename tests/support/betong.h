@@ -1,0 +1,63 @@
+// Concrete beams for the concrete input tests, as the concrete section
+// command and the concrete panel would leave them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "support/testhost.h"
+
+// Spans typed on the input line and one rectangular concrete section b x h
+// (mm) over the whole beam; b = 1000 is a slab strip one metre wide. The
+// section row is entered through the section set-up as the concrete section
+// command does.
+inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double b, double hojd,
+                       const std::string& grad = "C30/37") {
+    Form1& f = *h.form;
+    h.typeSpans(spann);
+    f.Combo1.setText(grad);
+    f.breddfraga = -1;
+    h.dialogs.inputs.push_back(vb::Str(b));
+    h.dialogs.inputs.push_back(vb::Str(hojd));
+    f.valdkod = 24;
+    std::string nyckel = " h";
+    f.profval(nyckel);
+    double noll = 0;
+    f.forbered(noll);
+    h.forget();
+}
+
+// The strand row of the concrete panel with prestressing ticked, and the
+// tendon settings of the settings file: no friction or wobble unless given.
+struct Spannrad {
+    std::string kraft = "208";  // tensioning force per strand, kN
+    std::string antal = "2";    // strands (beam) or spacing c/c mm (slab)
+    std::string krymp = "0";    // shrinkage, per mille
+    std::string kryp = "0";     // creep coefficient
+    std::string vagg = "0";     // loss to walls, %
+    int sida = 176;             // anchorage side: the message of its text
+    double my = 0, k = 0, lasglid = 5, relax = 0;
+};
+
+inline void spannarmering(Form1& f, const Spannrad& s) {
+    f.spannval = -1;
+    f.Combo10.setText(s.kraft);
+    f.Combo11.setText(s.vagg);
+    f.Combo12.setText(s.antal);
+    f.Combo14.setText(s.kryp);
+    f.Combo30.setText(s.krymp);
+    f.Combo35.setText(f.medd(s.sida));
+    f.lintyp = "BSTD1860";
+    f.linmy = s.my;
+    f.linkfakt = s.k;
+    f.lasglid = s.lasglid;
+    f.linrelax = s.relax;
+}
+
+// The prestressing steps of the concrete panel's confirmation, in its
+// order: the strand type, the typed tendon profile, the tendon forces.
+// False when a step refused.
+inline bool spannsteg(Form1& f) {
+    f.spannLintyp();
+    return f.spannLinprofil() && f.spannGren();
+}
