@@ -9,7 +9,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   "${launcher[@]}" -DVELTRUM_BUILD_APP=OFF -DVELTRUM_BUILD_BENCH=OFF -DVELTRUM_SANITIZE=ON -DVELTRUM_WERROR=OFF >/dev/null
-cmake --build build-sanitize --parallel "${VELTRUM_JOBS:-4}" --target veltrum_tests
+cmake --build build-sanitize --parallel "${VELTRUM_JOBS:-$(nproc)}" --target veltrum_tests
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-sanitize --no-tests=error --output-on-failure --parallel "$(nproc)"

@@ -103,6 +103,7 @@ void Form1::uppNollstallning() {
     egentot = 0;
     sumreak = 0;
     for (int i = 0; i <= antdata; ++i) step([&] { datarader(i) = ""; });
+    datklick = 0;
 }
 
 // The dummy stretches beyond cantilever tips get a usable stiffness.

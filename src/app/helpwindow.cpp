@@ -6,37 +6,18 @@
 #include <QPainter>
 
 #include "app/painting.h"
+#include "app/qtcanvas.h"
 #include "app/units.h"
 #include "help/form3.h"
 
 namespace app {
-
-double HelpCanvas::textWidth(const std::string& text) const {
-    return textWidthPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint, text) * kTwipsPerPixel;
-}
-
-double HelpCanvas::textHeight(const std::string&) const {
-    return textHeightPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint) * kTwipsPerPixel;
-}
-
-void HelpCanvas::draw(const vb::DrawOp& op) {
-    ops_.push_back(op);
-    if (onChanged) onChanged();
-}
-
-void HelpCanvas::clear() {
-    ops_.clear();
-    if (onChanged) onChanged();
-}
-
-std::string HelpCanvas::face(const std::string& name) const { return fontFace(name); }
 
 namespace {
 
 // The surface paints the help canvas in its twips, 15 to a pixel.
 class HelpSurface : public QWidget {
 public:
-    HelpSurface(HelpCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    HelpSurface(ScreenCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
         setAutoFillBackground(true);
         setFixedSize(static_cast<int>(Form3::kBredd / kTwipsPerPixel), static_cast<int>(Form3::kHojd / kTwipsPerPixel));
     }
@@ -51,14 +32,14 @@ protected:
     }
 
 private:
-    HelpCanvas& canvas_;
+    ScreenCanvas& canvas_;
 };
 
 }  // namespace
 
 HelpWindow::HelpWindow(Form3& form, EventGate& gate) : form_(form), gate_(gate) {
     setWindowTitle(QString::fromStdString(form.caption()));
-    auto& canvas = static_cast<HelpCanvas&>(form.yta());
+    auto& canvas = static_cast<ScreenCanvas&>(form.yta());
     auto* surface = new HelpSurface(canvas, this);
     setCentralWidget(surface);
     canvas.onChanged = [surface] { surface->update(); };
@@ -108,7 +89,7 @@ HelpWindow::HelpWindow(Form3& form, EventGate& gate) : form_(form), gate_(gate) 
 HelpWindow::~HelpWindow() {
     form_.controls.onChanged = nullptr;
     form_.onVisibleChanged = nullptr;
-    static_cast<HelpCanvas&>(form_.yta()).onChanged = nullptr;
+    static_cast<ScreenCanvas&>(form_.yta()).onChanged = nullptr;
 }
 
 void HelpWindow::changed(ui::Control& c) {

@@ -93,7 +93,7 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
     if (canvas != nullptr) canvas->onChanged = [this] { surface_->update(); };
     // The help window is a top-level window of its own; the main window
     // hides while it shows.
-    form.hjalpyta = [] { return std::make_unique<HelpCanvas>(); };
+    form.hjalpyta = [] { return std::make_unique<ScreenCanvas>(); };
     form.onHelpCreated = [this](Form3& f3) { help_ = std::make_unique<HelpWindow>(f3, gate_); };
     form.onVisibleChanged = [this] { setVisible(form_.huvudsynlig); };
     gate.onProgramEnd = [this] {

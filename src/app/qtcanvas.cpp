@@ -21,33 +21,37 @@ namespace app {
 
 // ---- the window ----
 
+double ScreenCanvas::textWidth(const std::string& text) const {
+    return textWidthPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint, text) * unitsPerPixelX();
+}
+
+double ScreenCanvas::textHeight(const std::string&) const {
+    return textHeightPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint) * unitsPerPixelY();
+}
+
+double ScreenCanvas::unitsPerPixelX() const { return kTwipsPerPixel; }
+double ScreenCanvas::unitsPerPixelY() const { return kTwipsPerPixel; }
+
+void ScreenCanvas::draw(const vb::DrawOp& op) {
+    ops_.push_back(op);
+    if (onChanged) onChanged();
+}
+
+void ScreenCanvas::clear() {
+    ops_.clear();
+    if (onChanged) onChanged();
+}
+
+std::string ScreenCanvas::face(const std::string& name) const { return fontFace(name); }
+
 WindowCanvas::WindowCanvas() {
     // The old toolkit's default scale: twips.
     const double twipsPerUnit = kRefPixelsPerUnit * kTwipsPerPixel;
     scale(0, 0, kUserWidth * twipsPerUnit, kUserHeight * twipsPerUnit);
 }
 
-double WindowCanvas::textWidth(const std::string& text) const {
-    const double px = textWidthPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint, text);
-    return px * scaleWidth() / (kUserWidth * kRefPixelsPerUnit);
-}
-
-double WindowCanvas::textHeight(const std::string&) const {
-    const double px = textHeightPixels(fontName, fontBold, fontItalic, fontSize * kRefPixelsPerPoint);
-    return px * scaleHeight() / (kUserHeight * kRefPixelsPerUnit);
-}
-
-void WindowCanvas::draw(const vb::DrawOp& op) {
-    ops_.push_back(op);
-    if (onChanged) onChanged();
-}
-
-std::string WindowCanvas::face(const std::string& name) const { return fontFace(name); }
-
-void WindowCanvas::clear() {
-    ops_.clear();
-    if (onChanged) onChanged();
-}
+double WindowCanvas::unitsPerPixelX() const { return scaleWidth() / (kUserWidth * kRefPixelsPerUnit); }
+double WindowCanvas::unitsPerPixelY() const { return scaleHeight() / (kUserHeight * kRefPixelsPerUnit); }
 
 // ---- the printer ----
 

@@ -17,25 +17,38 @@ class Files;
 
 namespace app {
 
-class WindowCanvas : public vb::Canvas {
+// A drawing on the screen: everything drawn since the last clear, replayed
+// at every repaint. Its user units are twips, 15 to a pixel, unless a
+// derived device measures otherwise.
+class ScreenCanvas : public vb::Canvas {
 public:
-    WindowCanvas();
-    // Measured at the window's reference size: fonts grow with the window,
-    // so a text covers the same user units at every window size.
     double textWidth(const std::string& text) const override;
     double textHeight(const std::string& text) const override;
-
-    // Everything drawn since the last clear, replayed at every repaint.
     const std::vector<vb::DrawOp>& ops() const { return ops_; }
     std::function<void()> onChanged;
 
 protected:
+    // User units per pixel across and down.
+    virtual double unitsPerPixelX() const;
+    virtual double unitsPerPixelY() const;
     void draw(const vb::DrawOp& op) override;
     void clear() override;
     std::string face(const std::string& name) const override;
 
 private:
     std::vector<vb::DrawOp> ops_;
+};
+
+// The main window's drawing, measured at the window's reference size:
+// fonts grow with the window, so a text covers the same user units at
+// every window size.
+class WindowCanvas : public ScreenCanvas {
+public:
+    WindowCanvas();
+
+protected:
+    double unitsPerPixelX() const override;
+    double unitsPerPixelY() const override;
 };
 
 class PrinterCanvas : public vb::Canvas {

@@ -23,111 +23,139 @@ double apex(double y, double sattning, bool inflinje) {
 // symbols hang from y 142.5, an influence line levels a settled support only
 // when both influence values are set, frame legs are drawn double, both
 // widths are labelled, and the numbers stand on the row y 152.
-void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
-    using ritning::centrerad;
-    const double xs = xfonster(stodx(i));
-    const double lage = stodx(i) - vkonsl;
-    const double langd = slutx - vkonsl;
-    const bool etiketter = antfack + vkons + hkons < 11;
-    const bool inflinje = papper ? infltvar > 0 && inflstod > 0 : infltvar > 0 || inflstod > 0;
-    const bool sattningsvisning = papper ? infltvar == 0 && inflstod == 0 : !inflinje;
-    const double benlangd = stodpost(0, i), fjader = stodpost(1, i), sattning = stodpost(2, i), rot = stodpost(3, i);
-    double y = 143;
+// One support's values and the labels under its symbol: settlement, spring
+// and support widths.
+struct Form1::SupportLabels {
+    Canvas& c;
+    double xs = 0;
+    bool papper = false;
+    bool etiketter = false;         // few enough spans for the labels
+    bool sattningsvisning = false;  // the settlement is shown
+    double fjader = 0, sattning = 0;
+    double bredd = 0, bred1 = 0;
 
     // The settlement in mm under the support.
-    auto sattningstext = [&](bool mm, bool visa) {
+    void settlement(bool mm, bool visa) const {
         if (sattning == 0 || !sattningsvisning) return;
-        if (visa) centrerad(c, Str(1000 * std::fabs(sattning)) + (mm ? "mm" : ""), xs, true);
+        if (visa) ritning::centrerad(c, Str(1000 * std::fabs(sattning)) + (mm ? "mm" : ""), xs, true);
         c.currentY -= 2;
-    };
-    auto fjadertext = [&] {
+    }
+    void spring() const {
         if (fjader == 0 || !etiketter) return;
         const std::string t = fjader < 0.0001 ? Str(1000000 * fjader) + "my/kN" : Str(1000 * fjader) + "mm/kN";
-        centrerad(c, t, xs, true, 2);
-    };
-    auto breddtext = [&](double w, bool alltidLyft) {
+        ritning::centrerad(c, t, xs, true, 2);
+    }
+    void width(double w, bool alltidLyft) const {
         if (alltidLyft || c.currentY > (papper ? 162 : 163)) c.currentY -= 1.5;
-        if (etiketter) centrerad(c, "b=" + CStr(2000 * w), xs, true, 2);
-    };
-    auto breddtexter = [&](bool alltidLyft) {
+        if (etiketter) ritning::centrerad(c, "b=" + CStr(2000 * w), xs, true, 2);
+    }
+    // The window shows one width, the page both.
+    void widths(bool alltidLyft) const {
         if (!papper) {
-            if (stodbredd(i) != 0 || stodbred1(i) != 0)
-                breddtext(stodbredd(i) != 0 ? stodbredd(i) : stodbred1(i), false);
+            if (bredd != 0 || bred1 != 0) width(bredd != 0 ? bredd : bred1, false);
             return;
         }
-        for (double w : {stodbredd(i), stodbred1(i)})
-            if (w != 0) breddtext(w, alltidLyft);
-    };
+        for (double w : {bredd, bred1})
+            if (w != 0) width(w, alltidLyft);
+    }
+};
+
+// A hinged support or a spring, with its labels; y is the symbol's level,
+// raised where the normal-force marker takes its place.
+void Form1::drawHingedSupport(const SupportLabels& l, int i, double& y, double a, int& fjadrande) {
+    Canvas& c = l.c;
+    const double xs = l.xs;
+    if (l.fjader == 0) {
+        const double b = a + 6;
+        ritay = a;
+        const double lyft = l.papper ? 0 : stodlyft(i) / 2;
+        const double centrum = l.papper ? 136.5 : a + lyft - 6.5;
+        if (nkaktiv != 0 && i == 1 && antfack == 2) {
+            step([&] { c.circle(xs, centrum + Div(rithojd(CInt(stodx(1) / steg)), hskala) / 2, 3); });
+            y -= 2;
+        }
+        if (nkaktiv != 0 && i == antfack) {
+            step([&] { c.circle(xs - 2, centrum + Div(rithojd(sistapkt), hskala) / 2, 3); });
+            y -= 1;
+        }
+        if (nkaktiv != 0 && i == 0) {
+            c.line(xs, 133 - lyft, xs - 6, 139 - lyft);
+            c.line(xs, 133 - lyft, xs - 6, 127 - lyft);
+        }
+        c.line(xs, a, xs - 6, b);
+        c.line(xs, a, xs + 6, b);
+    } else {
+        ritning::fjader(c, xs, a);
+    }
+    ++fjadrande;
+    const int h = qflagga != 0 ? fjadrande % 2 : 0;
+    ritay = y + 5;
+    c.currentY = y + 20 + 10 * h;
+    l.settlement(qflagga == 0, true);
+    l.spring();
+    l.widths(false);
+}
+
+// A frame leg (or a clamped spring), drawn heavy, with its labels.
+void Form1::drawFrameLeg(const SupportLabels& l, double y, double a, double benlangd, double rot) {
+    Canvas& c = l.c;
+    const double xs = l.xs;
+    c.drawWidth = 2;
+    if (l.fjader == 0) {
+        c.line(xs, a, xs, a + 18);
+        if (l.papper) c.line(xs + 0.3, a, xs, a + 18);
+        if (benlangd < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
+    } else {
+        ritning::fjader(c, xs, a);
+        if (l.papper) ritning::fjader(c, xs + 0.3, a);
+        if (benlangd < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
+    }
+    ritay = y + 5;
+    c.currentY = y + 20;
+    const bool allaTre = l.fjader != 0 && l.sattning != 0 && benlangd != 0;
+    if (allaTre) {
+        if (l.etiketter)
+            ritning::centrerad(c, Str(1000 * std::fabs(l.sattning)) + "mm" + " L=" + Str(std::fabs(benlangd)), xs, true);
+        c.currentY -= 2;
+    }
+    if (benlangd != 0 && !(l.papper && allaTre))
+        ritbentext(c, xs, benlangd, rot, l.fjader != 0, l.etiketter, l.papper);
+    if (!(l.papper && allaTre)) l.settlement(true, !l.papper || l.etiketter);
+    l.spring();
+    l.widths(true);
+    c.drawWidth = 1;
+}
+
+void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
+    const double benlangd = stodpost(0, i), rot = stodpost(3, i);
+    const bool inflinje = papper ? infltvar > 0 && inflstod > 0 : infltvar > 0 || inflstod > 0;
+    const SupportLabels l{.c = c,
+                          .xs = xfonster(stodx(i)),
+                          .papper = papper,
+                          .etiketter = antfack + vkons + hkons < 11,
+                          .sattningsvisning = papper ? infltvar == 0 && inflstod == 0 : !inflinje,
+                          .fjader = stodpost(1, i),
+                          .sattning = stodpost(2, i),
+                          .bredd = stodbredd(i),
+                          .bred1 = stodbred1(i)};
+    double y = 143;
 
     const bool fastInspand = (stodx(i) == totlangd && hinsp == 1) || (i == 0 && vinsp == 1);
     if (!fastInspand) {
-        if (i == 1 && antfack == 2) ritmittnormalkraft(c, xs, papper);
+        if (i == 1 && antfack == 2) ritmittnormalkraft(c, l.xs, papper);
         y = (papper ? 142.5 : 143) - stodlyft(i);
-        const double a = apex(y, sattning, inflinje);
-        if (rot == 0) {
-            if (fjader == 0) {
-                const double b = a + 6;
-                ritay = a;
-                const double lyft = papper ? 0 : stodlyft(i) / 2;
-                const double centrum = papper ? 136.5 : a + lyft - 6.5;
-                if (nkaktiv != 0 && i == 1 && antfack == 2) {
-                    step([&] { c.circle(xs, centrum + Div(rithojd(CInt(stodx(1) / steg)), hskala) / 2, 3); });
-                    y -= 2;
-                }
-                if (nkaktiv != 0 && i == antfack) {
-                    step([&] { c.circle(xs - 2, centrum + Div(rithojd(sistapkt), hskala) / 2, 3); });
-                    y -= 1;
-                }
-                if (nkaktiv != 0 && i == 0) {
-                    c.line(xs, 133 - lyft, xs - 6, 139 - lyft);
-                    c.line(xs, 133 - lyft, xs - 6, 127 - lyft);
-                }
-                c.line(xs, a, xs - 6, b);
-                c.line(xs, a, xs + 6, b);
-            } else {
-                ritning::fjader(c, xs, a);
-            }
-            ++fjadrande;
-            const int h = qflagga != 0 ? fjadrande % 2 : 0;
-            ritay = y + 5;
-            c.currentY = y + 20 + 10 * h;
-            sattningstext(qflagga == 0, true);
-            fjadertext();
-            breddtexter(false);
-        } else {
-            c.drawWidth = 2;
-            if (fjader == 0) {
-                c.line(xs, a, xs, a + 18);
-                if (papper) c.line(xs + 0.3, a, xs, a + 18);
-                if (benlangd < 0) c.line(xs - 3, a + 18, xs + 3, a + 18);
-            } else {
-                ritning::fjader(c, xs, a);
-                if (papper) ritning::fjader(c, xs + 0.3, a);
-                if (benlangd < 0) c.line(xs - 2, a + 14, xs + 5, a + 14);
-            }
-            ritay = y + 5;
-            c.currentY = y + 20;
-            const bool allaTre = fjader != 0 && sattning != 0 && benlangd != 0;
-            if (allaTre) {
-                if (etiketter)
-                    centrerad(c, Str(1000 * std::fabs(sattning)) + "mm" + " L=" + Str(std::fabs(benlangd)), xs, true);
-                c.currentY -= 2;
-            }
-            if (benlangd != 0 && !(papper && allaTre)) ritbentext(c, xs, benlangd, rot, fjader != 0, etiketter, papper);
-            if (!(papper && allaTre)) sattningstext(true, !papper || etiketter);
-            fjadertext();
-            breddtexter(true);
-            c.drawWidth = 1;
-        }
+        const double a = apex(y, l.sattning, inflinje);
+        if (rot == 0) drawHingedSupport(l, i, y, a, fjadrande);
+        else drawFrameLeg(l, y, a, benlangd, rot);
         textbotten = std::max(textbotten, c.currentY);
     }
 
     // The support number; on the window moved left where a spring or a leg
     // stands.
-    const double forskjutning = !papper && (fjader != 0 || rot != 0) ? 4 : 0;
+    const double forskjutning = !papper && (l.fjader != 0 || rot != 0) ? 4 : 0;
     c.currentY = papper ? 152 : y + 9;
     c.fontBold = true;
-    c.currentX = 16 + 600 * Div(lage, langd) - forskjutning;
+    c.currentX = 16 + 600 * Div(stodx(i) - vkonsl, slutx - vkonsl) - forskjutning;
     c.print(PrintStr((i + vkons) % 10), !papper);
     if (papper) c.fontBold = false;
 }

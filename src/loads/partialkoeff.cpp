@@ -26,8 +26,22 @@ void Form1::partial_Click() {
         normnamn = "";
         this->fraga(89);
         normnamn = inltext(0) + " " + inltext(1);
+        partialnamn();
         return false;  // neither drawn nor calculated
     });
+}
+
+// The code name as a project file reads it back: coefficients that are the
+// code's own (1.3 or 1, 1, 1) carry no name; own ones named after the code
+// are marked as not its standard.
+void Form1::partialnamn() {
+    if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
+        egnapartial = -1;
+        const std::string namn = Trim(normnamn);
+        if (namn == "BBK" || namn == "BKR") normnamn = "Not standard BKR ";
+    } else {
+        normnamn = "";
+    }
 }
 
 void Form1::standardkoefficienter(const std::string& norm) {

@@ -163,8 +163,6 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
     return helarad(pmoml, npmom, pm1grp, pl2grp, lagen, [&](double x) { return lagrpmom(b, m, x); });
 }
 
-bool Form1::paBalken(double x) const { return x >= vkonsl && x <= slutx; }
-
 bool Form1::lastvarden(int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
         if (harTal(inltext(i))) continue;
@@ -176,7 +174,7 @@ bool Form1::lastvarden(int forst, int sist) {
 
 bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
     for (double x : lagen) {
-        if (paBalken(x)) continue;
+        if (x >= vkonsl && x <= slutx) continue;
         vagra("Läget ligger utanför balken. Inget ändrades.", "The position lies outside the beam. Nothing was changed.");
         return false;
     }

@@ -88,6 +88,9 @@ void Form1::ny_Click() {
         normkr1 = 0;
         normkr2 = 0;
         antdata = 0;
+        for (int k = 1; k <= 5; ++k) datflagg(k) = 0;
+        datflaggskj = 0;
+        datklick = 0;
         profkod = 0;
     });
     step([&] { Grid1.setCell(0, 0, medd(175)); });
@@ -109,12 +112,13 @@ void Form1::ny_Click() {
         Frame1.setVisible(false);
         Frame2.setVisible(false);
         Grid4.setVisible(false);
-        for (int k = 0; k <= 9; ++k) {
-            plattfack(k) = 0;
-            cellfack(k) = 0;
-        }
+        // Every span's slab element, not the first ten only.
+        plattfack.clear();
+        cellfack.clear();
         cellplast = 0;
         cellplt = 0;
+        grid3rens = 0;
+        linantandr = 0;
         Combo10.setText("");
         spannval = 0;
         Combo28.setText("300");

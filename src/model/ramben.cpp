@@ -6,7 +6,12 @@
 
 using namespace vb;
 
-double Form1::balkEI(int k) const { return eipkt(CInt(stodx(k) / steg)) * totlangd / antdel; }
+namespace {
+
+// The beam's EI at support element k (kNm2).
+double balkEI(const Form1& f, int k) { return f.eipkt(CInt(f.stodx(k) / f.steg)) * f.totlangd / f.antdel; }
+
+}  // namespace
 
 void Form1::benrader(int fran, int till, double l, double ei) {
     // The length to the nearest hundredth, as a whole number of centimetres.
@@ -45,7 +50,7 @@ void Form1::ben_Click() {
         if (i == 0 && std::abs(l) > 10) MsgBox(medd(117), vbOKOnly);
         // The stiffness the leg is measured against must exist.
         for (int k = fran; k <= till && l != 0; ++k)
-            if (!((ei != 0 ? ei : balkEI(k)) != 0)) {
+            if (!((ei != 0 ? ei : balkEI(*this, k)) != 0)) {
                 vagra("Balken saknar styvhet", "The beam has no stiffness");
                 return false;
             }
@@ -54,7 +59,7 @@ void Form1::ben_Click() {
         // A leg fixed at its foot: a negative length.
         const bool inspant = l < 0;
         for (int k = fran; k <= till; ++k) {
-            const double eik = ei != 0 ? ei : balkEI(k);
+            const double eik = ei != 0 ? ei : balkEI(*this, k);
             stodpost(0, k) = inspant ? 3 * l / 4 : l;
             stodpost(3, k) = l == 0 ? 0 : std::abs((inspant ? 0.25 : 0.333) * l / eik);
             if (k == antfack) {

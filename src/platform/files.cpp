@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -159,14 +162,17 @@ void Files::renameEach(const std::string& folder,
         const std::string name = e.path().filename().string();
         finns[UCase(name)] = name;
     }
+    // Names relative to the folder, opened once: no path walk per rename.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
     for (const auto& [from, to] : names) {
         const auto a = finns.find(UCase(from));
         if (a == finns.end() || finns.count(UCase(to)) != 0) continue;
-        fs::rename(dir / a->second, dir / to, ec);
-        if (ec) continue;
+        if (::renameat(fd, a->second.c_str(), fd, fs::path(to).c_str()) != 0) continue;
         finns.erase(a);
         finns[UCase(to)] = to;
     }
+    ::close(fd);
 }
 
 std::vector<std::string> Files::readLines(const std::string& oldPath) const {
@@ -245,8 +251,25 @@ std::string InFile::lineInput() {
     return lines_[next_++];
 }
 
+namespace {
+
+// A file written anew replaces the old one rather than emptying it: a
+// file system that delays allocation writes an emptied and rewritten file
+// out when it is closed, a wait on every calculation.
+// A link, or a file the user may not write, is left to the open.
+fs::path anew(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status s = fs::symlink_status(p, ec);
+    if (!ec && fs::is_regular_file(s) && (s.permissions() & fs::perms::owner_write) != fs::perms::none)
+        fs::remove(p, ec);
+    return p;
+}
+
+}  // namespace
+
 OutFile::OutFile(const Files& files, const std::string& oldPath, bool append)
-    : out_(files.host(oldPath), std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {
+    : out_(append ? files.host(oldPath) : anew(files.host(oldPath)),
+           std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {
     if (!out_) fault("Path not found");
 }
 

@@ -194,7 +194,17 @@ int Asc(std::string_view s) {
     return toByte(c[0]);
 }
 
-bool sameText(std::string_view a, std::string_view b) { return UCase(a) == UCase(b); }
+bool sameText(std::string_view a, std::string_view b) {
+    // Plain ASCII, the usual file name, compares without building the
+    // capitals; UCase maps ASCII letters alone.
+    const auto ascii = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
+    return UCase(a) == UCase(b);
+}
 
 std::string toCp1252(std::string_view s) {
     std::string out;

@@ -52,7 +52,7 @@ void Form1::sparsom_Click() {
     Grid2.setVisible(false);
     for (auto [l, nr] : {std::pair<ui::Label*, int>{&Label7, 237}, {&Label6, 207}, {&Label8, 229}, {&Label22, 236},
                          {&Label4, 230}})
-        step([&] { l->setCaption(medd(nr)); });
+        step([&, l = l, nr = nr] { l->setCaption(medd(nr)); });
     Text6.setText(projnamn);
     lasLittera(Dir1.path());
     Text5.setText(dokumentnamn);

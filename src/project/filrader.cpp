@@ -1,6 +1,8 @@
 #include "project/filrader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/numeric.h"
 
@@ -55,10 +57,21 @@ int Filrader::heltal(int& v, const std::string& efter) {
     return x;
 }
 
-int Filrader::antal(int& v, const std::string& efter) {
-    const int x = heltal(v, efter);
-    if (!skriver()) skuggor_[&v] = x;
+int Filrader::skuggat(int& v, const std::string& efter, int minst) {
+    if (skriver()) {
+        skriv(Str(v) + efter);
+        return v;
+    }
+    const int x = std::max(CInt(lastal()), minst);
+    if (laser()) v = x;
+    skuggor_[&v] = x;
     return x;
+}
+
+int Filrader::antal(int& v, const std::string& efter) { return skuggat(v, efter, 0); }
+
+int Filrader::styrtal(int& v, const std::string& efter) {
+    return skuggat(v, efter, std::numeric_limits<int>::min());
 }
 
 int Filrader::galler(const int& v) const {

@@ -39,9 +39,12 @@ public:
     // refuses the file.
     // A text after the number (" g", " trap") is written and ignored on reading.
     int heltal(int& v, const std::string& efter = "");
-    // A count that later parts of the file depend on: in the checking pass
-    // the value read stands in for the variable (see galler).
+    // The number of lines of a block: one below 0 reads as 0, an empty block.
+    // In the checking pass the value read stands in for the variable (see
+    // galler).
     int antal(int& v, const std::string& efter = "");
+    // A value that later parts of the file depend on, read as it stands.
+    int styrtal(int& v, const std::string& efter = "");
     // The value of a count in force: the one read from this file, else the
     // variable's.
     int galler(const int& v) const;
@@ -58,6 +61,7 @@ public:
     const std::string& sista() const { return sista_; }
 
 private:
+    int skuggat(int& v, const std::string& efter, int minst);
     std::string las();
     double lastal();
     void skriv(const std::string& s) {

@@ -65,7 +65,7 @@ void Form1::packadtabell(Filrader& k, int& n, int& g1, int& g2, const std::strin
 }
 
 void Form1::projekthuvud(Filrader& k) {
-    const int nfack = k.antal(antfack, " g");
+    const int nfack = k.styrtal(antfack, " g");
     if (nfack < 0 || nfack > kMaxFack) fault("a bad number of spans");
     if (k.laser()) gformat = InStr(k.sista(), "g") > 0 ? -1 : 0;
     std::vector<double> xs;
@@ -96,8 +96,9 @@ void Form1::projekthuvud(Filrader& k) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
-    // Reserved: the divisions in units of 600; the reader takes its own.
-    k.rad(Str(antdel / 600.0));
+    // Reserved: the divisions in units of 600; the reader takes its own. A
+    // model not yet divided is written with the divisions it will get.
+    k.rad(Str((antdel > 0 ? antdel : antdelstd) / 600.0));
     if (k.laser()) {
         slutx = stodx(antfack);
         antdel = antdelstd;
@@ -116,7 +117,7 @@ void Form1::projekthuvud(Filrader& k) {
     if (!k.skriver() && (!vok || !hok)) fault("a cantilever tip outside its span");
     // A hidden end span is there (-1) or not (0).
     for (int* dold : {&vkons, &hkons})
-        if (const int n = k.antal(*dold); !k.skriver() && n != 0 && n != -1) fault("a bad end span");
+        if (const int n = k.styrtal(*dold); !k.skriver() && n != 0 && n != -1) fault("a bad end span");
     k.heltal(vinsp);
     k.heltal(hinsp);
     k.heltal(hramben);

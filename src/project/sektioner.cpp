@@ -35,19 +35,42 @@ std::function<void(Filrader&)> flagga(std::function<void()> satt) {
     };
 }
 
+// Whether any support holds a value in the field, or a width.
+bool harStodfalt(const Form1& f, int falt) {
+    for (int k = 0; k <= f.antfack; ++k)
+        if (f.stodpost(falt, k) != 0) return true;
+    return false;
+}
+
+bool harBredd(const Form1& f, const vb::BArray<double, 0, 62>& bredd) {
+    for (int s = 0; s <= f.antfack; ++s)
+        if (bredd(s) != 0) return true;
+    return false;
+}
+
+// The comment runs: Grid1 and Grid2 only when their rows are in the file.
+bool harKommentar(const Form1& f) {
+    const auto har = [](const ui::Grid& g, int n, int c) {
+        for (int r = 1; r <= n; ++r)
+            if (!g.cell(r, c).empty()) return true;
+        return false;
+    };
+    return (f.pkmod != 0 && (har(f.Grid1, f.nrader1, 11) || har(f.Grid2, f.nrader2, 11))) || har(f.Grid5, f.nrader5, 9);
+}
+
 // The support records and the support widths.
 std::vector<Filsektion> stodsektioner(Form1& f) {
     return {
-        {"s1", [&f] { return f.harStodfalt(1); }, [&f](Filrader& k) { f.filstodfalt(k, 1); }},
-        {"s2", [&f] { return f.harStodfalt(2); }, [&f](Filrader& k) { f.filstodfalt(k, 2); }},
-        {"s3", [&f] { return f.harStodfalt(3); },
+        {"s1", [&f] { return harStodfalt(f, 1); }, [&f](Filrader& k) { f.filstodfalt(k, 1); }},
+        {"s2", [&f] { return harStodfalt(f, 2); }, [&f](Filrader& k) { f.filstodfalt(k, 2); }},
+        {"s3", [&f] { return harStodfalt(f, 3); },
          [&f](Filrader& k) {
              f.filstodfalt(k, 3);
              f.filstodfalt(k, 0);
              if (k.laser()) f.ramben = -1;
          }},
-        {"bredd", [&f] { return f.harBredd(f.stodbredd); }, [&f](Filrader& k) { f.filbredd(k, f.stodbredd); }},
-        {"bred1", [&f] { return f.harBredd(f.stodbred1); }, [&f](Filrader& k) { f.filbredd(k, f.stodbred1); }},
+        {"bredd", [&f] { return harBredd(f, f.stodbredd); }, [&f](Filrader& k) { f.filbredd(k, f.stodbredd); }},
+        {"bred1", [&f] { return harBredd(f, f.stodbred1); }, [&f](Filrader& k) { f.filbredd(k, f.stodbred1); }},
     };
 }
 
@@ -83,7 +106,7 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"grid", [&f] { return f.pkmod != 0; }, [&f](Filrader& k) { f.filgrid(k); }},
         {"gridm", [&f] { return f.nrader5 > 0; }, [&f](Filrader& k) { f.filgridm(k); }},
         {"ppr", [&f] { return f.pprflagga != 0; }, flagga([&f] { f.pprflagga = -1; })},
-        {"komm", [&f] { return f.harKommentar(); }, [&f](Filrader& k) { f.filkomm(k); }},
+        {"komm", [&f] { return harKommentar(f); }, [&f](Filrader& k) { f.filkomm(k); }},
         {"grr", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
         {"grr0", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
         {"eu", [&f] { return f.euler.checked(); }, flagga([&f] { f.euler.setChecked(true); })},
@@ -180,22 +203,10 @@ std::vector<Form1::Filsektion> Form1::filsektioner() {
     return s;
 }
 
-bool Form1::harStodfalt(int falt) const {
-    for (int k = 0; k <= antfack; ++k)
-        if (stodpost(falt, k) != 0) return true;
-    return false;
-}
-
 // One field of the support records, supports 0 to antfack.
 void Form1::filstodfalt(Filrader& k, int falt) {
     const int n = k.galler(antfack);
     for (int s = 0; s <= n; ++s) k.tal(stodpost(falt, s));
-}
-
-bool Form1::harBredd(const vb::BArray<double, 0, 62>& bredd) const {
-    for (int s = 0; s <= antfack; ++s)
-        if (bredd(s) != 0) return true;
-    return false;
 }
 
 void Form1::filbredd(Filrader& k, vb::BArray<double, 0, 62>& bredd) {
@@ -309,16 +320,6 @@ bool Form1::nposition(const ui::Grid& g, int c) const {
     return (&g == &Grid2 && (c == 7 || c == 9)) || (&g == &Grid5 && c == 7);
 }
 
-// The comment runs: Grid1 and Grid2 only when their rows are in the file.
-bool Form1::harKommentar() const {
-    const auto har = [](const ui::Grid& g, int n, int c) {
-        for (int r = 1; r <= n; ++r)
-            if (!g.cell(r, c).empty()) return true;
-        return false;
-    };
-    return (pkmod != 0 && (har(Grid1, nrader1, 11) || har(Grid2, nrader2, 11))) || har(Grid5, nrader5, 9);
-}
-
 void Form1::filkomm(Filrader& k) {
     // The counts of the file's own grid sections: a grid that the file does
     // not hold has no comments in it.
@@ -329,7 +330,8 @@ void Form1::filkomm(Filrader& k) {
     const int n1 = antal(nrader1, pkmod != 0), n2 = antal(nrader2, pkmod != 0), n5 = antal(nrader5, true);
     for (auto [g, n, c] : {std::tuple{&Grid1, n1, 11}, std::tuple{&Grid2, n2, 11}, std::tuple{&Grid5, n5, 9}}) {
         for (int r = 1; r <= n; ++r) {
-            const std::string v = k.rad(g->cell(r, c));
+            // The checking pass has not made room for the rows yet.
+            const std::string v = k.rad(k.skriver() ? g->cell(r, c) : std::string());
             if (k.laser()) g->setCell(r, c, v);
         }
     }
@@ -339,14 +341,7 @@ void Form1::filpartial(Filrader& k) {
     for (double* g : {&gammah, &gammas, &gammag, &gammaege}) k.tal(*g);
     k.tal(gammaneg);
     k.text(normnamn);
-    if (!k.laser()) return;
-    if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
-        egnapartial = -1;
-        const std::string namn = Trim(normnamn);
-        if (namn == "BBK" || namn == "BKR") normnamn = "Not standard BKR ";
-    } else {
-        normnamn = "";
-    }
+    if (k.laser()) partialnamn();
 }
 
 // Travelling loads: group 2's and group 1's distances and steps, the free

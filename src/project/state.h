@@ -36,7 +36,7 @@ struct ProjectState {
     // Kept with the project for the panels and commands that set them.
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
-    double stalvarde = 0;  // steel value of the section evaluation for the member check
+    double stalvarde = 0;  // steel panel's stored value; in a run, -1 once the timber column's slenderness was told
     // Own concrete: design strengths, modulus, and the values at demoulding.
     double btgfcd = 0, btgftd = 0, btgeck = 0, avfftd = 0, avfeck = 0;
     int traklar = 0;  // the timber panel has been applied

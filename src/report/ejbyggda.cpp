@@ -5,19 +5,6 @@
 
 void Form1::kalkylsida() {}
 
-// The result part of page 1 hands back by the path of the report: a single
-// case without point loads has no diagrams.
-Form1::Aterhopp Form1::resultatdel() {
-    if (pkmod != 0 || akande != 0) return Aterhopp::Lastkombination;
-    return utanpunkt != 0 ? Aterhopp::UtanDiagram : Aterhopp::EnkeltFall;
-}
-
 void Form1::lasttabellsida() {}
-void Form1::skrivskala() {}
 void Form1::skrivnollpunkt() {}
 void Form1::btgtexta() {}
-
-// The material and section data, and the options, remarks and detailed block
-// of the input page.
-void Form1::indatamaterial(vb::Canvas&) {}
-void Form1::indataval(vb::Canvas&) {}

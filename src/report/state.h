@@ -1,5 +1,5 @@
 // Variables of the main window owned by the printed calculation report.
-// Writes the state of: drawing, loads, shell
+// Writes the state of: drawing, loads, results, shell
 #pragma once
 
 #include <string>
@@ -16,6 +16,5 @@ struct ReportState {
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
     // -1 while a print waits for the document header of the file panel.
     int utskrvantar = 0;
-
-    int utskriftflagga = 0;  // -1 while the print computes the value rows
+    int radutskrift = 0;  // -1 while the value rows of the combinations are printed
 };

@@ -165,16 +165,27 @@ void Form1::sidfot(Canvas& c) {
     c.print(tid);
 }
 
-// The grid rows in use: a row counts while its load-group cell is filled.
+// The grid rows recounted: each count is the first row whose load-group
+// cell is empty (the point-moment grid only while it is in use). A row
+// with only a permanent value gets a label of its load group in its header
+// cell, which the load tables print and the project keeps.
 void Form1::raknarader() {
-    auto rader = [](const ui::Grid& g) {
+    auto rakna = [](const ui::Grid& g) {
         int r = 1;
         while (r < g.rows() && !g.cell(r, 1).empty()) ++r;
-        return r - 1;
+        return r;
     };
-    nrader1 = rader(Grid1);
-    nrader2 = rader(Grid2);
-    nrader5 = rader(Grid5);
+    auto markera = [](ui::Grid& g, int n, const std::string& prefix) {
+        for (int r = 1; r <= std::min(n, g.rows() - 1); ++r)
+            if (g.cell(r, 0).empty() && !g.cell(r, 2).empty() && g.cell(r, 3).empty())
+                g.setCell(r, 0, prefix + g.cell(r, 1));
+    };
+    nrader1 = rakna(Grid1);
+    nrader2 = rakna(Grid2);
+    if (nrader5 > 0) nrader5 = rakna(Grid5);
+    markera(Grid1, nrader1, medd(388));
+    markera(Grid2, nrader2, "Load #");
+    markera(Grid5, nrader5, "Load #");
 }
 
 void Form1::grekisk(Canvas& c, const std::string& tecken, const std::string& ord, bool radbyte) {

@@ -25,8 +25,24 @@ struct ResultsState {
     double musvarde = 0;
     double fragrad = 0;
     int diagval = 0;
-    vb::BArray<std::string, 0, 62> datarader;
+    vb::BArray<std::string, 0, 53> datarader;
     int antdata = 0;
+    // The value queries: the positions each query keeps (m from the left end
+    // of the beam) with their counts, datflagg 1..5 for deflection, moment,
+    // rotation, bending and shear force, datflaggskj for the shear
+    // stiffness; the re-issue after a calculation (omfraga while it runs,
+    // omfragax the position handed on); the place a click on the drawing
+    // set for the next printed line (datklick, datax, datay); the timber
+    // stiffness notice shown once (styvnotis).
+    vb::BArray<double, 0, 64> datxnedb, datxmom, datxvink, datxstyv, datxtvar, datxskj;
+    vb::BArray<int, 1, 5> datflagg;
+    int datflaggskj = 0;
+    int omfraga = 0;
+    double omfragax = 0;
+    int datklick = 0;
+    float datax = 0;
+    double datay = 0;
+    int styvnotis = 0;
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
     // span was added; set by the result screen, read by the support values.

@@ -61,6 +61,7 @@ void Form1::resultatskalor() {
     if (ulprofil != 0) nkaktiv = 0;
     if (flytl.checked()) flytleder();
     stalrader();
+    omfragor();
     // Outside the beam the single case shows nothing.
     for (int i = 0; i <= antdel; ++i)
         if (i < forstapkt || i > sistapkt) tvarkr(i) = nedb(i) = vinkand(i) = 0;

@@ -75,6 +75,7 @@ void Form1::korstartpunkter() {
     rorflagga = 0;
     tvsflagga2 = 0;
     vkrflagga = 0;
+    stalvarde = 0;
     for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
     resvarde = 0;
     ritvarde = 0;

@@ -16,7 +16,67 @@ void Form1::pelarfall() {
     const bool stagad = (Check5.value() == 1 && stalval != 0) || (Check7.value() == 1 && travald != 0);
     double lk1 = 0, lk2 = 0;
     if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, stagad ? 0 : -1);
+    if (travald != 0) trapelarfall(lk1, lk2);
     if (stalval != 0) stalpelarfall(lk1, lk2);
+}
+
+// The timber column of the case: per span the bending utilisation of the
+// timber check plus the normal force over the buckling capacity. Span 2
+// carries normkr1 alone.
+void Form1::trapelarfall(double lk1, double lk2) {
+    double bojn = 1;
+    tradim(bojn);
+    const int m = hkonsl != 0 ? sistapkt - 1 : CInt(stodx(1) / steg - 1);
+    maxutn = std::max(maxutn, trapelarkvot(1, m, lk1, normkr1 + normkr2, 1) + bojn);
+    if (antfack != 2) return;
+    bojn = 2;
+    tradim(bojn);
+    maxutn = std::max(maxutn, trapelarkvot(CInt(stodx(1) / steg + 1), antdel - 1, lk2, normkr1, 2) + bojn);
+}
+
+// Normal-force utilisation of the timber column over the points a..b with
+// buckling length lk (m) and normal force n (kN, compression positive):
+// the smallest section of the stretch about its weaker axis, unless the
+// member is braced sideways. A round section (width 0) is a solid circle of
+// diameter h, radius of gyration h/4, area 3.14 h^2/4.
+double Form1::trapelarkvot(int a, int b, double lk, double n, int spann) {
+    double h = hojdpkt(a), w = styvpkt(a);
+    for (int i = a; i <= b; ++i) {
+        h = std::min(h, hojdpkt(i));
+        w = std::min(w, styvpkt(i));
+    }
+    const bool rund = w == 0;
+    if (!rund && h > w && Check7.value() != 1) std::swap(h, w);
+    const bool tryck = normkr1 + normkr2 > 0;
+    if (tryck ? trafcd <= 0 || trae05d <= 0 : traftd <= 0) trapelarstopp();
+    double lambda = (rund ? 4 : std::sqrt(12.0)) * lk / h;
+    if (spann == 1 && lambda > 200 && stalvarde == 0) {
+        lambda = CInt(lambda);
+        MsgBox("Lambda=" + Str(lambda) + " !");
+        stalvarde = -1;
+    }
+    const double area = rund ? 3.14 * h * h / 4 : h * w;
+    double u = 0;
+    if (tryck) {
+        const double lr = lambda * std::sqrt(trafcd / trae05d) / 3.14;
+        const double k = 0.5 * (1 + traklim * (lr - 0.5) + lr * lr);
+        const double kc = lambda > 27 ? 1 / (k + std::sqrt(k * k - lr * lr)) : 1;
+        u = n / trafcd / area / kc / 1000;
+        if (spann == 2 && lambda < 27) u *= u;
+    } else {
+        u = -n / traftd / area / 1000;
+    }
+    if (!std::isfinite(u)) trapelarstopp();
+    return u;
+}
+
+// A grade without the strengths of a column (floorboards), or a section
+// without size, gives no utilisation: the calculation stops.
+void Form1::trapelarstopp() {
+    MsgBox(sprakval("Pelarkontrollen kan inte göras för detta virke eller denna sektion. Beräkningen avbryts.",
+                    "The column check cannot be made for this timber or section. The calculation is stopped."));
+    resgiltig = 0;
+    endCommand();
 }
 
 // The steel member of the case: moment, shear and their interaction along

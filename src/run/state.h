@@ -1,5 +1,5 @@
 // Variables of the main window owned by the calculation run and load combinations.
-// Writes the state of: analysis, concrete/design, concrete/input, drawing, loads, model, results, sections, shell, steel
+// Writes the state of: analysis, concrete/design, concrete/input, drawing, loads, model, project, results, sections, shell, steel
 #pragma once
 
 #include <string>

@@ -30,13 +30,6 @@ void Form1::Combo9_Change() {}
 void Form1::Combo9_Click() {}
 void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
-void Form1::datamoment_Click() {}
-void Form1::datanedb_Click() {}
-void Form1::dataskj_Click() {}
-void Form1::datastyv_Click() {}
-void Form1::datatvärk_Click() {}
-void Form1::datevinkelä_Click() {}
-void Form1::datmomin_Click() {}
 void Form1::Form_MouseDown(int, int, double, double) {}
 void Form1::Form_MouseUp(int, int, double, double) {}
 void Form1::linjemom_Click() {}

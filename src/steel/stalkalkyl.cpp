@@ -37,6 +37,8 @@ std::string ekotext(T... x) {
 
 }  // namespace
 
+std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }
+
 // Why the calculator cannot check the present beam, "" when it can.
 std::string Form1::kalkylhinder(bool mykrafter, double M0) {
     if (ulprofil != 0) return sprakval("Fungerar inte för U- och L-profiler", "Does not work for channel and angle sections");
@@ -117,7 +119,7 @@ void Form1::stålkalkyl() {
     vippmax = vippkorning;
     kalkrubrik = Text5.text();
     kalkny = -1;
-    Text6.setText(std::to_string(CLng(u * 100)) + "%");
+    Text6.setText(kalkprocent(u));
     kalkutn = Text6.text();
     ritindata(0, 0);
 }

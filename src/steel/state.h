@@ -6,6 +6,10 @@
 
 #include "platform/bounded.h"
 
+// The calculator's read-out of a utilisation u: whole per cent, a half to
+// the even neighbour (0.375 gives "38%", 0.125 "12%").
+std::string kalkprocent(double u);
+
 // What one member check found, for its text lines: the moment, shear and
 // axial utilisations, the exponents and resistances of the interaction
 // formulas, the buckling values and E(1) of every formula evaluated

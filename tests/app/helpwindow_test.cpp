@@ -37,7 +37,7 @@ TEST(QtHelpWindow, OpensHidingTheMainWindowAndClosesBackToIt) {
     EXPECT_TRUE(std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) {
         return r->text() == QStringLiteral("Swedish") && r->isChecked();
     }));
-    EXPECT_FALSE(static_cast<app::HelpCanvas&>(w.form.form3->yta()).ops().empty());
+    EXPECT_FALSE(static_cast<app::ScreenCanvas&>(w.form.form3->yta()).ops().empty());
     shot(*help, "hjalp");
 
     // The frame's close brings the main window back; the program goes on.

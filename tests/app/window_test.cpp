@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -31,6 +32,26 @@ struct ActiveWindow : Window {
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(line(), k, m);
         view.flush();
+    }
+    // A menu item chosen with the mouse.
+    void menu(const ui::MenuItem& item) {
+        QAction* a = action(item);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << item.caption();
+        a->trigger();
+        view.flush();
+    }
+    // Keys typed into a text box of the window, then Enter.
+    void typeInto(const ui::Control& c, const QString& text) {
+        QWidget* box = view.controlWidget(c);
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        view.flush();
+    }
+    bool drawn(const std::string& text) const {
+        return std::any_of(canvas.ops().begin(), canvas.ops().end(),
+                           [&](const vb::DrawOp& op) { return op.kind == vb::DrawOp::Text && op.text == text; });
     }
     void resize(int width, int height) {
         view.resize(width, height);
@@ -79,6 +100,95 @@ TEST(QtWindowEndToEnd, ABeamTypedLoadedAndCalculatedByKeysShowsTheThreeMomentRes
     // Span moments: end spans R0^2/(2q) = 18.91^2/20 = 17.88; middle span
     // q L^2/8 + M = 45 - 30.45 = 14.55.
     EXPECT_EQ(w.row("Mf"), (Row{"17.9", "14.6", "17.9"}));
+}
+
+// The analysis options and an influence line from the menus. 6 m, EI 1000
+// kNm2, 1 kN/m: y = 5 q L^4 / 384 EI = 16.875 mm, f = 1.04 * 17.9 /
+// sqrt(16.875) = 4.5 Hz. The moment at 3 m: the ordinate a b / L = 1.5.
+TEST(QtWindowEndToEnd, TheNaturalFrequencyAndAnInfluenceLineFromTheMenus) {
+    ActiveWindow w;
+    w.form.jalpkor = 3;  // the run hints are no longer shown
+    w.enter(QStringLiteral("6"));
+    w.host.dialogs.inputs.push_back("1");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    w.host.dialogs.messages.clear();
+    w.menu(w.form.egesväng);
+    EXPECT_TRUE(w.action(w.form.egesväng)->isChecked());
+    ASSERT_EQ(w.host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.host.dialogs.messages[0].text, w.form.medd(130));
+    w.key(Qt::Key_F5);
+    EXPECT_TRUE(w.drawn(" Egenfrekvens ca 4.5 Hz"));
+    w.menu(w.form.skjuv);
+    EXPECT_EQ(w.action(w.form.skjuv)->isChecked(), w.form.skjuv.checked());
+
+    w.host.dialogs.inputs.push_back("3");
+    w.menu(w.form.infmom);
+    EXPECT_EQ(w.form.inflmod, -1);
+    EXPECT_NEAR(std::abs(w.form.nedb(w.form.antdel / 2)), 1.5, 0.01);
+    EXPECT_FALSE(w.canvas.ops().empty());
+    w.host.dialogs.inputs.push_back("0");  // back to ordinary loads
+    w.menu(w.form.infmom);
+    EXPECT_EQ(w.form.inflmod, 0);
+}
+
+// The steel calculator in the window: IPE 300 in S355, class 3, "nej"
+// (gamma 1.32, Mrd = 628.5e3 * 269 = 169.04 kNm) over one 6 m span. 90 kNm
+// unbraced: M1cr = 90.61 kNm, lambda 1.569, omega 0.3838, u = 90 /
+// (169.04 * 0.3838) = 1.387, "139%"; braced 90 / 169.04 = 0.532, "53%".
+TEST(QtWindowEndToEnd, TheSteelCalculatorTakesItsForcesInTheHeaderBoxes) {
+    ActiveWindow w;
+    w.form.jalpkor = 3;
+    w.enter(QStringLiteral("6"));
+    w.gate.run([&] {
+        w.form.egent0.userClick();
+        w.form.Combo19.setText("S355J");
+        w.form.Combo18.setText("3");
+        w.form.Combo20.setText("nej");
+        w.form.Command9_Click();
+        w.host.dialogs.inputs.push_back("300");
+        w.form.ipe_Click();
+        w.form.Check5.setValue(0);
+    });
+    w.view.flush();
+    w.menu(w.form.armdirekt);
+    ASSERT_EQ(w.form.direkt, -1);
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    for (const ui::Control* c : {&w.form.Text2, &w.form.Text4, &w.form.Text5, &w.form.Text6})
+        EXPECT_TRUE(viewport.contains(w.inWindow(*c))) << c->name();
+    w.typeInto(w.form.Text2, QStringLiteral("90"));
+    w.typeInto(w.form.Text4, QStringLiteral("0"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w.view.controlWidget(w.form.Text6))->text(), QStringLiteral("139%"));
+    w.gate.run([&] { w.form.Check5.userClick(); });
+    w.typeInto(w.form.Text4, QString());
+    EXPECT_EQ(static_cast<QLineEdit*>(w.view.controlWidget(w.form.Text6))->text(), QStringLiteral("53%"));
+    // Off again from the menu: F5 back, the boxes hidden.
+    w.menu(w.form.armdirekt);
+    EXPECT_EQ(w.form.direkt, 0);
+    EXPECT_FALSE(w.view.controlWidget(w.form.Text6)->isVisible());
+}
+
+// The button at 327, 171.5 is the start screen's "English" and the file
+// panel's "Spara inte": keys in the input line leave the start screen's
+// caption alone; the panel, opened from the menu, shows its own.
+TEST(QtWindowEndToEnd, TheLanguageButtonAndTheFilePanelsNoSaving) {
+    ActiveWindow w;
+    auto* knapp = static_cast<QPushButton*>(w.view.controlWidget(w.form.Command4));
+    EXPECT_TRUE(knapp->isVisible());
+    EXPECT_EQ(knapp->text(), QStringLiteral("English"));
+    QTest::keyClicks(w.line(), QStringLiteral("5"));
+    w.view.flush();
+    EXPECT_EQ(knapp->text(), QStringLiteral("English"));
+    QTest::keyClick(w.line(), Qt::Key_Return);
+    w.view.flush();
+    w.menu(w.form.sparsom);
+    EXPECT_TRUE(knapp->isVisible());
+    EXPECT_EQ(knapp->text().toStdString(), w.form.medd(132));
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    EXPECT_TRUE(viewport.contains(w.inWindow(w.form.Command4)));
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    w.view.flush();
+    EXPECT_FALSE(knapp->isVisible());
+    EXPECT_FALSE(w.view.controlWidget(w.form.File1)->isVisible());
 }
 
 TEST(QtWindowLayout, TheSteelPanelOpensWhollyInsideTheWindowAtEverySize) {
@@ -147,4 +257,54 @@ TEST(QtWindowLayout, TheWindowKeepsTheControlsTextReadableAndTheMenusInTheDeskto
     EXPECT_NEAR(surface->x() + surface->width() / 2.0, viewport / 2.0, 1);
     EXPECT_GT(surface->font().pixelSize(), 9);
     EXPECT_EQ(w.view.menuBar()->font(), QApplication::font());
+}
+
+// The print as the engineer gives it: F1 opens the file panel inside the
+// window with OK, "Spara inte" and Avbryt; Avbryt prints nothing; the name
+// typed and OK clicked save the project and print its report, with the
+// saved file's path in the page header.
+TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
+    ActiveWindow w;
+    w.enter(QStringLiteral("5 5"));
+    w.host.dialogs.inputs.push_back("10");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    w.key(Qt::Key_F5);
+    ASSERT_EQ(w.form.resgiltig, -1);
+    w.host.forget();
+    const vb::RecordingCanvas& p = w.host.printer;
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    const auto knapp = [&](const ui::Control& c) { return w.view.controlWidget(c); };
+    for (bool avbryt : {true, false}) {
+        w.key(Qt::Key_F1);
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 &w.form.Text1, &w.form.File1, &w.form.Dir1, &w.form.Command1, &w.form.Command4, &w.form.command13}) {
+            ASSERT_TRUE(knapp(*c)->isVisible()) << c->name();
+            EXPECT_TRUE(viewport.contains(w.inWindow(*c))) << c->name();
+        }
+        EXPECT_EQ(knapp(w.form.command13)->property("text").toString(), QStringLiteral("Avbryt"));
+        EXPECT_EQ(p.documents, 0);
+        if (avbryt) {
+            QTest::mouseClick(knapp(w.form.command13), Qt::LeftButton);
+            EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
+            EXPECT_EQ(p.documents, 0);
+            EXPECT_TRUE(p.ops.empty());
+            continue;
+        }
+        // The name typed over what the box offers (Ctrl+A is a menu's key).
+        QWidget* namn = knapp(w.form.Text1);
+        namn->setFocus();
+        QTest::keyClick(namn, Qt::Key_End);
+        QTest::keyClick(namn, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(namn, QStringLiteral("balk7"));
+        QTest::mouseClick(knapp(w.form.Command1), Qt::LeftButton);
+        w.view.flush();
+    }
+    EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
+    EXPECT_TRUE(w.host.messageTexts().empty()) << w.host.messageTexts().front();
+    ASSERT_EQ(w.form.kortnamn, "balk7.vtb");
+    EXPECT_TRUE(w.host.files.exists(w.form.filnamn)) << w.form.filnamn;
+    EXPECT_EQ(p.documents, 1);
+    const std::vector<std::string> texter = p.texts();
+    for (const std::string& t : {std::string("Veltrum 8.0"), std::string("10:00:00"), w.form.filnamn})
+        EXPECT_NE(std::find(texter.begin(), texter.end(), t), texter.end()) << t;
 }

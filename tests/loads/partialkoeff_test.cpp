@@ -58,8 +58,10 @@ TEST_F(Partialkoeff, NameAndCancelledAnswers) {
         bool vagrad = false;
     };
     const Fall fall[] = {
-        {" 1.3 1 1 .85 1.15", "BKR", "BKR ", -1},  // confirmed unchanged
-        {"1.3 1 1 0.85 1.15", "", " ", -1},        // no name: a single blank
+        // Confirmed unchanged: the code's own coefficients carry no name,
+        // as a project file reads them back.
+        {" 1.3 1 1 .85 1.15", "BKR", "", -1},
+        {"1.3 1 1 0.85 1.15", "", "", -1},
         {"", "", "BKR", 0},                          // cancelled: nothing changes
         {"1.5", "", "BKR", 0, true},                 // refused: all five are needed
         {"1.5 1 1 0.85", "", "BKR", 0, true},
@@ -76,6 +78,34 @@ TEST_F(Partialkoeff, NameAndCancelledAnswers) {
         EXPECT_EQ(f.egnapartial, c.egna);
         EXPECT_EQ(f.resgiltig, 0);  // stale even when nothing changed
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
+    }
+}
+
+// The name the command leaves is the one the saved project gives back: none
+// for the code's own 1.3 (or 1), 1, 1 whatever else is typed; own values
+// named after the code are marked as not its standard.
+TEST_F(Partialkoeff, TheNameIsTheOneTheSavedProjectGivesBack) {
+    struct Fall {
+        const char *svar, *namn, *normnamn;
+    };
+    const Fall fall[] = {
+        {"1.3 1 1 0.9 1.2", "EN", ""},
+        {"1 1 1 0.85 1.15", "BBK", ""},
+        {"1.5 1 1 0.85 1.15", "BKR", "Not standard BKR "},
+        {"1.3 1.1 1 0.85 1.15", " BBK", "Not standard BKR "},
+        {"1.3 1 1.1 0.85 1.15", "EC 0", "EC 0"},
+    };
+    host.typeLine("5 5");
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        partial(c.svar, c.namn);
+        EXPECT_EQ(f.normnamn, c.normnamn);
+        const std::vector<std::string> sparad = f.projektrader();
+        TestHost oppnad;
+        oppnad.writeFile("c:\\p.vtb", sparad);
+        ASSERT_TRUE(oppnad.form->lasprojektfil("c:\\p.vtb"));
+        EXPECT_EQ(oppnad.form->normnamn, c.normnamn);
+        EXPECT_EQ(oppnad.form->projektrader(), sparad);
     }
 }
 

@@ -23,6 +23,24 @@ TEST(Text, CountsAndCutsByCharacters) {
     EXPECT_EQ(Asc("ä"), 228);
     EXPECT_EQ(Chr(229), "å");
     EXPECT_TRUE(sameText("lang.txt", "LANG.txt"));
+    EXPECT_FALSE(sameText("lang.txt", "lang.tx"));
+    EXPECT_FALSE(sameText("sst1.vtb", "sst10.vtb"));
+    EXPECT_TRUE(sameText("Ånger.vtb", "åNGER.VTB"));
+    EXPECT_FALSE(sameText("ånger.vtb", "anger.vtb"));
+}
+
+// A file written again replaces the old one; a link keeps pointing where
+// it did, and the file it points to gets the new lines.
+TEST(Files, AFileWrittenAgainIsReplacedAndALinkIsWrittenThrough) {
+    TestHost h(false);
+    h.files.mkDir("c:\\mapp");
+    h.files.writeLines("c:\\mapp\\a.txt", {"1", "2", "3"});
+    h.files.writeLines("c:\\mapp\\a.txt", {"4"});
+    EXPECT_EQ(h.files.readLines("c:\\mapp\\a.txt"), (std::vector<std::string>{"4"}));
+    std::filesystem::create_symlink(h.host("c:\\mapp\\a.txt"), h.host("c:\\mapp") / "l.txt");
+    h.files.writeLines("c:\\mapp\\l.txt", {"5"});
+    EXPECT_TRUE(std::filesystem::is_symlink(h.host("c:\\mapp") / "l.txt"));
+    EXPECT_EQ(h.files.readLines("c:\\mapp\\a.txt"), (std::vector<std::string>{"5"}));
 }
 
 TEST(Files, WritesWindows1252WithCrLfAndReadsItBack) {

@@ -238,3 +238,43 @@ TEST(HostileInput, SaveOpenSaveGivesIdenticalBytes) {
 }
 
 }  // namespace
+
+// The window as it starts, before any span, reads back from its save: its
+// points are not divided yet, and the file's reserved line gives the 1200
+// points every beam gets (1200/600 = " 2"), as for a beam of 4 + 6 m.
+TEST(HostileInput, AModelWithoutSpansReadsBackFromItsSave) {
+    for (const char* spann : {"", "4 6"}) {
+        TestHost skrivare;
+        Form1& s = *skrivare.form;
+        if (*spann != '\0') skrivare.typeLine(spann);
+        const Rader sparad = s.projektrader();
+        const size_t reserverad = 7 + static_cast<size_t>(s.antfack);  // after the supports
+        ASSERT_GT(sparad.size(), reserverad);
+        EXPECT_EQ(sparad[reserverad], " 2") << spann;
+        TestHost h;
+        ASSERT_TRUE(lasRader(h, sparad)) << spann;
+        EXPECT_EQ(h.form->projektrader(), sparad) << spann;
+    }
+}
+
+// More moment-grid rows than the grid shows at start, each with a comment:
+// the file checks and reads whole (the check once looked at the comment
+// cells before the rows were made), and saves again the same.
+TEST(HostileInput, ManyCommentedMomentRowsReadBack) {
+    TestHost skrivare;
+    Form1& s = *skrivare.form;
+    skrivare.typeLine("6 6");
+    TestHost h;
+    Form1& f = *h.form;
+    const int n = f.Grid5.rows() + 2;
+    s.nrader5 = n;
+    s.Grid5.setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        const std::vector<std::string> rad = {"", "1", "", "8", "", "", "", vb::Str(r), "", "rad " + std::to_string(r)};
+        for (int c = 0; c <= 9; ++c) s.Grid5.setCell(r, c, rad[static_cast<size_t>(c)]);
+    }
+    const Rader sparad = s.projektrader();
+    ASSERT_TRUE(lasRader(h, sparad)) << h.messageTexts().back();
+    for (int r = 1; r <= n; ++r) EXPECT_EQ(f.Grid5.cell(r, 9), "rad " + std::to_string(r));
+    EXPECT_EQ(f.projektrader(), sparad);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -445,6 +446,88 @@ TEST(ProjectFile, CommentsOfGridsThatTheFileDoesNotHoldAreNotWritten) {
     ASSERT_TRUE(lasRader(l, rader));
     EXPECT_EQ(l.form->Grid5.cell(1, 9), "vägg");
     EXPECT_EQ(l.form->nrader5, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Valid files of an older or shorter form are read with the defaults of
+// the model; none of them is refused.
+TEST(ProjectFile, OlderAndShorterValidFilesAreRead) {
+    struct Fall {
+        const char* namn;
+        Rader rader;
+        std::function<void(const Form1&)> ocksa;
+    };
+    const auto header = [](size_t i, const std::string& s) {
+        Rader r = medSektioner({});
+        r[i] = s;
+        return r;
+    };
+    Rader tomaBlock = medSektioner({"grid", " -1", " 0", "gridm", " 0", "mod", " -2", "eu"});
+    tomaBlock[3] = " -2";  // support lines
+    tomaBlock[4] = " -1";  // free texts
+    tomaBlock[7] = " -3";  // hinges
+    Rader antal = medSektioner(armering("C30/37"));
+    antal[22 + 11] = "x";  // the number of strands
+    const std::vector<Fall> fall = {
+        {"anything on the reserved line", header(9, "x 600"), nullptr},
+        {"nothing after the header", medSektioner({}), nullptr},
+        {"counts of 0 or less read no lines", tomaBlock,
+         [](const Form1& f) {
+             EXPECT_TRUE(f.euler.checked());  // the tag after the empty blocks
+             EXPECT_EQ(f.nrader1, 0);
+             EXPECT_EQ(f.nrader5, 0);
+         }},
+        {"unknown lines and tags between sections", medSektioner({"okänd", "stålkv", "8", "150", " 17", "eu"}),
+         [](const Form1& f) { EXPECT_TRUE(f.euler.checked()); }},
+        {"a strand count that is not a number", antal,
+         [](const Form1& f) {
+             EXPECT_EQ(f.Combo11.text(), "x");
+             EXPECT_EQ(f.armtal11, 0);
+         }},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        Form1& f = *h.form;
+        f.konstruktor = "Från inställningarna";
+        f.projnamn = "Förra";
+        ASSERT_TRUE(lasRader(h, c.rader)) << c.namn << ": "
+                                          << (h.dialogs.messages.empty() ? "" : h.dialogs.messages[0].text);
+        EXPECT_EQ(f.antfack, 2) << c.namn;
+        EXPECT_EQ(f.stodx(2), 10) << c.namn;
+        // The calculation points come from the default division count,
+        // whatever the reserved line holds.
+        EXPECT_EQ(f.antdel, f.antdelstd) << c.namn;
+        EXPECT_DOUBLE_EQ(f.steg, 10.0 / f.antdelstd) << c.namn;
+        // Empty header text lines keep the texts in force.
+        EXPECT_EQ(f.konstruktor, "Från inställningarna") << c.namn;
+        EXPECT_EQ(f.projnamn, "Förra") << c.namn;
+        EXPECT_EQ(f.antstodtext, 0) << c.namn;
+        EXPECT_EQ(f.fritextant, 0) << c.namn;
+        EXPECT_EQ(f.antled, 0) << c.namn;
+        if (c.ocksa) {
+            SCOPED_TRACE(c.namn);
+            c.ocksa(f);
+        }
+    }
+}
+
+// A file with LF line ends, as another editor may leave it, reads as one
+// with CR LF.
+TEST(ProjectFile, LineFeedLineEndsAreRead) {
+    TestHost skrivare;
+    rikBalk(*skrivare.form);
+    const Rader rader = skrivare.form->projektrader();
+    TestHost h;
+    h.writeFile(kFil, {});
+    {
+        std::ofstream ut(h.files.host(kFil), std::ios::binary);
+        for (const std::string& r : rader) ut << vb::toCp1252(r) << '\n';
+    }
+    ASSERT_TRUE(h.form->lasprojektfil(kFil));
+    EXPECT_EQ(h.form->projektrader(), rader);
 }
 
 }  // namespace

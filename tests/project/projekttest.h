@@ -27,6 +27,12 @@ inline Rader medSektioner(const Rader& sektioner) {
     return r;
 }
 
+// The concrete section: 26 lines, the grade first.
+inline Rader armering(const std::string& grad) {
+    return {"arm", grad, "II", "2", "30", "25", "16", "12", "10", "8", "3f12", "4", "10c200", "-", "",
+            "", " 150", " 200", "12", " 0", " 0", "", "", "", " .5", " 1", "2.50"};
+}
+
 // The lines that follow a tag in a file, up to the next of the given tags
 // or the end.
 inline Rader efterTagg(const Rader& rader, const std::string& tagg, size_t antal) {

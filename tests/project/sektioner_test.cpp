@@ -177,12 +177,6 @@ TEST(ProjectSections, TheSteelPanelIsReadInTheLanguageOfTheRun) {
     EXPECT_NE(f.Combo16.text(), "8");
 }
 
-// The concrete section: 26 lines, the grade first.
-Rader armering(const std::string& grad) {
-    return {"arm", grad, "II", "2", "30", "25", "16", "12", "10", "8", "3f12", "4", "10c200", "-", "",
-            "", " 150", " 200", "12", " 0", " 0", "", "", "", " .5", " 1", "2.50"};
-}
-
 TEST(ProjectSections, ConcreteGrades) {
     struct Fall {
         std::string grad, combo;

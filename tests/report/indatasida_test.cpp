@@ -15,15 +15,7 @@ protected:
         f.hskala = 10;
         f.rittr.setChecked(false);
     }
-    // The page drawn afresh on the printer, in the report's frame and font.
-    void sida() {
-        p.ops.clear();
-        p.scale(-55, -180, 670, 765);
-        p.fontName = "Arial";
-        p.fontSize = 8;
-        p.fontBold = false;
-        f.indatasida(0);
-    }
+    void sida() { skrivsida(f, p); }
     // The lines drawn, as (x1, y1, x2, y2).
     bool linje(double x1, double y1, double x2, double y2) const {
         for (const vb::DrawOp& o : p.ops)

@@ -4,6 +4,7 @@
 #include "report/utskrifttest.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -138,10 +139,13 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(f.resgiltig, -1);
 }
 
-// Load-combination rows: ten stay on page 1, eleven send page 1 first and
-// the tables start page 2 at (0, 0); every page has its header and time.
+// Load-combination rows: each count is the first row without a load group,
+// so n filled line-load rows and an empty point-load grid count n + 1 + 1
+// (the point-moment grid unused, 0). Eight rows (10) stay on page 1, nine
+// (11) send page 1 first and the tables start page 2 at (0, 0); every page
+// has its header and time.
 TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
-    for (int n : {10, 11}) {
+    for (int n : {8, 9}) {
         p.ops.clear();
         p.pages = p.documents = 0;
         f.pkmod = -1;
@@ -152,16 +156,19 @@ TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
         }
         f.qflagga = -1;
         f.preint_Click();
-        EXPECT_EQ(f.nrader1 + f.nrader2 + f.nrader5, n);
+        EXPECT_EQ(f.nrader1, n + 1);
+        EXPECT_EQ(f.nrader2, 1);
+        EXPECT_EQ(f.nrader5, 0);
+        const bool sida2 = n + 2 > 10;
         EXPECT_EQ(p.documents, 1) << n;
-        EXPECT_EQ(p.pages, n > 10 ? 1 : 0) << n;
+        EXPECT_EQ(p.pages, sida2 ? 1 : 0) << n;
         int rubriker = 0, tider = 0;
         for (const std::string& t : p.texts()) {
             rubriker += t == "Veltrum 8.0";
             tider += t == "10:00:00";
         }
-        EXPECT_EQ(rubriker, n > 10 ? 2 : 1) << n;
-        EXPECT_EQ(tider, n > 10 ? 2 : 1) << n;
+        EXPECT_EQ(rubriker, sida2 ? 2 : 1) << n;
+        EXPECT_EQ(tider, sida2 ? 2 : 1) << n;
         EXPECT_EQ(p.currentX, 0);
         EXPECT_EQ(p.currentY, 0);
     }
@@ -215,6 +222,84 @@ TEST(Skrivare, GreekLettersOrTheirWords) {
     EXPECT_EQ(p.fontInUse(), "Times New Roman");
     p.fontName = "arial";
     EXPECT_EQ(p.fontInUse(), "Arial");
+}
+
+// A box of the file panel filled as a user does: all its text selected and
+// the new text typed over it.
+void skrivIn(ui::TextBox& ruta, const std::string& text) {
+    ASSERT_TRUE(ruta.visible()) << ruta.name();
+    ruta.setSelStart(0);
+    ruta.setSelLength(static_cast<long>(ruta.text().size()));
+    for (char32_t ch : vb::codepoints(text)) ruta.userKey(vb::Asc(vb::utf8(std::u32string(1, ch))));
+}
+
+// The usual road of a print: "&Utskrift" (F1) opens the save-as panel with
+// its Avbryt; the document header typed there prints on the page. OK saves
+// the project under the typed name and prints it with its path; "Spara inte"
+// prints without saving; Avbryt drops the print, and the next print asks
+// again.
+TEST(UtskriftGenomPanelen, OkSavesAndPrintsSparaIntePrintsAvbrytDropsThePrint) {
+    enum class Knapp { Ok, SparaInte, Avbryt };
+    for (Knapp knapp : {Knapp::Ok, Knapp::SparaInte, Knapp::Avbryt}) {
+        SCOPED_TRACE(static_cast<int>(knapp));
+        TestHost host;
+        Form1& f = *host.form;
+        vb::RecordingCanvas& p = host.printer;
+        provbalk(f, host.dialogs);
+        host.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        std::filesystem::create_directories(host.host("c:\\proj"));
+        host.forget();
+        p.ops.clear();
+
+        host.choose(f.preint);
+        EXPECT_EQ(p.documents, 0);  // nothing printed while the panel is open
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 &f.Dir1, &f.File1, &f.Text1, &f.Text6, &f.Text4, &f.Text5, &f.Text2, &f.Command1, &f.Command4,
+                 &f.command13})
+            EXPECT_TRUE(c->visible()) << c->name();
+        EXPECT_EQ(f.command13.caption(), "Avbryt");
+        EXPECT_EQ(f.Text6.text(), "Projekt A");  // the header in force is offered
+        f.Dir1.setPath("c:\\proj");
+        skrivIn(f.Text1, "balk7");
+        skrivIn(f.Text6, "Bro över ån");
+        skrivIn(f.Text4, "K-02");
+        skrivIn(f.Text5, "Balk 2");
+        skrivIn(f.Text2, "CD");
+        host.click(knapp == Knapp::Ok ? static_cast<ui::Control&>(f.Command1)
+                   : knapp == Knapp::SparaInte ? static_cast<ui::Control&>(f.Command4)
+                                               : static_cast<ui::Control&>(f.command13));
+
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&f.Dir1, &f.File1, &f.Text1, &f.Command1,
+                                                                              &f.command13})
+            EXPECT_FALSE(c->visible()) << c->name();
+        EXPECT_EQ(f.utskrvantar, 0);
+        EXPECT_TRUE(host.messageTexts().empty()) << host.messageTexts().front();
+        const bool sparad = std::filesystem::exists(host.host("c:\\proj\\balk7.vtb"));
+        EXPECT_EQ(sparad, knapp == Knapp::Ok);
+        if (knapp == Knapp::Avbryt) {
+            EXPECT_EQ(p.documents, 0);
+            EXPECT_TRUE(p.ops.empty());
+            host.choose(f.preint);  // the next print asks again
+            EXPECT_TRUE(f.command13.visible());
+            EXPECT_EQ(p.documents, 0);
+            continue;
+        }
+        // One job, page 1 with the typed header, and the path of the saved
+        // project in its cell.
+        EXPECT_EQ(p.documents, 1);
+        EXPECT_EQ(p.pages, 0);
+        for (const char* t : {"Veltrum 8.0", "Bro över ån", "K-02", "Balk 2", "CD", "10:00:00"})
+            EXPECT_TRUE(skrev(p, t)) << t;
+        EXPECT_EQ(skrev(p, "c:\\proj\\balk7.vtb"), knapp == Knapp::Ok);
+        if (knapp == Knapp::Ok) {
+            // The file holds the header that was printed.
+            const std::vector<std::string> rader = host.readFile("c:\\proj\\balk7.vtb");
+            for (const char* t : {"Bro över ån", "K-02", "Balk 2", "CD"})
+                EXPECT_NE(std::find(rader.begin(), rader.end(), t), rader.end()) << t;
+            EXPECT_EQ(f.caption(), "Veltrum 8.0 balk7");
+        }
+    }
 }
 
 }  // namespace

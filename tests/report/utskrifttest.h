@@ -48,3 +48,13 @@ inline const vb::DrawOp* text(const vb::RecordingCanvas& p, const std::string& t
         if (op.kind == vb::DrawOp::Text && op.text == t) return &op;
     return nullptr;
 }
+
+// The input page drawn afresh on the printer, in the report's frame and font.
+inline void skrivsida(Form1& f, vb::RecordingCanvas& p) {
+    p.ops.clear();
+    p.scale(-55, -180, 670, 765);
+    p.fontName = "Arial";
+    p.fontSize = 8;
+    p.fontBold = false;
+    f.indatasida(0);
+}

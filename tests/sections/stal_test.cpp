@@ -156,6 +156,27 @@ TEST_F(Stal, WeldedSectionClassesByTheLimits) {
     EXPECT_LE(c2, 0.44 * k);
 }
 
+// A flange of 600 x 5 mm (beta = ((600 - 8) / 2 - 5.64) / 5 = 58 above
+// 2 k = 48.6) is not even of class 3: every calculation says so once, the
+// second as well as the first.
+TEST_F(Stal, TheClass3MessageComesAtEveryCalculation) {
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    host.typeLine("10");
+    host.dialogs.inputs.push_back("10");
+    f.trap_Click();
+    svetsad(600, 5, 600, 5, 8, 4, 500);
+    const auto antal = [&] {
+        return std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
+                             [](const auto& m) { return m.text == "The profile does not even belong to class 3!"; });
+    };
+    host.dialogs.messages.clear();
+    f.run_Click();
+    EXPECT_EQ(antal(), 1);
+    f.run_Click();
+    EXPECT_EQ(antal(), 2);
+}
+
 // The lines of a welded section: plates, web, weld, height, resistance,
 // class and shear, in that order.
 TEST_F(Stal, WeldedSectionLines) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "steel/stalbalk.h"
 #include "support/testhost.h"
@@ -104,6 +105,14 @@ TEST_F(Kalkylator, MomentWithAndWithoutBracing) {
     f.Check5.userClick();
     kalkyl("90", "0");
     EXPECT_EQ(f.Text6.text(), "53%");
+}
+
+// The read-out rounds to whole per cent with a half to the even
+// neighbour: 37.5 % is shown as 38, 12.5 % as 12 (half up would give 13),
+// 62.5 % as 62 and 87.5 % as 88.
+TEST(KalkylatorAvlasning, HalvesGoToTheEvenPercent) {
+    const std::pair<double, const char*> fall[] = {{0.375, "38%"}, {0.125, "12%"}, {0.625, "62%"}, {0.875, "88%"}};
+    for (const auto& [u, text] : fall) EXPECT_EQ(kalkprocent(u), text) << u;
 }
 
 // Braced, 800 kN compression: effective web 5.87 mm gives Aeff 5039 mm2

@@ -53,7 +53,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
     const bool balk = ejplatta != 0 || btgsnitt != 0;
     // The hogging moments of the stressing stage are checked as sagging ones.
     auto vand = [this] {
-        if (uppspskede != 0)
+        if (uppspanning != 0)
             for (int i = 0; i <= antdel; ++i) sprmom(i) = -sprmom(i);
     };
     vand();
@@ -110,7 +110,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
                     st.a = 3141 * st.fi * st.fi / 4;
                     n = std::max(uppat(n), Val(Combo16.text()));
                     if (pelarval != 0) n = std::max(n, Val(Combo25.text()));
-                    if (uppspskede != 0) {
+                    if (uppspanning != 0) {
                         st.fi = Val(Combo5.text()) / 1000;
                         st.a = 3141 * st.fi * st.fi / 4;
                     }
@@ -130,7 +130,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
             });
             x = xi * d;
             hef = 2 * c + st.fi > (h - x) / 3 ? (h - x) / 3 : 2 * c + st.fi;
-            if (uppspskede != 0) st.fi = Val(Combo5.text()) / 1000;
+            if (uppspanning != 0) st.fi = Val(Combo5.text()) / 1000;
             st.s = std::min(st.s, 16000 * st.fi);
             step([&] {
                 rhor = btgsnitt != 0 ? Div(st.as, hef * (omvand != 0 ? tflansbspann(k) : tlivbspann(k)))

@@ -76,4 +76,8 @@ struct ConcreteDesignState {
     // Column check: total reinforcement area of the column (mm2), the
     // largest relative load of span 1 in the run (5 = capacity).
     double pelarea = 0, pelutnmax = 0;
+    // The largest bar requirement along the beam: the number of top and
+    // bottom bars (one decimal), and the bar-spacing figures of a slab.
+    double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;
+    int uppspanning = 0;  // the tensioning stage is checked
 };

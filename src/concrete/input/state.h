@@ -65,6 +65,7 @@ struct ConcreteInputState {
     // Typed reinforcement per span: bar spacing and diameter (mm) of the two
     // layers; a spacing of 1000 or more is no bars.
     vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
+    double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
 
     // Face of the larger shrinkage (-1 bottom, 0 none, +1 top); the crack
     // coefficient of the reinforcement grade and its copy for the stiffness.

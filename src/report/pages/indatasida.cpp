@@ -13,7 +13,6 @@ void Form1::indatasida(double) {
     indatarader(c);
     indatamaterial(c);
     indataval(c);
-    indataslut = c.currentY;
 }
 
 // The beam line or side view, the line-load plot, free texts, span lengths,

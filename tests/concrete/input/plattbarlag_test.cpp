@@ -86,3 +86,27 @@ TEST(Spannforskjutning, APrependedSpanMovesTheTendon) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model reset unmarks every span, also beyond the tenth, and forgets
+// the grids' editing modes.
+TEST(Plattbarlagsnollning, TheResetClearsEverySpan) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk(host, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1000, 200);
+    f.autokor = 0;
+    host.answer({"130 2 12"});
+    host.choose(f.tbalk);
+    ASSERT_EQ(f.plattfack(12), -1);
+    f.grid3rens = -1;
+    f.linantandr = -1;
+    host.choose(f.ny);
+    EXPECT_EQ(f.plattfack(2), 0);
+    EXPECT_EQ(f.plattfack(12), 0);
+    EXPECT_EQ(f.cellfack(12), 0);
+    EXPECT_EQ(f.grid3rens, 0);
+    EXPECT_EQ(f.linantandr, 0);
+}
+
+}  // namespace

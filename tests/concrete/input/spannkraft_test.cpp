@@ -67,6 +67,24 @@ TEST_F(Spannkraft, DrawInAndLossesOfAStraightTendon) {
     for (int i = 1; i <= n; ++i) EXPECT_NEAR(f.linkraft(i), 185.688, 1e-3) << i;
 }
 
+// The input picture's tendon lines read the forces per strand after
+// friction, after draw-in and after every loss.
+TEST_F(Spannkraft, TheInputPictureShowsTheForcesPerStrand) {
+    ettFack(8);
+    spannarmering(f, {.krymp = "0.4", .kryp = "3", .relax = 0.04});
+    ASSERT_TRUE(spannsteg(f));
+    host.choose(f.detalj);
+    f.ritindata(0, 0);
+    auto rad = [&](int nr) {
+        for (const std::string& r : host.windowRows())
+            if (r.rfind(f.medd(nr), 0) == 0) return r;
+        return std::string();
+    };
+    EXPECT_NE(rad(260).find("208   208   208   208   208 "), std::string::npos) << rad(260);
+    EXPECT_NE(rad(261).find("187   187   187   187   187 "), std::string::npos) << rad(261);
+    EXPECT_NE(rad(255).find("159   159   159   159   159 "), std::string::npos) << rad(255);
+}
+
 // Span 20 m with x(N - 1) = 18.375 m: the draw-in takes 5 x 19.6 x 1.5 x 2
 // / 18.375 = 16 kN, the largest force 400 kN passes 390.6 kN: r = 390.6 /
 // 400 = 0.9765, the tensioning force rnd(208 x 0.9765) = rnd(203.11) = 203

@@ -1,0 +1,111 @@
+// The value queries of the "&Data" menu, asked as a user asks them: the
+// lines against the beam tables, the positions kept and asked again after
+// the next calculation, a position outside the beam, and the full list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+namespace {
+
+struct Fragor : ::testing::Test {
+    TestHost h;
+    Form1& f = *h.form;
+    // Spans under 10 kN/m, calculated without a section: EI 1000 kNm2.
+    void balk(std::initializer_list<double> spann) {
+        f.jalpkor = 3;
+        h.typeSpans(spann);
+        h.answer({"10"});
+        h.choose("trap");
+        h.runCalculation();
+        h.forget();
+    }
+    void fraga(ui::MenuItem& item, const std::string& svar) {
+        h.answer({svar});
+        h.choose(item);
+    }
+    // The lines of the query list that are not blank.
+    std::vector<std::string> rader() const {
+        std::vector<std::string> r;
+        for (int i = 0; i < f.antdata && i <= f.datarader.hi; ++i)
+            if (!f.datarader(i).empty()) r.push_back(f.datarader(i));
+        return r;
+    }
+};
+
+using Rader = std::vector<std::string>;
+
+}  // namespace
+
+// Two spans of 6 m under q = 10 kN/m: R_A = 3qL/8 = 22.5 kN, so
+// M(2) = 22.5 * 2 - 10 * 2^2 / 2 = 25 kNm; over the middle support
+// M = -qL^2/8 = -45 kNm.
+TEST_F(Fragor, MomentsOfTwoSpansAndTheirRepetitionAfterTheNextRun) {
+    balk({6, 6});
+    fraga(f.datamoment, "2");
+    EXPECT_EQ(rader(), Rader{" M(2)=25  "});
+    fraga(f.datamoment, "2 6");
+    EXPECT_EQ(rader(), (Rader{" M(2)=25  ", " M(6)=-45  "}));
+    EXPECT_EQ(f.datflagg(2), 3);
+    EXPECT_EQ(f.sistakom, "datamoment");
+    // The list is shown in the text block of the window.
+    const std::vector<std::string> t = h.window.texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), " M(6)=-45  "), t.end());
+    // A second load of 10 kN/m doubles every moment; the kept positions come
+    // back in the order asked, and nothing is asked.
+    h.answer({"10"});
+    h.choose("trap");
+    h.runCalculation();
+    EXPECT_TRUE(h.promptTexts().empty() || h.promptTexts().back() != "x:");
+    EXPECT_EQ(rader(), (Rader{" M(2)=50  ", " M(2)=50  ", " M(6)=-90  "}));
+}
+
+TEST_F(Fragor, APositionOutsideTheBeamEndsTheQueryAfterThoseBeforeIt) {
+    balk({6, 6});
+    fraga(f.datamoment, "2 99");
+    EXPECT_EQ(h.messageTexts(), Rader{"Utanför balken"});
+    EXPECT_TRUE(rader().empty());
+    EXPECT_EQ(f.datflagg(2), 1);
+    EXPECT_EQ(f.datxmom(0), 2);
+    h.runCalculation();
+    EXPECT_EQ(rader(), Rader{" M(2)=25  "});
+    // A cancelled question does nothing.
+    h.forget();
+    fraga(f.datamoment, "");
+    EXPECT_EQ(f.datflagg(2), 1);
+    EXPECT_EQ(rader(), Rader{" M(2)=25  "});
+    EXPECT_TRUE(h.messageTexts().empty());
+}
+
+// One span of 6 m under 10 kN/m: the end reaction qL/2 = 30 kN; the
+// deflection at mid-span 5qL^4/384EI = 5 * 10 * 1296 / 384000 = 0.16875 m,
+// 169 mm to three digits; the rotation at the end qL^3/24EI = 0.09.
+TEST_F(Fragor, ShearDeflectionRotationAndStiffnessOfOneSpan) {
+    balk({6});
+    fraga(f.datatvärk, "0");
+    fraga(f.datanedb, "3");
+    fraga(f.datastyv, "3");
+    fraga(f.datevinkelä, "0");
+    EXPECT_EQ(rader(), (Rader{" V(0)=30  ", " y(3)=169  ", " EI(3)= 1000", " r(0)=90e-3  "}));
+}
+
+// The list holds 54 lines; the 55th is dropped, and a query keeps 65
+// positions: the 66th is answered but not kept.
+TEST_F(Fragor, TheListAndThePositionsAreBounded) {
+    balk({6});
+    std::string svar;
+    for (int i = 1; i <= 13; ++i) svar += "1 ";
+    for (int k = 0; k < 5; ++k) fraga(f.datamoment, svar);
+    EXPECT_EQ(f.datflagg(2), 65);
+    fraga(f.datamoment, "1");
+    EXPECT_EQ(f.datflagg(2), 65);
+    EXPECT_EQ(rader().size(), 6u);
+    for (int k = 6; k < 53; ++k) fraga(f.datastyv, "1");
+    fraga(f.datamoment, "3");
+    EXPECT_EQ(f.datarader(53), " M(3)=45  ");
+    fraga(f.datamoment, "2");
+    EXPECT_EQ(f.antdata, 55);
+    EXPECT_EQ(rader().back(), " M(3)=45  ");
+}
