@@ -163,5 +163,6 @@ void Form1::resrad(int device) {
         textlage = 0;
         d.endLine();
     }
+    if (btgval != 0) sprickrad(d, device);
     textlage = 0;
 }

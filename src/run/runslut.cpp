@@ -21,6 +21,7 @@ std::string siffror(double v) { return Trim(Str(v)); }
 }  // namespace
 
 void Form1::runslut() {
+    for (int i = 0; i <= antdel; ++i) sprmom(i) = moment(i);
     lutslut();
     if (btgsektion != 0) btgslut();
     const bool lagra = travald != 0 || stalval != 0;

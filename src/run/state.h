@@ -2,6 +2,7 @@
 // Writes the state of: analysis, concrete/design, concrete/input, drawing, loads, model, project, results, sections, shell, steel
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/bounded.h"
@@ -162,4 +163,14 @@ struct RunState {
     // moment to cracking moment (sprkvot), -1 asks for its first pass over
     // the sections (loads from the load grids; it clears the request).
     int sprickkvotval = 0, btgkomb = 0;
+
+    // Concrete column: the moment factor of the last column check, the
+    // largest buckling utilisation of the run, the case's envelopes before
+    // the second-order terms, and the largest and smallest shear per point
+    // over the cases.
+    double cpel = 1, knackutn = 0;
+    vb::BArray<double, 0, 1203> mmaxkopia, mminkopia;
+    vb::BArray<float, 0, 1203> vmaxall, vminall;
+    int medd157visad = 0;  // the settlement note on concrete has been shown
+    int koranrop = 0;      // -1 while the cracking pass confirms the concrete panel
 };

@@ -1,5 +1,5 @@
 // Variables of the main window owned by steel design.
-// Writes the state of: analysis, loads, run, sections, shell
+// Writes the state of: analysis, concrete/design, loads, run, sections, shell
 #pragma once
 
 #include <string>

@@ -221,4 +221,32 @@ TEST_F(Platta, ZeroZetaStopsWithTheProfileMessage) {
     EXPECT_EQ(host.messageTexts().back(), f.medd(112));
 }
 
+TEST_F(Platta, TBeamStopsOnAZeroStiffnessInEitherHalf) {
+    // A T beam 1.0/0.3 x 0.6/0.15 without top bars or minimum top bars: a
+    // hogging crack leaves no tension steel, so the cracked stiffness is 0.
+    // It may not reach the analysis, from the left half of a span as well
+    // as from the right: the command ends with the message.
+    f.btgsnitt = -1;
+    f.ejplatta = 0;
+    f.tflansbspann(0) = 1.0;
+    f.tlivbspann(0) = 0.3;
+    f.tflanshspann(0) = 0.15;
+    f.thojdspann(0) = 0.6;
+    for (int i = 0; i <= f.antdel; ++i) {
+        f.hojdpkt(i) = 0.6;
+        f.styvpkt(i) = 0.3;
+        f.bpkt(i) = 1.0;
+    }
+    f.armareauk(1) = 1e-3;
+    for (int vanster : {1, 0}) {
+        for (int i = 0; i <= f.antdel; ++i) f.mbruk(i) = (i < f.antdel / 2) == (vanster == 1) ? -200 : 10;
+        f.sprickpkt.clear();
+        double mode = -1;
+        EXPECT_THROW(f.btgbruk(mode), vb::CommandEnd) << vanster;
+        EXPECT_EQ(host.messageTexts().back(), f.medd(114));
+        EXPECT_EQ(f.stodx(0), 0);
+        EXPECT_EQ(f.stodx(1), 6);
+    }
+}
+
 }  // namespace

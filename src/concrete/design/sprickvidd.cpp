@@ -258,7 +258,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
         wmax = 0;
     }
 
-    if (kantflagga != 0 && utskriftflagga == 0 && kantvisad == 0) {
+    if (kantflagga != 0 && radutskrift == 0 && kantvisad == 0) {
         MsgBox(medd(113));
         kantvisad = -1;
         restrad(medd(113));

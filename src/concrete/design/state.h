@@ -80,4 +80,9 @@ struct ConcreteDesignState {
     // bottom bars (one decimal), and the bar-spacing figures of a slab.
     double erfantok = 0, erfantuk = 0, erfcok = 0, erfcuk = 0;
     int uppspanning = 0;  // the tensioning stage is checked
+
+    // The bending utilisation of the concrete design, and -1 when the
+    // column's line leaves the bending share out.
+    double faltsum = 0;
+    int ejbojutn = 0;
 };

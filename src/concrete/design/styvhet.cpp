@@ -160,9 +160,17 @@ void Form1::brukStyvhet(const Bruk& u) {
             if (eic > eiofalt(i)) eipkt(i) = eiofalt(i);
         }
     };
+    bool noll = false;
     for (int k = k0; k <= k1; ++k) {
         const int pa = p(stodx(k)), pb = p(stodx(k + 1)), q = CInt((stodx(k) + stodx(k + 1)) / (2 * steg) - 1);
         for (int i = pa; i <= q; ++i) uppdatera(i);
         for (int i = q; i <= pb; ++i) uppdatera(i);
+        for (int i = pa; i <= pb; ++i) noll = noll || eipkt(i) == 0;
+    }
+    // A cracked point without tension steel has no stiffness: the analysis
+    // cannot take it.
+    if (noll) {
+        MsgBox(medd(114));
+        endCommand();
     }
 }
