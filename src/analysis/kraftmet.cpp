@@ -25,6 +25,9 @@ constexpr double styvInspanning = 1.1e-09;
 
 void Form1::kraftmet() {
     markorvarde = 0;
+    zoomlage = 0;
+    zoomstart = 0;
+    resfinns = -1;
     if (!lastuppstallning()) flexlosning();
     step([&] { fristat2(punktq, moment, tvarkr); });
     losningsslut();

@@ -1,5 +1,5 @@
 // Variables of the main window owned by the input picture and mouse interaction.
-// Writes the state of: loads, model, run, sections
+// Writes the state of: loads, model, project, results, run, sections, shell
 #pragma once
 
 #include <string>
@@ -28,6 +28,18 @@ struct DrawingState {
     vb::BArray2<std::string, 0, 25, 0, 4> fritext;
     int fritextant = 0;
     int dragnr = 0;  // the point-load marker being dragged
+    // The mouse: the point-load row whose marker a right press picked (-1
+    // none) and the press rounded to whole units; the zoom window of the
+    // zoomed view (left, top, right, bottom; zoomlage -1 while it is shown,
+    // zoomstart -1 while a first corner or a first pan press waits), the
+    // window before the last zoom and the first press of a pan.
+    int dragrad = -1;
+    double dragx = 0, dragy = 0;
+    double zoomx1 = 0, zoomy1 = 0, zoomx2 = 0, zoomy2 = 0;
+    int zoomlage = 0, zoomstart = 0;
+    double forrax1 = 0, forray1 = 0, forrax2 = 0, forray2 = 0;
+    double panx = 0, pany = 0;
+    int plottstyv = 0;  // -1 while the stiffness is plotted on the result screen
 
     // Layout of the last redraw of the input picture: the lift of the load
     // picture over a side view (-20 or 0), each support symbol's lift, the

@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace vb;
 
@@ -46,6 +47,13 @@ bool Form1::doltspann(bool vanster, bool hoger) {
         vagra("Max 44 fack", "Max 44 spans");
         return false;
     }
+    // The beam with its hidden spans keeps within the bounds of a beam.
+    const double v = vanster ? stodx(1) : 0;
+    std::vector<double> xs;
+    if (vanster) xs.push_back(v);
+    for (int k = 1; k <= antfack; ++k) xs.push_back(stodx(k) + v);
+    if (hoger && antfack >= 1) xs.push_back(xs.back() + stodx(antfack) - stodx(antfack - 1));
+    if (!stodlagenok(xs)) return false;
     // The end support becomes interior behind an unloaded span as long as the
     // end span; every support keeps its record.
     if (vanster && stodvid(-stodx(1))) {

@@ -91,6 +91,8 @@ void Form1::ny_Click() {
         for (int k = 1; k <= 5; ++k) datflagg(k) = 0;
         datflaggskj = 0;
         datklick = 0;
+        zoomlage = 0;
+        resfinns = 0;
         profkod = 0;
     });
     step([&] { Grid1.setCell(0, 0, medd(175)); });

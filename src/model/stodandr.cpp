@@ -219,7 +219,7 @@ void Form1::nyttstd_Click() {
             vagra("Max 44 fack", "Max 44 spans");
             return false;
         }
-        if (!stodandringok(0, c)) return false;
+        if (!stodandringok(0, c) || !nyttstodok(c)) return false;
 
         stodlagen(c);
         const double d = c - totlangd;
@@ -236,6 +236,18 @@ void Form1::nyttstd_Click() {
         }
         return true;
     });
+}
+
+// The supports with a new one at c, measured from the first (a support
+// left of the beam moves them all), keep within the bounds of a beam.
+bool Form1::nyttstodok(double c) {
+    std::vector<double> alla;
+    for (int k = 0; k <= antfack; ++k) alla.push_back(stodx(k));
+    alla.push_back(c);
+    std::sort(alla.begin(), alla.end());
+    std::vector<double> xs;
+    for (size_t i = 1; i < alla.size(); ++i) xs.push_back(alla[i] - alla.front());
+    return stodlagenok(xs);
 }
 
 void Form1::stodlagen(double c) {

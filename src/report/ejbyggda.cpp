@@ -5,6 +5,5 @@
 
 void Form1::kalkylsida() {}
 
-void Form1::lasttabellsida() {}
 void Form1::skrivnollpunkt() {}
 void Form1::btgtexta() {}

@@ -14,7 +14,14 @@ double flipSmall(double x) { return std::abs(x) < 1 ? -x : x; }
 
 }  // namespace
 
+// The value rows of the envelopes, and in a check run their check file.
 void Form1::resrad(int device) {
+    openCheckFile();
+    resradRader(device);
+    closeCheckFile();
+}
+
+void Form1::resradRader(int device) {
     Canvas& d = dev(device);
     Canvas& w = dev(1);
     dev(0).fontSize = 8;

@@ -27,7 +27,14 @@ void Form1::radetikett(Canvas& d, const std::string& txt, const std::string& ind
 }
 
 
+// The value rows of one case, and in a check run their check file.
 void Form1::resrad2(int device) {
+    openCheckFile();
+    resrad2Rader(device);
+    closeCheckFile();
+}
+
+void Form1::resrad2Rader(int device) {
     Canvas& d = dev(device);
     Canvas& w = dev(1);
     endecimal = 0;

@@ -117,6 +117,7 @@ void Form1::skrivrad(int mode, int device) {
     for (int k = forst; k <= sista; ++k) {
         const double x = 8 * tp(k) + (forst < k && k < sista ? 3 * radskift : 0);
         const bool sarskild = (textlage != 0 && !radtxt(k).empty() && radtxt(k)[0] == 'f') || txt[k] == medd(55);
+        if (checkoppen != 0) checkrader.push_back(txt[k]);
         d.currentX = x;
         if (device == 0) {
             d.print(txt[k], false);
@@ -126,4 +127,23 @@ void Form1::skrivrad(int mode, int device) {
             d.print(txt[k], false);
         }
     }
+}
+
+// The check file of a project of the check batch,
+// "verifik\a<N>ttest.txt": every text of the value rows in the order drawn,
+// then the result lines. A file that cannot be written leaves the batch
+// running.
+void Form1::openCheckFile() {
+    checkrader.clear();
+    checkoppen = checklage != 0 ? -1 : 0;
+}
+
+void Form1::closeCheckFile() {
+    if (checkoppen == 0) return;
+    checkoppen = 0;
+    for (int i = 0; i <= antrestext - 1; ++i) step([&] { checkrader.push_back(restext(i)); });
+    const std::string mapp = "c:\\dudidor\\veltrum\\verifik";
+    if (!files().exists(mapp)) step([&] { files().mkDir(mapp); });
+    step([&] { files().writeLines(mapp + "\\a" + Trim(Str(checknr)) + "ttest.txt", checkrader); });
+    checkrader.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/bounded.h"
 
@@ -43,6 +44,7 @@ struct ResultsState {
     float datax = 0;
     double datay = 0;
     int styvnotis = 0;
+    int resfinns = 0;  // -1 once an analysis has run, until the model is reset
 
     // 1 when the cantilever length at that end is not 0 while no hidden end
     // span was added; set by the result screen, read by the support values.
@@ -74,6 +76,9 @@ struct ResultsState {
     vb::BArray<double, 0, 49> radtal;
     vb::BArray<std::string, 0, 62> radtxt;
     int textlage = 0;
+    // The lines of the check file of a check run while its rows are drawn.
+    int checkoppen = 0;
+    std::vector<std::string> checkrader;
     int radskift = 0;    // extra shift of the interior texts, 3 units a step
     int endecimal = 0;   // -1: values above 1 with one decimal and their own sign
     int doljvanster = 0; // -1: texts at the window's left edge are not drawn

@@ -30,19 +30,7 @@ void Form1::Combo9_Change() {}
 void Form1::Combo9_Click() {}
 void Form1::Command2_Click() {}
 void Form1::Command3_Click() {}
-void Form1::Form_MouseDown(int, int, double, double) {}
-void Form1::Form_MouseUp(int, int, double, double) {}
-void Form1::linjemom_Click() {}
-void Form1::linjenedb_Click() {}
-void Form1::linjetvär_Click() {}
-void Form1::plmbruk_Click() {}
-void Form1::plmlång_Click() {}
-void Form1::rittr_Click() {}
-void Form1::s8_Click() {}
 void Form1::sprickor_Click() {}
-void Form1::stort_Click() {}
-void Form1::styvplott_Click() {}
 void Form1::Text4_LostFocus() {}
 void Form1::Text6_LostFocus() {}
 void Form1::ttbalk_Click() {}
-void Form1::tvär_Click() {}

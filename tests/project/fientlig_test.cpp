@@ -128,6 +128,13 @@ TEST(HostileInput, TypedNumbersBeyondTheBeamAreRefused) {
         {"move support 40000", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"40000", "1"}, "Stöd nr finns ej"},
         {"move support by 1e999", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"2", "1e999"}, ""},
         {"hinge at code 2100", "10", [](Form1& f) { f.leds_Click(); }, {"2100"}, "Utanför balken"},
+        // Found by fuzzing: hidden end spans as long as the end spans make a
+        // 351 m beam 3 x 351 = 1053 m long; a new support beyond 900 m; a new
+        // support .005 m from one (10 / 600 = .017 m).
+        {"springs behind a 351 m span", "351", [](Form1& f) { f.sprin_Click(); }, {"2"}, "Max l=900"},
+        {"displacements behind a 351 m span", "351", [](Form1& f) { f.stdfrsk_Click(); }, {"5"}, "Max l=900"},
+        {"new support at 1999 m", "51", [](Form1& f) { f.nyttstd_Click(); }, {"1999"}, "Max l=900"},
+        {"new support .005 m from one", "5 5", [](Form1& f) { f.nyttstd_Click(); }, {"5.005"}, "Ett fack är kortare än .017 m"},
     };
     for (const Fall& c : fall) {
         TestHost h;

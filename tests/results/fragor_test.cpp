@@ -109,3 +109,24 @@ TEST_F(Fragor, TheListAndThePositionsAreBounded) {
     EXPECT_EQ(f.antdata, 55);
     EXPECT_EQ(rader().back(), " M(3)=45  ");
 }
+
+// The moment influence line of one span of 8 m at mid-span: the ordinates
+// are x b / L = 2 * 4 / 8 = 1 at 2 m and a b / L = 2 at 4 m. The "&Moment"
+// item of this mode answers every typed position at once and keeps none.
+TEST_F(Fragor, TheInfluenceLineMomentAnswersEveryPosition) {
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    h.typeLine("8");
+    h.forget();
+    h.answer({"4"});
+    h.choose(f.infmom);
+    fraga(f.datmomin, "2 4");
+    const Rader r = rader();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].substr(0, 6), " M(2)=");
+    EXPECT_EQ(r[1].substr(0, 6), " M(4)=");
+    EXPECT_NEAR(std::abs(vb::Val(r[0].substr(6))), 1, 0.01);
+    EXPECT_NEAR(std::abs(vb::Val(r[1].substr(6))), 2, 0.01);
+    EXPECT_EQ(f.datflagg(2), 0);
+    EXPECT_EQ(f.sistakom, "datmomin");
+}

@@ -175,6 +175,11 @@ void TestHost::clickDrawing(double x, double y, int button, int shift) {
     event([&] { form->Form_MouseUp(button, shift, x, y); });
 }
 
+void TestHost::dragDrawing(double x1, double y1, double x2, double y2, int button) {
+    event([&] { form->Form_MouseDown(button, 0, x1, y1); });
+    event([&] { form->Form_MouseUp(button, 0, x2, y2); });
+}
+
 void TestHost::typeSpans(std::initializer_list<double> spans) {
     std::string line;
     for (double l : spans) line += vb::Str(l);

@@ -95,6 +95,8 @@ public:
     // Clicks the drawing at (x, y) in the drawing's user scale: a press
     // and a release of the button.
     void clickDrawing(double x, double y, int button = 1, int shift = 0);
+    // Presses the button at (x1, y1) and releases it at (x2, y2).
+    void dragDrawing(double x1, double y1, double x2, double y2, int button = 2);
     // Types the span lengths of a new beam on the input line.
     void typeSpans(std::initializer_list<double> spans);
     // Starts the calculation from its menu.

@@ -59,6 +59,7 @@ void sparaLinrad(Form1& f) {
 // The concrete area of the section (m2, a slab per metre width) from the
 // self weight of one step at a point of the beam proper, near its left end.
 double betongarea(const Form1& f) {
+    if (!(f.steg > 0)) return 0;
     const int forst = CInt(f.vkonsl / f.steg);
     const int p = std::min(forst + f.sistaLinpunkt() + 1, CInt(f.slutx / f.steg));
     return f.viktpkt(p) / (24 * f.steg);

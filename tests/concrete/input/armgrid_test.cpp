@@ -51,6 +51,22 @@ TEST_F(Armgrid, TwoSpansLaidOutByColumn) {
     EXPECT_EQ(f.sistakom, "armökn");
 }
 
+// A left cantilever: its tip gets no column; the root is support 1, the
+// cantilever's bottom text lies left of it.
+TEST_F(Armgrid, ALeftCantileverStartsAtItsRoot) {
+    f.konsv_Click();  // elements 0, 5, 10 with the tip at 5
+    f.armok(1) = "4f20";
+    f.armuk(1) = "2f10";
+    f.armuk(2) = "3f16";
+    host.choose(f.armök);
+    ASSERT_EQ(f.Grid3.cols(), 5);
+    EXPECT_EQ(f.Grid3.cell(0, 2), "1");
+    EXPECT_EQ(f.Grid3.cell(0, 4), "2");
+    EXPECT_EQ(f.Grid3.cell(1, 2), "4f20");
+    EXPECT_EQ(f.Grid3.cell(2, 1), "2f10");
+    EXPECT_EQ(f.Grid3.cell(2, 3), "3f16");
+}
+
 // Before the first right click a beam's cell takes the bar count in front.
 TEST_F(Armgrid, TypingPutsTheBarCountInFrontUntilARightClick) {
     f.armok(1) = "3f16";

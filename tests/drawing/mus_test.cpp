@@ -1,0 +1,225 @@
+// The mouse on the drawing, as the user clicks: the end cycle and the
+// support move on the beam band, the zoom corners, pan and restore, the help
+// lines of the zoomed view, the point-load markers, the run on a right
+// release, the free text, and the display options of the "&Text" menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/testhost.h"
+
+namespace {
+
+using vb::DrawOp;
+
+struct Mus : ::testing::Test {
+    TestHost h;
+    Form1& f = *h.form;
+    Mus() { f.jalpkor = 3; }
+    // Spans under 10 kN/m, calculated.
+    void berakna(std::initializer_list<double> spann) {
+        h.typeSpans(spann);
+        h.answer({"10"});
+        h.choose("trap");
+        h.runCalculation();
+        h.forget();
+    }
+    std::vector<double> fonster() const {
+        const vb::Canvas& c = f.dev(1);
+        return {c.scaleLeft(), c.scaleTop(), c.scaleLeft() + c.scaleWidth(), c.scaleTop() + c.scaleHeight()};
+    }
+};
+
+}  // namespace
+
+TEST_F(Mus, TheBandCyclesTheEndsAndMovesTheNearestSupport) {
+    h.typeSpans({5, 6, 5});
+    h.clickDrawing(20, 140);
+    EXPECT_EQ(f.vinsp, 1);
+    EXPECT_EQ(f.vkonsl, 0);
+    h.clickDrawing(20, 140);
+    EXPECT_EQ(f.vinsp, 0);
+    EXPECT_NE(f.vkonsl, 0);
+    h.clickDrawing(20, 140);
+    EXPECT_EQ(f.vinsp, 0);
+    EXPECT_EQ(f.vkonsl, 0);
+    // Above the band nothing happens.
+    const size_t kopior = h.undoCopies();
+    h.clickDrawing(300, 100);
+    EXPECT_EQ(h.undoCopies(), kopior);
+    // x 300 lies at (300 - 24) * 16 / 600 = 7.36 m, nearest to support 1.
+    ASSERT_EQ(f.antfack, 3);
+    ASSERT_EQ(f.stodx(1), 5);
+    h.clickDrawing(300, 140);
+    EXPECT_NEAR(f.stodx(1), 7.36, 1e-9);
+    EXPECT_EQ(f.stodx(2), 11);
+    EXPECT_EQ(h.undoCopies(), kopior + 1);
+}
+
+TEST_F(Mus, OneSpanHasNoSupportToMove) {
+    h.typeSpans({6});
+    const size_t kopior = h.undoCopies();
+    h.clickDrawing(200, 140);
+    EXPECT_EQ(f.stodx(1), 6);
+    EXPECT_EQ(h.undoCopies(), kopior);
+}
+
+TEST_F(Mus, TwoClicksZoomAndShiftAltGoesBack) {
+    berakna({6});
+    EXPECT_FALSE(f.ångrazoom.visible());
+    h.clickDrawing(400, 300);
+    h.clickDrawing(200, 200);
+    EXPECT_EQ(fonster(), (std::vector<double>{200, 200, 400, 300}));
+    EXPECT_EQ(f.zoomlage, -1);
+    EXPECT_FALSE(f.ångrazoom.visible());
+    // A window is at least one unit each way.
+    h.clickDrawing(200, 200);
+    h.clickDrawing(200.5, 200.2);
+    EXPECT_EQ(fonster(), (std::vector<double>{200, 200, 201, 201}));
+    EXPECT_TRUE(f.ångrazoom.visible());
+    h.clickDrawing(10, 10, 1, 5);
+    EXPECT_EQ(fonster(), (std::vector<double>{200, 200, 400, 300}));
+    // Two right presses move the view by the way from the second to the first.
+    f.Form_MouseDown(2, 0, 300, 250);
+    f.Form_MouseDown(2, 0, 290, 240);
+    EXPECT_EQ(fonster(), (std::vector<double>{210, 210, 410, 310}));
+    // A right release in the zoomed view does not calculate.
+    const int resgiltig = f.resgiltig;
+    f.resgiltig = 0;
+    h.clickDrawing(300, 300, 2);
+    EXPECT_EQ(f.resgiltig, 0);
+    f.resgiltig = resgiltig;
+}
+
+TEST(Zoom, TickStepsAreRound) {
+    EXPECT_EQ(Form1::tickSteg(37), 2);
+    EXPECT_EQ(Form1::tickSteg(60), 5);
+    EXPECT_EQ(Form1::tickSteg(150), 10);
+    EXPECT_NEAR(Form1::tickSteg(0.8), 0.05, 1e-15);
+    EXPECT_EQ(Form1::tickSteg(0), 0);
+}
+
+// One span of 6 m under 10 kN/m: the moment diagram runs from 0 to
+// qL^2/8 = 45 kNm, in a band 200 high: scale 45 / 200 kNm per unit and the
+// zero line at 489 - 200 = 289. The window y 350..450 holds the values
+// (350 - 289) * 0.225 = 13.7 .. (450 - 289) * 0.225 = 36.2; a range of 22.5
+// kNm gives a step of 2: lines at 34, 32 .. 14 kNm, every second one
+// labelled where its label fits below the top edge.
+TEST_F(Mus, HelpLinesOfTheMomentDiagram) {
+    berakna({6});
+    f.diaghojd = 200;
+    f.zoombak_Click();
+    ASSERT_NEAR(f.momskala, 45.0 / 200, 0.001);
+    ASSERT_NEAR(f.momnoll, 289, 0.01);
+    h.clickDrawing(30, 350);
+    h.window.ops.clear();
+    h.clickDrawing(620, 450);
+    std::vector<double> linjer;
+    std::vector<std::string> etiketter;
+    for (const DrawOp& o : h.window.ops) {
+        if (o.kind == DrawOp::Line && o.y1 == o.y2 && o.x1 == 30 && o.x2 == 620 && o.style == 2)
+            linjer.push_back(std::round((o.y1 - f.momnoll) * f.momskala * 1000) / 1000);
+        if (o.kind == DrawOp::Text && o.x1 <= 31) etiketter.push_back(o.text);
+    }
+    EXPECT_EQ(linjer, (std::vector<double>{34, 32, 30, 28, 26, 24, 22, 20, 18, 16, 14}));
+    EXPECT_EQ(etiketter, (std::vector<std::string>{"32  ", "32  ", "28  ", "28  ", "24  ", "24  ", "20  ", "20  ",
+                                                   "16  ", "16  "}));
+}
+
+TEST_F(Mus, AQueryInTheZoomedViewPrintsThereAndKeepsTheView) {
+    berakna({6});
+    h.clickDrawing(30, 300);
+    h.clickDrawing(620, 480);
+    h.window.ops.clear();
+    h.answer({"3"});
+    h.choose(f.datamoment);
+    EXPECT_EQ(fonster(), (std::vector<double>{30, 300, 620, 480}));
+    ASSERT_FALSE(h.window.ops.empty());
+    const DrawOp& t = h.window.ops.back();
+    EXPECT_EQ(t.text, " M(3)=45  ");
+    EXPECT_EQ(t.x1, 30);
+    EXPECT_EQ(t.y1, 300);
+}
+
+TEST_F(Mus, DraggedMarkersMoveAndLoseTheirLoadHighUp) {
+    h.typeSpans({6});
+    h.answer({"10 3"});
+    h.choose(f.plast);
+    h.answer({"20 2"});
+    h.choose(f.plast);
+    ASSERT_EQ(f.nplast, 2);
+    const size_t kopior = h.undoCopies();
+    // The marker at 3 m stands at x 24 + 600 * 3 / 6 = 324: 30 down.
+    h.dragDrawing(324, 125, 324, 155);
+    EXPECT_EQ(f.plastl(0, 0), 30);
+    EXPECT_EQ(f.plastl(0, 1), 10);
+    EXPECT_EQ(h.undoCopies(), kopior);
+    // The marker at 2 m (x 224) dragged 120 up loses its load: an edit with
+    // its undo copy, the results stale.
+    f.resgiltig = -1;
+    h.dragDrawing(224, 140, 224, 20);
+    EXPECT_EQ(f.plastl(1, 0), -120);
+    EXPECT_EQ(f.plastl(1, 1), 0);
+    EXPECT_EQ(h.undoCopies(), kopior + 1);
+    EXPECT_EQ(f.resgiltig, 0);
+}
+
+TEST_F(Mus, ARightReleaseBelowTheBandCalculates) {
+    h.typeSpans({6});
+    h.answer({"10"});
+    h.choose("trap");
+    EXPECT_EQ(f.resfinns, 0);
+    h.clickDrawing(300, 300, 2);
+    EXPECT_EQ(f.resfinns, -1);
+    EXPECT_EQ(f.resgiltig, -1);
+}
+
+TEST_F(Mus, TheTextCommandAnchorsAFreeText) {
+    h.typeSpans({6});
+    h.forget();
+    h.choose(f.s8);
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Klicka där du vill ha texten! Skriv och avsluta med enter!"});
+    h.clickDrawing(100, 250);
+    EXPECT_EQ(f.textx, 100);
+    EXPECT_EQ(f.texty, 250);
+    EXPECT_EQ(f.resultlage, 1);
+    EXPECT_EQ(f.fritextlage, 0);
+    h.typeLine("Hej");
+    ASSERT_EQ(f.fritextant, 1);
+    EXPECT_EQ(f.fritext(0, 0), "Hej");
+}
+
+TEST_F(Mus, TheShearPlotIsSwitchedFromTheMenu) {
+    auto gron = [&] {
+        return std::count_if(h.window.ops.begin(), h.window.ops.end(),
+                             [](const DrawOp& o) { return o.kind == DrawOp::Line && o.color == vb::QBColor(2); });
+    };
+    // Before any calculation only the state changes.
+    h.typeSpans({6});
+    h.choose(f.tvär);
+    EXPECT_EQ(f.plottvar, 1);
+    EXPECT_TRUE(f.tvär.checked());
+    h.choose(f.tvär);
+    EXPECT_EQ(f.plottvar, 0);
+    h.answer({"10"});
+    h.choose("trap");
+    h.runCalculation();
+    // The shear line adds a green segment at every calculation point.
+    h.choose(f.tvär);
+    const auto med = gron();
+    h.choose(f.tvär);
+    EXPECT_EQ(f.plottvar, 0);
+    EXPECT_FALSE(f.tvär.checked());
+    EXPECT_GE(med - gron(), f.antdel);
+    // The stiffness plot redraws also without results.
+    TestHost h2;
+    h2.typeSpans({6});
+    h2.window.ops.clear();
+    h2.choose(h2.form->styvplott);
+    EXPECT_EQ(h2.form->plottstyv, -1);
+    EXPECT_TRUE(h2.form->styvplott.checked());
+    EXPECT_FALSE(h2.window.ops.empty());
+}
