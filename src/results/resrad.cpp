@@ -170,6 +170,12 @@ void Form1::resradRader(int device) {
         textlage = 0;
         d.endLine();
     }
-    if (btgval != 0) sprickrad(d, device);
+    if (btgval != 0) {
+        armeringsrader(d, device);
+        sprickrad(d, device);
+    } else {
+        d.endLine();
+    }
+    bygelrad(d, device);
     textlage = 0;
 }

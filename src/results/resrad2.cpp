@@ -64,7 +64,11 @@ void Form1::resrad2Rader(int device) {
         faltmomentrad2(d, device);
         reaktionsrad2(d, device);
         if (!tvarkraftsrader2(d, device)) return;
-        if (antstyv > 0 && travald == 0) nedbrad2(d, device);
+        if (btgsektion != 0)
+            armeringsrader(d, device);
+        else if (antstyv > 0 && travald == 0)
+            nedbrad2(d, device);
+        bygelrad(d, device);
     }
     stodlinjer(d);
 }

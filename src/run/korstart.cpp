@@ -71,6 +71,7 @@ void Form1::korstartstod() {
         vrd(i) = 0;
         normpkt(i) = 0;
     }
+    btgkorstart();
 }
 
 void Form1::korstartpunkter() {

@@ -230,6 +230,19 @@ void Form1::btgkuvert() {
         }
     if (!sprickor.checked()) sprickpkt.clear();
     if (pkmod != 0 && givenarm == 0 && pelarval == 0 && !armer.checked() && nkaktiv == 0) {
+        // The design reads a beam's envelopes per metre of width.
+        const bool bredd = btgsnitt == 0;
+        auto skala = [&](bool dela) {
+            for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
+                const double b = styvpkt(i);
+                if (!bredd || b <= 0) continue;
+                mmax(i) = dela ? mmax(i) / b : mmax(i) * b;
+                mmin(i) = dela ? mmin(i) / b : mmin(i) * b;
+            }
+        };
+        skala(true);
+        Aterstall tillbaka([&] { skala(false); });
+        for (int k = 0; k <= antfack; ++k) armareauk(k) = armareaok(k) = 0;
         double mode = 0;
         btgdim(mode);
         for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);

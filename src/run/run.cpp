@@ -74,6 +74,10 @@ bool Form1::resultatandliga() const {
     for (const auto* rad : {&moment, &tvarkr, &nedb, &vinkand, &mmax, &mmin, &vmax, &vmin, &nedbmax, &nedbmin})
         for (int i = 0; i <= antdel && i <= rad->hi; ++i)
             if (!std::isfinite((*rad)(i))) return false;
+    // The value rows under the diagrams: reactions and support moments.
+    for (const auto* rad : {&rmax, &rmin, &msmin, &mfaltmax, &tvarh, &tvarv})
+        for (int i = 0; i <= antfack && i <= rad->hi; ++i)
+            if (!std::isfinite((*rad)(i))) return false;
     return true;
 }
 

@@ -16,8 +16,6 @@ std::string tal(double v) { return Str(v) + " "; }
 // The largest whole number not above v + 0.5.
 double avrunda(double v) { return Int(v + 0.5); }
 
-std::string siffror(double v) { return Trim(Str(v)); }
-
 }  // namespace
 
 void Form1::runslut() {
@@ -58,11 +56,6 @@ void Form1::btgslut() {
         MsgBox(medd(383));
         visad383 = -1;
     }
-    if (givenarm != 0)
-        for (int i = 0; i <= antfack; ++i) {
-            armtext1(i) = arms1(i) < 1000 ? "c" + siffror(arms1(i)) + "-" + siffror(armd1(i)) : "";
-            armtext2(i) = arms2(i) < 1000 ? "c" + siffror(arms2(i)) + "-" + siffror(armd2(i)) : "";
-        }
     if (btgsnitt == 0 && pkmod == 0)
         for (int i = 0; i <= antdel; ++i) {
             if (tvarkr(i) > 0)
@@ -76,7 +69,10 @@ void Form1::btgslut() {
     if (hinsp == 1) msstod(antfack) = moment(antdel);
     if (std::abs(rmax(antfack)) > std::abs(rbrmax(antfack))) rbrmax(antfack) = -rmax(antfack);
     ritpos = 0;
-    if (pkmod != 0) return;
+    if (pkmod != 0) {
+        stirrupTexts();
+        return;
+    }
 
     const int forst = CInt(forstapkt);
     for (int i = forst; i <= sistapkt; ++i) {
@@ -101,6 +97,7 @@ void Form1::btgslut() {
         tvarkr(i) = vbruk(i);
     }
     for (double mode : {0.0, 1.0}) btgdim(mode);
+    stirrupTexts();
 }
 
 // The deflection of the permanent rows of the grids alone, kept per span

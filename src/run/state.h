@@ -77,7 +77,6 @@ struct RunState {
     // Envelopes of a run per calculation point, and the support extremes.
     vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
-    vb::BArray<std::string, 0, 62> armuk, armok;  // bar texts of the upper and lower edge per support
     // The bottom area per section as the last design gave it (m2, a slab m2/m):
     // a typed bottom reinforcement may not fall below it.
     vb::BArray<double, 0, 62> areauk0;

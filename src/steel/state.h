@@ -91,6 +91,15 @@ struct SteelState {
     int kalkny = 0, kalkantal = 0;
     std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
     double normkrbalk = 0;
+    // The concrete calculator's typed values: the design moment (kNm), the
+    // long-term moment, the normal force (kN, compression positive) and its
+    // long-term part as typed; the area of a typed reinforcement (m2, a
+    // slab's per metre) and the flag that the design evaluates it; the
+    // working flag cleared at every key of the force box.
+    double btgmkalk = 0;
+    std::string btgmlang, btgnkalk, btgnlang;
+    double typarea = 0;
+    int typarm = 0, dimflagga = 0;
 
     // The member checks' governing utilisation of the run, and the result
     // screen's: lateral-torsional buckling governs, the largest

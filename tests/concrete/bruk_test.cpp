@@ -37,6 +37,7 @@ protected:
         f.armareauk(1) = as;
         f.armuk(1) = "10c144";
         f.btgfck = 29;
+        f.armsprkoeff = f.sprkoeff = 0.8;  // as armkval leaves them for B500B
     }
     void bruk(double mode) { f.btgbruk(mode); }
     // The crack-ratio call and the first pass on the moment line m(x).

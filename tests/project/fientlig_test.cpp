@@ -69,7 +69,8 @@ TEST(HostileInput, DamagedFilesAreRefusedWholeOrReadAndCalculatedFinite) {
             continue;
         }
         f.run_Click();
-        EXPECT_TRUE(f.resultatandliga()) << e.path();
+        // Results beyond the range of numbers stop the run: none are valid.
+        EXPECT_TRUE(f.resgiltig == 0 || f.resultatandliga()) << e.path();
         for (const auto& m : h.dialogs.messages) EXPECT_EQ(m.text.find("Run-time"), std::string::npos) << e.path();
     }
 }
@@ -284,4 +285,21 @@ TEST(HostileInput, ManyCommentedMomentRowsReadBack) {
     ASSERT_TRUE(lasRader(h, sparad)) << h.messageTexts().back();
     for (int r = 1; r <= n; ++r) EXPECT_EQ(f.Grid5.cell(r, 9), "rad " + std::to_string(r));
     EXPECT_EQ(f.projektrader(), sparad);
+}
+
+// A file found by fuzzing whose calculation gives infinite reactions while
+// its moments stay finite: the run stops with its message and shows no
+// value row (the row's text once cast infinity to an integer).
+TEST(HostileInput, InfiniteReactionsStopTheRun) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("4 6");
+    fs::copy_file(kFixturer / "filerun-infinite-reaction.vtb", h.drive / "fil.vtb");
+    ASSERT_TRUE(f.lasprojektfil("c:\\fil.vtb"));
+    h.forget();
+    f.run_Click();
+    EXPECT_EQ(f.resgiltig, 0);
+    ASSERT_FALSE(h.messageTexts().empty());
+    EXPECT_EQ(h.messageTexts().back(), "Beräkningen gav värden utanför talområdet: inga resultat.");
+    EXPECT_FALSE(f.resultatandliga());
 }

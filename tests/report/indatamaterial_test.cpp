@@ -131,8 +131,8 @@ TEST_F(Indatamaterial, ConcreteVariants) {
     f.ejplatta = 0;
     f.Combo25.setText("150");
     f.Combo16.setText("300");
-    f.erfcok = 200;
-    f.erfcuk = 300;
+    f.maxccok = 200;
+    f.maxccuk = 300;
     sida();
     EXPECT_NE(alla().find(" Min fi16c150 ök"), std::string::npos) << alla();
     EXPECT_EQ(alla().find(" uk"), std::string::npos) << alla();

@@ -73,6 +73,7 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
                                {&f.Combo28, ""}, {&f.Combo32, "100%"}})
         c->setText(t);
     f.armer.setChecked(true);
+    f.armsprkoeff = f.sprkoeff = 0.8;  // as armkval leaves them for B500B
     f.armareauk(1) = 0.078525 / 144;
     f.armuk(1) = "10c144";
     gridlinje(f, 1, "0", "4.44444444", "0", "1", 6);

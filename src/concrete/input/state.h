@@ -62,13 +62,11 @@ struct ConcreteInputState {
     std::string klipp3, klipp4;       // single-cell clipboards of the two grids
 
     double pelarval = 0;  // -1 when the concrete section is a column (menu "&Pelare")
-    // Typed reinforcement per span: bar spacing and diameter (mm) of the two
-    // layers; a spacing of 1000 or more is no bars.
-    vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
+    // The reinforcement grade of the last armkval: an own numeric grade
+    // (-1), and the crack coefficient of the grade.
+    int armegen = 0;
+    double armsprkoeff = 0, sprkoeff = 0;
     double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
 
-    // Face of the larger shrinkage (-1 bottom, 0 none, +1 top); the crack
-    // coefficient of the reinforcement grade and its copy for the stiffness.
-    int krympsida = 0;
-    double armsprkoeff = 0.8, sprkoeff = 0.8;
+    int krympsida = 0;  // face of the larger shrinkage: -1 bottom, 0 none, +1 top
 };

@@ -184,8 +184,8 @@ bool Form1::indatabetong(Canvas& c) {
                 skriv(medd(kant));
                 radbryt(c);
             };
-            platta(Combo25, Combo5, erfcok, 21);
-            platta(Combo16, Combo6, erfcuk, 22);
+            platta(Combo25, Combo5, maxccok, 21);
+            platta(Combo16, Combo6, maxccuk, 22);
         }
     });
     radbryt(c);
@@ -200,7 +200,7 @@ void Form1::indatabruks(Canvas& c) {
     auto skriv = [&](const std::string& t) { c.print(t, false); };
     const std::string font = c.fontName;
     for (auto [zeta, nyckel] : {std::pair{&Combo17, 23}, std::pair{&Combo15, 24}}) {
-        step([&] {
+        step([&, zeta = zeta, nyckel = nyckel] {
             if (zeta->text() == "1") return;
             grekisk(c, " z ", " zeta", false);
             skriv(medd(nyckel));

@@ -195,6 +195,8 @@ void Form1::snittslut(Snitt& s) {
         stalval = 0;
         travald = 0;
     }
+    // The concrete design and the calculator's concrete variant follow.
+    btgsektion = btgmaterial != 0 ? -1 : 0;
     if (travald != 0) {
         btgmaterial = 0;
         stalval = 0;

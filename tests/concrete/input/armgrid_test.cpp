@@ -17,6 +17,7 @@ protected:
         betongbalk(host, {5, 5}, b, 500);
         f.armök.setVisible(true);
         f.autokor = 0;
+        f.btgvarnad = -1;  // the run start's note on direct loads was shown
     }
     // Blanks a cell with the right button and types the text into it.
     void skriv(int r, int c, const std::string& t) {

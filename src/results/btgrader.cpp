@@ -1,0 +1,47 @@
+// The concrete value rows of the result screen: the top bars over the
+// supports with the bottom bars of the spans, the compression bars, and the
+// stirrups left and right of every support.
+#include "shell/form1.h"
+
+using namespace vb;
+
+void Form1::armeringsrader(Canvas& d, int device) {
+    const bool kolumn = pelarval != 0;
+    if (!kolumn) {
+        radetikett(d, medd(54));
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = armok(i);
+        textlage = -1;
+        skrivrad(0, device);
+        if (spankort8 != -1) d.endLine();
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = armuk(i);
+        skrivrad(1, device);
+    }
+    d.endLine();
+    if (tryckstod != 0) {
+        if (!kolumn) radetikett(d, medd(55));
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = armtryck(i);
+        textlage = -1;
+        skrivrad(0, device);
+        d.endLine();
+    }
+    textlage = 0;
+}
+
+// The stirrups: their diameter after the label, then the texts of the left
+// and of the right side of every support on one line.
+void Form1::bygelrad(Canvas& d, int device) {
+    if (bygelflagga == 0 || pelarval != 0) return;
+    d.endLine();
+    std::string etikett = medd(272);
+    if (spannarm == 0 && btgsnitt == 0) etikett += " f" + Trim(Combo27.text());
+    radetikett(d, etikett);
+    textlage = -1;
+    for (int i = 0; i <= antfack; ++i) radtxt(i) = armtext1(i);
+    radskift = -6;
+    skrivrad(0, device);
+    for (int i = 0; i <= antfack; ++i) radtxt(i) = armtext2(i);
+    radskift = 7;
+    skrivrad(0, device);
+    radskift = 0;
+    textlage = 0;
+}

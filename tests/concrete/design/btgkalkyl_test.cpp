@@ -1,0 +1,297 @@
+// The concrete design's strengths, the concrete calculator (typed forces
+// and typed bars), slab texts, the size factor of the shear capacity, the
+// factors for loads near the supports, keep mode and the capacities of
+// given bars, against hand calculation with BBK's equations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "concrete/design/btgbalk.h"
+
+namespace {
+
+class Btgkalkyl : public ::testing::Test {
+protected:
+    void SetUp() override { btgbalk::balk(host, {4}); }
+    // The calculator on for the concrete section.
+    void kalkylator() {
+        f.armdirekt.setCaption("Betongkalkylator");
+        f.armdirekt_Click();
+        ASSERT_EQ(f.direkt, -1);
+        host.forget();
+    }
+    void skriv(ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char c : text) t.userKey(static_cast<unsigned char>(c));
+        t.userKey(13);
+    }
+    void strengths() {
+        double mode = -2;
+        f.btgdim(mode);
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// Design strengths by safety class and grade (kN/m2 for the steel):
+//   class "3": 500 / 1.15 / 1.2 x 1000 = 362 319; "0": 1000 fyk = 500 000;
+//   "nskr": 900 x 500 = 450 000 (fyk above 431), Ks40 of 16 mm (fyk 400):
+//   1100 x 400 = 440 000; Nps700: 900 x 700 = 630 000, capped at 558 000.
+//   Concrete: fcd = fcck / 1.5 / gamma_n, "0" fcck / 1.2, "nskr" 1.1 fcck / 1.2.
+TEST_F(Btgkalkyl, DesignStrengthsByClass) {
+    struct Fall {
+        const char* klass;
+        const char* grad;
+        double fyd, fcd;
+    } fall[] = {
+        {"3", "B500B", 500 / 1.15 / 1.2 * 1000, 29 / 1.5 / 1.2},
+        {"2", "B500B", 500 / 1.15 / 1.1 * 1000, 29 / 1.5 / 1.1},
+        {"1", "B500B", 500 / 1.15 * 1000, 29 / 1.5},
+        {"0", "B500B", 500000, 29 / 1.2},
+        {"nskr", "B500B", 450000, 1.1 * 29 / 1.2},
+        {"nskr", "Ks40", 440000, 1.1 * 29 / 1.2},
+        {"nskr", "Nps700", 558000, 1.1 * 29 / 1.2},
+    };
+    f.Combo6.setText("16");
+    for (const Fall& c : fall) {
+        f.Combo4.setText(c.klass);
+        f.Combo3.setText(c.grad);
+        strengths();
+        EXPECT_NEAR(f.pelfsd, c.fyd, 1e-6) << c.klass << " " << c.grad;
+        EXPECT_NEAR(f.pelfcc, c.fcd, 1e-9) << c.klass << " " << c.grad;
+    }
+    // The beam ends are the model's again after the early return.
+    EXPECT_EQ(f.stodx(0), 0);
+    EXPECT_EQ(f.stodx(1), f.totlangd);
+}
+
+// "Btg II" limits fcck to 24 (message once), "Btg III" to 11.5 and fctk to
+// 1.05 without a message; C20/25 (fcck 19) is below the limit of "Btg II".
+TEST_F(Btgkalkyl, ExecutionClassLimits) {
+    f.Combo7.setText("Btg II");
+    strengths();
+    EXPECT_EQ(f.btgfck, 24);
+    EXPECT_NEAR(f.pelfcc, 24 / 1.5 / 1.2, 1e-9);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{f.medd(249)});
+    strengths();
+    EXPECT_EQ(host.messageTexts().size(), 1u);
+    f.Combo7.setText("Btg III");
+    strengths();
+    EXPECT_EQ(f.btgfck, 11.5);
+    EXPECT_NEAR(f.btgfct, 1.05 / 1.5 / 1.2, 1e-9);
+    f.Combo1.setText("C20/25");
+    f.Combo7.setText("Btg II");
+    strengths();
+    EXPECT_EQ(f.btgfck, 19);
+    EXPECT_EQ(host.messageTexts().size(), 1u);
+}
+
+// The panel's counts of a beam above 90 and spacings of a slab below 25 are
+// taken back to "2" and "300".
+TEST_F(Btgkalkyl, PanelDefaults) {
+    f.Combo25.setText("150");
+    strengths();
+    EXPECT_EQ(f.Combo25.text(), "2");
+    EXPECT_EQ(f.Combo16.text(), "2");
+    f.ejplatta = 0;
+    f.Combo25.setText("4");
+    strengths();
+    EXPECT_EQ(f.Combo25.text(), "300");
+    EXPECT_EQ(f.Combo16.text(), "300");
+}
+
+// The calculator: M = 50 kNm on the 300 mm beam is 166.67 kNm/m, the span
+// design of the light load (btgdim_test): " 1.1f20". A hogging -30 kNm is
+// 100 kNm/m over the support at d = 0.452: m = 100 / (0.452^2 16111) =
+// 0.03038, w = 0.03086, As = 100 / (362319 x 0.452 x 0.98457) =
+// 6.2019e-4 m2/m, 0.3 x 6.2019e-4 / 2.0106e-4 = 0.925 bars -> " 1f16".
+TEST_F(Btgkalkyl, CalculatorDesignsTypedMoments) {
+    kalkylator();
+    skriv(f.Text2, "50");
+    EXPECT_EQ(f.Text5.text(), " 1.1f20");
+    EXPECT_EQ(f.btgmkalk, 50);
+    skriv(f.Text2, "-30");
+    EXPECT_EQ(f.Text5.text(), " 1f16");
+    // Only the note that the calculator designs the bottom bars.
+    for (const std::string& m : host.messageTexts()) EXPECT_EQ(m, f.medd(163));
+    host.forget();
+    skriv(f.Text2, "50 30 10 -5");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"No tension"});
+    EXPECT_EQ(f.btgmlang, "30");
+    EXPECT_EQ(f.btgnkalk, "10");
+    host.forget();
+    skriv(f.Text2, "30 50");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Långtidsmoment > Brottstadiemoment"});
+    // The beam's ends stay the model's.
+    EXPECT_EQ(f.stodx(0), 0);
+    EXPECT_EQ(f.stodx(1), 4);
+}
+
+// Capacity of 3 bars of 16 mm, 300 x 500, cover 30, class "2":
+//   d = 0.5 - 0.03 - 0.008 = 0.462, As = 3 x 3.141 x 0.016^2 / 4 = 6.0307e-4,
+//   fyd = 500 / 1.15 / 1.1 = 395 257 kN/m2, fcd = 29 / 1.5 / 1.1 = 17.576,
+//   w = fyd As / (b d fcd) = 0.09785, M = w (1 - w/2) b d^2 fcd = 104.74.
+TEST_F(Btgkalkyl, CalculatorCapacityOfTypedBars) {
+    f.Combo4.setText("2");
+    f.Combo9.setText("30");
+    f.Combo6.setText("16");
+    f.Combo3.setText("B500B");
+    kalkylator();
+    skriv(f.Text5, "3f16");
+    EXPECT_NEAR(f.typarea, 3 * 3.141 * 0.016 * 0.016 / 4, 1e-12);
+    EXPECT_EQ(f.Text2.text(), " 104.7");
+    EXPECT_EQ(f.typarm, 0);
+    // Above 300 kNm the capacity is a whole number: 12 bars of 20 mm at
+    //   d = 0.46, As = 3.7692e-3, w = 0.614, M = 0.4256 x 0.3 x 0.2116 x 17576 = 475.
+    f.Combo6.setText("20");
+    skriv(f.Text5, "12f20");
+    const double as = 12 * 3.141 * 0.02 * 0.02 / 4, d = 0.5 - 0.03 - 0.01;
+    const double fyd = 500 / 1.15 / 1.1 * 1000, fcd = 29 / 1.5 / 1.1 * 1000;
+    const double w = fyd * as / (0.3 * d * fcd);
+    EXPECT_EQ(f.Text2.text(), vb::Str(std::nearbyint(w * (1 - w / 2) * 0.3 * d * d * fcd)));
+}
+
+// A slab strip 1000 x 200, bars of 10 mm at 20 mm cover, largest spacing
+// 150: M = 30.68 kNm/m, d = 0.175, m = 30.68 / (0.175^2 16111) = 0.06218,
+// w = 0.064235, As = 30.68 / (362319 x 0.169379) = 4.9993e-4 m2/m:
+// s = Int(78.525 / 0.49993) = 157 mm in the text, the area at 150 mm:
+// 0.078525 / 150 = 5.235e-4 m2/m.
+namespace platta {
+
+// A slab strip 1000 x h (mm), bars of 10 mm at 20 mm cover, largest spacing
+// `smax`, the calculator on and the moment M (kNm/m) typed.
+std::string armering(const std::string& h, const std::string& smax, const std::string& m, double& area) {
+    TestHost host;
+    Form1& f = *host.form;
+    btgbalk::balk(host, {4}, "1000", h);
+    f.Combo6.setText("10");
+    f.Combo9.setText("20");
+    f.armdirekt.setCaption("Betongkalkylator");
+    f.armdirekt_Click();
+    f.Combo16.setText(smax);
+    f.Combo25.setText(smax);
+    f.Text2.setText(m);
+    f.Text2.userKey(13);
+    area = f.armareauk(1);
+    return f.Text5.text();
+}
+
+}  // namespace platta
+
+// A slab strip 1000 x 200, bars of 10 mm, largest spacing 150:
+// M = 30.68 kNm/m, d = 0.2 - 0.02 - 0.005 = 0.175,
+// m = 30.68 / (0.175^2 16111) = 0.06218, w = 0.064235,
+// As = 30.68 / (362319 x 0.169379) = 4.9993e-4 m2/m: s = Int(78.525 /
+// 0.49993) = 157 mm in the text, the area at 150 mm: 0.078525 / 150 =
+// 5.235e-4 m2/m. In a 300 mm slab 4.33 kNm/m needs As = 4.3535e-5 m2/m,
+// s = 1803 mm, but at most twice the height: 600 mm.
+TEST(BtgkalkylPlatta, SlabTextAndAreaAtTheLargestSpacing) {
+    double area = 0;
+    EXPECT_EQ(platta::armering("200", "150", "30.68", area), " 10c157");
+    EXPECT_NEAR(area, 0.078525 / 150, 1e-9);
+    EXPECT_EQ(platta::armering("300", "300", "4.33", area), " 10c600");
+    EXPECT_NEAR(area, 0.078525 / 300, 1e-9);
+}
+
+// xi: 1.4 below d = 0.2, 1.6 - d below 0.5, 1.3 - 0.4 d below 1, else 0.9;
+// a beam deeper than 0.75 m takes 1.
+TEST_F(Btgkalkyl, SizeFactorOfTheShearCapacity) {
+    f.ejplatta = 0;
+    EXPECT_DOUBLE_EQ(f.xifaktor(0.1), 1.4);
+    EXPECT_DOUBLE_EQ(f.xifaktor(0.3), 1.3);
+    EXPECT_DOUBLE_EQ(f.xifaktor(0.8), 1.3 - 0.32);
+    EXPECT_DOUBLE_EQ(f.xifaktor(1.5), 0.9);
+    f.ejplatta = -1;
+    EXPECT_DOUBLE_EQ(f.xifaktor(0.8), 1);
+    EXPECT_DOUBLE_EQ(f.xifaktor(1.5), 1);
+}
+
+// Loads near a support ("Last i ök"), each span a simply supported beam:
+//   100 kN at 0.5 m on 6 m, h 0.5 (zone 1.5 m): the load counts 0.5 / 1.5,
+//   so the shear at the left end falls to a third: factor 3; the right end,
+//   5.5 m away, keeps 1.
+//   A uniform load: V = 3q against q (int_0^1.5 (x/1.5)(6 - x)/6 dx +
+//   int_1.5^6 (6 - x)/6 dx) = 2.3125q: 1.297 at either end.
+//   3 m span, h 1.2: the whole span is the zone, V = 1.5q against 0.5q: 3.
+TEST(Tvakoll, FactorsForLoadsNearTheSupports) {
+    TestHost host;
+    Form1& f = *host.form;
+    btgbalk::balk(host, {6});
+    f.Check1.setValue(1);
+    const double steg = f.steg;
+    f.plastl(0, 1) = 100;
+    f.plastl(0, 2) = 0.5;
+    f.nplast = 1;
+    f.tväkoll();
+    EXPECT_NEAR(f.stodfakth(0), 3.0, 0.005);
+    EXPECT_NEAR(f.stodfaktv(1), 1.0, 1e-9);
+    EXPECT_EQ(f.steg, steg);
+    EXPECT_EQ(f.stodx(1), 6);
+
+    f.nplast = 0;
+    f.trapl(0) = trapets{10, 10, 0, 6};
+    f.ntrap = 1;
+    f.tväkoll();
+    EXPECT_NEAR(f.stodfakth(0), 3 / 2.3125, 0.01);
+    EXPECT_NEAR(f.stodfaktv(1), 3 / 2.3125, 0.01);
+
+    f.Check1.setValue(0);
+    f.stodfakth(0) = 1;
+    f.tväkoll();
+    EXPECT_EQ(f.stodfakth(0), 1);
+
+    TestHost kort;
+    Form1& g = *kort.form;
+    btgbalk::balk(kort, {3}, "300", "1200");
+    g.Check1.setValue(1);
+    g.trapl(0) = trapets{10, 10, 0, 3};
+    g.ntrap = 1;
+    g.tväkoll();
+    EXPECT_NEAR(g.stodfakth(0), 3, 0.05);
+    EXPECT_NEAR(g.stodfaktv(1), 3, 0.05);
+}
+
+// Keep mode ("&Behåll armering"): a smaller load leaves the texts and the
+// areas of the larger one; a larger load renews them and marks it.
+TEST_F(Btgkalkyl, KeepModeOnlyRenewsUpwards) {
+    btgbalk::jamnLast(host, 75);
+    ASSERT_EQ(f.armuk(1), " 3.2f20");
+    f.armer.setChecked(true);
+    f.armokad = 0;
+    f.ntrap = 0;
+    btgbalk::jamnLast(host, 25);
+    EXPECT_EQ(f.armuk(1), " 3.2f20");
+    EXPECT_NEAR(f.armareauk(1), 4 * 3.141e-4, 1e-9);
+    EXPECT_EQ(f.armokad, 0);
+    f.ntrap = 0;
+    btgbalk::jamnLast(host, 100);
+    EXPECT_NE(f.armuk(1), " 3.2f20");
+    EXPECT_GT(f.armareauk(1), 4 * 3.141e-4);
+    EXPECT_EQ(f.armokad, -1);
+}
+
+// Given bars (the reinforcement table): capacities along the beam instead of
+// a design. 2 bars of 20 mm in the span: w = 362319 x 6.282e-4 /
+// (0.3 x 0.45 x 16111) = 0.10465, M = w (1 - w/2) 0.3 x 0.45^2 x 16111 =
+// 97.07 kNm; over the end supports 2 bars of 16 mm at d = 0.452.
+TEST_F(Btgkalkyl, CapacitiesOfGivenBars) {
+    btgbalk::jamnLast(host, 25);
+    f.givenarm = -1;
+    f.armuk(1) = "2f20";
+    f.armareauk(1) = 2 * 3.141e-4;
+    f.armok(0) = "2f16";
+    f.armareaok(0) = 2 * 3.141 * 0.016 * 0.016 / 4;
+    double noll = 0;
+    f.btgdim(noll);
+    const double fyd = 500 / 1.15 / 1.2 * 1000, fcd = 29 / 1.5 / 1.2 * 1000;
+    auto mrd = [&](double as, double d) {
+        const double w = fyd * as / (0.3 * d * fcd);
+        return w * (1 - w / 2) * 0.3 * d * d * fcd;
+    };
+    EXPECT_NEAR(f.mrdfalt(600), 97.07, 0.01);
+    EXPECT_NEAR(f.mrdfalt(600), mrd(6.282e-4, 0.45), 1e-9);
+    EXPECT_NEAR(f.mrdneg(100), mrd(f.armareaok(0), 0.452), 1e-9);
+    EXPECT_EQ(f.armuk(1), "2f20");
+}
+
+}  // namespace
