@@ -137,6 +137,7 @@ void Form3::Option2_Click() {
         skriv("lang.txt", {"e"});
         return;
     }
+    huvud_.kalkylstang();
     valjengelska(huvud_.files(), huvud_.sys.dialogs, engelska());
 }
 

@@ -260,6 +260,7 @@ void Form1::minnLittera() {
 // screen's "English".
 void Form1::Command4_Click() {
     if (!filpanelOppen()) {
+        kalkylstang();
         valjengelska(files(), sys.dialogs, engelska != 0);
         return;
     }

@@ -1,5 +1,5 @@
 // Variables of the main window owned by the printed calculation report.
-// Writes the state of: drawing, loads, results, shell
+// Writes the state of: drawing, loads, results, shell, steel
 #pragma once
 
 #include <string>
@@ -16,5 +16,9 @@ struct ReportState {
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
     // -1 while a print waits for the document header of the file panel.
     int utskrvantar = 0;
-    int radutskrift = 0;  // -1 while the value rows of the combinations are printed
+    int radutskrift = 0;
+    // The half- and zero-moment distances by support (m): from the support
+    // to the half and zero points on its right, and from those on its left.
+    vb::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;
+    vb::BArray<float, 0, 42> halvvanster;  // -1 while the value rows of the combinations are printed
 };

@@ -169,4 +169,7 @@ void Form1::om_Click() {
            vbOKOnly);
 }
 
-void Form1::slut_Click() { endProgram(); }
+void Form1::slut_Click() {
+    kalkylstang();
+    endProgram();
+}

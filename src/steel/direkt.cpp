@@ -102,7 +102,7 @@ void Form1::direktpa() {
 }
 
 void Form1::direktav() {
-    kalkny = 0;
+    kalknytt = 0;
     if (kalkantal > 0)
         preint_Click();
     else

@@ -87,7 +87,7 @@ void Form1::stålkalkyl() {
     if (!hinder.empty()) {
         MsgBox(hinder);
         Text6.setText("");
-        kalkny = 0;
+        kalknytt = 0;
         return;
     }
     mxmax = mx;
@@ -118,7 +118,7 @@ void Form1::stålkalkyl() {
     stålut(x1, x2, u, normkr1, x2);
     vippmax = vippkorning;
     kalkrubrik = Text5.text();
-    kalkny = -1;
+    kalknytt = -1;
     Text6.setText(kalkprocent(u));
     kalkutn = Text6.text();
     ritindata(0, 0);

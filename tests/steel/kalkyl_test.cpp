@@ -100,7 +100,7 @@ TEST_F(Kalkylator, MomentWithAndWithoutBracing) {
     pa();
     kalkyl("90", "0");
     EXPECT_EQ(f.Text6.text(), "139%");
-    EXPECT_EQ(f.kalkny, -1);
+    EXPECT_EQ(f.kalknytt, -1);
     EXPECT_EQ(f.kalkutn, "139%");
     f.Check5.userClick();
     kalkyl("90", "0");
@@ -170,13 +170,13 @@ TEST_F(Kalkylator, Refusals) {
         const int antfack = f.antfack, vinsp = f.vinsp;
         const double hkonsl = f.hkonsl, h = f.hojdpkt(100);
         c.satt(f);
-        f.kalkny = -1;
+        f.kalknytt = -1;
         host.dialogs.messages.clear();
         kalkyl(c.moment, "0");
         ASSERT_FALSE(host.dialogs.messages.empty()) << c.namn;
         EXPECT_EQ(host.dialogs.messages.back().text, f.medd(c.medd)) << c.namn;
         EXPECT_EQ(f.Text6.text(), "") << c.namn;
-        EXPECT_EQ(f.kalkny, 0) << c.namn;
+        EXPECT_EQ(f.kalknytt, 0) << c.namn;
         EXPECT_EQ(f.mxmax, mx) << c.namn;
         f.antfack = antfack;
         f.vinsp = vinsp;

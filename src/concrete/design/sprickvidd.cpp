@@ -149,12 +149,12 @@ void Form1::brukSprickvidd(const Bruk& u) {
             if ((kalk || sprickpkt(i) != 0) && rhor != 0 && st.as != 0 && d != 0) wk = 1.7 * nu * srm * eps;
             if (wk > wmax) wmax = wk;
             if (kalk) {
-                kalknu = Str(CInt(100 * nu) / 100.0);
+                kalkny = Str(CInt(100 * nu) / 100.0);
                 step([&] { kalksrm = Str(CInt(1000 * srm)); });
                 step([&] { kalkeps = Str(CInt(100000 * eps) / 100.0) + "e-3"; });
                 if (eps != 0) {
                     dev(1).currentY = 180 + 8 * kalkrad;
-                    dev(1).print(" (nu=" + kalknu + " srm=" + kalksrm + " eps=" + kalkeps + ")");
+                    dev(1).print(" (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")");
                 }
                 ++kalkrad;
                 break;
@@ -165,7 +165,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
         sprtextflagga = -1;
         if (kalk) {
             Text6.setText(sprviddfack(k + 1));
-            kalksprvidd = sprviddfack(k + 1);
+            kalkwk = sprviddfack(k + 1);
             normpkt(1) = 0;
             return;
         }

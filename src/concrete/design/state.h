@@ -91,11 +91,13 @@ struct ConcreteDesignState {
     int sprtextflagga = 0;
     // The long-term edge stress of a beam is too high; its note was shown.
     int kantflagga = 0, kantvisad = 0;
-    // The calculator's lines of crack-width values and the values shown.
+    // The calculator's count of lines of crack-width values.
     int kalkrad = 0;
-    std::string kalknu, kalksrm, kalkeps, kalksprvidd;
     // Column check: total reinforcement area of the column (mm2), the
     // largest relative load of span 1 in the run (5 = capacity).
     double pelarea = 0, pelutnmax = 0;
     int ejbojutn = 0;  // -1 when the column's line leaves the bending share out
+    // The concrete calculator's result: the reinforcement text, the crack
+    // width and its terms (coefficient, mean crack spacing, mean strain).
+    std::string kalkarm, kalkwk, kalkny, kalksrm, kalkeps;
 };

@@ -90,50 +90,12 @@ bool Form1::indatabetong(Canvas& c) {
             skriv(medd(37));
         }
     } else {
-        skriv(" Btg ");
-        skriv("fcd=");
-        skriv(PrintStr(btgfcd));
-        skriv("ftd=");
-        skriv(PrintStr(btgftd));
-        skriv("Eck=");
-        skriv(PrintStr(btgeck));
-        if (avfftd != 0 && direkt == 0) {
-            skriv(medd(346));
-            skriv(PrintStr(avfftd));
-            skriv("Eck=");
-            skriv(PrintStr(avfeck));
-        }
+        egnahallfastheter(c, direkt == 0);
     }
     if (egensvang != 0) return false;
 
-    step([&] {
-        if (Combo2.text() == Combo3.text()) {
-            skriv(medd(17));
-            fst(c, Combo2.text());
-        } else {
-            skriv(medd(18));
-            fst(c, Combo2.text());
-            radbryt(c);
-            skriv(medd(19));
-            fst(c, Combo3.text());
-            radbryt(c);
-        }
-    });
-    if (pelare == 0) {
-        step([&] {
-            if (Combo8.text() == Combo9.text()) {
-                skriv(medd(10));
-                skriv(Combo8.text());
-                radbryt(c);
-            } else {
-                skriv(medd(11));
-                skriv(Combo8.text());
-                skriv(medd(12));
-                skriv(Combo9.text());
-            }
-            radbryt(c);
-        });
-    }
+    step([&] { armeringsstal(c); });
+    if (pelare == 0) step([&] { tackskikt(c); });
     step([&] {
         if (pelare != 0) {
             skriv(Combo25.text());
@@ -192,6 +154,53 @@ bool Form1::indatabetong(Canvas& c) {
     if (pkmod != 0) step([&] { indatabruks(c); });
     c.endLine();
     return true;
+}
+
+// The typed design strengths, with those at form stripping when asked.
+void Form1::egnahallfastheter(Canvas& c, bool avformat) {
+    auto skriv = [&](const std::string& t) { c.print(t, false); };
+    skriv(" Btg ");
+    skriv("fcd=");
+    skriv(PrintStr(btgfcd));
+    skriv("ftd=");
+    skriv(PrintStr(btgftd));
+    skriv("Eck=");
+    skriv(PrintStr(btgeck));
+    if (avfftd != 0 && avformat) {
+        skriv(medd(346));
+        skriv(PrintStr(avfftd));
+        skriv("Eck=");
+        skriv(PrintStr(avfeck));
+    }
+}
+
+// The reinforcement steel: one, or the top and the bottom edge's.
+void Form1::armeringsstal(Canvas& c) {
+    if (Combo2.text() == Combo3.text()) {
+        c.print(medd(17), false);
+        fst(c, Combo2.text());
+        return;
+    }
+    c.print(medd(18), false);
+    fst(c, Combo2.text());
+    radbryt(c);
+    c.print(medd(19), false);
+    fst(c, Combo3.text());
+    radbryt(c);
+}
+
+// The covers: one when they are equal, else top and bottom.
+void Form1::tackskikt(Canvas& c) {
+    if (Combo8.text() == Combo9.text()) {
+        c.print(medd(10), false);
+        c.print(Combo8.text(), false);
+    } else {
+        c.print(medd(11), false);
+        c.print(Combo8.text(), false);
+        c.print(medd(12), false);
+        c.print(Combo9.text(), false);
+    }
+    radbryt(c);
 }
 
 // The service-state data of the concrete block: zeta factors, transverse

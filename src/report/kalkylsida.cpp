@@ -1,0 +1,151 @@
+// The calculator page: in calculator mode every print adds the latest check
+// result to the page open on the printer; the page is sent with its header
+// (no footer) when it holds eight results, when a print comes without a new
+// result, when calculator mode is left, and when a result would run below
+// the page. Each step that fails is left out and the page goes on.
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// Below this y a calculator page takes no more lines.
+constexpr double kKalkylBotten = 700;
+
+}  // namespace
+
+void Form1::kalkylsida() {
+    Canvas& c = dev(0);
+    if (kalknytt != 0) {
+        if (kalkantal == 0) c.currentY = -80;
+        kalkylrad(c);
+        kalkrubrik = stalsegm != 0 ? Text5.text() : Text4.text();
+        kalknytt = 0;
+        ++kalkantal;
+        if (!kalkrubrik.empty()) {
+            c.print(kalkrubrik, false);
+            kalkylrad(c);
+        }
+        for (int i = 0; i <= antrestext - 1; ++i) {
+            step([&] { c.print(restext(i), false); });
+            if (c.currentX > 575) kalkylrad(c);
+        }
+        if (btgmaterial != 0)
+            step([&] { kalkylbetong(c); });
+        else
+            step([&] { kalkylstal(c); });
+        if (antknack > 0) {
+            for (int i = 0; i <= antknack - 1; ++i) step([&] { c.print(knacktext(i), false); });
+            kalkylrad(c);
+        }
+        if (antvipptext > 0) {
+            for (int i = 3; i <= 12; ++i) step([&] { c.print(vipptext(i), false); });
+            kalkylrad(c);
+        }
+        for (int i = 0; i <= antstaltext - 1; ++i) {
+            step([&] { c.print(staltext(i), false); });
+            kalkylrad(c);
+        }
+    } else {
+        kalkantal = 8;
+    }
+    if (kalkantal == 8) kalkylskicka(c, true);
+}
+
+// A line of the calculator page ends; a line that reaches the foot of the
+// page sends it as a full page and the result goes on at the top of the next.
+void Form1::kalkylrad(Canvas& c) {
+    c.endLine();
+    if (c.currentY <= kKalkylBotten) return;
+    kalkylskicka(c, false);
+    c.currentY = -80;
+    kalkantal = 1;
+}
+
+// The open page goes out with its header, the save-as panel first when the
+// page is sent by the user's print (for the document header).
+void Form1::kalkylskicka(Canvas& c, bool panel) {
+    kalkantal = 0;
+    const double lage = direkt;
+    direkt = 0;
+    if (panel) step([&] { sparsom_Click(); });
+    step([&] { brevhuvud(); });
+    direkt = lage;
+    c.endDoc();
+}
+
+// An open calculator page is written before the program ends or changes
+// its language.
+void Form1::kalkylstang() {
+    if (kalkantal > 0) kalkylskicka(dev(0), false);
+}
+
+void Form1::kalkylbetong(Canvas& c) {
+    step([&] { btgtexta(); });
+    kalkylrad(c);
+    c.print(" M=" + kalkm, false);
+    if (Val(kalkn) != 0) c.print(" N=" + kalkn + medd(347), false);
+    c.print(medd(348) + kalkarm, false);
+    if (Val(kalkmlang) != 0) {
+        c.print(" M-lång=" + kalkmlang, false);
+        if (Val(kalknlang) != 0) c.print(" N-lång=" + kalknlang + medd(347), false);
+        c.print("wk=" + kalkwk + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
+    }
+    kalkylrad(c);
+}
+
+void Form1::kalkylstal(Canvas& c) {
+    c.print(medd(Check5.value() == 1 ? 215 : 218), false);
+    kalkylrad(c);
+    if (Combo20.text() == medd(190) && profkod != 16) c.print(medd(232), false);
+    c.print(Label33.caption() + " " + Combo19.text() + medd(16) + Combo18.text(), false);
+    kalkylrad(c);
+    c.print(Label8.caption() + " " + Text2.text(), false);
+    kalkylrad(c);
+    c.print(Label4.caption() + " " + Text4.text(), false);
+    kalkylrad(c);
+    c.print(medd(53) + kalkutn, false);
+    kalkylrad(c);
+}
+
+// The concrete data behind a result of the concrete calculator, on the line.
+void Form1::btgtexta() {
+    Canvas& c = dev(0);
+    auto skriv = [&](const std::string& t) { c.print(t, false); };
+    step([&] {
+        if (Combo1.text() == "egen") {
+            egnahallfastheter(c, true);
+            return;
+        }
+        skriv(medd(34));
+        skriv(Combo7.text());
+        skriv(" ");
+        skriv(Combo1.text());
+        if (Combo4.text() == "0") {
+            c.print("Olyckslast");
+        } else {
+            skriv(medd(16));
+            skriv(Combo4.text());
+        }
+    });
+    step([&] { armeringsstal(c); });
+    if (Check3.value() == 1) skriv(" " + medd(363));
+    step([&] { tackskikt(c); });
+    if (Val(kalkmlang) != 0) {
+        skriv(medd(48) + "=" + Combo14.text());
+        c.fontName = grekfont;
+        c.fontBold = true;
+        skriv(c.fontInUse() == grekfont ? " z=" + Combo15.text() : " zeta=" + Combo15.text());
+        skriv(" ");
+        c.fontName = "Arial";
+    }
+    if (Combo28.text().empty()) return;
+    if ((btgsnitt | ejplatta) != 0) {
+        skriv(Combo25.text());
+        c.fontBold = true;
+        grekisk(c, "f", "fi", false);
+        skriv(Combo5.text() + medd(21));
+    } else {
+        c.print(Combo5.text() + "c" + Combo28.text() + medd(21));
+    }
+}

@@ -1,0 +1,163 @@
+// The calculator page: results of the steel calculator collected on one page
+// by the print command, sent at eight results, at a print without a new
+// result, on leaving the calculator, when full, and before the program ends.
+#include "report/utskrifttest.h"
+
+#include "steel/stalbalk.h"
+
+namespace {
+
+class Kalkylsida : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
+        stalbalk::ipeS355(host, "300");
+        f.Check5.setValue(1);
+        f.armdirekt_Click();
+        ASSERT_EQ(f.direkt, -1);
+        host.dialogs.messages.clear();
+        p.ops.clear();
+    }
+    // A result of the calculator: the moment typed, Enter.
+    void resultat(const std::string& moment = "90") {
+        f.Text2.setText(moment);
+        f.Text4.setText("");
+        for (char c : std::string("0")) f.Text4.userKey(c);
+        f.Text4.userKey(13);
+        ASSERT_EQ(f.kalknytt, -1);
+    }
+    double forstaY() const {
+        double y = 1e9;
+        for (const vb::DrawOp& o : p.ops)
+            if (o.kind == vb::DrawOp::Text && !o.text.empty()) y = std::min(y, o.y1);
+        return y;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+    vb::RecordingCanvas& p = host.printer;
+};
+
+// Eight results make one page, sent with the eighth: the header and no
+// time. The ninth starts a new page one line under y −80. A print without a
+// new result sends the page as it stands.
+TEST_F(Kalkylsida, EightResultsAPage) {
+    for (int k = 1; k <= 8; ++k) {
+        resultat();
+        f.preint_Click();
+        EXPECT_EQ(p.documents, k == 8 ? 1 : 0) << k;
+    }
+    EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
+    EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04 braced
+    for (const std::string& t : p.texts()) {
+        EXPECT_EQ(t.find(":00:"), std::string::npos) << t;
+    }
+    EXPECT_EQ(f.kalkantal, 0);
+    EXPECT_EQ(f.direkt, -1);
+    p.ops.clear();
+    resultat();
+    f.preint_Click();
+    EXPECT_EQ(forstaY(), -72);
+    EXPECT_EQ(p.documents, 1);
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 2);
+    // A print with no result at all: a page with the header alone.
+    p.ops.clear();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 3);
+    EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
+}
+
+// A result that runs past y 700 sends the page as a full one and goes on
+// at the top of the next.
+TEST_F(Kalkylsida, FullPageGoesOut) {
+    resultat();
+    f.antstaltext = 120;
+    for (int i = 0; i < 120; ++i) f.staltext(i) = "rad " + std::to_string(i);
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 1);
+    const vb::DrawOp* sista = text(p, "rad 119");
+    ASSERT_NE(sista, nullptr);
+    EXPECT_LT(sista->y1, 700);
+    for (const vb::DrawOp& o : p.ops) {
+        if (o.kind == vb::DrawOp::Text) {
+            EXPECT_LE(o.y1, 700) << o.text;
+        }
+    }
+    EXPECT_EQ(f.kalkantal, 1);
+}
+
+// Leaving the calculator sends the open page; so does the program's end.
+TEST_F(Kalkylsida, LeavingAndEndingWriteThePage) {
+    resultat();
+    f.preint_Click();
+    f.armdirekt_Click();
+    EXPECT_EQ(p.documents, 1);
+    EXPECT_EQ(f.direkt, 0);
+    f.armdirekt_Click();
+    resultat();
+    f.preint_Click();
+    EXPECT_THROW(f.slut_Click(), vb::ProgramEnd);
+    EXPECT_EQ(p.documents, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The concrete block of a calculator result: the Swedish line starts with
+// the class; equal covers print one; a long-term moment adds creep and
+// zeta; the top bars in the beam notation. Accident class "0" ends the line
+// after "Olyckslast"; a steel typed as a number gets "fst=".
+TEST(Btgtexta, ConcreteBlock) {
+    TestHost host;
+    Form1& f = *host.form;
+    vb::RecordingCanvas& p = host.printer;
+    p.scale(-55, -180, 670, 765);
+    p.fontSize = 8;
+    f.Combo1.setText("C30/37");
+    f.Combo7.setText("Btg II");
+    f.Combo4.setText("3");
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Check3.setValue(0);
+    f.Combo8.setText("25");
+    f.Combo9.setText("25");
+    f.Combo14.setText("2");
+    f.Combo15.setText("1.5");
+    f.Combo25.setText("3");
+    f.Combo5.setText("16");
+    f.Combo28.setText("200");
+    f.ejplatta = -1;
+    f.kalkmlang = "20";
+    auto rad = [&] {
+        std::string s;
+        double y = 0;
+        for (const vb::DrawOp& o : p.ops) {
+            if (o.kind != vb::DrawOp::Text) continue;
+            if (o.y1 != y) s += "|";
+            y = o.y1;
+            s += o.text;
+        }
+        return s;
+    };
+    for (auto [font, z, fi] : {std::tuple{"Symbol", " ζ=1.5", "φ"}, std::tuple{"Symb", " zeta=1.5", "fi"}}) {
+        f.grekfont = font;
+        p.ops.clear();
+        p.currentX = p.currentY = 0;
+        f.btgtexta();
+        EXPECT_EQ(rad(), std::string("Btg II C30/37 Säkerhetsklass 3 Arm B500B Täckskikt 25 Kryptal=2") + z + " 3" + fi +
+                             "16 ök");
+    }
+    f.Combo4.setText("0");
+    f.Combo3.setText("500");
+    f.kalkmlang = "0";
+    p.ops.clear();
+    p.currentX = p.currentY = 0;
+    f.btgtexta();
+    const std::string s = rad();
+    EXPECT_NE(s.find("C30/37Olyckslast|"), std::string::npos) << s;
+    EXPECT_NE(s.find(" Arm ök B500B Arm uk fst=500"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Kryptal"), std::string::npos) << s;
+}
+
+}  // namespace
