@@ -99,4 +99,6 @@ struct ConcreteInputState {
     int armegen = 0;
     double sprkoef = 0, sprkoef2 = 0;
     double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
+
+    int krympsida = 0;  // face of the larger shrinkage: -1 bottom, 0 none, +1 top
 };
