@@ -29,7 +29,7 @@ constexpr std::array<double, 51> kHojdtab = [] {
 // the moments per metre of width, then the buckling, bending and long-term
 // utilisations.
 void Form1::betongpelarrad() {
-    if (pelarval == 0 || resgiltig != 0) return;
+    if (btgbjalke2 == 0 || resgiltig != 0) return;
     for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
     double ett = 1;
     btgbruk(ett);
@@ -96,7 +96,7 @@ bool Form1::spannsteg(double y, double grans) {
 // The search runs from the result screen of a prestressed slab with a
 // deflection limit: each step's calculation ends in the next result screen.
 void Form1::spanniteration() {
-    if (resgiltig == 0 && spannval != 0 && !Combo28.text().empty() && btgsnitt == 0 && ejplatta == 0) {
+    if (resgiltig == 0 && spannval != 0 && !Combo28.text().empty() && btgsnitt == 0 && btgbjalke == 0) {
         ejhistspar = -1;
         double y = 0;
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) y = std::max(y, nedbmax(i));
@@ -113,18 +113,18 @@ void Form1::spanniteration() {
 // moments per metre of width of a beam.
 void Form1::sprickrad(Canvas& d, int device) {
     resradflagga = -1;
-    if (ejplatta != 0)
+    if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
     if (pkmod != 0) {
         double ett = 1;
         btgbruk(ett);
     }
-    if (ejplatta != 0)
+    if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
     resradflagga = 0;
     if (antstyv <= 0 || sprtextflagga == 0 || (btgsnitt == 0 && akande != 0)) return;
     radetikett(d, "w", "k");
-    if (pelarval != 0 || btgres != 0) return;
+    if (btgbjalke2 != 0 || btgres != 0) return;
     textlage = -1;
     for (int i = 0; i <= antfack; ++i) radtxt(i) = sprviddstod(i);
     if (vkonsl != 0) radtxt(0) = "";

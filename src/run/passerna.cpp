@@ -340,7 +340,7 @@ void Form1::pelarpass() {
         if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, -1);
         c = pelarkontroll(lk1, lk2, false);
     }
-    if (nkaktiv != 0 && pelarval != 0) mmmm(e1, e2, c);
+    if (nkaktiv != 0 && btgbjalke2 != 0) mmmm(e1, e2, c);
     ntrap = 0;
     antpl2 = 0;
     for (int i = 0; i <= antdel; ++i) mbruk(i) = moment(i);

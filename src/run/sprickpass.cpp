@@ -34,7 +34,7 @@ void Form1::sparabruk(int fran, int till) {
 // The initial bow of a concrete column on the moment line, with the end
 // eccentricities e1 and e2 and the column factor c of the column check.
 void Form1::sprickbage(double e1, double e2, double c) {
-    if (pelarval == 0) return;
+    if (btgbjalke2 == 0) return;
     auto okad = [&](int i, double nw) {
         step([&] { moment(i) = Div(moment(i) > 0 ? moment(i) + nw : moment(i) - nw, c); });
     };
@@ -87,7 +87,7 @@ void Form1::sprickpass(double e1, double e2, double c) {
     faktlage = 1;
     superpos();
     sprickbage(e1, e2, c);
-    if (spannarm != 0) excentricitet();
+    if (spannval != 0) excentricitet();
     if (btgsnitt == 0)
         for (int i = fp; i <= sistapkt; ++i) step([&] { moment(i) = Div(moment(i), styvpkt(i)); });
     double fore = -1;
@@ -146,8 +146,8 @@ void Form1::avformningspass() {
     forbered(fore);
     sprkvot = 0;
     sprickkvotval = -1;
-    if (spannarm != 0) Command2_Click();
-    if (pkmod != 0 && pelarval == 0) {
+    if (spannval != 0) Command2_Click();
+    if (pkmod != 0 && btgbjalke2 == 0) {
         btgkomb = -1;
         btgbruk(bruk);
         sprickkvotval = 0;
@@ -164,5 +164,5 @@ void Form1::avformningspass() {
     });
     passanalys(1);
     lagra();
-    if (pkmod != 0 && pelarval == 0) btgbruk(bruk);
+    if (pkmod != 0 && btgbjalke2 == 0) btgbruk(bruk);
 }

@@ -37,7 +37,7 @@ protected:
         f.armareauk(1) = as;
         f.armuk(1) = "10c144";
         f.btgfck = 29;
-        f.armsprkoeff = f.sprkoeff = 0.8;  // as armkval leaves them for B500B
+        f.sprkoef = f.sprkoef2 = 0.8;  // as armkval leaves them for B500B
     }
     void bruk(double mode) { f.btgbruk(mode); }
     // The crack-ratio call and the first pass on the moment line m(x).
@@ -228,7 +228,7 @@ TEST_F(Platta, TBeamStopsOnAZeroStiffnessInEitherHalf) {
     // It may not reach the analysis, from the left half of a span as well
     // as from the right: the command ends with the message.
     f.btgsnitt = -1;
-    f.ejplatta = 0;
+    f.btgbjalke = 0;
     f.tflansbspann(0) = 1.0;
     f.tlivbspann(0) = 0.3;
     f.tflanshspann(0) = 0.15;

@@ -14,7 +14,7 @@ protected:
     void bygg(std::initializer_list<double> spann) {
         balk(f, spann);
         for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.3;
-        f.ejplatta = -1;
+        f.btgbjalke = -1;
         f.Combo12.setText("4");
         f.Combo13.setText("30");
         for (int j = 0; j <= 240; ++j) f.linkraft(j) = 100;

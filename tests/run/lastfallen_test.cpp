@@ -224,7 +224,7 @@ TEST_F(Lastfallen, ConcreteWithASettlementRunsSteppedAndNotesItOnce) {
     f.stodsattval = -1;
     // A concrete beam 300 x 500, C30/37, with 4 bars of 16 mm at each face.
     f.Combo1.setText("C30/37");
-    f.breddfraga = -1;
+    f.btgprof = -1;
     host.dialogs.inputs = {"300", "500"};
     f.valdkod = 24;
     std::string nyckel = " h";

@@ -73,13 +73,13 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
                                {&f.Combo28, ""}, {&f.Combo32, "100%"}})
         c->setText(t);
     f.armer.setChecked(true);
-    f.armsprkoeff = f.sprkoeff = 0.8;  // as armkval leaves them for B500B
+    f.sprkoef = f.sprkoef2 = 0.8;  // as armkval leaves them for B500B
     f.armareauk(1) = 0.078525 / 144;
     f.armuk(1) = "10c144";
     gridlinje(f, 1, "0", "4.44444444", "0", "1", 6);
     f.egent0.setChecked(false);
     f.egentyngd = 0;
-    f.btgsektion = -1;  // as the section evaluation leaves a concrete section
+    f.btgsekt = -1;  // as the section evaluation leaves a concrete section
     f.run_Click();
     const int mitt = f.antdel / 2;
     EXPECT_NEAR(f.mbruk(mitt), 20, 0.01);

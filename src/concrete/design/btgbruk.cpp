@@ -18,7 +18,7 @@ void Form1::btgbruk(double& flagga) {
     if (direkt != 0) btgdirekt = -1;
     if (hkonsl != 0 && hkons == 0) armareaok(antfack) = armareaok(antfack - 1);
     if (vkonsl != 0 && vkons == 0) armareaok(0) = armareaok(1);
-    if (pelarval != 0) {
+    if (btgbjalke2 != 0) {
         const double fi = Val(Combo5.text()) / 1000;
         u.amin = 3.141 * fi * fi / 4 * Val(Combo25.text());
     }
@@ -44,7 +44,7 @@ void Form1::btgbruk(double& flagga) {
     stodx(antfack + 1) = stodx(antfack);
     if (btgflagga == 0) kryptal = Val(Combo14.text()) * (direkt != 0 ? 1 : langtidkvot);
     for (int k = 0; k <= antfack; ++k) facktext(k) = "";
-    if (ejplatta != 0 || btgsnitt != 0) {
+    if (btgbjalke != 0 || btgsnitt != 0) {
         const double dt = Val(Combo5.text()), db = Val(Combo6.text());
         u.a2t = 3.14 * dt * dt / 2000000;
         u.a2b = 3.14 * db * db / 2000000;

@@ -79,7 +79,7 @@ void Form1::spannberak() {
     if (linantandr == 0)
         for (int j = 0; j <= 100; ++j) lintal(j) = Val(Combo12.text());
     for (int j = 0; j <= 100; ++j) {
-        if (ejplatta != 0 || btgsnitt != 0)
+        if (btgbjalke != 0 || btgsnitt != 0)
             linant(j) = lintal(j);
         else
             linant(j) = lintal(j) == 0 ? 0 : 1000 / lintal(j);

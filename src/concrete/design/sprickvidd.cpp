@@ -50,15 +50,15 @@ Stang plattstanger(const std::string& t, double grans) {
 
 void Form1::brukSprickvidd(const Bruk& u) {
     const bool kalk = direkt != 0;
-    const bool balk = ejplatta != 0 || btgsnitt != 0;
+    const bool balk = btgbjalke != 0 || btgsnitt != 0;
     // The hogging moments of the stressing stage are checked as sagging ones.
     auto vand = [this] {
-        if (uppspanning != 0)
+        if (uppspskede != 0)
             for (int i = 0; i <= antdel; ++i) sprmom(i) = -sprmom(i);
     };
     vand();
     Aterstall tillbaka(vand);
-    const double k1 = armsprkoeff, es = u.es;
+    const double k1 = sprkoef, es = u.es;
     double wmax = 0, A = 0;
     // Values that a failing step leaves for the next point.
     double kap = 0, mr = 0, nu = 0, fctn = 0, W = 0, I = 0, n = 0, d = 0, xi = 0, x = 0, hef = 0, rhor = 0, sigma = 0,
@@ -86,7 +86,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
                     W = omvand != 0 ? twok : twuk;
                 });
             } else {
-                if (pelarval != 0) {
+                if (btgbjalke2 != 0) {
                     armareauk(k + 1) = u.amin;
                     a2 = u.amin;
                 }
@@ -109,8 +109,8 @@ void Form1::brukSprickvidd(const Bruk& u) {
                     if (st.fi == 0) st.fi = Val(Combo6.text()) / 1000;
                     st.a = 3141 * st.fi * st.fi / 4;
                     n = std::max(uppat(n), Val(Combo16.text()));
-                    if (pelarval != 0) n = std::max(n, Val(Combo25.text()));
-                    if (uppspanning != 0) {
+                    if (btgbjalke2 != 0) n = std::max(n, Val(Combo25.text()));
+                    if (uppspskede != 0) {
                         st.fi = Val(Combo5.text()) / 1000;
                         st.a = 3141 * st.fi * st.fi / 4;
                     }
@@ -130,7 +130,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
             });
             x = xi * d;
             hef = 2 * c + st.fi > (h - x) / 3 ? (h - x) / 3 : 2 * c + st.fi;
-            if (uppspanning != 0) st.fi = Val(Combo5.text()) / 1000;
+            if (uppspskede != 0) st.fi = Val(Combo5.text()) / 1000;
             st.s = std::min(st.s, 16000 * st.fi);
             step([&] {
                 rhor = btgsnitt != 0 ? Div(st.as, hef * (omvand != 0 ? tflansbspann(k) : tlivbspann(k)))
@@ -173,7 +173,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
     }
 
     const double ctop = Val(Combo8.text()) / 1000;
-    const double fs = pelarval != 0 ? 0.2 * Val(Combo30.text()) * pelarea : 0;
+    const double fs = btgbjalke2 != 0 ? 0.2 * Val(Combo30.text()) * pelarea : 0;
     for (int k = -vkons; k <= antfack + hkons; ++k) {
         const int i0 = CInt((stodx(std::max(k - 1, -1)) + stodx(k)) / 2 / steg);
         const int i1 = CInt((stodx(k) + stodx(std::min(k + 1, antfack + 1))) / 2 / steg);
@@ -191,7 +191,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
                     W = omvand != 0 ? twuk : twok;
                 });
             } else {
-                if (pelarval != 0) {
+                if (btgbjalke2 != 0) {
                     ab = 2 * u.amin;
                     armareaok(k) = u.amin;
                 }
@@ -245,7 +245,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
             step([&] {
                 const double sm = m > 0 ? Div(std::abs(m), wukpkt(i)) : Div(-m, wokpkt(i));
                 const double sn = std::max(Div(nk - fs, sprstyv(i)), 0.0);
-                if (pelarval != 0) {
+                if (btgbjalke2 != 0) {
                     const double q = static_cast<float>(Div(sn + sm, 600 * btgfck));
                     if (q > langutn) langutn = q;
                 } else if (sn + sm > 600 * btgfck && sn > 100 * btgfck) {

@@ -31,7 +31,7 @@ double Form1::sprickstyvhet(double es, double at, double r, double d) const {
 // point whose moment is exactly 0 takes 0.4.
 double Form1::sprickbeta(double mr, double m) const {
     if (m == 0) return 0.4;
-    return std::clamp(1 - Div(mr / std::abs(m), 5 * sprkoeff), 0.4, 1.0);
+    return std::clamp(1 - Div(mr / std::abs(m), 5 * sprkoef2), 0.4, 1.0);
 }
 
 void Form1::brukStyvhet(const Bruk& u) {
@@ -48,7 +48,7 @@ void Form1::brukStyvhet(const Bruk& u) {
             const double h = hojdpkt(i), b = styvpkt(i), n = normpkt(i);
             double kap = 0, I = 0, W = 0;
             step([&] { kap = kappa(h); });
-            if (pelarval != 0) armareauk(k + 1) = u.amin;
+            if (btgbjalke2 != 0) armareauk(k + 1) = u.amin;
             step([&] {
                 W = -1;
                 stadium1(e, h, armareauk(k + 1), u.a2t, I, W, i);
@@ -65,7 +65,7 @@ void Form1::brukStyvhet(const Bruk& u) {
                 mrm = 1000 * W * fct * kap / zeta;
                 wokpkt(i) = W;
             });
-            const bool nk = spannval != 0 || pelarval != 0 || nkaktiv != 0;
+            const bool nk = spannval != 0 || btgbjalke2 != 0 || nkaktiv != 0;
             step([&] {
                 const double dn = Div(n * h, 6 * b);
                 if (nk) mrp += dn;

@@ -112,7 +112,7 @@ void Form1::btgmater_Click() {
         step([&] { Command2.setFocus(); });
         Label18.setCaption(medd(180));
         Command8.setVisible(false);
-        spanrad = 0;
+        pkstart = 0;
         Label25.setVisible(true);
         Combo10.setText("");
         Combo11.setText("");

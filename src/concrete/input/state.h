@@ -84,7 +84,6 @@ struct ConcreteInputState {
     // Texts of the fourth row kept while prestressing is off (slab base
     // reinforcement).
     std::string bastext1, bastext2, bastext3, bastext4;
-    double krympsida = 0;  // edge of the largest shrinkage: 1 top, -1 bottom, 0 none
     double tackber = 0;    // working value of the cover and tie-spacing suggestions (mm)
     double tackok = 0, tackuk = 0;  // covers of the top and bottom reinforcement (m)
     // Minimum reinforcement texts: top per support, bottom per span.
