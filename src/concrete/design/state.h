@@ -65,7 +65,7 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 244> linvinkel;
     double vinkelsumma = 0;
     int uppspanning = 0;  // the tensioning stage is checked
-    // The concrete calculator's result: the reinforcement text, the crack
-    // width and its terms (coefficient, mean crack spacing, mean strain).
-    std::string kalkarm, kalkwk, kalkny, kalksrm, kalkeps;
+    // The concrete calculator's crack width and its terms (coefficient, mean
+    // crack spacing, mean strain).
+    std::string kalkwk, kalkny, kalksrm, kalkeps;
 };
