@@ -40,7 +40,7 @@ void Form1::inflsattningar(double s) {
 bool Form1::inflhogerande() {
     if (hkonsl != 0) return true;
     if (!doltspann(false, true)) return false;
-    for (int i = 1; i <= antdel; ++i) btgkrok(i) = 0;
+    for (int i = 1; i <= antdel; ++i) krympkrok(i) = 0;
     inflsattningar(0);
     return true;
 }
@@ -101,7 +101,7 @@ void Form1::infmom_Click() {
         if (!inflposition(x)) return;
         inflstart("infmom", true);
         datmomin.setVisible(true);
-        for (int i = 1; i <= antdel; ++i) btgkrok(i) = 0;
+        for (int i = 1; i <= antdel; ++i) krympkrok(i) = 0;
         if (x == 0) {
             inflmod = 0;
             datmomin.setVisible(false);
@@ -109,7 +109,7 @@ void Form1::infmom_Click() {
             for (int i = 1; i <= antdel; ++i) tvkrok(i) = 0;
             return;
         }
-        btgkrok(CInt(x / steg)) = 1;
+        krympkrok(CInt(x / steg)) = 1;
         inflkor();
     } catch (const Fault&) {
         MsgBox("error in infmom", vbOKOnly);

@@ -32,7 +32,7 @@ bool Form1::inomAnalysgranser() const {
            inom(0, ntrapls - 1, trapls.lo, trapls.hi) && inom(0, ntrapp - 1, trapp.lo, trapp.hi) &&
            inom(0, npara - 1, parabl.lo, parabl.hi) &&
            inom(std::min(nplastg1, nplastg2) + 1, nplast - 1, plastl.lo1, plastl.hi1) &&
-           inom(spanrad, antpl2 - 1, plastpk.lo1, plastpk.hi1) && inom(0, antbenl - 1, punktl2.lo1, punktl2.hi1) &&
+           inom(pkstart, antpl2 - 1, plastpk.lo1, plastpk.hi1) && inom(0, antbenl - 1, punktl2.lo1, punktl2.hi1) &&
            inom(0, antled - 1, ledpost.lo2, ledpost.hi2) && inom(nextr + 1, CInt(nkrad) - 1, extrlista.lo, extrlista.hi);
 }
 
@@ -76,7 +76,7 @@ bool Form1::lastuppstallning() {
     uppEgenvikt();
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         punktq(i) *= lastfaktor;
-        tvkrok(i) = tempkrok(i) + lastfaktor * btgkrok(i);
+        tvkrok(i) = tempkrok(i) + lastfaktor * krympkrok(i);
     }
     uppInspanningar();
     uppEgensvangning();
@@ -175,13 +175,13 @@ void Form1::uppSpannmoment() {
     });
     if (vinsp != 1) {
         step([&] {
-            const double ml = spkraftv * (dl - linkoord(0));
+            const double ml = linkraftv * (dl - linkoord(0));
             punktm(il) += ml / 2;
             punktm(CInt(vkonsl / steg + 1)) += ml / 2;
         });
     }
     if (hinsp != 1) {
-        step([&] { punktm(CInt(slutx / steg - 1)) += -rakntal * (dr - linkoord(-spanrad - 1)); });
+        step([&] { punktm(CInt(slutx / steg - 1)) += -rakntal * (dr - linkoord(-pkstart - 1)); });
     }
 }
 
@@ -320,7 +320,7 @@ void Form1::uppPunktlaster() {
             const double x = plastl(r, 2);
             if (vkonsl <= x && x <= slutx) uppPunktlast(plastl(r, 1), x, steg, enfack == 0);
         });
-    for (int r = spanrad; r <= antpl2 - 1; ++r) step([&] { uppPunktlast(plastpk(r, 1), plastpk(r, 2), 0.01, true); });
+    for (int r = pkstart; r <= antpl2 - 1; ++r) step([&] { uppPunktlast(plastpk(r, 1), plastpk(r, 2), 0.01, true); });
     auto pass = [&](int fran2, int till2, bool nedat) {
         for (int i = fran2; i <= till2; ++i) {
             step([&] {

@@ -99,8 +99,7 @@ void Form1::filspann(Filrader& k) {
 void Form1::fillinjer(Filrader& k) {
     if (k.laser()) {
         step([&] { forbered(0); });
-        double noll = 0;
-        step([&] { spannberak(noll); });
+        step([&] { spannberak(); });
         linvald = -1;
     }
     const int sista = 4 * k.galler(antfack) + k.galler(vkons) + k.galler(hkons) + 1;

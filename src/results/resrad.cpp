@@ -170,10 +170,12 @@ void Form1::resradRader(int device) {
         textlage = 0;
         d.endLine();
     }
-    if (btgval != 0)
+    if (btgval != 0) {
         armeringsrader(d, device);
-    else
+        sprickrad(d, device);
+    } else {
         d.endLine();
+    }
     bygelrad(d, device);
     textlage = 0;
 }

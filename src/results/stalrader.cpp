@@ -73,6 +73,7 @@ int Form1::vkrsekt() const { return vkrflagga != 0 && hattflagga == 0 ? -1 : 0; 
 // that lateral-torsional buckling cannot be checked, and the lines of the
 // single case once per calculation.
 void Form1::stalrader() {
+    betongpelarrad();
     if (stalsekt() && pkmod != 0) {
         double u = 0, w = 0;
         utnsammanslagning(u, w);

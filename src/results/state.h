@@ -1,5 +1,5 @@
 // Variables of the main window owned by the result screen and result queries.
-// Writes the state of: analysis, drawing, loads, model, run, sections, shell, steel
+// Writes the state of: analysis, drawing, loads, model, project, run, sections, shell, steel
 #pragma once
 
 #include <string>
@@ -98,4 +98,14 @@ struct ResultsState {
     int momlas = 0;
     double mskalmax = 0, mskalmin = 0;
     vb::BArray<double, 0, 1203> momref;
+
+    // -1 while the value rows call the concrete service state; the remarks
+    // of the value rows per span.
+    int resradflagga = 0;
+    vb::BArray<std::string, 0, 62> facktext;
+
+    // The search of the strand spacing: the position in the size table, its
+    // four stages done, and whether the first step went down or up.
+    int iterpos = 0, itersteg1 = 0, itersteg2 = 0, itersteg3 = 0, itersteg4 = 0;
+    int iterner = 0, iterupp = 0;
 };

@@ -304,6 +304,7 @@ void Form1::kombskarm() {
 }
 
 void Form1::slutsteg() {
+    spanniteration();
     resgiltig = -1;
     Text3.setFocus();
     Canvas& w = dev(1);

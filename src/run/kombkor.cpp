@@ -105,25 +105,22 @@ void Form1::kombmonster() {
     for (int i = 0; i <= antpl2 - 1; ++i) fjader(plastpk(i, 2));
     for (int i = 0; i <= antbenl - 1; ++i) fjader(punktl2(i, 2));
 
-    // A support settlement on a concrete beam needs the cracked stiffness
-    // of every load step, which this pass cannot give: the run is refused.
-    if (stodsattval != 0) {
-        MsgBox(medd(157));
-        endCommand();
-    }
-
     const int forst = 1 - vkons, sist = antfack + hkons;
     // A and B: all spans, or every second span.
     extrnoll();
-    if (helbrott != 0) {
+    if (helbrott != 0 || stodsattval != 0) {
         for (int s = forst; s <= sist; ++s) extrforsta(s);
         for (int s = forst + 1; s <= sist; ++s) extrandra(s);
     } else {
         varannat(forst, sist, true);
         varannat(forst + 1, sist, false);
     }
-    lastfaktor = 1;
-    kör(0);
+    if (stodsattval != 0) {
+        sattningspass();
+    } else {
+        lastfaktor = 1;
+        kör(0);
+    }
     monster(Monster::A);
     kör(0);
     monster(Monster::B);

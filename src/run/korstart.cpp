@@ -49,6 +49,13 @@ bool Form1::hattvridning() {
 
 void Form1::korstartvarden() {
     antvipptext = 0;
+    // The concrete results of the run before.
+    sprmom.clear();
+    kantflagga = kantvisad = sprtextflagga = 0;
+    pelutnmax = knackutn = 0;
+    cpel = 1;
+    vmaxall.clear();
+    vminall.clear();
     antstaltext = 0;
     djupbtg = 0;
     if (lutcos == 0) lutcos = 1;

@@ -55,6 +55,7 @@ bool Form1::passerna() {
     ntrap = antpl2 = antbenl = ntrapp = ntrapls = 0;
     btgflagga = 0;
     if (pelarval != 0) Combo32.setText("100%");
+    sprickpass(pelarexc(ritvarde), pelarexc(ritvarde3), cpel);
     ntrap = antpl2 = 0;
     if (antfack + vkons + hkons == 1 || flytl.checked() || !nedrör.checked())
         nedbenkel();
@@ -328,10 +329,18 @@ void Form1::pelarpass() {
         nklång(fall);
         if (nkaktiv != 0) nkmax();
     }
+    double e1 = pelarexc(ritvarde), e2 = pelarexc(ritvarde3);
     ntrapp = 0;
     solvny = -1;
     kör(0);
     superpos();
+    double c = 1;
+    if (nkaktiv != 0) {
+        double lk1 = 0, lk2 = 0;
+        if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, -1);
+        c = pelarkontroll(lk1, lk2, false);
+    }
+    if (nkaktiv != 0 && pelarval != 0) mmmm(e1, e2, c);
     ntrap = 0;
     antpl2 = 0;
     for (int i = 0; i <= antdel; ++i) mbruk(i) = moment(i);

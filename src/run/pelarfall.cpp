@@ -18,6 +18,7 @@ void Form1::pelarfall() {
     if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, stagad ? 0 : -1);
     if (travald != 0) trapelarfall(lk1, lk2);
     if (stalval != 0) stalpelarfall(lk1, lk2);
+    else if (pelarval != 0 && btgval != 0) betongpelarfall(lk1, lk2, stagad ? 0 : -1);
 }
 
 // The timber column of the case: per span the bending utilisation of the

@@ -19,6 +19,7 @@ double avrunda(double v) { return Int(v + 0.5); }
 }  // namespace
 
 void Form1::runslut() {
+    for (int i = 0; i <= antdel; ++i) sprmom(i) = moment(i);
     lutslut();
     if (btgsektion != 0) btgslut();
     const bool lagra = travald != 0 || stalval != 0;

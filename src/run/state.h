@@ -2,6 +2,7 @@
 // Writes the state of: analysis, concrete/design, concrete/input, drawing, loads, model, project, results, sections, shell, steel
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/bounded.h"
@@ -63,6 +64,7 @@ struct RunState {
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antstaltext = 0;       // lines of the steel member check
     vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    vb::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
     vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
@@ -155,4 +157,19 @@ struct RunState {
     int antled0 = 0;
     int gransforst = 0, flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
+
+    // The concrete service state: -1 asks it for the largest ratio of
+    // moment to cracking moment (sprkvot), -1 asks for its first pass over
+    // the sections (loads from the load grids; it clears the request).
+    int sprickkvotval = 0, btgkomb = 0;
+
+    // Concrete column: the moment factor of the last column check, the
+    // largest buckling utilisation of the run, the case's envelopes before
+    // the second-order terms, and the largest and smallest shear per point
+    // over the cases.
+    double cpel = 1, knackutn = 0;
+    vb::BArray<double, 0, 1203> mmaxkopia, mminkopia;
+    vb::BArray<float, 0, 1203> vmaxall, vminall;
+    int medd157visad = 0;  // the settlement note on concrete has been shown
+    int koranrop = 0;      // -1 while the cracking pass confirms the concrete panel
 };

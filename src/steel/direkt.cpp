@@ -62,6 +62,7 @@ void Form1::direktpa() {
     forbered(0);
     const bool stal = armdirekt.caption() == medd(330);
     if (!stal && btgsektion != 0) MsgBox(medd(321));
+    kalkrad = 0;
     armdirekt.setChecked(true);
     for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) {
         t->setLeft(261.3);

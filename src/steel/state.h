@@ -1,5 +1,5 @@
 // Variables of the main window owned by steel design.
-// Writes the state of: analysis, loads, run, sections, shell
+// Writes the state of: analysis, concrete/design, loads, run, sections, shell
 #pragma once
 
 #include <string>
@@ -113,4 +113,7 @@ struct SteelState {
     // next run start, when its cause may be gone.
     int vippauto = 0;
     bool vippsattning = false;
+
+    // The calculator's service moment (kNm) and normal force (kN) as typed.
+    std::string kalkmbruk, kalknbruk;
 };

@@ -9,6 +9,15 @@ bool sameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// The user's point moments: rows 0 and up. The rows below hold the
+// prestressing tendon's equivalent moments, which follow from the model.
+bool sameMoments(const LoadsState& a, const LoadsState& b) {
+    for (int r = 0; r <= a.pmoml.hi1; ++r)
+        for (int c = 0; c <= a.pmoml.hi2; ++c)
+            if (std::memcmp(&a.pmoml(r, c), &b.pmoml(r, c), sizeof(double)) != 0) return false;
+    return true;
+}
+
 }  // namespace
 
 bool sameModel(const Snapshot& s, const Form1& f) {
@@ -28,7 +37,7 @@ bool sameModel(const Snapshot& s, const Form1& f) {
            sameBytes(m.ledpost, s.modell.ledpost) && m.antled == s.modell.antled && m.ledrakn == s.modell.ledrakn &&
            m.ledtal == s.modell.ledtal && m.lutcos == s.modell.lutcos && m.antstodtext == s.modell.antstodtext &&
            sameBytes(l.trapl, s.laster.trapl) && l.ntrap == s.laster.ntrap && sameBytes(l.plastl, s.laster.plastl) &&
-           l.nplast == s.laster.nplast && sameBytes(l.pmoml, s.laster.pmoml) && l.npmom == s.laster.npmom &&
+           l.nplast == s.laster.nplast && sameMoments(l, s.laster) && l.npmom == s.laster.npmom &&
            sameBytes(l.parabl, s.laster.parabl) && l.npara == s.laster.npara &&
            l.normkr1 == s.laster.normkr1 && l.normkr2 == s.laster.normkr2 && sameBytes(l.krokl, s.laster.krokl) &&
            sameBytes(q.styvtab, s.sektioner.styvtab) && q.antstyv == s.sektioner.antstyv;

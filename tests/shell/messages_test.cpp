@@ -48,7 +48,9 @@ TEST(MessageTable, KeysWithoutATextInOneLanguage) {
     std::set<int> emptyEn;
     for (int k = 0; k <= 417; ++k)
         if (en.form->medd(k).empty()) emptyEn.insert(k);
-    EXPECT_EQ(emptyEn, (std::set<int>{100, 149, 216, 217, 322, 338, 359, 391}));
+    // 322 ("För stor knäcklängd") has its English text: "Buckling length too large".
+    EXPECT_EQ(emptyEn, (std::set<int>{100, 149, 216, 217, 338, 359, 391}));
+    EXPECT_EQ(en.form->medd(322), "Buckling length too large");
 }
 
 TEST(MessageTable, ExactTexts) {

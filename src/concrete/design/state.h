@@ -1,5 +1,5 @@
 // Variables of the main window owned by concrete design.
-// Writes the state of: analysis, concrete/input, drawing, loads, model, project, run, sections, shell
+// Writes the state of: analysis, concrete/input, drawing, loads, model, project, results, run, sections, shell, steel
 #pragma once
 
 #include <string>
@@ -7,15 +7,16 @@
 #include "platform/bounded.h"
 
 struct BtgDim;  // the working values of one ultimate design call
+struct Bruk;    // what the service state's set-up hands to its stages
 
 struct ConcreteDesignState {
     int brukflagga = 0;  // set by the service-state design at some cracking states
     // Prestressing force at the left anchor (kN) and the lowest row of
     // plastpk that holds the tendon's equivalent point loads.
-    double spkraftv = 0;
-    int spanrad = 0;
+    int linkraftv = 0;
+    int pkstart = 0;
     // Angle change per point of the cracked concrete in service (rad).
-    vb::BArray<double, 0, 1203> btgkrok;
+    vb::BArray<double, 0, 1203> krympkrok;
 
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // Cracked state per point.
@@ -65,6 +66,37 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 244> linvinkel;
     double vinkelsumma = 0;
     int uppspanning = 0;  // the tensioning stage is checked
+    // Strands at each station + 1 (per metre of width for a slab).
+    vb::BArray<double, 0, 120> linant;
+    double langutn = 0;  // largest long-term edge-stress ratio of a column
+    // Transformed area of the uncracked section per point (m2).
+    vb::BArray<double, 0, 1203> sprstyv;
+    // The T kernel's results: section moduli of the bottom and top face
+    // (m3) and the moment of inertia (m4).
+    double twuk = 0, twok = 0, ttrog = 0;
+    // Section values per point from the first pass of the stiffness stage:
+    // uncracked EI/steg of the span and the support section, the cracking
+    // moments (sagging, hogging as a magnitude; kNm per m), the cracked
+    // EI/steg parts (unpaired tension steel, steel couple), and the section
+    // moduli of the bottom and top faces (m3 per m).
+    vb::BArray<double, 0, 1203> eiofalt, mrfalt, mrstod, eisfalt, eipfalt, eisstod, eipstod, wukpkt, wokpkt;
+    vb::BArray<float, 0, 1203> eiostod;
+    // Cracking moments of a T beam per span, sagging and hogging (kNm).
+    vb::BArray<double, 0, 64> mrfaltseg, mrstodseg;
+    // Largest ratio of moment to cracking moment of the crack-ratio call.
+    double sprkvot = 0;
+    // Largest crack width per span number and per support as the value rows
+    // show it (" .31", "-"), and whether any was written this run.
+    vb::BArray<std::string, 0, 64> sprviddfack, sprviddstod;
+    int sprtextflagga = 0;
+    // The long-term edge stress of a beam is too high; its note was shown.
+    int kantflagga = 0, kantvisad = 0;
+    // The calculator's count of lines of crack-width values.
+    int kalkrad = 0;
+    // Column check: total reinforcement area of the column (mm2), the
+    // largest relative load of span 1 in the run (5 = capacity).
+    double pelarea = 0, pelutnmax = 0;
+    int ejbojutn = 0;  // -1 when the column's line leaves the bending share out
     // The concrete calculator's crack width and its terms (coefficient, mean
     // crack spacing, mean strain).
     std::string kalkwk, kalkny, kalksrm, kalkeps;

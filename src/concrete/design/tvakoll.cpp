@@ -81,7 +81,7 @@ void Form1::tväkoll() {
             if (xs < x && x < xe) hävstång(fackq, n, steg, x - xs, p);
         };
         if (pkmod != 0) {
-            for (int r = spanrad; r <= antpl2 - 1; ++r) punktlast(plastpk(r, 1), plastpk(r, 2));
+            for (int r = pkstart; r <= antpl2 - 1; ++r) punktlast(plastpk(r, 1), plastpk(r, 2));
             for (int r = 0; r <= antbenl - 1; ++r) punktlast(punktl2(r, 1), punktl2(r, 2));
         } else {
             for (int r = 0; r <= nplast - 1; ++r) punktlast(plastl(r, 1), plastl(r, 2));

@@ -67,14 +67,12 @@ bool Form1::spannLinprofil() {
             });
         a = b;
     }
-    double noll = 0;
-    spannberak(noll);
+    spannberak();
     return true;
 }
 
 void Form1::Command8_Click() {
-    double noll = 0;
-    if (linvald == 0) spannberak(noll);
+    if (linvald == 0) spannberak();
     linvald = -1;
     Grid4.setVisible(true);
     Grid4.setCell(1, 0, "Linläge");

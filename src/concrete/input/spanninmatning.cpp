@@ -109,8 +109,7 @@ bool Form1::spannGren() {
 
     nlasttext = 0;
     vinkelsumma = 0;
-    double noll = 0;
-    spannberak(noll);
+    spannberak();
 
     const int n = sistaLinpunkt();
     if (vanster != 0) {
@@ -149,6 +148,6 @@ bool Form1::spannGren() {
     for (int i = 1; i <= n; ++i)
         linkraft(i) = vanster != 0 && hoger != 0 ? (linkraft(i) + linkraftr(i)) / 2 : linkraftr(i);
 
-    spannberak(noll);
+    spannberak();
     return true;
 }

@@ -67,4 +67,6 @@ struct ConcreteInputState {
     int armegen = 0;
     double armsprkoeff = 0, sprkoeff = 0;
     double minlinkraft = 0;  // the smallest tendon force in the service state (kN)
+
+    int krympsida = 0;  // face of the larger shrinkage: -1 bottom, 0 none, +1 top
 };

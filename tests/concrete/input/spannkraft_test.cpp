@@ -103,17 +103,19 @@ TEST_F(Spannkraft, TheStrandLimitScalesEveryForce) {
     }
 }
 
-// A slope change of 0.1 rad over 2 m, mu 0.05, wobble 0.001 rad/m: the
-// force falls by 2.81^-(0.05 x (0.1 + 0.001 x 2)) = 2.81^-0.0051 = 0.99474;
-// over the next metre without slope change by 2.81^-0.00005.
+// The profile's slope changes: 0.2/2 - 0.1/2 = 0.05 rad at the point at
+// 2 m and 0.1/2 - 0 = 0.05 rad at 4 m. With mu 0.05 and wobble 0.001 rad/m
+// the force falls by 2.81^-(0.05 x (0.05 + 0.001 x 2)) = 0.99732 over the
+// first 2 m, and by 2.81^-(0.05 x (0.05 + 0.001 x 1)) at the next point.
 TEST_F(Spannkraft, FrictionAlongTheProfile) {
     betongbalk(host, {8}, 300, 500);
     profil({"0", "2", "4", "3", "1", "0"}, {".1", ".3", ".4", ".4", ".3", ".1"});
     spannarmering(f, {.my = 0.05, .k = 0.001});
-    f.linvinkel(2) = 0.1;  // the slope changes the prestress calculation leaves
     ASSERT_TRUE(spannsteg(f));
-    EXPECT_NEAR(f.kraftfore(2) / f.kraftfore(1), 0.99474, 1e-5);
-    EXPECT_NEAR(f.kraftfore(3) / f.kraftfore(2), std::pow(2.81, -0.00005), 1e-12);
+    EXPECT_NEAR(f.linvinkel(2), 0.05, 1e-12);
+    EXPECT_NEAR(f.linvinkel(3), 0.05, 1e-12);
+    EXPECT_NEAR(f.kraftfore(2) / f.kraftfore(1), std::pow(2.81, -0.05 * 0.052), 1e-12);
+    EXPECT_NEAR(f.kraftfore(3) / f.kraftfore(2), std::pow(2.81, -0.05 * 0.051), 1e-12);
 }
 
 // Anchored at the right end the draw-in spreads over slutx - x(1) = 8 - 2
@@ -164,11 +166,17 @@ TEST_F(Spannkraft, BlankLevelsLieOnTheStraightLine) {
            {".1", "", ".4", ".3", "", "", "", ".1", ".2", ".3", ".4", ".3", ".2", ".1"});
     spannarmering(f, {});
     ASSERT_TRUE(spannsteg(f));
-    const double x[] = {0, 2, 4, 6, 7, 9, 10, 14, 15, 17, 18, 20, 22, 24};
-    for (int j = 0; j <= 13; ++j) EXPECT_DOUBLE_EQ(f.linpos(j), x[j]) << j;
+    // The points beside an interior support stand at the support plus or
+    // minus half the length of the curved zone over it: these slopes lie
+    // below 0.0483 (0.025 over 2 m at support 1), whose zone is 0.2 m.
+    const double x[] = {0, 2, 4, 6, 7.9, 8.1, 10, 14, 15.9, 16.1, 18, 20, 22, 24};
+    for (int j = 0; j <= 13; ++j) EXPECT_NEAR(f.linpos(j), x[j], 1e-12) << j;
     EXPECT_NEAR(f.linkoord(1), 0.1 + 0.3 * 2 / 4, 1e-12);
-    // Points 4 to 6 between 0.3 at 6 m and 0.1 at 14 m.
-    for (int j : {4, 5, 6}) EXPECT_NEAR(f.linkoord(j), 0.3 - 0.2 * (x[j] - 6) / 8, 1e-12) << j;
+    // Points 4 to 6, typed at 7, 9 and 10 m, between 0.3 at 6 m and 0.1 at 14 m.
+    for (double xt : {7, 9, 10}) {
+        const int j = xt == 7 ? 4 : xt == 9 ? 5 : 6;
+        EXPECT_NEAR(f.linkoord(j), 0.3 - 0.2 * (xt - 6) / 8, 1e-12) << j;
+    }
 }
 
 TEST_F(Spannkraft, RefusedInputChangesNoForce) {

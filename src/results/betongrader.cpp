@@ -1,0 +1,136 @@
+// The concrete lines of the result screen: the column's utilisation in
+// buckling, bending and long-term load, and the automatic search of the
+// strand spacing of a prestressed slab for a deflection limit.
+#include <algorithm>
+#include <array>
+
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// The size table of the search: 80 .. 100 by 5, 110 .. 300 by 10,
+// 320 .. 500 by 20, 550 .. 1000 by 50, 1100 .. 1600 by 100 (51 entries).
+constexpr std::array<double, 51> kHojdtab = [] {
+    std::array<double, 51> t{};
+    int i = 0;
+    for (int v = 80; v <= 100; v += 5) t[i++] = v;
+    for (int v = 110; v <= 300; v += 10) t[i++] = v;
+    for (int v = 320; v <= 500; v += 20) t[i++] = v;
+    for (int v = 550; v <= 1000; v += 50) t[i++] = v;
+    for (int v = 1100; v <= 1600; v += 100) t[i++] = v;
+    return t;
+}();
+
+}  // namespace
+
+// The column line once per calculation: the service check runs again on
+// the moments per metre of width, then the buckling, bending and long-term
+// utilisations.
+void Form1::betongpelarrad() {
+    if (pelarval == 0 || resgiltig != 0) return;
+    for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
+    double ett = 1;
+    btgbruk(ett);
+    for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
+    const bool over = faltsum > 1 || knackutn > 1 || langutn > 1;
+    if (knackutn > 1.005) {
+        restrad(medd(52));
+        dimandr = -1;
+    }
+    std::string rad;
+    if (ejutn == 0) rad = medd(53) + medd(299) + Str(CInt(100 * knackutn)) + "%";
+    if (knackutn < 1.005 && ejbojutn == 0) rad += medd(300) + Str(CInt(100 * faltsum)) + "%";
+    if (knackutn < 1.005) rad += medd(316) + Str(CInt(100 * langutn)) + "%";
+    restrad(rad);
+    if (over) {
+        restrad(medd(52));
+        dimandr = -1;
+    }
+}
+
+// One step of the search of the strand spacing, for the largest deflection
+// y against the limit: moves the position in the size table and says
+// whether a calculation with the new entry follows. The position stays
+// inside the table: beyond an end the series stops at that end.
+bool Form1::spannsteg(double y, double grans) {
+    const int fore = iterpos;
+    if (itersteg1 == 0) {
+        itersteg1 = -1;
+        while (iterpos < 50 && kHojdtab[iterpos] < Val(Combo12.text())) ++iterpos;
+        if (y > grans) {
+            iterpos -= 8;
+            iterner = -1;
+        } else {
+            iterpos += 8;
+            iterupp = -1;
+        }
+    } else if (itersteg2 == 0) {
+        if (y > grans) {
+            iterpos -= iterner != 0 ? 8 : 4;
+            if (iterner == 0) itersteg2 = -1;
+        } else {
+            iterpos += iterupp != 0 ? 8 : 4;
+            if (iterupp == 0) itersteg2 = -1;
+        }
+    } else if (itersteg3 == 0) {
+        iterpos += y < grans ? 2 : -2;
+        itersteg3 = -1;
+    } else if (itersteg4 == 0) {
+        iterpos += y > grans ? -1 : 1;
+        ejhistspar = 0;
+        itersteg4 = -1;
+    } else if (y > grans) {
+        --iterpos;
+    }
+    const bool inom = iterpos >= 0 && iterpos <= 50;
+    iterpos = std::clamp(iterpos, 0, 50);
+    if (inom && iterpos == fore) return false;
+    Combo12.setText(Str(kHojdtab[iterpos]));
+    Command2_Click();
+    if (!inom) ejhistspar = 0;
+    return inom;
+}
+
+// The search runs from the result screen of a prestressed slab with a
+// deflection limit: each step's calculation ends in the next result screen.
+void Form1::spanniteration() {
+    if (resgiltig == 0 && spannval != 0 && !Combo28.text().empty() && btgsnitt == 0 && ejplatta == 0) {
+        ejhistspar = -1;
+        double y = 0;
+        for (int i = CInt(forstapkt); i <= sistapkt; ++i) y = std::max(y, nedbmax(i));
+        if (spannsteg(y, Val(Combo28.text()) / 1000)) run_Click();
+    }
+    itersteg1 = itersteg2 = itersteg3 = itersteg4 = 0;
+    iterpos = 0;
+    iterupp = 0;
+    iterner = 0;
+}
+
+// The crack widths under the reinforcement rows: at the supports and, on
+// the same line, in the spans. The service state runs again first on the
+// moments per metre of width of a beam.
+void Form1::sprickrad(Canvas& d, int device) {
+    resradflagga = -1;
+    if (ejplatta != 0)
+        for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
+    if (pkmod != 0) {
+        double ett = 1;
+        btgbruk(ett);
+    }
+    if (ejplatta != 0)
+        for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
+    resradflagga = 0;
+    if (antstyv <= 0 || sprtextflagga == 0 || (btgsnitt == 0 && akande != 0)) return;
+    radetikett(d, "w", "k");
+    if (pelarval != 0 || btgres != 0) return;
+    textlage = -1;
+    for (int i = 0; i <= antfack; ++i) radtxt(i) = sprviddstod(i);
+    if (vkonsl != 0) radtxt(0) = "";
+    if (hkonsl != 0) radtxt(antfack) = "";
+    skrivrad(0, device);
+    for (int i = 1; i <= antfack; ++i) radtxt(i) = sprviddfack(i);
+    skrivrad(1, device);
+    textlage = 0;
+}

@@ -1,0 +1,103 @@
+// The tendon profile and its equivalent loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/balk.h"
+#include "support/testhost.h"
+
+namespace {
+
+// A beam 0.3 m high, strand cover 30 mm, free ends, 4 strands of 100 kN.
+class Spann : public ::testing::Test {
+protected:
+    void bygg(std::initializer_list<double> spann) {
+        balk(f, spann);
+        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.3;
+        f.ejplatta = -1;
+        f.Combo12.setText("4");
+        f.Combo13.setText("30");
+        for (int j = 0; j <= 240; ++j) f.linkraft(j) = 100;
+        f.linvald = 0;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Spann, SingleSpanProfileAndEquivalentLoads) {
+    // Stations at 0, 2, 4, 6, 8, 10 m; z0 = z5 = h/2 = 0.15, z2 = z3 = 0.3 - 0.04
+    // = 0.26, z1 = (2 * 0.26 + 0.15) / 3 = 0.2233 = z4.
+    // theta = 0.03667/2 ... : 0.036667 / 2 - 0.018333 / 2 = 0.018333 at 1..4;
+    // loads -400 * 0.018333 = -7.333 inside, +400 * 0.036667 = +14.667 at the ends.
+    bygg({10});
+    f.spannberak();
+    const double z1 = (2 * 0.26 + 0.15) / 3;
+    const double z[] = {0.15, z1, 0.26, 0.26, z1, 0.15};
+    for (int s = 0; s <= 5; ++s) {
+        EXPECT_NEAR(f.linpos(s), 2.0 * s, 1e-12) << s;
+        EXPECT_NEAR(f.linkoord(s), z[s], 1e-12) << s;
+    }
+    EXPECT_EQ(f.pkstart, -6);
+    double summa = 0;
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_NEAR(f.linvinkel(s + 1), 0.018333, 1e-6) << s;
+        EXPECT_NEAR(f.plastpk(-(s + 1), 1), -7.3333, 1e-4) << s;
+    }
+    EXPECT_NEAR(f.plastpk(-1, 1), 14.6667, 1e-4);
+    EXPECT_NEAR(f.plastpk(-6, 1), 14.6667, 1e-4);
+    EXPECT_EQ(f.plastpk(-6, 2), 10);
+    for (int r = -6; r <= -1; ++r) summa += f.plastpk(r, 1);
+    EXPECT_NEAR(summa, 0, 1e-9);
+    EXPECT_EQ(f.normpkt(600), 400);
+    EXPECT_EQ(f.linkraftv, 400);
+    EXPECT_EQ(f.rakntal, 400);
+    EXPECT_EQ(f.stodx(0), 0);
+    EXPECT_EQ(f.stodx(1), 10);
+
+    // The loss case of the tendon forces: 2 strands of 159.15 kN, 10 % to
+    // the walls: 2 * 159.15 * 0.9 = 286.5 kN.
+    f.Combo12.setText("2");
+    for (int j = 0; j <= 240; ++j) f.linkraft(j) = 159.15;
+    f.vaggforlust = 0.1;
+    f.spannberak();
+    EXPECT_NEAR(f.normpkt(600), 286.47, 1e-9);
+}
+
+TEST_F(Spann, TwoSpansGetCurvedZonesOverTheSupport) {
+    // lambda_t = 0.38 * 16 / (0.3 - 0.06 - 0.02) / 2 = 13.82: the high points
+    // stand d = 0.2 - 0.014 * 3.82 = 0.1465 from the supports; a fixed left
+    // end keeps station 1 there at depth max(c, 0.08) = 0.08.
+    bygg({8, 8});
+    f.vinsp = 1;
+    f.spannberak();
+    EXPECT_NEAR(f.linpos(1), 0.1465, 1e-4);
+    EXPECT_EQ(f.linkoord(0), 0.08);
+    EXPECT_EQ(f.linkoord(1), 0.08);
+    // Over support 1 (x 8) the curved zone: left of it the tendon rises
+    // 0.26 - 0.04 = 0.22 over 8 - 4.8 = 3.2 m (station 3 at 0.6 L of a free
+    // end, here 6 m at the fixed end: 0.22 / 2.0). Three passes of the table:
+    // t = 0.22 / 2 = 0.11 -> B 0.5 + 0.15 * 0.55 = 0.5825, a = 0.034 + 0.011 * 0.55 = 0.04005;
+    // t = (0.22 - 0.04005) / (2 - 0.29125) = 0.10532 -> B 0.54740, a 0.03749;
+    // t = (0.22 - 0.03749) / (2 - 0.27370) = 0.10572 -> B 0.55040: x4 = 8 - 0.27520.
+    EXPECT_NEAR(f.linpos(4), 8 - 0.2752, 2e-4);
+    EXPECT_GT(f.linpos(5), 8);
+}
+
+TEST_F(Spann, CurvedZoneTable) {
+    // t 0.1: a = 0.034 + 0.011 * 0.001 / 0.02 = 0.03455, B = 0.5 + 0.15 * 0.05 = 0.5075.
+    // t 0.3: a 0.1, e 0.046, B 1.2 and t becomes 0.193; t 0.04: B 0.2, a and e kept.
+    struct Fall {
+        double t, a, e, B, tefter;
+    };
+    for (const Fall& c : {Fall{0.1, 0.03455, 0.00825, 0.5075, 0.1}, Fall{0.3, 0.1, 0.046, 1.2, 0.193},
+                          Fall{0.04, 9, 9, 0.2, 0.04}}) {
+        double t = c.t, a = 9, e = 9, B = 0;
+        f.spannkoef(t, a, e, B);
+        EXPECT_NEAR(a, c.a, 1e-12) << c.t;
+        EXPECT_NEAR(e, c.e, 1e-12) << c.t;
+        EXPECT_NEAR(B, c.B, 1e-12) << c.t;
+        EXPECT_EQ(t, c.tefter);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The concrete cracking passes of a load-combination run: the load-factor
+// schedules, and a slab stepped to its cracked state through the
+// calculation command.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/betong.h"
+#include "support/gridrad.h"
+
+namespace {
+
+class Sprickpass : public ::testing::Test {
+protected:
+    // The load factors of one schedule.
+    std::vector<double> faktorer(double a, std::array<double, 3> delare, double grans) {
+        std::vector<double> v;
+        f.laststeg(a, delare, grans, [&](double lf) { v.push_back(lf); });
+        return v;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+TEST_F(Sprickpass, LoadFactorSchedules) {
+    // Cracking pass, a = 2: h = (1 - 0.5) / 8 = 0.0625, eight steps 0.5625 .. 1.
+    auto v = faktorer(2, {8, 5, 5}, 1);
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(v.front(), 0.5625);
+    EXPECT_EQ(v.back(), 1);
+    // a = 3: h = 1/12; the eighth running sum lies just above 1: seven steps.
+    EXPECT_EQ(faktorer(3, {8, 5, 5}, 1).size(), 7u);
+    // a = 1.5: h = (1/3) / 5, five steps, the fifth at 1.
+    v = faktorer(1.5, {8, 5, 5}, 1);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_NEAR(v.back(), 1, 1e-12);
+    // Form removal, a = 1.2: h = (1 - 1/1.2) / 4, four steps.
+    EXPECT_EQ(faktorer(1.2, {4, 4, 4}, 1).size(), 4u);
+    // a = 0.8 is raised to 1: no step.
+    double a = 0.8;
+    int n = 0;
+    f.laststeg(a, {8, 5, 5}, 1, [&](double) { ++n; });
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(a, 1);
+    // Settlement: divisors 4, 3 and 2 up to 1.0011: a = 2 four steps of
+    // 0.125; a = 1.5 three of 1/9; a = 1.2 two of 1/12.
+    EXPECT_EQ(faktorer(2, {4, 3, 2}, 1.0011).size(), 4u);
+    EXPECT_EQ(faktorer(1.5, {4, 3, 2}, 1.0011).size(), 3u);
+    EXPECT_EQ(faktorer(1.2, {4, 3, 2}, 1.0011).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A slab strip 1 m x 0.2 m over 6 m, C30/37, 10c144 kept from run to run,
+// a permanent load of 4.444 kN/m in the load grid and no self weight: the
+// span moment qL^2/8 = 20 kNm/m does not depend on the stiffness. It lies
+// above the cracking moment 17.18 kNm/m (uncracked section with the bars,
+// E_eff = 32500 / (1 + 3) MPa): the cracking pass steps the load from
+// 17.18/20 up, midspan cracks at the bottom face and the crack width there
+// is 0.309 mm (the hand values of the service-state tests): " .31".
+TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk(host, {6}, 1000, 200);
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.pkmod = -1;
+    for (const auto& [c, t] : {std::pair{&f.Combo5, "0"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
+                               {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
+                               {&f.Combo28, ""}, {&f.Combo32, "100%"}})
+        c->setText(t);
+    f.armer.setChecked(true);
+    f.armsprkoeff = f.sprkoeff = 0.8;  // as armkval leaves them for B500B
+    f.armareauk(1) = 0.078525 / 144;
+    f.armuk(1) = "10c144";
+    gridlinje(f, 1, "0", "4.44444444", "0", "1", 6);
+    f.egent0.setChecked(false);
+    f.egentyngd = 0;
+    f.btgsektion = -1;  // as the section evaluation leaves a concrete section
+    f.run_Click();
+    const int mitt = f.antdel / 2;
+    EXPECT_NEAR(f.mbruk(mitt), 20, 0.01);
+    EXPECT_EQ(f.sprickpkt(mitt), -2);
+    // The analyses after the passes take the cracked stiffness: EIs / beta
+    // with beta = 1 - (17.18 / 20) / (5 * 0.8) = 0.7853: 1770.1 / 0.7853.
+    EXPECT_NEAR(f.eipkt(mitt) * f.steg, 1770.1 / (1 - 17.178 / 20 / 4), 1);
+    EXPECT_EQ(f.sprickpkt(f.antdel / 10), 0);  // 0.6 m from the support: 7.2 kNm/m
+    EXPECT_NEAR(f.langtidkvot, 1, 1e-9);
+    EXPECT_EQ(f.sprviddfack(1), " .31");
+
+    // Half the load (10 kNm/m, below the cracking moment): with "Behåller
+    // sprickor" the crack stays, without it the slab is uncracked again.
+    gridlinje(f, 1, "0", "2.22222222", "0", "1", 6);
+    f.sprickor.setChecked(true);
+    f.run_Click();
+    EXPECT_EQ(f.sprickpkt(mitt), -2);
+    f.sprickor.setChecked(false);
+    f.run_Click();
+    EXPECT_EQ(f.sprickpkt(mitt), 0);
+    EXPECT_EQ(f.sprviddfack(1), "-");
+}
+
+}  // namespace
