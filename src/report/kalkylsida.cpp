@@ -83,12 +83,12 @@ void Form1::kalkylstang() {
 void Form1::kalkylbetong(Canvas& c) {
     step([&] { btgtexta(); });
     kalkylrad(c);
-    c.print(" M=" + kalkm, false);
-    if (Val(kalkn) != 0) c.print(" N=" + kalkn + medd(347), false);
-    c.print(medd(348) + kalkarm, false);
-    if (Val(kalkmlang) != 0) {
-        c.print(" M-lång=" + kalkmlang, false);
-        if (Val(kalknlang) != 0) c.print(" N-lång=" + kalknlang + medd(347), false);
+    c.print(" M=" + CStr(btgmkalk), false);
+    if (Val(btgnkalk) != 0) c.print(" N=" + btgnkalk + medd(347), false);
+    c.print(medd(348) + kalkarmtext, false);
+    if (Val(btgmlang) != 0) {
+        c.print(" M-lång=" + btgmlang, false);
+        if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);
         c.print("wk=" + kalkwk + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
     }
     kalkylrad(c);
@@ -131,7 +131,7 @@ void Form1::btgtexta() {
     step([&] { armeringsstal(c); });
     if (Check3.value() == 1) skriv(" " + medd(363));
     step([&] { tackskikt(c); });
-    if (Val(kalkmlang) != 0) {
+    if (Val(btgmlang) != 0) {
         skriv(medd(48) + "=" + Combo14.text());
         c.fontName = grekfont;
         c.fontBold = true;

@@ -90,9 +90,6 @@ struct SteelState {
     int varsnitt = 0, varstyv = 0;
     int kalknytt = 0, kalkantal = 0;
     std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
-    // The forces typed in the concrete calculator, as typed: moment, normal
-    // force (compression positive), long-term moment and normal force.
-    std::string kalkm, kalkn, kalkmlang, kalknlang;
     double normkrbalk = 0;
     // The concrete calculator's typed values: the design moment (kNm), the
     // long-term moment, the normal force (kN, compression positive) and its

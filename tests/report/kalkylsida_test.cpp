@@ -128,7 +128,7 @@ TEST(Btgtexta, ConcreteBlock) {
     f.Combo25.setText("3");
     f.Combo28.setText("200");
     f.btgbjalke = -1;
-    f.kalkmlang = "20";
+    f.btgmlang = "20";
     auto rad = [&] {
         std::string s;
         double y = 0;
@@ -150,7 +150,7 @@ TEST(Btgtexta, ConcreteBlock) {
     }
     f.Combo4.setText("0");
     f.Combo3.setText("500");
-    f.kalkmlang = "0";
+    f.btgmlang = "0";
     p.ops.clear();
     p.currentX = p.currentY = 0;
     f.btgtexta();

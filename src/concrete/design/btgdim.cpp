@@ -40,6 +40,8 @@ void Form1::btgdim(double& dimlage) {
     v.fall = fallmoment != 0;
     v.behall = armer.checked();
     v.kalkyl = direkt == -1;
+    // A result of the calculator waits for the calculator page.
+    if (direkt != 0) kalknytt = -1;
     // The stages walk the spans between the first and the last support; the
     // beam ends come back on every way out.
     stodx(0) = vkonsl;

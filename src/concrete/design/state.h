@@ -99,7 +99,7 @@ struct ConcreteDesignState {
     // largest relative load of span 1 in the run (5 = capacity).
     double pelarea = 0, pelutnmax = 0;
     int ejbojutn = 0;  // -1 when the column's line leaves the bending share out
-    // The concrete calculator's result: the reinforcement text, the crack
-    // width and its terms (coefficient, mean crack spacing, mean strain).
-    std::string kalkarm, kalkwk, kalkny, kalksrm, kalkeps;
+    // The concrete calculator's crack width and its terms (coefficient, mean
+    // crack spacing, mean strain).
+    std::string kalkwk, kalkny, kalksrm, kalkeps;
 };

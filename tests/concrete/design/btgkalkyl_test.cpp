@@ -4,6 +4,7 @@
 // given bars, against hand calculation with BBK's equations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "concrete/design/btgbalk.h"
@@ -125,6 +126,22 @@ TEST_F(Btgkalkyl, CalculatorDesignsTypedMoments) {
     // The beam's ends stay the model's.
     EXPECT_EQ(f.stodx(0), 0);
     EXPECT_EQ(f.stodx(1), 4);
+}
+
+// The print command collects the calculator's concrete result on the
+// calculator page: the typed forces and the designed bars.
+TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
+    kalkylator();
+    skriv(f.Text2, "50 30");
+    ASSERT_EQ(f.Text5.text(), " 1.1f20");
+    f.preint_Click();
+    f.preint_Click();
+    ASSERT_EQ(host.printer.documents, 1);
+    const std::vector<std::string> t = host.printer.texts();
+    auto skrev = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    EXPECT_TRUE(skrev(" M=50"));
+    EXPECT_TRUE(skrev(f.medd(348) + " 1.1f20"));
+    EXPECT_TRUE(skrev(" M-lång=30"));
 }
 
 // Capacity of 3 bars of 16 mm, 300 x 500, cover 30, class "2":
