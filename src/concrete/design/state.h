@@ -1,5 +1,5 @@
 // Variables of the main window owned by concrete design.
-// Writes the state of: analysis, concrete/input, drawing, loads, model, project, results, run, sections, shell, steel
+// Writes the state of: analysis, concrete/input, drawing, loads, model, results, run, sections, shell, steel
 #pragma once
 
 #include <string>
