@@ -98,7 +98,9 @@ void Form1::spannberak() {
         for (int k = -vkons; k <= antfack + hkons - 1; ++k) {
             const double a = stodx(k), b = stodx(k + 1);
             const std::array<std::pair<double, bool>, 4> st{{{a + d, false}, {(3 * a + b) / 4, true}, {(a + 3 * b) / 4, true}, {b - d, false}}};
-            for (const auto& [xx, botten] : st) {
+            for (const auto& [xpos, bottenlage] : st) {
+                const double xx = xpos;
+                const bool botten = bottenlage;
                 ++s;
                 x(s) = xx;
                 step([&] { z(s) = botten ? zb(xx) : zt; });
