@@ -32,9 +32,6 @@ void spannbalk(TestHost& h) {
     f.Combo30.setText("0");
     h.click(f.Command2);
     gridlinje(f, 1, "0", "10", "0", "1", 16);
-    // The run start takes the side view that a prestressed beam always gets
-    // for a varying height; the quiet mode lets the calculation through.
-    f.ejmedd = -1;
 }
 
 class Lindata : public ::testing::Test {
