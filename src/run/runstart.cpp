@@ -3,6 +3,8 @@
 // the state of the previous run is cleared, the calculation points are set
 // up and the preliminary cases are run. The order of the steps matters:
 // several checks read flags that a later reset changes.
+#include <algorithm>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -21,6 +23,20 @@ bool Form1::avbrytkorning(const std::string& txt) {
     resgiltig = 0;
     return false;
 }
+
+namespace {
+
+// Whether the section height changes along the beam proper. (The input
+// picture's side-view flag is set for every prestressed beam, so it cannot
+// tell.)
+bool hojdVarierar(const Form1& f) {
+    const int a = std::max(CInt(f.forstapkt), 0), b = std::min(f.sistapkt, f.antdel);
+    for (int k = a + 1; k <= b; ++k)
+        if (f.hojdpkt(k) != f.hojdpkt(a)) return true;
+    return false;
+}
+
+}  // namespace
 
 std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
 
@@ -201,7 +217,7 @@ bool Form1::startalternativ() {
     if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
     // Prestressing with a varying height cannot be calculated: the command
     // ends here and the program goes on.
-    if (spannval != 0 && varhojd != 0 && ejmedd == 0) return avbrytkorning(medd(167));
+    if (spannval != 0 && ejmedd == 0 && hojdVarierar(*this)) return avbrytkorning(medd(167));
     step([&] { korstartvisning(); });
     step([&] { korstartvind(); });
     step([&] { korstartrorlig(); });

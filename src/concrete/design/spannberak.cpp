@@ -212,7 +212,9 @@ void Form1::spannberak() {
         });
         --pl2grp;
     }
-    for (int s = 1; s <= 4 * antfack + 1; ++s)
+    // The force of each stretch between two stations, from the left anchor
+    // to the right one.
+    for (int s = 0; s < S; ++s)
         step([&] {
             for (int p = CInt(x(s) / steg); p <= CInt(x(s + 1) / steg); ++p) normpkt(p) = kraft(s) * (1 - vaggforlust);
         });
