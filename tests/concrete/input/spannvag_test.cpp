@@ -123,4 +123,24 @@ TEST_F(Spannvag, TheCalculationCarriesThePrestress) {
     EXPECT_NEAR(f.mmin(punkt(4)), -16.9454, 1e-4);
 }
 
+// A tendon that the panel refuses has no forces: the calculation says why
+// and ends without results, instead of calculating the beam without its
+// prestress.
+TEST_F(Spannvag, ARefusedTendonEndsTheCalculation) {
+    host.runCalculation();
+    ASSERT_NE(f.resgiltig, 0);
+    host.choose(f.btgmater);
+    host.click(f.Command8);
+    host.pressCell(f.Grid4, 1, 1);  // the right button empties the first level
+    host.forget();
+    host.click(f.Command2);
+    const std::vector<std::string> varfor = {"Ange linläge i första och sista punkten i linjetabellen."};
+    EXPECT_EQ(host.messageTexts(), varfor);
+    EXPECT_TRUE(f.Frame2.visible());
+    host.forget();
+    host.runCalculation();
+    EXPECT_EQ(host.messageTexts(), varfor);
+    EXPECT_EQ(f.resgiltig, 0);
+}
+
 }  // namespace
