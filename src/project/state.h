@@ -69,6 +69,10 @@ struct ProjectState {
     // the job number; rows 1..antlittera in use.
     vb::BArray2<std::string, 0, 99, 0, 1> litteraminne;
     int antlittera = 0;
+
+    // -1 once an export for the cable program found the strands differing
+    // along the tendon; kept for the rest of the program run.
+    int linvarierar = 0;
 };
 
 class Filrader;

@@ -50,7 +50,9 @@ void Form1::resrad2Rader(int device) {
         if (moment(CLng(antdel / 2.0 - 10)) != 0 || moment(CLng(antdel / 2.0 + 10)) != 0) utanpunkt = 0;
     });
     if (utanpunkt != 0) return;
-    if (inflmod == 0 && qflagga == 0) {
+    // A project saved in itself shows no rows on the screen, but its printed
+    // report has them.
+    if (inflmod == 0 && (qflagga == 0 || device == 0)) {
         w.currentY = ramben != 0 ? 190 : 180;
         w.currentX = 0;
         textlage = -1;

@@ -61,6 +61,7 @@ void Form1::resultatskalor() {
     if (ulprofil != 0) nkaktiv = 0;
     if (flytl.checked()) flytleder();
     stalrader();
+    if (resgiltig == 0 && spannval != 0) sparlindata();
     omfragor();
     // Outside the beam the single case shows nothing.
     for (int i = 0; i <= antdel; ++i)

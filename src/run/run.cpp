@@ -36,6 +36,10 @@ void Form1::run_Click() {
 }
 
 void Form1::korning() {
+    // A concrete beam is designed with the grades of the concrete panel as
+    // they stand: one that the lookups do not know ends the calculation
+    // after its message, before anything is computed or saved.
+    if (btgval != 0 && !panelGraderKanda(false)) endCommand();
     step([&] { sparnamn(); });
     if (!runstart()) return;
     korstatus();

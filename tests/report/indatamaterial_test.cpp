@@ -169,6 +169,12 @@ TEST_F(Indatamaterial, Prestressing) {
             << alla();
         EXPECT_NE(alla().find(" Förlust till väggar: 5%  Täckskikt 40 "), std::string::npos) << alla();
     }
+    // Once the cable export has found the strands varying along the tendon,
+    // the strand line is left out; the forces stay.
+    f.linvarierar = -1;
+    sida();
+    EXPECT_EQ(alla().find("linor"), std::string::npos) << alla();
+    EXPECT_NE(alla().find("Fast Uppspänningskraft: 139"), std::string::npos) << alla();
 }
 
 // Steel grade, safety class "O" (a letter) and "0" (the digit), close

@@ -139,6 +139,18 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(f.resgiltig, -1);
 }
 
+// A project saved in itself shows no value rows on the screen (the window
+// keeps its influence-line screen), but its printed report has them.
+TEST_F(Utskrift, AProjectSavedInItselfPrintsItsValueRows) {
+    f.qflagga = -1;
+    host.window.ops.clear();
+    f.resrad2(1);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_FALSE(skrev(host.window, t)) << t;
+    f.preint_Click();
+    ASSERT_EQ(p.documents, 1);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(skrev(p, t)) << t;
+}
+
 // Load-combination rows: each count is the first row without a load group,
 // so n filled line-load rows and an empty point-load grid count n + 1 + 1
 // (the point-moment grid unused, 0). Eight rows (10) stay on page 1, nine

@@ -291,7 +291,8 @@ TEST_F(Korning, DefaultPartialCoefficients) {
 
     // A concrete beam of safety class "0" is designed for the accidental load.
     f.btgval = -1;
-    f.Combo4.setText("0");
+    for (const auto& [c, t] : {std::pair{&f.Combo1, "C25/30"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "0"}})
+        c->setText(t);
     korning();
     EXPECT_EQ(f.gammah, 1);
     EXPECT_EQ(f.olyckslast, -1);

@@ -70,7 +70,7 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.pkmod = -1;
     for (const auto& [c, t] : {std::pair{&f.Combo5, "0"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
                                {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
-                               {&f.Combo28, ""}, {&f.Combo32, "100%"}})
+                               {&f.Combo28, ""}, {&f.Combo32, "100%"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}})
         c->setText(t);
     f.armer.setChecked(true);
     f.sprkoef = f.sprkoef2 = 0.8;  // as armkval leaves them for B500B
@@ -101,6 +101,41 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.run_Click();
     EXPECT_EQ(f.sprickpkt(mitt), 0);
     EXPECT_EQ(f.sprviddfack(1), "-");
+}
+
+}  // namespace
+
+namespace {
+
+// The cracking pass confirms the concrete panel once more with the values
+// in the panel, but keeps the minimum reinforcement texts of the user's last
+// confirmation: a number of bars typed and not confirmed does not reach
+// them.
+TEST(Betongkorning, TheLastConfirmationKeepsTheMinimumTexts) {
+    TestHost host;
+    Form1& f = *host.form;
+    host.typeSpans({5, 5});
+    f.autokor = 0;
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    f.Combo25.setText("2");
+    f.Combo5.setText("16");
+    host.click(f.Command2);
+    ASSERT_EQ(f.minarmok(1), " 2f16");
+    host.choose(f.gridlast);
+    gridlinje(f, 1, "0", "10", "0", "1", 10);
+    host.choose(f.btgmater);
+    f.Combo25.setText("3");
+    host.forget();
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_FALSE(f.Frame2.visible());  // the run has confirmed the panel
+    EXPECT_EQ(f.minarmok(1), " 2f16");
+    EXPECT_EQ(f.ejminarm, 0);
+    // The user's own confirmation takes the new number.
+    host.choose(f.btgmater);
+    host.click(f.Command2);
+    EXPECT_EQ(f.minarmok(1), " 3f16");
 }
 
 }  // namespace

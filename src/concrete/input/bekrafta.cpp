@@ -19,7 +19,7 @@ std::string armtext(double antal, const std::string& diameter) {
 
 // A grade the lookups do not know would design with a yield strength of 0
 // or with the previous grade's strengths: refused before anything is stored.
-bool Form1::panelGraderKanda() {
+bool Form1::panelGraderKanda(bool gamla04) {
     const bool eng = engelska != 0;
     if (!knownConcreteGrade(Combo1.text())) {
         MsgBox(eng ? "The concrete grade \"" + Combo1.text() + "\" is unknown: choose a grade of the list or \"egen\"."
@@ -27,7 +27,7 @@ bool Form1::panelGraderKanda() {
         return false;
     }
     for (const ui::ComboBox* c : {&Combo2, &Combo3}) {
-        if (Right(c->text(), 2) == "04" || knownReinforcementGrade(c->text())) continue;
+        if ((gamla04 && Right(c->text(), 2) == "04") || knownReinforcementGrade(c->text())) continue;
         MsgBox(eng ? "The reinforcement grade \"" + c->text() +
                          "\" is unknown: choose a grade of the list or give the yield strength in MPa."
                    : "Armeringskvaliteten \"" + c->text() +

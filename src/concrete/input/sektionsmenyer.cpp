@@ -56,16 +56,26 @@ void Form1::btglastrubriker(int linje, int punkt, int punktmeny) {
     Grid2.setCell(0, 0, medd(punkt));
 }
 
-// Covers at least 25 mm.
-void Form1::btgtack25() {
-    for (ui::ComboBox* c : {&Combo8, &Combo9})
-        if (!(Val(c->text()) >= 25)) c->setText("25");
-}
-
-void Form1::btgbjalkflaggor() {
+// The section of a beam or a column: the dimensions asked, the load grids
+// captioned (the point-load menu by `punktmeny`), the panel opened with
+// covers of at least 25 mm, and the menus' end.
+void Form1::btgbalksektion(int punktmeny) {
+    inltal(5) = 0;
+    valdkod = 24;
+    btgprof = -1;
+    std::string nyckel = " h";
+    profval(nyckel);
+    forbered(0);
+    btglastrubriker(175, 173, punktmeny);
     btgval = -1;
     btgbjalke = -1;
     Label19.setCaption(medd(102));
+    btgmater_Click();
+    step([&] { Command2.setFocus(); });
+    forbered(0);
+    for (ui::ComboBox* c : {&Combo8, &Combo9})
+        if (!(Val(c->text()) >= 25)) c->setText("25");
+    btgmenyslut();
 }
 
 void Form1::btgE_Click() {
@@ -82,19 +92,7 @@ void Form1::btgE_Click() {
         for (ui::ComboBox* c : {&Combo5, &Combo6})
             if (c->text().empty()) c->setText("16");
     btgmenyerAv();
-    inltal(5) = 0;
-    valdkod = 24;
-    btgprof = -1;
-    std::string nyckel = " h";
-    profval(nyckel);
-    forbered(0);
-    btglastrubriker(175, 173, 173);
-    btgbjalkflaggor();
-    btgmater_Click();
-    step([&] { Command2.setFocus(); });
-    forbered(0);
-    btgtack25();
-    btgmenyslut();
+    btgbalksektion(173);
 }
 
 void Form1::btgpel_Click() {
@@ -114,19 +112,7 @@ void Form1::btgpel_Click() {
     Label11.setCaption(medd(265));
     Combo3.setVisible(false);
     Combo9.setVisible(false);
-    inltal(5) = 0;
-    valdkod = 24;
-    btgprof = -1;
-    std::string nyckel = " h";
-    profval(nyckel);
-    forbered(0);
-    btglastrubriker(175, 173, 252);
-    btgbjalkflaggor();
-    btgmater_Click();
-    step([&] { Command2.setFocus(); });
-    forbered(0);
-    btgtack25();
-    btgmenyslut();
+    btgbalksektion(252);
 }
 
 void Form1::btgplatta_Click() {

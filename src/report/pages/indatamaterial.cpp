@@ -239,20 +239,22 @@ void Form1::indatabruks(Canvas& c) {
 // The prestressing lines.
 void Form1::indataspann(Canvas& c) {
     auto skriv = [&](const std::string& t) { c.print(t, false); };
-    step([&] {
-        if (btgbjalke != 0 || btgsnitt != 0) {
-            skriv(Combo12.text());
-            skriv(medd(Combo12.text() == " 1" ? 47 : 46));
-            skriv(medd(50));
-            skriv(lintyp);
-        } else {
-            skriv(medd(42));
-            skriv(medd(50));
-            skriv(lintyp);
-            skriv("c");
-            skriv(Trim(Combo12.text()));
-        }
-    });
+    // The strand line only while the strands are the same along the tendon.
+    if (linvarierar == 0)
+        step([&] {
+            if (btgbjalke != 0 || btgsnitt != 0) {
+                skriv(Combo12.text());
+                skriv(medd(Combo12.text() == " 1" ? 47 : 46));
+                skriv(medd(50));
+                skriv(lintyp);
+            } else {
+                skriv(medd(42));
+                skriv(medd(50));
+                skriv(lintyp);
+                skriv("c");
+                skriv(Trim(Combo12.text()));
+            }
+        });
     if (uppspskede != 0) c.print(medd(276));
     skriv(Combo35.text());
     step([&] {

@@ -15,6 +15,8 @@ protected:
     // confirmation of the concrete panel has shown the menu item.
     void sektion(double b) {
         betongbalk(host, {5, 5}, b, 500);
+        f.Combo2.setText("B500B");  // as the panel fills an empty grade
+        f.Combo3.setText("B500B");
         f.armök.setVisible(true);
         f.autokor = 0;
         f.btgvarnad = -1;  // the run start's note on direct loads was shown

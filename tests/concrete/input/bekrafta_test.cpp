@@ -2,6 +2,7 @@
 // on implausible numbers, the refused grades, the stored values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,100 @@ TEST_F(Bekrafta, SlabSpacingsAndCracks) {
     f.sprickpkt(10) = 3;
     f.Command2_Click();
     EXPECT_EQ(f.sprickpkt(10), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A concrete beam of two spans of 5 m, 300 x 500 mm, from the menu with the
+// panel confirmed as it opened, and 10 kN/m on it.
+void betongbalk(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeSpans({5, 5});
+    f.autokor = 0;
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    h.click(f.Command2);
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.forget();
+}
+
+// A grade that the lookups do not know, in a project file, ends the
+// calculation at its message: nothing is computed and no result counts as
+// valid. Confirming the panel with a grade of the list lets it run again.
+TEST(OkandKvalitet, EndsTheCalculationOfAProjectFile) {
+    TestHost forlaga;
+    betongbalk(forlaga);
+    forlaga.runCalculation();
+    ASSERT_EQ(forlaga.form->resgiltig, -1);
+    const int kvart = forlaga.form->antdel / 4;
+    const double mmax = forlaga.form->mmax(kvart);
+    ASSERT_GT(mmax, 0);
+    const std::vector<std::string> rader = forlaga.form->projektrader();
+    const auto arm = std::find(rader.begin(), rader.end(), "arm") - rader.begin();
+
+    struct Fall {
+        int rad;  // after "arm": 1 the concrete grade, 2 and 3 the reinforcement grades
+        const char* text;
+    } fall[] = {{1, "C31/40"}, {2, "b500b"}, {3, "B500"}, {3, "Ks4004"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.text);
+        TestHost h;
+        Form1& f = *h.form;
+        std::vector<std::string> fil = rader;
+        const std::string kand = fil[arm + c.rad];
+        fil[arm + c.rad] = c.text;
+        h.writeFile("c:\\dudidor\\veltrum\\kvalitet.vtb", fil);
+        h.typeLine("kvalitet");
+        ASSERT_EQ(f.antfack, 2);
+        h.forget();
+        h.runCalculation();
+        ASSERT_EQ(h.messageTexts().size(), 1u);
+        EXPECT_NE(h.messageTexts()[0].find(c.text), std::string::npos);
+        EXPECT_EQ(f.resgiltig, 0);
+        EXPECT_EQ(f.mmax(kvart), 0);
+
+        h.choose(f.btgmater);
+        ui::ComboBox* box[] = {&f.Combo1, &f.Combo2, &f.Combo3};
+        box[c.rad - 1]->setText(kand);
+        h.click(f.Command2);
+        h.forget();
+        h.runCalculation();
+        EXPECT_EQ(f.resgiltig, -1);
+        EXPECT_DOUBLE_EQ(f.mmax(kvart), mmax);
+    }
+}
+
+// The commands that confirm the panel on their way go on past a refused
+// grade: the span command lays out its spans, undo gives the beam back;
+// the calculation ends at the message.
+TEST(OkandKvalitet, TheSpanCommandAndUndoGoOn) {
+    TestHost h;
+    Form1& f = *h.form;
+    betongbalk(h);
+    h.choose(f.btgmater);
+    f.Combo3.setText("B500");
+    h.click(f.Command2);
+    ASSERT_EQ(h.messageTexts().size(), 1u);
+    ASSERT_TRUE(f.Frame2.visible());
+    h.forget();
+    h.answer({"4 4 4"});
+    h.choose(f.nyaspv);
+    EXPECT_EQ(f.antfack, 3);
+    EXPECT_DOUBLE_EQ(f.totlangd, 12);
+    EXPECT_DOUBLE_EQ(f.steg, 12.0 / f.antdelstd);  // the load assembly ran
+    ASSERT_EQ(h.messageTexts().size(), 1u);
+    EXPECT_NE(h.messageTexts()[0].find("B500"), std::string::npos);
+    h.choose(f.ångra);
+    EXPECT_EQ(f.antfack, 2);
+    EXPECT_DOUBLE_EQ(f.totlangd, 10);
+    h.forget();
+    h.runCalculation();
+    ASSERT_EQ(h.messageTexts().size(), 1u);
+    EXPECT_NE(h.messageTexts()[0].find("B500"), std::string::npos);
+    EXPECT_EQ(f.resgiltig, 0);
 }
 
 }  // namespace

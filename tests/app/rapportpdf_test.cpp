@@ -1,0 +1,181 @@
+// The printed report as the PDF printer writes it, read back with poppler:
+// the value rows of a beam checked against the beam tables, the diagrams on
+// the rendered page, and a calculator page of three steel results.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/qtcanvas.h"
+#include "app/qtwindow.h"
+#include "support/testhost.h"
+
+namespace {
+
+bool popplerFinns() {
+    return std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null && "
+                       "command -v pdfinfo >/dev/null") == 0;
+}
+
+std::string filtext(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program with the PDF printer, started as the program starts.
+struct PdfProgram {
+    TestHost host{false};
+    app::PrinterCanvas printer{host.files, host.dialogs, host.clock, false};
+    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f{services};
+
+    PdfProgram() {
+        qtApp();
+        f.Form_Load();
+        f.Text3.setFocus();
+        f.lutcos = 1;
+        f.jalpkor = 3;  // the run hints are no longer shown
+    }
+    // What a command writes to its standard output; the command must succeed.
+    std::string utdata(const std::string& command) const {
+        const std::filesystem::path out = host.drive / "out.txt";
+        EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
+        return filtext(out);
+    }
+    int sidor(const std::string& pdf) const {
+        const std::string info = utdata("pdfinfo '" + pdf + "'");
+        const size_t k = info.find("\nPages:");
+        return k == std::string::npos ? 0 : static_cast<int>(vb::Val(info.substr(k + 7)));
+    }
+};
+
+// The words of the line of `text` that starts with the word `etikett`.
+std::vector<std::string> rad(const std::string& text, const std::string& etikett) {
+    std::istringstream rader(text);
+    std::string linje;
+    while (std::getline(rader, linje)) {
+        std::istringstream ord(linje);
+        std::vector<std::string> v;
+        for (std::string w; ord >> w;) v.push_back(w);
+        if (!v.empty() && v[0] == etikett) return {v.begin() + 1, v.end()};
+    }
+    return {};
+}
+
+// Two spans of 5 m with a given EI of 1000 kNm2 (no self weight) under
+// 10 kN/m, printed on the road that needs no header (a project saved in
+// itself). Beam tables for two equal spans under q:
+//   support moment  -q L^2 / 8    = -10 x 25 / 8     = -31.25 -> "-31.2"
+//                   (one decimal, the half to the even digit)
+//   span moment     9 q L^2 / 128 = 9 x 10 x 25 / 128 = 17.58 -> "17.6"
+//   end reactions   3 q L / 8     = 3 x 10 x 5 / 8   = 18.75  -> "18.8"
+//   middle reaction 5 q L / 4     = 5 x 10 x 5 / 4   = 62.5
+// One page; its moment and deflection diagrams leave dark pixels in the band
+// y 290..500 of the page frame.
+TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    PdfProgram prog;
+    Form1& f = prog.f;
+    for (char c : std::string("5 5")) f.Text3.userKey(c);
+    f.Text3.userKey(13);
+    prog.host.dialogs.inputs.push_back("1000");
+    f.valdkod = 0;
+    std::string ei = "EI";
+    f.profval(ei);
+    prog.host.dialogs.inputs.push_back("10");
+    f.trap_Click();
+    f.run_Click();
+    ASSERT_EQ(f.resgiltig, -1);
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = prog.printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(prog.sidor(pdf), 1);
+
+    const std::string text = prog.utdata("pdftotext -layout '" + pdf + "' -");
+    EXPECT_EQ(rad(text, "Ms"), (std::vector<std::string>{"-31.2"})) << text;
+    EXPECT_EQ(rad(text, "Mf"), (std::vector<std::string>{"17.6", "17.6"})) << text;
+    EXPECT_EQ(rad(text, "R"), (std::vector<std::string>{"18.8", "62.5", "18.8"})) << text;
+    EXPECT_NE(text.find("M"), std::string::npos);
+    EXPECT_FALSE(rad(text, "y").empty()) << text;
+
+    // Page 1 in grey at 50 dpi; the printable area lies inside 6 mm margins
+    // of the A4 page and maps the frame -55..670 x -180..765.
+    prog.utdata("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' '" + (prog.host.drive / "sida").string() + "'");
+    std::filesystem::path pgm;
+    for (const auto& e : std::filesystem::directory_iterator(prog.host.drive))
+        if (e.path().extension() == ".pgm") pgm = e.path();
+    ASSERT_FALSE(pgm.empty());
+    std::ifstream in(pgm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    ASSERT_EQ(magic, "P5");
+    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+    const double mm = w / 210.0;
+    auto bildx = [&](double x) { return static_cast<int>(6 * mm + (x + 55) / 725 * (w - 12 * mm)); };
+    auto bildy = [&](double y) { return static_cast<int>(6 * mm + (y + 180) / 945 * (h - 12 * mm)); };
+    int morka = 0;
+    for (int y = bildy(290); y <= bildy(500); ++y)
+        for (int x = bildx(24); x <= bildx(624); ++x)
+            morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
+    // More than the beam's length in pixels: the diagrams, not one stray line.
+    EXPECT_GT(morka, 2 * (bildx(624) - bildx(24)));
+}
+
+// The steel calculator on HEA200 in S275, safety class 3 with close
+// tolerances (gamma_m 1.2), stayed against lateral-torsional buckling:
+//   Mrd = Wpl fyd = 429.5 cm3 x 275 MPa / 1.2 = 98.4 kNm,
+//   M = 50 kNm uses 100 x 50 / 98.4 = 50.8 %.
+// Three results and a print without a new one: one PDF of one page with
+// the header and no time of day.
+TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    PdfProgram prog;
+    Form1& f = prog.f;
+    // The calculator checks a member of one span.
+    for (char c : std::string("5")) f.Text3.userKey(c);
+    f.Text3.userKey(13);
+    f.Combo19.setText("S275J");
+    f.Combo18.setText("3");
+    f.Combo20.setText(f.medd(190));
+    f.Command9_Click();
+    prog.host.dialogs.inputs.push_back("200");
+    f.valdkod = 0;
+    std::string hea = "hea";
+    f.profval(hea);
+    f.projnamn = "Projekt A";
+    f.littera = "K-01";
+    f.dokumentnamn = "Balk 1";
+    f.Check5.setValue(1);
+    f.armdirekt_Click();
+    ASSERT_EQ(f.direkt, -1);
+    for (int k = 0; k < 3; ++k) {
+        f.Text2.setText("50");
+        f.Text4.setText("");
+        f.Text4.userKey('0');
+        f.Text4.userKey(13);
+        ASSERT_EQ(f.kalknytt, -1) << k;
+        f.preint_Click();
+    }
+    EXPECT_TRUE(prog.printer.lastPdf().empty());
+    f.preint_Click();
+    const std::string pdf = prog.printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(prog.sidor(pdf), 1);
+    const std::string text = prog.utdata("pdftotext -layout '" + pdf + "' -");
+    for (const char* t : {"Veltrum 8.0", "Projekt A", "K-01", "Balk 1"}) EXPECT_NE(text.find(t), std::string::npos) << t;
+    EXPECT_EQ(text.find("10:00"), std::string::npos) << text;
+    int utnyttjad = 0;
+    for (size_t k = text.find("Utnyttjad"); k != std::string::npos; k = text.find("Utnyttjad", k + 1)) {
+        ++utnyttjad;
+        EXPECT_NEAR(vb::Val(text.substr(k + 9)), 100 * 50 / 98.4, 1) << text.substr(k, 20);
+    }
+    EXPECT_EQ(utnyttjad, 3) << text;
+}
+
+}  // namespace
