@@ -2,6 +2,8 @@
 // second-order analysis.
 #include "shell/form1.h"
 
+// The loads menu header: opening the menu shows its items and does nothing
+// else.
 void Form1::arlaster_Click() {}
 
 void Form1::egent0_Click() {

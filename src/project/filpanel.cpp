@@ -47,6 +47,10 @@ void Form1::lasLittera(const std::string& mapp) {
     });
 }
 
+// The "&Arkiv" menu header: opening the menu shows its items and does
+// nothing else.
+void Form1::arkiv_Click() {}
+
 void Form1::sparsom_Click() {
     Grid1.setVisible(false);
     Grid2.setVisible(false);
@@ -226,6 +230,10 @@ void Form1::Command1_Click() {
     command13.setVisible(false);
     if (utskrvantar != 0) preint_Click();
 }
+
+// The window's second confirmation button is hidden in its design and never
+// shown: a click cannot reach it.
+void Form1::Command3_Click() {}
 
 // The job numbers confirmed since the start: a known job number gives its
 // project name when Projekt is empty, and takes the typed one otherwise.

@@ -79,6 +79,11 @@ void Form1::Text4_KeyPress(int& key) {
     if (kalkyltangent(key) && btgsekt == 0) stålkalkyl();
 }
 
+// Leaving two of the boxes (the panel's job number and project, fields of
+// the calculator) has no effect: their keys and changes act.
+void Form1::Text4_LostFocus() {}
+void Form1::Text6_LostFocus() {}
+
 void Form1::Text5_KeyPress(int& key) {
     if (key == 3 || !kalkyltangent(key)) return;
     if (btgsekt == 0) {
