@@ -372,4 +372,22 @@ TEST(QtWindowEndToEnd, SaveAsUndoNewAndOpenThroughTheWindow) {
     EXPECT_DOUBLE_EQ(w.form.trapl(0).q1, 10);
     EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
     shot("oppnad");
+    // The calculation keeps the name.
+    w.key(Qt::Key_F5);
+    EXPECT_EQ(w.form.resgiltig, -1);
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+}
+
+// "English" on the start screen, clicked in the window: the next start is
+// in English and the program ends, as the help window's "English" does.
+TEST(QtWindowEndToEnd, TheStartScreensEnglishEndsTheProgram) {
+    ActiveWindow w;
+    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
+        w.view.grab().save(QString::fromUtf8(d) + "/start.png");
+    QWidget* knapp = w.view.controlWidget(w.form.Command4);
+    ASSERT_TRUE(knapp->isVisible());
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_EQ(w.host.files.readLines("c:\\dudidor\\veltrum\\lang.txt"), std::vector<std::string>{"e"});
+    EXPECT_EQ(w.host.dialogs.messages.back().text, "Next time the program will start in English");
 }
