@@ -217,7 +217,7 @@ TEST_F(Indatamaterial, SteelTimberAndSheet) {
 }
 
 // The legend's " q= " stays with its value past x 525; the slab element of
-// span 2 behind a left cantilever is span 3; 0.13 m of cellular plastic
+// span 2 prints as 2 behind a left cantilever too; 0.13 m of cellular plastic
 // prints 130 mm; notes on shear, limit load and second order; the slope.
 TEST_F(Indatamaterial, LegendSpansAndNotes) {
     f.nlasttext = 0;
@@ -245,11 +245,55 @@ TEST_F(Indatamaterial, LegendSpansAndNotes) {
     f.skjuv.setChecked(false);
     f.utanpunkt = 0;
     sida();
-    EXPECT_NE(alla().find(" Spännarm. plattbärlag i fält 3  Cellplast t= 130  i fält 2 "), std::string::npos) << alla();
+    EXPECT_NE(alla().find(" Spännarm. plattbärlag i fält 2  Cellplast t= 130  i fält 1 "), std::string::npos) << alla();
     EXPECT_NE(alla().find(" Skjuvning ej beaktad Euler II=1.05   Lutning 5 grader"), std::string::npos) << alla();
     f.utanpunkt = -1;
     sida();
     EXPECT_EQ(alla().find("Skjuvning"), std::string::npos) << alla();
+}
+
+// A slab element is named by the span number the user typed, the number that
+// lies between the support numbers drawn at its ends, on the page and on
+// the window alike. Spans 5 + 5 m whose first span becomes a left
+// cantilever: the cantilever is span 1 (supports 0 at the tip, not drawn,
+// and 1 at the root), the span that follows is span 2, between the drawn
+// supports 1 and 2.
+TEST(FackNummer, ASpanIsNumberedAsItsSupportsAreWithALeftCantilever) {
+    TestHost host;
+    Form1& f = *host.form;
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    host.typeLine("5 5");
+    f.konsv_Click();
+    ASSERT_NE(f.vkonsl, 0);
+    ASSERT_EQ(f.antfack, 2);
+    host.dialogs.inputs.push_back("2");
+    f.tbalk_Click();
+    ASSERT_EQ(f.plattfack(2), -1);
+    const std::string rubrik = f.medd(33);
+    for (const bool papper : {true, false}) {
+        vb::RecordingCanvas& c = papper ? host.printer : host.window;
+        if (papper) {
+            skrivsida(f, c);
+        } else {
+            c.ops.clear();
+            f.ritindata(0, 0);
+        }
+        // The support numbers, drawn bold at y 152 under the beam.
+        std::vector<std::pair<double, std::string>> stod;
+        std::string fack;
+        for (size_t i = 0; i < c.ops.size(); ++i) {
+            const vb::DrawOp& o = c.ops[i];
+            if (o.kind != vb::DrawOp::Text) continue;
+            if (o.bold && o.y1 == 152) stod.emplace_back(o.x1, o.text);
+            if (o.text == rubrik && i + 1 < c.ops.size()) fack = c.ops[i + 1].text;
+        }
+        std::sort(stod.begin(), stod.end());
+        ASSERT_EQ(stod.size(), 2u) << papper;
+        EXPECT_EQ(stod[0].second, " 1 ") << papper;
+        EXPECT_EQ(stod[1].second, " 2 ") << papper;
+        EXPECT_EQ(fack, " 2 ") << papper;
+    }
 }
 
 // The detailed block: 26 table items print the heading and two rows that

@@ -304,19 +304,19 @@ void Form1::indataval(Canvas& c) {
             if (c.currentX > 525 && lasttext(i) != " q= ") c.endLine();
         });
     }
-    // Span numbers count the left cantilever as span 1.
-    const int konsol = vkonsl != 0 ? 1 : 0;
+    // Span numbers as the supports are numbered: a left cantilever is span 1
+    // already; a hidden end span is none of the user's.
     if (cellplast != 0) {
         skriv(medd(33));
         for (int k = 1; k <= 9; ++k)
-            if (plattfack(k) != 0) skriv(PrintStr(konsol + k));
+            if (plattfack(k) != 0) skriv(PrintStr(k + vkons));
     }
     if (cellplt != 0) {
         skriv(medd(27));
         skriv(PrintStr(cellplt * 1000));
         skriv(medd(28));
         for (int k = 1; k <= 9; ++k)
-            if (cellfack(k) != 0) skriv(PrintStr(konsol + k));
+            if (cellfack(k) != 0) skriv(PrintStr(k + vkons));
     }
     for (int i = 0; i <= antstodtext - 1; ++i) {
         step([&] { skriv(stodtext(i)); });
