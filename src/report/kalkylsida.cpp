@@ -89,7 +89,7 @@ void Form1::kalkylbetong(Canvas& c) {
     if (Val(btgmlang) != 0) {
         c.print(" M-lång=" + btgmlang, false);
         if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);
-        c.print("wk=" + kalkwk + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
+        c.print("wk=" + kalksprvidd + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
     }
     kalkylrad(c);
 }
