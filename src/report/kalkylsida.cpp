@@ -46,6 +46,11 @@ void Form1::kalkylsida() {
             step([&] { c.print(staltext(i), false); });
             kalkylrad(c);
         }
+        // The first result of a run prints nothing yet: say how the page goes out.
+        if (kalknotis == 0 && kalkantal < 8) {
+            kalknotis = -1;
+            MsgBox(medd(337));
+        }
     } else {
         kalkantal = 8;
     }

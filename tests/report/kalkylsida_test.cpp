@@ -67,6 +67,30 @@ TEST_F(Kalkylsida, EightResultsAPage) {
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
 }
 
+// The first result of the run tells, once, that results are collected on a
+// page that goes out at a print without a new result or on leaving the
+// calculator; later results and pages say nothing.
+TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
+    auto notiser = [&] {
+        int n = 0;
+        for (const auto& m : host.dialogs.messages) n += m.text == f.medd(337);
+        return n;
+    };
+    resultat();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 0);
+    EXPECT_EQ(notiser(), 1);
+    resultat();
+    f.preint_Click();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 1);
+    resultat();
+    f.preint_Click();
+    f.armdirekt_Click();
+    EXPECT_EQ(p.documents, 2);
+    EXPECT_EQ(notiser(), 1);
+}
+
 // A result that runs past y 700 sends the page as a full one and goes on
 // at the top of the next.
 TEST_F(Kalkylsida, FullPageGoesOut) {
