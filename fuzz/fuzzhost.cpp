@@ -30,11 +30,6 @@ void sparaoppnaspara(Form1& f) {
     }
     const std::vector<std::string> andra = h.form->projektrader();
     if (andra == forsta) return;
-    // Known open fault: a prestressed model whose tendon the reader cannot
-    // compute again keeps the tendon's equivalent point moments of the first
-    // open in its first save only. Until it is mended the round trip of a
-    // prestressed model is not compared; every other check still runs.
-    if (f.spannval != 0) return;
     visa(forsta, andra);
     size_t i = 0;
     while (i < forsta.size() && i < andra.size() && forsta[i] == andra[i]) ++i;

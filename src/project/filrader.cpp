@@ -68,7 +68,14 @@ int Filrader::skuggat(int& v, const std::string& efter, int minst) {
     return x;
 }
 
-int Filrader::antal(int& v, const std::string& efter) { return skuggat(v, efter, 0); }
+// A count below 0 means none, as the reader takes it: it is written as 0,
+// so that a save reads back to the same lines.
+int Filrader::antal(int& v, const std::string& efter) {
+    if (!skriver()) return skuggat(v, efter, 0);
+    const int n = std::max(v, 0);
+    skriv(Str(n) + efter);
+    return n;
+}
 
 int Filrader::styrtal(int& v, const std::string& efter) {
     return skuggat(v, efter, std::numeric_limits<int>::min());

@@ -78,15 +78,20 @@ void Form1::filarm(Filrader& k) {
         });
     Combo32.setText(c32);
     // The panel shows the fourth row from the kept texts of a slab's base
-    // reinforcement.
+    // reinforcement, and a slab's cross-bar spacing from the kept number:
+    // both come from the file, the spacing as the text saved.
     if (spannval == 0) {
         bastext1 = Combo10.text();
         bastext2 = Combo11.text();
         bastext3 = Combo12.text();
         bastext4 = Combo13.text();
     }
+    const bool platta = spannval == 0 && btgbjalke == 0 && btgsnitt == 0 && btgbjalke2 == 0;
+    const std::string tvartrad = Combo28.text();
+    if (platta) plattcc = Val(tvartrad);
     step([&] { forbered(0); });
     step([&] { btgmater_Click(); });
+    if (platta) Combo28.setText(tvartrad);
 }
 
 // Prestressing: no lines of its own; the panel is confirmed with the number
@@ -95,6 +100,18 @@ void Form1::filspann(Filrader& k) {
     if (!k.laser()) return;
     linvald = 0;
     spannval = -1;
+    // A prestressed beam works with load-grid loads, also when the
+    // confirmation refuses what the file holds (a grade not read yet).
+    if (pkmod == 0) step([&] { gridlast_Click(); });
+    // The strand row of the file's concrete section, which the panel opened
+    // for that section without prestressing has emptied on a beam: the
+    // tendon is computed with the file's strands.
+    if (!armtext12.empty()) {
+        Combo10.setText(armtext10);
+        Combo11.setText(armtextfil);
+        Combo12.setText(armtext12);
+        Combo13.setText(armtext13);
+    }
     step([&] { Command2_Click(); });
     sprickor.setChecked(false);
     // The text of the concrete section as it stands in the file, so that

@@ -92,10 +92,19 @@ void Form1::projekthuvud(Filrader& k) {
         k.tal(ledpost(0, i));
         k.tal(ledpost(1, i));
     }
-    packadtabell(k, npmom, pm1grp, pl2grp, "", [&](int r) {
+    // A prestressed model's negative rows are the tendon's equivalent
+    // moments, computed from the tendon on every confirmation and run: they
+    // are not the user's, and the file keeps no travelling groups for them.
+    int g1 = pm1grp, g2 = pl2grp;
+    if (k.skriver() && spannval != 0) g1 = g2 = -1;
+    packadtabell(k, npmom, g1, g2, "", [&](int r) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
+    if (k.laser()) {
+        pm1grp = g1;
+        pl2grp = g2;
+    }
     // Reserved: the divisions in units of 600; the reader takes its own. A
     // model not yet divided is written with the divisions it will get.
     k.rad(Str((antdel > 0 ? antdel : antdelstd) / 600.0));
@@ -150,6 +159,7 @@ void Form1::projektinnehall(Filrader& k) {
     if (k.laser()) {
         armtalfil = 0;
         armtextfil = "0";
+        armtext10 = armtext12 = armtext13 = "";
     }
     while (!k.slut()) {
         const std::string tagg = k.rad("");
@@ -233,5 +243,8 @@ void Form1::efterlasning() {
         const std::string sida = Combo35.text();
         step([&] { sprak(); });
         Combo35.setText(sida);
+        // The tendon grid shows the stations read, and the panel's
+        // confirmation reads the tendon back from it.
+        step([&] { Command8_Click(); });
     }
 }

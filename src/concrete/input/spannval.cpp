@@ -60,7 +60,10 @@ void Form1::Check2_Click() {
         sprickor.setChecked(false);
         Combo35.setVisible(false);
         rakntal = 0;
-        pl2grp = 0;
+        // The tendon's moments leave the point-moment table: no travelling
+        // rows remain (a group counter above the other could not be saved).
+        pm1grp = -1;
+        pl2grp = -1;
         for (ui::Control* c : fjardeRaden()) c->setVisible(false);
     } else if (spannval != 0) {
         // 5. Efterspännt to Uppspänning.
