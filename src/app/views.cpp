@@ -1,9 +1,12 @@
 #include "app/views.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -167,8 +170,46 @@ void TextBoxView::refresh() {
 
 // ---- combo box ----
 
+namespace {
+
+// The drop-down button of a combo box as narrow as the old toolkit's, in
+// proportion to the text: the panels lay their boxes out for the old
+// button, and a wider one would clip the text of a narrow box ("B500B",
+// " 35").
+class SmalPil : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc != CC_ComboBox || (sc != SC_ComboBoxArrow && sc != SC_ComboBoxEditField)) return r;
+        const QRect pil = QProxyStyle::subControlRect(cc, opt, SC_ComboBoxArrow, w);
+        const int smal = std::min(pil.width(), std::max(9, opt->fontMetrics.height() * 9 / 10));
+        const int vinst = pil.width() - smal;
+        if (opt->direction == Qt::RightToLeft) {
+            if (sc == SC_ComboBoxArrow) r.setRight(r.left() + smal - 1);
+            else r.setLeft(r.left() - vinst);
+        } else {
+            if (sc == SC_ComboBoxArrow) r.setLeft(r.right() - smal + 1);
+            else r.setRight(r.right() + vinst);
+        }
+        return r;
+    }
+};
+
+QStyle* smalPil() {
+    static QStyle* stil = [] {
+        auto* s = new SmalPil;
+        s->setParent(qApp);
+        return s;
+    }();
+    return stil;
+}
+
+}  // namespace
+
 ComboBoxView::ComboBoxView(ui::ComboBox& box, EventGate& gate, QWidget* parent)
     : QComboBox(parent), ControlView(box), box_(box), gate_(gate) {
+    setStyle(smalPil());
     setEditable(true);
     auto* edit = new ModelLineEdit(this);
     edit->onKey = [this](QKeyEvent* e) { return key(e); };

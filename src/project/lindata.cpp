@@ -3,6 +3,7 @@
 // prestressing is chosen. One value a line; numbers that the cable program
 // reads as numbers stand alone, the others as a print to a file leaves them
 // (one blank after the number).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ std::string hundradelar(double x) {
 void Form1::sparlindata() {
     const int n = antfack + vkons + hkons;
     const int sista = 4 * n + 1;
+    // The strands per station, as far as their table reaches.
     linvarierar = 0;
-    for (int i = 2; i <= sista; ++i)
+    for (int i = 2; i <= std::min<long>(sista, linant.hi); ++i)
         if (linant(i) != linant(1)) linvarierar = -1;
 
     std::vector<std::string> rader{strandkraft(Combo10.text()),

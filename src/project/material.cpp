@@ -103,6 +103,15 @@ void Form1::filspann(Filrader& k) {
     // A prestressed beam works with load-grid loads, also when the
     // confirmation refuses what the file holds (a grade not read yet).
     if (pkmod == 0) step([&] { gridlast_Click(); });
+    // The strand row of the file's concrete section, which the panel opened
+    // for that section without prestressing has emptied on a beam: the
+    // tendon is computed with the file's strands.
+    if (!armtext12.empty()) {
+        Combo10.setText(armtext10);
+        Combo11.setText(armtextfil);
+        Combo12.setText(armtext12);
+        Combo13.setText(armtext13);
+    }
     step([&] { Command2_Click(); });
     sprickor.setChecked(false);
     // The text of the concrete section as it stands in the file, so that

@@ -159,6 +159,7 @@ void Form1::projektinnehall(Filrader& k) {
     if (k.laser()) {
         armtalfil = 0;
         armtextfil = "0";
+        armtext10 = armtext12 = armtext13 = "";
     }
     while (!k.slut()) {
         const std::string tagg = k.rad("");
@@ -242,5 +243,8 @@ void Form1::efterlasning() {
         const std::string sida = Combo35.text();
         step([&] { sprak(); });
         Combo35.setText(sida);
+        // The tendon grid shows the stations read, and the panel's
+        // confirmation reads the tendon back from it.
+        step([&] { Command8_Click(); });
     }
 }

@@ -214,6 +214,9 @@ void Form1::spannegenvikt() {
     btgflagga = -1;
     forbered(0);
     Command2_Click();
+    // The confirmation has said why the tendon cannot be computed: a
+    // prestressed beam without its prestress has no results.
+    if (spannfel != 0) endCommand();
     egenfaktor = 0.85;
     solvny = -1;
     kör();

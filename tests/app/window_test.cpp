@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -307,4 +309,85 @@ TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
     const std::vector<std::string> texter = p.texts();
     for (const std::string& t : {std::string("Veltrum 8.0"), std::string("10:00:00"), w.form.filnamn})
         EXPECT_NE(std::find(texter.begin(), texter.end(), t), texter.end()) << t;
+}
+
+// The project files from the menus as the engineer uses them: "Spara som"
+// writes the file typed in the panel and names the window; "&Ny" leaves the
+// name bare and is undone from its copy on disk; "&Öppna" and a double
+// click in the file list bring the beam back.
+TEST(QtWindowEndToEnd, SaveAsUndoNewAndOpenThroughTheWindow) {
+    ActiveWindow w;
+    const auto shot = [&](const char* name) {
+        if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
+            w.view.grab().save(QString::fromUtf8(d) + "/" + name + ".png");
+    };
+    const auto knapp = [&](const ui::Control& c) { return w.view.controlWidget(c); };
+    const auto titel = [&] { return w.view.windowTitle().toStdString(); };
+    w.enter(QStringLiteral("5 5"));
+    w.host.dialogs.inputs.push_back("10");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(w.form.ntrap, 1);
+    w.host.forget();
+
+    w.menu(w.form.sparsom);
+    shot("sparsom");
+    QWidget* namn = knapp(w.form.Text1);
+    ASSERT_TRUE(namn->isVisible());
+    namn->setFocus();
+    QTest::keyClick(namn, Qt::Key_End);
+    QTest::keyClick(namn, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(namn, QStringLiteral("bro1"));
+    QTest::mouseClick(knapp(w.form.Command1), Qt::LeftButton);
+    w.view.flush();
+    EXPECT_FALSE(namn->isVisible());
+    EXPECT_TRUE(w.host.messageTexts().empty()) << w.host.messageTexts().front();
+    const std::string fil = w.form.fullnamn;
+    EXPECT_TRUE(w.host.files.exists(fil)) << fil;
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+
+    // "&Ny" clears the beam's loads and the window's name; Ctrl+Z reads its
+    // undo copy back: the load and the name return.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w.form.ntrap, 0);
+    EXPECT_EQ(titel(), "Veltrum 8.0 ");
+    w.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.form.antfack, 2);
+    EXPECT_EQ(w.form.ntrap, 1);
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+    shot("angra");
+
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    w.menu(w.form.öppna);
+    auto* lista = static_cast<QListWidget*>(knapp(w.form.File1));
+    ASSERT_TRUE(lista->isVisible());
+    shot("oppna");
+    const auto hittade = lista->findItems(QStringLiteral("bro1.vtb"), Qt::MatchFixedString);
+    ASSERT_EQ(hittade.size(), 1);
+    const QRect rad = lista->visualItemRect(hittade.front());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
+    w.view.flush();
+    EXPECT_EQ(w.form.antfack, 2);
+    EXPECT_EQ(w.form.ntrap, 1);
+    EXPECT_DOUBLE_EQ(w.form.trapl(0).q1, 10);
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+    shot("oppnad");
+    // The calculation keeps the name.
+    w.key(Qt::Key_F5);
+    EXPECT_EQ(w.form.resgiltig, -1);
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+}
+
+// "English" on the start screen, clicked in the window: the next start is
+// in English and the program ends, as the help window's "English" does.
+TEST(QtWindowEndToEnd, TheStartScreensEnglishEndsTheProgram) {
+    ActiveWindow w;
+    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
+        w.view.grab().save(QString::fromUtf8(d) + "/start.png");
+    QWidget* knapp = w.view.controlWidget(w.form.Command4);
+    ASSERT_TRUE(knapp->isVisible());
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_EQ(w.host.files.readLines("c:\\dudidor\\veltrum\\lang.txt"), std::vector<std::string>{"e"});
+    EXPECT_EQ(w.host.dialogs.messages.back().text, "Next time the program will start in English");
 }

@@ -117,7 +117,7 @@ TEST_F(Lindata, StrandsThatVaryAlongTheTendon) {
 // Values the file cannot hold as the lines were formed before: the strand
 // list showing its entry for the loss values, a long tendon, a tendon
 // length halfway between hundredths; a beam with a hidden left end span;
-// a file that cannot be written.
+// more stations than the station copy holds; a file that cannot be written.
 TEST_F(Lindata, EveryLineIsWritten) {
     spannbalk(host);
     kor();
@@ -143,6 +143,16 @@ TEST_F(Lindata, EveryLineIsWritten) {
         EXPECT_EQ(r[17], "-1 ");
         EXPECT_EQ(f.antfack, 3);
     }
+
+    // 35 spans: stations past the 101 entries of the station copy have no
+    // x; the strands are compared as far as their table reaches.
+    f.vkons = 0;
+    f.antfack = 35;
+    ASSERT_NO_THROW(f.sparlindata());
+    r = host.readFile(kLindata);
+    ASSERT_EQ(r.size(), 22u + 4 * (4 * 35 + 2));
+    EXPECT_EQ(r[22 + 4 * 101], "");
+    EXPECT_EQ(r[22 + 4 * 101 + 1], " 0 ");
 
     // A folder where the file should be: nothing written, nothing said.
     std::filesystem::remove(host.host(kLindata));

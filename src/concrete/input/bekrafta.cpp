@@ -60,6 +60,8 @@ void Form1::Command2_Click() {
         return;
     }
     const bool balk = btgbjalke != 0 || btgsnitt != 0;
+    // A refused tendon input leaves no forces that a calculation could use.
+    spannfel = spannval != 0 ? -1 : 0;
 
     // 1. A prestressed beam works with load-grid loads.
     if (spannval != 0 && pkmod == 0) gridlast_Click();
@@ -100,6 +102,7 @@ void Form1::Command2_Click() {
     krympsida = Combo31.text() == medd(182) ? -1 : Combo31.text().empty() ? 0 : 1;
     // 13.
     if (spannval != 0 && !spannGren()) return;
+    spannfel = 0;
 
     // 14. The minimum reinforcement: implausible numbers are asked about
     // once while the program runs.

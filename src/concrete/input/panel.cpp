@@ -12,7 +12,7 @@ constexpr double kFrameTwipsWidth = 11160, kFrameTwipsHeight = 2100;
 // Row tops of the five rows.
 constexpr double kRad[] = {225, 600, 975, 1350, 1725};
 // Height of a box and of a label of one line, or of two lines.
-constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 380;
+constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 400;
 
 }  // namespace
 
@@ -33,15 +33,15 @@ void Form1::panelLayout() {
     };
     const Plats platser[] = {
         // Row 1: class, grade, safety class, zeta factors, creep, load on top.
-        {Combo7, 75, 0, 900},     {Combo1, 1050, 0, 950},    {Label12, 2100, 0, 800, 30},
+        {Combo7, 75, 0, 900},     {Combo1, 1050, 0, 900},    {Label12, 1970, 0, 930, 30},
         {Combo4, 2900, 0, 650},   {Label26, 3650, 0, 800, 30}, {Combo17, 4450, 0, 550},
-        {Label24, 5100, 0, 800, 30}, {Combo15, 5900, 0, 550}, {Label23, 6550, 0, 700, 30},
-        {Combo14, 7250, 0, 550},  {Check1, 7850, 0, 1050},   {Command2, 8950, 0, 1000, -20, 340},
+        {Label24, 5100, 0, 800, 30}, {Combo15, 5900, 0, 550}, {Label23, 6550, 0, 600, 30},
+        {Combo14, 7150, 0, 550},  {Check1, 7710, 0, 1230},   {Command2, 8950, 0, 1000, -20, 340},
         // Row 2: top reinforcement, the anchorage side, prefab control.
         {Label10, 75, 1, 1500, 30}, {Combo2, 1600, 1, 850},  {Label13, 2550, 1, 750, 30},
         {Combo5, 3300, 1, 600},   {Label16, 4000, 1, 800, 30}, {Combo8, 4800, 1, 600},
-        {Label42, 5900, 1, 850, 30}, {Combo25, 6750, 1, 650}, {Combo35, 7680, 1, 1900},
-        {Check3, 9700, 1, 1400},
+        {Label42, 5900, 1, 850, 30}, {Combo25, 6750, 1, 650}, {Combo35, 7680, 1, 1800},
+        {Check3, 9530, 1, 1610},
         // Row 3: bottom reinforcement and the demoulding strength.
         {Label11, 75, 2, 1500, 30}, {Combo3, 1600, 2, 850},  {Label14, 2550, 2, 750, 30},
         {Combo6, 3300, 2, 600},   {Label17, 4000, 2, 800, 30}, {Combo9, 4800, 2, 600},
@@ -50,7 +50,7 @@ void Form1::panelLayout() {
         // Row 4: slab base reinforcement or the strands.
         {Label18, 75, 3, 1500, 30}, {Combo10, 1600, 3, 850}, {Label20, 2550, 3, 1400, 45},
         {Combo11, 4000, 3, 550},  {Label21, 4650, 3, 800, 30}, {Combo13, 5450, 3, 550},
-        {Label19, 6100, 3, 800, 30}, {Combo12, 6900, 3, 650}, {Check2, 9700, 3, 1400},
+        {Label19, 6100, 3, 800, 30}, {Combo12, 6900, 3, 650}, {Check2, 9400, 3, 1740},
         // Row 5: stirrups, shrinkage, tendon coordinates.
         {Label43, 75, 4, 850, 30}, {Combo26, 975, 4, 850},   {Label44, 1950, 4, 750, 30},
         {Combo27, 2700, 4, 550},  {Label45, 3825, 4, 375, 30}, {Combo28, 4200, 4, 650},
@@ -128,7 +128,8 @@ void Form1::btgmater_Click() {
         }
     } else {
         Label20.setCaption(medd(103));
-        placeInPanel(Label20, 2550, 1340, -1, kTwoLines);
+        // Two lines, ending where the fifth row begins.
+        placeInPanel(Label20, 2550, kRad[4] - kTwoLines, -1, kTwoLines);
         Label18.setCaption(medd(104));
         Command8.setVisible(true);
         Combo7.setText("Btg I");

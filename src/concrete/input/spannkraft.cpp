@@ -49,10 +49,13 @@ void Form1::linkraftpass(bool hoger, double antlin, double area) {
         }
     auto px = [&](int i) { return hoger ? linposh(i) : linpos(i); };
     auto pz = [&](int i) { return hoger ? linkoordh(i) : linkoord(i); };
+    // The slope change at point i - 1, counted from the tensioning end: from
+    // the right end the tendon meets the slope changes in reverse order.
+    auto vinkel = [&](int i) { return hoger ? linvinkel(n + 2 - i) : linvinkel(i); };
     // The exponent of the friction between points j - 1 and j, with the
-    // slope change at point i.
+    // slope change at point i - 1.
     auto friktion = [&](int i, int j) {
-        return std::fabs(friktkoef * (linvinkel(i) + vinkavv * (linpos(j) - linpos(j - 1))));
+        return std::fabs(friktkoef * (vinkel(i) + vinkavv * (px(j) - px(j - 1))));
     };
     const double p0 = Val(Combo10.text()) * antlin;
 

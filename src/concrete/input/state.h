@@ -54,6 +54,7 @@ struct ConcreteInputState {
     double andkraft = 0;     // smaller per-strand force of the two end points
     double maxlinkraft = 0;  // allowed force per strand after draw-in (kN)
     int uppspskede = 0;      // the panel shows the tensioning stage
+    int spannfel = 0;        // -1: the last confirmation refused the tendon input
     int spvarde1 = 0, spvarde2 = 0, spvarde3 = 0, spvarde4 = 0;  // the strand row, as stored
     double chk2sparr = 0;    // the confirmation ticks the prestressing box itself
     double fraga50 = 0;      // the question on more than 50 bars or strands was asked

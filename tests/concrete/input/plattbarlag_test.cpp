@@ -109,4 +109,21 @@ TEST(Plattbarlagsnollning, TheResetClearsEverySpan) {
     EXPECT_EQ(f.linantandr, 0);
 }
 
+// Taking the sections away ends the slab element on every span, also
+// beyond the tenth.
+TEST(Plattbarlagsnollning, RemovingTheSectionsClearsEverySpan) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk(host, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1000, 200);
+    f.autokor = 0;
+    host.answer({"130 2 12"});
+    host.choose(f.tbalk);
+    ASSERT_EQ(f.plattfack(12), -1);
+    host.choose(f.styvbort);
+    EXPECT_EQ(f.plattfack(2), 0);
+    EXPECT_EQ(f.plattfack(12), 0);
+    EXPECT_EQ(f.cellfack(12), 0);
+    EXPECT_EQ(f.cellplast, 0);
+}
+
 }  // namespace

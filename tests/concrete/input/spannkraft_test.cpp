@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "support/betong.h"
@@ -118,6 +119,36 @@ TEST_F(Spannkraft, FrictionAlongTheProfile) {
     EXPECT_NEAR(f.linvinkel(3), 0.05, 1e-12);
     EXPECT_NEAR(f.kraftfore(2) / f.kraftfore(1), std::pow(2.81, -0.05 * 0.052), 1e-12);
     EXPECT_NEAR(f.kraftfore(3) / f.kraftfore(2), std::pow(2.81, -0.05 * 0.051), 1e-12);
+}
+
+// Friction accumulates from the tensioning end: from the right anchor the
+// tendon meets the slope changes of the right end first. One span of 8 m,
+// points at 0, 2, 3.5, 5, 7 and 8 m, levels .25, .40, .43, .42, .35, .25 m
+// (deeper left of midspan): slopes .075, .02, -.00667, -.035, -.1, slope
+// changes .055, .02667, .02833, .065 rad at the points 1 to 4. mu 0.05,
+// wobble 0.001 rad/m, no draw-in, 190 kN per strand (below the limit), at
+// tensioning (no long-term loss, and the elastic shortening in proportion to
+// the force): the force of stretch i over that of the anchor's stretch is
+// 2.81^-(0.05 (sum of the slope changes passed + 0.001 x the lengths of the
+// stretches entered)):
+//   from the left:  0, .055 + .0015, + .02667 + .0015, + .02833 + .002,
+//                   + .065 + .001 = 0, .0565, .08467, .115, .181;
+//   from the right: .065 + .002, + .02833 + .0015, + .02667 + .0015,
+//                   + .055 + .002 = .182, .125, .09683, .067, 0.
+TEST_F(Spannkraft, FrictionAccumulatesFromTheTensioningEnd) {
+    betongbalk(host, {8}, 300, 500);
+    profil({"0", "2", "3.5", "3", "1", "0"}, {".25", ".40", ".43", ".42", ".35", ".25"});
+    f.Combo32.setText("100%");
+    f.btgflagga = -1;
+    const double vanster[] = {0, .0565, .0565 + .0266667 + .0015, .115, .181};
+    const double hoger[] = {.182, .125, .067 + .0283333 + .0015, .067, 0};
+    for (const auto& [sida, ankare, summa] : {std::tuple{176, 1, vanster}, std::tuple{178, 5, hoger}}) {
+        spannarmering(f, {.kraft = "190", .sida = sida, .my = 0.05, .k = 0.001, .lasglid = 0});
+        ASSERT_TRUE(spannsteg(f));
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_NEAR(f.linkraft(i) / f.linkraft(ankare), std::pow(2.81, -0.05 * summa[i - 1]), 1e-7)
+                << sida << " " << i;
+    }
 }
 
 // Anchored at the right end the draw-in spreads over slutx - x(1) = 8 - 2

@@ -123,4 +123,51 @@ TEST_F(Spannvag, TheCalculationCarriesThePrestress) {
     EXPECT_NEAR(f.mmin(punkt(4)), -16.9454, 1e-4);
 }
 
+// A tendon that the panel refuses has no forces: the calculation says why
+// and ends without results, instead of calculating the beam without its
+// prestress.
+TEST_F(Spannvag, ARefusedTendonEndsTheCalculation) {
+    host.runCalculation();
+    ASSERT_NE(f.resgiltig, 0);
+    host.choose(f.btgmater);
+    host.click(f.Command8);
+    host.pressCell(f.Grid4, 1, 1);  // the right button empties the first level
+    host.forget();
+    host.click(f.Command2);
+    const std::vector<std::string> varfor = {"Ange linläge i första och sista punkten i linjetabellen."};
+    EXPECT_EQ(host.messageTexts(), varfor);
+    EXPECT_TRUE(f.Frame2.visible());
+    host.forget();
+    host.runCalculation();
+    EXPECT_EQ(host.messageTexts(), varfor);
+    EXPECT_EQ(f.resgiltig, 0);
+}
+
+// Calculated, saved and opened again, the project calculates the same
+// prestress: the strand row comes back from the file's concrete section, and
+// the typed tendon into the tendon grid, from which the panel's confirmation
+// in the calculation reads it. (The settings file keeps no zero friction: it
+// is typed again in the opened program.)
+TEST_F(Spannvag, TheOpenedProjectCalculatesTheSamePrestress) {
+    host.runCalculation();
+    const std::string fil = "c:\\projekt\\spann.vtb";
+    TestHost oppnad;
+    Form1& g = *oppnad.form;
+    oppnad.writeFile(fil, f.projektrader());
+    ASSERT_TRUE(g.lasprojektfil(fil));
+    EXPECT_TRUE(g.Frame2.visible());
+    EXPECT_EQ(g.Combo12.text(), " 2");
+    EXPECT_EQ(g.Grid4.cell(1, 2), " .346");
+    oppnad.answer({"BSTD1860", "5 0 0 .04"});
+    g.Combo10.userChoose(0);
+    g.Combo10.setText("208");
+    oppnad.forget();
+    oppnad.runCalculation();
+    EXPECT_TRUE(oppnad.messageTexts().empty()) << oppnad.messageTexts().front();
+    ASSERT_NE(g.resgiltig, 0);
+    for (int j = 0; j <= 5; ++j) EXPECT_DOUBLE_EQ(g.linkoord(j), f.linkoord(j)) << j;
+    EXPECT_NEAR(g.linkraft(3), 322.8129 / 2, 1e-4);
+    EXPECT_NEAR(g.mbruk(punkt(4)), -3.2851, 1e-4);
+}
+
 }  // namespace
