@@ -264,8 +264,10 @@ void MainWindow::refreshControl(ControlView& view) {
     place(view);
     w->setEnabled(c.enabled());
     w->setToolTip(QString::fromStdString(c.toolTip()));
-    // A panel that opens is scrolled into view once the layout is done.
+    // A panel that opens comes in front of the grids and is scrolled into
+    // view once the layout is done.
     if (c.kind() == ui::Kind::Frame && c.container() == nullptr && c.visible() && w->isHidden()) {
+        w->raise();
         revealed_.insert(w);
         scheduleFlush();
     }

@@ -108,20 +108,22 @@ void Form1::spanniteration() {
     iterner = 0;
 }
 
-// The crack widths under the reinforcement rows: at the supports and, on
-// the same line, in the spans. The service state runs again first on the
-// moments per metre of width of a beam.
-void Form1::sprickrad(Canvas& d, int device) {
+// The service state once more for the value rows of a load-grid run, on
+// the moments per metre of width of a beam.
+void Form1::btgradbruk() {
     resradflagga = -1;
     if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
-    if (pkmod != 0) {
-        double ett = 1;
-        btgbruk(ett);
-    }
+    double ett = 1;
+    btgbruk(ett);
     if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
     resradflagga = 0;
+}
+
+// The crack widths under the reinforcement rows: at the supports and, on
+// the same line, in the spans.
+void Form1::sprickrad(Canvas& d, int device) {
     if (antstyv <= 0 || sprtextflagga == 0 || (btgsnitt == 0 && akande != 0)) return;
     radetikett(d, "w", "k");
     if (btgbjalke2 != 0 || btgres != 0) return;

@@ -5,17 +5,28 @@
 
 using namespace vb;
 
-void Form1::armeringsrader(Canvas& d, int device) {
-    const bool kolumn = btgbjalke2 != 0;
+void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
+    const bool kolumn = btgbjalke2 != 0 && !enkelfall;
+    Canvas& w = dev(1);
+    Canvas& p = dev(0);
+    if (!kolumn) radetikett(d, medd(54));
+    // The service state runs again on the results of the load grids before
+    // their bars are shown.
+    if (!enkelfall && pkmod != 0) btgradbruk();
+    // The bar sign f is drawn as the Greek phi for a prestressed section, a
+    // T-section and a column.
+    if (spannval != 0 || btgsnitt != 0 || kolumn) w.fontName = p.fontName = grekfont;
+    if (enkelfall) p.fontBold = true;
     if (!kolumn) {
-        radetikett(d, medd(54));
         for (int i = 0; i <= antfack; ++i) radtxt(i) = armok(i);
         textlage = -1;
         skrivrad(0, device);
         if (spankort8 != -1) d.endLine();
-        for (int i = 0; i <= antfack; ++i) radtxt(i) = armuk(i);
+        // A span of prestressed slab elements has no bottom bars of its own.
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = plattfack(i) != 0 ? std::string() : armuk(i);
         skrivrad(1, device);
     }
+    w.fontName = p.fontName = "Arial";
     d.endLine();
     if (tryckstod != 0) {
         if (!kolumn) radetikett(d, medd(55));

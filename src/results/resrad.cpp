@@ -171,7 +171,7 @@ void Form1::resradRader(int device) {
         d.endLine();
     }
     if (btgval != 0) {
-        armeringsrader(d, device);
+        armeringsrader(d, device, false);
         sprickrad(d, device);
     } else {
         d.endLine();

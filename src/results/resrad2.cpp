@@ -67,7 +67,7 @@ void Form1::resrad2Rader(int device) {
         reaktionsrad2(d, device);
         if (!tvarkraftsrader2(d, device)) return;
         if (btgsekt != 0)
-            armeringsrader(d, device);
+            armeringsrader(d, device, true);
         else if (antstyv > 0 && travald == 0)
             nedbrad2(d, device);
         bygelrad(d, device);

@@ -9,6 +9,7 @@
 using namespace vb;
 
 void Form1::kombkor(int mode) {
+    kombflagga = -1;
     vippmax1 = 0;
     vippmax2 = 0;
     if (mode == 1 && btgval != 0) tväkoll();

@@ -29,6 +29,7 @@ void Form1::run_Click() {
         resgiltig = 0;
         MsgBox("error in run");
     }
+    kombflagga = 0;
     if (euler0 && nollstalld == 0) {
         parabl = parabl0;
         npara = npara0;

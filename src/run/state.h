@@ -24,6 +24,9 @@ struct RunState {
     int trapk = 0;       // timber run with its loads from the load grids
     int gransrakn = 0;   // the limit-load calculation is running
     int dimandr = 0;    // a check failed in the last calculation
+    // The combination pass and the run's closing design are running: the
+    // stirrup design keeps the bar diameter it read last on a support's left.
+    int kombflagga = 0;
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
     int antbenl = 0;                // entries of the leg and cantilever load list
     // Span lists of the pattern loading: spans that take the downward free

@@ -43,6 +43,18 @@ struct ActiveWindow : Window {
         a->trigger();
         view.flush();
     }
+    // The file panel's name typed over what its box offers (Ctrl+A is a
+    // menu's key), then OK clicked.
+    void saveAs(const QString& name) {
+        QWidget* box = view.controlWidget(form.Text1);
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(box, name);
+        QTest::mouseClick(view.controlWidget(form.Command1), Qt::LeftButton);
+        view.flush();
+    }
     // Keys typed into a text box of the window, then Enter.
     void typeInto(const ui::Control& c, const QString& text) {
         QWidget* box = view.controlWidget(c);
@@ -292,14 +304,7 @@ TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
             EXPECT_TRUE(p.ops.empty());
             continue;
         }
-        // The name typed over what the box offers (Ctrl+A is a menu's key).
-        QWidget* namn = knapp(w.form.Text1);
-        namn->setFocus();
-        QTest::keyClick(namn, Qt::Key_End);
-        QTest::keyClick(namn, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(namn, QStringLiteral("balk7"));
-        QTest::mouseClick(knapp(w.form.Command1), Qt::LeftButton);
-        w.view.flush();
+        w.saveAs(QStringLiteral("balk7"));
     }
     EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
     EXPECT_TRUE(w.host.messageTexts().empty()) << w.host.messageTexts().front();
@@ -331,15 +336,8 @@ TEST(QtWindowEndToEnd, SaveAsUndoNewAndOpenThroughTheWindow) {
 
     w.menu(w.form.sparsom);
     shot("sparsom");
-    QWidget* namn = knapp(w.form.Text1);
-    ASSERT_TRUE(namn->isVisible());
-    namn->setFocus();
-    QTest::keyClick(namn, Qt::Key_End);
-    QTest::keyClick(namn, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(namn, QStringLiteral("bro1"));
-    QTest::mouseClick(knapp(w.form.Command1), Qt::LeftButton);
-    w.view.flush();
-    EXPECT_FALSE(namn->isVisible());
+    w.saveAs(QStringLiteral("bro1"));
+    EXPECT_FALSE(knapp(w.form.Text1)->isVisible());
     EXPECT_TRUE(w.host.messageTexts().empty()) << w.host.messageTexts().front();
     const std::string fil = w.form.fullnamn;
     EXPECT_TRUE(w.host.files.exists(fil)) << fil;

@@ -176,7 +176,7 @@ bool Form1::designSpans(BtgDim& v) {
             const double smax = Val(Combo16.text());
             aused = v.abar / (smax != 0 && smax < s ? smax : s);
             if (asmax > 1e-6) {
-                s = std::min(static_cast<double>(CInt(s)), 2000 * hmin);
+                s = std::min(static_cast<double>(CLng(s)), 2000 * hmin);
                 if (armareauk(k) < aused) armokad = -1;
                 if (armareauk(k) < aused || (!v.fall && !v.behall)) {
                     armuk(k) = Str(diamuk(k)) + "c" + siffror(s);

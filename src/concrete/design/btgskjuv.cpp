@@ -77,8 +77,12 @@ bool Form1::designShear(BtgDim& v) {
             const int fack = vanster ? i : i + 1;
             double as = 0;
             if (mmin(punkt(x) + sida) > -10) {
-                const double t = textdiameter(armuk(fack), raknad);
-                if (t != 0) fit = t;
+                // While the run combines and closes its design, a left side
+                // keeps the diameter read last.
+                if (!vanster || kombflagga == 0) {
+                    const double t = textdiameter(armuk(fack), raknad);
+                    if (t != 0) fit = t;
+                }
                 as = std::max(nt * 3.141 * fit * fit / 4, armareauk(fack) / 2);
             } else {
                 as = std::max(ntopp * 3.141 * dtopp * dtopp / 4, armareaok(i));
