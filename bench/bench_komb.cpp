@@ -72,9 +72,45 @@ void BM_BerakningStyvhet(benchmark::State& state, void (*snitt)(TestHost&)) {
     }
     state.counters["meddelanden"] = static_cast<double>(host.dialogs.messages.size());
     state.counters["msmin2"] = host.form->msmin(2);
+    // A concrete run cracks: its crack ratio and the cracked points.
+    int sprickor = 0;
+    for (int i = 0; i <= host.form->antdel; ++i) sprickor += host.form->sprickpkt(i) != 0;
+    state.counters["sprkvot"] = host.form->sprkvot;
+    state.counters["sprickpkt"] = sprickor;
 }
+// The same beam in steel, IPE 300 in S275 with the steel checks of every
+// case: the bound of the concrete run below is three times this run.
+void stal(TestHost& host) {
+    Form1& f = *host.form;
+    f.Combo19.setText("S275J");
+    f.Combo18.setText("3");
+    f.Combo20.setText(f.medd(190));
+    f.Command9_Click();
+    host.dialogs.inputs = {"300"};
+    f.ipe_Click();
+}
+
+// The same beam in concrete, 300 x 600, C30/37, 16 mm bars, through the
+// concrete beam command and the panel's OK: the run adds the concrete
+// design of the envelopes, the form-removal and cracking passes with the
+// service state after every step, and the long-term pass.
+void betong(TestHost& host) {
+    Form1& f = *host.form;
+    host.dialogs.inputs = {"300", "600"};
+    f.btgE_Click();
+    const std::pair<ui::ComboBox*, const char*> panel[] = {
+        {&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"}, {&f.Combo4, "3"},   {&f.Combo2, "B500B"},
+        {&f.Combo3, "B500B"},  {&f.Combo5, "16"},    {&f.Combo6, "16"},  {&f.Combo8, "30"},
+        {&f.Combo9, "30"},     {&f.Combo16, "2"},    {&f.Combo25, "2"},  {&f.Combo14, "2"},
+        {&f.Combo17, ".5"},    {&f.Combo26, "B500B"}, {&f.Combo27, "8"}, {&f.Combo28, "300"}};
+    for (const auto& [c, t] : panel) c->setText(t);
+    f.Command2_Click();
+}
+
 BENCHMARK_CAPTURE(BM_BerakningStyvhet, givenEI, givenEI)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BerakningStyvhet, limtra, limtra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BerakningStyvhet, stal, stal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BerakningStyvhet, betong, betong)->Unit(benchmark::kMillisecond);
 
 // The deflection runs by load duration alone, after a glulam run.
 void BM_TraNedbojning(benchmark::State& state) {

@@ -1,0 +1,116 @@
+// A concrete column driven as a user builds it: the span typed, the column
+// command with its section, the panel, a normal force in the point-load
+// grid and F5. The run checks the column in every load case and in the
+// column pass: capacity NR, utilisation and moment factor c by the table
+// method, and the second-order moments that the design takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/testhost.h"
+
+namespace {
+
+class Betongpelarkorning : public ::testing::Test {
+protected:
+    // A column 300 x 300 of 3 m, pinned at both ends, no self weight;
+    // C30/37 in execution class "Btg I", safety class "3", the edge bars
+    // 2 of 16 mm per edge in the given grade, no inner bars, cover 30,
+    // creep number 3.
+    void pelare(const std::string& stal = "B500B") {
+        f.lutcos = 1;
+        f.jalpkor = 3;
+        host.typeLine("3");
+        f.egent0.userClick();
+        host.dialogs.inputs = {"300", "300"};
+        f.btgpel_Click();
+        const std::pair<ui::ComboBox*, std::string> panel[] = {
+            {&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"}, {&f.Combo4, "3"}, {&f.Combo2, stal}, {&f.Combo5, "16"},
+            {&f.Combo25, "2"},     {&f.Combo6, "0"},     {&f.Combo16, "0"}, {&f.Combo8, "30"}, {&f.Combo14, "3"}};
+        for (const auto& [c, t] : panel) c->setText(t);
+        f.Command2_Click();
+        host.forget();
+    }
+    // A permanent normal force of n kN at the top ("n" under a1) in the
+    // point-load grid.
+    void normalkraft(const std::string& n) {
+        f.gridlastpu_Click();
+        const std::pair<int, const char*> celler[] = {{1, "p"}, {2, n.c_str()}, {3, "0"}, {7, "n"}, {8, "1"}};
+        for (const auto& [c, t] : celler) host.typeCell(f.Grid2, 1, c, t);
+        host.forget();
+    }
+    std::vector<std::string> rader() const { return {&f.vipptext(0), &f.vipptext(0) + f.antvipptext}; }
+    bool visar(const std::string& text) const {
+        for (const std::string& r : host.windowRows())
+            if (r.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+};
+
+// 1000 kN permanent, factor 1.15 in the load combination: N = 1150 kN.
+// fcd = 29 / (1.5 * 1.2) = 16.111 MPa, fyd = 500 / (1.15 * 1.2) = 362.3 MPa;
+// Lk = 3.0 m, lambda = 3.0 / 0.3 = 10: A 0.89, B 0.04, C 0.81 (the table
+// values of the column check); As = 0.785 * 16^2 * 2 * 2 = 803.84 mm2;
+// Ns = 0.81 * 803.84 * 362319 / 1e6 = 235.9 kN,
+// Nc = 0.89 (0.09 - 8.04e-4) 16111 / (1 + 0.04 * 3.3) = 1129.8 kN; NR = 1366.
+// x = 5 * 1150 / 1366 = 4.2094; c = 1 - 0.23 x + 0.145 x^2 - 0.06875 x^3
+// + 0.015 x^4 - 0.00125 x^5 = 0.5307 (" c= .53"); utilisation
+// round(100 x) / 500 = 421 / 500 = .842, 84 % on the result screen.
+// Second order: the additional eccentricity 0.02 m and the bow L/300 =
+// 0.01 m at midspan, over c: 1150 * 0.03 / 0.5307 = 65.0 kNm at midspan,
+// 1150 * 0.02 / 0.5307 = 43.3 kNm at the ends, on both sides.
+TEST_F(Betongpelarkorning, F5ChecksTheColumnAndMagnifiesItsMoments) {
+    pelare();
+    normalkraft("1000");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_NEAR(f.pelfcc, 29 / 1.5 / 1.2, 1e-9);
+    EXPECT_NEAR(f.pelfsd, 500 / 1.15 / 1.2 * 1000, 1e-6);
+    EXPECT_NEAR(f.pelarea, 803.84, 1e-9);
+    EXPECT_EQ(rader(), (std::vector<std::string>{" L= 3", " c= .53", " utn= .842"}));
+    EXPECT_NEAR(f.knackutn, 1150.0 / 1366, 1e-9);
+    EXPECT_TRUE(visar(" Utnyttjad knäck 84%"));
+    const double x = 5 * 1150.0 / 1366;
+    const double c = 1 - 0.23 * x + 0.145 * x * x - 0.06875 * std::pow(x, 3) + 0.015 * std::pow(x, 4) -
+                     0.00125 * std::pow(x, 5);
+    EXPECT_NEAR(c, 0.5307, 1e-4);
+    const int mitt = f.antdel / 2;
+    EXPECT_NEAR(f.mrdpos2(mitt), 1150 * (0.02 + 0.01) / c, 0.01);
+    EXPECT_NEAR(f.mrdneg2(mitt), -1150 * (0.02 + 0.01) / c, 0.01);
+    EXPECT_NEAR(f.mrdpos2(0), 1150 * 0.02 / c, 0.01);
+}
+
+// The design strengths the column check takes from the section design in
+// column mode: fcd = fcck / (1.5 gamma_n) and fyd = fyk / (1.15 gamma_n) of
+// the edge bars' grade, gamma_n 1.0, 1.1 and 1.2 in safety classes 1 to 3;
+// Ks40 yields at 400 MPa up to 16 mm and at 390 MPa up to 25 mm.
+TEST_F(Betongpelarkorning, DesignStrengthsFollowTheCodesEquations) {
+    pelare();
+    struct Fall {
+        const char *grad, *klass, *stal, *diameter;
+        double fcck, gamman, fyk;
+    } fall[] = {
+        {"C30/37", "3", "B500B", "16", 29, 1.2, 500},  {"C35/45", "2", "Ks40", "20", 33.5, 1.1, 390},
+        {"K40", "1", "Ks40", "16", 28.5, 1.0, 400},    {"C50/60", "3", "Ks600", "25", 47.5, 1.2, 590},
+        {"C25/30", "2", "Nps700", "12", 24, 1.1, 700},
+    };
+    for (const Fall& c : fall) {
+        f.Combo1.setText(c.grad);
+        f.Combo4.setText(c.klass);
+        f.Combo2.setText(c.stal);
+        f.Combo5.setText(c.diameter);
+        f.pelfcc = f.pelfsd = 0;
+        double lage = -2;
+        f.btgdim(lage);
+        EXPECT_NEAR(f.pelfcc, c.fcck / (1.5 * c.gamman), 1e-9) << c.grad;
+        EXPECT_NEAR(f.pelfsd, c.fyk / (1.15 * c.gamman) * 1000, 1e-6) << c.stal;
+    }
+}
+
+}  // namespace
