@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@
 #include "qtwindow.h"
 
 namespace {
-
-void shot(QWidget& w, const std::string& name) {
-    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
-        w.grab().save(QString::fromUtf8(d) + "/" + QString::fromStdString(name) + ".png");
-}
 
 // The texts of the window's drawing with their left and right edges and
 // their top, in user units.
