@@ -46,6 +46,11 @@ void Form1::kalkylsida() {
             step([&] { c.print(staltext(i), false); });
             kalkylrad(c);
         }
+        // The first result of a run prints nothing yet: say how the page goes out.
+        if (kalknotis == 0 && kalkantal < 8) {
+            kalknotis = -1;
+            MsgBox(medd(337));
+        }
     } else {
         kalkantal = 8;
     }
@@ -89,7 +94,7 @@ void Form1::kalkylbetong(Canvas& c) {
     if (Val(btgmlang) != 0) {
         c.print(" M-lång=" + btgmlang, false);
         if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);
-        c.print("wk=" + kalkwk + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
+        c.print("wk=" + kalksprvidd + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
     }
     kalkylrad(c);
 }

@@ -16,9 +16,12 @@ struct ReportState {
     double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
     // -1 while a print waits for the document header of the file panel.
     int utskrvantar = 0;
-    int radutskrift = 0;
+    int radutskrift = 0;  // -1 while the value rows of the combinations are printed
+    // -1 once this run has told that calculator results are collected on a
+    // page before it prints.
+    int kalknotis = 0;
     // The half- and zero-moment distances by support (m): from the support
     // to the half and zero points on its right, and from those on its left.
     vb::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;
-    vb::BArray<float, 0, 42> halvvanster;  // -1 while the value rows of the combinations are printed
+    vb::BArray<float, 0, 42> halvvanster;
 };

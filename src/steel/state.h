@@ -114,6 +114,4 @@ struct SteelState {
     int vippauto = 0;
     bool vippsattning = false;
 
-    // The calculator's service moment (kNm) and normal force (kN) as typed.
-    std::string kalkmbruk, kalknbruk;
 };

@@ -67,6 +67,30 @@ TEST_F(Kalkylsida, EightResultsAPage) {
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
 }
 
+// The first result of the run tells, once, that results are collected on a
+// page that goes out at a print without a new result or on leaving the
+// calculator; later results and pages say nothing.
+TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
+    auto notiser = [&] {
+        int n = 0;
+        for (const auto& m : host.dialogs.messages) n += m.text == f.medd(337);
+        return n;
+    };
+    resultat();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 0);
+    EXPECT_EQ(notiser(), 1);
+    resultat();
+    f.preint_Click();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 1);
+    resultat();
+    f.preint_Click();
+    f.armdirekt_Click();
+    EXPECT_EQ(p.documents, 2);
+    EXPECT_EQ(notiser(), 1);
+}
+
 // A result that runs past y 700 sends the page as a full one and goes on
 // at the top of the next.
 TEST_F(Kalkylsida, FullPageGoesOut) {
@@ -158,6 +182,51 @@ TEST(Btgtexta, ConcreteBlock) {
     EXPECT_NE(s.find("C30/37Olyckslast|"), std::string::npos) << s;
     EXPECT_NE(s.find(" Arm ök B500B Arm uk fst=500"), std::string::npos) << s;
     EXPECT_EQ(s.find("Kryptal"), std::string::npos) << s;
+}
+
+}  // namespace
+
+#include "concrete/design/btgbalk.h"
+
+namespace {
+
+// The concrete calculator's result on the page with a long-term moment: the
+// crack width and its terms come from the long-term moment typed.
+// 300 x 500 beam, M 120 kNm designs 2.5f20, three bars of 20 mm; M-long 90:
+//   per metre M = 90 / 0.3 = 300 kNm, As = 3 x 3.141 x 0.02^2 / 4 / 0.3
+//   = 0.003141 m2, d = 0.5 - 0.04 - 0.01 = 0.45 m, bar spacing 100 mm,
+//   rho = 0.3141e-3 / (0.45 x 0.1) = 0.006980, alpha = Es / (Ec / (1 + 2))
+//   = 200 / 10.833 = 18.46, alpha rho = 0.12886,
+//   xi = -0.12886 + sqrt(0.12886^2 + 2 x 0.12886) = 0.3949,
+//   sigma_s = 300 / (0.003141 x 0.45 x (1 - 0.3949 / 3)) = 244.4 MPa,
+//   eps = 244.4 / 200000 = 1.222e-3 -> "1.22e-3".
+// The width (mm) agrees with its printed terms: wk = 1.7 ny srm eps with
+// srm in mm, within the rounding of the terms.
+TEST(KalkylsidaBetong, TheCrackWidthAndItsTerms) {
+    TestHost host;
+    Form1& f = *host.form;
+    btgbalk::balk(host, {4});
+    f.armdirekt.setCaption("Betongkalkylator");
+    f.armdirekt_Click();
+    ASSERT_EQ(f.direkt, -1);
+    host.forget();
+    f.Text2.setText("");
+    for (char c : std::string("120 90")) f.Text2.userKey(static_cast<unsigned char>(c));
+    f.Text2.userKey(13);
+    f.preint_Click();
+    f.preint_Click();
+    ASSERT_EQ(host.printer.documents, 1);
+    std::string rad;
+    for (const std::string& t : host.printer.texts())
+        if (t.rfind("wk=", 0) == 0) rad = t;
+    ASSERT_FALSE(rad.empty());
+    auto term = [&](const std::string& namn) { return vb::Val(rad.substr(rad.find(namn) + namn.size())); };
+    const double wk = term("wk="), ny = term("ny="), srm = term("srm="), eps = term("eps=");
+    EXPECT_NE(rad.find("eps= 1.22e-3)"), std::string::npos) << rad;
+    EXPECT_GE(ny, 0.4) << rad;
+    EXPECT_LE(ny, 1) << rad;
+    EXPECT_GT(srm, 0) << rad;
+    EXPECT_NEAR(wk, 1.7 * ny * srm * eps, 0.01) << rad;
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ void Form1::brukSprickvidd(const Bruk& u) {
         const double c = Val(Combo9.text()) / 1000;
         for (int i = CInt(stodx(k) / steg + 1); i <= CInt(stodx(k + 1) / steg - 1); ++i) {
             if (kalk) {
-                step([&] { sprmom(i) = btgsnitt != 0 ? Val(kalkmbruk) : Div(Val(kalkmbruk), styvpkt(0)); });
+                step([&] { sprmom(i) = btgsnitt != 0 ? Val(btgmlang) : Div(Val(btgmlang), styvpkt(0)); });
                 tackuk = Val(Combo9.text()) / 1000 + Val(Combo6.text()) / 2000;
-                step([&] { normpkt(i) = CInt(Val(kalknbruk)); });
+                step([&] { normpkt(i) = CInt(Val(btgnlang)); });
             }
             const double m = sprmom(i), nk = normpkt(i);
             double wk = 0;
@@ -165,7 +165,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
         sprtextflagga = -1;
         if (kalk) {
             Text6.setText(sprviddfack(k + 1));
-            kalkwk = sprviddfack(k + 1);
+            kalksprvidd = sprviddfack(k + 1);
             normpkt(1) = 0;
             return;
         }

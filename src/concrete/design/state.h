@@ -101,5 +101,5 @@ struct ConcreteDesignState {
     int ejbojutn = 0;  // -1 when the column's line leaves the bending share out
     // The concrete calculator's crack width and its terms (coefficient, mean
     // crack spacing, mean strain).
-    std::string kalkwk, kalkny, kalksrm, kalkeps;
+    std::string kalksprvidd, kalkny, kalksrm, kalkeps;
 };
