@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,16 +17,6 @@
 #include "qtwindow.h"
 
 namespace {
-
-// A screenshot for the eye when VELTRUM_SHOTS names a folder.
-void shot(QWidget& w, const std::string& name) {
-    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
-        w.grab().save(QString::fromUtf8(d) + "/" + QString::fromStdString(name) + ".png");
-}
-
-void skriv(Window& w, QWidget* line, const std::string& text) {
-    for (char c : text) w.type(line, 0, QString(QChar(c)));
-}
 
 // Spans typed on the input line, then a concrete menu with its dimensions.
 void betongmeny(Window& w, ui::MenuItem& meny, std::vector<std::string> svar) {

@@ -2,6 +2,9 @@
 // Qt program.
 #pragma once
 
+#include <cstdlib>
+#include <string>
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -41,3 +44,14 @@ struct Window {
         QApplication::sendEvent(w, &e);
     }
 };
+
+// A screenshot for the eye when VELTRUM_SHOTS names a folder.
+inline void shot(QWidget& w, const std::string& name) {
+    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
+        w.grab().save(QString::fromUtf8(d) + "/" + QString::fromStdString(name) + ".png");
+}
+
+// Types a text into a widget key by key.
+inline void skriv(Window& w, QWidget* mottagare, const std::string& text) {
+    for (char c : text) w.type(mottagare, 0, QString(QChar(c)));
+}

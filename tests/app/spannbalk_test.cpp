@@ -3,7 +3,6 @@
 // the typed tendon grid and the calculation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,6 @@
 #include "qtwindow.h"
 
 namespace {
-
-// A screenshot for the eye when VELTRUM_SHOTS names a folder.
-void shot(QWidget& w, const std::string& name) {
-    if (const char* d = std::getenv("VELTRUM_SHOTS"); d != nullptr && *d != '\0')
-        w.grab().save(QString::fromUtf8(d) + "/" + QString::fromStdString(name) + ".png");
-}
-
-void skriv(Window& w, QWidget* mottagare, const std::string& text) {
-    for (char c : text) w.type(mottagare, 0, QString(QChar(c)));
-}
 
 // Clicks a button that the user can reach: no other control lies over it.
 void klicka(Window& w, ui::Control& knapp) {

@@ -89,40 +89,40 @@ TEST(Spannforskjutning, APrependedSpanMovesTheTendon) {
 
 namespace {
 
-// The model reset unmarks every span, also beyond the tenth, and forgets
-// the grids' editing modes.
-TEST(Plattbarlagsnollning, TheResetClearsEverySpan) {
+// Twelve slab spans with the element on spans 2 and 12, with bodies of
+// 130 mm; each command below unmarks every span, also beyond the tenth.
+class Plattbarlagsnollning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        betongbalk(host, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1000, 200);
+        f.autokor = 0;
+        host.answer({"130 2 12"});
+        host.choose(f.tbalk);
+        ASSERT_EQ(f.plattfack(12), -1);
+    }
+    void utanElement() const {
+        EXPECT_EQ(f.plattfack(2), 0);
+        EXPECT_EQ(f.plattfack(12), 0);
+        EXPECT_EQ(f.cellfack(12), 0);
+    }
     TestHost host;
     Form1& f = *host.form;
-    betongbalk(host, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1000, 200);
-    f.autokor = 0;
-    host.answer({"130 2 12"});
-    host.choose(f.tbalk);
-    ASSERT_EQ(f.plattfack(12), -1);
+};
+
+// The model reset, which also forgets the grids' editing modes.
+TEST_F(Plattbarlagsnollning, TheResetClearsEverySpan) {
     f.grid3rens = -1;
     f.linantandr = -1;
     host.choose(f.ny);
-    EXPECT_EQ(f.plattfack(2), 0);
-    EXPECT_EQ(f.plattfack(12), 0);
-    EXPECT_EQ(f.cellfack(12), 0);
+    utanElement();
     EXPECT_EQ(f.grid3rens, 0);
     EXPECT_EQ(f.linantandr, 0);
 }
 
-// Taking the sections away ends the slab element on every span, also
-// beyond the tenth.
-TEST(Plattbarlagsnollning, RemovingTheSectionsClearsEverySpan) {
-    TestHost host;
-    Form1& f = *host.form;
-    betongbalk(host, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1000, 200);
-    f.autokor = 0;
-    host.answer({"130 2 12"});
-    host.choose(f.tbalk);
-    ASSERT_EQ(f.plattfack(12), -1);
+// Taking the sections away.
+TEST_F(Plattbarlagsnollning, RemovingTheSectionsClearsEverySpan) {
     host.choose(f.styvbort);
-    EXPECT_EQ(f.plattfack(2), 0);
-    EXPECT_EQ(f.plattfack(12), 0);
-    EXPECT_EQ(f.cellfack(12), 0);
+    utanElement();
     EXPECT_EQ(f.cellplast, 0);
 }
 
