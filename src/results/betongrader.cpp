@@ -122,9 +122,10 @@ void Form1::btgradbruk() {
 }
 
 // The crack widths under the reinforcement rows: at the supports and, on
-// the same line, in the spans.
+// the same line, in the spans; none for a concrete section in
+// travelling-load mode.
 void Form1::sprickrad(Canvas& d, int device) {
-    if (antstyv <= 0 || sprtextflagga == 0 || (btgsnitt == 0 && akande != 0)) return;
+    if (antstyv <= 0 || sprtextflagga == 0 || (btgsekt != 0 && akande != 0)) return;
     radetikett(d, "w", "k");
     if (btgbjalke2 != 0 || btgres != 0) return;
     textlage = -1;

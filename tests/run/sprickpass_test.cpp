@@ -90,6 +90,18 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     EXPECT_EQ(f.sprickpkt(f.antdel / 10), 0);  // 0.6 m from the support: 7.2 kNm/m
     EXPECT_NEAR(f.langtidkvot, 1, 1e-9);
     EXPECT_EQ(f.sprviddfack(1), " .31");
+    // The value rows show the crack width under the reinforcement, except
+    // for a concrete section in travelling-load mode.
+    auto sprickrad = [&] {
+        for (const std::string& r : host.windowRows())
+            if (r.find(" .31") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(sprickrad());
+    f.akande = -1;
+    f.zoombak_Click();
+    EXPECT_FALSE(sprickrad());
+    f.akande = 0;
 
     // Half the load (10 kNm/m, below the cracking moment): with "Behåller
     // sprickor" the crack stays, without it the slab is uncracked again.
