@@ -79,9 +79,10 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     EXPECT_DOUBLE_EQ(text(p, " 10 ")->x1, 615);
 }
 
-// The scales and the influence line move the window's next value-query line
-// to x 0 at the input picture's working y as it stood, and leave that y at
-// the top of the value band, 38.
+// The scales move the window's next value-query line to x 0 at the input
+// picture's working y as it stood, and leave that y at the top of the value
+// band, 38. The influence line moves it likewise, then draws its scales,
+// which move it again, to 38.
 TEST_F(Resultatdel, TheWindowsQueryLineMovesToTheWorkingY) {
     for (const bool influens : {false, true}) {
         f.datax = 300;
@@ -92,7 +93,7 @@ TEST_F(Resultatdel, TheWindowsQueryLineMovesToTheWorkingY) {
         else
             f.skrivskala();
         EXPECT_EQ(f.datax, 0) << influens;
-        EXPECT_EQ(f.datay, 147) << influens;
+        EXPECT_EQ(f.datay, influens ? 38 : 147) << influens;
         EXPECT_EQ(f.yrit, 38) << influens;
     }
 }
