@@ -127,6 +127,40 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     EXPECT_GT(morka, 2 * (bildx(624) - bildx(24)));
 }
 
+// Nine filled rows of line loads count n = 10 (the first empty row) + 1
+// (no point loads) + 0 (no point moments) = 11 rows, more than ten: one PDF
+// of two pages, the load table on page 2 under its heading, the row of
+// group 3 with a permanent value only labelled "Last nr 3".
+TEST(RapportPdf, NineLoadRowsPutTheLoadTableOnPageTwo) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    PdfProgram prog;
+    Form1& f = prog.f;
+    for (char c : std::string("5 5")) f.Text3.userKey(c);
+    f.Text3.userKey(13);
+    prog.host.dialogs.inputs.push_back("1000");
+    f.valdkod = 0;
+    std::string ei = "EI";
+    f.profval(ei);
+    f.gridlast_Click();
+    f.Grid1.setRows(12);
+    for (int r = 1; r <= 9; ++r) {
+        f.Grid1.setCell(r, 1, r == 3 ? "3" : "1");
+        f.Grid1.setCell(r, 2, r == 3 ? "2.5" : "1");
+        if (r != 3) f.Grid1.setCell(r, 3, "1");
+    }
+    f.run_Click();
+    ASSERT_EQ(f.pkmod, -1);
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = prog.printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(prog.sidor(pdf), 2);
+    const std::string sida2 = prog.utdata("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_NE(sida2.find("Linjelast"), std::string::npos) << sida2;
+    EXPECT_NE(sida2.find("Last nr 3"), std::string::npos) << sida2;
+    EXPECT_NE(sida2.find("Veltrum 8.0"), std::string::npos) << sida2;
+}
+
 // The steel calculator on HEA200 in S275, safety class 3 with close
 // tolerances (gamma_m 1.2), stayed against lateral-torsional buckling:
 //   Mrd = Wpl fyd = 429.5 cm3 x 275 MPa / 1.2 = 98.4 kNm,

@@ -53,9 +53,11 @@ void Form1::linkraftpass(bool hoger, double antlin, double area) {
     // the right end the tendon meets the slope changes in reverse order.
     auto vinkel = [&](int i) { return hoger ? linvinkel(n + 2 - i) : linvinkel(i); };
     // The exponent of the friction between points j - 1 and j, with the
-    // slope change at point i - 1.
+    // slope change at point i - 1: the angle the tendon turns through, of
+    // either sense (it turns the other way over a support), and the wobble
+    // of the stretch both add to the loss.
     auto friktion = [&](int i, int j) {
-        return std::fabs(friktkoef * (vinkel(i) + vinkavv * (px(j) - px(j - 1))));
+        return std::fabs(friktkoef) * (std::fabs(vinkel(i)) + std::fabs(vinkavv * (px(j) - px(j - 1))));
     };
     const double p0 = Val(Combo10.text()) * antlin;
 

@@ -151,6 +151,27 @@ TEST_F(Spannkraft, FrictionAccumulatesFromTheTensioningEnd) {
     }
 }
 
+// A tendon that turns both ways loses to friction on every turn and every
+// stretch alike. Points at 0, 2, 3.5, 5, 7 and 8 m, levels .25, .40, .30,
+// .40, .35, .25 m: slopes .075, -.06667, .06667, -.025, -.1, slope changes
+// .14167, -.13333, .09167, .075 rad at the points 1 to 4. With mu 0.05 and
+// wobble 0.001 rad/m, from the left anchor the force of stretch i over the
+// anchor's is 2.81^-(0.05 (sum of the turns passed, of either sense, +
+// 0.001 x the lengths entered)): 0, .14167 + .0015, + .13333 + .0015,
+// + .09167 + .002, + .075 + .001 = 0, .14317, .27800, .37167, .44767.
+TEST_F(Spannkraft, FrictionCountsTurnsOfEitherSense) {
+    betongbalk(host, {8}, 300, 500);
+    profil({"0", "2", "3.5", "3", "1", "0"}, {".25", ".40", ".30", ".40", ".35", ".25"});
+    f.Combo32.setText("100%");
+    f.btgflagga = -1;
+    spannarmering(f, {.kraft = "190", .sida = 176, .my = 0.05, .k = 0.001, .lasglid = 0});
+    ASSERT_TRUE(spannsteg(f));
+    EXPECT_NEAR(f.linvinkel(3), -0.1333333, 1e-6);
+    const double summa[] = {0, .1431667, .2780000, .3716667, .4476667};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NEAR(f.linkraft(i) / f.linkraft(1), std::pow(2.81, -0.05 * summa[i - 1]), 1e-7) << i;
+}
+
 // Anchored at the right end the draw-in spreads over slutx - x(1) = 8 - 2
 // = 6 m: per strand 208 - 5 x 19.6 x 1.5 / 6 = 183.5 kN at every point
 // (anchored at the left 187 kN), then the early stage's losses: 0.996 and
