@@ -148,6 +148,9 @@ void GridView::applyWidths() {
         setColumnHidden(c - 1, w <= 1);
         if (w > 1) setColumnWidth(c - 1, std::max(1, twipsToPixels(w)));
     }
+    // The cells and the column headers start where the row labels end now,
+    // not where they ended before the new width.
+    updateGeometries();
     placeCorner();
 }
 

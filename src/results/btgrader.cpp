@@ -30,9 +30,11 @@ void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
     d.endLine();
     if (tryckstod != 0) {
         if (!kolumn) radetikett(d, medd(55));
+        etikettslut = d.currentX;
         for (int i = 0; i <= antfack; ++i) radtxt(i) = armtryck(i);
         textlage = -1;
         skrivrad(0, device);
+        etikettslut = 0;
         d.endLine();
     }
     textlage = 0;
@@ -46,6 +48,7 @@ void Form1::bygelrad(Canvas& d, int device) {
     std::string etikett = medd(272);
     if (spannval == 0 && btgsnitt == 0) etikett += " f" + Trim(Combo27.text());
     radetikett(d, etikett);
+    etikettslut = d.currentX;
     textlage = -1;
     for (int i = 0; i <= antfack; ++i) radtxt(i) = armtext1(i);
     radskift = -6;
@@ -54,5 +57,6 @@ void Form1::bygelrad(Canvas& d, int device) {
     radskift = 7;
     skrivrad(0, device);
     radskift = 0;
+    etikettslut = 0;
     textlage = 0;
 }

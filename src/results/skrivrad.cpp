@@ -1,6 +1,7 @@
 // One row of result values under the diagrams: a short text under every
 // support or in the middle of every span, moved apart where they would
 // overlap.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -115,7 +116,8 @@ void Form1::skrivrad(int mode, int device) {
     }
     Canvas& d = dev(device);
     for (int k = forst; k <= sista; ++k) {
-        const double x = 8 * tp(k) + (forst < k && k < sista ? 3 * radskift : 0);
+        double x = 8 * tp(k) + (forst < k && k < sista ? 3 * radskift : 0);
+        if (k == forst && etikettslut > 0 && !txt[k].empty()) x = std::max(x, etikettslut + d.textWidth(" "));
         const bool sarskild = (textlage != 0 && !radtxt(k).empty() && radtxt(k)[0] == 'f') || txt[k] == medd(55);
         if (checkoppen != 0) checkrader.push_back(txt[k]);
         d.currentX = x;

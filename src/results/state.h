@@ -80,6 +80,9 @@ struct ResultsState {
     int checkoppen = 0;
     std::vector<std::string> checkrader;
     int radskift = 0;    // extra shift of the interior texts, 3 units a step
+    // Where a long row label ends: the row's first text starts a blank
+    // after it (0: no such label).
+    double etikettslut = 0;
     int endecimal = 0;   // -1: values above 1 with one decimal and their own sign
     int doljvanster = 0; // -1: texts at the window's left edge are not drawn
     int tiopotens = 0;   // -1 when the last row needed a power-of-ten suffix
