@@ -152,7 +152,7 @@ void Form1::resradRader(int device) {
         for (int i = 1; i <= antfack; ++i) {
             const std::string suffix = ylsuffix(stodx(i) - stodx(i - 1), faltres(i - 1));
             double mm = faltres(i - 1) * 1000;
-            mm = mm > 100 ? CInt(mm) : CInt(mm * 10) / 10.0;
+            step([&] { mm = mm > 100 ? CInt(mm) : CInt(mm * 10) / 10.0; });
             radtal(i) = mm;
             radtxt(i) = Str(mm) + suffix;
         }
@@ -161,7 +161,7 @@ void Form1::resradRader(int device) {
         stodx(antfack) = totlangd;
         if (heltalsnedb != 0)
             for (int i = 1; i <= antfack; ++i)
-                if (radtal(i) > 20) radtal(i) = CInt(radtal(i));
+                if (radtal(i) > 20) step([&] { radtal(i) = CInt(radtal(i)); });
         for (int i = 1; i <= antfack; ++i)
             if (std::abs(radtal(i)) > 1000) radtal(i) = -radtal(i);
         radetikett(d, "y");

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/balk.h"
+#include "support/betong.h"
 #include "support/testhost.h"
 
 namespace {
@@ -248,6 +249,39 @@ TEST_F(Platta, TBeamStopsOnAZeroStiffnessInEitherHalf) {
         EXPECT_EQ(f.stodx(0), 0);
         EXPECT_EQ(f.stodx(1), 6);
     }
+}
+
+// The calculator on the same slab: the forces typed (30 kNm/m, of it 20
+// long-term), then the bars 10c144: the long-term moment cracks the slab
+// and the box beside shows the crack width of the hand values above,
+// " .31", with the line of the crack spacing srm = 0.1851 m (" 185" mm)
+// and the steel strain 249.8 / 200000 = 1.249e-3 (" 1.25e-3").
+TEST(Kalkylsprickvidd, TheCrackWidthOfTypedBars) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk(host, {6}, 1000, 200);
+    for (const auto& [c, t] : {std::pair{&f.Combo5, "0"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
+                               {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
+                               {&f.Combo28, ""}})
+        c->setText(t);
+    f.btgsekt = -1;  // as the section evaluation leaves a concrete section
+    f.sprkoef = f.sprkoef2 = 0.8;
+    f.armdirekt.setCaption("Betongkalkylator");
+    f.armdirekt_Click();
+    ASSERT_EQ(f.direkt, -1);
+    auto skriv = [&](ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char c : text) t.userKey(static_cast<unsigned char>(c));
+        t.userKey(13);
+    };
+    skriv(f.Text2, "30 20");
+    skriv(f.Text5, "10c144");
+    EXPECT_EQ(f.Text6.text(), " .31");
+    EXPECT_EQ(f.kalksrm, " 185");
+    EXPECT_EQ(f.kalkeps, " 1.25e-3");
+    bool rad = false;
+    for (const std::string& r : host.windowRows()) rad |= r.find("srm= 185 eps= 1.25e-3") != std::string::npos;
+    EXPECT_TRUE(rad);
 }
 
 }  // namespace
