@@ -165,12 +165,13 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
              if (k.laser()) f.lutcos = std::cos(grader * 0.0174533);
          }},
         {"arm", [&f] { return f.btgval != 0; }, [&f](Filrader& k) { f.filarm(k); }},
+        // Two texts of the concrete panel, once more; read back, so that a
+        // text saved here is not lost at the next save.
         {"stålkv", [&f] { return f.stalval != 0; },
          [&f](Filrader& k) {
              k.text(f.Combo16);
              k.text(f.Combo17);
-         },
-         false},
+         }},
         // The moving-load option once more, as a flag that is -1 while the
         // menu item is unchecked; read last, it decides the check mark.
         {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},

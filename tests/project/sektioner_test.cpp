@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "projekttest.h"
+#include "steel/stalbalk.h"
 #include "support/balk.h"
 
 namespace {
@@ -173,8 +174,25 @@ TEST(ProjectSections, TheSteelPanelIsReadInTheLanguageOfTheRun) {
     EXPECT_EQ(f.stalvarde, 1);
     EXPECT_EQ(f.fyk1, 355);  // the panel's OK has derived the yield strengths
     EXPECT_FALSE(f.Frame3.visible());
-    // "stålkv" is written for the steel panel but not read.
-    EXPECT_NE(f.Combo16.text(), "8");
+    // "stålkv" gives back the two concrete-panel texts it keeps.
+    EXPECT_EQ(f.Combo16.text(), "8");
+    EXPECT_EQ(f.Combo17.text(), "150");
+}
+
+// A steel beam keeps the concrete panel's texts the steel section saves:
+// the second save holds the " 300" the first one wrote.
+TEST(ProjectSections, TheSteelSectionsConcreteTextsRoundTrip) {
+    TestHost h;
+    Form1& f = *h.form;
+    stalbalk::sexMeterUtanEgentyngd(h);
+    stalbalk::ipeS355(h, "300");
+    ASSERT_NE(f.stalval, 0);
+    f.Combo16.setText(" 300");
+    const Rader forsta = f.projektrader();
+    ASSERT_TRUE(har(forsta, "stålkv"));
+    TestHost andra;
+    ASSERT_TRUE(lasRader(andra, forsta));
+    EXPECT_EQ(andra.form->projektrader(), forsta);
 }
 
 TEST(ProjectSections, ConcreteGrades) {
