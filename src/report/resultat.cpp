@@ -175,6 +175,7 @@ void Form1::spanningsdiagram(Canvas& c) {
 // The influence line with its dotted value grid, labelled on every second
 // line that fits, and the dotted verticals at supports and ticks.
 void Form1::influensdel(Canvas& c) {
+    fragelageskrivare();
     const int d = std::max(1, CInt(ritsteg));
     step([&] {
         const int forst = CInt(forstapkt);
@@ -273,9 +274,17 @@ void Form1::kombinationsdel(Canvas& c) {
     nedbbokstav(c);
 }
 
+// A print moves the window's next value-query line to the start of a line
+// at the input picture's working y.
+void Form1::fragelageskrivare() {
+    datay = yrit;
+    datax = 0;
+}
+
 // The scales of the result diagrams: the moment scale at the left with "M",
 // the ticks along the beam, and the shear or stress scale at the right.
 void Form1::skrivskala() {
+    fragelageskrivare();
     Canvas& c = dev(0);
     c.foreColor = 0;
     const bool korta = plottvar == 1 || (sigmaval == -1 && (stalsegm != 0 || traflagga()));

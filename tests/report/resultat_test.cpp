@@ -79,6 +79,25 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     EXPECT_DOUBLE_EQ(text(p, " 10 ")->x1, 615);
 }
 
+// The scales move the window's next value-query line to x 0 at the input
+// picture's working y as it stood, and leave that y at the top of the value
+// band, 38. The influence line moves it likewise, then draws its scales,
+// which move it again, to 38.
+TEST_F(Resultatdel, TheWindowsQueryLineMovesToTheWorkingY) {
+    for (const bool influens : {false, true}) {
+        f.datax = 300;
+        f.datay = 250;
+        f.yrit = 147;
+        if (influens)
+            f.influensdel(p);
+        else
+            f.skrivskala();
+        EXPECT_EQ(f.datax, 0) << influens;
+        EXPECT_EQ(f.datay, influens ? 38 : 147) << influens;
+        EXPECT_EQ(f.yrit, 38) << influens;
+    }
+}
+
 // A 6 m beam: L = 640 × 6 / 620 = 6.19 m gives ticks every 0.5 m, dotted,
 // at x 24 + 100 X for X = 0.5 .. 5.5, after the solid support line at 24.
 TEST_F(Resultatdel, TicksAlongTheBeam) {
