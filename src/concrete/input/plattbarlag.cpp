@@ -27,7 +27,9 @@ void Form1::tbalk_Click() {
 // The answer: span numbers to mark ("1 2"); a first number above 50 the
 // thickness of cellular-plastic bodies in mm for the spans after it
 // ("130 1 2", a negative span gets the thickness without the mark);
-// negative span numbers to unmark ("-2"); 0 to unmark every span.
+// negative span numbers to unmark ("-2"); 0 to unmark every span. Spans
+// are numbered as the user sees them: behind a hidden end span (vkons -1)
+// span 1 is element span 2.
 void Form1::spannfack() {
     fraga(57);
     if (inltext(0).empty()) return;
@@ -40,11 +42,13 @@ void Form1::spannfack() {
         }
     const double forstatal = inltal(0);
     const int start = forstatal > 50 ? 1 : 0;
+    const int synliga = antfack + vkons + hkons;
+    auto element = [&](int k) { return CInt(std::abs(inltal(k))) - vkons; };
     for (int k = start; inltal(k) != 0; ++k) {
         const int fack = CIntOr(std::abs(inltal(k)), 0);
-        if (fack < 1 || fack > antfack || (forstatal < 0 && inltal(k) > 0)) {
-            MsgBox(eng ? "Span " + CStr(inltal(k)) + " is not a span of the beam (1 to " + CStr(antfack) + ")."
-                       : "Fack " + CStr(inltal(k)) + " finns inte i balken (1 till " + CStr(antfack) + ").");
+        if (fack < 1 || fack > synliga || (forstatal < 0 && inltal(k) > 0)) {
+            MsgBox(eng ? "Span " + CStr(inltal(k)) + " is not a span of the beam (1 to " + CStr(synliga) + ")."
+                       : "Fack " + CStr(inltal(k)) + " finns inte i balken (1 till " + CStr(synliga) + ").");
             return;
         }
     }
@@ -58,18 +62,18 @@ void Form1::spannfack() {
         return;
     }
     if (forstatal < 0) {
-        for (int k = 0; inltal(k) != 0; ++k) plattfack(CInt(-inltal(k))) = 0;
+        for (int k = 0; inltal(k) != 0; ++k) plattfack(element(k)) = 0;
         ritindata(0, 0);
         return;
     }
     if (start == 1) {
         for (int k = 1; inltal(k) != 0; ++k) {
-            cellfack(CInt(std::abs(inltal(k)))) = forstatal / 1000;
+            cellfack(element(k)) = forstatal / 1000;
             cellplt = forstatal / 1000;
         }
     }
     for (int k = start; inltal(k) > 0; ++k) {
-        plattfack(CInt(inltal(k))) = -1;
+        plattfack(element(k)) = -1;
         cellplast = -1;
     }
     ritindata(0, 0);

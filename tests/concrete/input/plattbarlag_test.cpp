@@ -59,6 +59,24 @@ TEST_F(Plattbarlag, SpansOutsideTheBeamAndWordsAreRefused) {
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fack 2 finns inte i balken (1 till 3)."});
 }
 
+// A spring at the left end adds a hidden span in front: the spans keep the
+// numbers the user sees, so span 1 is element span 2 and there is no span 4.
+TEST_F(Plattbarlag, SpansAreNumberedAsSeenBehindAHiddenEndSpan) {
+    host.answer({"0 2"});
+    f.sprin_Click();
+    ASSERT_EQ(f.vkons, -1);
+    svar("130 1 3");
+    EXPECT_EQ((std::vector<int>{f.plattfack(1), f.plattfack(2), f.plattfack(3), f.plattfack(4)}),
+              (std::vector<int>{0, -1, 0, -1}));
+    EXPECT_EQ(f.cellfack(2), 0.13);
+    EXPECT_EQ(f.cellfack(1), 0);
+    svar("-3");
+    EXPECT_EQ(f.plattfack(4), 0);
+    host.forget();
+    svar("4");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fack 4 finns inte i balken (1 till 3)."});
+}
+
 TEST_F(Plattbarlag, DemouldingStrengthRaisedFrom70To90) {
     f.Combo32.setText("70%");
     svar("1");
