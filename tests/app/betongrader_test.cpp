@@ -88,4 +88,36 @@ TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
     EXPECT_EQ(w.form.resgiltig, -1);
 }
 
+// The same beam loaded from the line-load grid: the envelope screen's rows,
+// bars, crack widths and stirrups among them, stand inside the drawing.
+TEST(QtBetongrader, RowsOfALoadGridRunStandInsideTheWindow) {
+    Window w;
+    QWidget* line = w.view.controlWidget(w.form.Text3);
+    w.type(line, 0, QStringLiteral("4"));
+    w.type(line, Qt::Key_Return);
+    w.gate.run([&] { w.form.autokor = 0; });
+    w.host.dialogs.inputs = {"300", "500"};
+    w.action(w.form.btgE)->trigger();
+    w.view.flush();
+    static_cast<QAbstractButton*>(w.view.controlWidget(w.form.Command2))->click();
+    w.gate.run([&] {
+        w.form.Grid1.setRows(std::max(w.form.Grid1.rows(), 4));
+        const std::string celler[] = {"0", "40", "0", "1", "1", "", "0", "4", "1", "1"};
+        for (int k = 1; k <= 10; ++k) w.form.Grid1.setCell(1, k, celler[k - 1]);
+        w.form.nrader1 = 1;
+        w.form.pkmod = -1;
+    });
+    w.action(w.form.run)->trigger();
+    w.view.flush();
+    shot(w.view, "betongrader-lastgrupper");
+    ASSERT_EQ(w.form.resgiltig, -1);
+    const std::string uk = w.form.armuk(1);
+    bool arm = false;
+    for (const Text& t : texter(w)) {
+        EXPECT_LE(t.hoger, 640) << t.text;
+        if (t.text == uk) arm = true;
+    }
+    EXPECT_TRUE(arm) << uk;
+}
+
 }  // namespace
