@@ -16,7 +16,7 @@ void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
     // The bar sign f is drawn as the Greek phi for a prestressed section, a
     // T-section and a column.
     if (spannval != 0 || btgsnitt != 0 || kolumn) w.fontName = p.fontName = grekfont;
-    if (enkelfall) p.fontBold = true;
+    if (enkelfall && device == 0) p.fontBold = true;
     if (!kolumn) {
         for (int i = 0; i <= antfack; ++i) radtxt(i) = armok(i);
         textlage = -1;

@@ -31,14 +31,10 @@ std::vector<Text> texter(Window& w) {
 }
 
 // One span of 4 m, 300 x 500 through the concrete beam menu, the panel's
-// defaults confirmed; 75 kN/m with the self weight, F5. Every text of the
-// value rows stands inside the drawing (x up to 640), the bar texts and the
-// stirrups among them, and the stirrups of the first support stand clear
-// of the row's long label.
-TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
-    Window w;
+// defaults confirmed with its button.
+void betongbalk(Window& w) {
     QWidget* line = w.view.controlWidget(w.form.Text3);
-    for (char c : std::string("4")) w.type(line, 0, QString(QChar(c)));
+    w.type(line, 0, QStringLiteral("4"));
     w.type(line, Qt::Key_Return);
     w.gate.run([&] { w.form.autokor = 0; });
     w.host.dialogs.inputs = {"300", "500"};
@@ -46,6 +42,15 @@ TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
     w.view.flush();
     static_cast<QAbstractButton*>(w.view.controlWidget(w.form.Command2))->click();
     w.view.flush();
+}
+
+// The beam of betongbalk; 75 kN/m with the self weight, F5. Every text of the
+// value rows stands inside the drawing (x up to 640), the bar texts and the
+// stirrups among them, and the stirrups of the first support stand clear
+// of the row's long label.
+TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
+    Window w;
+    betongbalk(w);
     w.host.dialogs.inputs = {"75"};
     w.action(w.form.trap)->trigger();
     w.action(w.form.run)->trigger();
@@ -86,6 +91,31 @@ TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
     shot(w.view, "betongrader-givna");
     EXPECT_FALSE(w.view.controlWidget(w.form.Grid3)->isVisible());
     EXPECT_EQ(w.form.resgiltig, -1);
+}
+
+// The same beam loaded from the line-load grid: the envelope screen's rows,
+// bars, crack widths and stirrups among them, stand inside the drawing.
+TEST(QtBetongrader, RowsOfALoadGridRunStandInsideTheWindow) {
+    Window w;
+    betongbalk(w);
+    w.gate.run([&] {
+        w.form.Grid1.setRows(std::max(w.form.Grid1.rows(), 4));
+        const std::string celler[] = {"0", "40", "0", "1", "1", "", "0", "4", "1", "1"};
+        for (int k = 1; k <= 10; ++k) w.form.Grid1.setCell(1, k, celler[k - 1]);
+        w.form.nrader1 = 1;
+        w.form.pkmod = -1;
+    });
+    w.action(w.form.run)->trigger();
+    w.view.flush();
+    shot(w.view, "betongrader-lastgrupper");
+    ASSERT_EQ(w.form.resgiltig, -1);
+    const std::string uk = w.form.armuk(1);
+    bool arm = false;
+    for (const Text& t : texter(w)) {
+        EXPECT_LE(t.hoger, 640) << t.text;
+        if (t.text == uk) arm = true;
+    }
+    EXPECT_TRUE(arm) << uk;
 }
 
 }  // namespace
