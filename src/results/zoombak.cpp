@@ -304,7 +304,23 @@ void Form1::kombskarm() {
     slutsteg();
 }
 
+// The bending stiffness along the beam at a third of its scale: the
+// stiffest point reaches the top of the band.
+void Form1::styvhetskurva() {
+    double m = 0;
+    for (int i = 0; i <= antdel; ++i) m = std::max(m, eipkt(i));
+    step([&] {
+        double s = -Div(m, diaghojd);
+        if (s == 0) s = 1;
+        utnskala = s;
+    });
+    utnnoll = bandbotten - diaghojd - m / (3 * utnskala);
+    nollinje(utnnoll, QBColor(1));
+    kurva(eipkt, 3 * utnskala, utnnoll, QBColor(1));
+}
+
 void Form1::slutsteg() {
+    if (plottstyv != 0) styvhetskurva();
     spanniteration();
     resgiltig = -1;
     Text3.setFocus();

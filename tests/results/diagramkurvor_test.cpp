@@ -1,0 +1,76 @@
+// The extra curves of the result screen, each switched on from its menu
+// item after a calculation of a steel beam typed as a user does: the
+// bending stiffness, the bending stress and the utilisation band. Each
+// curve is read back from the window at a point and checked against the
+// hand value.
+//
+// The beam: one 6 m span of IPE 300 in S355 (I = 8356 cm4, Wel = 557.1
+// cm3), 20 kN/m, no self weight. E = 210 GPa: EI = 210e6 * 8356e-8 =
+// 17547.6 kNm2. Midspan moment q L^2 / 8 = 20 * 36 / 8 = 90 kNm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "steel/stalbalk.h"
+#include "support/testhost.h"
+
+namespace {
+
+using vb::DrawOp;
+
+class Diagramkurvor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
+        stalbalk::ipeS355(host, "300");
+        host.answer({"20"});
+        f.trap_Click();
+        host.dialogs.messages.clear();
+    }
+
+    // The polyline drawn in `farg` right after the zero line at y0 from the
+    // right end of the band to x 24: its y at each calculation point.
+    std::vector<double> kurva(double y0, int farg) const {
+        const auto& ops = host.window.ops;
+        std::vector<double> y;
+        for (size_t i = 0; i + 1 < ops.size(); ++i) {
+            const DrawOp& o = ops[i];
+            if (o.kind != DrawOp::Line || o.y1 != y0 || o.y2 != y0 || o.x2 != 24 || o.color != farg) continue;
+            y.clear();
+            for (size_t j = i + 1; j < ops.size() && ops[j].kind == DrawOp::Line && ops[j].color == farg &&
+                                   ops[j].x1 < ops[j].x2;
+                 ++j)
+                y.push_back(ops[j].y2);
+        }
+        return y;
+    }
+
+    TestHost host;
+    Form1& f = *host.form;
+    const int bla = vb::QBColor(1);
+};
+
+TEST_F(Diagramkurvor, StiffnessReachesTheTopOfTheBand) {
+    host.runCalculation();
+    ASSERT_EQ(f.antdel, 1200);
+    EXPECT_TRUE(kurva(f.utnnoll, bla).empty());
+    host.choose(f.styvplott);
+    ASSERT_EQ(f.plottstyv, -1);
+    // The scale is -EI / diaghojd per unit and the curve is drawn at a
+    // third of it, so the zero line lies a third of the band height below
+    // its top: 489 - diaghojd + diaghojd / 3, and the largest EI at the top.
+    const double ei = 210e6 * 8356e-8;
+    EXPECT_NEAR(f.utnnoll, 489 - 2 * f.diaghojd / 3, 1e-9);
+    EXPECT_NEAR(f.utnskala * f.steg, -ei / f.diaghojd, 0.002 * ei / f.diaghojd);
+    const std::vector<double> y = kurva(f.utnnoll, bla);
+    ASSERT_EQ(y.size(), 1200u);
+    EXPECT_NEAR(y[599], 489 - f.diaghojd, 1e-6);
+    EXPECT_NEAR((y[599] - f.utnnoll) * 3 * f.utnskala * f.steg, ei, 0.002 * ei);
+    // Ticked off, the curve is gone at the next redraw.
+    host.choose(f.styvplott);
+    EXPECT_EQ(f.plottstyv, 0);
+    EXPECT_TRUE(kurva(489 - 2 * f.diaghojd / 3, bla).empty());
+}
+
+}  // namespace
