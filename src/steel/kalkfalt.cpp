@@ -42,8 +42,11 @@ void Form1::Text2_KeyPress(int& key) {
 
 // The concrete calculator's forces: M, then the long-term M, N and the
 // long-term N, separated by blanks; the design, then the service check.
+// The grades are checked as a run checks them: with a grade the lookups do
+// not know (the panel never confirmed, or a grade typed wrong) the design
+// would use a yield strength of 0 and answer "-" as if it were a result.
 bool Form1::btgkalkyl() {
-    if (varsnitt != 0 || varstyv != 0) return false;
+    if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
     std::string rest = Trim(Text2.text());
     btgmlang = btgnkalk = btgnlang = "";
     btgmkalk = Val(rest);
@@ -90,7 +93,8 @@ void Form1::Text5_KeyPress(int& key) {
         stålkalkyl();
         return;
     }
-    if (varsnitt != 0 || varstyv != 0) return;
+    // An unknown grade would give a capacity of 0 (see btgkalkyl).
+    if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return;
     // The typed reinforcement: bars of a diameter, or a diameter at a
     // spacing (per metre).
     ritpos = 0;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "concrete/design/btgbalk.h"
 
@@ -209,6 +212,83 @@ TEST(BtgkalkylPlatta, SlabTextAndAreaAtTheLargestSpacing) {
     EXPECT_NEAR(area, 0.078525 / 150, 1e-9);
     EXPECT_EQ(platta::armering("300", "300", "4.33", area), " 10c600");
     EXPECT_NEAR(area, 0.078525 / 300, 1e-9);
+}
+
+// The calculator on a slab from the slab menu: 200 mm, C30/37 in "Btg I", class "3",
+// B500B, bottom bars 10 mm at 20 mm cover, the panel confirmed.
+//   fcd = 29 / 1.5 / 1.2 = 16.111 MPa, fyd = 500 / 1.15 / 1.2 = 362 319 kN/m2,
+//   d = 0.2 - 0.020 - 0.010 / 2 = 0.175 m, b = 1 m.
+// "30 20" (M 30 kNm/m, 20 of it long-term): m = 30 / (0.175^2 x 16111) =
+//   0.06080, w = 1 - sqrt(1 - 2m) = 0.06277, z = d (1 - w/2) = 0.16951,
+//   As = M / (fyd z) = 4.885e-4 m2/m (a rough M / (0.9 d fyd) gives 5.26e-4),
+//   s = Int(78.54 / 0.4885) = 160 mm: " 10c160", and its crack width.
+// Typed bars: "10c144" As = 78.54 / 144 = 5.453e-4 m2/m, w = fyd As / (b d fcd)
+//   = 0.07008, M = w (1 - w/2) b d^2 fcd = 33.4 kNm/m; "10c150" 5.236e-4 m2/m,
+//   w = 0.06727, 32.1 kNm/m.
+TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
+    TestHost host;
+    Form1& f = *host.form;
+    host.typeSpans({6});
+    f.autokor = 0;
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    const std::pair<ui::ComboBox*, const char*> panel[] = {
+        {&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"}, {&f.Combo4, "3"},  {&f.Combo2, "B500B"},
+        {&f.Combo3, "B500B"},  {&f.Combo6, "10"},    {&f.Combo9, "20"}, {&f.Combo5, "10"}, {&f.Combo8, "20"}};
+    for (const auto& [c, t] : panel) c->setText(t);
+    host.click(f.Command2);
+    ASSERT_FALSE(f.Frame2.visible());
+    host.choose(f.armdirekt);
+    ASSERT_EQ(f.direkt, -1);
+    auto skriv = [&](ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char c : text) t.userKey(static_cast<unsigned char>(c));
+        t.userKey(13);
+    };
+    const double fcd = 29 / 1.5 / 1.2 * 1000, fyd = 500 / 1.15 / 1.2 * 1000, d = 0.2 - 0.02 - 0.005;
+    const double abar = 3141 * 0.01 * 0.01 / 4;
+    host.forget();
+    skriv(f.Text2, "30 20");
+    const double m = 30 / (d * d * fcd), w = 1 - std::sqrt(1 - 2 * m), as = 30 / (fyd * d * (1 - w / 2));
+    EXPECT_NEAR(as, 4.885e-4, 1e-7);
+    EXPECT_EQ(f.Text5.text(), " 10c" + vb::Trim(vb::Str(std::floor(abar / as))));
+    EXPECT_EQ(f.Text5.text(), " 10c160");
+    EXPECT_NEAR(f.armareauk(1), abar / 160, 1e-9);
+    EXPECT_FALSE(f.Text6.text().empty());  // the crack width of those bars
+    for (const std::string& t : host.messageTexts()) EXPECT_EQ(t, f.medd(163));
+    // The capacity of typed bars per metre.
+    for (const auto& [text, s, svar] : {std::tuple{"10c144", 144.0, " 33.4"}, std::tuple{"10c150", 150.0, " 32.1"}}) {
+        skriv(f.Text5, text);
+        const double ws = fyd * (abar / s) / (d * fcd);
+        EXPECT_NEAR(f.typarea, abar / s, 1e-12) << text;
+        EXPECT_EQ(f.Text2.text(), vb::Str(std::round(10 * ws * (1 - ws / 2) * d * d * fcd) / 10)) << text;
+        EXPECT_EQ(f.Text2.text(), svar) << text;
+    }
+}
+
+// A grade the lookups do not know (here the bottom grade typed wrong, as when
+// the panel was never confirmed) is refused by the calculator as by a run:
+// no design with a yield strength of 0, which answered "-" and a capacity
+// of " 0".
+TEST(BtgkalkylPlatta, UnknownGradeIsRefused) {
+    for (const char* grad : {"", "B55"}) {
+        TestHost host;
+        Form1& f = *host.form;
+        btgbalk::balk(host, {4}, "1000", "200");
+        f.Combo3.setText(grad);
+        f.armdirekt.setCaption("Betongkalkylator");
+        f.armdirekt_Click();
+        host.forget();
+        f.Text2.setText("30 20");
+        f.Text2.userKey(13);
+        f.Text5.setText("10c144");
+        f.Text5.userKey(13);
+        const std::string medd = "Armeringskvaliteten \"" + std::string(grad) +
+                                 "\" är okänd: välj en kvalitet ur listan eller ange sträckgränsen i MPa.";
+        EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{medd, medd})) << grad;
+        EXPECT_EQ(f.Text5.text(), "10c144") << grad;
+        EXPECT_EQ(f.Text2.text(), "30 20") << grad;
+    }
 }
 
 // xi: 1.4 below d = 0.2, 1.6 - d below 0.5, 1.3 - 0.4 d below 1, else 0.9;
