@@ -362,6 +362,12 @@ void Form1::styvhetskurva() {
 void Form1::slutsteg() {
     if (plottstyv != 0) styvhetskurva();
     spanniteration();
+    // A concrete section offers to keep its reinforcement, and a beam also
+    // its cracks, for the next calculation.
+    if (btgsekt != 0) {
+        armer.setVisible(true);
+        if (btgsnitt == 0) sprickor.setVisible(true);
+    }
     resgiltig = -1;
     Text3.setFocus();
     Canvas& w = dev(1);
