@@ -289,7 +289,8 @@ void Form1::lastmomentlinje() {
 }
 
 // The envelopes: the value rows, the closed outline of the moment envelope,
-// the shear and deflection envelopes and the support lines.
+// the utilisation band, the service and long-term moment lines, the shear
+// and deflection envelopes and the support lines.
 void Form1::kombskarm() {
     stalkombrader();
     Canvas& w = dev(1);
@@ -317,6 +318,9 @@ void Form1::kombskarm() {
         for (int i = forst + 1; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
         for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
     }
+    if (plmlång.checked() && nkaktiv == 0 && ((stalsekt() && Check5.value() == 0) || travald != 0)) utnband(true);
+    if (plmbruk.checked()) kurva(mbruk, momskala, momnoll, QBColor(1));
+    if (plmlång.checked() && btgval != 0) kurva(mlang, momskala, momnoll, QBColor(12));
     if (plottvar == 1) {
         nollinje(diagmax, QBColor(2));
         kurva(vmin, tvarskala, diagmax, QBColor(2), 0.5);
@@ -334,6 +338,9 @@ void Form1::kombskarm() {
     }
     if (vkonsl == 0) w.line(24, 500 - diaghojd, 24, 450);
     if (hkonsl == 0) w.line(ritkant, 500 - diaghojd, ritkant, 450);
+    // The steel lines above left the larger of the section and the
+    // lateral-torsional utilisation in utnpkt.
+    if (plmlång.checked()) utnband(nkaktiv == 0 && sigmaval == 0);
     slutsteg();
 }
 
@@ -355,6 +362,12 @@ void Form1::styvhetskurva() {
 void Form1::slutsteg() {
     if (plottstyv != 0) styvhetskurva();
     spanniteration();
+    // A concrete section offers to keep its reinforcement, and a beam also
+    // its cracks, for the next calculation.
+    if (btgsekt != 0) {
+        armer.setVisible(true);
+        if (btgsnitt == 0) sprickor.setVisible(true);
+    }
     resgiltig = -1;
     Text3.setFocus();
     Canvas& w = dev(1);

@@ -11,15 +11,28 @@
 // kNm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "steel/stalbalk.h"
+#include "support/betong.h"
 #include "support/testhost.h"
 
 namespace {
 
 using vb::DrawOp;
+
+// One permanent row of q kN/m over the 6 m span in the line-load grid, in
+// load-combination mode.
+void permanentrad(Form1& f, double q) {
+    f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
+    const std::string celler[] = {"0", vb::Str(q), "0", "1", "1", "", "0", "6", "1", "1"};
+    for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
+    f.nrader1 = 1;
+    f.pkmod = -1;
+}
 
 class Diagramkurvor : public ::testing::Test {
 protected:
@@ -132,6 +145,102 @@ TEST_F(Diagramkurvor, UtilisationBandOfTheSingleCase) {
     ASSERT_EQ(y.size(), 1200u);
     const double u = 90 / (628.5e3 * 355 / 1.32 / 1e6);
     EXPECT_NEAR(y[599], 289 - u * 186 / 3, 0.005 * 62);
+}
+
+// The envelope screen: one permanent row of the line-load grid, which the
+// ultimate combination takes alone with 1.15; 20 / 1.15 kN/m gives the
+// 90 kNm of the single case. Braced, the band shows the section
+// utilisation 0.5325 once; not braced it is drawn twice, and the curve
+// holds the lateral-torsional utilisation of each point's moment without
+// the moment factor Km: 90 / 0.3838 / 169.03 = 1.388 at midspan (omega
+// 0.3838 of the steel tests' hand calculation).
+TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
+    struct Fall {
+        bool stagad;
+        double u;
+        int band;
+    };
+    const double mrd = 628.5e3 * 355 / 1.32 / 1e6;
+    for (const Fall c : {Fall{true, 90 / mrd, 1}, Fall{false, 90 / 0.3838 / mrd, 2}}) {
+        permanentrad(f, 20 / 1.15);
+        f.Check5.setValue(c.stagad ? 1 : 0);
+        f.plmlång.setChecked(false);
+        host.runCalculation();
+        host.choose(f.plmlång);
+        ASSERT_TRUE(f.plmlång.checked());
+        EXPECT_DOUBLE_EQ(f.utnskala, 3.0 / 186);
+        EXPECT_DOUBLE_EQ(f.utnnoll, 289);
+        int n = 0;
+        for (const DrawOp& o : host.window.ops)
+            if (o.kind == DrawOp::Line && o.y1 == 227 && o.y2 == 227 && o.x2 == 24 && o.color == bla) ++n;
+        EXPECT_EQ(n, c.band) << c.stagad;
+        const std::vector<double> y = kurva(289, bla);
+        ASSERT_EQ(y.size(), 1200u);
+        EXPECT_NEAR(y[599], 289 - c.u * 186 / 3, 0.005 * c.u * 62) << c.stagad;
+    }
+}
+
+// A 6 m concrete beam 300 x 500 in C30/37, B500B, without self weight.
+void betongbalk6m(TestHost& host) {
+    Form1& f = *host.form;
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo4.setText("3");
+    f.Combo32.setText("100%");
+    f.Combo5.setText("16");
+    f.Combo8.setText("25");
+    f.Combo9.setText("25");
+    f.Combo14.setText("2");
+    f.Combo15.setText("1.5");
+    betongbalk(host, {6}, 300, 500);
+    f.egent0.userClick();
+}
+
+// "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
+// without self weight under a permanent row of 10 kN/m (ultimate envelope
+// 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
+// run kept, in blue on the moment scale from x 24.
+TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    permanentrad(f, 10);
+    host.runCalculation();
+    EXPECT_NEAR(f.mmax(600), 1.15 * 45, 0.01);
+    // The item's handler: after this run the menu item itself is still
+    // hidden.
+    f.plmbruk_Click();
+    ASSERT_TRUE(f.plmbruk.checked());
+    const int bla = vb::QBColor(1);
+    std::vector<const DrawOp*> linje;
+    for (const DrawOp& o : host.window.ops)
+        if (o.kind == DrawOp::Line && o.color == bla && o.x1 < o.x2) linje.push_back(&o);
+    ASSERT_EQ(linje.size(), 1200u);
+    EXPECT_EQ(linje[0]->x1, 24);
+    ASSERT_NE(f.mbruk(600), 0);
+    EXPECT_NEAR(linje[599]->y2, f.momnoll + f.mbruk(600) / f.momskala, 1e-9);
+    // The outline of the envelope is not blue.
+    EXPECT_GT(std::abs(linje[599]->y2 - (f.momnoll + f.mmax(600) / f.momskala)), 1);
+}
+
+// After the result screen of a concrete beam the concrete menu offers to
+// keep the reinforcement and the cracks for the next calculation.
+TEST(DiagramkurvorBruk, ConcreteBeamOffersToKeepReinforcementAndCracks) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    EXPECT_FALSE(f.armer.visible());
+    EXPECT_FALSE(f.sprickor.visible());
+    host.answer({"10"});
+    f.trap_Click();
+    host.runCalculation();
+    ASSERT_NE(f.btgsekt, 0);
+    EXPECT_EQ(f.btgsnitt, 0);
+    EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_TRUE(f.armer.visible());
+    EXPECT_TRUE(f.sprickor.visible());
 }
 
 }  // namespace
