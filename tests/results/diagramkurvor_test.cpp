@@ -180,7 +180,8 @@ TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
     }
 }
 
-// A 6 m concrete beam 300 x 500 in C30/37, B500B, without self weight.
+// A 6 m concrete beam 300 x 500 in C30/37, B500B with 16 mm bars top and
+// bottom, without self weight.
 void betongbalk6m(TestHost& host) {
     Form1& f = *host.form;
     f.lutcos = 1;
@@ -190,6 +191,7 @@ void betongbalk6m(TestHost& host) {
     f.Combo4.setText("3");
     f.Combo32.setText("100%");
     f.Combo5.setText("16");
+    f.Combo6.setText("16");
     f.Combo8.setText("25");
     f.Combo9.setText("25");
     f.Combo14.setText("2");
@@ -201,17 +203,17 @@ void betongbalk6m(TestHost& host) {
 // "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
 // without self weight under a permanent row of 10 kN/m (ultimate envelope
 // 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
-// run kept, in blue on the moment scale from x 24.
+// run kept (10 * 36 / 8 = 45 kNm), in blue on the moment scale from x 24.
 TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     TestHost host;
     Form1& f = *host.form;
     betongbalk6m(host);
     permanentrad(f, 10);
     host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
     EXPECT_NEAR(f.mmax(600), 1.15 * 45, 0.01);
-    // The item's handler: after this run the menu item itself is still
-    // hidden.
-    f.plmbruk_Click();
+    ASSERT_TRUE(f.plmbruk.visible());
+    f.plmbruk.userClick();
     ASSERT_TRUE(f.plmbruk.checked());
     const int bla = vb::QBColor(1);
     std::vector<const DrawOp*> linje;
@@ -219,7 +221,8 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
         if (o.kind == DrawOp::Line && o.color == bla && o.x1 < o.x2) linje.push_back(&o);
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
-    ASSERT_NE(f.mbruk(600), 0);
+    // The service moment at midspan, unfactored: 10 x 6^2 / 8 = 45 kNm.
+    EXPECT_NEAR(f.mbruk(600), 45, 0.01);
     EXPECT_NEAR(linje[599]->y2, f.momnoll + f.mbruk(600) / f.momskala, 1e-9);
     // The outline of the envelope is not blue.
     EXPECT_GT(std::abs(linje[599]->y2 - (f.momnoll + f.mmax(600) / f.momskala)), 1);
