@@ -219,6 +219,8 @@ void Form1::direktskarm() {
     w.currentX = 0;
     w.currentY = (nlasttext + 1) * 12 + 30;
     if (!(gransrakn != 0 && ritflagga != 0)) ritindata(0, 0);
+    double minstsigma = 0;
+    if (sigmaval != 0 && (stalsekt() || travald != 0) && egensvang == 0) minstsigma = spanningskurva();
     if ((ritflagga == 0 || gransrakn == 0) && egensvang == 0) resrad2(1);
     if (utanpunkt != 0) return;
     if (inflmod == 0) {
@@ -227,8 +229,8 @@ void Form1::direktskarm() {
             kurva(moment, momskala, momnoll, w.foreColor);
             if (momlas != 0) lastmomentlinje();
         }
-        utnskala = 1;
-        utnnoll = bandbotten - diaghojd;
+        diagramskala(0, minstsigma, diaghojd, utnskala, utnnoll);
+        if (plmlång.checked() && !flytl.checked()) utnband(sigmaval == 0);
         if (ritflagga == 0 || gransrakn == 0) {
             nollinje(tradiag, QBColor(4));
             kurva(nedb, nedbskala, tradiag, 0, 0, true);
@@ -247,6 +249,37 @@ void Form1::direktskarm() {
     slutsteg();
 }
 
+// The bending stress of a steel or timber beam, -|1000 M / W| in MPa per
+// point with W the section's stress modulus line (cm3), its largest value
+// at the top of the band; gives that smallest (most negative) value. A
+// point without a modulus leaves the curve out, and the band's scale as
+// without stresses.
+double Form1::spanningskurva() {
+    ritsteg = antdel > 500 ? CInt(antdel / 300.0) : 1;
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i)
+        if (mlang(i) == 0) return 0;
+    double m = 0;
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
+        utnpkt(i) = -std::abs(1000 * moment(i) / mlang(i));
+        m = std::min(m, utnpkt(i));
+    }
+    diagramskala(0, m, diaghojd, utnskala, utnnoll);
+    nollinje(utnnoll, QBColor(1));
+    kurva(utnpkt, utnskala, utnnoll, QBColor(1));
+    return m;
+}
+
+// The utilisation along the beam on a fixed scale: 0 at y 289, 1 at y 227;
+// with `rita` the two lines and the curve.
+void Form1::utnband(bool rita) {
+    utnskala = 3.0 / 186;
+    utnnoll = 289;
+    if (!rita) return;
+    nollinje(227, QBColor(1));
+    nollinje(utnnoll, QBColor(1));
+    kurva(utnpkt, utnskala, utnnoll, QBColor(1));
+}
+
 // The moment line kept when the scale was locked, as green dashes.
 void Form1::lastmomentlinje() {
     Canvas& w = dev(1);
@@ -256,7 +289,8 @@ void Form1::lastmomentlinje() {
 }
 
 // The envelopes: the value rows, the closed outline of the moment envelope,
-// the shear and deflection envelopes and the support lines.
+// the utilisation band, the service and long-term moment lines, the shear
+// and deflection envelopes and the support lines.
 void Form1::kombskarm() {
     stalkombrader();
     Canvas& w = dev(1);
@@ -284,6 +318,9 @@ void Form1::kombskarm() {
         for (int i = forst + 1; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
         for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
     }
+    if (plmlång.checked() && nkaktiv == 0 && ((stalsekt() && Check5.value() == 0) || travald != 0)) utnband(true);
+    if (plmbruk.checked()) kurva(mbruk, momskala, momnoll, QBColor(1));
+    if (plmlång.checked() && btgval != 0) kurva(mlang, momskala, momnoll, QBColor(12));
     if (plottvar == 1) {
         nollinje(diagmax, QBColor(2));
         kurva(vmin, tvarskala, diagmax, QBColor(2), 0.5);
@@ -301,6 +338,9 @@ void Form1::kombskarm() {
     }
     if (vkonsl == 0) w.line(24, 500 - diaghojd, 24, 450);
     if (hkonsl == 0) w.line(ritkant, 500 - diaghojd, ritkant, 450);
+    // The steel lines above left the larger of the section and the
+    // lateral-torsional utilisation in utnpkt.
+    if (plmlång.checked()) utnband(nkaktiv == 0 && sigmaval == 0);
     slutsteg();
 }
 

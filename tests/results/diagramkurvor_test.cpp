@@ -5,14 +5,19 @@
 // hand value.
 //
 // The beam: one 6 m span of IPE 300 in S355 (I = 8356 cm4, Wel = 557.1
-// cm3), 20 kN/m, no self weight. E = 210 GPa: EI = 210e6 * 8356e-8 =
-// 17547.6 kNm2. Midspan moment q L^2 / 8 = 20 * 36 / 8 = 90 kNm.
+// cm3, Wpl = 628.5 cm3), 20 kN/m, no self weight. E = 210 GPa: EI = 210e6 *
+// 8356e-8 = 17547.6 kNm2. Midspan moment q L^2 / 8 = 20 * 36 / 8 = 90 kNm.
+// Safety class 3, "nej": gamma 1.32, Mrd = 628.5e3 * 355 / 1.32 = 169.03
+// kNm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "steel/stalbalk.h"
+#include "support/betong.h"
 #include "support/testhost.h"
 
 namespace {
@@ -45,6 +50,12 @@ protected:
         }
         return y;
     }
+    // A line across the band at y in `farg`.
+    bool linje(double y, int farg) const {
+        for (const DrawOp& o : host.window.ops)
+            if (o.kind == DrawOp::Line && o.y1 == y && o.y2 == y && o.x2 == 24 && o.color == farg) return true;
+        return false;
+    }
 
     TestHost host;
     Form1& f = *host.form;
@@ -71,6 +82,139 @@ TEST_F(Diagramkurvor, StiffnessReachesTheTopOfTheBand) {
     host.choose(f.styvplott);
     EXPECT_EQ(f.plottstyv, 0);
     EXPECT_TRUE(kurva(489 - 2 * f.diaghojd / 3, bla).empty());
+}
+
+TEST_F(Diagramkurvor, StressOfTheSteelBeamShownAsStresses) {
+    // The steel dialog again: "Visar sigma", the same grade and section.
+    host.choose(f.stålkval);
+    host.click(f.Option4);
+    ASSERT_EQ(f.sigmaval, -1);
+    stalbalk::ipeS355(host, "300");
+    // Without the section's stress modulus line no stress is drawn.
+    host.runCalculation();
+    ASSERT_TRUE(f.stalsekt());
+    EXPECT_TRUE(kurva(f.utnnoll, bla).empty());
+    EXPECT_EQ(f.utnnoll, 489 - f.diaghojd);
+    // Wel of IPE 300 along the beam.
+    for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
+    host.runCalculation();
+    // sigma = M / Wel = 90e3 / 557.1 = 161.55 MPa at midspan, the largest
+    // stress, drawn upwards at the top of the band; 0 at the supports.
+    const double sigma = 90e3 / 557.1;
+    EXPECT_NEAR(f.utnskala, sigma / f.diaghojd, 1e-3 * sigma / f.diaghojd);
+    EXPECT_DOUBLE_EQ(f.utnnoll, 489);
+    const std::vector<double> y = kurva(f.utnnoll, bla);
+    ASSERT_EQ(y.size(), 1200u);
+    EXPECT_NEAR((y[599] - f.utnnoll) * f.utnskala, -sigma, 1e-3 * sigma);
+    EXPECT_NEAR(y[599], 489 - f.diaghojd, 1e-6);
+    EXPECT_NEAR(y[1199], f.utnnoll, 1e-6);
+    // At the quarter point M = q x (L - x) / 2 = 20 * 1.5 * 4.5 / 2 = 67.5.
+    EXPECT_NEAR((y[299] - f.utnnoll) * f.utnskala, -67.5e3 / 557.1, 1e-3 * sigma);
+    // 1200 points are drawn every fourth.
+    EXPECT_EQ(f.ritsteg, 4);
+    // With "Plotta Mlång" the band's scale is set but, as stresses are
+    // shown, no utilisation is drawn.
+    host.choose(f.plmlång);
+    EXPECT_DOUBLE_EQ(f.utnskala, 3.0 / 186);
+    EXPECT_DOUBLE_EQ(f.utnnoll, 289);
+    EXPECT_FALSE(linje(227, bla));
+}
+
+TEST_F(Diagramkurvor, UtilisationBandOfTheSingleCase) {
+    f.Check5.setValue(1);  // braced: the section check alone
+    host.runCalculation();
+    host.choose(f.plmlång);
+    ASSERT_TRUE(f.plmlång.checked());
+    EXPECT_DOUBLE_EQ(f.utnskala, 3.0 / 186);
+    EXPECT_DOUBLE_EQ(f.utnnoll, 289);
+    // Utilisation 1 on y 227, 0 on y 289; u = 90 / 169.03 = 0.5325 at
+    // midspan: y = 289 - 0.5325 * 186 / 3 = 255.99.
+    EXPECT_TRUE(linje(227, bla));
+    EXPECT_TRUE(linje(289, bla));
+    const std::vector<double> y = kurva(289, bla);
+    ASSERT_EQ(y.size(), 1200u);
+    const double u = 90 / (628.5e3 * 355 / 1.32 / 1e6);
+    EXPECT_NEAR(y[599], 289 - u * 186 / 3, 0.005 * 62);
+}
+
+// The envelope screen: one permanent row of the line-load grid, which the
+// ultimate combination takes alone with 1.15; 20 / 1.15 kN/m gives the
+// 90 kNm of the single case. Braced, the band shows the section
+// utilisation 0.5325 once; not braced it is drawn twice, and the curve
+// holds the lateral-torsional utilisation of each point's moment without
+// the moment factor Km: 90 / 0.3838 / 169.03 = 1.388 at midspan (omega
+// 0.3838 of the steel tests' hand calculation).
+TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
+    struct Fall {
+        bool stagad;
+        double u;
+        int band;
+    };
+    const double mrd = 628.5e3 * 355 / 1.32 / 1e6;
+    for (const Fall c : {Fall{true, 90 / mrd, 1}, Fall{false, 90 / 0.3838 / mrd, 2}}) {
+        f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
+        const std::string celler[] = {"0", vb::Str(20 / 1.15), "0", "1", "1", "", "0", "6", "1", "1"};
+        for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
+        f.nrader1 = 1;
+        f.pkmod = -1;
+        f.Check5.setValue(c.stagad ? 1 : 0);
+        f.plmlång.setChecked(false);
+        host.runCalculation();
+        host.choose(f.plmlång);
+        ASSERT_TRUE(f.plmlång.checked());
+        EXPECT_DOUBLE_EQ(f.utnskala, 3.0 / 186);
+        EXPECT_DOUBLE_EQ(f.utnnoll, 289);
+        int n = 0;
+        for (const DrawOp& o : host.window.ops)
+            if (o.kind == DrawOp::Line && o.y1 == 227 && o.y2 == 227 && o.x2 == 24 && o.color == bla) ++n;
+        EXPECT_EQ(n, c.band) << c.stagad;
+        const std::vector<double> y = kurva(289, bla);
+        ASSERT_EQ(y.size(), 1200u);
+        EXPECT_NEAR(y[599], 289 - c.u * 186 / 3, 0.005 * c.u * 62) << c.stagad;
+    }
+}
+
+// "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
+// without self weight under a permanent row of 10 kN/m (ultimate envelope
+// 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
+// run kept, in blue on the moment scale from x 24.
+TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
+    TestHost host;
+    Form1& f = *host.form;
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo4.setText("3");
+    f.Combo7.setText("Btg II");
+    f.Combo5.setText("16");
+    f.Combo8.setText("25");
+    f.Combo9.setText("25");
+    f.Combo14.setText("2");
+    f.Combo15.setText("1.5");
+    betongbalk(host, {6}, 300, 500);
+    f.egent0.userClick();
+    f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
+    const std::string celler[] = {"0", "10", "0", "1", "1", "", "0", "6", "1", "1"};
+    for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
+    f.nrader1 = 1;
+    f.pkmod = -1;
+    host.runCalculation();
+    EXPECT_NEAR(f.mmax(600), 1.15 * 45, 0.01);
+    // The item's handler: after this run the menu item itself is still
+    // hidden.
+    f.plmbruk_Click();
+    ASSERT_TRUE(f.plmbruk.checked());
+    const int bla = vb::QBColor(1);
+    std::vector<const DrawOp*> linje;
+    for (const DrawOp& o : host.window.ops)
+        if (o.kind == DrawOp::Line && o.color == bla && o.x1 < o.x2) linje.push_back(&o);
+    ASSERT_EQ(linje.size(), 1200u);
+    EXPECT_EQ(linje[0]->x1, 24);
+    ASSERT_NE(f.mbruk(600), 0);
+    EXPECT_NEAR(linje[599]->y2, f.momnoll + f.mbruk(600) / f.momskala, 1e-9);
+    // The outline of the envelope is not blue.
+    EXPECT_GT(std::abs(linje[599]->y2 - (f.momnoll + f.mmax(600) / f.momskala)), 1);
 }
 
 }  // namespace
