@@ -152,7 +152,7 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
 
 // The edge stress per point of the beam, -1000 M / W, where the section
 // gives a moment line to divide by.
-double Form1::sigmapkt(int i) const { return mlang(i) != 0 ? -1000 * moment(i) / mlang(i) : 0; }
+double Form1::sigmapkt(int i) const { return -bojspanning(moment(i), i); }
 
 void Form1::spanningsram(double& skala, double& noll) const {
     double minst = 0;

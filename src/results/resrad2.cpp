@@ -1,6 +1,7 @@
 // The value rows of a single load case: support moments extrapolated from
-// the moment line, span moments, reactions, the shears right and left of
-// every support and the span deflections with their L/ratio.
+// the moment line, clamping moments, span moments, reactions, the shears
+// right and left of every support, the span deflections with their L/ratio
+// and the bending stresses of a steel or timber beam.
 #include <algorithm>
 #include <cmath>
 
@@ -63,13 +64,15 @@ void Form1::resrad2Rader(int device) {
             d.currentX = 0;
         }
         stodmomentrad2(d, device);
+        if (nedbrad != 0) inspanningsrad(d, device);
         faltmomentrad2(d, device);
         reaktionsrad2(d, device);
         if (!tvarkraftsrader2(d, device)) return;
         if (btgsekt != 0)
             armeringsrader(d, device, true);
-        else if (antstyv > 0 && travald == 0)
+        else if (antstyv > 0 && travald == 0 && traklar == 0)
             nedbrad2(d, device);
+        if ((travald != 0 || stalsekt()) && sigmaval != 0 && egensvang == 0) spanningsrader(d, device);
         bygelrad(d, device);
     }
     stodlinjer(d);
@@ -146,6 +149,22 @@ void Form1::stodmomentrad2(Canvas& d, int device) {
     }
     smatexter(*this, 0);
     if (varde) radetikett(d, "Ms");
+    skrivrad(0, device);
+    d.endLine();
+}
+
+// The moments of the rotational restraints, in the sign of the restraint
+// at every size (a small one would otherwise print with the opposite sign
+// of a large one). The end points of the moment line take the moments of
+// the restrained ends.
+void Form1::inspanningsrad(Canvas& d, int device) {
+    stodx(0) = 0;
+    stodx(antfack) = totlangd;
+    for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmall(-inspmom(i));
+    if (vkons == 0) moment(0) = inspmom(0);
+    if (hkons == 0) moment(antdel) = -inspmom(antfack);
+    smatexter(*this, 0);
+    radetikett(d, "insp");
     skrivrad(0, device);
     d.endLine();
 }
@@ -299,6 +318,40 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
     d.endLine();
     return true;
 }
+
+// The bending stresses (MPa) over the supports and the largest one of each
+// span, as magnitudes; the printer writes the sigma of the Greek font.
+void Form1::spanningsrader(Canvas& d, int device) {
+    if (device == 0) {
+        d.fontName = grekfont;
+        radetikett(d, d.fontInUse() == grekfont ? "s" : "sig.");
+        d.fontName = "Arial";
+    } else {
+        radetikett(d, "sig.");
+    }
+    for (int i = 0; i <= antfack; ++i)
+        step([&] { radtal(i) = magnitude(bojspanning(momstod(i), CLng(stodx(i) / steg))); });
+    if (vkonsfack == 1) radtal(0) = 0;
+    if (hkonsfack == 1) radtal(antfack) = 0;
+    textlage = 0;
+    skrivrad(0, device);
+    const int dd = hinsp == 1 ? 2 : 1;
+    const int j0 = vkonsl != 0 ? 1 : 0;
+    const int j1 = hkonsl != 0 ? antfack - 2 : antfack - 1;
+    for (int i = j0; i <= j1; ++i)
+        step([&] {
+            double s = 0;
+            for (int k = CInt(stodx(i) / steg + 1); k <= CInt(stodx(i + 1) / steg - dd); ++k)
+                s = std::max(s, bojspanning(moment(k), k));
+            radtal(i + 1) = magnitude(s);
+        });
+    if (vkonsl != 0) radtal(1) = 0;
+    if (hkonsl != 0) radtal(antfack) = 0;
+    skrivrad(1, device);
+    d.endLine();
+}
+
+double Form1::bojspanning(double m, long i) const { return mlang(i) != 0 ? 1000 * m / mlang(i) : 0; }
 
 // The L/ratio suffix of a span deflection, shown below the display limit;
 // a span that fails the sizing requirement marks the sizing as failed.

@@ -251,9 +251,8 @@ void Form1::direktskarm() {
 
 // The bending stress of a steel or timber beam, -|1000 M / W| in MPa per
 // point with W the section's stress modulus line (cm3), its largest value
-// at the top of the band; gives that smallest (most negative) value. A
-// point without a modulus leaves the curve out, and the band's scale as
-// without stresses.
+// at the top of the band; gives that smallest (most negative) value.
+// Where a point has no modulus no curve is drawn and 0 is given.
 double Form1::spanningskurva() {
     ritsteg = antdel > 500 ? CInt(antdel / 300.0) : 1;
     for (int i = CInt(forstapkt); i <= sistapkt; ++i)
@@ -362,6 +361,12 @@ void Form1::styvhetskurva() {
 void Form1::slutsteg() {
     if (plottstyv != 0) styvhetskurva();
     spanniteration();
+    // A concrete section offers to keep its reinforcement, and a beam also
+    // its cracks, for the next calculation.
+    if (btgsekt != 0) {
+        armer.setVisible(true);
+        if (btgsnitt == 0) sprickor.setVisible(true);
+    }
     resgiltig = -1;
     Text3.setFocus();
     Canvas& w = dev(1);

@@ -24,6 +24,16 @@ namespace {
 
 using vb::DrawOp;
 
+// One permanent row of q kN/m over the 6 m span in the line-load grid, in
+// load-combination mode.
+void permanentrad(Form1& f, double q) {
+    f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
+    const std::string celler[] = {"0", vb::Str(q), "0", "1", "1", "", "0", "6", "1", "1"};
+    for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
+    f.nrader1 = 1;
+    f.pkmod = -1;
+}
+
 class Diagramkurvor : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -152,11 +162,7 @@ TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
     };
     const double mrd = 628.5e3 * 355 / 1.32 / 1e6;
     for (const Fall c : {Fall{true, 90 / mrd, 1}, Fall{false, 90 / 0.3838 / mrd, 2}}) {
-        f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-        const std::string celler[] = {"0", vb::Str(20 / 1.15), "0", "1", "1", "", "0", "6", "1", "1"};
-        for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
-        f.nrader1 = 1;
-        f.pkmod = -1;
+        permanentrad(f, 20 / 1.15);
         f.Check5.setValue(c.stagad ? 1 : 0);
         f.plmlång.setChecked(false);
         host.runCalculation();
@@ -174,19 +180,15 @@ TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
     }
 }
 
-// "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
-// without self weight under a permanent row of 10 kN/m (ultimate envelope
-// 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
-// run kept, in blue on the moment scale from x 24.
-TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
-    TestHost host;
+// A 6 m concrete beam 300 x 500 in C30/37, B500B, without self weight.
+void betongbalk6m(TestHost& host) {
     Form1& f = *host.form;
     f.lutcos = 1;
     f.jalpkor = 3;
     f.Combo2.setText("B500B");
     f.Combo3.setText("B500B");
     f.Combo4.setText("3");
-    f.Combo7.setText("Btg II");
+    f.Combo32.setText("100%");
     f.Combo5.setText("16");
     f.Combo8.setText("25");
     f.Combo9.setText("25");
@@ -194,11 +196,17 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     f.Combo15.setText("1.5");
     betongbalk(host, {6}, 300, 500);
     f.egent0.userClick();
-    f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-    const std::string celler[] = {"0", "10", "0", "1", "1", "", "0", "6", "1", "1"};
-    for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
-    f.nrader1 = 1;
-    f.pkmod = -1;
+}
+
+// "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
+// without self weight under a permanent row of 10 kN/m (ultimate envelope
+// 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
+// run kept, in blue on the moment scale from x 24.
+TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    permanentrad(f, 10);
     host.runCalculation();
     EXPECT_NEAR(f.mmax(600), 1.15 * 45, 0.01);
     // The item's handler: after this run the menu item itself is still
@@ -215,6 +223,24 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     EXPECT_NEAR(linje[599]->y2, f.momnoll + f.mbruk(600) / f.momskala, 1e-9);
     // The outline of the envelope is not blue.
     EXPECT_GT(std::abs(linje[599]->y2 - (f.momnoll + f.mmax(600) / f.momskala)), 1);
+}
+
+// After the result screen of a concrete beam the concrete menu offers to
+// keep the reinforcement and the cracks for the next calculation.
+TEST(DiagramkurvorBruk, ConcreteBeamOffersToKeepReinforcementAndCracks) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    EXPECT_FALSE(f.armer.visible());
+    EXPECT_FALSE(f.sprickor.visible());
+    host.answer({"10"});
+    f.trap_Click();
+    host.runCalculation();
+    ASSERT_NE(f.btgsekt, 0);
+    EXPECT_EQ(f.btgsnitt, 0);
+    EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_TRUE(f.armer.visible());
+    EXPECT_TRUE(f.sprickor.visible());
 }
 
 }  // namespace

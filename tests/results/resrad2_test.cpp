@@ -1,0 +1,159 @@
+// The value rows of a single load case that only some beams get: the
+// moments of a rotational restraint ("insp") and the bending stresses of a
+// steel beam shown as stresses ("sig."), on a beam built as a user does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "steel/stalbalk.h"
+#include "support/testhost.h"
+
+namespace {
+
+void linjelast(TestHost& h, double q) {
+    h.answer({vb::Str(q)});
+    h.form->trap_Click();
+}
+
+// A column under a support: "support length", a negative length for a
+// column fixed at its foot; without EI it has the beam's.
+void ben(TestHost& h, const std::string& svar) {
+    h.answer({svar});
+    h.form->ben_Click();
+}
+
+// An IPE 300 of S355 shown as stresses, chosen in the steel panel.
+void ipe300MedSpanningar(TestHost& h) {
+    Form1& f = *h.form;
+    h.choose(f.stålkval);
+    f.Combo19.setText("S355J");
+    f.Combo18.setText("3");
+    f.Combo20.setText("nej");
+    h.click(f.Option4);
+    h.click(f.Command9);
+    h.answer({"300"});
+    f.ipe_Click();
+}
+
+// The entries of the window row with the label, by position: the texts of
+// the row split at single blanks (an empty text keeps its place).
+std::vector<std::string> rad(const TestHost& h, const std::string& etikett) {
+    for (const std::string& r : h.windowRows()) {
+        if (r.rfind(etikett + " ", 0) != 0) continue;
+        std::vector<std::string> v;
+        size_t p = etikett.size() + 1;
+        for (size_t q; (q = r.find(' ', p)) != std::string::npos; p = q + 1) v.push_back(r.substr(p, q - p));
+        v.push_back(r.substr(p));
+        return v;
+    }
+    return {};
+}
+
+// A column under one end of the 6 m span, as long as the span, fixed at its
+// foot and as stiff as the beam: the end's rotational stiffness is
+// k = 4 EI / L, and with the far end pinned the clamping moment under q is
+//   M = (q L^2 / 8) / (1 + 3 EI / (k L)) = (q L^2 / 8) / (1 + 3/4) = q L^2 / 14,
+// 25.71 kNm for q = 10 kN/m; 0.2571 kNm for q = 0.1 kN/m.
+// The row shows the restraint's moment: hogging at the left end is
+// negative, as the moment line starts there; at the right end the
+// restraint's moment is the moment line's with the opposite sign. A moment
+// below 1 keeps the sign a larger one has.
+TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
+    struct Fall {
+        const char* ben;
+        double q;
+        std::vector<std::string> insp;
+        int fast;  // the restrained end: 0 left, 1 right
+    } fall[] = {
+        {"0 -6", 10, {"-25.7", ""}, 0},
+        {"1 -6", 10, {"", "25.7"}, 1},
+        {"0 -6", 0.1, {"-.26", ""}, 0},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.ben + std::string(" q=") + vb::Str(c.q));
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        linjelast(h, c.q);
+        ben(h, c.ben);
+        h.runCalculation();
+        ASSERT_EQ(f.nedbrad, -1);
+        EXPECT_NEAR(std::abs(f.inspmom(c.fast)), c.q * 36 / 14, 0.003 * c.q * 36 / 14);
+        EXPECT_EQ(rad(h, "insp"), c.insp);
+        // The moment line ends at the clamping moment, hogging.
+        EXPECT_EQ(f.moment(c.fast == 0 ? 0 : f.antdel), c.fast == 0 ? f.inspmom(0) : -f.inspmom(1));
+        EXPECT_LT(f.moment(c.fast == 0 ? 0 : f.antdel), 0);
+    }
+    // Without a restraint there is no such row.
+    TestHost h;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    linjelast(h, 10);
+    h.runCalculation();
+    EXPECT_EQ(h.form->nedbrad, 0);
+    EXPECT_TRUE(rad(h, "insp").empty());
+    EXPECT_FALSE(rad(h, "Mf").empty());
+}
+
+// The IPE 300 with the same column under its left end (EI of the beam), so
+// that the support has a moment: M1 = q L^2 / 14 = 25.71 kNm; the left
+// reaction q L / 2 + M1 / L = 34.29 kN and the largest span moment
+// 34.29^2 / (2 q) - 25.71 = 33.06 kNm. Over the elastic section modulus of
+// IPE 300, W = 557.1 cm3 (EN 10365), the stresses are
+//   support 25714 / 557.1 = 46.2 MPa, span 33061 / 557.1 = 59.3 MPa;
+// the pinned right end has none. Without the column the span moment is
+// q L^2 / 8 = 45 kNm: 45000 / 557.1 = 80.8 MPa.
+TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
+    struct Fall {
+        bool medBen;
+        double stod, falt;
+    } fall[] = {{true, 46.16, 59.35}, {false, 0, 80.78}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.medBen);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        ipe300MedSpanningar(h);
+        linjelast(h, 10);
+        if (c.medBen) ben(h, "0 -6");
+        // The section modulus of the stresses, per calculation point.
+        for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
+        h.runCalculation();
+        ASSERT_EQ(f.sigmaval, -1);
+        ASSERT_TRUE(f.stalsekt());
+        // Left support, span, right support.
+        const std::vector<std::string> sig = rad(h, "sig.");
+        ASSERT_EQ(sig.size(), 3u);
+        if (c.medBen) EXPECT_NEAR(vb::Val(sig[0]), c.stod, 0.06);
+        else EXPECT_EQ(sig[0], "");
+        EXPECT_NEAR(vb::Val(sig[1]), c.falt, 0.06);
+        EXPECT_EQ(sig[2], "");
+    }
+}
+
+// On paper the label is the sigma of the Greek font (drawn as the Greek
+// letter), and the values that follow are in the report font again.
+TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    ipe300MedSpanningar(h);
+    linjelast(h, 10);
+    for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
+    h.runCalculation();
+    f.resrad2(0);
+    const auto& ops = h.printer.ops;
+    const auto s = std::find_if(ops.begin(), ops.end(), [](const vb::DrawOp& o) {
+        return o.kind == vb::DrawOp::Text && o.text == "σ";
+    });
+    ASSERT_NE(s, ops.end());
+    const auto v = std::find_if(s + 1, ops.end(), [](const vb::DrawOp& o) {
+        return o.kind == vb::DrawOp::Text && !o.text.empty();
+    });
+    ASSERT_NE(v, ops.end());
+    EXPECT_EQ(v->text, "80.8");
+    EXPECT_EQ(v->fontName, "Arial");
+}
+
+}  // namespace
