@@ -49,9 +49,11 @@ void Form1::btgdim(double& dimlage) {
     stodx(antfack) = slutx;
     stodx(-1) = stodx(0);
     stodx(antfack + 1) = stodx(antfack);
+    dimkor = true;
     Aterstall aterstall([this] {
         stodx(0) = 0;
         stodx(antfack) = totlangd;
+        dimkor = false;
     });
     if (!designStrengths(v)) return;
     if (v.kalkyl && btgmkalk < 0) {

@@ -153,6 +153,9 @@ void Form1::brukSprickvidd(const Bruk& u) {
                 step([&] { kalksrm = Str(CInt(1000 * srm)); });
                 step([&] { kalkeps = Str(CInt(100000 * eps) / 100.0) + "e-3"; });
                 if (eps != 0) {
+                    // From the left edge: the calculator's boxes stand where
+                    // the last drawing left the print position.
+                    dev(1).currentX = 0;
                     dev(1).currentY = 180 + 8 * kalkrad;
                     dev(1).print(" (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")");
                 }

@@ -19,6 +19,9 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 1203> krympkrok;
 
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
+    // True while the ultimate design runs: the panel defaults it writes fire
+    // the panel's change events, which must not start it again inside itself.
+    bool dimkor = false;
     // Cracked state per point.
     vb::BArray<double, 0, 1209> sprickpkt;
     double sprickfl = 0;  // the crack state kept between runs is in use

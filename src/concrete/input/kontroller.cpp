@@ -18,8 +18,9 @@ void decimalpunkt(int& key) {
 
 // The calculator's recalculation: the design (unless the reinforcement of
 // the previous calculation is kept, when `medArmer`), then the service check.
+// Not while the design itself runs and writes the panel's defaults.
 void Form1::direktomrakning(bool medArmer) {
-    if (Val(Text2.text()) <= 0 || direkt == 0) return;
+    if (Val(Text2.text()) <= 0 || direkt == 0 || dimkor) return;
     double noll = 0;
     if (!medArmer || !armer.checked()) btgdim(noll);
     noll = 0;

@@ -255,6 +255,16 @@ TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
     EXPECT_EQ(f.Text5.text(), " 10c160");
     EXPECT_NEAR(f.armareauk(1), abar / 160, 1e-9);
     EXPECT_FALSE(f.Text6.text().empty());  // the crack width of those bars
+    // Its line (nu, srm, eps), once: the panel defaults the design writes do
+    // not start the design again inside itself; from the window's left
+    // edge, clear of the calculator's boxes.
+    int rader = 0;
+    for (const vb::DrawOp& op : host.window.ops)
+        if (op.kind == vb::DrawOp::Text && op.text.rfind(" (ny=", 0) == 0) {
+            ++rader;
+            EXPECT_EQ(op.x1, op.scaleLeft) << op.text;
+        }
+    EXPECT_EQ(rader, 1);
     for (const std::string& t : host.messageTexts()) EXPECT_EQ(t, f.medd(163));
     // The capacity of typed bars per metre.
     for (const auto& [text, s, svar] : {std::tuple{"10c144", 144.0, " 33.4"}, std::tuple{"10c150", 150.0, " 32.1"}}) {
