@@ -44,6 +44,7 @@ void Form1::forbered(double utanlegend) {
         hojdpkt(i) = 0;
         tvklpos(i) = 1;
         tvklneg(i) = 1;
+        mlang(i) = 0;
     }
     snittvarde1 = 0;
     osymflagga = 0;

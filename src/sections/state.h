@@ -133,7 +133,8 @@ struct SectionsState {
     vb::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
     vb::BArray<double, 0, 1203> viktpkt, vikt2pkt;
     // A moment line per point left by the section evaluation and the
-    // concrete and timber design (the section modulus line of the stresses).
+    // concrete and timber design (the section modulus line of the stresses,
+    // cm3, for a steel or timber segment).
     vb::BArray<double, 0, 1203> mlang;
     vb::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
     vb::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;

@@ -41,8 +41,6 @@ TEST(QtEnkelfallsrader, ClampingAndStressRowsStandApart) {
     w.action(f.trap)->trigger();
     w.host.dialogs.inputs = {"0 -6"};
     w.gate.run([&] { f.ben_Click(); });
-    // The section modulus of the stresses of IPE 300, 557.1 cm3.
-    for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
     w.action(f.run)->trigger();
     w.view.flush();
     shot(w.view, "enkelfallsrader-insp-sig");

@@ -100,14 +100,11 @@ TEST_F(Diagramkurvor, StressOfTheSteelBeamShownAsStresses) {
     host.click(f.Option4);
     ASSERT_EQ(f.sigmaval, -1);
     stalbalk::ipeS355(host, "300");
-    // Without the section's stress modulus line no stress is drawn.
     host.runCalculation();
     ASSERT_TRUE(f.stalsekt());
-    EXPECT_TRUE(kurva(f.utnnoll, bla).empty());
-    EXPECT_EQ(f.utnnoll, 489 - f.diaghojd);
-    // Wel of IPE 300 along the beam.
-    for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
-    host.runCalculation();
+    // The section evaluation left Wel of IPE 300 along the beam, 557.1 cm3
+    // within the catalogue's rounding.
+    for (int i : {0, 300, 600, 1200}) EXPECT_NEAR(f.mlang(i), 557.1, 0.5) << i;
     // sigma = M / Wel = 90e3 / 557.1 = 161.55 MPa at midspan, the largest
     // stress, drawn upwards at the top of the band; 0 at the supports.
     const double sigma = 90e3 / 557.1;

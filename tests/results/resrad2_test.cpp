@@ -117,11 +117,12 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         ipe300MedSpanningar(h);
         linjelast(h, 10);
         if (c.medBen) ben(h, "0 -6");
-        // The section modulus of the stresses, per calculation point.
-        for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
         h.runCalculation();
         ASSERT_EQ(f.sigmaval, -1);
         ASSERT_TRUE(f.stalsekt());
+        // The section evaluation gives the stresses' modulus at every
+        // point: 557.1 cm3 within the catalogue's rounding.
+        for (int i : {0, 600, 1200}) EXPECT_NEAR(f.mlang(i), 557.1, 0.5) << i;
         // Left support, span, right support.
         const std::vector<std::string> sig = rad(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
@@ -140,7 +141,6 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
     ipe300MedSpanningar(h);
     linjelast(h, 10);
-    for (int i = 0; i <= f.antdel; ++i) f.mlang(i) = 557.1;
     h.runCalculation();
     f.resrad2(0);
     const auto& ops = h.printer.ops;

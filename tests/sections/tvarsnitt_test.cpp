@@ -142,6 +142,38 @@ TEST_F(Tvarsnitt, TimberRectangle90x225) {
     EXPECT_EQ(f.stalval, 0);
 }
 
+// The section modulus of the bending stresses (cm3) at every point of the
+// segment, and none left over when the beam becomes concrete.
+//   timber 45 x 220: b h^2 / 6 = 45 * 220^2 / 6 = 363000 mm3 = 363 cm3;
+//   VKR 100x100x5: W = I / (h / 2) with I = EI / E from its own stiffness,
+//   in m3 times 1e6 for cm3.
+TEST_F(Tvarsnitt, StressModulusOfTimberAndSteel) {
+    f.traemod = 11000;
+    f.btgprof = -1;
+    setup(" h", {"45", "220"}, 7);
+    forbered(f);
+    for (int i : {0, 400, 1000}) EXPECT_NEAR(f.mlang(i), 363, 1e-9) << i;
+    f.antstyv = 0;
+    f.btgprof = 0;
+    f.Combo19.setText("S355J");
+    f.Combo18.setText("3");
+    f.Command9_Click();
+    setup("VKR", {"100 100 5"});
+    forbered(f);
+    ASSERT_EQ(f.stalval, -1);
+    const double w = ei(5) / 210e6 / 0.05 * 1e6;
+    for (int i : {0, 500, 1000}) EXPECT_NEAR(f.mlang(i), w, 0.001 * w) << i;
+    EXPECT_NEAR(w, 56.3, 1);
+    f.antstyv = 0;
+    f.Combo1.setText("C25/30");
+    f.Combo14.setText("2");
+    f.btgprof = -1;
+    setup(" h", {"300", "500"}, 24);
+    forbered(f);
+    ASSERT_EQ(f.btgsekt, -1);
+    for (int i : {0, 500, 1000}) EXPECT_EQ(f.mlang(i), 0) << i;
+}
+
 TEST_F(Tvarsnitt, RoundTimber) {
     f.traemod = 10000;
     f.btgprof = -1;

@@ -82,7 +82,7 @@ void Form1::rorsnitt(Snitt& s) {
         mrdpkt(i) = mrdneg(i) = mrdpos(i) = mrdpos2(i) = mrdneg2(i) = mv;
         eipkt(i) = EI / steg;
         viktpkt(i) = G;
-        wpkt(i) = w1pkt(i) = w2pkt(i) = W;
+        wpkt(i) = w1pkt(i) = w2pkt(i) = mlang(i) = W;
         apkt(i) = aeffpkt(i) = A;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(gab * 3 / steg / antdel);
         vrd(i) = static_cast<float>(vrdv);
@@ -168,7 +168,7 @@ void Form1::massivplatta(Snitt& s) {
         apkt(i) = aeffpkt(i) = afypkt(i) = a;
         eipkt(i) = ei / steg;
         viktpkt(i) = g;
-        wpkt(i) = w1pkt(i) = w2pkt(i) = w;
+        wpkt(i) = w1pkt(i) = w2pkt(i) = mlang(i) = w;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>((2 * v * b * 81 * 3 / antdel / steg) / 1.2);
         hojdpkt(i) = rithojd(i) = 2 * v / 1000;
         styvpkt(i) = b;
@@ -216,7 +216,7 @@ void Form1::kilplatta(Snitt& s) {
         alfax = std::min(b, h) > 20 ? 0.49 : 0.34;
         eipkt(i) = ei / steg;
         viktpkt(i) = b * h * 7.8 * steg / 100000;
-        wpkt(i) = b * h * h / 6000;
+        wpkt(i) = mlang(i) = b * h * h / 6000;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(eipkt(i) * h * h / 2600);
         hojdpkt(i) = rithojd(i) = h / 1000;
     }

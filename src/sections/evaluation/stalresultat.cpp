@@ -130,6 +130,8 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
         rithojd(i) = hojdpkt(i);
         mrdpos(i) = v.mrdy;
         wpkt(i) = st.Wg * 0.001 * (profkod == 10 ? 0.98 : 1);
+        // The stresses' modulus in cm3: a hollow section's is in cm3 already.
+        mlang(i) = profkod > 100 ? wpkt(i) : 1000 * wpkt(i);
         eiwpkt(i) = hattflagga != 0 ? st.qf : st.EIws;
         gitpkt(i) = gitseg;
         apkt(i) = st.A;

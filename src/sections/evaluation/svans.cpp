@@ -57,6 +57,8 @@ void Form1::givenstyvhetpunkter(Snitt& s) {
             const bool stark = xled != 0 || profkod == 7;
             eipkt(i) = (stark ? s.ei1 : eiy) / steg;
             wpkt(i) = stark ? s.w * 0.001 : s.w;
+            // The weak axis's modulus for the stresses, in cm3.
+            if (!stark) mlang(i) = 1000 * s.w;
             viktpkt(i) = s.g;
         }
     } else if (profkod != 16 && s.x0 != s.x1) {
@@ -126,6 +128,8 @@ void Form1::solidstyvhet(Snitt& s) {
                 if (travald != 0) gapkt(i) = static_cast<float>(b * g * h * 610 / 120 / steg / antdel / 1.2);
                 wpkt(i) = 1000000 * b * h * h / 6;
             }
+            // Timber's modulus (cm3) for the stresses; concrete has its own line.
+            if (travald != 0) mlang(i) = wpkt(i);
         });
     }
 }
@@ -252,5 +256,6 @@ void Form1::elastiskW(Snitt& s) {
         } else {
             wpkt(i) = wy / 1000;
         }
+        mlang(i) = wpkt(i);  // here in cm3 already
     }
 }
