@@ -45,7 +45,8 @@ bool Form1::passerna() {
     lastfakt2 = std::pow(lutcos, 3);
     lutcos4 = lastfakt2 * lutcos;
     const double m1 = storstmoment();
-    if (btgsekt != 0) langtidspass(m1);
+    const bool langtid = btgsekt != 0;
+    if (langtid) langtidspass(m1);
     if (stodsattval != 0) forbered(-1);
     if (travald != 0) {
         traslut();
@@ -77,6 +78,10 @@ bool Form1::passerna() {
     solvny = -1;
     if (flytl.checked())
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mslut(i) = static_cast<float>(moment(i));
+    // The section evaluations of the cracking passes clear mlang: the
+    // long-term moment line is handed to the plot once they are done.
+    if (langtid)
+        for (int i = 0; i <= antdel; ++i) mlang(i) = langtidmoment(i);
     dev(1).autoRedraw = false;
     plmbruk.setVisible(btgval != 0 && pkmod != 0);
     if (flytl.visible()) plmbruk.setVisible(true);
@@ -190,6 +195,7 @@ void Form1::langtidspass(double m1) {
     faktlage = 1;
     kör(0);
     superpos();
+    for (int i = 0; i <= antdel; ++i) langtidmoment(i) = moment(i);
     const double m2 = storstmoment();
     if (m1 != 0) langtidkvot = m2 / m1;
 }

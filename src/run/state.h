@@ -69,6 +69,7 @@ struct RunState {
     vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
     vb::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
     vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
+    vb::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility

@@ -132,9 +132,9 @@ struct SectionsState {
     // flange thickness of a T-beam.
     vb::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
     vb::BArray<double, 0, 1203> viktpkt, vikt2pkt;
-    // A moment line per point left by the section evaluation and the
-    // concrete and timber design (the section modulus line of the stresses,
-    // cm3, for a steel or timber segment).
+    // A line per point: for a steel or timber segment the section modulus
+    // of the stresses (cm3) left by the section evaluation; for a concrete
+    // section the long-term moment line (kNm) of a load-combination run.
     vb::BArray<double, 0, 1203> mlang;
     vb::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
     vb::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;

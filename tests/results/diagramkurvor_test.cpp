@@ -24,15 +24,19 @@ namespace {
 
 using vb::DrawOp;
 
-// One permanent row of q kN/m over the 6 m span in the line-load grid, in
-// load-combination mode.
-void permanentrad(Form1& f, double q) {
+// One row over the 6 m span in the line-load grid, in load-combination
+// mode: a fixed and a free value (kN/m), the free value's psi (service) and
+// psi1 (long-term).
+void linjerad(Form1& f, double fast, double fri, double psi, double psi1) {
     f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-    const std::string celler[] = {"0", vb::Str(q), "0", "1", "1", "", "0", "6", "1", "1"};
+    const std::string celler[] = {"0", vb::Str(fast), vb::Str(fri), vb::Str(psi), vb::Str(psi1), "", "0", "6", "1", "1"};
     for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
     f.nrader1 = 1;
     f.pkmod = -1;
 }
+
+// One permanent row of q kN/m.
+void permanentrad(Form1& f, double q) { linjerad(f, q, 0, 1, 1); }
 
 class Diagramkurvor : public ::testing::Test {
 protected:
@@ -223,6 +227,39 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     EXPECT_NEAR(linje[599]->y2, f.momnoll + f.mbruk(600) / f.momskala, 1e-9);
     // The outline of the envelope is not blue.
     EXPECT_GT(std::abs(linje[599]->y2 - (f.momnoll + f.mmax(600) / f.momskala)), 1);
+}
+
+// "Plotta Mlång" on the envelope screen of the same concrete beam under a
+// row of 10 kN/m fixed and 10 kN/m free with psi 0.8 and psi1 0.5. The
+// long-term records take fixed + free x psi1 of every row, without partial
+// coefficients: 10 + 0.5 x 10 = 15 kN/m, and 15 x 6^2 / 8 = 67.5 kNm at
+// midspan, drawn in palette 12 on the moment scale. (With psi 0.8 taken
+// instead it would be (10 + 0.8 x 10) x 36 / 8 = 81 kNm.)
+TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    linjerad(f, 10, 10, 0.8, 0.5);
+    f.plmlång.setChecked(false);
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_NEAR(f.mlang(600), 67.5, 0.01);
+    // Zero at the supports of the simply supported span.
+    EXPECT_NEAR(f.mlang(0), 0, 1e-6);
+    EXPECT_NEAR(f.mlang(1200), 0, 1e-6);
+    host.choose(f.plmlång);
+    ASSERT_TRUE(f.plmlång.checked());
+    const int rod = vb::QBColor(12);
+    std::vector<const DrawOp*> linje;
+    for (const DrawOp& o : host.window.ops)
+        if (o.kind == DrawOp::Line && o.color == rod && o.x1 < o.x2) linje.push_back(&o);
+    ASSERT_EQ(linje.size(), 1200u);
+    EXPECT_EQ(linje[0]->x1, 24);
+    EXPECT_NEAR(linje[599]->y2, f.momnoll + 67.5 / f.momskala, 0.01 / f.momskala);
+    // Unticked, the line is gone.
+    host.choose(f.plmlång);
+    ASSERT_FALSE(f.plmlång.checked());
+    for (const DrawOp& o : host.window.ops) EXPECT_FALSE(o.kind == DrawOp::Line && o.color == rod && o.x1 < o.x2);
 }
 
 // After the result screen of a concrete beam the concrete menu offers to
