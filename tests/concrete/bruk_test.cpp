@@ -261,7 +261,7 @@ TEST(Kalkylsprickvidd, TheCrackWidthOfTypedBars) {
     Form1& f = *host.form;
     betongbalk(host, {6}, 1000, 200);
     // The grades and the safety class as the panel fills them.
-    for (const auto& [c, t] : {std::pair{&f.Combo5, "0"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
+    for (const auto& [c, t] : {std::pair{&f.Combo5, "10"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
                                {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
                                {&f.Combo28, ""}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "3"}})
         c->setText(t);

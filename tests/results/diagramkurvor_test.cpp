@@ -262,6 +262,52 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     for (const DrawOp& o : host.window.ops) EXPECT_FALSE(o.kind == DrawOp::Line && o.color == rod && o.x1 < o.x2);
 }
 
+// A beam designs with its top and bottom bars: a box of the concrete panel
+// emptied or set to 0 leaves the bars without area (the bar count would be
+// infinite). F5 and the panel's OK refuse it with a message that says what
+// is missing, before anything is computed; both boxes given, the run ends
+// normally.
+TEST(DiagramkurvorBruk, ConcreteBeamWithoutABarDiameterIsRefused) {
+    const std::string sv = "Ange stångdiametrarna för över- och underkantsarmeringen i mm.";
+    const std::string en = "Give the bar diameters of the top and bottom reinforcement in mm.";
+    struct Fall {
+        const char *topp, *botten;
+        bool engelska, kors;
+    } fall[] = {{"16", "", false, false},
+                {"16", "0", false, false},
+                {"", "16", true, false},
+                {"16", "-8", false, false},
+                {"16", "16", false, true}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::string(c.topp) + " / " + c.botten);
+        TestHost host;
+        Form1& f = *host.form;
+        betongbalk6m(host);
+        f.engelska = c.engelska ? -1 : 0;
+        f.Combo5.setText(c.topp);
+        f.Combo6.setText(c.botten);
+        permanentrad(f, 10);
+        host.runCalculation();
+        if (c.kors) {
+            EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+            // 1.15 x 10 x 6^2 / 8 = 51.75 kNm designed with bars of 16 mm.
+            EXPECT_NEAR(f.mmax(600), 51.75, 0.01);
+            EXPECT_NE(f.armuk(1).find("f16"), std::string::npos) << f.armuk(1);
+            continue;
+        }
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.engelska ? en : sv});
+        EXPECT_EQ(f.resgiltig, 0);
+        EXPECT_EQ(f.mmax(600), 0);  // nothing computed
+        EXPECT_EQ(f.armuk(1), "");
+        // The panel's OK refuses it too and the panel stays open.
+        host.forget();
+        f.Frame2.setVisible(true);
+        f.Command2_Click();
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.engelska ? en : sv});
+        EXPECT_TRUE(f.Frame2.visible());
+    }
+}
+
 // After the result screen of a concrete beam the concrete menu offers to
 // keep the reinforcement and the cracks for the next calculation.
 TEST(DiagramkurvorBruk, ConcreteBeamOffersToKeepReinforcementAndCracks) {

@@ -86,6 +86,38 @@ TEST_F(Betongpelarkorning, F5ChecksTheColumnAndMagnifiesItsMoments) {
     EXPECT_NEAR(f.mrdpos2(0), 1150 * 0.02 / c, 0.01);
 }
 
+// A column designs with its edge bars, and with the inner-bar diameter only
+// when it has inner bars: an empty inner box without inner bars runs, an
+// empty edge box or inner bars without a diameter are refused before
+// anything is computed.
+TEST_F(Betongpelarkorning, BarDiametersTheColumnUses) {
+    struct Fall {
+        const char *kant, *inner, *antalInner;
+        bool kors;
+    } fall[] = {{"16", "", "0", true}, {"", "12", "0", false}, {"16", "", "2", false}, {"16", "0", "2", false}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::string(c.kant) + " / " + c.inner + " x " + c.antalInner);
+        pelare();
+        normalkraft("1000");
+        f.resgiltig = 0;
+        f.pelarea = 0;
+        f.Combo5.setText(c.kant);
+        f.Combo6.setText(c.inner);
+        f.Combo16.setText(c.antalInner);
+        host.runCalculation();
+        if (c.kors) {
+            EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+            EXPECT_NEAR(f.pelarea, 803.84, 1e-9);  // 0.785 x 16^2 x 2 x 2 mm2, as above
+        } else {
+            EXPECT_EQ(host.messageTexts(),
+                      std::vector<std::string>{"Ange stångdiametrarna för över- och underkantsarmeringen i mm."});
+            EXPECT_EQ(f.resgiltig, 0);
+            EXPECT_EQ(f.pelarea, 0);
+        }
+        host.forget();
+    }
+}
+
 // The design strengths the column check takes from the section design in
 // column mode: fcd = fcck / (1.5 gamma_n) and fyd = fyk / (1.15 gamma_n) of
 // the edge bars' grade, gamma_n 1.0, 1.1 and 1.2 in safety classes 1 to 3;

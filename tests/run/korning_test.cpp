@@ -238,6 +238,8 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     const double rad[] = {24, 100000, 0.3, 0.5, 0.5, 0, 10};
     for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
     f.antstyv = 1;
+    f.Combo5.setText("16");  // the bar diameters the panel fills for a beam
+    f.Combo6.setText("16");
     f.euler.setChecked(true);
     // The run goes on with the concrete design, whose notes follow.
     const auto texts = korning();
@@ -291,7 +293,8 @@ TEST_F(Korning, DefaultPartialCoefficients) {
 
     // A concrete beam of safety class "0" is designed for the accidental load.
     f.btgval = -1;
-    for (const auto& [c, t] : {std::pair{&f.Combo1, "C25/30"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "0"}})
+    for (const auto& [c, t] : {std::pair{&f.Combo1, "C25/30"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "0"},
+                               {&f.Combo5, "10"}, {&f.Combo6, "8"}})  // as the panel fills a slab's bars
         c->setText(t);
     korning();
     EXPECT_EQ(f.gammah, 1);

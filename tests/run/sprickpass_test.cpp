@@ -68,7 +68,7 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.lutcos = 1;
     f.jalpkor = 3;
     f.pkmod = -1;
-    for (const auto& [c, t] : {std::pair{&f.Combo5, "0"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
+    for (const auto& [c, t] : {std::pair{&f.Combo5, "10"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
                                {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
                                {&f.Combo28, ""}, {&f.Combo32, "100%"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}})
         c->setText(t);

@@ -188,6 +188,8 @@ bool Form1::designStrengths(BtgDim& v) {
     // Bottom bars (a column's edge bars) and the least bottom area.
     std::string bgrad = v.pelare ? Combo2.text() : Combo3.text();
     v.fibot = Val(v.pelare ? Combo5.text() : Combo6.text());
+    // Bars without a diameter have no area to count the bars by.
+    if (v.fitop <= 0 || v.fibot <= 0) designStop(stangdiameterText());
     v.abotmin = 1.57 * v.fibot * v.fibot / 1e6;
     const double smax = Val(Combo16.text());
     if (!raknad && smax != 0) v.abotmin = std::max(v.abotmin, 1.57 * v.fibot * v.fibot / (2000 * smax));

@@ -17,8 +17,16 @@ std::string armtext(double antal, const std::string& diameter) {
 
 }  // namespace
 
+std::string Form1::stangdiameterText() const {
+    return engelska != 0 ? "Give the bar diameters of the top and bottom reinforcement in mm."
+                         : "Ange stångdiametrarna för över- och underkantsarmeringen i mm.";
+}
+
 // A grade the lookups do not know would design with a yield strength of 0
 // or with the previous grade's strengths: refused before anything is stored.
+// So is a missing bar diameter, which leaves the bars without area: a beam,
+// T-beam or slab designs with its top and bottom bars, a column with its
+// edge bars and, when it has any, its inner bars.
 bool Form1::panelGraderKanda(bool gamla04) {
     const bool eng = engelska != 0;
     if (!knownConcreteGrade(Combo1.text())) {
@@ -32,6 +40,12 @@ bool Form1::panelGraderKanda(bool gamla04) {
                          "\" is unknown: choose a grade of the list or give the yield strength in MPa."
                    : "Armeringskvaliteten \"" + c->text() +
                          "\" är okänd: välj en kvalitet ur listan eller ange sträckgränsen i MPa.");
+        return false;
+    }
+    const bool utanInnerstanger = btgbjalke2 != 0 && Val(Combo16.text()) <= 0;
+    for (const ui::ComboBox* c : {&Combo5, &Combo6}) {
+        if (Val(c->text()) > 0 || (c == &Combo6 && utanInnerstanger)) continue;
+        MsgBox(stangdiameterText());
         return false;
     }
     return true;

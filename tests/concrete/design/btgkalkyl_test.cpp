@@ -301,6 +301,28 @@ TEST(BtgkalkylPlatta, UnknownGradeIsRefused) {
     }
 }
 
+// The calculator's Enter refuses an emptied bar-diameter box of a slab as a
+// run does: no bars of no area, whose count would be infinite.
+TEST(BtgkalkylPlatta, MissingBarDiameterIsRefused) {
+    for (const char* diameter : {"", "0"}) {
+        TestHost host;
+        Form1& f = *host.form;
+        btgbalk::balk(host, {4}, "1000", "200");
+        f.armdirekt.setCaption("Betongkalkylator");
+        f.armdirekt_Click();
+        f.Combo6.setText(diameter);
+        host.forget();
+        f.Text2.setText("30 20");
+        f.Text2.userKey(13);
+        f.Text5.setText("10c144");
+        f.Text5.userKey(13);
+        const std::string medd = "Ange stångdiametrarna för över- och underkantsarmeringen i mm.";
+        EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{medd, medd})) << diameter;
+        EXPECT_EQ(f.Text5.text(), "10c144") << diameter;
+        EXPECT_EQ(f.Text2.text(), "30 20") << diameter;
+    }
+}
+
 // xi: 1.4 below d = 0.2, 1.6 - d below 0.5, 1.3 - 0.4 d below 1, else 0.9;
 // a beam deeper than 0.75 m takes 1.
 TEST_F(Btgkalkyl, SizeFactorOfTheShearCapacity) {

@@ -17,6 +17,8 @@ protected:
         betongbalk(host, {5, 5}, b, 500);
         f.Combo2.setText("B500B");  // as the panel fills an empty grade
         f.Combo3.setText("B500B");
+        f.Combo5.setText("16");  // the bar diameters the panel fills for a beam
+        f.Combo6.setText("16");
         f.armök.setVisible(true);
         f.autokor = 0;
         f.btgvarnad = -1;  // the run start's note on direct loads was shown
