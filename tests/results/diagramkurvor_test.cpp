@@ -201,6 +201,14 @@ void betongbalk6m(TestHost& host) {
     f.egent0.userClick();
 }
 
+// The lines drawn left to right in `farg` on the window.
+std::vector<const DrawOp*> framatlinjer(const TestHost& host, int farg) {
+    std::vector<const DrawOp*> linje;
+    for (const DrawOp& o : host.window.ops)
+        if (o.kind == DrawOp::Line && o.color == farg && o.x1 < o.x2) linje.push_back(&o);
+    return linje;
+}
+
 // "P&lotta Mbruk" on the envelope screen of a concrete beam 300 x 500
 // without self weight under a permanent row of 10 kN/m (ultimate envelope
 // 1.15 * 10 * 36 / 8 = 51.75 kNm at midspan): the service moment line the
@@ -216,10 +224,7 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     ASSERT_TRUE(f.plmbruk.visible());
     f.plmbruk.userClick();
     ASSERT_TRUE(f.plmbruk.checked());
-    const int bla = vb::QBColor(1);
-    std::vector<const DrawOp*> linje;
-    for (const DrawOp& o : host.window.ops)
-        if (o.kind == DrawOp::Line && o.color == bla && o.x1 < o.x2) linje.push_back(&o);
+    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(1));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
     // The service moment at midspan, unfactored: 10 x 6^2 / 8 = 45 kNm.
@@ -249,17 +254,14 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     EXPECT_NEAR(f.mlang(1200), 0, 1e-6);
     host.choose(f.plmlång);
     ASSERT_TRUE(f.plmlång.checked());
-    const int rod = vb::QBColor(12);
-    std::vector<const DrawOp*> linje;
-    for (const DrawOp& o : host.window.ops)
-        if (o.kind == DrawOp::Line && o.color == rod && o.x1 < o.x2) linje.push_back(&o);
+    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(12));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
     EXPECT_NEAR(linje[599]->y2, f.momnoll + 67.5 / f.momskala, 0.01 / f.momskala);
     // Unticked, the line is gone.
     host.choose(f.plmlång);
     ASSERT_FALSE(f.plmlång.checked());
-    for (const DrawOp& o : host.window.ops) EXPECT_FALSE(o.kind == DrawOp::Line && o.color == rod && o.x1 < o.x2);
+    EXPECT_TRUE(framatlinjer(host, vb::QBColor(12)).empty());
 }
 
 // A beam designs with its top and bottom bars: a box of the concrete panel
