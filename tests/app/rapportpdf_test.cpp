@@ -44,6 +44,15 @@ struct PdfProgram {
         EXPECT_EQ(std::system((command + " > '" + out.string() + "' 2>&1").c_str()), 0) << command;
         return filtext(out);
     }
+    // Two spans of 5 m typed on the input line, with a given EI of 1000 kNm2.
+    void tvaFackMedGivetEI() {
+        for (char c : std::string("5 5")) f.Text3.userKey(c);
+        f.Text3.userKey(13);
+        host.dialogs.inputs.push_back("1000");
+        f.valdkod = 0;
+        std::string ei = "EI";
+        f.profval(ei);
+    }
     int sidor(const std::string& pdf) const {
         const std::string info = utdata("pdfinfo '" + pdf + "'");
         const size_t k = info.find("\nPages:");
@@ -78,12 +87,7 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
     Form1& f = prog.f;
-    for (char c : std::string("5 5")) f.Text3.userKey(c);
-    f.Text3.userKey(13);
-    prog.host.dialogs.inputs.push_back("1000");
-    f.valdkod = 0;
-    std::string ei = "EI";
-    f.profval(ei);
+    prog.tvaFackMedGivetEI();
     prog.host.dialogs.inputs.push_back("10");
     f.trap_Click();
     f.run_Click();
@@ -135,12 +139,7 @@ TEST(RapportPdf, NineLoadRowsPutTheLoadTableOnPageTwo) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
     Form1& f = prog.f;
-    for (char c : std::string("5 5")) f.Text3.userKey(c);
-    f.Text3.userKey(13);
-    prog.host.dialogs.inputs.push_back("1000");
-    f.valdkod = 0;
-    std::string ei = "EI";
-    f.profval(ei);
+    prog.tvaFackMedGivetEI();
     f.gridlast_Click();
     f.Grid1.setRows(12);
     for (int r = 1; r <= 9; ++r) {
