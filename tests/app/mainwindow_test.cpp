@@ -455,27 +455,10 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
     // Page 1 in grey at 50 dpi: the beam line at y 143 of the frame
     // -180..765 over the printable height, between x 24 and 624 of -55..670.
     run("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf.string() + "' '" + (host.drive / "sida").string() + "'");
-    std::filesystem::path pgm;
-    for (const auto& e : std::filesystem::directory_iterator(host.drive))
-        if (e.path().extension() == ".pgm") pgm = e.path();
-    ASSERT_FALSE(pgm.empty());
-    std::ifstream in(pgm, std::ios::binary);
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    in >> magic >> w >> h >> max;
-    in.get();
-    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
-    ASSERT_EQ(magic, "P5");
-    // The printable area lies inside 6 mm margins of the A4 page.
-    const double mm = w / 210.0;
-    auto bildx = [&](double x) { return static_cast<int>(6 * mm + (x + 55) / 725 * (w - 12 * mm)); };
-    auto bildy = [&](double y) { return static_cast<int>(6 * mm + (y + 180) / 945 * (h - 12 * mm)); };
-    int morka = 0;
-    for (int y = bildy(138); y <= bildy(148); ++y)
-        for (int x = bildx(100); x <= bildx(500); ++x)
-            morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
-    EXPECT_GT(morka, bildx(500) - bildx(100));  // at least one dark row along the beam
+    const std::optional<Sidbild> bild = lasSidbild(host.drive);
+    ASSERT_TRUE(bild.has_value());
+    const int morka = bild->morka(100, 500, 138, 148);
+    EXPECT_GT(morka, bild->x(500) - bild->x(100));  // at least one dark row along the beam
 }
 
 // An empty job writes no file and says so.

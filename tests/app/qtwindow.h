@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,4 +58,46 @@ inline void shot(QWidget& w, const std::string& name) {
 // Types a text into a widget key by key.
 inline void skriv(Window& w, QWidget* mottagare, const std::string& text) {
     for (char c : text) w.type(mottagare, 0, QString(QChar(c)));
+}
+
+// Page 1 of a printout rendered in grey at 50 dpi (the .pgm that pdftoppm
+// left in the folder). The printable area lies inside 6 mm margins of the A4
+// page and maps the page frame -55..670 x -180..765.
+struct Sidbild {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    int x(double fx) const {
+        const double mm = w / 210.0;
+        return static_cast<int>(6 * mm + (fx + 55) / 725 * (w - 12 * mm));
+    }
+    int y(double fy) const {
+        const double mm = w / 210.0;
+        return static_cast<int>(6 * mm + (fy + 180) / 945 * (h - 12 * mm));
+    }
+    // The dark pixels inside the frame rectangle x0..x1, y0..y1.
+    int morka(double x0, double x1, double y0, double y1) const {
+        int n = 0;
+        for (int j = y(y0); j <= y(y1); ++j)
+            for (int i = x(x0); i <= x(x1); ++i)
+                n += px[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] < 128;
+        return n;
+    }
+};
+
+// The page picture in the folder; none when there is no binary grey map.
+inline std::optional<Sidbild> lasSidbild(const std::filesystem::path& mapp) {
+    std::filesystem::path pgm;
+    for (const auto& e : std::filesystem::directory_iterator(mapp))
+        if (e.path().extension() == ".pgm") pgm = e.path();
+    if (pgm.empty()) return std::nullopt;
+    std::ifstream in(pgm, std::ios::binary);
+    std::string magic;
+    Sidbild b;
+    int max = 0;
+    in >> magic >> b.w >> b.h >> max;
+    in.get();
+    if (magic != "P5" || b.w <= 0 || b.h <= 0) return std::nullopt;
+    b.px.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
+    in.read(reinterpret_cast<char*>(b.px.data()), static_cast<std::streamsize>(b.px.size()));
+    return b;
 }

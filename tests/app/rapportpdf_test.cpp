@@ -108,27 +108,11 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     // Page 1 in grey at 50 dpi; the printable area lies inside 6 mm margins
     // of the A4 page and maps the frame -55..670 x -180..765.
     prog.utdata("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' '" + (prog.host.drive / "sida").string() + "'");
-    std::filesystem::path pgm;
-    for (const auto& e : std::filesystem::directory_iterator(prog.host.drive))
-        if (e.path().extension() == ".pgm") pgm = e.path();
-    ASSERT_FALSE(pgm.empty());
-    std::ifstream in(pgm, std::ios::binary);
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    in >> magic >> w >> h >> max;
-    in.get();
-    ASSERT_EQ(magic, "P5");
-    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
-    const double mm = w / 210.0;
-    auto bildx = [&](double x) { return static_cast<int>(6 * mm + (x + 55) / 725 * (w - 12 * mm)); };
-    auto bildy = [&](double y) { return static_cast<int>(6 * mm + (y + 180) / 945 * (h - 12 * mm)); };
-    int morka = 0;
-    for (int y = bildy(290); y <= bildy(500); ++y)
-        for (int x = bildx(24); x <= bildx(624); ++x)
-            morka += px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] < 128;
+    const std::optional<Sidbild> bild = lasSidbild(prog.host.drive);
+    ASSERT_TRUE(bild.has_value());
+    const int morka = bild->morka(24, 624, 290, 500);
     // More than the beam's length in pixels: the diagrams, not one stray line.
-    EXPECT_GT(morka, 2 * (bildx(624) - bildx(24)));
+    EXPECT_GT(morka, 2 * (bild->x(624) - bild->x(24)));
 }
 
 // Nine filled rows of line loads count n = 10 (the first empty row) + 1
