@@ -24,6 +24,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
                                       double, double) {
     prompts.push_back(prompt);
     defaults.push_back(deflt);
+    if (whileAsked) whileAsked(prompt);
     if (inputs.empty()) return "";
     std::string a = inputs.front();
     inputs.pop_front();
