@@ -29,9 +29,9 @@ public:
     std::deque<int> answers;
     std::deque<std::string> inputs;
 
-    // Called as each input box is shown, before it is answered: what the
-    // user sees while a question waits.
-    std::function<void(const std::string& prompt)> whileAsked;
+    // Called as each message box or input box is shown, with its text,
+    // before it is answered: what the user sees while a question waits.
+    std::function<void(const std::string& text)> whileShown;
 
     std::vector<Shown> messages;
     std::vector<std::string> prompts;

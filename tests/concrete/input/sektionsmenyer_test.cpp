@@ -123,12 +123,12 @@ TEST_F(Sektionsmenyer, TBeamSketchAndCancel) {
     // The sketch while the dimensions are asked: the outline from (100, 100)
     // and the dimension letters.
     std::vector<std::string> texter;
-    host.dialogs.whileAsked = [&](const std::string&) {
+    host.dialogs.whileShown = [&](const std::string&) {
         for (const auto& op : host.window.ops)
             if (!op.text.empty()) texter.push_back(op.text);
     };
     host.choose(f.ttbalk);
-    host.dialogs.whileAsked = nullptr;
+    host.dialogs.whileShown = nullptr;
     EXPECT_EQ(texter, (std::vector<std::string>{"B", "b", "b1", "b1", "H", "h"}));
     // Cancelled: the undo copy stays; the kind, the load captions and the
     // picture are as before the command (no sketch left); no panel.
