@@ -318,9 +318,7 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
 // arrow at x 24 + 600 x 2.5 / 10 = 174 with its head on the beam line (143)
 // and the distance " 2.5" (16 wide) ending 4 left of it at y 119; the value
 // is not printed in load-combination mode.
-TEST(IndatasidaGrid, ThePointLoadsOfTheLoadGridsAreDrawn) {
-    TestHost host;
-    Form1& f = *host.form;
+TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
     f.lutcos = 1;
     f.jalpkor = 3;
     host.typeLine("5 5");
@@ -333,12 +331,6 @@ TEST(IndatasidaGrid, ThePointLoadsOfTheLoadGridsAreDrawn) {
     ASSERT_EQ(f.resgiltig, -1);
     f.qflagga = -1;
     f.preint_Click();
-    const vb::RecordingCanvas& p = host.printer;
-    auto linje = [&](double x1, double y1, double x2, double y2) {
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Line && o.x1 == x1 && o.y1 == y1 && o.x2 == x2 && o.y2 == y2) return true;
-        return false;
-    };
     EXPECT_TRUE(linje(174, 143, 174, 120));
     EXPECT_TRUE(linje(174, 143, 179, 138));
     EXPECT_TRUE(linje(174, 143, 169, 138));

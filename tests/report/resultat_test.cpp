@@ -206,7 +206,8 @@ TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
         double utn;
         bool rader;
     };
-    for (const Fall c : {Fall{"20", 1 / (0.995 * 48.57 / 20), true}, Fall{"60", 1 / (0.995 * 48.57 / 60), false}}) {
+    for (const Fall c :
+         {Fall{"20", 1 / (0.995 * 48.57 / 20), true}, Fall{"60", 1 / (0.995 * 48.57 / 60), false}}) {
         TestHost h;
         Form1& f = *h.form;
         f.lutcos = 1;
@@ -229,7 +230,8 @@ TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
         h.printer.ops.clear();
         f.preint_Click();
         const vb::RecordingCanvas& p = h.printer;
-        for (const char* t : {"Ms", "Mf", "R", "-90", "50.6", "150"}) EXPECT_EQ(skrev(p, t), c.rader) << c.q << " " << t;
+        for (const char* t : {"Ms", "Mf", "R", "-90", "50.6", "150"})
+            EXPECT_EQ(skrev(p, t), c.rader) << c.q << " " << t;
         EXPECT_TRUE(skrev(p, "M")) << c.q;
     }
 }
