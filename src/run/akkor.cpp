@@ -251,18 +251,14 @@ void Form1::akexponenter(Akpass& a) {
     }
 }
 
-// The factors of the combinations. Group 2's coefficients and dynamic
-// addition that were never given (100, and 0 for the main-load
-// coefficient) are group 1's, as the panel shows them.
+// The factors of the combinations, from the panel's values as typed (group
+// 2's dynamic addition of 100 % doubles its share).
 void Form1::akfaktorer(Akpass& a) {
     a.tvagrupper = a.g2.laster();
-    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + (akdyn2 == 100 ? akdyn1 : akdyn2) / 100;
-    const double gamma2 = akgamma2 == 0 ? akgamma1 : akgamma2;
-    const double sida2 = aksida2 == 100 ? aksida1 : aksida2;
-    const double min2 = akmin2 == 100 ? akmin1 : akmin2;
-    const double f1h = dyn1 * akgamma1, f2h = dyn2 * gamma2;
-    const double f1s = dyn1 * aksida1, f2s = dyn2 * sida2;
-    const double f1m = 0.85 * akmin1, f2m = 0.85 * min2;
+    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + akdyn2 / 100;
+    const double f1h = dyn1 * akgamma1, f2h = dyn2 * akgamma2;
+    const double f1s = dyn1 * aksida1, f2s = dyn2 * aksida2;
+    const double f1m = 0.85 * akmin1, f2m = 0.85 * akmin2;
     a.k1 = {f2s, f1h};
     a.k2 = {f2h, f1s};
     a.k3 = {f2m, f1h};
