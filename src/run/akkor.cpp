@@ -67,6 +67,8 @@ void Form1::akkor() {
         nedbmax(i) = balk ? -100 : 0;
         nedbmin(i) = balk ? 100 : 0;
     }
+    // rmin too: what an earlier calculation left there is no extreme of
+    // this one.
     for (int k = 0; k <= antfack; ++k) msmin(k) = mfaltmax(k) = rbrmin(k) = rbrmax(k) = rmax(k) = rmin(k) = 0;
 
     // Group 1's analyses are kept per position when group 2 comes back to
@@ -373,6 +375,10 @@ void Form1::akslut(Akpass& a) {
     }
     rbrmax(antfack) = -rmax(antfack);
     rbrmin(0) = -rmax(0);
+    // The fixed loads act at every position, so both reaction extremes take
+    // their reaction: the largest reaction without it would understate a
+    // support pulled down by the fixed loads (a travelling load that only
+    // lifts a support leaves the fixed loads' pull as its largest value).
     for (int k = 0; k <= antfack; ++k) {
         msmin(k) += b.msstod(k);
         rmax(k) += b.stodreak(k);
