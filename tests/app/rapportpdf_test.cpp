@@ -144,6 +144,35 @@ TEST(RapportPdf, NineLoadRowsPutTheLoadTableOnPageTwo) {
     EXPECT_NE(sida2.find("Veltrum 8.0"), std::string::npos) << sida2;
 }
 
+// Two spans of 5 m with a point load of 20 kN at 2.5 m typed into the
+// point-load grid: on the printed page its arrow's shaft stands at x 24 +
+// 600 x 2.5 / 10 = 174 of the frame, from y 120 down to the beam line at
+// 143, where nothing else is drawn.
+TEST(RapportPdf, TheGridPointLoadIsOnThePage) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    PdfProgram prog;
+    Form1& f = prog.f;
+    prog.tvaFackMedGivetEI();
+    f.gridlastpu_Click();
+    // The group first; a right click empties the values it put in.
+    for (const auto& [kolumn, text] : {std::pair{1, "1"}, {2, "20"}, {3, "0"}, {7, "2.5"}, {8, "1"}}) {
+        if (kolumn > 1) f.Grid2.userPressCell(1, kolumn, 2);
+        f.Grid2.userClickCell(1, kolumn);
+        for (char c : std::string(text)) f.Grid2.userKey(static_cast<unsigned char>(c));
+    }
+    ASSERT_EQ(f.Grid2.cell(1, 2), "20");
+    f.run_Click();
+    ASSERT_EQ(f.resgiltig, -1);
+    f.qflagga = -1;
+    f.preint_Click();
+    const std::string pdf = prog.printer.lastPdf().string();
+    ASSERT_FALSE(pdf.empty());
+    prog.utdata("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' '" + (prog.host.drive / "sida").string() + "'");
+    const std::optional<Sidbild> bild = lasSidbild(prog.host.drive);
+    ASSERT_TRUE(bild.has_value());
+    EXPECT_GT(bild->morka(172, 176, 123, 137), 0);
+}
+
 // The steel calculator on HEA200 in S275, safety class 3 with close
 // tolerances (gamma_m 1.2), stayed against lateral-torsional buckling:
 //   Mrd = Wpl fyd = 429.5 cm3 x 275 MPa / 1.2 = 98.4 kNm,

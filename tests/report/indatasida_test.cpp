@@ -324,9 +324,12 @@ TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
     host.typeLine("5 5");
     host.choose(f.gridlastpu);
     host.typeCell(f.Grid2, 1, 1, "1");
-    host.typeCell(f.Grid2, 1, 2, "20");
-    host.typeCell(f.Grid2, 1, 7, "2.5");
-    host.typeCell(f.Grid2, 1, 8, "1");
+    // A right click empties the value the group put in.
+    for (const auto& [kolumn, text] : {std::pair{2, "20"}, {3, "0"}, {7, "2.5"}, {8, "1"}}) {
+        host.pressCell(f.Grid2, 1, kolumn);
+        host.typeCell(f.Grid2, 1, kolumn, text);
+    }
+    ASSERT_EQ(f.Grid2.cell(1, 2), "20");
     host.runCalculation();
     ASSERT_EQ(f.resgiltig, -1);
     f.qflagga = -1;
