@@ -30,11 +30,7 @@ void Form1::btgbruk(double& flagga) {
     u.zetabruk = Val(Combo17.text());
     langutn = 0;
     btgfct = btgfctk;
-    if (u.zetabruk == 0) {
-        MsgBox(medd(112));
-        ny_Click();
-        endCommand();
-    }
+    if (u.zetabruk == 0) refuseWithReset(medd(112));
     if (armareaok(0) == 0) armareaok(0) = armareaok(1);
     if (armareaok(antfack) == 0) armareaok(antfack) = armareaok(antfack - 1);
     u.zetalang = Val(Combo15.text());
