@@ -48,7 +48,8 @@ void Form1::btgbruk(double& flagga) {
     step([&] { btgeeff = Finite(Div(btge * 1000, 1 + kryptal)); });
     step([&] { u.alfa = Div(u.es, btgeeff); });
 
-    if (flagga == -1 || (ritpos != 0 && resradflagga == 0)) {
+    // A call that asks for the crack ratio gets it whatever its mode.
+    if (flagga == -1 || sprickkvotval != 0 || (ritpos != 0 && resradflagga == 0)) {
         if (btgsnitt != 0)
             brukStyvhetT(u);
         else
