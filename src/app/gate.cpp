@@ -32,8 +32,8 @@ void EventGate::run(const std::function<void()>& handler) {
         return;
     }
     if (!failure.empty()) {
-        // The old runtime's message for an error that no handler took care
-        // of; the program goes on with the next event.
+        // A fault that no handler took care of: the user is told, and the
+        // program goes on with the next event rather than ending.
         dialogs_.msgBox("Körfel / Run-time error:\n" + failure, vb::vbOKOnly | vb::vbCritical, "");
     }
     if (depth_ == 0 && afterEvent) afterEvent();
