@@ -17,7 +17,7 @@ void EventGate::run(const std::function<void()>& handler) {
         handler();
     } catch (const vb::ProgramEnd&) {
         // An event nested in another leaves the ending to the outer one:
-        // the signal is not thrown through the toolkit's frames.
+        // the signal is not thrown through Qt's frames.
         ended_ = true;
     } catch (const vb::CommandEnd&) {
         // The command ended after its message; the program goes on.

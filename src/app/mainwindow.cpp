@@ -183,7 +183,7 @@ void MainWindow::refreshMenu(const ui::MenuItem& item) {
 }
 
 void MainWindow::menuTriggered(ui::MenuItem& item) {
-    // The check mark is the model's: undo the toggle of the toolkit first.
+    // The check mark is the model's: undo Qt's own toggle of the action first.
     refreshMenu(item);
     gate_.run([&item] { item.userClick(); });
 }
