@@ -20,7 +20,8 @@ Form3::Form3(Form1& huvud, std::unique_ptr<Canvas> yta) : huvud_(huvud), yta_(st
         const char* text;
         double left, width;
     };
-    // The old row, widened so that every caption can be read.
+    // The row of choices at the top of the help window, each wide enough
+    // that its caption can be read.
     for (const Knapp& k : {Knapp{Option2, "English", 0, 1500}, Knapp{Option1, "Swedish", 1500, 1500},
                            Knapp{Check2, "No greek letters", 3000, 2200}, Knapp{Option3, "Big window", 5200, 1800},
                            Knapp{Option4, "Small window", 7000, 2000}, Knapp{Command1, "Jämför filer", 9000, 1500}}) {
