@@ -24,7 +24,6 @@ void utskrift(TestHost& h) {
     h.click(h.form->Command4);
 }
 
-}  // namespace
 
 TEST(ProjectNames, TheResetLeavesNoFileNameToSaveOrPrint) {
     TestHost h;
@@ -97,28 +96,33 @@ TEST(ProjectNames, ANameThatOpensNoFileNamesNothing) {
     }
 }
 
-// Undo gives a model back under the name it had when its copy was
-// written: after "&Öppna" the project that was on the screen before.
-TEST(ProjectNames, UndoGivesTheModelBackUnderItsOwnName) {
-    TestHost h;
+// Two projects saved, bro1 (two spans) and bro2 (one span), opened one
+// after the other through "&Öppna".
+void bro1ochbro2(TestHost& h) {
     Form1& f = *h.form;
     lastadbalk(h);
     sparasom(h, "bro1");
     h.choose(f.ny);
     h.typeLine("4");
     sparasom(h, "bro2");
-    const Rader bro2 = h.readFile("c:\\proj\\bro2.vtb");
-
-    h.choose(f.öppna);
-    valjfil(f, "bro1.vtb");
-    f.File1.userDblClick();
-    ASSERT_EQ(f.antfack, 2);
-    ASSERT_EQ(f.caption(), "Veltrum 8.0 bro1");
-    h.choose(f.öppna);
-    valjfil(f, "bro2.vtb");
-    f.File1.userDblClick();
+    for (const char* fil : {"bro1.vtb", "bro2.vtb"}) {
+        h.choose(f.öppna);
+        valjfil(f, fil);
+        f.File1.userDblClick();
+    }
     ASSERT_EQ(f.antfack, 1);
     ASSERT_EQ(f.caption(), "Veltrum 8.0 bro2");
+}
+
+}  // namespace
+
+// Undo gives a model back under the name it had when its copy was
+// written: after "&Öppna" the project that was on the screen before.
+TEST(ProjectNames, UndoGivesTheModelBackUnderItsOwnName) {
+    TestHost h;
+    Form1& f = *h.form;
+    bro1ochbro2(h);
+    const Rader bro2 = h.readFile("c:\\proj\\bro2.vtb");
 
     h.choose(f.ångra);
     EXPECT_EQ(f.antfack, 2);
@@ -169,4 +173,18 @@ TEST(ProjectNames, SaveAsAvbrytOnTheOverwriteQuestionKeepsTheName) {
     f.Command1.userClick();
     EXPECT_EQ(f.caption(), "Veltrum 8.0 bro2");
     EXPECT_EQ(h.readFile("c:\\proj\\bro2.vtb").at(0), " 2 g");
+}
+
+// A command cancelled after its undo copy: the copy holds the model on the
+// screen, and undo gives it back under that model's own name.
+TEST(ProjectNames, TheCopyOfACancelledCommandKeepsItsName) {
+    TestHost h;
+    Form1& f = *h.form;
+    bro1ochbro2(h);
+    const size_t kopior = h.undoCopies();
+    h.choose(f.btgE);  // the width cancelled
+    ASSERT_EQ(h.undoCopies(), kopior + 1);
+    h.choose(f.ångra);
+    EXPECT_EQ(f.antfack, 1);
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 bro2");
 }
