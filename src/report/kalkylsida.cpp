@@ -90,7 +90,7 @@ void Form1::kalkylbetong(Canvas& c) {
     kalkylrad(c);
     c.print(" M=" + CStr(btgmkalk), false);
     if (Val(btgnkalk) != 0) c.print(" N=" + btgnkalk + medd(347), false);
-    c.print(medd(348) + kalkarmtext, false);
+    c.print(medd(348) + papperStang(kalkarmtext), false);
     if (Val(btgmlang) != 0) {
         c.print(" M-lång=" + btgmlang, false);
         if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);

@@ -143,7 +143,8 @@ TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
     const std::vector<std::string> t = host.printer.texts();
     auto skrev = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
     EXPECT_TRUE(skrev(" M=50"));
-    EXPECT_TRUE(skrev(f.medd(348) + " 1.1f20"));
+    // On paper the bar sign is the Greek phi.
+    EXPECT_TRUE(skrev(f.medd(348) + " 1.1φ20"));
     EXPECT_TRUE(skrev(" M-lång=30"));
 }
 
