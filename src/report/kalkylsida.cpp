@@ -19,7 +19,9 @@ void Form1::kalkylsida() {
     if (kalknytt != 0) {
         if (kalkantal == 0) c.currentY = -80;
         kalkylrad(c);
-        kalkrubrik = stalsegm != 0 ? Text5.text() : Text4.text();
+        // The headline box: "Underrubrik" of the steel calculator (Text5),
+        // of the concrete calculator (Text4), whose Text5 holds the bars.
+        kalkrubrik = btgsekt != 0 ? Text4.text() : Text5.text();
         kalknytt = 0;
         ++kalkantal;
         if (!kalkrubrik.empty()) {
