@@ -40,7 +40,7 @@ TEST(QtBetongkalkylator, SlabForcesAndBarsInTheBoxes) {
     w.host.dialogs.inputs.assign({"200"});
     w.action(w.form.btgplatta)->trigger();
     w.view.flush();
-    w.gate.run([&] { betongpanel(w.form, "10", "20"); });
+    w.gate.run([&] { fyllBetongpanel(w.form, "10", "20"); });
     static_cast<QAbstractButton*>(w.view.controlWidget(w.form.Command2))->click();
     w.view.flush();
     w.action(w.form.armdirekt)->trigger();

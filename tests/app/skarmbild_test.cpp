@@ -83,7 +83,7 @@ void betongplatta(Skarm& w) {
     w.menu(w.form.trap);
     w.host.dialogs.inputs.assign({"200"});
     w.menu(w.form.btgplatta);
-    w.gate.run([&] { betongpanel(w.form, "10", "20"); });
+    w.gate.run([&] { fyllBetongpanel(w.form, "10", "20"); });
     w.knapp(w.form.Command2);
 }
 

@@ -32,7 +32,7 @@ void betongbalk(TestHost& h) {
     h.typeSpans({6});
     h.answer({"300", "600"});
     h.choose(f.btgE);
-    betongpanel(f, "16", "30");
+    fyllBetongpanel(f, "16", "30");
     h.click(f.Command2);
 }
 

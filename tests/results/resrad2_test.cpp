@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ void ben(TestHost& h, const std::string& svar) {
     h.form->ben_Click();
 }
 
-// An IPE 300 of S355 shown as stresses, chosen in the steel panel.
-void ipe300MedSpanningar(TestHost& h) {
+// S355 shown as stresses, chosen in the steel panel.
+void s355MedSpanningar(TestHost& h) {
     Form1& f = *h.form;
     h.choose(f.stålkval);
     f.Combo19.setText("S355J");
@@ -33,8 +34,13 @@ void ipe300MedSpanningar(TestHost& h) {
     f.Combo20.setText("nej");
     h.click(f.Option4);
     h.click(f.Command9);
+}
+
+// An IPE 300 of S355 shown as stresses.
+void ipe300MedSpanningar(TestHost& h) {
+    s355MedSpanningar(h);
     h.answer({"300"});
-    f.ipe_Click();
+    h.form->ipe_Click();
 }
 
 // The entries of the window row with the label, by position: the texts of
@@ -156,4 +162,104 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     EXPECT_EQ(v->fontName, "Arial");
 }
 
+
+// A welded I of S355 shown as stresses, flanges 200 x 16, web 8, welds a 4,
+// whose depth grows from 300 mm at the left support to 600 mm at the right
+// (h = 300 + 50 x), under 10 kN/m over the 6 m span: M = 5 x (6 - x). Its
+// modulus follows the depth, W = 2 I / h with
+//   I = 2 (200 16^3 / 12 + 200 16 ((h - 16) / 2)^2) + 8 (h - 32)^3 / 12
+//     + 2 * 0.5 r^2 (h / 2 - 16 - r / 5)^2,
+// the last term the two fillets of the welds, leg r = a sqrt 2 = 5.66 mm.
+// The largest stress M / W stands left of midspan: 30.1 MPa near x = 2.4 m
+// (h = 420, I = 3.014e8 mm4, W = 1435 cm3, M = 43.2 kNm). In aluminium the
+// section is checked by its elastic stresses, with the smaller fibre
+// modulus: the same W for this symmetric section, and the same moments on
+// the single span.
+TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
+    double storst = 0;
+    for (double x = 0; x <= 6; x += 0.005) {
+        const double h = 300 + 50 * x, a = (h - 16) / 2, hw = h - 32, r = 4 * std::sqrt(2.0);
+        const double I = 2 * (200 * 16 * 16 * 16 / 12.0 + 200 * 16 * a * a) + 8 * hw * hw * hw / 12 +
+                         r * r * std::pow(h / 2 - 16 - r / 5, 2);
+        storst = std::max(storst, 5 * x * (6 - x) * 1e6 / (2 * I / h));
+    }
+    EXPECT_NEAR(storst, 30.1, 0.05);
+    for (bool aluminium : {false, true}) {
+        SCOPED_TRACE(aluminium ? "aluminium" : "steel");
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        s355MedSpanningar(h);
+        if (aluminium) {
+            h.answer({""});
+            f.alum_Click();
+            ASSERT_EQ(f.emodalu, 70000000);
+        }
+        h.answer({"200 16 8 4", "300 600"});
+        f.egepro_Click();
+        linjelast(h, 10);
+        h.runCalculation();
+        ASSERT_EQ(f.sigmaval, -1);
+        ASSERT_TRUE(f.stalsekt());
+        EXPECT_EQ(f.klass3ok, aluminium ? -1 : 0);
+        // Left support, span, right support: the pinned ends carry none.
+        const std::vector<std::string> sig = rad(h, "sig.");
+        ASSERT_EQ(sig.size(), 3u);
+        EXPECT_EQ(sig[0], "");
+        EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
+        EXPECT_EQ(sig[2], "");
+    }
+}
+
 }  // namespace
+
+namespace {
+
+// The texts drawn on the window in bold at (x, y).
+std::vector<std::string> fetaTexter(const TestHost& h, double x, double y) {
+    std::vector<std::string> t;
+    for (const vb::DrawOp& o : h.window.ops)
+        if (o.kind == vb::DrawOp::Text && o.bold && o.x1 == x && o.y1 == y) t.push_back(o.text);
+    return t;
+}
+
+}  // namespace
+
+// A 6 m IPE 300 under 10 kN/m with a normal force of 100 kN at its end
+// (no self weight): the rows start with the normal force R = 100 kN in
+// bold at the left of the beam line; without the force there is none.
+TEST(Enkelfallsrader, TheNormalForceStandsLeftOfTheBeam) {
+    for (const bool normal : {true, false}) {
+        SCOPED_TRACE(normal);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        stalbalk::ipeS355(h, "300");
+        linjelast(h, 10);
+        if (normal) {
+            h.answer({"100"});
+            h.choose(f.normalkr);
+        }
+        h.runCalculation();
+        ASSERT_EQ(f.nkaktiv, normal ? -1 : 0);
+        EXPECT_EQ(fetaTexter(h, 10, 115), normal ? std::vector<std::string>{"R= 100"} : std::vector<std::string>{});
+        // The rows keep their place under it.
+        EXPECT_FALSE(rad(h, "Mf").empty());
+    }
+}
+
+// A beam given by its stiffness alone, EI = 100 kNm2, one span of 6 m under
+// 10 kN/m: y = 5 q L^4 / (384 EI) = 1.6875 m, L/y = 3.6. A fresh session
+// asks at least L/10 of the automatic sizing, so the span fails it.
+TEST(Enkelfallsrader, AFreshSessionAsksLOver10) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    h.answer({"100"});
+    h.choose(f.emodul);
+    linjelast(h, 10);
+    h.runCalculation();
+    ASSERT_GT(f.antstyv, 0);
+    ASSERT_NEAR(f.faltres(0), 5 * 10 * 1296 / (384 * 100.0), 0.01);
+    EXPECT_EQ(f.dimandr, -1);
+}

@@ -31,11 +31,29 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
 // The concrete panel as a user fills it before its OK: C30/37, class Btg I,
 // safety class 3, B500B top and bottom; the bottom bars and their cover
 // as given (mm), 10 mm top bars under the same cover.
-inline void betongpanel(Form1& f, const char* stang, const char* tackskikt) {
+inline void fyllBetongpanel(Form1& f, const char* stang, const char* tackskikt) {
     for (auto [box, text] : {std::pair<ui::ComboBox*, const char*>{&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"},
                              {&f.Combo4, "3"}, {&f.Combo3, "B500B"}, {&f.Combo2, "B500B"}, {&f.Combo6, stang},
                              {&f.Combo9, tackskikt}, {&f.Combo5, "10"}, {&f.Combo8, tackskikt}})
         box->setText(text);
+}
+
+// The concrete panel as a design needs it, without prestressing: B500B
+// bars of the diameter given top and bottom (mm), safety class 3, full
+// demoulding strength, covers of 25 mm, creep 2, and 1.5 of its last box.
+inline void betongpanel(Form1& f, const std::string& stang) {
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo4.setText("3");
+    f.Combo32.setText("100%");
+    f.Combo5.setText(stang);
+    f.Combo6.setText(stang);
+    f.Combo8.setText("25");
+    f.Combo9.setText("25");
+    f.Combo14.setText("2");
+    f.Combo15.setText("1.5");
 }
 
 // The strand row of the concrete panel with prestressing ticked, and the

@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 int ScriptedDialogs::msgBox(const std::string& text, int buttons, const std::string& title) {
     messages.push_back({text, buttons, title});
+    if (whileShown) whileShown(text);
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();
@@ -24,6 +25,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
                                       double, double) {
     prompts.push_back(prompt);
     defaults.push_back(deflt);
+    if (whileShown) whileShown(prompt);
     if (inputs.empty()) return "";
     std::string a = inputs.front();
     inputs.pop_front();
@@ -80,10 +82,10 @@ void TestHost::typeGrid(ui::Grid& grid, const std::string& text) {
     for (char32_t c : vb::codepoints(text)) grid.userKey(vb::Asc(vb::utf8(std::u32string(1, c))));
 }
 
-void TestHost::writeFile(const std::string& oldPath, const std::vector<std::string>& lines) {
-    fs::path p = files.host(oldPath);
+void TestHost::writeFile(const std::string& path, const std::vector<std::string>& lines) {
+    fs::path p = files.host(path);
     fs::create_directories(p.parent_path());
-    files.writeLines(oldPath, lines);
+    files.writeLines(path, lines);
 }
 
 size_t TestHost::undoCopies() const {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // answers OK (or Yes); an input box without one is cancelled ("").
     std::deque<int> answers;
     std::deque<std::string> inputs;
+
+    // Called as each message box or input box is shown, with its text,
+    // before it is answered: what the user sees while a question waits.
+    std::function<void(const std::string& text)> whileShown;
 
     std::vector<Shown> messages;
     std::vector<std::string> prompts;
@@ -60,9 +65,9 @@ public:
     // Types a text into the current cell of a grid key by key.
     void typeGrid(ui::Grid& grid, const std::string& text);
 
-    // A file under the drive, by its old path.
-    std::filesystem::path host(const std::string& oldPath) const { return files.host(oldPath); }
-    void writeFile(const std::string& oldPath, const std::vector<std::string>& lines);
+    // A file under the drive, by its drive path.
+    std::filesystem::path host(const std::string& path) const { return files.host(path); }
+    void writeFile(const std::string& path, const std::vector<std::string>& lines);
 
     // The undo copies of the history folder: how many there are, and copy
     // nr (0 the newest) read into a window of its own.
@@ -113,8 +118,8 @@ public:
     // height, left to right, joined by a blank; rows top to bottom. (In the
     // order drawn: window.texts().)
     std::vector<std::string> windowRows() const;
-    // The lines of a file on the drive, by its old path.
-    std::vector<std::string> readFile(const std::string& oldPath) const { return files.readLines(oldPath); }
+    // The lines of a file on the drive, by its drive path.
+    std::vector<std::string> readFile(const std::string& path) const { return files.readLines(path); }
 
     std::filesystem::path drive;
     ScriptedDialogs dialogs;
