@@ -10,7 +10,7 @@ using namespace vb;
 
 namespace {
 
-double flipSmall(double x) { return std::abs(x) < 1 ? -x : x; }
+double flipSmallEntry(double x) { return std::abs(x) < 1 ? -x : x; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void Form1::resradRader(int device) {
     textlage = 0;
 
     // Support moments: the label only when some moment is not zero.
-    for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmall(msmin(i));
+    for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmallEntry(msmin(i));
     step([&] {
         if (vkons != 0 && stodpost(3, 1) == 0) radtal(1) = 0;
     });
@@ -70,7 +70,7 @@ void Form1::resradRader(int device) {
 
     auto reaktioner = [&](const vb::BArray<double, 0, 62>& r) {
         radetikett(d, "R");
-        for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmall(r(i));
+        for (int i = 0; i <= antfack; ++i) radtal(i) = flipSmallEntry(r(i));
         if (vkons != 0) radtal(0) = 0;
         skrivrad(0, device);
         d.endLine();

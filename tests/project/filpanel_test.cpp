@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string bytes(const std::filesystem::path& p) {
+std::string fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -55,7 +55,7 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     EXPECT_EQ(f.fullnamn, "c:\\proj\\bro1.vtb");
     EXPECT_EQ(f.projnamn, "Bro över ån");
     EXPECT_EQ(h.files.readLines("c:\\proj\\littera.txt"), (Rader{"1234567", "Bro över ån"}));
-    const std::string forst = bytes(fil);
+    const std::string forst = fileBytes(fil);
 
     // Open it again into a reset model.
     f.öppna.userClick();
@@ -74,7 +74,7 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     // "Spara" writes the same file again, byte for byte.
     std::filesystem::remove(fil);
     f.spar.userClick();
-    EXPECT_EQ(bytes(fil), forst);
+    EXPECT_EQ(fileBytes(fil), forst);
 }
 
 TEST(FilePanel, ANameThatLeavesTheFolderIsRefused) {
