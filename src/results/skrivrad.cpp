@@ -14,7 +14,8 @@ namespace {
 // The short text of a number of a value row: three significant digits with
 // an exponent that is a multiple of 3, shown with the opposite sign from 1
 // up; below 1 two decimals with the value's own sign; nothing for zero.
-// The value is rounded in place where the text says so.
+// The value itself changes where its text does: below 0.001 it becomes 0,
+// and between 1000 and 10000 the rounded, sign-turned number the text shows.
 std::string radtext(double& x, bool endecimal, int& tiopotens) {
     if (std::abs(x) < 0.001) {
         x = 0;

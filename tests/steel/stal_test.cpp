@@ -564,6 +564,18 @@ TEST_F(Pelare, MemberCheckAsAColumn) {
     EXPECT_EQ(f.antknack, 0);
 }
 
+// The check of a stretch takes the moments of the member from its start:
+// the stretch 3..6 m of the braced HEA 200 (Mrd = 98.4 kNm), the member's
+// only moment 50 kNm over 0..1.5 m, no normal force, no shear. u = 50 /
+// 98.4 = 0.508 (the interaction formulas give 0.50, the first factor of
+// the series 0.99, 0.98, ... at which (0.508 / f)^1.56 reaches 1).
+TEST_F(Pelare, TheStretchOfSpanTwoTakesTheMomentsFromTheMembersStart) {
+    for (int i = 0; i <= vb::CInt(1.5 / f.steg); ++i) f.moment(i) = 50;
+    double fran = 3, till = 6, n = 0;
+    f.stålut(fran, till, u, n, lk);
+    EXPECT_NEAR(u, 50 / 98.4, 0.002);
+}
+
 // A buckling length and a moment factor typed in the steel calculator are
 // read only while the calculator is on: a value left behind does not reach
 // an ordinary check.
