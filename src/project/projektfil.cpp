@@ -4,11 +4,10 @@
 // or a count beyond its table, is refused and the model stays as it was.
 #include "project/filrader.h"
 #include "shell/form1.h"
+#include "shell/helbild.h"
 
-#include <any>
 #include <cmath>
 #include <vector>
-#include <tuple>
 
 using namespace vb;
 
@@ -21,28 +20,6 @@ std::string vagran(int engelska, const std::string& fil, size_t rad) {
     if (engelska == -1) return "The project file " + fil + " is damaged and was not read (line " + CStr(rad) + ").";
     return "Projektfilen " + fil + " är skadad och lästes inte (rad " + CStr(rad) + ").";
 }
-
-// Every variable of the window and every control's properties, to be put
-// back when a read fails half way.
-template <class... Del>
-class Tillstand {
-public:
-    explicit Tillstand(const Form1& f)
-        : delar_(static_cast<const Del&>(f)...), kontroller_(f.controls.properties()), rubrik_(f.caption()) {}
-    void aterstall(Form1& f) const {
-        ((static_cast<Del&>(f) = std::get<Del>(delar_)), ...);
-        f.controls.restore(kontroller_);
-        f.setCaption(rubrik_);
-    }
-
-private:
-    std::tuple<Del...> delar_;
-    std::vector<std::any> kontroller_;
-    std::string rubrik_;
-};
-using Helbild = Tillstand<ShellState, ModelState, LoadsState, SectionsState, AnalysisState, RunState, DrawingState,
-                          ResultsState, ProjectState, SteelState, ConcreteInputState, ConcreteDesignState, TimberState,
-                          ReportState, ReportPagesState, HelpState>;
 
 }  // namespace
 
@@ -184,13 +161,10 @@ void Form1::skrivprojekt() {
     ut.close();
 }
 
-// The reader of the input line: the project file filnamn.
-void Form1::lasprojekt() { lasprojektfil(filnamn); }
-
-// Reads a project file over the model. The whole file is checked first; a
-// damaged file is refused with a message and changes nothing.
-bool Form1::lasprojektfil(const std::string& fil) {
-    std::vector<std::string> rader;
+// The lines of a project file, checked whole without touching the model; a
+// file that cannot be read or is damaged is refused with a message.
+bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+    rader.clear();
     if (!step([&] {
             InFile in(files(), fil);
             while (!in.eof()) rader.push_back(in.lineInput());
@@ -205,6 +179,14 @@ bool Form1::lasprojektfil(const std::string& fil) {
         MsgBox(vagran(engelska, fil, prov.radnr()));
         return false;
     }
+    return true;
+}
+
+// Reads a project file over the model. The whole file is checked first; a
+// damaged file is refused with a message and changes nothing.
+bool Form1::lasprojektfil(const std::string& fil) {
+    std::vector<std::string> rader;
+    if (!provaprojektfil(fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
     const Helbild fore(*this);
@@ -231,7 +213,7 @@ void Form1::efterlasning() {
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;
     step([&] { forbered(0); });
-    step([&] { ritindata(0, 0); });
+    step([&] { ritindataResultat(); });
     if (spannval != 0) {
         // The panel shows the loss to walls of its last confirmation; the
         // text read from the file stays, as typed.

@@ -4,6 +4,8 @@
 #include "project/paths.h"
 #include "shell/form1.h"
 
+#include <algorithm>
+
 using namespace vb;
 
 namespace {
@@ -21,6 +23,20 @@ std::string historikfil(const std::string& ord, int nr) { return kHistorik + his
 
 bool arProgramQ(const std::string& fil) {
     return sameText(Left(fil, Len(kProgram)), kProgram) && UCase(Mid(fil, Len(kProgram) + 1, 1)) == "Q";
+}
+
+// The names kept with the undo copies move as the copies do: up by one as
+// a copy is written, down by one, over the steps undo moves, as one is read.
+void angernamnUpp(std::array<Projektnamn, kUndoCopies>& n, const Projektnamn& nytt) {
+    std::move_backward(n.begin(), n.end() - 1, n.end());
+    n[0] = nytt;
+}
+
+Projektnamn angernamnNer(std::array<Projektnamn, kUndoCopies>& n) {
+    const Projektnamn forst = n[0];
+    std::move(n.begin() + 1, n.begin() + kUndoSteps, n.begin());
+    n[kUndoSteps - 1] = {};
+    return forst;
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ bool Form1::sparmal() {
     if (ejhistspar == -1) return true;
     if (qflagga == 0 && angerspar == -1) {
         roterahistorik("ånger", kUndoCopies);
+        angernamnUpp(angernamn, projektnamnen());
         senfil = filnamn;
         filnamn = historikfil("ånger", 0);
         ångra.setVisible(true);
@@ -157,13 +174,15 @@ void Form1::ångra_Click() {
     Label2.setVisible(false);
     antpl2 = 0;
     antbenl = 0;
-    // The project's own path comes back after the copy is read.
-    const std::string projekt = filnamn;
+    // The model comes back under the names it had when the copy was
+    // written (none for a copy of an earlier run).
+    const Projektnamn kopians = angernamnNer(angernamn);
+    namnge(kopians);
     filnamn = historikfil("ånger", 0);
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);
-    filnamn = projekt;
+    filnamn = kopians.fil;
     step([&] { files().kill(historikfil("ånger", 0)); });
     std::vector<std::pair<std::string, std::string>> namn;
     for (int i = 1; i < kUndoSteps; ++i) namn.emplace_back(historiknamn("ånger", i), historiknamn("ånger", i - 1));

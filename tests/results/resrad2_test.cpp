@@ -39,7 +39,7 @@ void ipe300MedSpanningar(TestHost& h) {
 
 // The entries of the window row with the label, by position: the texts of
 // the row split at single blanks (an empty text keeps its place).
-std::vector<std::string> rad(const TestHost& h, const std::string& etikett) {
+std::vector<std::string> rowEntries(const TestHost& h, const std::string& etikett) {
     for (const std::string& r : h.windowRows()) {
         if (r.rfind(etikett + " ", 0) != 0) continue;
         std::vector<std::string> v;
@@ -81,7 +81,7 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
         h.runCalculation();
         ASSERT_EQ(f.nedbrad, -1);
         EXPECT_NEAR(std::abs(f.inspmom(c.fast)), c.q * 36 / 14, 0.003 * c.q * 36 / 14);
-        EXPECT_EQ(rad(h, "insp"), c.insp);
+        EXPECT_EQ(rowEntries(h, "insp"), c.insp);
         // The moment line ends at the clamping moment, hogging.
         EXPECT_EQ(f.moment(c.fast == 0 ? 0 : f.antdel), c.fast == 0 ? f.inspmom(0) : -f.inspmom(1));
         EXPECT_LT(f.moment(c.fast == 0 ? 0 : f.antdel), 0);
@@ -92,8 +92,8 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
     linjelast(h, 10);
     h.runCalculation();
     EXPECT_EQ(h.form->nedbrad, 0);
-    EXPECT_TRUE(rad(h, "insp").empty());
-    EXPECT_FALSE(rad(h, "Mf").empty());
+    EXPECT_TRUE(rowEntries(h, "insp").empty());
+    EXPECT_FALSE(rowEntries(h, "Mf").empty());
 }
 
 // The IPE 300 with the same column under its left end (EI of the beam), so
@@ -124,7 +124,7 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         // point: 557.1 cm3 within the catalogue's rounding.
         for (int i : {0, 600, 1200}) EXPECT_NEAR(f.mlang(i), 557.1, 0.5) << i;
         // Left support, span, right support.
-        const std::vector<std::string> sig = rad(h, "sig.");
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         if (c.medBen) EXPECT_NEAR(vb::Val(sig[0]), c.stod, 0.06);
         else EXPECT_EQ(sig[0], "");
@@ -157,3 +157,54 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts drawn on the window in bold at (x, y).
+std::vector<std::string> fetaTexter(const TestHost& h, double x, double y) {
+    std::vector<std::string> t;
+    for (const vb::DrawOp& o : h.window.ops)
+        if (o.kind == vb::DrawOp::Text && o.bold && o.x1 == x && o.y1 == y) t.push_back(o.text);
+    return t;
+}
+
+}  // namespace
+
+// A 6 m IPE 300 under 10 kN/m with a normal force of 100 kN at its end
+// (no self weight): the rows start with the normal force R = 100 kN in
+// bold at the left of the beam line; without the force there is none.
+TEST(Enkelfallsrader, TheNormalForceStandsLeftOfTheBeam) {
+    for (const bool normal : {true, false}) {
+        SCOPED_TRACE(normal);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        stalbalk::ipeS355(h, "300");
+        linjelast(h, 10);
+        if (normal) {
+            h.answer({"100"});
+            h.choose(f.normalkr);
+        }
+        h.runCalculation();
+        ASSERT_EQ(f.nkaktiv, normal ? -1 : 0);
+        EXPECT_EQ(fetaTexter(h, 10, 115), normal ? std::vector<std::string>{"R= 100"} : std::vector<std::string>{});
+        // The rows keep their place under it.
+        EXPECT_FALSE(rowEntries(h, "Mf").empty());
+    }
+}
+
+// A beam given by its stiffness alone, EI = 100 kNm2, one span of 6 m under
+// 10 kN/m: y = 5 q L^4 / (384 EI) = 1.6875 m, L/y = 3.6. A fresh session
+// asks at least L/10 of the automatic sizing, so the span fails it.
+TEST(Enkelfallsrader, AFreshSessionAsksLOver10) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    h.answer({"100"});
+    h.choose(f.emodul);
+    linjelast(h, 10);
+    h.runCalculation();
+    ASSERT_GT(f.antstyv, 0);
+    ASSERT_NEAR(f.faltres(0), 5 * 10 * 1296 / (384 * 100.0), 0.01);
+    EXPECT_EQ(f.dimandr, -1);
+}

@@ -366,16 +366,20 @@ TEST_F(Stalbalk, AutomaticSizingGivesUpAfterTenSteps) {
     EXPECT_EQ(f.autodim, 0);
 }
 
-// The L/ratio requirement of the sizing is tested on the unrounded ratio:
-// L/396 fails L/400 whether or not the suffix (rounded to 400) is shown.
-TEST_F(Stalbalk, DeflectionRequirementUnrounded) {
+// The L/ratio requirement of the sizing is tested on the ratio as the row
+// shows it: rounded to tens where the suffix is shown, so L/396 (shown as
+// L/400) meets L/400 and L/394 (shown as L/390) does not; without the
+// suffix the ratio stays unrounded and L/396 fails. A span of 6 m with
+// y = 16 mm: L/y = 375, rounded half to even to 380 (L/ 380), fails.
+TEST_F(Stalbalk, DeflectionRequirementOnTheRatioAsShown) {
     f.nedbgrans = 400;
     struct Fall {
         double kvot, ylgrans;
         const char* suffix;
         int dimandr;
     };
-    for (const Fall c : {Fall{396, 1000, " L/ 400", -1}, Fall{396, 300, "", -1}, Fall{-396, 1000, " L/ 400", -1},
+    for (const Fall c : {Fall{396, 1000, " L/ 400", 0}, Fall{396, 300, "", -1}, Fall{-396, 1000, " L/ 400", 0},
+                         Fall{394, 1000, " L/ 390", -1}, Fall{-375, 1000, " L/ 380", -1},
                          Fall{401, 1000, " L/ 400", 0}}) {
         f.ylgrans = c.ylgrans;
         f.dimandr = 0;
