@@ -41,7 +41,7 @@ void stalbalken(TestHost& h) {
     stalbalk::ipeS355(h, "300");
 }
 
-const Etikettfall fallen[] = {
+const Etikettfall etikettfallen[] = {
     // g = 24 kN/m3 x 0.3 m x 0.6 m = 4.32 kN/m; 30 + 4.32 = 34.32 kN/m,
     // the label to one decimal 34.3; R = 34.32 x 6 / 2 = 102.96 kN.
     {"betong", betongbalk, "30", "34.3  ", 102.96},
@@ -65,7 +65,7 @@ std::vector<std::string> etiketter(const TestHost& h) {
 }  // namespace
 
 TEST(LastEtikett, TheLabelIsTheLoadThatIsCalculatedTypedAndAfterASave) {
-    for (const Etikettfall& k : fallen) {
+    for (const Etikettfall& k : etikettfallen) {
         SCOPED_TRACE(k.namn);
         TestHost h;
         Form1& f = *h.form;
