@@ -203,7 +203,7 @@ TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
         ASSERT_TRUE(f.stalsekt());
         EXPECT_EQ(f.klass3ok, aluminium ? -1 : 0);
         // Left support, span, right support: the pinned ends carry none.
-        const std::vector<std::string> sig = rad(h, "sig.");
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         EXPECT_EQ(sig[0], "");
         EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
