@@ -12,9 +12,9 @@ using namespace vb;
 
 namespace {
 
-constexpr double kVanster = 24;  // the first support on the window
-constexpr double kBalkY = 143;   // the beam line of the input picture
-constexpr double kHojd = 25;     // drawing units of the largest ordinate
+constexpr double kSupportX = 24;    // the first support on the window
+constexpr double kBeamLineY = 143;  // the beam line of the input picture
+constexpr double kHojd = 25;        // drawing units of the largest ordinate
 
 // The point index floor(v) as a 16-bit integer (a fault outside its range).
 int pkt(double v) { return CInt(Int(v)); }
@@ -97,11 +97,16 @@ double Form1::linjelastsumma() {
         });
     }
 
-    // The self weight with its partial coefficient.
+    // The self weight with the factor of the calculation the loads belong
+    // to, so that the label shows the load that is calculated: typed loads
+    // take it as it is, a case of the load grids with its coefficient.
     if (nkaktiv == 0 && (egentyngd != 0 || negegen != 0)) {
         double g = negegen != 0 ? gammaneg : gammag;
         if (g == 1.15 && olyckslast != 0) g = 1;
-        egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
+        if (pkmod == 0)
+            egenfakt = typadEgenfaktor();
+        else
+            egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
         for (int j = 0; j <= antdel; ++j) step([&] { lastpkt(j) += viktpkt(j) * egenfakt; });
     }
 
@@ -129,7 +134,7 @@ double Form1::linjelastsumma() {
 void Form1::linjelastdiagram(double qx) {
     Canvas& c = dev(skrivplott != 0 ? 0 : 1);
     const int farg = QBColor(skrivplott != 0 ? 0 : 2);
-    const double y0 = kBalkY + ylyft;
+    const double y0 = kBeamLineY + ylyft;
     auto y = [&](int j) { return y0 - kHojd * lastpkt(j) / qx; };
 
     // Hatching at every fifth drawing step, and one more where it stopped.
@@ -140,7 +145,7 @@ void Form1::linjelastdiagram(double qx) {
         c.line(xpunkt(j), y0, xpunkt(j), y(j), farg);
     });
     // The outline, rising from the beam line at the first support.
-    c.currentX = kVanster;
+    c.currentX = kSupportX;
     c.currentY = y0;
     step([&] {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) step([&] { c.lineTo(xpunkt(i), y(i), farg); });
