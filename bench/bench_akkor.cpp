@@ -14,7 +14,7 @@ void treFack(TestHost& host) {
     Form1& f = *host.form;
     balk(f, {6, 6, 6});
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.Command9_Click();
     host.dialogs.inputs.push_back("200");
     f.hea_Click();

@@ -30,7 +30,7 @@ BENCHMARK(helSkanning)->Unit(benchmark::kMillisecond);
 void tvafack(TestHost& host, bool normalkraft) {
     Form1& f = *host.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("6 6");
     f.Combo19.setText("S355J");
     f.Combo18.setText("3");

@@ -13,7 +13,7 @@ void femfack(TestHost& host) {
     Form1& f = *host.form;
     balk(f, {6, 6, 6, 6, 6});
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.pkmod = -1;
     f.gridrörlig.setChecked(true);
     f.Grid1.setRows(12);

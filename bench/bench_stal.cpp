@@ -13,7 +13,7 @@ namespace {
 void tiofack(TestHost& host, bool stal) {
     Form1& f = *host.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("6 6 6 6 6 6 6 6 6 6");
     f.Combo19.setText("S275J");
     f.Combo18.setText("3");

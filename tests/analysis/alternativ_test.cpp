@@ -13,7 +13,7 @@ class Alternativ : public ::testing::Test {
 protected:
     void SetUp() override {
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         host.typeLine("6");
         host.dialogs.messages.clear();
     }

@@ -14,7 +14,7 @@ class Influens : public ::testing::Test {
 protected:
     void balk(const std::string& spann) {
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         host.typeLine(spann);
         host.dialogs.messages.clear();
     }

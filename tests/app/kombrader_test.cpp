@@ -60,7 +60,7 @@ void ipe300(Window& w, const std::string& spann = "6") {
     w.gate.run([&] {
         f.autokor = 0;
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
     });
     w.action(f.egent0)->trigger();
     stalpanelS355(w);

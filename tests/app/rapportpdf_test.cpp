@@ -41,7 +41,7 @@ struct PdfProgram {
         f.Form_Load();
         f.Text3.setFocus();
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
     }
     // What a command writes to its standard output; the command must succeed.
     std::string utdata(const std::string& command) const {

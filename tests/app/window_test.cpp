@@ -113,7 +113,7 @@ TEST(QtWindowEndToEnd, ABeamTypedLoadedAndCalculatedByKeysShowsTheThreeMomentRes
 // sqrt(16.875) = 4.5 Hz. The moment at 3 m: the ordinate a b / L = 1.5.
 TEST(QtWindowEndToEnd, TheNaturalFrequencyAndAnInfluenceLineFromTheMenus) {
     ActiveWindow w;
-    w.form.jalpkor = 3;  // the run hints are no longer shown
+    runHintsSeen(w.form);
     w.enter(QStringLiteral("6"));
     w.host.dialogs.inputs.push_back("1");
     w.key(Qt::Key_T, Qt::ControlModifier);
@@ -143,7 +143,7 @@ TEST(QtWindowEndToEnd, TheNaturalFrequencyAndAnInfluenceLineFromTheMenus) {
 // (169.04 * 0.3838) = 1.387, "139%"; braced 90 / 169.04 = 0.532, "53%".
 TEST(QtWindowEndToEnd, TheSteelCalculatorTakesItsForcesInTheHeaderBoxes) {
     ActiveWindow w;
-    w.form.jalpkor = 3;
+    runHintsSeen(w.form);
     w.enter(QStringLiteral("6"));
     w.gate.run([&] {
         w.form.egent0.userClick();

@@ -69,7 +69,7 @@ TEST(LastEtikett, TheLabelIsTheLoadThatIsCalculatedTypedAndAfterASave) {
         SCOPED_TRACE(k.namn);
         TestHost h;
         Form1& f = *h.form;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         k.balk(h);
         ASSERT_EQ(f.egentyngd, -1);
         if (k.koefficienter) {

@@ -18,7 +18,7 @@ using vb::DrawOp;
 struct Mus : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
-    Mus() { f.jalpkor = 3; }
+    Mus() { runHintsSeen(f); }
     // Spans under 10 kN/m, calculated.
     void berakna(std::initializer_list<double> spann) {
         h.typeSpans(spann);

@@ -382,7 +382,7 @@ TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     TestHost h;
     Form1& f = *h.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeLine("6");
     stalbalk::ipeS355(h, "300");
     h.choose(f.gridlast);

@@ -204,7 +204,7 @@ TEST_F(MomentGrid, ATypedRowActsInTheRun) {
     // other way round), and the shear is M/L = 2.3 kN, the reactions up at one
     // end and down at the other.
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     type(1, 1, "p");
     type(1, 2, "12");
     type(1, 7, "3");

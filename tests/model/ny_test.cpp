@@ -346,7 +346,7 @@ TEST(Reset, LeavesNothingOfAnyCommandBehind) {
          }},
     };
     auto balk = [](TestHost& h) {
-        h.form->jalpkor = 3;
+        runHintsSeen(*h.form);
         h.typeSpans({5, 5});
     };
     TestHost ren;

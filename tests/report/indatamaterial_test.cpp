@@ -262,7 +262,7 @@ TEST(FackNummer, ASpanIsNumberedAsItsSupportsAreWithALeftCantilever) {
     TestHost host;
     Form1& f = *host.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("5 5");
     f.konsv_Click();
     ASSERT_NE(f.vkonsl, 0);

@@ -320,7 +320,7 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
 // is not printed in load-combination mode.
 TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("5 5");
     host.choose(f.gridlastpu);
     host.typeCell(f.Grid2, 1, 1, "1");

@@ -214,7 +214,7 @@ TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
         TestHost h;
         Form1& f = *h.form;
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         h.typeLine("6 6");
         f.egent0.userClick();
         h.choose(f.stålkval);

@@ -13,7 +13,7 @@
 
 inline void provbalk(Form1& f, ScriptedDialogs& dialogs) {
     f.lutcos = 1;
-    f.jalpkor = 3;  // the run hints are no longer shown
+    runHintsSeen(f);
     for (char c : std::string("5 5")) f.Text3.userKey(c);
     f.Text3.userKey(13);
     f.Combo19.setText("S275J");

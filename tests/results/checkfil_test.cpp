@@ -32,7 +32,7 @@ std::vector<std::string> checkfil(TestHost& h) {
 TEST(Checkfil, TheRowsOfOneSpanAndTheResultLines) {
     TestHost h;
     Form1& f = *h.form;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeSpans({6});
     h.answer({"10"});
     h.choose("trap");
@@ -58,7 +58,7 @@ TEST(Checkfil, TheRowsOfOneSpanAndTheResultLines) {
 // support), and then the left shears (1200 at the right support).
 TEST(Checkfil, TheRowsBeforeTheCompactShearsAreDrawnAgainStayInTheFile) {
     TestHost h;
-    h.form->jalpkor = 3;
+    runHintsSeen(*h.form);
     h.typeSpans({6});
     h.answer({"400"});
     h.choose("trap");

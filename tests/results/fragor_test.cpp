@@ -16,7 +16,7 @@ struct Fragor : ::testing::Test {
     Form1& f = *h.form;
     // Spans under 10 kN/m, calculated without a section: EI 1000 kNm2.
     void balk(std::initializer_list<double> spann) {
-        f.jalpkor = 3;
+        runHintsSeen(f);
         h.typeSpans(spann);
         h.answer({"10"});
         h.choose("trap");
@@ -116,7 +116,7 @@ TEST_F(Fragor, TheListAndThePositionsAreBounded) {
 // 40 + 30 + 80/6 = 83.3 kN and shows that reaction; the free tip is no
 // support and shows the shear beside it, next to nothing.
 TEST_F(Fragor, TheShearAtTheTipAndTheRootOfALeftCantilever) {
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeLine("4 6");
     h.choose(f.konsv);
     h.answer({"10"});
@@ -140,7 +140,7 @@ TEST_F(Fragor, TheShearAtTheTipAndTheRootOfALeftCantilever) {
 // 10 x 1 = 13 kN either way; at the tip itself the same small value up and
 // down.
 TEST_F(Fragor, BothEnvelopeShearsInsideALeftCantileverAreReadAtThePoint) {
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeLine("2 4");
     h.choose(f.konsv);
     f.gridlast_Click();
@@ -169,7 +169,7 @@ TEST_F(Fragor, BothEnvelopeShearsInsideALeftCantileverAreReadAtThePoint) {
 // item of this mode answers every typed position at once and keeps none.
 TEST_F(Fragor, TheInfluenceLineMomentAnswersEveryPosition) {
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeLine("8");
     h.forget();
     h.answer({"4"});

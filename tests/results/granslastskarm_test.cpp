@@ -22,7 +22,7 @@ using vb::DrawOp;
 void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
     Form1& f = *h.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeSpans(spann);
     f.egent0.userClick();
     h.choose(f.stålkval);

@@ -19,7 +19,7 @@ TEST(Reaktioner, APointMomentAtTheMiddleSupportLeavesItsReaction) {
     h.typeSpans({5, 5});
     forget(h);
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.gridrörlig.setChecked(true);
     h.choose(f.gridlastm);
     h.typeCell(f.Grid5, 1, 1, "p");

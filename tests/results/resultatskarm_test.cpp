@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         balk(f, {5, 5});
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         f.trapl(0) = trapets{10, 10, 0, 10};
         f.ntrap = 1;
         std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));

@@ -20,7 +20,7 @@ namespace {
 // A beam of the given spans, level, without the run hints.
 Form1& balkpa(TestHost& h, std::initializer_list<double> spann) {
     Form1& g = *h.form;
-    g.jalpkor = 3;
+    runHintsSeen(g);
     balk(g, spann);
     g.lutcos = 1;
     return g;
@@ -189,7 +189,7 @@ TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
         l.writeFile("c:\\projekt\\ak.vtb", modell->projektrader());
         ASSERT_TRUE(l.form->lasprojektfil("c:\\projekt\\ak.vtb"));
         l.form->lutcos = 1;
-        l.form->jalpkor = 3;
+        runHintsSeen(*l.form);
         l.form->run_Click();
         EXPECT_NEAR(l.form->mmax(punkt(5)), m, 0.05);
     }

@@ -22,7 +22,7 @@ protected:
     // creep number 3.
     void pelare(const std::string& stal = "B500B") {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         host.typeLine("3");
         f.egent0.userClick();
         host.dialogs.inputs = {"300", "300"};

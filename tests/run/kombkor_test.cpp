@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         balk(f, {5, 5});
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         f.pkmod = -1;
         f.gridrörlig.setChecked(true);
     }
@@ -113,7 +113,7 @@ TEST(KombkorDirekt, ADirectLoadRunsItsCaseToTheDeflectionFile) {
     Form1& f = *host.form;
     balk(f, {6});
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.trapl(0) = trapets{10, 10, 0, 6};
     f.ntrap = 1;
     std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         balk(f, {6});
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         // Reset by every run that reaches its end.
         f.givenarm = -1;
         // A direct point load that a reset of the model clears.

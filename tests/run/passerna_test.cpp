@@ -18,7 +18,7 @@ class Passerna : public ::testing::Test {
 protected:
     void SetUp() override {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         f.pkmod = -1;
         f.gridrörlig.setChecked(true);
     }

@@ -94,7 +94,7 @@ class Trapelare : public ::testing::Test {
 protected:
     void SetUp() override {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         host.typeLine("3");
         f.egent0.userClick();
         ASSERT_EQ(f.egentyngd, 0);

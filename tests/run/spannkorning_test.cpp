@@ -31,7 +31,7 @@ class Spannkorning : public ::testing::Test {
 protected:
     void SetUp() override {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         host.typeLine("10");
         f.egent0.userClick();
         host.dialogs.inputs = {"300", "500"};

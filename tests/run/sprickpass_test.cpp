@@ -65,7 +65,7 @@ void sprickplatta(TestHost& host) {
     Form1& f = *host.form;
     betongbalk(host, {6}, 1000, 200);
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.pkmod = -1;
     for (const auto& [c, t] : {std::pair{&f.Combo5, "10"}, {&f.Combo6, "10"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
                                {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},

@@ -42,7 +42,7 @@ public:
     // A beam whose span lengths are typed on the input line.
     explicit Balk(std::initializer_list<double> spann) {
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         std::string rad;
         for (double l : spann) rad += vb::Str(l);
         host.typeLine(rad);
@@ -52,7 +52,7 @@ public:
     // A beam whose spans are typed through the menu "&Nya spännvidder".
     explicit Balk(const std::string& spannvidder) {
         f.lutcos = 1;
-        f.jalpkor = 3;  // the run hints are no longer shown
+        runHintsSeen(f);
         kommando(&Form1::nyaspv_Click, spannvidder);
     }
 

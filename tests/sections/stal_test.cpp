@@ -161,7 +161,7 @@ TEST_F(Stal, WeldedSectionClassesByTheLimits) {
 // second as well as the first.
 TEST_F(Stal, TheClass3MessageComesAtEveryCalculation) {
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("10");
     host.dialogs.inputs.push_back("10");
     f.trap_Click();

@@ -197,7 +197,7 @@ TEST(PlatkollKorning, SheetCheckedOncePerCalculation) {
     Form1& f = *host.form;
     balk(f, {3, 3});
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.pkmod = -1;
     f.gridrörlig.setChecked(true);
     f.trpp_Click();

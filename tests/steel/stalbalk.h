@@ -13,7 +13,7 @@ namespace stalbalk {
 inline void sexMeterUtanEgentyngd(TestHost& host) {
     Form1& f = *host.form;
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     host.typeLine("6");
     f.egent0.userClick();
     ASSERT_EQ(f.egentyngd, 0);

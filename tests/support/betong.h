@@ -43,7 +43,7 @@ inline void fyllBetongpanel(Form1& f, const char* stang, const char* tackskikt) 
 // demoulding strength, covers of 25 mm, creep 2, and 1.5 of its last box.
 inline void betongpanel(Form1& f, const std::string& stang) {
     f.lutcos = 1;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     f.Combo2.setText("B500B");
     f.Combo3.setText("B500B");
     f.Combo4.setText("3");

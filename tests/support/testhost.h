@@ -48,6 +48,13 @@ public:
     double rnd() override { return 0.5; }
 };
 
+// A user who has calculated three times before: the notes shown at the
+// first calculations (the help file's run counter, kept in jalp.txt between
+// starts) no longer come. No command sets the counter, only calculating
+// advances it, so the builder writes it; a test of the notes themselves
+// leaves it alone.
+inline void runHintsSeen(Form1& f) { f.jalpkor = 3; }
+
 class TestHost {
 public:
     // A fresh temporary drive; with `start` the window is loaded and the

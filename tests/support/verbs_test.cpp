@@ -18,7 +18,7 @@ namespace {
 TEST(UserVerbs, ABeamTypedLoadedAndCalculatedThroughTheMenus) {
     TestHost h;
     Form1& f = *h.form;
-    f.jalpkor = 3;  // the run hints are no longer shown
+    runHintsSeen(f);
     h.typeSpans({5, 5});
     ASSERT_EQ(f.antfack, 2);
     h.answer({"10"});

@@ -20,7 +20,7 @@ class Tra : public ::testing::Test {
 protected:
     void SetUp() override {
         f.lutcos = 1;
-        f.jalpkor = 3;
+        runHintsSeen(f);
         f.gridrörlig.setChecked(true);
         f.nedrör.setChecked(false);
         f.egentyngd = 0;

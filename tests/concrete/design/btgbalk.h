@@ -57,7 +57,7 @@ inline void snitt(TestHost& h, const std::string& b, const std::string& hojd) {
 inline void balk(TestHost& h, std::initializer_list<double> spann, const std::string& b = "300",
                  const std::string& hojd = "500") {
     Form1& f = *h.form;
-    f.jalpkor = 3;
+    runHintsSeen(f);
     h.typeSpans(spann);
     panel(f);
     snitt(h, b, hojd);

@@ -53,7 +53,7 @@ TEST(BtgRaderGrekiska, TBeamBarsWithThePhiSign) {
             host.writeFile("c:\\dudidor\\veltrum\\grekisk.txt", {grekisk});
             host.start();
         }
-        f.jalpkor = 3;
+        runHintsSeen(f);
         host.typeSpans({4});
         btgbalk::panel(f);
         host.dialogs.inputs.push_back("600 100 2000 300");
