@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.writeFile("c:\\dudidor\\veltrum\\fuzz.vtb", {});
     std::ofstream(h.host("c:\\dudidor\\veltrum\\fuzz.vtb"), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    h.dialogs.messages.clear();
+    h.forget();
     h.typeLine("fuzz");
     for (const ScriptedDialogs::Shown& m : h.dialogs.messages) {
         if (m.text.find("lästes inte (rad ") == std::string::npos) continue;

@@ -15,7 +15,7 @@ protected:
         f.lutcos = 1;
         runHintsSeen(f);
         host.typeLine("6");
-        host.dialogs.messages.clear();
+        host.forget();
     }
     bool harRad(const std::string& rad) const {
         return std::find(&f.restext(0), &f.restext(0) + f.antrestext, rad) != &f.restext(0) + f.antrestext;
@@ -31,7 +31,7 @@ protected:
 TEST_F(Alternativ, NaturalFrequencyAfterTheCalculation) {
     host.dialogs.inputs.push_back("1");
     f.trap_Click();
-    host.dialogs.messages.clear();
+    host.forget();
     f.egesväng_Click();
     EXPECT_TRUE(f.egesväng.checked());
     EXPECT_EQ(f.egensvang, -1);
@@ -56,7 +56,7 @@ TEST_F(Alternativ, LimitLoadTheoryRefusedByHighStrengthSteel) {
     f.Combo18.setText("3");
     f.Combo20.setText("ja");
     f.Command9_Click();
-    host.dialogs.messages.clear();
+    host.forget();
     f.flytl_Click();
     EXPECT_FALSE(f.flytl.checked());
     EXPECT_EQ(f.gransrakn, 0);

@@ -16,7 +16,7 @@ protected:
         f.lutcos = 1;
         runHintsSeen(f);
         host.typeLine(spann);
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void kommando(void (Form1::*handler)(), const std::string& svar) {
         host.dialogs.inputs.push_back(svar);

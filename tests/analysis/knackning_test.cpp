@@ -167,7 +167,7 @@ TEST_F(Knackning, FixedEndCorrections) {
 // be given, and the member is reported undersized.
 TEST_F(Knackning, UnstableAtTheFirstFactorIsReported) {
     pelare({5, 5}, 1000, 296100);  // q = 0.002 * 296100 / 394.8 = 1.5
-    host.dialogs.messages.clear();
+    host.forget();
     f.dimandr = 0;
     double l1 = 0, l2 = 0;
     f.knäckl(l1, l2, 0);
@@ -182,7 +182,7 @@ TEST_F(Knackning, RefusalsResetTheModelAndEndTheCommand) {
     pelare({5, 1}, 1000, 100);
     f.hkonsl = 5;
     f.vinsp = 1;
-    host.dialogs.messages.clear();
+    host.forget();
     EXPECT_THROW(f.knoll(1), vb::CommandEnd);
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, "Not allowed");
@@ -191,7 +191,7 @@ TEST_F(Knackning, RefusalsResetTheModelAndEndTheCommand) {
     pelare({5, 5}, 1000, 100);
     f.stodpost(1, 1) = 0.001;
     f.vinsp = 1;
-    host.dialogs.messages.clear();
+    host.forget();
     EXPECT_THROW(f.knoll(1), vb::CommandEnd);
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, "jag är ej klar för detta fall");

@@ -20,7 +20,7 @@ void nara(double varde, double tabell, const char* vad) {
 
 class Kraftmet : public ::testing::Test {
 protected:
-    void SetUp() override { host.dialogs.messages.clear(); }
+    void SetUp() override { host.forget(); }
     // A beam of the given spans with the default stiffness EI 1000.
     void balken(std::initializer_list<double> spann) {
         balk(f, spann);
@@ -337,7 +337,7 @@ TEST_F(Kraftmet, UpwardLoadUnderLimitLoadTheoryEndsTheCommand) {
     EXPECT_EQ(f.stodpost(3, 0), 0);
     // Without limit-load theory the note comes once and the case is solved.
     f.flytl.setChecked(false);
-    host.dialogs.messages.clear();
+    host.forget();
     f.visad307 = 0;
     kor();
     kor();

@@ -325,7 +325,7 @@ TEST_F(Uppstallning, PointMomentInNaturalFrequencyEndsTheCommand) {
     f.pmoml(0, 1) = 3;
     f.npmom = 1;
     f.punktq(10) = 7;
-    host.dialogs.messages.clear();
+    host.forget();
     EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd);
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(host.dialogs.messages[0].text, "Inga punktmoment i egensvängning!");
@@ -386,7 +386,7 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
         klar();
         f.punktq(3) = 7;
         c.satt(f);
-        host.dialogs.messages.clear();
+        host.forget();
         EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd) << c.namn;
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << c.namn;
         EXPECT_EQ(host.dialogs.messages[0].text, f.medd(145)) << c.namn;

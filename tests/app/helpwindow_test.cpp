@@ -66,7 +66,7 @@ TEST(QtHelpWindow, OpensHidingTheMainWindowAndClosesBackToIt) {
 TEST(QtHelpWindow, InEnglishTheNoticeAndNoDescription) {
     Window w;
     w.host.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
-    w.host.dialogs.messages.clear();
+    w.host.forget();
     w.action(w.form.jälp)->trigger();
     app::HelpWindow* help = w.view.helpWindow();
     ASSERT_NE(help, nullptr);

@@ -83,7 +83,7 @@ TEST(QtSpannbalk, ThePrestressedBeamIsTypedAndCalculatedInTheWindow) {
     ASSERT_FALSE(w.view.controlWidget(w.form.Frame2)->isVisible());
     EXPECT_NEAR(w.form.linkraft(3), 161.4064, 1e-4);
 
-    w.host.dialogs.messages.clear();
+    w.host.forget();
     w.action(w.form.run)->trigger();
     w.view.flush();
     shot(w.view, "spannbalk-resultat");

@@ -117,7 +117,7 @@ TEST(QtWindowEndToEnd, TheNaturalFrequencyAndAnInfluenceLineFromTheMenus) {
     w.enter(QStringLiteral("6"));
     w.host.dialogs.inputs.push_back("1");
     w.key(Qt::Key_T, Qt::ControlModifier);
-    w.host.dialogs.messages.clear();
+    w.host.forget();
     w.menu(w.form.egesväng);
     EXPECT_TRUE(w.action(w.form.egesväng)->isChecked());
     ASSERT_EQ(w.host.dialogs.messages.size(), 1u);
@@ -232,7 +232,7 @@ TEST(QtWindowLayout, TheSteelPanelOpensWhollyInsideTheWindowAtEverySize) {
 TEST(QtWindowLayout, ARefusedSpanListLeavesTheInputLineInItsBandOverADrawnBeam) {
     ActiveWindow w;
     w.enter(QStringLiteral("5 6 5"));
-    w.host.dialogs.messages.clear();
+    w.host.forget();
     w.enter(QStringLiteral("6 0 6"));
     ASSERT_EQ(w.host.dialogs.messages.size(), 1u);
     EXPECT_EQ(w.line()->geometry().topLeft(), QPoint(0, 0));

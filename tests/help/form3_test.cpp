@@ -24,7 +24,7 @@ TEST(HelpWindow, OpensInPlaceOfTheMainWindowAndClosesBackToIt) {
     EXPECT_FALSE(f.huvudsynlig);
     EXPECT_TRUE(f3.visible());
     EXPECT_EQ(f3.caption(), "Veltrum 8.0 Hjälp");
-    h.dialogs.messages.clear();
+    h.forget();
     EXPECT_NO_THROW(f3.meny("åter").userClick());
     EXPECT_TRUE(f.huvudsynlig);
     EXPECT_FALSE(f3.visible());
@@ -45,7 +45,7 @@ TEST(HelpWindow, OpensInPlaceOfTheMainWindowAndClosesBackToIt) {
 
     // The aluminium topic shows its text and goes back as well.
     f.jälp.userClick();
-    h.dialogs.messages.clear();
+    h.forget();
     f3.meny("alu").userClick();
     EXPECT_TRUE(f.huvudsynlig);
     EXPECT_FALSE(f3.visible());
@@ -105,7 +105,7 @@ TEST(HelpWindow, SettingsFiles) {
         EXPECT_TRUE(f3.meny("ejskriv").checked());
         f3.Check2.userClick();
         EXPECT_EQ(h.files.readLines(kMapp + "grekisk.txt"), Rader{"e"});
-        h.dialogs.messages.clear();
+        h.forget();
         f3.meny("ejskriv").userClick();
         EXPECT_FALSE(h.files.exists(kMapp + "ejskriv.txt"));
         EXPECT_EQ(h.dialogs.messages.back().text, "Starta om programmet så kan du spara igen.");
@@ -122,13 +122,13 @@ TEST(HelpWindow, AnOptionThatCannotBeWrittenIsTold) {
     Form3& f3 = oppnahjalp(h);
     std::filesystem::remove(h.host(kMapp + "lang.txt"));
     std::filesystem::create_directories(h.host(kMapp + "lang.txt"));  // a folder in the way
-    h.dialogs.messages.clear();
+    h.forget();
     EXPECT_NO_THROW(f3.Option2.userClick());  // no "Next time ...", no end
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].text.find("lang.txt"), std::string::npos);
     f3.meny("ejskriv").userClick();  // creates ejskriv.txt
     std::filesystem::remove(h.host(kMapp + "ejskriv.txt"));
-    h.dialogs.messages.clear();
+    h.forget();
     f3.meny("ejskriv").userClick();  // the file is gone: told, the item stays checked
     EXPECT_TRUE(f3.meny("ejskriv").checked());
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -165,7 +165,7 @@ TEST(HelpWindow, EveryTopicInSwedishInBothLanguages) {
         Form3& f3 = oppnahjalp(h);
         EXPECT_EQ(f3.meny("laster").caption(), "&Belastningar") << engelska;
         for (const Text& t : texter) {
-            h.dialogs.messages.clear();
+            h.forget();
             f3.meny(t.namn).userClick();
             ASSERT_EQ(h.dialogs.messages.size(), 1u) << t.namn;
             const std::string& visad = h.dialogs.messages[0].text;
@@ -175,13 +175,13 @@ TEST(HelpWindow, EveryTopicInSwedishInBothLanguages) {
         }
         for (const Hjalpamne& a : hjalpamnen()) {
             if (a.text == nullptr || std::string(a.namn) == "alu") continue;  // alu closes the window
-            h.dialogs.messages.clear();
+            h.forget();
             f3.meny(a.namn).userClick();
             ASSERT_EQ(h.dialogs.messages.size(), 1u) << a.namn;
             EXPECT_EQ(h.dialogs.messages[0].text, a.text) << a.namn;
         }
         // Self weights shows nothing; Norwegian loads an empty box.
-        h.dialogs.messages.clear();
+        h.forget();
         f3.meny("ege").userClick();
         EXPECT_TRUE(h.dialogs.messages.empty());
         f3.meny("norska").userClick();
@@ -205,7 +205,7 @@ TEST(HelpWindow, TheDescriptionOnTheWindowAndOnPaper) {
         if (c.euro) h.writeFile("c:\\euro.txt", {"e"});
         if (c.lang) h.writeFile(kMapp + "lang.txt", {"e"});
         h.start();
-        h.dialogs.messages.clear();
+        h.forget();
         Form3& f3 = oppnahjalp(h);
         const Rader texter = yta(f3).texts();
         const Beskrivning& b = beskrivning(true);

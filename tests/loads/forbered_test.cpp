@@ -11,7 +11,7 @@ namespace {
 
 class Forbered : public ::testing::Test {
 protected:
-    void SetUp() override { host.dialogs.messages.clear(); }
+    void SetUp() override { host.forget(); }
 
     // A row of the line-load grid: load group, permanent value, positions
     // and the two width factors.
@@ -170,7 +170,7 @@ TEST_F(Forbered, SteelDialogConfirmedFromTheWalkAssemblesOnce) {
     f.Combo19.setText("s355");
     f.fyk1 = 0;
     f.stalkvalgod.clear();
-    host.dialogs.messages.clear();
+    host.forget();
     forbered(f);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
 }

@@ -10,7 +10,7 @@ namespace {
 // The help text shown for the grids visible.
 std::string helpShown(TestHost& h, bool grid1, bool grid2, bool grid3) {
     Form1& f = *h.form;
-    forget(h);
+    h.forget();
     f.Grid1.setVisible(grid1);
     f.Grid2.setVisible(grid2);
     f.Grid3.setVisible(grid3);

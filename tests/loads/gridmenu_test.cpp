@@ -9,7 +9,7 @@ struct GridMenus : ::testing::Test {
     Form1& f = *h.form;
     GridMenus() {
         balk(f, {4, 6});
-        forget(h);
+        h.forget();
         f.ntrap = 2;
         f.nplast = 1;
         f.ntrapp = 3;

@@ -8,9 +8,6 @@
 #include "support/balk.h"
 #include "support/testhost.h"
 
-// A started window whose start-up notice is already answered.
-inline void forget(TestHost& h) { h.forget(); }
-
 // Clicks the cell and types the text key by key, also where the grid is
 // hidden (tests that set the grid mode directly); TestHost::typeCell
 // refuses a hidden grid, as the user cannot reach it.

@@ -15,7 +15,7 @@ class Krokning : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {8}, 800);
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void krok(const std::string& svar) {
         host.dialogs.inputs.push_back(svar);
@@ -67,7 +67,7 @@ TEST_F(Krokning, AnswerFormsOnASteelBeamOf8m) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
         f.nkrok = 0;
-        host.dialogs.messages.clear();
+        host.forget();
         krok(c.svar);
         lika(poster(), c.poster);
         ASSERT_EQ(host.dialogs.messages.size(), c.meddelande ? 1u : 0u);
@@ -112,7 +112,7 @@ TEST_F(Krokning, ANewStretchReplacesTheStretchesItCovers) {
 TEST_F(Krokning, AFullTableRefusesUnlessTheNewStretchFreesRoom) {
     for (int i = 0; i < 10; ++i) krok("0.01 " + std::to_string(0.5 * i) + " " + std::to_string(0.5 * i + 0.4));
     ASSERT_EQ(f.nkrok, 10);
-    host.dialogs.messages.clear();
+    host.forget();
     krok("0.02 7 7.5");
     EXPECT_EQ(f.nkrok, 10);
     EXPECT_DOUBLE_EQ(f.krokl(9, 0), 0.01);

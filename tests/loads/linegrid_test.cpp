@@ -13,7 +13,7 @@ struct LineGrid : ::testing::Test {
     LineGrid() {
         balk(f, {4, 6, 5});
         g.setVisible(true);
-        forget(h);
+        h.forget();
     }
     void type(int r, int c, const std::string& t) { typeCell(h, g, r, c, t); }
     // A permanent row 1 with its positions and multipliers typed over.
@@ -214,7 +214,7 @@ TEST_F(LineGrid, TheModelResetAsksTheWindDataAgain) {
     f.ny_Click();
     EXPECT_EQ(f.vindref, 0);
     balk(f, {4, 6, 5});
-    forget(h);
+    h.forget();
     type(1, 1, "v");
     EXPECT_EQ(g.cell(1, 2), "");
     h.dialogs.inputs = {"22 3", "0 12"};
@@ -228,7 +228,7 @@ TEST_F(LineGrid, UnknownTerrainTypeIsRefused) {
     type(1, 1, "v");
     for (const char* answer : {"25 5", "25 2.5", "25 0"}) {
         h.dialogs.inputs = {answer};
-        h.dialogs.messages.clear();
+        h.forget();
         g.setCell(1, 2, "");
         type(1, 2, "v");
         EXPECT_EQ(f.vindref, 0) << answer;
@@ -244,7 +244,7 @@ TEST_F(LineGrid, UnknownTerrainTypeIsRefused) {
 TEST_F(LineGrid, AvbrytOnAWindQuestionAsksAgainAtTheNextMarker) {
     type(1, 1, "v");
     for (const std::vector<std::string>& svar : {std::vector<std::string>{}, std::vector<std::string>{"25 2"}}) {
-        forget(h);
+        h.forget();
         h.dialogs.inputs.assign(svar.begin(), svar.end());
         g.setCell(1, 2, "");
         type(1, 2, "v");

@@ -9,7 +9,7 @@ struct LoadGroups : ::testing::Test {
     Form1& f = *h.form;
     LoadGroups() {
         balk(f, {6});
-        forget(h);
+        h.forget();
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(LoadGroups, OnlyTheVocabularyIsAcceptedAndARefusalChangesNothingElse) {
 
 TEST_F(LoadGroups, SelfWeightWithoutPrestressingIsAPermanentLoad) {
     for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
-        h.dialogs.messages.clear();
+        h.forget();
         typeCell(h, *g, 1, 1, "e");
         ASSERT_EQ(h.dialogs.messages.size(), 1u);
         EXPECT_EQ(h.dialogs.messages[0].text, "Används för befintlig egentyngd vid uppspänning. Använd p istället!");
@@ -172,7 +172,7 @@ TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
     h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
     h.form = std::make_unique<Form1>(h.services);
     h.start();
-    forget(h);
+    h.forget();
     Form1& f = *h.form;
     balk(f, {6});
     for (int r = 1; r <= 3; ++r) typeCell(h, f.Grid1, r, 1, "v");

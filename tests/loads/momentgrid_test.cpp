@@ -14,9 +14,9 @@ struct MomentGrid : ::testing::Test {
     Form1& f = *h.form;
     ui::Grid& g = f.Grid5;
     MomentGrid() {
-        forget(h);
+        h.forget();
         h.typeSpans({6});
-        forget(h);
+        h.forget();
         h.choose(f.gridlastm);
     }
     void type(int r, int c, const std::string& t) { h.typeCell(g, r, c, t); }
@@ -77,13 +77,13 @@ TEST_F(MomentGrid, SelfWeightSnowAndWindGroupsAreSteeredToTheirLetters) {
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Används för befintlig egentyngd vid uppspänning. Använd p istället!"});
     EXPECT_EQ(row(1), (std::vector<std::string>{"Permanent", "e", "", "", "1", "1", "", "", "", ""}));
     EXPECT_EQ(g.col(), 2);
-    forget(h);
+    h.forget();
     type(2, 1, "6");
     type(3, 1, "7");
     EXPECT_EQ(h.messageTexts(), (std::vector<std::string>{f.medd(128), f.medd(129)}));
     EXPECT_EQ(row(2), (std::vector<std::string>{"", "6", "", "", "", "", "", "", "", ""}));
     // A free value in a snow or wind row is refused: they are bound loads.
-    forget(h);
+    h.forget();
     type(3, 3, "2");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{f.medd(323)});
     EXPECT_EQ(g.cell(3, 3), "0");
@@ -93,7 +93,7 @@ TEST_F(MomentGrid, AValueNeedsTheGroupFirst) {
     type(1, 2, "5");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Ange text i column 1!"});
     EXPECT_EQ(g.cell(1, 2), "");
-    forget(h);
+    h.forget();
     type(1, 1, "p");
     type(1, 2, "v");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Ange numeriskt värde"});

@@ -32,7 +32,7 @@ TEST(LoadOptions, SelfWeightTogglesAreExclusiveAndMarkTheResultsStale) {
 
 TEST(LoadOptions, SecondOrderWarnsWhenSwitchedOnAndMarksTheResultsStale) {
     TestHost h;
-    forget(h);
+    h.forget();
     Form1& f = *h.form;
     for (int i = 0; i < 2; ++i) {
         f.resgiltig = -1;

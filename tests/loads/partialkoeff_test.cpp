@@ -70,7 +70,7 @@ TEST_F(Partialkoeff, NameAndCancelledAnswers) {
         SCOPED_TRACE(c.svar);
         f.egnapartial = 0;
         f.normnamn = "BKR";
-        host.dialogs.messages.clear();
+        host.forget();
         partial(c.svar, c.namn);
         host.dialogs.inputs.clear();
         koeff(1.3, 1, 1, -0.85f, 1.15);

@@ -11,7 +11,7 @@ struct PointGrid : ::testing::Test {
     PointGrid() {
         balk(f, {5, 5});
         g.setVisible(true);
-        forget(h);
+        h.forget();
     }
     void type(int r, int c, const std::string& t) { typeCell(h, g, r, c, t); }
 };
@@ -121,7 +121,7 @@ TEST_F(PointGrid, BlocksAreCopiedByTheSelectionAndPastedByADoubleClick) {
 TEST_F(PointGrid, BlocksTheCopyCannotHoldAreRefused) {
     type(1, 1, "2");
     g.userSelect(1, 2, 1, 4);
-    h.dialogs.messages.clear();
+    h.forget();
     g.setRows(12);
     g.userSelect(1, 0, 7, 1);  // seven rows
     EXPECT_EQ(h.dialogs.messages.size(), 1u);

@@ -55,7 +55,7 @@ TEST_F(Punktlast, ListsAndSeries) {
     for (const PointLoadCase& c : fall) {
         SCOPED_TRACE(c.svar);
         f.nplast = 0;
-        host.dialogs.messages.clear();
+        host.forget();
         plast(c.svar);
         likaPunkter(vanliga(), c.laster);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
@@ -179,7 +179,7 @@ TEST_F(Punktlast, Moving) {
     for (const Flytt& c : fall) {
         SCOPED_TRACE(c.svar);
         satt(c.fore);
-        host.dialogs.messages.clear();
+        host.forget();
         flytta(c.svar);
         likaPunkter(vanliga(), c.efter);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);

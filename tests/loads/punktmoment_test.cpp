@@ -40,7 +40,7 @@ TEST_F(Punktmoment, AnswerForms) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
         f.npmom = 0;
-        host.dialogs.messages.clear();
+        host.forget();
         pmom(c.svar);
         likaPunkter(vanliga(), c.moment);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
@@ -153,7 +153,7 @@ TEST_F(Punktmoment, GroupsAndAFullTable) {
     f.Frame1.setVisible(false);
     // A line that the table cannot hold whole is refused whole.
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(f.lagrpmom(Lastblock::vanlig, 1, 0.05 * i));
-    host.dialogs.messages.clear();
+    host.forget();
     pmom("3 0 9 9.5");
     EXPECT_EQ(f.npmom, 100);
     EXPECT_DOUBLE_EQ(f.pmoml(0, 0), 1);
@@ -166,7 +166,7 @@ TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
     f.Grid1.setCell(1, 1, "3");
     f.pmoml(0, 0) = 7;
     f.npmom = 1;
-    host.dialogs.messages.clear();
+    host.forget();
     pmom("t");
     // Each of the twenty was looked for (none of them is on this drive).
     int saknas = 0;

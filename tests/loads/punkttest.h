@@ -37,7 +37,7 @@ class Punkttest : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {4, 6}, 1000);
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // Answers the command's question and runs it.
     void svara(const std::string& svar, void (Form1::*kommando)()) {

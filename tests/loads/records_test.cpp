@@ -10,7 +10,7 @@ class Records : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {10});
-        host.dialogs.messages.clear();
+        host.forget();
     }
     TestHost host;
     Form1& f = *host.form;

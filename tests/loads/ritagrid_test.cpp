@@ -9,7 +9,7 @@ struct ReadingGrids : ::testing::Test {
     Form1& f = *h.form;
     ReadingGrids() {
         balk(f, {6, 6});
-        forget(h);
+        h.forget();
         f.Grid1.setRows(45);
         f.Grid2.setRows(45);
     }

@@ -14,7 +14,7 @@ class Trap : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {4, 6}, 1000);
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void skriv(const std::string& svar) {
         host.dialogs.inputs.push_back(svar);
@@ -127,7 +127,7 @@ TEST_F(Trap, RefusedAnswersStoreNothing) {
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     // A line of pieces that the table cannot hold whole is refused whole.
     for (int i = 0; i < 62; ++i) f.lagrtrap(Lastblock::vanlig, 1, 1, 0, 0.01 * (i + 1));
-    host.dialogs.messages.clear();
+    host.forget();
     skriv("1 2 3 0 4 8");
     EXPECT_EQ(f.ntrap, 62);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);

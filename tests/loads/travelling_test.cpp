@@ -9,7 +9,7 @@ struct TravellingPanel : ::testing::Test {
     TestHost h;
     Form1& f = *h.form;
     TravellingPanel() {
-        forget(h);
+        h.forget();
         f.åklast.userClick();
     }
     // Types into an emptied field key by key.

@@ -12,7 +12,7 @@ struct Unloading : ::testing::Test {
     Unloading() {
         balk(f, {4, 6});
         f.antdel = 10;
-        forget(h);
+        h.forget();
         f.ntrap = 2;
         f.npara = 1;
         f.ntrapp = 3;

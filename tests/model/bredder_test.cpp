@@ -42,7 +42,7 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         Form1& f = *h.form;
         f.stodbred1(1) = 0.1;
         if (c.setup) c.setup(f);
-        h.dialogs.messages.clear();
+        h.forget();
         const size_t copies = h.undoCopies();
         answer(h, {c.answer}, [&](Form1& g) { (g.*c.command)(); });
         EXPECT_EQ(widths(f.stodbredd, 2), c.stiff) << c.answer;
@@ -59,7 +59,7 @@ TEST(SupportWidths, TheSmallestSpringyWidthFollowsTheLengthOfTheModel) {
     TestHost h;
     spans(h, "12 12 12");
     Form1& f = *h.form;
-    h.dialogs.messages.clear();
+    h.forget();
     answer(h, {"1 50"}, [](Form1& g) { g.uppfjä_Click(); });
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, "Min bredd=  120");
@@ -75,7 +75,7 @@ TEST(SupportWidths, TheFreeEndOfALeftCantileverGetsNoSpringyWidth) {
     Form1& f = *h.form;
     f.konsv_Click();  // elements 0, 8, 14
     f.forstapkt = 4 / f.steg;
-    h.dialogs.messages.clear();
+    h.forget();
     answer(h, {"0-1 100"}, [](Form1& g) { g.uppfjä_Click(); });
     EXPECT_EQ(widths(f.stodbred1, 2), (Xs{0, .05, 0}));
     EXPECT_TRUE(h.dialogs.messages.empty());

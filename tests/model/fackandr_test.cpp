@@ -128,7 +128,7 @@ TEST(SpanChange, ARefusedAnswerChangesNothing) {
         treFack(h);
         Form1& f = *h.form;
         const Snapshot before(f);
-        h.dialogs.messages.clear();
+        h.forget();
         fackandr(h, svar);
         EXPECT_TRUE(sameModel(before, f)) << svar;
         EXPECT_EQ(f.Grid1.cell(1, 8), "10") << svar;

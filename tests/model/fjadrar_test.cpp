@@ -82,7 +82,7 @@ TEST(Springs, UnitRemindersAndDescriptionLines) {
         TestHost h;
         spans(h, c.line);
         Form1& f = *h.form;
-        h.dialogs.messages.clear();
+        h.forget();
         answer(h, {c.answer}, [](Form1& g) { g.sprin_Click(); });
         EXPECT_EQ(h.dialogs.messages.size(), static_cast<size_t>(c.reminders)) << c.answer;
         EXPECT_EQ(f.antstodtext, c.text.empty() ? 0 : 1) << c.answer;
@@ -96,7 +96,7 @@ TEST(Springs, SupportsOutsideTheModelAreRefused) {
         spans(h, "5 5");
         Form1& f = *h.form;
         const Snapshot before(f);
-        h.dialogs.messages.clear();
+        h.forget();
         answer(h, {svar}, [](Form1& g) { g.sprin_Click(); });
         EXPECT_TRUE(sameModel(before, f)) << svar;
         EXPECT_EQ(h.dialogs.messages.size(), *svar ? 1u : 0u) << svar;

@@ -32,7 +32,7 @@ TEST(Hinges, NewHingesAreSortedAndTheListEndsAtAZero) {
         TestHost h;
         spans(h, "5 5");
         Form1& f = *h.form;
-        h.dialogs.messages.clear();
+        h.forget();
         answer(h, {c.answer}, [](Form1& g) { g.leds_Click(); });
         EXPECT_EQ(hinges(f), c.xs) << c.answer;
         EXPECT_EQ(f.ledrakn, static_cast<double>(c.xs.size())) << c.answer;
@@ -64,7 +64,7 @@ TEST(Hinges, TheLimitAndTheFrameLegs) {
     f.ledrakn = 5;
     answer(h, {"1 2 3"}, [](Form1& g) { g.leds_Click(); });  // tested before the prompt only
     EXPECT_EQ(f.antled, 3);
-    h.dialogs.messages.clear();
+    h.forget();
     answer(h, {"4"}, [](Form1& g) { g.leds_Click(); });
     EXPECT_EQ(f.antled, 3);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -75,7 +75,7 @@ TEST(Hinges, TheLimitAndTheFrameLegs) {
     Form1& g = *h2.form;
     ASSERT_DOUBLE_EQ(g.steg, 0.01);
     g.stodpost(3, 1) = 1e-4;
-    h2.dialogs.messages.clear();
+    h2.forget();
     answer(h2, {"2 6.01 5.98"}, [](Form1& k) { k.leds_Click(); });
     EXPECT_EQ(hinges(g), Xs{2});
     ASSERT_EQ(h2.dialogs.messages.size(), 1u);
@@ -108,7 +108,7 @@ TEST(Hinges, RemovingAndMoving) {
         spans(h, "5 5");
         Form1& f = *h.form;
         answer(h, {"6 2 4"}, [](Form1& g) { g.leds_Click(); });
-        h.dialogs.messages.clear();
+        h.forget();
         answer(h, {c.answer}, [&](Form1& g) { (g.*c.command)(); });
         EXPECT_EQ(hinges(f), c.xs) << c.answer;
         EXPECT_EQ(f.ledrakn, c.ledrakn) << c.answer;

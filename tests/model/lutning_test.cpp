@@ -26,7 +26,7 @@ TEST(Slope, TheAngleAndItsLimit) {
         f.lutcos = 0.5;
         f.luttext = "old";
         f.resgiltig = -1;
-        h.dialogs.messages.clear();
+        h.forget();
         const size_t copies = h.undoCopies();
         answer(h, {c.answer}, [](Form1& g) { g.lutbalk_Click(); });
         EXPECT_DOUBLE_EQ(f.lutcos, c.lutcos) << c.answer;
@@ -108,7 +108,7 @@ TEST(Mirror, MoreThanTenRowsAreRefused) {
     }
     f.antstyv = 11;
     const Snapshot before(f);
-    h.dialogs.messages.clear();
+    h.forget();
     f.symm_Click();
     EXPECT_TRUE(sameModel(before, f));
     EXPECT_EQ(h.dialogs.messages.size(), 1u);

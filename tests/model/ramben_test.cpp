@@ -42,7 +42,7 @@ TEST(FrameLegs, ALegFreesAFixedEndAndLengthZeroRemovesIt) {
     f.hinsp = 1;
     f.stodbredd(0) = 0.1;
     f.stodbred1(1) = 0.1;
-    h.dialogs.messages.clear();
+    h.forget();
     answer(h, {"3"}, [](Form1& g) { g.ben_Click(); });  // every support
     EXPECT_EQ(f.vinsp, 0);
     EXPECT_EQ(f.hinsp, 0);

@@ -61,7 +61,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         f.nplast = 1;
         const Snapshot before(f);
         const size_t copies = h.undoCopies();
-        h.dialogs.messages.clear();
+        h.forget();
         f.Text3.setVisible(false);
         spans(h, c.line);
         EXPECT_TRUE(sameModel(before, f)) << c.line;

@@ -108,7 +108,7 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
         if (c.setup) c.setup(f);
         const Snapshot before(f);
         const std::string cell = f.Grid1.cell(1, 7);
-        h.dialogs.messages.clear();
+        h.forget();
         h.window.ops.clear();
         nyttStod(h, c.x);
         EXPECT_TRUE(sameModel(before, f)) << c.x;
@@ -184,7 +184,7 @@ TEST(SupportEditor, RemovingSupports) {
         spans(h, c.line);
         Form1& f = *h.form;
         f.stodpost(1, f.antfack) = 0.003;
-        h.dialogs.prompts.clear();
+        h.forget();
         answer(h, {c.answer}, [](Form1& g) { g.bort_Click(); });
         EXPECT_EQ(supports(f), c.xs) << c.line << " / " << c.answer;
         EXPECT_EQ(h.dialogs.prompts.size(), c.asked ? 1u : 0u) << c.line;

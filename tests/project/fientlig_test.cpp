@@ -47,7 +47,7 @@ TEST(HostileInput, DamagedFilesAreRefusedWholeOrReadAndCalculatedFinite) {
         f.konstruktor = "Kvar";
         const Rader fore = f.projektrader();
         fs::copy_file(kFixturer / c.fil, h.drive / "fil.vtb");
-        h.dialogs.messages.clear();
+        h.forget();
         const bool last = f.lasprojektfil("c:\\fil.vtb");
         EXPECT_EQ(!last, c.vagras) << c.fil;
         if (!last) {
@@ -63,7 +63,7 @@ TEST(HostileInput, DamagedFilesAreRefusedWholeOrReadAndCalculatedFinite) {
         h.typeLine("5 5");
         const Rader fore = f.projektrader();
         fs::copy_file(e.path(), h.drive / "fil.vtb");
-        h.dialogs.messages.clear();
+        h.forget();
         if (!f.lasprojektfil("c:\\fil.vtb")) {
             EXPECT_EQ(f.projektrader(), fore) << e.path();
             continue;
@@ -142,7 +142,7 @@ TEST(HostileInput, TypedNumbersBeyondTheBeamAreRefused) {
         Form1& f = *h.form;
         if (*c.spann != 0) h.typeLine(c.spann);
         const Rader fore = f.projektrader();
-        h.dialogs.messages.clear();
+        h.forget();
         for (const std::string& s : c.svar) h.dialogs.inputs.push_back(s);
         EXPECT_NO_THROW(c.kommando(f)) << c.namn;
         EXPECT_FALSE(h.dialogs.messages.empty()) << c.namn;
@@ -176,7 +176,7 @@ TEST(HostileInput, TypedSpanListsBeyondTheBeamAreRefused) {
         h.typeLine("5 5");
         if (c.koordinater) f.tot_Click();
         const Rader fore = f.projektrader();
-        h.dialogs.messages.clear();
+        h.forget();
         EXPECT_NO_THROW(h.typeLine(c.rad)) << c.rad;
         ASSERT_FALSE(h.dialogs.messages.empty()) << c.rad;
         EXPECT_EQ(h.dialogs.messages.back().text, c.meddelande) << c.rad;

@@ -66,7 +66,7 @@ TEST(FilePanel, ANameThatLeavesTheFolderIsRefused) {
         Form1& f = *h.form;
         lastadbalk(h);
         sparsom(h, "c:\\proj\\inre");
-        h.dialogs.messages.clear();
+        h.forget();
         f.Text1.setText(namn);
         f.Command1.userClick();
         ASSERT_EQ(h.dialogs.messages.size(), 1u) << namn;
@@ -89,7 +89,7 @@ TEST(FilePanel, AnEmptyNameIsRefusedAndTheOtherButtonsEndSaveAs) {
     lastadbalk(h);
     sparsom(h);
     f.Text1.setText("");
-    h.dialogs.messages.clear();
+    h.forget();
     f.Command1.userClick();
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, f.medd(120));
@@ -125,7 +125,7 @@ TEST(FilePanel, ADoubleClickWhileSavingAsOnlyNamesTheFile) {
     EXPECT_EQ(f.fullnamn, fore);
     EXPECT_EQ(f.valdfil, "c:\\proj\\gammal.vtb");
     // The next key in the input line reads nothing over the model.
-    h.dialogs.messages.clear();
+    h.forget();
     int tangent = 'a';
     f.Text3_KeyPress(tangent);
     EXPECT_EQ(f.ntrap, 1);
@@ -162,7 +162,7 @@ TEST(FilePanel, ASaveThatFailsIsTold) {
     std::filesystem::create_directories(h.host("c:\\proj") / "bro1.vtb");  // a folder in the way
     f.Text1.setText("bro1");
     h.dialogs.answers.push_back(vb::vbOK);  // overwrite
-    h.dialogs.messages.clear();
+    h.forget();
     f.Command1.userClick();
     ASSERT_FALSE(h.dialogs.messages.empty());
     EXPECT_NE(h.dialogs.messages.back().text.find("bro1.vtb"), std::string::npos);
@@ -237,7 +237,7 @@ TEST(FilePanel, TheLanguageButtonGoesOnWhenLangTxtCannotBeWritten) {
     TestHost h;
     Form1& f = *h.form;
     std::filesystem::create_directories(h.host("c:\\dudidor\\veltrum") / "lang.txt");
-    h.dialogs.messages.clear();
+    h.forget();
     EXPECT_NO_THROW(f.Command4.userClick());
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].text.find("lang.txt"), std::string::npos);

@@ -90,7 +90,7 @@ TEST(Histories, AQProjectIsSavedInItselfAndNoted) {
     f.kortnamn = "q7";
     f.filnamn = "c:\\dudidor\\veltrum\\q7.vtb";
     f.fullnamn = f.filnamn;
-    h.dialogs.messages.clear();
+    h.forget();
     f.spar_Click();
     f.spar_Click();
     EXPECT_EQ(h.files.readLines("c:\\dudidor\\veltrum\\qnoll"), (Rader{"q7.vtb", "q7.vtb"}));
@@ -212,7 +212,7 @@ TEST(Histories, UndoWithoutACopyKeepsTheModel) {
     h.dialogs.inputs.push_back("3");
     f.trap.userClick();
     std::filesystem::remove(h.host(kSenaste + "ånger.vtb"));
-    h.dialogs.messages.clear();
+    h.forget();
     f.ångra_Click();
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, f.medd(164));

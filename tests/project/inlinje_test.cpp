@@ -152,7 +152,7 @@ TEST(InputLine, ARefusedLineLeavesTheBeamExactlyAsItWas) {
         f.ntrap = 1;
         if (c.koordinater) f.koordlage = -1;
         const Snapshot before(f);
-        h.dialogs.messages.clear();
+        h.forget();
         h.typeLine(c.line);
         EXPECT_TRUE(sameModel(before, f)) << c.line;
         if (c.message.empty()) {
@@ -192,7 +192,7 @@ TEST(InputLine, AWordOrAZeroWhereANumberBelongsIsRefusedWithAMessage) {
         f.trap_Click();
         ASSERT_EQ(f.ntrap, 1);
         const Snapshot before(f);
-        forget(h);
+        h.forget();
         if (c.command == nullptr) {
             h.typeLine(c.line);
         } else {
@@ -209,7 +209,7 @@ TEST(InputLine, AWordOrAZeroWhereANumberBelongsIsRefusedWithAMessage) {
     Host h;
     Form1& f = *h.form;
     h.typeLine("5 6 5");
-    forget(h);
+    h.forget();
     for (const char* answer : {"t 10 2 ä", "p 4", "10 2 ä"}) {
         h.dialogs.inputs.push_back(answer);
         f.trap_Click();
@@ -408,7 +408,7 @@ TEST(InputLine, ACallerOpensAFileWithKeyZero) {
     Host h;
     Form1& f = *h.form;
     for (const bool finns : {false, true}) {
-        h.dialogs.messages.clear();
+        h.forget();
         if (finns) h.writeFile("c:\\dudidor\\veltrum\\x.vtb", medSektioner({}));
         f.filnamn = "c:\\dudidor\\veltrum\\x.vtb";
         f.lasfil = -1;
@@ -418,7 +418,7 @@ TEST(InputLine, ACallerOpensAFileWithKeyZero) {
         EXPECT_EQ(h.dialogs.messages.size(), finns ? 0u : 1u);
     }
     // The empty name shows no message.
-    h.dialogs.messages.clear();
+    h.forget();
     f.filnamn = "c:\\dudidor\\veltrum\\.vtb";
     f.lasfil = -1;
     int tangent = 0;

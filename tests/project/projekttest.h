@@ -18,7 +18,7 @@ inline const std::string kFil = "c:\\projekt\\balk.vtb";
 // Writes the lines as a project file and reads it into the host's model.
 inline bool lasRader(TestHost& h, const Rader& rader) {
     h.writeFile(kFil, rader);
-    h.dialogs.messages.clear();
+    h.forget();
     return h.form->lasprojektfil(kFil);
 }
 

@@ -15,7 +15,7 @@ protected:
         f.Check5.setValue(1);
         f.armdirekt_Click();
         ASSERT_EQ(f.direkt, -1);
-        host.dialogs.messages.clear();
+        host.forget();
         p.ops.clear();
     }
     // A result of the calculator: the moment typed, Enter.

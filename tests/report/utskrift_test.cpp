@@ -14,7 +14,7 @@ protected:
         provbalk(f, host.dialogs);
         f.run_Click();
         ASSERT_EQ(f.resgiltig, -1);
-        host.dialogs.messages.clear();
+        host.forget();
         p.ops.clear();
     }
     TestHost host;
@@ -98,7 +98,7 @@ TEST_F(Utskrift, AStaleRunRunsOnceAndARefusedRunPrintsNothing) {
     f.euler.setChecked(true);
     f.qflagga = -1;
     f.resgiltig = 0;
-    host.dialogs.messages.clear();
+    host.forget();
     f.preint_Click();
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(p.documents, 0);

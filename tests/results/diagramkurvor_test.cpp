@@ -45,7 +45,7 @@ protected:
         stalbalk::ipeS355(host, "300");
         host.answer({"20"});
         f.trap_Click();
-        host.dialogs.messages.clear();
+        host.forget();
     }
 
     // The polyline drawn in `farg` right after the zero line at y0 from the

@@ -40,7 +40,7 @@ TEST_F(Visningsval, DeflectionRatioLimitAndPermanentLoad) {
 }
 
 TEST_F(Visningsval, ServiceReactionsToggleTheCaptionAndRefuseTimber) {
-    host.dialogs.messages.clear();
+    host.forget();
     f.rbruk_Click();
     EXPECT_EQ(f.rbrukval, -1);
     EXPECT_EQ(f.rbruk.caption(), "Visa Th o Tv");

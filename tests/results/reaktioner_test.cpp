@@ -15,9 +15,9 @@ TEST(Reaktioner, APointMomentAtTheMiddleSupportLeavesItsReaction) {
     // both shears by M / 2L alike, so the reaction stays 225 kN.
     TestHost h;
     Form1& f = *h.form;
-    forget(h);
+    h.forget();
     h.typeSpans({5, 5});
-    forget(h);
+    h.forget();
     f.lutcos = 1;
     runHintsSeen(f);
     f.gridrörlig.setChecked(true);

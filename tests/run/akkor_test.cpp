@@ -40,7 +40,7 @@ protected:
         akgrupp(host, nr, {.vanster = vanster, .hoger = hoger, .steg = steg, .pk = pk, .dyn = dyn}, laster);
     }
     std::vector<std::string> kor() {
-        host.dialogs.messages.clear();
+        host.forget();
         f.run_Click();
         std::vector<std::string> t;
         for (const auto& m : host.dialogs.messages) t.push_back(m.text);
@@ -228,7 +228,7 @@ TEST_F(Akkor, PositionsGapsAndSteps) {
         };
         typ(1, c.g1, c.last1);
         if (!c.last2.empty()) typ(2, c.g2, c.last2);
-        h.dialogs.messages.clear();
+        h.forget();
         g.run_Click();
         EXPECT_TRUE(h.dialogs.messages.empty());
         EXPECT_EQ(g.akanalyser, c.analyser);
@@ -269,7 +269,7 @@ TEST_F(Akkor, RefusalsLeaveTheModelAndTheResultsStale) {
         g.trapl(0) = trapets{5, 5, 0, 6};
         g.ntrap = 1;
         akgrupp(h, 1, {.hoger = c.hoger, .steg = c.steg}, c.laster);
-        h.dialogs.messages.clear();
+        h.forget();
         g.run_Click();
         ASSERT_FALSE(h.dialogs.messages.empty());
         EXPECT_EQ(h.dialogs.messages.back().text, c.meddelande);
@@ -459,7 +459,7 @@ TEST(AkkorSpanningar, FlangeStressesOfHollowSectionsPlatesAndVaryingBeams) {
         if (f.egentyngd != 0) f.egent0_Click();
         f.Check5.setValue(1);
         akgrupp(host, 1, {.vanster = "", .hoger = "6", .steg = "", .pk = "1", .dyn = "0"}, c.axel);
-        host.dialogs.messages.clear();
+        host.forget();
         f.run_Click();
         const std::vector<std::string> r = host.files.readLines("c:\\dudidor\\veltrum\\åk.txt");
         ASSERT_EQ(r.size(), 4u + 15u);

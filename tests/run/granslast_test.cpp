@@ -141,7 +141,7 @@ TEST_F(Granslast, StoredFactorAndGoverningCase) {
 TEST_F(Granslast, VariableGroupWarns) {
     balken(6, 10, 30, 1, 0);
     f.aktgrupp = 3;
-    host.dialogs.messages.clear();
+    host.forget();
     f.gransgren();
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, f.medd(390));

@@ -25,12 +25,12 @@ protected:
         f.plastl(0, 1) = 1;
         f.plastl(0, 2) = 3;
         f.nplast = 1;
-        host.dialogs.messages.clear();
+        host.forget();
     }
 
     // Runs the command; the texts of the messages it showed.
     std::vector<std::string> korning() {
-        host.dialogs.messages.clear();
+        host.forget();
         f.run_Click();
         std::vector<std::string> texts;
         for (const auto& m : host.dialogs.messages) texts.push_back(m.text);

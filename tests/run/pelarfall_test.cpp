@@ -19,7 +19,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
         stalbalk::ipeS355(host, "300");
         f.Check5.setValue(0);
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void normalkraft(double n) {
         host.dialogs.inputs.push_back(vb::Str(n));
@@ -115,7 +115,7 @@ protected:
         for (int c = 1; c <= 10; ++c) f.Grid2.setCell(1, c, celler[c - 1]);
         f.nrader2 = 1;
         f.pkmod = -1;
-        host.dialogs.messages.clear();
+        host.forget();
     }
     int antal(const std::string& text) const {
         return static_cast<int>(std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
@@ -220,7 +220,7 @@ TEST_F(Trapelare, TheSlendernessMessageComesOncePerRun) {
     normalkraft("5");
     f.run_Click();
     EXPECT_EQ(antal("Lambda= 260 !"), 1);
-    host.dialogs.messages.clear();
+    host.forget();
     f.run_Click();
     EXPECT_EQ(antal("Lambda= 260 !"), 1);
 }

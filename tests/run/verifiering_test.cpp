@@ -89,7 +89,7 @@ public:
 
     // Runs the calculation command; it must run to its end without a note.
     void berakna() {
-        host.dialogs.messages.clear();
+        host.forget();
         f.givenarm = -1;
         f.run_Click();
         for (const auto& m : host.dialogs.messages) ADD_FAILURE() << "message: " << m.text;

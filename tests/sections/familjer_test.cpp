@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         balk(f, {4, 6}, 1000);
         f.Command9_Click();  // a grade, so that no steel row confirms the dialog itself
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // Runs a command with scripted answers; returns the number of load
     // assemblies it made.

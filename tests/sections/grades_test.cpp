@@ -10,7 +10,7 @@ class Grades : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {6});
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // Confirms the dialog with a grade, safety class and tolerance choice.
     void bekrafta(const std::string& grad, const std::string& klass = "3", const std::string& snav = "ja") {
@@ -84,7 +84,7 @@ TEST_F(Grades, GradeWithoutANumberIsRefused) {
     const double gamma = f.gammafakt;
     f.Frame3.setVisible(true);
     for (const char* grad : {"s355", "stål", "-5", "0.4"}) {
-        host.dialogs.messages.clear();
+        host.forget();
         bekrafta(grad);
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << grad;
         EXPECT_EQ(klasser(), fore) << grad;
@@ -92,7 +92,7 @@ TEST_F(Grades, GradeWithoutANumberIsRefused) {
         EXPECT_EQ(f.Combo19.text(), "S355J");
         EXPECT_TRUE(f.Frame3.visible());
     }
-    host.dialogs.messages.clear();
+    host.forget();
     bekrafta("S275J", "4");
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.fyk1, 355);

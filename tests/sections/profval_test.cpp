@@ -12,7 +12,7 @@ class Profval : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {4, 6});
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // Runs the set-up of a keyword with scripted answers.
     void setup(std::string nyckel, std::initializer_list<std::string> svar, double valdkod = 0) {
@@ -178,7 +178,7 @@ TEST_F(Profval, GivenStiffnessWithCapacities) {
 
     // Values the decimals cannot hold, and capacities with another family.
     f.antstyv = 0;
-    host.dialogs.messages.clear();
+    host.forget();
     setup("EI", {"5000 k", "12000 80"});
     setup("EI", {"5000 k", "150 80 45 1 5"});
     setup("hea", {"200 k"});
@@ -211,7 +211,7 @@ TEST_F(Profval, WeldedIAndHatSections) {
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar[0]);
         f.antstyv = 0;
-        host.dialogs.messages.clear();
+        host.forget();
         for (const std::string& t : c.svar) host.dialogs.inputs.push_back(t);
         std::string nyckel = c.nyckel;
         f.profval(nyckel);
@@ -227,7 +227,7 @@ TEST_F(Profval, WeldedIAndHatSections) {
 
     // Without flanges, or without a height, nothing is stored.
     f.antstyv = 0;
-    host.dialogs.messages.clear();
+    host.forget();
     setup("hatt", {"200 0 400 15 8"});
     EXPECT_EQ(host.dialogs.messages.back().text, "Flänsar måste finnas");
     setup("egepro", {"300 20 10", ""});
@@ -255,7 +255,7 @@ TEST_F(Profval, HatSectionFromTheDataFile) {
     // A missing file gives no flanges.
     std::filesystem::remove(host.host("c:\\dudidor\\veltrum\\hattsen.txt"));
     f.antstyv = 0;
-    host.dialogs.messages.clear();
+    host.forget();
     setup("hatt", {"p"});
     EXPECT_EQ(f.antstyv, 0);
     EXPECT_EQ(host.dialogs.messages.back().text, "Flänsar måste finnas");

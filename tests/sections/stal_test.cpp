@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         balk(f, {10}, 1000);  // steg 0.01 m
         grad("S275J");
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // Safety class 3 with tight tolerances: gamma = 1.2.
     void grad(const std::string& g) {
@@ -133,7 +133,7 @@ TEST_F(Stal, WeldedSectionClassesByTheLimits) {
         {600, 5, 8, 500, 3, true},      // beta 58 above 2 k
     };
     for (const Fall& c : fall) {
-        host.dialogs.messages.clear();
+        host.forget();
         f.klass3fel = 0;
         svetsad(c.b, c.tf, c.b, c.tf, c.tw, 4, c.h);
         const double a = 1.41 * 4;
@@ -170,7 +170,7 @@ TEST_F(Stal, TheClass3MessageComesAtEveryCalculation) {
         return std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
                              [](const auto& m) { return m.text == "The profile does not even belong to class 3!"; });
     };
-    host.dialogs.messages.clear();
+    host.forget();
     f.run_Click();
     EXPECT_EQ(antal(), 1);
     f.run_Click();
@@ -254,7 +254,7 @@ TEST_F(Stal, ThicknessNoteOnlyForAClassTheGradeLacks) {
     // A typed grade, with plates in every class.
     grad("300");
     f.tjockvarn = 0;
-    host.dialogs.messages.clear();
+    host.forget();
     svetsad(300, 120, 300, 120, 10, 4, 800);
     EXPECT_TRUE(host.dialogs.messages.empty());
     EXPECT_DOUBLE_EQ(f.fykvot1, 1);
@@ -298,7 +298,7 @@ TEST_F(Stal, RectangularHollowSections) {
     // the case has no point loads.
     EXPECT_EQ(f.ejutn, 0);
     for (int utan : {-1, 0}) {
-        host.dialogs.messages.clear();
+        host.forget();
         f.nkaktiv = -1;
         f.utanpunkt = utan;
         forbered(f);
@@ -422,7 +422,7 @@ TEST_F(Stal, TooLargeFlangeLoadOfAHatSection) {
     EXPECT_EQ(host.dialogs.messages.back().text, "För stor flänslast");
     EXPECT_DOUBLE_EQ(ei(500), 1000);
     // A small load leaves the flange whole.
-    host.dialogs.messages.clear();
+    host.forget();
     f.antstyv = 0;
     rad({14, 3000012, 4000012, 8 + 10 / 1e3 + 50 / 1e6, 300.003, 0, 10});
     forbered(f);

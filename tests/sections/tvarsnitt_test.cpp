@@ -14,7 +14,7 @@ class Tvarsnitt : public ::testing::Test {
 protected:
     void SetUp() override {
         balk(f, {10}, 1000);  // steg 0.01 m
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void rad(std::vector<double> v) {
         const int r = f.antstyv++;

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
         stalbalk::ipeS355(host, "300");
-        host.dialogs.messages.clear();
+        host.forget();
     }
     void skriv(ui::TextBox& t, const std::string& text) {
         t.setText("");
@@ -171,7 +171,7 @@ TEST_F(Kalkylator, Refusals) {
         const double hkonsl = f.hkonsl, h = f.hojdpkt(100);
         c.satt(f);
         f.kalknytt = -1;
-        host.dialogs.messages.clear();
+        host.forget();
         kalkyl(c.moment, "0");
         ASSERT_FALSE(host.dialogs.messages.empty()) << c.namn;
         EXPECT_EQ(host.dialogs.messages.back().text, f.medd(c.medd)) << c.namn;
@@ -197,7 +197,7 @@ TEST_F(Kalkylator, ATubeTakesNoForcesAboutTheWeakAxis) {
     ASSERT_EQ(f.rorflagga, -1);
     const std::pair<const char*, const char*> fall[] = {{"5 5 5 2", "0"}, {"5", "0 0 0 0 10"}};
     for (const auto& [moment, kraft] : fall) {
-        host.dialogs.messages.clear();
+        host.forget();
         f.kalknytt = -1;
         kalkyl(moment, kraft);
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << moment << " | " << kraft;
@@ -205,7 +205,7 @@ TEST_F(Kalkylator, ATubeTakesNoForcesAboutTheWeakAxis) {
         EXPECT_EQ(f.Text6.text(), "");
         EXPECT_EQ(f.kalknytt, 0);
     }
-    host.dialogs.messages.clear();
+    host.forget();
     kalkyl("5", "0");
     EXPECT_TRUE(host.dialogs.messages.empty());
     EXPECT_FALSE(f.Text6.text().empty());

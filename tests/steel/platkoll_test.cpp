@@ -43,7 +43,7 @@ protected:
             f.stodbredd(j) = 0.05;
             f.rmax(j) = 0;
         }
-        host.dialogs.messages.clear();
+        host.forget();
     }
     std::string rad() const { return f.antrestext > 0 ? f.restext(f.antrestext - 1) : ""; }
 

@@ -27,7 +27,7 @@ class Stalbalk : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
-        host.dialogs.messages.clear();
+        host.forget();
     }
     // The steel dialog: grade, safety class 3, tight tolerances or not.
     void grad(const std::string& g, bool snava) {
@@ -473,7 +473,7 @@ TEST_F(Stalbalk, HatSectionWithTwoSizesInOneSpanIsRefused) {
     f.forbered(noll);
     ASSERT_NE(f.hattval, 0);
     stagad(false);
-    host.dialogs.messages.clear();
+    host.forget();
     berakna();
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages.back().text, "Vridning måste vara konstant mellan varje stöd");
@@ -650,7 +650,7 @@ TEST_F(Stalbalk, SinglySymmetricSectionIsTakenAsBraced) {
     f.forbered(noll);
     stagad(false);
     for (int kor = 0; kor < 2; ++kor) {
-        host.dialogs.messages.clear();
+        host.forget();
         berakna();
         const auto n = std::count_if(host.dialogs.messages.begin(), host.dialogs.messages.end(),
                                      [&](const auto& m) { return m.text == f.medd(256); });

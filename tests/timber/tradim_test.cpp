@@ -143,7 +143,7 @@ TEST_F(Tra, UnknownChoicesAreRefused) {
         f.Combo21.setText(c[2]);
         f.travald = 0;
         f.dimval = 0;
-        host.dialogs.messages.clear();
+        host.forget();
         f.Command10_Click();
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << c[0];
         EXPECT_EQ(f.dimval, 0) << c[0];
@@ -256,7 +256,7 @@ TEST_F(Tra, ApexOfADoubleTaperedBeam) {
     f.traä_Click();
     f.Combo29.setText(f.medd(187));
     linje(1, "0", "10", "0", "1", 10);
-    host.dialogs.messages.clear();
+    host.forget();
     f.run_Click();
     const double ft90d = 0.4 * 0.5 / 1.265, r90 = 0.2 * ft90d / 0.006, kv = std::pow(0.01 / 0.2, 0.2) * 1.4;
     EXPECT_NEAR(kv, 0.769, 5e-4);
@@ -317,7 +317,7 @@ TEST_F(Tra, BearingAtAnInnerSupport) {
     f.stodbred1(1) = 0.05;
     f.stodreak(1) = -20;
     f.stodreak(0) = f.stodreak(2) = -5;
-    host.dialogs.messages.clear();
+    host.forget();
     f.traanligg(4);
     f.traanligg(4);
     const double u = 20.0 / 2 / 0.05 / 4 / 1000 / 0.1 / std::pow(1.5, 0.25);
@@ -353,7 +353,7 @@ namespace {
 // word; LVL in climate class "3" is a warning only.
 TEST_F(Tra, PanelOkAsksForTheSection) {
     host.dialogs.inputs = {"45", "220"};
-    host.dialogs.prompts.clear();
+    host.forget();
     panel("K24");
     EXPECT_EQ(host.dialogs.prompts.size(), 2u);
     EXPECT_EQ(f.sistakom, "traä");
@@ -365,8 +365,7 @@ TEST_F(Tra, PanelOkAsksForTheSection) {
     EXPECT_NEAR(f.eipkt(300) * f.steg, 10500e3 * 0.045 * std::pow(0.22, 3) / 12, 1e-6);
 
     // With a section OK asks nothing.
-    host.dialogs.prompts.clear();
-    host.dialogs.messages.clear();
+    host.forget();
     panel("LVL (Kerto)", "3");
     EXPECT_TRUE(host.dialogs.prompts.empty());
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
@@ -386,7 +385,7 @@ TEST_F(Tra, CantileverKeepsTheBeamBraced) {
     EXPECT_EQ(f.Check7.value(), 1);
     EXPECT_EQ(f.Check6.value(), 0);
     EXPECT_TRUE(f.Frame4.visible());
-    host.dialogs.messages.clear();
+    host.forget();
     f.Check7.setValue(0);
     EXPECT_EQ(f.Check7.value(), 1);
     f.Check6.setValue(1);
@@ -433,7 +432,7 @@ TEST_F(Tra, AutomaticSizingStepsTheHeight) {
 
     linje(1, "0", "200", "0", "1", 4);
     host.dialogs.inputs = {"45 o", "220"};
-    host.dialogs.messages.clear();
+    host.forget();
     f.traä_Click();
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages.back().text, "Programmet har troligen spårat ut");
@@ -512,7 +511,7 @@ TEST_F(Tra, SlopedEdgeAwayFromAHinge) {
     f.tramaterial(false);
     f.aktgrupp = 0;
     f.lasttid = "a";
-    host.dialogs.messages.clear();
+    host.forget();
     f.trabojning(1, 399, f.traklassval());
     const double fmd = 0.7 * 24 / 1.265, fvd = 0.6 * 3 / 1.265, ft90d = 0.4 * 0.5 / 1.265;
     const double s = 0.1, a = std::atan(s), c = std::cos(a), sn = std::sin(a);
@@ -552,7 +551,7 @@ TEST_F(Tra, VaryingSpanSkipsOnlyTheLateralTorsionalCheck) {
     f.tramaterial(false);
     f.Check6.setValue(0);
     f.Check7.setValue(0);
-    host.dialogs.messages.clear();
+    host.forget();
     for (int k = 0; k < 2; ++k) {
         double x = 3;
         f.trafallkoll(x);
