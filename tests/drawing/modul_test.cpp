@@ -1,8 +1,8 @@
 // Module lines: the command that adds and removes them, and their picture.
 #include <gtest/gtest.h>
 
-#include "drawing/ritning.h"
 #include "support/balk.h"
+#include "support/ritning.h"
 #include "support/testhost.h"
 
 namespace {

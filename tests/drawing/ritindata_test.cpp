@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "drawing/ritning.h"
 #include "support/balk.h"
+#include "support/ritning.h"
 #include "support/testhost.h"
 
 namespace {

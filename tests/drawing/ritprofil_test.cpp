@@ -3,8 +3,8 @@
 // upper edge at y 123.
 #include <gtest/gtest.h>
 
-#include "drawing/ritning.h"
 #include "support/balk.h"
+#include "support/ritning.h"
 #include "support/testhost.h"
 
 namespace {

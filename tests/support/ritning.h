@@ -1,5 +1,5 @@
-// Helpers of the drawing tests: what the recording canvas holds after a
-// redraw, found by kind and position.
+// What a recording canvas holds after a drawing, found by kind and
+// position: lines between two points, lines at an x, texts, circles.
 #pragma once
 
 #include <cmath>
@@ -13,7 +13,8 @@ namespace ritprov {
 inline bool nara(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 // The lines drawn from (x1, y1) to (x2, y2), in either direction.
-inline std::vector<vb::DrawOp> linjer(const vb::RecordingCanvas& c, double x1, double y1, double x2, double y2) {
+inline std::vector<vb::DrawOp> linjer(const vb::RecordingCanvas& c, double x1, double y1, double x2,
+                                      double y2) {
     std::vector<vb::DrawOp> ut;
     for (const auto& op : c.ops) {
         if (op.kind != vb::DrawOp::Line) continue;
