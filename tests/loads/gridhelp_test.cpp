@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/testhost.h"
 
 using ::testing::StartsWith;
 

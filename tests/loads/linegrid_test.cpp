@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
+#include "support/gridrad.h"
+#include "support/testhost.h"
 
 using vb::Str;
 
@@ -15,7 +17,7 @@ struct LineGrid : ::testing::Test {
         g.setVisible(true);
         h.forget();
     }
-    void type(int r, int c, const std::string& t) { typeCell(h, g, r, c, t); }
+    void type(int r, int c, const std::string& t) { h.typeCell(g, r, c, t); }
     // A permanent row 1 with its positions and multipliers typed over.
     void permanentRow(const std::string& a0, const std::string& a1, const std::string& b0, const std::string& b1) {
         type(1, 1, "p");
@@ -141,9 +143,9 @@ TEST_F(LineGrid, SpanFillMakesOneTriangularRowPerSpan) {
         Form1& fm = *host.form;
         balk(fm, {4, 6, 5});
         ui::Grid& grid = fm.Grid1;
-        typeCell(host, grid, 1, 1, "p");
+        typeCellDirect(host, grid, 1, 1, "p");
         grid.setCell(1, 10, "8");
-        typeCell(host, grid, 1, 8, std::string(1, c.key));
+        typeCellDirect(host, grid, 1, 8, std::string(1, c.key));
         EXPECT_EQ(fm.nrader1, 3);
         const char* a[][2] = {{"0", " 4"}, {" 4", " 10"}, {" 10", " 15"}};
         for (int r = 1; r <= 3; ++r) {
@@ -176,7 +178,7 @@ TEST_F(LineGrid, BalconyAddsItsEdgeRow) {
         fm.hkonsl = c.hkonsl;
         fm.slutx = c.hkonsl > 0 ? c.hkonsl : 15 + c.vkonsl;
         ui::Grid& grid = fm.Grid1;
-        typeCell(host, grid, 1, 1, "5");
+        typeCellDirect(host, grid, 1, 1, "5");
         EXPECT_EQ(fm.nrader1, 2);
         EXPECT_EQ(grid.cell(1, 0), "Balkong");
         EXPECT_EQ(grid.cell(1, 5), "");
@@ -215,10 +217,11 @@ TEST_F(LineGrid, TheModelResetAsksTheWindDataAgain) {
     EXPECT_EQ(f.vindref, 0);
     balk(f, {4, 6, 5});
     h.forget();
-    type(1, 1, "v");
+    // The reset has closed the grid.
+    typeCellDirect(h, g, 1, 1, "v");
     EXPECT_EQ(g.cell(1, 2), "");
     h.dialogs.inputs = {"22 3", "0 12"};
-    type(1, 2, "v");
+    typeCellDirect(h, g, 1, 2, "v");
     EXPECT_EQ(h.dialogs.prompts.size(), 2u);
     EXPECT_EQ(f.vindref, 22);
     EXPECT_EQ(f.vindterr, 3);

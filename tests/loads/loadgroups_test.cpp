@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
+#include "support/gridrad.h"
+#include "support/testhost.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ struct LoadGroups : ::testing::Test {
 TEST_F(LoadGroups, OnlyTheVocabularyIsAcceptedAndARefusalChangesNothingElse) {
     for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
         for (const char* typed : {"6", "7", "g", "G", "-", "\r"}) {
-            typeCell(h, *g, 2, 1, typed);
+            typeCellDirect(h, *g, 2, 1, typed);
             EXPECT_EQ(rowTexts(*g, 2), std::vector<std::string>(12, "")) << g->name() << " " << typed;
         }
     }
@@ -27,14 +29,14 @@ TEST_F(LoadGroups, OnlyTheVocabularyIsAcceptedAndARefusalChangesNothingElse) {
     EXPECT_EQ(f.nrader2, 0);
     // A second key makes a text that is no entry: the cell empties, the row
     // keeps what the first key wrote.
-    typeCell(h, f.Grid1, 1, 1, "10");
+    typeCellDirect(h, f.Grid1, 1, 1, "10");
     EXPECT_EQ(f.Grid1.cell(1, 1), "");
     EXPECT_EQ(f.Grid1.cell(1, 0), "Vistelsel.");
-    typeCell(h, f.Grid2, 1, 1, "99");
+    typeCellDirect(h, f.Grid2, 1, 1, "99");
     EXPECT_EQ(f.Grid2.cell(1, 1), "");
     EXPECT_EQ(f.Grid2.col(), 1);
     // In the point-load grid the current cell moves on after an entry.
-    typeCell(h, f.Grid2, 1, 1, "p5");
+    typeCellDirect(h, f.Grid2, 1, 1, "p5");
     EXPECT_EQ(f.Grid2.cell(1, 1), "p");
     EXPECT_EQ(f.Grid2.cell(1, 2), "5");
 }
@@ -42,7 +44,7 @@ TEST_F(LoadGroups, OnlyTheVocabularyIsAcceptedAndARefusalChangesNothingElse) {
 TEST_F(LoadGroups, SelfWeightWithoutPrestressingIsAPermanentLoad) {
     for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
         h.forget();
-        typeCell(h, *g, 1, 1, "e");
+        typeCellDirect(h, *g, 1, 1, "e");
         ASSERT_EQ(h.dialogs.messages.size(), 1u);
         EXPECT_EQ(h.dialogs.messages[0].text, "Används för befintlig egentyngd vid uppspänning. Använd p istället!");
         EXPECT_EQ(g->cell(1, 0), "Permanent") << g->name();
@@ -51,7 +53,7 @@ TEST_F(LoadGroups, SelfWeightWithoutPrestressingIsAPermanentLoad) {
         EXPECT_EQ(g->cell(1, 5), "1");
     }
     f.spannval = -1;
-    typeCell(h, f.Grid1, 2, 1, "E");
+    typeCellDirect(h, f.Grid1, 2, 1, "E");
     EXPECT_EQ(f.Grid1.cell(2, 0), "Egentyngd");
     EXPECT_EQ(f.Grid1.cell(2, 1), "-1");
 }
@@ -80,7 +82,7 @@ TEST_F(LoadGroups, EntriesWriteTheirLabelsValuesAndFactors) {
             fm.mall8(4) = ".7";
             fm.mall8(5) = ".4";
             ui::Grid& grid = g == &f.Grid1 ? fm.Grid1 : fm.Grid2;
-            typeCell(host, grid, 1, 1, c.typed);
+            typeCellDirect(host, grid, 1, 1, c.typed);
             std::vector<std::string> got = rowTexts(grid, 1);
             got.resize(6);
             EXPECT_EQ(got, c.cells) << grid.name() << " " << c.typed;
@@ -104,7 +106,7 @@ TEST_F(LoadGroups, SnowZones) {
         Form1& fm = *host.form;
         balk(fm, {6});
         host.dialogs.inputs.push_back(c.answer);
-        typeCell(host, fm.Grid2, 1, 1, "s");
+        typeCellDirect(host, fm.Grid2, 1, 1, "s");
         EXPECT_EQ(host.dialogs.prompts.back(), fm.medd(195));
         const ui::Grid& g = fm.Grid2;
         EXPECT_EQ((std::vector<std::string>{g.cell(1, 0), g.cell(1, 1), g.cell(1, 3)}),
@@ -113,7 +115,7 @@ TEST_F(LoadGroups, SnowZones) {
         EXPECT_EQ(fm.snozon, c.zone);
         // The zone serves the other grid without asking.
         const size_t asked = host.dialogs.prompts.size();
-        typeCell(host, fm.Grid1, 1, 1, "s");
+        typeCellDirect(host, fm.Grid1, 1, 1, "s");
         EXPECT_EQ(host.dialogs.prompts.size(), asked);
         EXPECT_EQ(fm.Grid1.cell(1, 2), c.cells[0]);
     }
@@ -143,8 +145,8 @@ TEST_F(LoadGroups, LoadedAreaReducesImposedLoads) {
     for (const Case& c : cases) {
         for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
             g->setCell(1, 1, "");
-            typeCell(h, *g, 1, 1, c.entry);
-            typeCell(h, *g, 1, 6, c.area);
+            typeCellDirect(h, *g, 1, 1, c.entry);
+            typeCellDirect(h, *g, 1, 6, c.area);
             EXPECT_EQ(g->cell(1, 2), c.bound) << g->name() << " " << c.entry << " " << c.area;
             EXPECT_EQ(g->cell(1, 3), c.free) << g->name() << " " << c.entry << " " << c.area;
             g->setCell(1, 6, "");
@@ -154,10 +156,10 @@ TEST_F(LoadGroups, LoadedAreaReducesImposedLoads) {
 
 TEST_F(LoadGroups, PointGridReducesEveryRowLineGridOnlyTheTypedRow) {
     for (ui::Grid* g : {&f.Grid1, &f.Grid2}) {
-        typeCell(h, *g, 1, 1, "1");
-        typeCell(h, *g, 2, 1, "1");
+        typeCellDirect(h, *g, 1, 1, "1");
+        typeCellDirect(h, *g, 2, 1, "1");
         g->setCell(1, 6, "50");
-        typeCell(h, *g, 2, 6, "20");
+        typeCellDirect(h, *g, 2, 6, "20");
     }
     EXPECT_EQ(f.Grid1.cell(1, 2), ".5");
     EXPECT_EQ(f.Grid2.cell(1, 2), " .35");
@@ -175,12 +177,12 @@ TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
     h.forget();
     Form1& f = *h.form;
     balk(f, {6});
-    for (int r = 1; r <= 3; ++r) typeCell(h, f.Grid1, r, 1, "v");
+    for (int r = 1; r <= 3; ++r) typeCellDirect(h, f.Grid1, r, 1, "v");
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(f.jalpvind, 3);
     EXPECT_EQ(f.Grid1.cell(1, 0), "Wind");
-    typeCell(h, f.Grid1, 4, 1, "2");
-    typeCell(h, f.Grid2, 1, 1, "2");
+    typeCellDirect(h, f.Grid1, 4, 1, "2");
+    typeCellDirect(h, f.Grid2, 1, 1, "2");
     EXPECT_EQ(f.Grid1.colWidth(6), 840);
     EXPECT_EQ(f.Grid2.colWidth(6), 700);
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "loads/gridtest.h"
+#include "support/testhost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/testhost.h"
 
 TEST(LoadOptions, SelfWeightTogglesAreExclusiveAndMarkTheResultsStale) {
     TestHost h;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
+#include "support/gridrad.h"
+#include "support/testhost.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ struct PointGrid : ::testing::Test {
         g.setVisible(true);
         h.forget();
     }
-    void type(int r, int c, const std::string& t) { typeCell(h, g, r, c, t); }
+    void type(int r, int c, const std::string& t) { h.typeCell(g, r, c, t); }
 };
 
 }  // namespace
@@ -26,7 +28,7 @@ TEST_F(PointGrid, EntryFillsTheRowAndMovesTheCurrentCell) {
     for (const Case& c : cases) {
         TestHost host;
         ui::Grid& grid = host.form->Grid2;
-        typeCell(host, grid, 1, 1, c.typed);
+        typeCellDirect(host, grid, 1, 1, c.typed);
         EXPECT_EQ(grid.row(), 1) << c.typed;
         EXPECT_EQ(grid.col(), c.col) << c.typed;
         EXPECT_EQ(host.form->nrader2, 1);

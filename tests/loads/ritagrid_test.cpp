@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
+#include "support/testhost.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
+#include "support/gridrad.h"
+#include "support/testhost.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ struct Unloading : ::testing::Test {
             f.pmompkt(i) = 1;
         }
         for (int k = 0; k <= 3; ++k) f.inspmom(k) = 2;
-        typeCell(h, f.Grid1, 1, 1, "p");
-        typeCell(h, f.Grid2, 1, 1, "2");
+        typeCellDirect(h, f.Grid1, 1, 1, "p");
+        typeCellDirect(h, f.Grid2, 1, 1, "2");
         f.Grid5.setCell(1, 2, "3");
         f.Grid5.setCell(1, 9, "kommentar");
         f.nrader5 = 1;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "loads/gridtest.h"
 #include "model/modeltest.h"
 #include "project/projekttest.h"
+#include "support/testhost.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // extremes across each support) and the plastic hinges of a limit-load run.
 #include <gtest/gtest.h>
 
-#include "loads/gridtest.h"
+#include "support/balk.h"
 #include "support/gridrad.h"
+#include "support/testhost.h"
 
 TEST(Reaktioner, APointMomentAtTheMiddleSupportLeavesItsReaction) {
     // Two spans of 5 m, permanent 10 kN/m and imposed 20 kN/m (psi 1), the

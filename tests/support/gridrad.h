@@ -1,16 +1,36 @@
-// A row of the line-load grid typed into its cells: group, fixed value, free
-// value and psi, over 0..L with the factor 1 at both ends.
+// The load grids as the tests fill and read them: a row of the line-load
+// grid, a cell typed key by key, and the texts of a row.
 #pragma once
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "shell/form1.h"
+#include "support/testhost.h"
 
+// A row of the line-load grid typed into its cells: group, fixed value, free
+// value and psi, over 0..L with the factor 1 at both ends.
 inline void gridlinje(Form1& f, int r, const std::string& grupp, const std::string& bunden, const std::string& fri,
                       const std::string& psi, double L) {
     f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
     const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", vb::Trim(vb::Str(L)), "1", "1"};
     for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
     f.nrader1 = std::max(f.nrader1, r);
+}
+
+// Clicks the cell and types the text key by key into a grid the test has
+// not opened with its command. The grid commands mark the grid mode, show
+// their hint and assemble the loads; a test of what one entry does by
+// itself feeds the grid's key handler without them. A grid the user has
+// opened takes TestHost::typeCell, which refuses a hidden grid.
+inline void typeCellDirect(TestHost& h, ui::Grid& g, int r, int c, const std::string& text) {
+    g.userClickCell(r, c);
+    h.typeGrid(g, text);
+}
+
+// The texts of columns 0..11 of a row.
+inline std::vector<std::string> rowTexts(const ui::Grid& g, int r) {
+    std::vector<std::string> t;
+    for (int c = 0; c <= 11; ++c) t.push_back(g.cell(r, c));
+    return t;
 }
