@@ -1,7 +1,7 @@
 // The point-load commands: lists and series of point loads, and moving them.
 #include <gtest/gtest.h>
 
-#include "punkttest.h"
+#include "support/punktlast.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ using Last = Punkt;
 
 class Punktlast : public Punkttest {
 protected:
-    void plast(const std::string& svar) { svara(svar, &Form1::plast_Click); }
-    void flytta(const std::string& svar) { svara(svar, &Form1::plastflytt_Click); }
+    void plast(const std::string& svar) { svara(svar, f.plast); }
+    void flytta(const std::string& svar) { svara(svar, f.plastflytt); }
     void satt(const std::vector<Last>& laster) {
         f.nplast = 0;
         for (const Last& l : laster) {

@@ -1,7 +1,7 @@
 // The point-moment command and its words.
 #include <gtest/gtest.h>
 
-#include "punkttest.h"
+#include "support/punktlast.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using Moment = Punkt;
 
 class Punktmoment : public Punkttest {
 protected:
-    void pmom(const std::string& svar) { svara(svar, &Form1::pmom_Click); }
+    void pmom(const std::string& svar) { svara(svar, f.pmom); }
     std::vector<Moment> rader(int forst, int sist) const { return punkter(f.pmoml, 0, 1, forst, sist); }
     std::vector<Moment> vanliga() const { return rader(0, f.npmom - 1); }
 };

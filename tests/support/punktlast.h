@@ -1,13 +1,12 @@
-// Helpers for the tests of the point-load and point-moment commands: a
-// beam with supports at 0, 4 and 10 m (step 0.01 m), one answer per command,
-// and the rows of a table as (value, position) pairs.
+// The point-load and point-moment commands as their tests give them: a beam
+// with supports at 0, 4 and 10 m (step 0.01 m), one answer per command, and
+// the rows of a table as (value, position) pairs.
 #pragma once
 
-#include <functional>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/balk.h"
 #include "support/testhost.h"
@@ -36,13 +35,17 @@ inline void likaPunkter(const std::vector<Punkt>& fatt, const std::vector<Punkt>
 class Punkttest : public ::testing::Test {
 protected:
     void SetUp() override {
+        host.typeSpans({4, 6});
+        // 1000 divisions instead of the 1200 a typed beam gets, so that the
+        // cases' positions fall on whole steps of 0.01 m; no command sets
+        // the number of divisions.
         balk(f, {4, 6}, 1000);
         host.forget();
     }
-    // Answers the command's question and runs it.
-    void svara(const std::string& svar, void (Form1::*kommando)()) {
-        host.dialogs.inputs.push_back(svar);
-        (f.*kommando)();
+    // Answers the command's question and chooses it from its menu.
+    void svara(const std::string& svar, ui::MenuItem& kommando) {
+        host.answer({svar});
+        host.choose(kommando);
     }
     TestHost host;
     Form1& f = *host.form;
