@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "steel/stalbalk.h"
 #include "support/betong.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <map>
 #include <vector>
 
-#include "steel/stalbalk.h"
 #include "support/balk.h"
 #include "support/gridrad.h"
 #include "support/ritning.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

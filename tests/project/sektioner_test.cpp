@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "projekttest.h"
-#include "steel/stalbalk.h"
 #include "support/balk.h"
+#include "support/stalbalk.h"
 
 namespace {
 

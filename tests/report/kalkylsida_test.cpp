@@ -3,7 +3,7 @@
 // result, on leaving the calculator, when full, and before the program ends.
 #include "report/utskrifttest.h"
 
-#include "steel/stalbalk.h"
+#include "support/stalbalk.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "steel/stalbalk.h"
 #include "support/akande.h"
 #include "support/betong.h"
 #include "support/gridrad.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "steel/stalbalk.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

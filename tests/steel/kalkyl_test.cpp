@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "steel/stalbalk.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

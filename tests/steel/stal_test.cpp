@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "steel/interaktion.h"
-#include "steel/stalbalk.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {

@@ -1,4 +1,7 @@
-// The beam the steel tests start from, built through the commands a user gives.
+// The steel beam many tests start from, built through the commands a user
+// gives: the span typed, self weight switched off from its menu, the steel
+// dialog opened from its menu and confirmed, the section chosen from its
+// family's menu.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,27 +15,27 @@ namespace stalbalk {
 // One 6 m span without self weight; the run hints are no longer shown.
 inline void sexMeterUtanEgentyngd(TestHost& host) {
     Form1& f = *host.form;
-    f.lutcos = 1;
     runHintsSeen(f);
     host.typeLine("6");
-    f.egent0.userClick();
+    host.choose(f.egent0);
     ASSERT_EQ(f.egentyngd, 0);
 }
 
 // The steel dialog: grade S355, safety class 3, tolerances "nej" (γ 1.32).
 inline void s355(TestHost& host) {
     Form1& f = *host.form;
+    host.choose(f.stålkval);
     f.Combo19.setText("S355J");
     f.Combo18.setText("3");
     f.Combo20.setText("nej");
-    f.Command9_Click();
+    host.click(f.Command9);
 }
 
 // The steel dialog as above, then an IPE of the given size.
 inline void ipeS355(TestHost& host, const std::string& storlek) {
     s355(host);
-    host.dialogs.inputs.push_back(storlek);
-    host.form->ipe_Click();
+    host.answer({storlek});
+    host.choose(host.form->ipe);
 }
 
 }  // namespace stalbalk
