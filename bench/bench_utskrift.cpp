@@ -2,7 +2,7 @@
 // 5 m spans of HEA200 with a line load and a point load), results valid.
 #include <benchmark/benchmark.h>
 
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 static void BM_UtskriftSida1(benchmark::State& state) {
     TestHost host;

@@ -23,7 +23,7 @@
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
 #include "app/qtwindow.h"
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The page header: the cells of both layouts, the shrink rule of the title
 // block, the project path, and the letterhead of brevmall.txt.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <fstream>
 #include <map>

@@ -1,7 +1,7 @@
 // The material, section and option lines of the input page on the recording
 // printer: the concrete block, the prestressing, the steel, timber and sheet
 // lines, the notes, the load legend and the detailed block.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <map>
 

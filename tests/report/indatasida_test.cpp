@@ -1,7 +1,7 @@
 // The input page on the recording printer: support texts, point loads,
 // point moments from the grid, the wind line, the coefficient line and the
 // running result texts.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include "support/balk.h"
 

@@ -1,7 +1,7 @@
 // The calculator page: results of the steel calculator collected on one page
 // by the print command, sent at eight results, at a print without a new
 // result, on leaving the calculator, when full, and before the program ends.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include "support/stalbalk.h"
 

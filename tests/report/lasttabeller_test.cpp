@@ -1,7 +1,7 @@
 // The load tables on the recording printer: the cells as printed, the
 // optional columns, the BKR rule, the support positions and the normal-force
 // section.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // The half- and zero-moment distances of a concrete beam on the recording
 // printer.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <cmath>
 

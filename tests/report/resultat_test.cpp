@@ -1,6 +1,6 @@
 // The result part of the report on the recording printer: the value scales,
 // the ticks along the beam, the deflection frame and the grid row labels.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The print command: when it runs the calculation, when it waits for the
 // document header, what it prints on page 1, when the load tables get a page
 // of their own, and where the running text goes.
-#include "report/utskrifttest.h"
+#include "support/utskrift.h"
 
 #include <cmath>
 #include <filesystem>

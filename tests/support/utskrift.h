@@ -1,6 +1,4 @@
-// A beam for the print tests, typed and loaded as a user does: spans 5 + 5 m,
-// HEA200 in S275, safety class 3 with close tolerances (gamma 1.2), 10 kN/m
-// over the beam and 20 kN at 2.5 m, and a document header.
+// The print tests' beam and what the printer drew.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,23 +9,27 @@
 
 #include "support/testhost.h"
 
+// The beam, typed and loaded as a user does: spans 5 + 5 m, HEA200 in S275,
+// safety class 3 with close tolerances (gamma 1.2), 10 kN/m over the beam
+// and 20 kN at 2.5 m, and a document header. Given as the user's actions on the controls (keys, menu items,
+// buttons) rather than the TestHost verbs, so that the window tests can build it in a window of their own.
 inline void provbalk(Form1& f, ScriptedDialogs& dialogs) {
-    f.lutcos = 1;
     runHintsSeen(f);
     for (char c : std::string("5 5")) f.Text3.userKey(c);
     f.Text3.userKey(13);
+    f.stålkval.userClick();
     f.Combo19.setText("S275J");
     f.Combo18.setText("3");
     f.Combo20.setText(f.medd(190));
-    f.Command9_Click();
+    f.Command9.userClick();
     dialogs.inputs.push_back("200");
-    f.valdkod = 0;
-    std::string nyckel = "hea";
-    f.profval(nyckel);
+    f.hea.userClick();
     dialogs.inputs.push_back("10");
-    f.trap_Click();
+    f.trap.userClick();
     dialogs.inputs.push_back("20 2.5");
-    f.plast_Click();
+    f.plast.userClick();
+    // The document header as the header boxes of the file panel leave it:
+    // the panel opens only to save or to print, which the tests do later.
     f.projnamn = "Projekt A";
     f.littera = "K-01";
     f.dokumentnamn = "Balk 1";
