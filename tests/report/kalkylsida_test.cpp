@@ -3,6 +3,7 @@
 // result, on leaving the calculator, when full, and before the program ends.
 #include "support/utskrift.h"
 
+#include "support/betong.h"
 #include "support/stalbalk.h"
 
 namespace {
@@ -187,12 +188,6 @@ TEST(Btgtexta, ConcreteBlock) {
     EXPECT_NE(s.find(" Arm ök B500B Arm uk fst=500"), std::string::npos) << s;
     EXPECT_EQ(s.find("Kryptal"), std::string::npos) << s;
 }
-
-}  // namespace
-
-#include "concrete/design/btgbalk.h"
-
-namespace {
 
 // The concrete calculator's result on the page with a long-term moment: the
 // crack width and its terms come from the long-term moment typed.

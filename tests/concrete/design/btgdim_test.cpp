@@ -1,11 +1,12 @@
 // The ultimate design of a concrete beam after F5: the bottom bars of the
 // span, the top bars over the supports and the stirrups, against hand
-// calculation with BBK's equations (the working is in btgbalk.h and here).
+// calculation with BBK's equations (the working is here and beside
+// btgbalk::balk in support/betong.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "concrete/design/btgbalk.h"
+#include "support/betong.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "concrete/design/btgbalk.h"
+#include "support/betong.h"
 
 namespace {
 

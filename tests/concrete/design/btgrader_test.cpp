@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "concrete/design/btgbalk.h"
+#include "support/betong.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ bool harRad(TestHost& host, const std::string& borjan, const std::string& text) 
     });
 }
 
-// The beam of btgbalk.h loaded from the line-load grid: one permanent row
+// The beam of btgbalk::balk loaded from the line-load grid: one permanent row
 // of q = 75 / 1.15 kN/m over the span, which the case of the permanent
 // loads alone takes 1.15 times: q = 75 kN/m, M = 150 kNm, 500 kNm/m per
 // metre of width. The two top bars carry 4.019e-4 x 362319 x 0.412 / 0.3 =

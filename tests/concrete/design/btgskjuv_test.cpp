@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "concrete/design/btgbalk.h"
+#include "support/betong.h"
 
 namespace {
 
-// The beam of btgbalk.h on two spans of 5 m, q 80 kN/m, given bars 9f12 in
+// The beam of btgbalk::balk on two spans of 5 m, q 80 kN/m, given bars 9f12 in
 // span 1 and 3f25 in span 2 ("&Ändra armering", OK). At the end support
 // the shear is 3/8 q L = 150 kN; d = 0.46, xi = 1.14, fctd = 1.0556, the
 // given stirrups (8 mm at 300) carry Vs = 50.24 kN.
@@ -54,7 +54,7 @@ TEST(BtgSkjuv, LeftSideKeepsTheLastDiameterWhileTheRunCombines) {
     EXPECT_EQ(f.arms1(2), 180);
 }
 
-// Web crushing on the beam of btgbalk.h over one span of 1 m: the shear at
+// Web crushing on the beam of btgbalk::balk over one span of 1 m: the shear at
 // each support is q L / 2, the limit 250 fcd b d = 250 x 16.111 x 0.3 x 0.45
 // = 543.75 kN. 1000 kN/m (500 kN) runs to its results; 1200 kN/m (600 kN)
 // ends the calculation at the first crushing side with one message and the
