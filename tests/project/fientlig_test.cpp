@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "projekttest.h"
 #include "support/balk.h"
+#include "support/projekt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "projekttest.h"
+#include "support/projekt.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "projekttest.h"
 #include "support/balk.h"
+#include "support/projekt.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/modeltest.h"
-#include "project/projekttest.h"
+#include "support/projekt.h"
 #include "support/testhost.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "projekttest.h"
+#include "support/projekt.h"
 
 namespace {
 

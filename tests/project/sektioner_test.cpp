@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "projekttest.h"
 #include "support/balk.h"
+#include "support/projekt.h"
 #include "support/stalbalk.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "projekttest.h"
 #include "support/betong.h"
+#include "support/projekt.h"
 
 namespace {
 
