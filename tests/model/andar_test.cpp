@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
@@ -20,7 +20,7 @@ TEST(BeamEnds, CantileversAreBuiltOfTheEndSpans) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, c.line);
+        h.typeLine(c.line);
         Form1& f = *h.form;
         f.ledrakn = 2;
         (f.*c.toggle)();
@@ -56,7 +56,7 @@ TEST(BeamEnds, CantileversAreBuiltOfTheEndSpans) {
 
 TEST(BeamEnds, RemovingTheLeftCantileverGoesThroughTheSpanChange) {
     TestHost h;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     Form1& f = *h.form;
     f.trapl(0) = {1, 1, 1, 6};
     f.ntrap = 1;
@@ -78,7 +78,7 @@ TEST(BeamEnds, RemovingTheLeftCantileverGoesThroughTheSpanChange) {
 
 TEST(BeamEnds, FixedEnds) {
     TestHost h;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     Form1& f = *h.form;
     f.stodpost(3, 2) = 1e-4;
     f.insph_Click();
@@ -105,7 +105,7 @@ TEST(BeamEnds, FixedEnds) {
 
 TEST(BeamEnds, DuringTheUndoReplayOnlyTheFlagChanges) {
     TestHost h;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     Form1& f = *h.form;
     f.sistakom = "leds";
     const size_t copies = h.undoCopies();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
@@ -16,35 +16,36 @@ Xs widths(const vb::BArray<double, 0, 62>& a, int n) {
 
 TEST(SupportWidths, LimitedToATenthOfTheSpan) {
     struct Case {
-        void (Form1::*command)();
+        const char* command;  // the menu item
         std::string answer;
         void (*setup)(Form1&);
         Xs stiff, springy;
         std::vector<std::string> messages;
     } cases[] = {
-        {&Form1::uppstyv_Click, "1 500", nullptr, {0, 0, 0}, {0, .1, 0}, {"Too wide support. Max L/10."}},
-        {&Form1::uppstyv_Click, "1 400", nullptr, {0, .2, 0}, {0, 0, 0}, {}},
-        {&Form1::uppstyv_Click, "300", nullptr, {0, .15, 0}, {0, 0, 0}, {}},
-        {&Form1::uppstyv_Click, "300", [](Form1& f) { f.platsnitt = -1; }, {.15, .15, .15}, {0, 0, 0}, {}},
-        {&Form1::uppstyv_Click, "300", [](Form1& f) { f.stodpost(0, 2) = 3; }, {0, .15, .15}, {0, 0, 0}, {}},
-        {&Form1::uppstyv_Click, "0 300", nullptr, {.15, 0, 0}, {0, .1, 0}, {}},
-        {&Form1::uppstyv_Click, "1 10", nullptr, {0, .005, 0}, {0, 0, 0}, {"Tänk på att höjd och bredd är i mm!"}},
-        {&Form1::uppfjä_Click, "0-2 100", nullptr, {0, 0, 0}, {0, .05, 0}, {}},
-        {&Form1::uppfjä_Click, "0-2 100", [](Form1& f) { f.travald = -1; }, {0, 0, 0}, {.05, .05, .05}, {}},
-        {&Form1::uppfjä_Click, "0", nullptr, {0, 0, 0}, {0, 0, 0}, {}},
-        {&Form1::uppfjä_Click, "1 150", [](Form1& f) { f.stodpost(3, 1) = 1e-4; }, {0, 0, 0}, {0, 0, 0}, {}},
-        {&Form1::uppfjä_Click, "1 10", nullptr, {0, 0, 0}, {0, .1, 0},
+        {"uppstyv", "1 500", nullptr, {0, 0, 0}, {0, .1, 0}, {"Too wide support. Max L/10."}},
+        {"uppstyv", "1 400", nullptr, {0, .2, 0}, {0, 0, 0}, {}},
+        {"uppstyv", "300", nullptr, {0, .15, 0}, {0, 0, 0}, {}},
+        {"uppstyv", "300", [](Form1& f) { f.platsnitt = -1; }, {.15, .15, .15}, {0, 0, 0}, {}},
+        {"uppstyv", "300", [](Form1& f) { f.stodpost(0, 2) = 3; }, {0, .15, .15}, {0, 0, 0}, {}},
+        {"uppstyv", "0 300", nullptr, {.15, 0, 0}, {0, .1, 0}, {}},
+        {"uppstyv", "1 10", nullptr, {0, .005, 0}, {0, 0, 0}, {"Tänk på att höjd och bredd är i mm!"}},
+        {"uppfjä", "0-2 100", nullptr, {0, 0, 0}, {0, .05, 0}, {}},
+        {"uppfjä", "0-2 100", [](Form1& f) { f.travald = -1; }, {0, 0, 0}, {.05, .05, .05}, {}},
+        {"uppfjä", "0", nullptr, {0, 0, 0}, {0, 0, 0}, {}},
+        {"uppfjä", "1 150", [](Form1& f) { f.stodpost(3, 1) = 1e-4; }, {0, 0, 0}, {0, 0, 0}, {}},
+        {"uppfjä", "1 10", nullptr, {0, 0, 0}, {0, .1, 0},
          {"Tänk på att höjd och bredd är i mm!", "Min bredd=  33.3333333333333"}},
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "4 6");
+        h.typeLine("4 6");
         Form1& f = *h.form;
         f.stodbred1(1) = 0.1;
         if (c.setup) c.setup(f);
         h.forget();
         const size_t copies = h.undoCopies();
-        answer(h, {c.answer}, [&](Form1& g) { (g.*c.command)(); });
+        h.answer({c.answer});
+        h.choose(c.command);
         EXPECT_EQ(widths(f.stodbredd, 2), c.stiff) << c.answer;
         EXPECT_EQ(widths(f.stodbred1, 2), c.springy) << c.answer;
         std::vector<std::string> messages;
@@ -57,38 +58,42 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
 
 TEST(SupportWidths, TheSmallestSpringyWidthFollowsTheLengthOfTheModel) {
     TestHost h;
-    spans(h, "12 12 12");
+    h.typeLine("12 12 12");
     Form1& f = *h.form;
     h.forget();
-    answer(h, {"1 50"}, [](Form1& g) { g.uppfjä_Click(); });
+    h.answer({"1 50"});
+    h.choose("uppfjä");
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, "Min bredd=  120");
     EXPECT_EQ(f.stodbred1(1), 0);
-    answer(h, {"1 120"}, [](Form1& g) { g.uppfjä_Click(); });
+    h.answer({"1 120"});
+    h.choose("uppfjä");
     EXPECT_EQ(f.stodbred1(1), 0.06);
     EXPECT_EQ(f.sistakom, "uppbred1");
 }
 
 TEST(SupportWidths, TheFreeEndOfALeftCantileverGetsNoSpringyWidth) {
     TestHost h;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     Form1& f = *h.form;
     f.konsv_Click();  // elements 0, 8, 14
     f.forstapkt = 4 / f.steg;
     h.forget();
-    answer(h, {"0-1 100"}, [](Form1& g) { g.uppfjä_Click(); });
+    h.answer({"0-1 100"});
+    h.choose("uppfjä");
     EXPECT_EQ(widths(f.stodbred1, 2), (Xs{0, .05, 0}));
     EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST(SupportWidths, ARefusedAnswerChangesNothing) {
     for (const char* svar : {"", "3 100", "-1 100", "1 -100"}) {
-        for (auto command : {&Form1::uppstyv_Click, &Form1::uppfjä_Click}) {
+        for (const char* command : {"uppstyv", "uppfjä"}) {
             TestHost h;
-            spans(h, "4 6");
+            h.typeLine("4 6");
             Form1& f = *h.form;
             const Snapshot before(f);
-            answer(h, {svar}, [&](Form1& g) { (g.*command)(); });
+            h.answer({svar});
+            h.choose(command);
             EXPECT_TRUE(sameModel(before, f)) << svar;
         }
     }

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
 namespace {
 
 void fackandr(TestHost& h, const std::string& svar) {
-    answer(h, {svar}, [](Form1& f) { f.fackändr_Click(); });
+    h.answer({svar});
+    h.choose("fackändr");
 }
 
 // Spans 4, 5 and 6 m with loads, hinges, sections and grid rows.
 void treFack(TestHost& h) {
     Form1& f = *h.form;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     f.trapl(0) = {1, 1, 3, 6};
     f.trapl(1) = {1, 1, 3, 10};
     f.trapl(2) = {1, 1, 9, 10};
@@ -96,7 +97,7 @@ TEST(SpanChange, ShorterSpansClampAtTheEnds) {
 
 TEST(SpanChange, ASingleSpanAsksOnlyForTheWidth) {
     TestHost h;
-    spans(h, "5");
+    h.typeLine("5");
     Form1& f = *h.form;
     fackandr(h, "7");
     EXPECT_EQ(supports(f), (Xs{0, 7}));
@@ -105,7 +106,7 @@ TEST(SpanChange, ASingleSpanAsksOnlyForTheWidth) {
 
 TEST(SpanChange, CantileverSpans) {
     TestHost h;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     Form1& f = *h.form;
     f.konsv_Click();  // elements 0, 8, 14 with the tip at 4
     fackandr(h, "1 3");

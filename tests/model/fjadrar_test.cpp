@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
@@ -32,10 +32,11 @@ TEST(Springs, EndSupportsBecomeInteriorBehindAHiddenSpan) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "5 5");
+        h.typeLine("5 5");
         Form1& f = *h.form;
         f.vinsp = 1;
-        answer(h, {c.answer}, [](Form1& g) { g.sprin_Click(); });
+        h.answer({c.answer});
+        h.choose("sprin");
         EXPECT_EQ(supports(f), c.xs) << c.answer;
         EXPECT_EQ(field(f, 1), c.springs) << c.answer;
         EXPECT_EQ(f.vkons, c.vkons) << c.answer;
@@ -52,10 +53,12 @@ TEST(Springs, EndSupportsBecomeInteriorBehindAHiddenSpan) {
 
 TEST(Springs, TheUserKeepsCountingTheSupportsAsBefore) {
     TestHost h;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     Form1& f = *h.form;
-    answer(h, {"0 2"}, [](Form1& g) { g.sprin_Click(); });
-    answer(h, {"1 4"}, [](Form1& g) { g.sprin_Click(); });
+    h.answer({"0 2"});
+    h.choose("sprin");
+    h.answer({"1 4"});
+    h.choose("sprin");
     EXPECT_EQ(field(f, 1), (Xs{0, .002, .004, 0}));
     // A plain position is still measured from support 0.
     f.inltext(0) = "3";
@@ -80,10 +83,11 @@ TEST(Springs, UnitRemindersAndDescriptionLines) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, c.line);
+        h.typeLine(c.line);
         Form1& f = *h.form;
         h.forget();
-        answer(h, {c.answer}, [](Form1& g) { g.sprin_Click(); });
+        h.answer({c.answer});
+        h.choose("sprin");
         EXPECT_EQ(h.dialogs.messages.size(), static_cast<size_t>(c.reminders)) << c.answer;
         EXPECT_EQ(f.antstodtext, c.text.empty() ? 0 : 1) << c.answer;
         EXPECT_EQ(f.stodtext(0), c.text) << c.answer;
@@ -93,22 +97,25 @@ TEST(Springs, UnitRemindersAndDescriptionLines) {
 TEST(Springs, SupportsOutsideTheModelAreRefused) {
     for (const char* svar : {"3 2", "-1 2", "1-3 2", "2-1 2", ""}) {
         TestHost h;
-        spans(h, "5 5");
+        h.typeLine("5 5");
         Form1& f = *h.form;
         const Snapshot before(f);
         h.forget();
-        answer(h, {svar}, [](Form1& g) { g.sprin_Click(); });
+        h.answer({svar});
+        h.choose("sprin");
         EXPECT_TRUE(sameModel(before, f)) << svar;
         EXPECT_EQ(h.dialogs.messages.size(), *svar ? 1u : 0u) << svar;
     }
     // No room for a hidden span beyond 45 elements.
     TestHost h;
-    spans(h, "44*1");
+    h.typeLine("44*1");
     Form1& f = *h.form;
-    answer(h, {"0 2"}, [](Form1& g) { g.sprin_Click(); });
+    h.answer({"0 2"});
+    h.choose("sprin");
     EXPECT_EQ(f.antfack, 45);
     const Snapshot before(f);
-    answer(h, {"44 2"}, [](Form1& g) { g.sprin_Click(); });
+    h.answer({"44 2"});
+    h.choose("sprin");
     EXPECT_TRUE(sameModel(before, f));
 }
 
@@ -129,10 +136,11 @@ TEST(Displacements, OneRangeOrAList) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "5 5");
+        h.typeLine("5 5");
         Form1& f = *h.form;
         f.qflagga = c.qflagga;
-        answer(h, {c.answer}, [](Form1& g) { g.stdfrsk_Click(); });
+        h.answer({c.answer});
+        h.choose("stdfrsk");
         EXPECT_EQ(supports(f), c.xs) << c.answer;
         EXPECT_EQ(field(f, 2), c.settlements) << c.answer;
         EXPECT_EQ(f.antstodtext, 0);
@@ -141,10 +149,12 @@ TEST(Displacements, OneRangeOrAList) {
 
 TEST(Displacements, ASettlementStaysWithItsSupportWhenAHiddenSpanIsAdded) {
     TestHost h;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     Form1& f = *h.form;
-    answer(h, {"2 8"}, [](Form1& g) { g.stdfrsk_Click(); });
-    answer(h, {"0 3"}, [](Form1& g) { g.sprin_Click(); });
+    h.answer({"2 8"});
+    h.choose("stdfrsk");
+    h.answer({"0 3"});
+    h.choose("sprin");
     EXPECT_EQ(field(f, 2), (Xs{0, 0, 0, .008, 0}));
     EXPECT_EQ(field(f, 1), (Xs{0, .003, 0, 0, 0}));
     EXPECT_EQ(f.sistakom, "sprin");

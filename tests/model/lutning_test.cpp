@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 TEST(Slope, TheAngleAndItsLimit) {
     struct Case {
@@ -21,14 +21,15 @@ TEST(Slope, TheAngleAndItsLimit) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "5 5");
+        h.typeLine("5 5");
         Form1& f = *h.form;
         f.lutcos = 0.5;
         f.luttext = "old";
         f.resgiltig = -1;
         h.forget();
         const size_t copies = h.undoCopies();
-        answer(h, {c.answer}, [](Form1& g) { g.lutbalk_Click(); });
+        h.answer({c.answer});
+        h.choose("lutbalk");
         EXPECT_DOUBLE_EQ(f.lutcos, c.lutcos) << c.answer;
         EXPECT_EQ(f.luttext, c.text) << c.answer;
         EXPECT_EQ(h.dialogs.messages.size(), c.refused ? 1u : 0u) << c.answer;
@@ -42,7 +43,7 @@ TEST(Slope, TheAngleAndItsLimit) {
 
 TEST(Mirror, TheLeftHalfIsMirroredAboutTheMiddle) {
     TestHost h;
-    spans(h, "10");
+    h.typeLine("10");
     Form1& f = *h.form;
     const double rows[][7] = {
         {7, 1000, 2000, 5, 1, 0, 3},      // stiffness given: EI1 and EI2 change places
@@ -81,7 +82,7 @@ TEST(Mirror, PackedValuesAreExchanged) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "5 5");
+        h.typeLine("5 5");
         Form1& f = *h.form;
         const double row[7] = {c.kind, c.v1, c.v2, c.v3, c.v4, 0, 1};
         for (int k = 0; k <= 6; ++k) f.styvtab(0, k) = row[k];
@@ -99,7 +100,7 @@ TEST(Mirror, PackedValuesAreExchanged) {
 
 TEST(Mirror, MoreThanTenRowsAreRefused) {
     TestHost h;
-    spans(h, "22");
+    h.typeLine("22");
     Form1& f = *h.form;
     for (int j = 0; j < 11; ++j) {
         f.styvtab(j, 0) = 1;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "modeltest.h"
 #include "support/akande.h"
+#include "support/modell.h"
 
 namespace {
 
 // A two-span beam with something in every group the reset clears.
 void richModel(TestHost& h) {
     Form1& f = *h.form;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     f.stodpost(1, 1) = 0.002;
     f.stodpost(3, 2) = 1e-4;
     f.stodbredd(1) = 0.1;
@@ -173,7 +173,7 @@ TEST(Reset, UndoAfterTheResetRestoresAllOfIt) {
 
 TEST(Reset, WritesNoUndoCopyWhileTheUndoReplays) {
     TestHost h;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     Form1& f = *h.form;
     const size_t copies = h.undoCopies();
     f.angerlas = -1;

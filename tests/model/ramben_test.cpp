@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 TEST(FrameLegs, LengthAndStiffnessGiveTheRotationalFlexibility) {
     struct Case {
@@ -20,9 +20,10 @@ TEST(FrameLegs, LengthAndStiffnessGiveTheRotationalFlexibility) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "4 5 6");
+        h.typeLine("4 5 6");
         Form1& f = *h.form;
-        answer(h, {c.answer}, [](Form1& g) { g.ben_Click(); });
+        h.answer({c.answer});
+        h.choose("ben");
         for (int k = 0; k <= 3; ++k) {
             const bool leg = k >= c.first && k <= c.last;
             EXPECT_DOUBLE_EQ(f.stodpost(0, k), leg ? c.length : 0) << c.answer << " element " << k;
@@ -36,25 +37,28 @@ TEST(FrameLegs, LengthAndStiffnessGiveTheRotationalFlexibility) {
 
 TEST(FrameLegs, ALegFreesAFixedEndAndLengthZeroRemovesIt) {
     TestHost h;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     Form1& f = *h.form;
     f.vinsp = 1;
     f.hinsp = 1;
     f.stodbredd(0) = 0.1;
     f.stodbred1(1) = 0.1;
     h.forget();
-    answer(h, {"3"}, [](Form1& g) { g.ben_Click(); });  // every support
+    h.answer({"3"});
+    h.choose("ben");  // every support
     EXPECT_EQ(f.vinsp, 0);
     EXPECT_EQ(f.hinsp, 0);
     EXPECT_EQ(f.stodbredd(0), 0.1);  // an end support on a leg keeps its stiff width
     EXPECT_EQ(f.stodbred1(1), 0);    // no springy width on a leg
     EXPECT_TRUE(h.dialogs.messages.empty());
-    answer(h, {"0 0"}, [](Form1& g) { g.ben_Click(); });
+    h.answer({"0 0"});
+    h.choose("ben");
     EXPECT_EQ(f.stodpost(0, 0), 0);
     EXPECT_EQ(f.stodpost(3, 0), 0);
     EXPECT_EQ(f.stodbredd(0), 0);
     // A length above 10 m typed alone is taken after a reminder.
-    answer(h, {"12"}, [](Form1& g) { g.ben_Click(); });
+    h.answer({"12"});
+    h.choose("ben");
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, "Tänk på att längd är i meter!");
 }
@@ -71,9 +75,10 @@ TEST(FrameLegs, DescriptionLinesOnABeamOfManySpans) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "11*3");
+        h.typeLine("11*3");
         Form1& f = *h.form;
-        answer(h, {c.answer}, [](Form1& g) { g.ben_Click(); });
+        h.answer({c.answer});
+        h.choose("ben");
         std::vector<std::string> lines;
         for (int k = 0; k < f.antstodtext; ++k) lines.push_back(f.stodtext(k));
         EXPECT_EQ(lines, c.lines) << c.answer;
@@ -83,10 +88,11 @@ TEST(FrameLegs, DescriptionLinesOnABeamOfManySpans) {
 TEST(FrameLegs, ARefusedAnswerChangesNothing) {
     for (const char* svar : {"", "4 3", "0-4 3", "-1 3"}) {
         TestHost h;
-        spans(h, "4 5 6");
+        h.typeLine("4 5 6");
         Form1& f = *h.form;
         const Snapshot before(f);
-        answer(h, {svar}, [](Form1& g) { g.ben_Click(); });
+        h.answer({svar});
+        h.choose("ben");
         EXPECT_TRUE(sameModel(before, f)) << svar;
     }
 }

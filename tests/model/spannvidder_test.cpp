@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
@@ -18,7 +18,8 @@ TEST(SpanInput, LengthsAndRepetitionsGiveTheSupports) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, c.line);
+        h.typeLine("10");
+        nyaSpannvidder(h, c.line);
         Form1& f = *h.form;
         if (c.xs.empty()) {
             EXPECT_EQ(f.antfack, 44);
@@ -52,7 +53,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "4 5 6");
+        h.typeLine("4 5 6");
         Form1& f = *h.form;
         f.trapl(0) = {2, 2, 0, 15};
         f.ntrap = 1;
@@ -63,7 +64,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         const size_t copies = h.undoCopies();
         h.forget();
         f.Text3.setVisible(false);
-        spans(h, c.line);
+        nyaSpannvidder(h, c.line);
         EXPECT_TRUE(sameModel(before, f)) << c.line;
         if (c.message.empty()) {
             EXPECT_TRUE(h.dialogs.messages.empty()) << c.line;
@@ -81,7 +82,7 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
 TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
     TestHost h;
     Form1& f = *h.form;
-    spans(h, "10 10");
+    h.typeLine("10 10");
     f.trapl(0) = {3, 3, 0, 20};
     f.trapl(1) = {1, 1, 2, 5};
     f.ntrap = 2;
@@ -97,7 +98,7 @@ TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
     f.styvtab(1, 6) = 2;  // a span number: the last span
     f.antstyv = 2;
 
-    spans(h, "6 6");
+    nyaSpannvidder(h, "6 6");
     EXPECT_DOUBLE_EQ(f.trapl(0).x2, 12);
     EXPECT_DOUBLE_EQ(f.trapl(1).x2, 5);
     EXPECT_DOUBLE_EQ(f.plastl(0, 1), 0);  // the load at 15 no longer lies on the beam
@@ -105,7 +106,7 @@ TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
     EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 12);
     EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 2);
 
-    spans(h, "5 5 10");
+    nyaSpannvidder(h, "5 5 10");
     EXPECT_DOUBLE_EQ(f.trapl(0).x2, 20);
     EXPECT_DOUBLE_EQ(f.trapl(1).x2, 5);
     EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 20);
@@ -115,7 +116,7 @@ TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
 TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
     TestHost h;
     Form1& f = *h.form;
-    spans(h, "10 10");
+    h.typeLine("10 10");
     f.pkmod = -1;
     f.nrader1 = 1;
     f.Grid1.setCell(1, 8, "20");
@@ -124,7 +125,7 @@ TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
     f.Grid2.setCell(1, 8, "5");
     f.Grid2.setCell(1, 9, "4");
     f.Grid2.setCell(1, 10, "5");
-    spans(h, "6 6");
+    nyaSpannvidder(h, "6 6");
     EXPECT_EQ(f.Grid1.cell(1, 8), " 2+");
     EXPECT_EQ(f.Grid2.cell(1, 8), " 0");
     EXPECT_EQ(f.Grid2.cell(1, 10), "5");
@@ -139,7 +140,7 @@ TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
 TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
     TestHost h;
     Form1& f = *h.form;
-    spans(h, "4 6");
+    h.typeLine("4 6");
     // A hidden left span and a right cantilever.
     f.antfack = 3;
     f.stodx(1) = 4;
@@ -152,7 +153,7 @@ TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
     f.slutx = 14;
     f.konsh.setChecked(true);
     f.resgiltig = -1;
-    spans(h, "5 5");
+    nyaSpannvidder(h, "5 5");
     EXPECT_EQ(f.vkonsl, 0);
     EXPECT_EQ(f.hkonsl, 0);
     EXPECT_EQ(f.vkons, 0);
@@ -164,7 +165,7 @@ TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
 TEST(SpanInput, CoordinateModeResetsTheModel) {
     TestHost h;
     Form1& f = *h.form;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     f.stodpost(1, 1) = 0.002;
     f.tot_Click();
     EXPECT_EQ(f.koordlage, -1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeltest.h"
+#include "support/modell.h"
 
 using Xs = std::vector<double>;
 
@@ -10,7 +10,7 @@ namespace {
 // 1, a line load, a point load, a hinge and a section segment over the beam.
 void tvaFack(TestHost& h) {
     Form1& f = *h.form;
-    spans(h, "5 5");
+    h.typeLine("5 5");
     f.stodpost(1, 2) = 0.002;
     f.stodbredd(1) = 0.1;
     f.trapl(0) = {2, 2, 1, 9};
@@ -30,7 +30,10 @@ void tvaFack(TestHost& h) {
     f.Grid1.setCell(1, 8, "L1");
 }
 
-void nyttStod(TestHost& h, const std::string& x) { answer(h, {x}, [](Form1& f) { f.nyttstd_Click(); }); }
+void nyttStod(TestHost& h, const std::string& x) {
+    h.answer({x});
+    h.choose("nyttstd");
+}
 
 }  // namespace
 
@@ -152,7 +155,7 @@ TEST(SupportEditor, PlacingASupportAnewSortsTheSupports) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "4 5 6");
+        h.typeLine("4 5 6");
         Form1& f = *h.form;
         f.stodpost(1, 2) = 0.002;
         f.inltal(0) = c.b;
@@ -181,11 +184,12 @@ TEST(SupportEditor, RemovingSupports) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, c.line);
+        h.typeLine(c.line);
         Form1& f = *h.form;
         f.stodpost(1, f.antfack) = 0.003;
         h.forget();
-        answer(h, {c.answer}, [](Form1& g) { g.bort_Click(); });
+        h.answer({c.answer});
+        h.choose("bort");
         EXPECT_EQ(supports(f), c.xs) << c.line << " / " << c.answer;
         EXPECT_EQ(h.dialogs.prompts.size(), c.asked ? 1u : 0u) << c.line;
         EXPECT_EQ(f.stodpost(1, f.antfack), 0.003) << c.line;  // the end keeps its spring
@@ -208,9 +212,10 @@ TEST(SupportEditor, MovingSupports) {
     };
     for (const Case& c : cases) {
         TestHost h;
-        spans(h, "4 5 6");
+        h.typeLine("4 5 6");
         Form1& f = *h.form;
-        answer(h, {c.numbers, c.distance}, [](Form1& g) { g.movee_Click(); });
+        h.answer({c.numbers, c.distance});
+        h.choose("movee");
         EXPECT_EQ(supports(f), c.xs) << c.numbers << " by " << c.distance;
         EXPECT_EQ(f.totlangd, 15);
     }
@@ -218,17 +223,19 @@ TEST(SupportEditor, MovingSupports) {
 
 TEST(SupportEditor, TheEndSupportsBehindHiddenSpansStay) {
     TestHost h;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     Form1& f = *h.form;
-    answer(h, {"2"}, [](Form1& g) { g.sprin_Click(); });  // elements 0, 4, 8, 13, 19, 25
-    answer(h, {"0 1 2 3", "1"}, [](Form1& g) { g.movee_Click(); });
+    h.answer({"2"});
+    h.choose("sprin");  // elements 0, 4, 8, 13, 19, 25
+    h.answer({"0 1 2 3", "1"});
+    h.choose("movee");
     EXPECT_EQ(supports(f), (Xs{0, 4, 9, 14, 19, 25}));
     EXPECT_TRUE(f.stodordning());
 }
 
 TEST(SupportEditor, MovingASupportWithTheMouse) {
     TestHost h;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     Form1& f = *h.form;
     f.musflytt = -1;
     f.musstod = 1;
@@ -241,22 +248,25 @@ TEST(SupportEditor, MovingASupportWithTheMouse) {
 }
 TEST(SupportEditor, CancellingTheRemovalBehindAHiddenSpanRemovesNothing) {
     TestHost h;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     Form1& f = *h.form;
-    answer(h, {"0 2"}, [](Form1& g) { g.sprin_Click(); });
+    h.answer({"0 2"});
+    h.choose("sprin");
     ASSERT_EQ(f.vkons, -1);
     const Snapshot before(f);
-    answer(h, {""}, [](Form1& g) { g.bort_Click(); });
+    h.answer({""});
+    h.choose("bort");
     EXPECT_TRUE(sameModel(before, f));
     // Support 1 as the user counts it is element 2.
-    answer(h, {"1"}, [](Form1& g) { g.bort_Click(); });
+    h.answer({"1"});
+    h.choose("bort");
     EXPECT_EQ(supports(f), (Xs{0, 4, 13, 19}));
 }
 
 
 TEST(BeamModel, TheInvariantsHoldAfterEveryCommand) {
     TestHost h;
-    spans(h, "4 5 6");
+    h.typeLine("4 5 6");
     Form1& f = *h.form;
     using Command = void (Form1::*)();
     struct Step {

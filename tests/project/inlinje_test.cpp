@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/modeltest.h"
+#include "support/modell.h"
 #include "support/projekt.h"
 #include "support/testhost.h"
 

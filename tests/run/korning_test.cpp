@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/modeltest.h"
 #include "support/balk.h"
+#include "support/modell.h"
 #include "support/testhost.h"
 
 namespace {
