@@ -51,17 +51,22 @@ public:
         EXPECT_EQ(f.antfack, static_cast<int>(spann.size()));
     }
 
-    // A beam whose spans are typed through the menu "&Nya spännvidder".
+    // A beam whose spans are given as the answer of "&Nya spännvidder",
+    // the span command of the support menu, as the first beam of a session
+    // (the hinge divisor unset). The menus show only after a beam typed on
+    // the input line, so these cases call the handlers of this command and
+    // of the commands after it directly.
     explicit Balk(const std::string& spannvidder) {
         f.lutcos = 1;
         runHintsSeen(f);
-        kommando(&Form1::nyaspv_Click, spannvidder);
+        host.answer({spannvidder});
+        f.nyaspv_Click();
     }
 
-    // A command that asks one question, answered with `svar`.
-    void kommando(void (Form1::*handler)(), const std::string& svar = "") {
-        if (!svar.empty()) host.dialogs.inputs.push_back(svar);
-        (f.*handler)();
+    // A menu item chosen, its one question (if any) answered with `svar`.
+    void kommando(const std::string& meny, const std::string& svar = "") {
+        if (!svar.empty()) host.answer({svar});
+        host.choose(meny);
     }
     // A direct point load, stored as the point-load command stores it.
     void punktlast(double p, double x) {
@@ -160,7 +165,7 @@ const Referensbalk kDirektlaster[] = {
      // 0.0068 qL4 / EI. Middle span: 5qL4/384EI - 25 L2/8EI.
      [] {
          Balk b({5, 5, 5});
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("trap", "10");
          b.berakna();
          const double q = 10, L = 5;
          auto V1 = [&](double x) { return 0.4 * q * L - q * x; };
@@ -190,7 +195,7 @@ const Referensbalk kDirektlaster[] = {
      // end: R2^2 / 2q.
      [] {
          Balk b({4, 6});
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("trap", "10");
          b.berakna();
          const double q = 10, M1 = -q * (64 + 216) / 4 / (2 * 10);
          const double R0 = q * 4 / 2 + M1 / 4, R2 = q * 6 / 2 + M1 / 6;
@@ -230,7 +235,7 @@ const Referensbalk kDirektlaster[] = {
      // upwards; the middle row is midspan, -5qL4/384EI.
      [] {
          Balk b({5});
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("trap", "10");
          b.berakna();
          const auto rader = b.host.files.readLines("c:\\dudidor\\veltrum\\nedböjning.txt");
          EXPECT_EQ(rader.size(), 21u);
@@ -247,8 +252,8 @@ const Referensbalk kDirektlaster[] = {
      // clockwise moment on the beam, the right one a clockwise moment.
      [] {
          Balk b({6});
-         b.kommando(&Form1::inspv_Click);
-         b.kommando(&Form1::insph_Click);
+         b.kommando("inspv");
+         b.kommando("insph");
          b.punktlast(10, 3);
          b.berakna();
          const double P = 10, L = 6;
@@ -273,7 +278,7 @@ const Referensbalk kDirektlaster[] = {
      // deflection PL3 / 3EI, w(x) = P x2 (3L - x) / 6EI.
      [] {
          Balk b({3});
-         b.kommando(&Form1::konsh_Click);
+         b.kommando("konsh");
          b.punktlast(10, 3);
          b.berakna();
          const double P = 10, L = 3;
@@ -294,7 +299,7 @@ const Referensbalk kDirektlaster[] = {
      // |M| L2 / 16 EI.
      [] {
          Balk b({6, 2});
-         b.kommando(&Form1::konsh_Click);
+         b.kommando("konsh");
          b.punktlast(10, 8);
          b.berakna();
          const double P = 10, L = 6, a = 2;
@@ -317,7 +322,7 @@ const Referensbalk kDirektlaster[] = {
      // that of a uniform load of its peak, 5 qL4 / 768 EI.
      [] {
          Balk b({6});
-         b.kommando(&Form1::trap_Click, "4 10");
+         b.kommando("trap", "4 10");
          b.berakna();
          auto V = [](double x) { return 18 - 4 * x - x * x / 2; };
          auto M = [](double x) { return 18 * x - 2 * x * x - x * x * x / 6; };
@@ -345,8 +350,8 @@ const Referensbalk kFjadrarOchBen[] = {
      // R (l3/48EI + c) = 5 q l4/384EI, R = 59.64 kN.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::trap_Click, "10");
-         b.kommando(&Form1::sprin_Click, "1 1");
+         b.kommando("trap", "10");
+         b.kommando("sprin", "1 1");
          EXPECT_DOUBLE_EQ(b.f.stodpost(1, 1), 0.001);
          b.berakna();
          const double q = 10, l = 10, c = 0.001;
@@ -367,7 +372,7 @@ const Referensbalk kFjadrarOchBen[] = {
      // + c) and the beam carries the rest to its ends.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::sprin_Click, "1 1");
+         b.kommando("sprin", "1 1");
          b.punktlast(10, 5);
          b.berakna();
          const double P = 10, d1 = std::pow(10.0, 3) / 48 / EI, c = 0.001, R = P * d1 / (d1 + c);
@@ -384,7 +389,7 @@ const Referensbalk kFjadrarOchBen[] = {
      // sagging.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::stdfrsk_Click, "1 10");
+         b.kommando("stdfrsk", "1 10");
          EXPECT_DOUBLE_EQ(b.f.stodpost(2, 1), 0.01);
          b.berakna();
          const double d = 0.01, L = 5;
@@ -408,8 +413,8 @@ const Referensbalk kFjadrarOchBen[] = {
      // qL2/8 - M, deflection 5qL4/384EI - M L2/8EI.
      [] {
          Balk b({6});
-         b.kommando(&Form1::trap_Click, "10");
-         b.kommando(&Form1::ben_Click, "0-1 4 1000");
+         b.kommando("trap", "10");
+         b.kommando("ben", "0-1 4 1000");
          EXPECT_DOUBLE_EQ(b.f.stodpost(3, 0), 0.333 * 4 / 1000);
          b.berakna();
          const double q = 10, L = 6, c = 0.333 * 4 / EI;
@@ -437,8 +442,8 @@ const Referensbalk kFjadrarOchBen[] = {
      // R2 = 8.52/L downward.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::trap_Click, "10 0 5");
-         b.kommando(&Form1::ben_Click, "1 -4 1000");
+         b.kommando("trap", "10 0 5");
+         b.kommando("ben", "1 -4 1000");
          EXPECT_DOUBLE_EQ(b.f.stodpost(3, 1), 0.25 * 4 / 1000);
          b.berakna();
          const double q = 10, L = 5, c = 0.25 * 4 / EI;
@@ -507,7 +512,7 @@ const Referensbalk kLastgrupper[] = {
      // at 3/8 L.
      [] {
          Balk b({6});
-         b.kommando(&Form1::insph_Click);
+         b.kommando("insph");
          b.linjerad(1, 0, 10, 0, 0, 6);
          b.berakna();
          const double q = 1.15 * 10, L = 6;
@@ -558,7 +563,7 @@ const Referensbalk kLastgrupper[] = {
      // q a2 / 2L; both loaded load the root most, q (L + a)2 / 2L.
      [] {
          Balk b({6, 2});
-         b.kommando(&Form1::konsh_Click);
+         b.kommando("konsh");
          b.f.gridrörlig.setChecked(true);
          b.linjerad(1, 1, 0, 10, 0, 8);
          b.berakna();
@@ -581,7 +586,7 @@ const Referensbalk kLastgrupper[] = {
      // loaded span peaks at R0^2 / 2q with R0 = qL/2 - (3EIθ/L + qL2/8)/L.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::ben_Click, "1 -4 1000");
+         b.kommando("ben", "1 -4 1000");
          b.f.gridrörlig.setChecked(true);
          b.linjerad(1, 1, 0, 10, 0, 10);
          b.berakna();
@@ -633,7 +638,7 @@ const Referensbalk kKonsolerOchLeder[] = {
      // dummy stretch: -PL at the clamp, PL3/3EI at the tip.
      [] {
          Balk b(std::string("3"));
-         b.kommando(&Form1::konsh_Click);
+         b.f.konsh_Click();  // the menus are hidden
          b.punktlast(10, 3);
          b.berakna();
          const double P = 10, L = 3;
@@ -650,8 +655,8 @@ const Referensbalk kKonsolerOchLeder[] = {
      // tip by 0.05 a; the cantilever itself bends q a4/8EI down.
      [] {
          Balk b({2, 6});
-         b.kommando(&Form1::konsv_Click);
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("konsv");
+         b.kommando("trap", "10");
          b.berakna();
          const double q = 10, a = 2, L = 6, spets = b.f.vkonsl, rot = spets + a;
          const double Rf = q * (a + L) * ((a + L) / 2 - a) / L;
@@ -672,8 +677,8 @@ const Referensbalk kKonsolerOchLeder[] = {
      // 22.5 1.5) = -45; the suspended part peaks at q 4.5^2/8.
      [] {
          Balk b({6, 6});
-         b.kommando(&Form1::leds_Click, "7.5");
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("leds", "7.5");
+         b.kommando("trap", "10");
          b.berakna();
          return gerber(b);
      }},
@@ -687,7 +692,8 @@ const Referensbalk kKonsolerOchLeder[] = {
      // / 4L2 = -5.86 at the support: the hinge's absence shows.)
      [] {
          Balk b(std::string("6 6"));
-         b.kommando(&Form1::leds_Click, "7.5");
+         b.host.answer({"7.5"});
+         b.f.leds_Click();  // the menus are hidden
          b.punktlast(10, 9.75);
          b.berakna();
          b.berakna();
@@ -725,8 +731,8 @@ const Referensbalk kKonsolerOchLeder[] = {
      // Each end takes 50 - X/2.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::trap_Click, "10");
-         b.kommando(&Form1::sprin_Click, "0 1");
+         b.kommando("trap", "10");
+         b.kommando("sprin", "0 1");
          EXPECT_EQ(b.f.vkons, -1);
          b.berakna();
          const double q = 10, l = 10, c = 0.001;
@@ -747,7 +753,7 @@ const Referensbalk kKonsolerOchLeder[] = {
      // pushing up; the support moment is -X l/4, the ends pull down X/2.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::stdfrsk_Click, "0 10");
+         b.kommando("stdfrsk", "0 10");
          b.berakna();
          const double d = 0.01, l = 10, X = 24 * EI * d / std::pow(l, 3);
          const int v = -b.f.vkons;
@@ -791,7 +797,7 @@ const Referensbalk kPunktlastgrupper[] = {
      // taken outside the load, (P - R)/2 on either side.
      [] {
          Balk b({5, 5});
-         b.kommando(&Form1::sprin_Click, "1 1");
+         b.kommando("sprin", "1 1");
          b.punktrad(1, 0, 10, 0, 1, 5);
          b.berakna();
          const double P = 10 * 1.15, d1 = std::pow(10.0, 3) / 48 / EI, c = 0.001, R = P * d1 / (d1 + c);
@@ -854,7 +860,7 @@ const Referensbalk kSkjuvdeformationer[] = {
      [] {
          Balk b({5, 5});
          skjuvsektion(b, true);
-         b.kommando(&Form1::trap_Click, "10");
+         b.kommando("trap", "10");
          b.berakna();
          const double q = 10, l = 10;
          const double R = (5 * q * std::pow(l, 4) / 384 / EIskjuv + q * l * l / 8 / GAskjuv) /
