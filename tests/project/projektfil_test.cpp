@@ -469,7 +469,7 @@ TEST(ProjectFile, OlderAndShorterValidFilesAreRead) {
     tomaBlock[3] = " -2";  // support lines
     tomaBlock[4] = " -1";  // free texts
     tomaBlock[7] = " -3";  // hinges
-    Rader antal = medSektioner(armering("C30/37"));
+    Rader antal = medSektioner(armeringsrader("C30/37"));
     antal[22 + 11] = "x";  // the number of strands
     const std::vector<Fall> fall = {
         {"anything on the reserved line", header(9, "x 600"), nullptr},

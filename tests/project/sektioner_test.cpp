@@ -204,7 +204,7 @@ TEST(ProjectSections, ConcreteGrades) {
                           Fall{"egen", "C25/30", true}}) {
         TestHost h;
         Form1& f = *h.form;
-        ASSERT_TRUE(lasRader(h, medSektioner(armering(c.grad)))) << c.grad;
+        ASSERT_TRUE(lasRader(h, medSektioner(armeringsrader(c.grad)))) << c.grad;
         EXPECT_EQ(f.Combo1.text(), c.combo);
         const bool visat = std::any_of(h.dialogs.messages.begin(), h.dialogs.messages.end(),
                                        [&](const auto& m) { return m.text == f.medd(407); });
@@ -229,7 +229,7 @@ TEST(ProjectSections, PrestressingTakesTheNumberOfStrandsOfTheFile) {
     EXPECT_EQ(f.armtal11, 0);
     EXPECT_EQ(f.spannval, -1);
     EXPECT_EQ(f.Combo35.text(), "1");
-    Rader fil = armering("C40/50");
+    Rader fil = armeringsrader("C40/50");
     fil.insert(fil.end(), {"sp", "c35", "2"});
     TestHost l;
     ASSERT_TRUE(lasRader(l, medSektioner(fil)));

@@ -30,7 +30,7 @@ protected:
         skrivare.scale(-55, -180, 670, 765);
         return *f;
     }
-    const vb::DrawOp* op(const std::string& t) const { return text(skrivare, t); }
+    const vb::DrawOp* op(const std::string& t) const { return skrivenText(skrivare, t); }
 
     TestHost host{false};
     Matt skrivare;

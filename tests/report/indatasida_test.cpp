@@ -55,9 +55,9 @@ TEST_F(Indatasida, SupportTextsBySpringWidthAndLeg) {
         f.stodpost(3, 1) = c.rot;
         f.stodbredd(1) = c.bredd;
         sida();
-        const vb::DrawOp* t = c.text[0] != 0 ? text(p, c.text) : nullptr;
+        const vb::DrawOp* t = c.text[0] != 0 ? skrivenText(p, c.text) : nullptr;
         if (c.text[0] == 0) {
-            EXPECT_EQ(text(p, " .5mm/kN"), nullptr) << c.namn;
+            EXPECT_EQ(skrivenText(p, " .5mm/kN"), nullptr) << c.namn;
             continue;
         }
         ASSERT_NE(t, nullptr) << c.namn;
@@ -96,7 +96,7 @@ TEST_F(Indatasida, BeamFixedEndsAndTheNormalForceArrow) {
     EXPECT_TRUE(linje(24, 143, 600, 143));
     EXPECT_TRUE(linje(601, 128, 620, 128));
     EXPECT_TRUE(linje(601, 128, 606, 123));
-    const vb::DrawOp* v = text(p, " 50 ");
+    const vb::DrawOp* v = skrivenText(p, " 50 ");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->x1, 604);
     EXPECT_EQ(v->y1, 112);
@@ -108,7 +108,7 @@ TEST_F(Indatasida, BeamFixedEndsAndTheNormalForceArrow) {
     f.normkr1 = -20;
     sida();
     EXPECT_TRUE(linje(620, 128, 615, 123));
-    EXPECT_NE(text(p, " 20 "), nullptr);
+    EXPECT_NE(skrivenText(p, " 20 "), nullptr);
 }
 
 // Support numbers are the last digit of the number, on the row y 152.
@@ -139,13 +139,13 @@ TEST_F(Indatasida, PointLoadsWithTheirValuesAndDistances) {
         f.plastl(0, 2) = 3;
         f.nplast = 1;
         sida();
-        const vb::DrawOp* d = text(p, " 3");
+        const vb::DrawOp* d = skrivenText(p, " 3");
         ASSERT_NE(d, nullptr) << c.p;
         EXPECT_EQ(d->x1, 204 - 8 - 4);
         EXPECT_EQ(d->y1, 119);
         EXPECT_TRUE(linje(204, 130, 204 - 8 - 3, 130)) << c.p;
         if (c.varde[0] != 0) {
-            const vb::DrawOp* v = text(p, c.varde);
+            const vb::DrawOp* v = skrivenText(p, c.varde);
             ASSERT_NE(v, nullptr) << c.p;
             EXPECT_EQ(v->x1, 204 - 4.0 * vb::Len(c.varde) + 2) << c.p;
             EXPECT_EQ(v->y1, 109);
@@ -177,7 +177,7 @@ TEST_F(Indatasida, GridMomentsAreDrawnFromTheGridRows) {
     EXPECT_EQ(bagar, 2);
     // The -5 kNm at 6 m (x 384): the arrowhead at the arc's left end.
     EXPECT_TRUE(linje(384 - 7, 140, 384 - 6, 136));
-    EXPECT_EQ(text(p, " 5"), nullptr);
+    EXPECT_EQ(skrivenText(p, " 5"), nullptr);
     EXPECT_EQ(f.pmoml(1, 0), 7);
     EXPECT_EQ(f.pmoml(1, 1), 1);
     EXPECT_EQ(f.npmom, 1);
@@ -210,10 +210,10 @@ TEST_F(Indatasida, HingesWithTheirDistances) {
             streck |= o.kind == vb::DrawOp::Line && std::abs(o.x1 - x) < 1e-9 && o.y1 == 141 && o.y2 == 125;
         EXPECT_TRUE(streck) << c.x;
         if (c.avstand[0] == 0) {
-            EXPECT_EQ(text(p, " 0"), nullptr);
+            EXPECT_EQ(skrivenText(p, " 0"), nullptr);
             continue;
         }
-        const vb::DrawOp* d = text(p, c.avstand);
+        const vb::DrawOp* d = skrivenText(p, c.avstand);
         ASSERT_NE(d, nullptr) << c.x;
         EXPECT_NEAR(d->x1, x - 4.0 * vb::Len(c.avstand) - 6, 1e-9);
         EXPECT_EQ(d->y1, 119);
@@ -228,7 +228,7 @@ TEST_F(Indatasida, ModuleLines) {
     f.modx(0) = 2;
     f.modtext(0) = "A";
     sida();
-    const vb::DrawOp* t = text(p, "A");
+    const vb::DrawOp* t = skrivenText(p, "A");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x1, 144 - 2);
     EXPECT_EQ(t->y1, 81.5);
@@ -237,7 +237,7 @@ TEST_F(Indatasida, ModuleLines) {
     for (const vb::DrawOp& o : p.ops) bubbla |= o.kind == vb::DrawOp::Circle && o.x1 == 144 && o.y1 == 84 && o.radius == 7;
     EXPECT_TRUE(bubbla);
     EXPECT_TRUE(linje(144, 113, 144, 128));
-    const vb::DrawOp* d = text(p, " 2");
+    const vb::DrawOp* d = skrivenText(p, " 2");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->x1, 144 - 8 - 3);
     EXPECT_EQ(d->y1, 90);
@@ -266,7 +266,7 @@ TEST_F(Indatasida, ResultTextsWrapAtTheLeftEdge) {
     for (int k = 0; k < 9; ++k) f.restext(k) = std::string(20, 'a' + static_cast<char>(k));  // 80 wide each
     sida();
     std::vector<const vb::DrawOp*> t;
-    for (int k = 0; k < 9; ++k) t.push_back(text(p, f.restext(k)));
+    for (int k = 0; k < 9; ++k) t.push_back(skrivenText(p, f.restext(k)));
     // 80 each: the seventh ends at 560 > 525, the eighth starts a line.
     EXPECT_EQ(t[0]->x1, 0);
     EXPECT_EQ(t[0]->y1, -70);
@@ -276,7 +276,7 @@ TEST_F(Indatasida, ResultTextsWrapAtTheLeftEdge) {
     EXPECT_FALSE(t[0]->bold);
     f.antrestext = 8;
     sida();
-    EXPECT_TRUE(text(p, f.restext(0))->bold);
+    EXPECT_TRUE(skrivenText(p, f.restext(0))->bold);
 }
 
 // English, load-combination mode, own coefficients: the g's in the Greek
@@ -307,7 +307,7 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
     const std::vector<std::string> t = p.texts();
     auto it = std::search(t.begin(), t.end(), rad.begin(), rad.end());
     ASSERT_NE(it, t.end());
-    const vb::DrawOp* kod = text(p, rad.back());
+    const vb::DrawOp* kod = skrivenText(p, rad.back());
     EXPECT_EQ(kod->x1, 0);
     EXPECT_EQ(kod->y1, -70 + 8);
     EXPECT_EQ(p.fontName, "Arial");
@@ -337,11 +337,11 @@ TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
     EXPECT_TRUE(linje(174, 143, 174, 120));
     EXPECT_TRUE(linje(174, 143, 179, 138));
     EXPECT_TRUE(linje(174, 143, 169, 138));
-    const vb::DrawOp* d = text(p, " 2.5");
+    const vb::DrawOp* d = skrivenText(p, " 2.5");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->x1, 174 - 16 - 4);
     EXPECT_EQ(d->y1, 119);
-    EXPECT_EQ(text(p, " 20"), nullptr);
+    EXPECT_EQ(skrivenText(p, " 20"), nullptr);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(Kalkylsida, FullPageGoesOut) {
     for (int i = 0; i < 120; ++i) f.staltext(i) = "rad " + std::to_string(i);
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
-    const vb::DrawOp* sista = text(p, "rad 119");
+    const vb::DrawOp* sista = skrivenText(p, "rad 119");
     ASSERT_NE(sista, nullptr);
     EXPECT_LT(sista->y1, 700);
     for (const vb::DrawOp& o : p.ops) {

@@ -136,9 +136,9 @@ TEST_F(Lasttabeller, NormalForceInRowOne) {
     EXPECT_EQ(r[1].count(362), 0u);  // the lone "n" prints nothing
     EXPECT_EQ(r[1].at(412), "50");
     EXPECT_EQ(r[2].at(262), "40");
-    EXPECT_EQ(text(p, "P-last"), nullptr);
+    EXPECT_EQ(skrivenText(p, "P-last"), nullptr);
     // The last row printed is the first empty row, one line under row 2.
-    const vb::DrawOp* rad2 = text(p, "40");
+    const vb::DrawOp* rad2 = skrivenText(p, "40");
     EXPECT_DOUBLE_EQ(p.currentY, rad2->y1 + 16);
 
     balk(f, {10.0}, 1200);

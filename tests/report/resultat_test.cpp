@@ -53,7 +53,7 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     f.skrivskala();
     const std::pair<const char*, double> tal[] = {{" 20 ", 429}, {"0", 389}, {"-20 ", 349}, {"-40 ", 309}};
     for (auto [t, y] : tal) {
-        const vb::DrawOp* o = text(p, t);
+        const vb::DrawOp* o = skrivenText(p, t);
         ASSERT_NE(o, nullptr) << t;
         EXPECT_DOUBLE_EQ(o->y1, y) << t;
         EXPECT_DOUBLE_EQ(o->x1, 0.4) << t;  // 0.05 × the text height 8
@@ -62,9 +62,9 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
         for (const vb::DrawOp& l : linjer(y, y)) linje |= l.x1 == 24 && l.x2 == 624 && l.style == 2;
         EXPECT_TRUE(linje) << t;
     }
-    EXPECT_EQ(text(p, "-60 "), nullptr);
-    ASSERT_NE(text(p, "M"), nullptr);
-    EXPECT_EQ(text(p, "V"), nullptr);  // no shear shown: no right scale
+    EXPECT_EQ(skrivenText(p, "-60 "), nullptr);
+    ASSERT_NE(skrivenText(p, "M"), nullptr);
+    EXPECT_EQ(skrivenText(p, "V"), nullptr);  // no shear shown: no right scale
     // Shown shears: short solid ticks at the left and the right scale.
     p.ops.clear();
     f.plottvar = 1;
@@ -74,12 +74,12 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     bool kort = false;
     for (const vb::DrawOp& l : linjer(429, 429)) kort |= l.x1 == 20 && l.x2 == 28 && l.style == 0;
     EXPECT_TRUE(kort);
-    ASSERT_NE(text(p, "V"), nullptr);
-    ASSERT_NE(text(p, " 10 "), nullptr);  // 0.25 × 462 = 115.5: steps of 10, the tick at 429
+    ASSERT_NE(skrivenText(p, "V"), nullptr);
+    ASSERT_NE(skrivenText(p, " 10 "), nullptr);  // 0.25 × 462 = 115.5: steps of 10, the tick at 429
     // Its numbers and letter right of the ticks (620..628) and of the
     // diagrams' right edge (624), no line through them.
-    EXPECT_GT(text(p, " 10 ")->x1, 628);
-    EXPECT_GT(text(p, "V")->x1, 628);
+    EXPECT_GT(skrivenText(p, " 10 ")->x1, 628);
+    EXPECT_GT(skrivenText(p, "V")->x1, 628);
 }
 
 // The scales move the window's next value-query line to x 0 at the input
@@ -127,8 +127,8 @@ TEST_F(Resultatdel, ScaleWithoutRangeDrawsNoTicks) {
         f.momskala = s;
         f.momnoll = 389;
         f.skrivskala();
-        EXPECT_EQ(text(p, "0"), nullptr) << s;
-        EXPECT_NE(text(p, "M"), nullptr) << s;
+        EXPECT_EQ(skrivenText(p, "0"), nullptr) << s;
+        EXPECT_NE(skrivenText(p, "M"), nullptr) << s;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(Utskrift, AStaleRunRunsOnceAndARefusedRunPrintsNothing) {
     f.jamvfel = 0.0123;
     f.preint_Click();
     ASSERT_EQ(p.documents, 1);
-    const vb::DrawOp* varning = text(p, " Jämviktskontroll, rel. fel=");
+    const vb::DrawOp* varning = skrivenText(p, " Jämviktskontroll, rel. fel=");
     ASSERT_NE(varning, nullptr);
     EXPECT_EQ(varning->x1, 0);
     EXPECT_EQ(varning->y1, 0);
@@ -109,7 +109,7 @@ TEST_F(Utskrift, TheEquilibriumWarningNeedsMoreThanFiveThousandths) {
     f.qflagga = -1;
     f.jamvfel = 0.005;
     f.preint_Click();
-    EXPECT_EQ(text(p, " Jämviktskontroll, rel. fel="), nullptr);
+    EXPECT_EQ(skrivenText(p, " Jämviktskontroll, rel. fel="), nullptr);
 }
 
 // Page 1: the header, the time in the footer at (600, 710), the span
@@ -122,7 +122,7 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(p.pages, 0);
     for (const char* t : {"Veltrum 8.0", "Projekt A", "K-01", "Balk 1", "AB", "2026-12-12", "5", " 20", " 2.5"})
         EXPECT_TRUE(skrev(p, t)) << t;
-    const vb::DrawOp* tid = text(p, "10:00:00");
+    const vb::DrawOp* tid = skrivenText(p, "10:00:00");
     ASSERT_NE(tid, nullptr);
     EXPECT_EQ(tid->x1, 600);
     EXPECT_EQ(tid->y1, 710);

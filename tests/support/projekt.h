@@ -34,7 +34,7 @@ inline Rader medSektioner(const Rader& sektioner) {
 }
 
 // The concrete section: 26 lines, the grade first.
-inline Rader armering(const std::string& grad) {
+inline Rader armeringsrader(const std::string& grad) {
     return {"arm", grad, "II",   "2",    "30", "25", "16", "12", "10", "8", "3f12", "4",  "10c200", "-",
             "",    "",   " 150", " 200", "12", " 0", " 0", "",   "",   "",  " .5",  " 1", "2.50"};
 }

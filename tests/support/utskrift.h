@@ -45,7 +45,7 @@ inline bool skrev(const vb::RecordingCanvas& p, const std::string& t) {
 }
 
 // The first text operation whose text is t, or nullptr.
-inline const vb::DrawOp* text(const vb::RecordingCanvas& p, const std::string& t) {
+inline const vb::DrawOp* skrivenText(const vb::RecordingCanvas& p, const std::string& t) {
     for (const vb::DrawOp& op : p.ops)
         if (op.kind == vb::DrawOp::Text && op.text == t) return &op;
     return nullptr;
