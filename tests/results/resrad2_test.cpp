@@ -28,10 +28,7 @@ void ben(TestHost& h, const std::string& svar) {
 // S355 shown as stresses, chosen in the steel panel.
 void s355MedSpanningar(TestHost& h) {
     Form1& f = *h.form;
-    h.choose(f.stålkval);
-    f.Combo19.setText("S355J");
-    f.Combo18.setText("3");
-    f.Combo20.setText("nej");
+    stalbalk::s355IPanelen(h);
     h.click(f.Option4);
     h.click(f.Command9);
 }

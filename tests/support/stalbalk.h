@@ -21,14 +21,20 @@ inline void sexMeterUtanEgentyngd(TestHost& host) {
     ASSERT_EQ(f.egentyngd, 0);
 }
 
-// The steel dialog: grade S355, safety class 3, tolerances "nej" (γ 1.32).
-inline void s355(TestHost& host) {
+// The steel dialog opened from its menu with grade S355, safety class 3 and
+// tolerances "nej" (γ 1.32) chosen; the dialog stays open.
+inline void s355IPanelen(TestHost& host) {
     Form1& f = *host.form;
     host.choose(f.stålkval);
     f.Combo19.setText("S355J");
     f.Combo18.setText("3");
     f.Combo20.setText("nej");
-    host.click(f.Command9);
+}
+
+// The steel dialog as above, confirmed.
+inline void s355(TestHost& host) {
+    s355IPanelen(host);
+    host.click(host.form->Command9);
 }
 
 // The steel dialog as above, then an IPE of the given size.
