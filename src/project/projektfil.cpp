@@ -3,12 +3,11 @@
 // touched: a file that ends too early, or holds no number where one belongs,
 // or a count beyond its table, is refused and the model stays as it was.
 #include "project/filrader.h"
+#include "project/helbild.h"
 #include "shell/form1.h"
 
-#include <any>
 #include <cmath>
 #include <vector>
-#include <tuple>
 
 using namespace vb;
 
@@ -21,28 +20,6 @@ std::string vagran(int engelska, const std::string& fil, size_t rad) {
     if (engelska == -1) return "The project file " + fil + " is damaged and was not read (line " + CStr(rad) + ").";
     return "Projektfilen " + fil + " är skadad och lästes inte (rad " + CStr(rad) + ").";
 }
-
-// Every variable of the window and every control's properties, to be put
-// back when a read fails half way.
-template <class... Del>
-class Tillstand {
-public:
-    explicit Tillstand(const Form1& f)
-        : delar_(static_cast<const Del&>(f)...), kontroller_(f.controls.properties()), rubrik_(f.caption()) {}
-    void aterstall(Form1& f) const {
-        ((static_cast<Del&>(f) = std::get<Del>(delar_)), ...);
-        f.controls.restore(kontroller_);
-        f.setCaption(rubrik_);
-    }
-
-private:
-    std::tuple<Del...> delar_;
-    std::vector<std::any> kontroller_;
-    std::string rubrik_;
-};
-using Helbild = Tillstand<ShellState, ModelState, LoadsState, SectionsState, AnalysisState, RunState, DrawingState,
-                          ResultsState, ProjectState, SteelState, ConcreteInputState, ConcreteDesignState, TimberState,
-                          ReportState, ReportPagesState, HelpState>;
 
 }  // namespace
 
@@ -178,14 +155,18 @@ std::vector<std::string> Form1::projektrader() {
     return k.rader();
 }
 
-void Form1::skrivprojekt() {
+// The body goes to filnamn whole or not at all; `fore` runs once it is
+// written whole, before it replaces the file of that name.
+void Form1::skrivprojekt(const std::function<void()>& fore) {
     OutFile ut(files(), filnamn);
     for (const std::string& s : projektrader()) ut.print(s);
-    ut.close();
+    ut.close(fore);
 }
 
 // The reader of the input line: the project file filnamn.
-void Form1::lasprojekt() { lasprojektfil(filnamn); }
+void Form1::lasprojekt() {
+    if (lasprojektfil(filnamn)) projektInlast = -1;
+}
 
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.

@@ -19,7 +19,7 @@ void Form1::projektnamn() {
     // The run copies "sst", "sst1", ... are kept in the history folder. A
     // name that would lead out of its folder names no file.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
-    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? kHistorik : kProgrammapp) + inrad + ".vtb";
+    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb";
     fullnamn = filnamn;
     if (oppnaprojekt()) gemensamtslut();
 }
@@ -65,7 +65,7 @@ void Form1::kontrollkorning() {
 }
 
 void Form1::Text3_DblClick() {
-    const std::string senaste = std::string(kHistorik) + "sst.vtb";
+    const std::string senaste = historikfil("sst", 0);
     // Without a run copy the model is kept as it is.
     const bool finns = finnsfil(senaste) != 0;
     if (finns) ny_Click();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bounded.h"
+#include "project/paths.h"
 
 
 struct ProjectState {
@@ -59,6 +60,17 @@ struct ProjectState {
     int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
+    // The history folder of this window's run and undo copies: "senaste"
+    // for the first window on the drive, a folder of its own for a second
+    // one while the first holds its lock (Form1::historikLas).
+    std::string historikMapp = kHistorik;
+    // How many undo copies, from ånger.vtb on, this window wrote one after
+    // the other: undo gives back only these. A copy that could not be
+    // written breaks the chain.
+    int egnaAngerkopior = 0;
+    // -1 once the reader has read a project file; undo clears it first and
+    // so tells a copy read from one refused.
+    int projektInlast = 0;
 
     // The file panel.
     int okfil = 0;              // -1: OK hands the name box to its Enter
