@@ -302,9 +302,10 @@ OutFile::~OutFile() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-void OutFile::print(const std::string& line) {
-    buffer_ += toCp1252(line);
-    buffer_ += "\r\n";
+void OutFile::print(const std::string& line) { write(toCp1252(line) + "\r\n"); }
+
+void OutFile::write(const std::string& bytes) {
+    buffer_ += bytes;
     if (buffer_.size() >= 65536) flush();
 }
 

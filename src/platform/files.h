@@ -93,6 +93,8 @@ public:
     OutFile& operator=(const OutFile&) = delete;
 
     void print(const std::string& line);
+    // Bytes as they stand (a document the program made, a PDF).
+    void write(const std::string& bytes);
     void close();
     // close(), running `fore` once the file is written whole, just before it
     // takes its name (the rotation of older copies).

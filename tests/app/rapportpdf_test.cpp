@@ -10,6 +10,7 @@
 
 #include "app/qtcanvas.h"
 #include "app/qtwindow.h"
+#include "support/fullskiva.h"
 #include "support/testhost.h"
 
 namespace {
@@ -53,6 +54,16 @@ struct PdfProgram {
         std::string ei = "EI";
         f.profval(ei);
     }
+    // The same under 10 kN/m, calculated, and saved in itself at every run
+    // (a q-project), so that printing needs no header.
+    void tvaFackUnder10() {
+        tvaFackMedGivetEI();
+        host.dialogs.inputs.push_back("10");
+        f.trap_Click();
+        f.run_Click();
+        ASSERT_EQ(f.resgiltig, -1);
+        f.qflagga = -1;
+    }
     int sidor(const std::string& pdf) const {
         const std::string info = utdata("pdfinfo '" + pdf + "'");
         const size_t k = info.find("\nPages:");
@@ -87,12 +98,7 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
     Form1& f = prog.f;
-    prog.tvaFackMedGivetEI();
-    prog.host.dialogs.inputs.push_back("10");
-    f.trap_Click();
-    f.run_Click();
-    ASSERT_EQ(f.resgiltig, -1);
-    f.qflagga = -1;
+    prog.tvaFackUnder10();
     f.preint_Click();
     const std::string pdf = prog.printer.lastPdf().string();
     ASSERT_FALSE(pdf.empty());
@@ -113,6 +119,26 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     const int morka = bild->morka(24, 624, 290, 500);
     // More than the beam's length in pixels: the diagrams, not one stray line.
     EXPECT_GT(morka, 2 * (bild->x(624) - bild->x(24)));
+}
+
+// The same report on a disk that holds no file beyond 2,000 bytes (the PDF
+// is some ten times longer): the printout is told as not saved, names its
+// file, and no PDF, whole or cut, is left in the folder.
+TEST(RapportPdf, APrintoutTheDiskCannotHoldIsToldAndLeavesNoFile) {
+    PdfProgram prog;
+    Form1& f = prog.f;
+    prog.tvaFackUnder10();
+    const std::vector<std::string> fore = mappnamn(prog.host, prog.host.files.curDir());
+    prog.host.forget();
+    {
+        FullSkiva full(2000);
+        f.preint_Click();
+    }
+    const std::vector<std::string> medd = prog.host.messageTexts();
+    ASSERT_EQ(medd.size(), 1u);
+    EXPECT_EQ(medd[0].rfind("Utskriften kunde inte sparas som PDF-fil:", 0), 0u) << medd[0];
+    EXPECT_NE(medd[0].find(".pdf"), std::string::npos) << medd[0];
+    EXPECT_EQ(mappnamn(prog.host, prog.host.files.curDir()), fore);
 }
 
 // Nine filled rows of line loads count n = 10 (the first empty row) + 1
