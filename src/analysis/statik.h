@@ -24,7 +24,9 @@ Reaktioner statik(const double* p, const double* m1, const double* m2, double* r
 // Gauss elimination without row exchanges and back substitution of the
 // equations 1..n of A x = b; A(i, j) is a[i * lda + j]. Element 0 of b and x
 // and row and column 0 of A are not touched; A and b are overwritten. Every
-// column takes part in the elimination of a row, as the old solver did.
+// column takes part in the elimination of a row, those left of the pivot
+// too, so that the overwritten A keeps the elimination's rounding residue
+// below the diagonal rather than zeros.
 // Returns false, leaving x as it was, when a pivot is zero to rounding
 // (not above 16 n eps times the largest magnitude of its row as given) or
 // not finite, or when the solution is not finite. 1 <= n <= 62.

@@ -17,7 +17,7 @@ void EventGate::run(const std::function<void()>& handler) {
         handler();
     } catch (const vb::ProgramEnd&) {
         // An event nested in another leaves the ending to the outer one:
-        // the signal is not thrown through the toolkit's frames.
+        // the signal is not thrown through Qt's frames.
         ended_ = true;
     } catch (const vb::CommandEnd&) {
         // The command ended after its message; the program goes on.
@@ -32,8 +32,8 @@ void EventGate::run(const std::function<void()>& handler) {
         return;
     }
     if (!failure.empty()) {
-        // The old runtime's message for an error that no handler took care
-        // of; the program goes on with the next event.
+        // A fault that no handler took care of: the user is told, and the
+        // program goes on with the next event rather than ending.
         dialogs_.msgBox("Körfel / Run-time error:\n" + failure, vb::vbOKOnly | vb::vbCritical, "");
     }
     if (depth_ == 0 && afterEvent) afterEvent();

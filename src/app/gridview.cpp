@@ -133,7 +133,7 @@ void GridView::rescale(double pixelsPerUnit) {
 }
 
 void GridView::applyWidths() {
-    // Rows 240 twips high, as the old grid's default.
+    // Rows 240 twips high, the grids' standard row height.
     const int rowHeight = twipsToPixels(240);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(1);

@@ -1,4 +1,5 @@
-// The old toolkit's codes of keys, mouse buttons and shift states.
+// The codes of keys, mouse buttons and shift states that the handlers of the
+// control model get: a Qt event turned into the numbers they compare.
 #pragma once
 
 #include <Qt>

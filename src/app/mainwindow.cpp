@@ -153,7 +153,8 @@ void MainWindow::buildMenus() {
             e.action = e.menu->menuAction();
             if (parentMenu != nullptr) parentMenu->addMenu(e.menu);
             else menuBar()->addMenu(e.menu);
-            // Opening a menu is its click, as in the old toolkit.
+            // Opening a menu is its click: a menu header's Click handler
+            // runs as the menu opens, as an item's runs when it is chosen.
             connect(e.menu, &QMenu::aboutToShow, this, [this, &item] { gate_.run([&item] { item.userClick(); }); });
         } else {
             e.action = new QAction(caption, this);
@@ -182,7 +183,7 @@ void MainWindow::refreshMenu(const ui::MenuItem& item) {
 }
 
 void MainWindow::menuTriggered(ui::MenuItem& item) {
-    // The check mark is the model's: undo the toggle of the toolkit first.
+    // The check mark is the model's: undo Qt's own toggle of the action first.
     refreshMenu(item);
     gate_.run([&item] { item.userClick(); });
 }

@@ -41,7 +41,8 @@ QPen penOf(const vb::DrawOp& op, const DeviceFrame& frame) {
     QPen pen(QColor::fromRgb(static_cast<QRgb>(op.color & 0xFFFFFF)));
     pen.setWidthF(std::max(1.0, op.width * frame.pixelsPerPen));
     pen.setCapStyle(Qt::FlatCap);
-    // The dash styles hold for thin lines only, as in the old toolkit.
+    // The dash styles hold for thin lines only: a line wider than one unit
+    // is drawn solid (style 5, no line, holds at every width).
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine, Qt::DashDotLine,
                                                Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
     if (op.style >= 0 && op.style <= 6 && (op.width <= 1 || op.style == 5)) pen.setStyle(kStyles[op.style]);

@@ -1,4 +1,4 @@
-// Painting the old drawing operations on a Qt device, and the font metrics
+// Painting the recorded drawing operations on a Qt device, and the font metrics
 // both drawing devices measure their texts with.
 #pragma once
 

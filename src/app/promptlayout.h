@@ -1,6 +1,6 @@
-// The prompt of the input box, laid out as the old box laid it out: its
-// long prompts push each alternative onto a line of its own by runs of
-// blanks, sized for a box of a fixed width in the program's sans font.
+// The prompt of the input box, laid out at a fixed width: its long prompts
+// push each alternative onto a line of its own by runs of blanks, sized for
+// a box of that width in the program's sans font.
 #pragma once
 
 #include <QFont>

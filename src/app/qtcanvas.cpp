@@ -48,7 +48,7 @@ void ScreenCanvas::clear() {
 std::string ScreenCanvas::face(const std::string& name) const { return fontFace(name); }
 
 WindowCanvas::WindowCanvas() {
-    // The old toolkit's default scale: twips.
+    // The default scale, before a drawing sets its own: twips.
     const double twipsPerUnit = kRefPixelsPerUnit * kTwipsPerPixel;
     scale(0, 0, kUserWidth * twipsPerUnit, kUserHeight * twipsPerUnit);
 }
@@ -72,7 +72,8 @@ QSizeF paintSizePoints() { return pageLayout().paintRect(QPageLayout::Point).siz
 
 PrinterCanvas::PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& clock, bool askForPrinter)
     : files_(files), dialogs_(dialogs), clock_(clock), askForPrinter_(askForPrinter), pages_(1) {
-    // The old toolkit's default scale: twips of the printable area.
+    // The default scale, before a page sets its own: twips of the printable
+    // area.
     const QSizeF size = paintSizePoints();
     scale(0, 0, size.width() * 20, size.height() * 20);
 }

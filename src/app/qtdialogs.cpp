@@ -20,7 +20,7 @@ namespace app {
 
 namespace {
 
-// The old texts end lines with CR LF, or with LF and CR.
+// The program's texts end lines with CR LF, or with LF and CR.
 QString plainText(const std::string& s) {
     QString t = QString::fromStdString(s);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

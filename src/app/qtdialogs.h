@@ -1,4 +1,4 @@
-// Modal message and input boxes of the old toolkit, as Qt dialogs.
+// The modal message and input boxes of the Dialogs service, as Qt dialogs.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
-// How the window's user units map onto pixels and the old toolkit's twips.
+// How the window's user units map onto pixels and twips (1/1440 inch, the
+// unit of control sizes and the input box's place).
 #pragma once
 
 namespace app {

@@ -58,8 +58,9 @@ ModelLineEdit::ModelLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 bool ModelLineEdit::event(QEvent* e) {
-    // The window's menu shortcuts come first, as in the old toolkit; a key
-    // that is no shortcut comes back as a key press.
+    // The window's menu shortcuts come first, so that F5 or Ctrl+Z works
+    // while the input line has the focus; a key that is no shortcut comes
+    // back as a key press.
     if (e->type() == QEvent::ShortcutOverride) {
         e->ignore();
         return true;
@@ -172,10 +173,9 @@ void TextBoxView::refresh() {
 
 namespace {
 
-// The drop-down button of a combo box as narrow as the old toolkit's, in
-// proportion to the text: the panels lay their boxes out for the old
-// button, and a wider one would clip the text of a narrow box ("B500B",
-// " 35").
+// The drop-down button of a combo box kept narrow, in proportion to the
+// text: the panels lay their boxes out for a narrow button, and a wider one
+// would clip the text of a narrow box ("B500B", " 35").
 class SmalPil : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,

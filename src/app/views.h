@@ -1,7 +1,7 @@
 // Qt widgets over the controls of the control model. The model is the only
 // source of truth: a widget shows what its control holds and hands every
 // action of the user to the control's `user...` methods, through the event
-// gate, so that the old toolkit's events fire as they do in tests.
+// gate, so that the control model's events fire as they do in tests.
 #pragma once
 
 #include <functional>
@@ -206,7 +206,7 @@ private:
     bool syncing_ = false;
 };
 
-// Fires a control's KeyPress for a key of a list, as the old lists did.
+// Fires a control's KeyPress for a key typed into a list box or combo box.
 // Returns true when the key was one that fires it.
 bool fireKeyPress(ui::Control& c, EventGate& gate, const QKeyEvent& e);
 

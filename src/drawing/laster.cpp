@@ -43,13 +43,15 @@ Form1::Lastrader Form1::lastrader(bool papper) const {
 }
 
 // The window and the printed input page draw the point loads alike; on paper
-// in black, the travelling groups 30 and 36 units higher, all rows of the
-// load grids' cases with their arrows, the texts on lines of their own.
+// in black, the travelling groups 30 and 36 units higher, the texts on lines
+// of their own.
 void Form1::ritpunktlaster(Canvas& c, bool papper) {
     if (!papper && (Grid1.visible() || Grid2.visible())) return;
     const Lastrader r = lastrader(papper);
-    // From the load grids the window draws only their position markers.
-    const int sist = pkmod != 0 && !papper ? nmarkor : nplast;
+    // The point loads of the load grids stand in plastl as position markers:
+    // with the loads from the grids both the window and the page draw those,
+    // an arrow and its distance without a value.
+    const int sist = pkmod != 0 ? nmarkor : nplast;
     for (int i = nplastg2 + 1; i <= sist - 1; ++i) {
         step([&] {
             const Grupp g = grupp(i, nplastg1);

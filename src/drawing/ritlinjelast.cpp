@@ -16,7 +16,7 @@ constexpr double kVanster = 24;  // the first support on the window
 constexpr double kBalkY = 143;   // the beam line of the input picture
 constexpr double kHojd = 25;     // drawing units of the largest ordinate
 
-// The point index floor(v) as the old runtime's 16-bit integer.
+// The point index floor(v) as a 16-bit integer (a fault outside its range).
 int pkt(double v) { return CInt(Int(v)); }
 
 // The points j1..j2 that the table of summed loads holds. A load reaching

@@ -190,10 +190,17 @@ void Form1::zoomkurvor() {
         ritsteg = CInt(antdel / 600.0);
         drag(mmin, forst, sistapkt, 1, false);
         drag(mmax, sistapkt, forst, -1, false);
-        if (plmbruk.checked()) {
-            farg = QBColor(1);
-            drag(mbruk, forst, sistapkt, 1, false);
-        }
+        // The service moment line, and the long-term moment line of a
+        // concrete beam, each from its own first point as on the result
+        // screen ("Plotta Mlång" shows the utilisation of other materials).
+        auto linje = [&](const Punktrad& v, int linjefarg) {
+            farg = linjefarg;
+            w.currentX = zoompx(forst);
+            w.currentY = v(forst) / s + z;
+            drag(v, forst + 1, sistapkt, 1, false);
+        };
+        if (plmbruk.checked()) linje(mbruk, QBColor(1));
+        if (plmlång.checked() && btgval != 0) linje(mlang, QBColor(12));
     } else {
         const bool ned = visadiagram == "ned";
         if (ned) ritsteg = CInt(antdel / ritkant2);

@@ -1,24 +1,21 @@
 // The help window's menus and topics, and the general description of the
-// program, in Swedish and English.
+// program. They are Swedish whatever the language of the run.
 #pragma once
 
 #include <vector>
 
 struct Hjalpmeny {
     const char* namn;
-    const char* sv;
-    const char* en;
+    const char* rubrik;
 };
 
-// One menu item of the help window. A topic with no text (`sv` null) is a
-// command of the help window itself; an empty text shows an empty box.
+// One menu item of the help window. A topic with no text is a command of
+// the help window itself; an empty text shows an empty box.
 struct Hjalpamne {
     const char* namn;
     const char* meny;  // the name of its menu
-    const char* rubriksv;
-    const char* rubriken;
-    const char* sv;
-    const char* en;
+    const char* rubrik;
+    const char* text;
 };
 
 const std::vector<Hjalpmeny>& hjalpmenyer();
@@ -30,4 +27,4 @@ struct Beskrivning {
     const char* rubrik;
     std::vector<const char*> rader;
 };
-const Beskrivning& beskrivning(bool engelska, bool fonster);
+const Beskrivning& beskrivning(bool fonster);

@@ -20,7 +20,8 @@ Form3::Form3(Form1& huvud, std::unique_ptr<Canvas> yta) : huvud_(huvud), yta_(st
         const char* text;
         double left, width;
     };
-    // The old row, widened so that every caption can be read.
+    // The row of choices at the top of the help window, each wide enough
+    // that its caption can be read.
     for (const Knapp& k : {Knapp{Option2, "English", 0, 1500}, Knapp{Option1, "Swedish", 1500, 1500},
                            Knapp{Check2, "No greek letters", 3000, 2200}, Knapp{Option3, "Big window", 5200, 1800},
                            Knapp{Option4, "Small window", 7000, 2000}, Knapp{Command1, "Jämför filer", 9000, 1500}}) {
@@ -32,13 +33,12 @@ Form3::Form3(Form1& huvud, std::unique_ptr<Canvas> yta) : huvud_(huvud), yta_(st
     Option4.setToolTip("Välj Small window om du kör i litet fönster eller inte ser pk-punktlast");
     for (ui::Frame* f : {&sprakgrupp, &storleksgrupp}) f->setVisible(false);
 
-    const bool en = engelska();
     for (const Hjalpmeny& m : hjalpmenyer()) {
-        menyer_.push_back(std::make_unique<ui::MenuItem>(controls, m.namn, nullptr, en ? m.en : m.sv));
+        menyer_.push_back(std::make_unique<ui::MenuItem>(controls, m.namn, nullptr, m.rubrik));
         menyer_.back()->Click = [] {};
     }
     for (const Hjalpamne& a : hjalpamnen()) {
-        menyer_.push_back(std::make_unique<ui::MenuItem>(controls, a.namn, &meny(a.meny), en ? a.rubriken : a.rubriksv));
+        menyer_.push_back(std::make_unique<ui::MenuItem>(controls, a.namn, &meny(a.meny), a.rubrik));
         menyer_.back()->Click = [this, &a] { amne(a); };
     }
     meny("ejskriv").Click = [this] { ejskriv_Click(); };
@@ -57,7 +57,9 @@ ui::MenuItem& Form3::meny(const std::string& namn) const {
     fault("no such menu item");
 }
 
-// The help follows the language of the run.
+// The language of the run, for the messages the help window adds of its own
+// (a settings file that cannot be written, the comparison's explanation);
+// its topics and the description are Swedish.
 bool Form3::engelska() const { return huvud_.engelska != 0; }
 
 void Form3::visa() {
@@ -99,18 +101,16 @@ void Form3::Form_Load() {
     if (!fonster.empty()) (fonster == "big" ? Option3 : Option4).setValue(true);
     hjengelska = forstarad("lang.txt") == "e";
     laddar = true;
-    if (hjengelska) {
-        Option2.setValue(true);
-    } else {
-        Option1.setValue(true);
-    }
+    (hjengelska ? Option2 : Option1).setValue(true);
     laddar = false;
-    ritabeskrivning();
+    // The description is Swedish: an English help window points to the
+    // manual instead and shows none.
+    if (hjengelska) huvud_.sys.dialogs.msgBox("Read information in lorvan.wri!", vbOKOnly, kAppTitle);
+    else ritabeskrivning();
     if (exist(huvud_.files(), kInstallningsmapp + std::string("ejskriv.txt"))) meny("ejskriv").setChecked(true);
 }
 
-// The general description on the window, under the row of options, in the
-// language of the run.
+// The general description on the window, under the row of options.
 void Form3::ritabeskrivning() {
     Canvas& c = yta();
     c.scale(0, 0, kBredd, kHojd);
@@ -118,7 +118,7 @@ void Form3::ritabeskrivning() {
     c.fontSize = 12;
     c.currentY = 500;
     for (int i = 0; i < 3; ++i) c.print("");
-    const Beskrivning& b = beskrivning(engelska(), true);
+    const Beskrivning& b = beskrivning(true);
     c.fontBold = true;
     c.currentX = kVanster;
     c.print(b.rubrik);
@@ -166,8 +166,8 @@ void Form3::åter_Click() {
 }
 
 void Form3::amne(const Hjalpamne& a) {
-    if (a.sv == nullptr) return;
-    huvud_.sys.dialogs.msgBox(engelska() ? a.en : a.sv, vbOKOnly, kAppTitle);
+    if (a.text == nullptr) return;
+    huvud_.sys.dialogs.msgBox(a.text, vbOKOnly, kAppTitle);
 }
 
 void Form3::alu_Click() {
@@ -189,7 +189,7 @@ void Form3::skriv_Click() {
     p.fontBold = true;
     p.print("");
     p.print("");
-    const Beskrivning& b = beskrivning(engelska(), false);
+    const Beskrivning& b = beskrivning(false);
     p.currentX = 1;
     p.print(b.rubrik);
     p.fontSize = 9;

@@ -41,10 +41,13 @@ void Form1::akvisa(int n) {
     const auto group1 = akgrupp(1);
     for (size_t i = 0; i < fields.size(); ++i) {
         // Group 2's coefficients and dynamic addition that were never given
-        // (0 for the main-load coefficient, 100 for the others) show group 1's.
+        // (0 for the main-load coefficient, 100 for the others) show group 1's,
+        // and become group 2's own at once: the loads typed while the group
+        // is shown are calculated with what the panel shows, before it is
+        // confirmed too, and a value of 100 typed later is used as typed.
         const double notGiven = i == 3 ? 0 : 100;
-        const bool fallBack = n == 2 && i >= 3 && *shown[i] == notGiven;
-        fields[i]->setText(Str(fallBack ? *group1[i] : *shown[i]));
+        if (n == 2 && i >= 3 && *shown[i] == notGiven) *shown[i] = *group1[i];
+        fields[i]->setText(Str(*shown[i]));
     }
     Text11.setText(Str(akfri21));
     Text12.setText(Str(akfri12));

@@ -1,4 +1,5 @@
-// Position expressions: a distance from the first support, a support number
+// Position expressions: a distance from the left end of the beam proper (the
+// first support, or the tip of a left cantilever), a support number
 // with a distance, the middle or the end of the beam, hinge, support and
 // normal-force codes, and ranges.
 #include "shell/form1.h"
@@ -22,7 +23,8 @@ void Form1::koordtolk(int i, double& x) {
         t = Left(t, cut - 1);
         inltext(i) = t;
     }
-    // A plain number is a distance from the first support.
+    // A plain number is a distance from the left end of the beam proper, at
+    // vkonsl: the first support, or the free tip of a left cantilever.
     x = vkonsl + inltal(i);
 
     const double middle = vkonsl + (slutx - vkonsl) / 2;

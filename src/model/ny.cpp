@@ -99,7 +99,12 @@ void Form1::ny_Click() {
     step([&] { Grid2.setCell(0, 0, medd(173)); });
     step([&] {
         Text3.setText("");
-        Check2.setValue(0);
+        // The prestressing switch goes back to off without running: its
+        // handler would step it on, show its notice and open the panel.
+        // Off is never the tensioning stage.
+        if (uppspskede != 0) Check2.setCaption(medd(275));
+        uppspskede = 0;
+        satCheck2(0);
     });
     // Slope.
     step([&] {

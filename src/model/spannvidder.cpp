@@ -75,7 +75,10 @@ bool Form1::stodlagenok(const std::vector<double>& xs) {
     return false;
 }
 
-// Two point spacings of the standard division, and never under a centimetre.
+// The shortest span: two point spacings of the standard division, and never
+// under a centimetre. A shorter span would have no calculation point between
+// its supports, and the analysis of it no meaning (a span of 0 divides by
+// its length); it is refused with a message that names the shortest length.
 double Form1::kortastefack(double total) const { return std::max(0.01, 2 * total / antdelstd); }
 
 bool Form1::stodlagen(const std::vector<double>& xs) const {

@@ -1,6 +1,6 @@
 // Arrays with declared lower and upper bounds. An index outside them is a
 // fault, never a silent write. A floating index is rounded half to even, as
-// the old runtime did.
+// every conversion of a number to a whole number is (CInt).
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The old drawing model: a user scale, persistent drawing, lines, boxes,
+// The program's drawing model: a user scale, persistent drawing, lines, boxes,
 // circles, points and text at a current position. Device 1 is the window,
 // device 0 the printer; both are Canvases.
 #pragma once

@@ -1,7 +1,8 @@
-// The control model: plain objects named as in the old window, with the old
-// toolkit's properties and events. Setting a property in code fires the event
-// the old toolkit fired (a check box's value fires Click, a text fires Change,
-// a list index fires Click, a folder list's path fires Change). The view (the
+// The control model: plain objects under the names the procedures use
+// (Text3, Combo19, Grid1), with their properties and events. Setting a
+// property in code fires the control's event, and the procedures rely on it
+// (a check box's value fires Click, a text fires Change, a list index fires
+// Click, a folder list's path fires Change). The view (the
 // Qt window, or nothing in tests) listens to property changes through the
 // registry and forwards the user's actions to the `user...` methods.
 #pragma once
@@ -302,7 +303,7 @@ private:
     int listIndex_ = -1;
 };
 
-// The old grid control: text cells, a fixed header row and label column, a
+// The grid control: text cells, a fixed header row and label column, a
 // current cell and a selection block, column widths in twips. It has no cell
 // editor: every key goes to KeyPress, whose handler writes the cell.
 class Grid : public Control {

@@ -5,7 +5,9 @@
 
 namespace vb {
 
-// Buttons and answers of the message box, with the old toolkit's values.
+// Buttons and answers of the message box. The low bits choose the buttons,
+// the higher bits the icon and the default button, so that a call combines
+// them with |.
 enum MsgButtons : int {
     vbOKOnly = 0,
     vbOKCancel = 1,

@@ -22,7 +22,7 @@ namespace vb {
 
 namespace {
 
-// The parts of an old path: drive-relative components, without "." and with
+// The parts of a drive path: drive-relative components, without "." and with
 // ".." applied (never above the drive).
 std::vector<std::string> components(const std::string& abs) {
     std::vector<std::string> out;
@@ -88,8 +88,8 @@ fs::path Files::defaultDrive() {
     return fs::temp_directory_path() / "veltrum" / "c";
 }
 
-std::string Files::absolute(const std::string& oldPath) const {
-    std::string p = oldPath;
+std::string Files::absolute(const std::string& path) const {
+    std::string p = path;
     bool hasDrive = p.size() >= 2 && p[1] == ':';
     bool rooted = hasDrive || (!p.empty() && (p[0] == '\\' || p[0] == '/'));
     std::string base = rooted ? std::string("C:") : cur_;
@@ -100,9 +100,9 @@ std::string Files::absolute(const std::string& oldPath) const {
     return out;
 }
 
-fs::path Files::host(const std::string& oldPath) const {
+fs::path Files::host(const std::string& path) const {
     fs::path at = drive_;
-    for (const auto& c : components(absolute(oldPath))) {
+    for (const auto& c : components(absolute(path))) {
         fs::path exact = at / c;
         std::error_code ec;
         if (!fs::exists(exact, ec) && fs::is_directory(at, ec)) {
@@ -118,30 +118,30 @@ fs::path Files::host(const std::string& oldPath) const {
     return at;
 }
 
-void Files::chDir(const std::string& oldPath) {
-    if (!dirExists(oldPath)) fault("Path not found");
-    cur_ = absolute(oldPath);
+void Files::chDir(const std::string& path) {
+    if (!dirExists(path)) fault("Path not found");
+    cur_ = absolute(path);
 }
 
-bool Files::exists(const std::string& oldPath) const {
+bool Files::exists(const std::string& path) const {
     std::error_code ec;
-    return fs::is_regular_file(host(oldPath), ec);
+    return fs::is_regular_file(host(path), ec);
 }
 
-bool Files::dirExists(const std::string& oldPath) const {
+bool Files::dirExists(const std::string& path) const {
     std::error_code ec;
-    return fs::is_directory(host(oldPath), ec);
+    return fs::is_directory(host(path), ec);
 }
 
-void Files::mkDir(const std::string& oldPath) const {
-    fs::path p = host(oldPath);
+void Files::mkDir(const std::string& path) const {
+    fs::path p = host(path);
     std::error_code ec;
     if (fs::exists(p, ec)) fault("Path/File access error");
     if (!fs::create_directory(p, ec) || ec) fault("Path not found");
 }
 
-void Files::kill(const std::string& oldPath) const {
-    fs::path p = host(oldPath);
+void Files::kill(const std::string& path) const {
+    fs::path p = host(path);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) fault("File not found");
     if (!fs::remove(p, ec) || ec) fault("Permission denied");
@@ -160,7 +160,8 @@ void Files::renameEach(const std::string& folder,
                        const std::vector<std::pair<std::string, std::string>>& names) const {
     const fs::path dir = host(folder);
     std::error_code ec;
-    // The folder's names by their capitals, as the old file system compared them.
+    // The folder's names by their capitals: names compare case-insensitively,
+    // as the project's files expect (lang.txt / LANG.txt).
     std::map<std::string, std::string> finns;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         const std::string name = e.path().filename().string();
@@ -179,8 +180,8 @@ void Files::renameEach(const std::string& folder,
     ::close(fd);
 }
 
-std::vector<std::string> Files::readLines(const std::string& oldPath) const {
-    const fs::path p = host(oldPath);
+std::vector<std::string> Files::readLines(const std::string& path) const {
+    const fs::path p = host(path);
     std::error_code ec;
     if (fs::is_directory(p, ec)) fault("Path/File access error");
     std::ifstream in(p, std::ios::binary);
@@ -203,14 +204,14 @@ std::vector<std::string> Files::readLines(const std::string& oldPath) const {
     return lines;
 }
 
-void Files::writeLines(const std::string& oldPath, const std::vector<std::string>& lines) const {
-    OutFile f(*this, oldPath);
+void Files::writeLines(const std::string& path, const std::vector<std::string>& lines) const {
+    OutFile f(*this, path);
     for (const auto& l : lines) f.print(l);
     f.close();
 }
 
-void Files::appendLines(const std::string& oldPath, const std::vector<std::string>& lines) const {
-    OutFile f(*this, oldPath, true);
+void Files::appendLines(const std::string& path, const std::vector<std::string>& lines) const {
+    OutFile f(*this, path, true);
     for (const auto& l : lines) f.print(l);
     f.close();
 }
@@ -250,7 +251,7 @@ bool Files::isPlainName(const std::string& name) {
     return name.find_first_of("\\/:") == std::string::npos;
 }
 
-InFile::InFile(const Files& files, const std::string& oldPath) : lines_(files.readLines(oldPath)) {}
+InFile::InFile(const Files& files, const std::string& path) : lines_(files.readLines(path)) {}
 
 std::string InFile::lineInput() {
     if (eof()) fault("Input past end of file");
@@ -281,7 +282,7 @@ int nyfil(const fs::path& p, fs::path& temp) {
 
 }  // namespace
 
-OutFile::OutFile(const Files& files, const std::string& oldPath, bool append) : final_(foljLank(files.host(oldPath))) {
+OutFile::OutFile(const Files& files, const std::string& path, bool append) : final_(foljLank(files.host(path))) {
     std::error_code ec;
     ersatter_ = fs::is_regular_file(final_, ec);
     // A file the user may not write is not replaced either.
@@ -339,8 +340,8 @@ void OutFile::close(const std::function<void()>& fore) {
     temp_.clear();
 }
 
-FolderLock::FolderLock(const Files& files, const std::string& oldPath)
-    : fd_(::open(files.host(oldPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+FolderLock::FolderLock(const Files& files, const std::string& path)
+    : fd_(::open(files.host(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     taken_ = errno == EWOULDBLOCK;
     ::close(fd_);

@@ -1,7 +1,8 @@
-// Files and folders. Every old path ("c:\dudidor\veltrum\namn.txt", or a name
-// relative to the current folder) goes through one mapping of the drive to a
-// host folder. Files are written as Windows-1252 text with CR LF line ends and
-// read tolerant of LF and of UTF-8.
+// Files and folders. Every path the program names, a drive path
+// ("c:\dudidor\veltrum\namn.txt", or a name relative to the current folder),
+// goes through one mapping of the drive to a host folder. Files are written
+// as Windows-1252 text with CR LF line ends, the format the project files
+// have always had, and read tolerant of LF and of UTF-8.
 #pragma once
 
 #include <filesystem>
@@ -21,23 +22,24 @@ public:
 
     const std::filesystem::path& drive() const { return drive_; }
 
-    // The current folder as an old path, such as "C:\" or "c:\projekt".
+    // The current folder as a drive path, such as "C:\" or "c:\projekt".
     const std::string& curDir() const { return cur_; }
     // Faults when the folder does not exist.
-    void chDir(const std::string& oldPath);
+    void chDir(const std::string& path);
 
-    // Host path of an old path; names compare case-insensitively, as the old
-    // file system did. A path never leaves the drive folder.
-    std::filesystem::path host(const std::string& oldPath) const;
-    // An old path made absolute ("c:\..."), backslashes kept.
-    std::string absolute(const std::string& oldPath) const;
+    // Host path of a drive path; names compare case-insensitively, as the
+    // project's files expect (lang.txt / LANG.txt). A path never leaves the
+    // drive folder.
+    std::filesystem::path host(const std::string& path) const;
+    // A drive path made absolute ("c:\..."), backslashes kept.
+    std::string absolute(const std::string& path) const;
 
-    bool exists(const std::string& oldPath) const;  // a file
-    bool dirExists(const std::string& oldPath) const;
+    bool exists(const std::string& path) const;  // a file
+    bool dirExists(const std::string& path) const;
     // MkDir: faults when the folder exists or cannot be made.
-    void mkDir(const std::string& oldPath) const;
+    void mkDir(const std::string& path) const;
     // Kill: faults when the file is missing.
-    void kill(const std::string& oldPath) const;
+    void kill(const std::string& path) const;
     void rename(const std::string& from, const std::string& to) const;
     // Renames in one folder, in the order given, each pair of plain names
     // (from, to); a pair whose file is missing or whose new name is taken is
@@ -45,9 +47,9 @@ public:
     void renameEach(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& names) const;
 
     // Whole file as lines (faults when it cannot be read).
-    std::vector<std::string> readLines(const std::string& oldPath) const;
-    void writeLines(const std::string& oldPath, const std::vector<std::string>& lines) const;
-    void appendLines(const std::string& oldPath, const std::vector<std::string>& lines) const;
+    std::vector<std::string> readLines(const std::string& path) const;
+    void writeLines(const std::string& path, const std::vector<std::string>& lines) const;
+    void appendLines(const std::string& path, const std::vector<std::string>& lines) const;
 
     // Names of the files in a folder matching a pattern such as "*.vtb"
     // (several separated by ";"),
@@ -64,10 +66,11 @@ private:
     std::string cur_ = "C:\\";
 };
 
-// A file opened for reading, line by line (Line Input and EOF).
+// A file opened for reading: lineInput() gives the next line, eof() tells
+// whether one is left.
 class InFile {
 public:
-    InFile(const Files& files, const std::string& oldPath);  // faults when missing
+    InFile(const Files& files, const std::string& path);  // faults when missing
     bool eof() const { return next_ >= lines_.size(); }
     // Faults past the end of the file.
     std::string lineInput();
@@ -80,14 +83,14 @@ private:
 // A file opened for output or append; each printed line is written as
 // Windows-1252 with CR LF. The lines go to a new file beside the final name
 // (an append copies the old lines first); close() flushes and checks it and
-// only then renames it over the old file, so that a file is replaced whole or
-// not at all. A file that is not closed (a fault while its lines were made)
+// only then puts it in the old file's place, so that a file is replaced whole
+// or not at all. A file that is not closed (a fault while its lines were made)
 // is discarded, and the old file stays as it was. The constructor faults when
 // the file cannot be made or the old one may not be written; print and close
 // fault when the disk refuses the lines (a full disk, a size limit).
 class OutFile {
 public:
-    OutFile(const Files& files, const std::string& oldPath, bool append = false);
+    OutFile(const Files& files, const std::string& path, bool append = false);
     ~OutFile();
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
@@ -113,7 +116,7 @@ private:
 class FolderLock {
 public:
     FolderLock() = default;
-    FolderLock(const Files& files, const std::string& oldPath);
+    FolderLock(const Files& files, const std::string& path);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;

@@ -82,7 +82,8 @@ double radixPrefix(const std::string& t, size_t i, int radix) {
         any = true;
     }
     if (!any) return 0;
-    // The old runtime read these as 16-bit (or 32-bit) two's complement.
+    // Hexadecimal and octal numbers read as 16-bit (or 32-bit) two's
+    // complement: "&HFFFF" is -1.
     if (radix == 16 || radix == 8) {
         if (v <= 65535 && v > 32767) v -= 65536;
         else if (v > 65535 && v <= 4294967295.0 && v > 2147483647.0) v -= 4294967296.0;

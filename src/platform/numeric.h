@@ -1,4 +1,4 @@
-// Numeric habits of the old runtime: checked operations, rounding, Val and Str.
+// The program's number rules: checked operations, rounding, Val and Str.
 #pragma once
 
 #include <cmath>
@@ -9,8 +9,8 @@
 
 namespace vb {
 
-// A runtime error of the old program: bad index, division by zero, overflow,
-// bad conversion. Procedures that skip failing steps catch exactly this.
+// A fault: bad index, division by zero, overflow, bad conversion. Procedures
+// that skip failing steps catch exactly this.
 struct Fault : std::runtime_error {
     explicit Fault(const std::string& what) : std::runtime_error(what) {}
 };
@@ -26,7 +26,7 @@ inline double Int(double x) { return std::floor(x); }
 inline double Fix(double x) { return std::trunc(x); }
 
 // Rounding to a whole number, a value exactly halfway going to the even
-// neighbour (the old runtime's Round and CInt).
+// neighbour (Round and CInt).
 double Round(double x);
 // Round(x, digits): half to even at the given number of decimals.
 double Round(double x, int digits);
@@ -41,7 +41,8 @@ int CIntOr(double x, int otherwise);
 // A store into a 16-bit integer variable.
 inline int int16(double x) { return CInt(x); }
 
-// Floating division that faults on a zero divisor, as the old runtime did.
+// Floating division that faults on a zero divisor, so that no infinity or
+// NaN enters a calculation unseen.
 double Div(double a, double b);
 // Checked result: faults on NaN or infinity (overflow).
 double Finite(double x);

@@ -1,7 +1,8 @@
-// Skipping a failing step. The old program went on with the next statement
-// after a runtime error in many procedures; a step run through `step` keeps
-// its target's old value when it faults, because the step assigns only after
-// its value is computed.
+// Skipping a failing step. Many procedures go on with their next statement
+// when one faults (a bad index, a division by zero, an overflow), so that one
+// bad value does not stop the rest of a drawing, a list or a file; a step run
+// through `step` keeps its target's old value when it faults, because the
+// step assigns only after its value is computed.
 #pragma once
 
 #include <cmath>
@@ -22,9 +23,9 @@ bool step(F&& f) {
     }
 }
 
-// The assignment of a formula that would have faulted in the old runtime
-// (a division by zero, an overflow): a result that is not finite leaves the
-// target as it was.
+// The assignment of a formula computed in plain floating point where a
+// checked operation would fault (a division by zero, an overflow): a result
+// that is not finite leaves the target as it was.
 inline bool setIfFinite(double& target, double v) {
     if (!std::isfinite(v)) return false;
     target = v;
@@ -48,10 +49,11 @@ struct ProgramEnd {};
 
 [[noreturn]] inline void endProgram() { throw ProgramEnd{}; }
 
-// The end of one command because of a state of the user's model, where the
-// old program ended itself after its message: the command that the user
-// started ends, the program keeps running. Not a Fault either; the command's
-// handler catches it, and the window's event gate ends the event on it.
+// The end of one command, after its message, because of a state of the
+// user's model that the command cannot work with: the command that the user
+// started ends, the program keeps running and the user can mend the model.
+// Not a Fault either; the command's handler catches it, and the window's
+// event gate ends the event on it.
 struct CommandEnd {};
 
 [[noreturn]] inline void endCommand() { throw CommandEnd{}; }

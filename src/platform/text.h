@@ -1,5 +1,6 @@
-// Texts of the old runtime. Texts are held as UTF-8; these helpers count and
-// cut them by characters, as the old runtime did with its one-byte texts.
+// Texts of the program. Texts are held as UTF-8; these helpers count and cut
+// them by characters, never by bytes, so that "ö" is one position in a field,
+// a column or a file line (which is Windows-1252, one byte a character).
 #pragma once
 
 #include <string>

@@ -84,9 +84,11 @@ void Form1::inlinjeEnter() {
         Check5.setVisible(false);
         step([&] { Check5.setValue(0); });
     }
-    step([&] { Combo24.setText(medd(Combo22.text() == "L40" ? 190 : 189)); });
+    // The grade first: the manufacturing control follows the grade the panel
+    // shows, so a fresh session's "L40" gets its "ja".
     if (ovald(Combo22)) step([&] { Combo22.setText("L40"); });
     if (ovald(Combo23)) step([&] { Combo23.setText("0"); });
+    step([&] { Combo24.setText(medd(Combo22.text() == "L40" ? 190 : 189)); });
 
     for (int k = 0; k < 2 && Left(inrad, 1) == " "; ++k) inrad = Mid(inrad, 2);
     const int first = inrad.empty() ? 0 : Asc(inrad);

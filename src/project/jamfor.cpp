@@ -41,7 +41,8 @@ std::string utannamn(std::string s) {
 
 bool skiljer(const std::string& a, const std::string& b) {
     double va = 0, vb = 0;
-    // A line without a number, or with none on one side, differs as text.
+    // A line without a number, or with none on one side, differs as text:
+    // two different texts that both read as 0 would otherwise pass unseen.
     if (!kontrollvarde(a, va) || !kontrollvarde(b, vb)) return true;
     if (vb == 0) return va != 0;
     const double kvot = va / vb;
@@ -67,7 +68,9 @@ bool kontrollvarde(const std::string& rad, double& v) {
         }
     }
     v = Val(rad.substr(start, i - start));
-    // The power of ten written straight after the number.
+    // The power of ten written straight after the number: the check files
+    // write 25000 as "-25+3", so the number before it alone would take 25000
+    // and 25 for the same value.
     if (i < rad.size() && (rad[i] == '+' || rad[i] == '-') && siffra(rad, i + 1)) {
         const double potens = Val(rad.substr(i));
         if (std::fabs(potens) <= 300) v *= std::pow(10.0, potens);
@@ -82,6 +85,9 @@ std::string jamforfiler(const Files& files) {
         const std::string namn = "a" + CStr(n) + "ttest.txt";
         const std::string ny = kMapp + "verifik\\" + namn, gammal = kMapp + "oldverifik\\" + namn;
         const bool finnsny = files.exists(ny), finnsgammal = files.exists(gammal);
+        // Only a number with neither file ends the comparison; a project
+        // whose check file is missing on one side is reported, as a lost
+        // result is a difference too.
         if (!finnsny && !finnsgammal) {
             slut = "Resultat klart";
             break;
@@ -93,7 +99,8 @@ std::string jamforfiler(const Files& files) {
             rapport.push_back(zoner({taltext(n), finnsny ? "" : "saknas", finnsgammal ? "" : "saknas", taltext(0)}));
             continue;
         }
-        // Lines past the end of the shorter file count as empty.
+        // Lines past the end of the shorter file count as empty, so that
+        // lines lost or added at the end are reported.
         for (size_t r = 0; r < std::max(a.size(), b.size()); ++r) {
             std::string ra = r < a.size() ? a[r] : "", rb = r < b.size() ? b[r] : "";
             if (ra == rb) continue;

@@ -212,7 +212,7 @@ void Form1::efterlasning() {
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;
     step([&] { forbered(0); });
-    step([&] { ritindata(0, 0); });
+    step([&] { ritindataResultat(); });
     if (spannval != 0) {
         // The panel shows the loss to walls of its last confirmation; the
         // text read from the file stays, as typed.

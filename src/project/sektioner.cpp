@@ -139,7 +139,9 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
              if (k.laser()) f.nkaktiv = -1;
              k.tal(f.normkr2);
          }},
-        {"fl", [&f] { return f.gransrakn != 0; },
+        // The limit-load option is on while its menu item is ticked, also
+        // after a search that has ended (which clears gransrakn).
+        {"fl", [&f] { return f.gransrakn != 0 || f.flytl.checked(); },
          flagga([&f] {
              f.gransrakn = -1;
              f.flytl.setChecked(true);

@@ -109,7 +109,10 @@ void Form1::nedbbokstav(Canvas& c) {
 
 Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     const int forst = CInt(forstapkt);
-    if (egensvang == 0) step([&] { resrad2(0); });
+    // After a limit-load search that found collapse (a utilisation of 1 or
+    // more in any case of the run, as on the screen) the moment line is that
+    // of a mechanism: its values are no results to print.
+    if (gransutnmax < 1 && egensvang == 0) step([&] { resrad2(0); });
     c.currentX = 0;
     c.currentY = (nlasttext + 1) * 12;
     diaghojd = 200;

@@ -181,7 +181,9 @@ void Form1::momentfraga(double x) {
 }
 
 // The deflection at x in mm: of the current case, or the envelopes where
-// they leave 0.1 mm.
+// they leave 0.1 mm. At a left end x = vkonsl (a cantilever's tip or a
+// hidden end span's root) the value comes from the beam's interval to its
+// right, at such a right end from the one to its left.
 void Form1::nedbfraga(double x) {
     const double u = x / steg;
     long i = static_cast<long>(Int(u));
@@ -204,8 +206,10 @@ void Form1::nedbfraga(double x) {
 }
 
 // The shear force at x. The shear of a step lies at its middle, so a value
-// lies between the two steps around x; at the ends and at the root of a
-// cantilever the reaction of that support.
+// lies between the two steps around x; at the end supports, and at the
+// support beside a cantilever or a hidden end span (element 1 or element
+// antfack - 1), the reaction of that support. A cantilever's free tip has no
+// support: it gets the shear beside it like any other point.
 void Form1::tvarfraga(double x) {
     std::string pos = Str(x - vkonsl);
     tekfmt(pos);
@@ -225,14 +229,15 @@ void Form1::tvarfraga(double x) {
         step([&] {
             if (x == 0) v = std::abs(stodreak(0));
             if (x == totlangd) v = std::abs(stodreak(antfack));
-            if (vkonsl != 0 && x == vkonsl) v = std::abs(stodreak(1));
+            if (vkonsl != 0 && x == stodx(1)) v = std::abs(stodreak(1));
             if (hkonsl != 0 && x == stodx(antfack - 1)) v = std::abs(stodreak(antfack - 1));
         });
         datarad(etikett + fragetal(v));
         return;
     }
-    // Before the left tip of the beam there is no shear.
-    const double vmx = varde(vmax, std::max(w, vkonsl / steg));
+    // Both bounds are read at x. Left of the first step there is none: the
+    // upper bound then takes the first step's.
+    const double vmx = varde(vmax, std::max(w, 0.0));
     const double vmn = varde(vmin, w);
     if (vmx != 0 && vmn != 0)
         datarad(etikett + fragetal(vmx) + fragetal(vmn));
@@ -240,7 +245,9 @@ void Form1::tvarfraga(double x) {
         datarad(etikett + fragetal(vmx != 0 ? vmx : vmn));
 }
 
-// The rotation at x; at the root of a cantilever one step into the span.
+// The rotation at x. At a left end that is a cantilever's tip or a hidden
+// end span's root (x = vkonsl) one step to the right, and at such a right
+// end one step to the left: the beam's own value, not the end stretch's.
 void Form1::vinkelfraga(double x) {
     if (x == vkonsl && vkonsl != 0) x += steg;
     if (x == slutx && hkonsl != 0) x -= steg;

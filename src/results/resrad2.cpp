@@ -29,32 +29,29 @@ void Form1::radetikett(Canvas& d, const std::string& txt, const std::string& ind
 
 
 // The value rows of one case, and in a check run their check file.
-void Form1::resrad2(int device) {
-    openCheckFile();
-    resrad2Rader(device);
-    closeCheckFile();
-}
+void Form1::resrad2(int device) { raderMedCheckfil(&Form1::resrad2Rader, device); }
 
-void Form1::resrad2Rader(int device) {
+bool Form1::resrad2Rader(int device) {
     Canvas& d = dev(device);
     Canvas& w = dev(1);
     endecimal = 0;
     momentfinns = 0;
-    if (euler.checked()) return;
+    if (euler.checked()) return false;
     for (int i = CInt(forstapkt); i <= sistapkt; ++i)
         if (moment(i) != 0) {
             momentfinns = -1;
             break;
         }
     radfont = w.fontName;
+    normalkraftRad(d, device == 0 ? 113 : 115);
     step([&] {
         if (moment(CLng(antdel / 2.0 - 10)) != 0 || moment(CLng(antdel / 2.0 + 10)) != 0) utanpunkt = 0;
     });
-    if (utanpunkt != 0) return;
+    if (utanpunkt != 0) return false;
     // A project saved in itself shows no rows on the screen, but its printed
     // report has them.
     if (inflmod == 0 && (qflagga == 0 || device == 0)) {
-        w.currentY = ramben != 0 ? 190 : 180;
+        w.currentY = radStart();
         w.currentX = 0;
         textlage = -1;
         for (int i = 0; i <= antdel; ++i)
@@ -67,7 +64,7 @@ void Form1::resrad2Rader(int device) {
         if (nedbrad != 0) inspanningsrad(d, device);
         faltmomentrad2(d, device);
         reaktionsrad2(d, device);
-        if (!tvarkraftsrader2(d, device)) return;
+        if (!tvarkraftsrader2(d, device)) return false;
         if (btgsekt != 0)
             armeringsrader(d, device, true);
         else if (antstyv > 0 && travald == 0 && traklar == 0)
@@ -76,6 +73,29 @@ void Form1::resrad2Rader(int device) {
         bygelrad(d, device);
     }
     stodlinjer(d);
+    return true;
+}
+
+// The normal force on the beam, its sum in bold at the left of the beam
+// line: the run's normal force of largest magnitude, with the self weight
+// on a column.
+void Form1::normalkraftRad(Canvas& d, double y) {
+    if (nkaktiv == 0) return;
+    d.currentX = 10;
+    d.currentY = y;
+    d.fontBold = true;
+    step([&] { d.print("R=" + Str(CInt(resvarde))); });
+    d.fontBold = false;
+}
+
+// Where the rows start on the window: lower with frame legs or support
+// widths, whose labels stand under the beam, and lower still with both.
+double Form1::radStart() const {
+    bool bredd = false;
+    for (int i = -vkons; i <= antfack + hkons; ++i)
+        if (stodbredd(i) != 0 || stodbred1(i) != 0) bredd = true;
+    if (ramben != 0 && bredd) return 202;
+    return ramben != 0 || bredd ? 190 : 180;
 }
 
 // The small-moment texts of a row: each entry in the engineering form.
@@ -222,7 +242,7 @@ void Form1::reaktionsrad2(Canvas& d, int device) {
 // false when the compact layout needed a power of ten and the screen was
 // drawn anew in the normal layout.
 bool Form1::tvarkraftsrader2(Canvas& d, int device) {
-    const bool kompakt = (device == 1 ? tvkompakt : spankort13) != 0;
+    const bool kompakt = (device == 1 ? spankort11 : spankort13) != 0;
     auto bredd = [&](int i) {
         double w = 0;
         if (stodbred1(i) != 0) w = stodbred1(i);
@@ -234,9 +254,11 @@ bool Form1::tvarkraftsrader2(Canvas& d, int device) {
             if (std::abs(plastl(j, 2) - stodx(k)) < steg) return true;
         return false;
     };
+    // The window is drawn again with a shear row each where the compact row
+    // needed a power of ten (the printed page keeps its rows).
     auto omrit = [&] {
-        if ((spankort9 & tiopotens & tvkompakt) == 0) return false;
-        tvkompakt = 0;
+        if (device != 1 || (spankort9 & tiopotens & spankort11) == 0) return false;
+        spankort11 = 0;
         dev(1).cls();
         zoombak_Click();
         return true;
@@ -353,17 +375,19 @@ void Form1::spanningsrader(Canvas& d, int device) {
 
 double Form1::bojspanning(double m, long i) const { return mlang(i) != 0 ? 1000 * m / mlang(i) : 0; }
 
-// The L/ratio suffix of a span deflection, shown below the display limit;
-// a span that fails the sizing requirement marks the sizing as failed.
+// The L/ratio suffix of a span deflection, shown below the display limit
+// as the ratio rounded to tens; a span whose ratio, as shown, lies below
+// the sizing requirement marks the sizing as failed (L/396 shown as L/400
+// meets L/400).
 std::string Form1::ylsuffix(double langd, double y) {
     if (y == 0) return "";
     double kvot = langd / y;
-    if ((kvot > 0 && kvot < nedbgrans) || (kvot < 0 && -kvot < nedbgrans)) dimandr = -1;
     std::string suffix;
     if ((kvot > 0 && kvot < ylgrans) || (kvot < 0 && -kvot < ylgrans)) {
         kvot = CInt(kvot / 10) * 10.0;
         suffix = " L/" + Str(std::abs(kvot));
     }
+    if ((kvot > 0 && kvot < nedbgrans) || (kvot < 0 && -kvot < nedbgrans)) dimandr = -1;
     return suffix;
 }
 

@@ -14,7 +14,8 @@ namespace {
 // The short text of a number of a value row: three significant digits with
 // an exponent that is a multiple of 3, shown with the opposite sign from 1
 // up; below 1 two decimals with the value's own sign; nothing for zero.
-// The value is rounded in place where the text says so.
+// The value itself changes where its text does: below 0.001 it becomes 0,
+// and between 1000 and 10000 the rounded, sign-turned number the text shows.
 std::string radtext(double& x, bool endecimal, int& tiopotens) {
     if (std::abs(x) < 0.001) {
         x = 0;
@@ -134,16 +135,34 @@ void Form1::skrivrad(int mode, int device) {
 // The check file of a project of the check batch,
 // "verifik\a<N>ttest.txt": every text of the value rows in the order drawn,
 // then the result lines. A file that cannot be written leaves the batch
-// running.
+// running. A file still open when the rows start (the rows asked for the
+// screen again in the other layout) keeps the rows written so far, and the
+// rows of the new pass follow them.
 void Form1::openCheckFile() {
+    if (checkoppen != 0) return;
     checkrader.clear();
     checkoppen = checklage != 0 ? -1 : 0;
 }
 
-void Form1::closeCheckFile() {
+// The rows of one layout with the check file around them; a pass that
+// fails leaves no file open for the next project of the batch.
+void Form1::raderMedCheckfil(bool (Form1::*rader)(int), int device) {
+    openCheckFile();
+    bool klar = false;
+    Aterstall avbrott([&] {
+        if (!klar) checkoppen = 0;
+    });
+    const bool hel = (this->*rader)(device);
+    klar = true;
+    closeCheckFile(hel);
+}
+
+// The result lines follow the rows only when these ran to their end.
+void Form1::closeCheckFile(bool resultatrader) {
     if (checkoppen == 0) return;
     checkoppen = 0;
-    for (int i = 0; i <= antrestext - 1; ++i) step([&] { checkrader.push_back(restext(i)); });
+    if (resultatrader)
+        for (int i = 0; i <= antrestext - 1; ++i) step([&] { checkrader.push_back(restext(i)); });
     const std::string mapp = "c:\\dudidor\\veltrum\\verifik";
     if (!files().exists(mapp)) step([&] { files().mkDir(mapp); });
     step([&] { files().writeLines(mapp + "\\a" + Trim(Str(checknr)) + "ttest.txt", checkrader); });

@@ -86,7 +86,6 @@ struct ResultsState {
     int endecimal = 0;   // -1: values above 1 with one decimal and their own sign
     int doljvanster = 0; // -1: texts at the window's left edge are not drawn
     int tiopotens = 0;   // -1 when the last row needed a power-of-ten suffix
-    int tvkompakt = 0;   // the shears left and right of a support on one line
     int momentfinns = 0; // the moment line is not zero somewhere on the beam
     std::string radfont;
     vb::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8

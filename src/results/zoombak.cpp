@@ -61,6 +61,10 @@ void Form1::resultatskalor() {
     if (ulprofil != 0) nkaktiv = 0;
     if (flytl.checked()) flytleder();
     stalrader();
+    // The normal force that the value rows show: in a single case its sum,
+    // with the self weight on a column; the load cases keep theirs of
+    // largest magnitude.
+    if (resgiltig == 0 && pkmod == 0 && akande == 0) resvarde = normkr1 + pelvarde + normkr2 + pelvarde2;
     if (resgiltig == 0 && spannval != 0) sparlindata();
     omfragor();
     // Outside the beam the single case shows nothing.
@@ -178,6 +182,9 @@ void Form1::egenfrekvens() {
 void Form1::diagramramar() {
     Canvas& w = dev(1);
     w.scale(0, 30, 640, 510);
+    // A query after this screen prints in the text block, wherever a zoom
+    // left the place for its line.
+    datklick = 0;
     Grid3.setVisible(false);
     ritsteg = std::max(CInt(antdel / 600.0), 1);
     sistapkt = CInt(slutx / steg);
@@ -218,20 +225,23 @@ void Form1::direktskarm() {
     w.autoRedraw = false;
     w.currentX = 0;
     w.currentY = (nlasttext + 1) * 12 + 30;
-    if (!(gransrakn != 0 && ritflagga != 0)) ritindata(0, 0);
+    if (!(gransrakn != 0 && ritflagga != 0)) ritindataResultat();
     double minstsigma = 0;
     if (sigmaval != 0 && (stalsekt() || travald != 0) && egensvang == 0) minstsigma = spanningskurva();
-    if ((ritflagga == 0 || gransrakn == 0) && egensvang == 0) resrad2(1);
+    // A limit-load run that found the beam collapsing under its loads has no
+    // moments or deflections to show at that load.
+    const bool kollaps = gransutnmax >= 1;
+    if ((ritflagga == 0 || gransrakn == 0) && egensvang == 0 && !kollaps) resrad2(1);
     if (utanpunkt != 0) return;
     if (inflmod == 0) {
-        if (ritflagga == 0 || (gransrakn == 0 && !euler.checked())) {
+        if (!kollaps && (ritflagga == 0 || (gransrakn == 0 && !euler.checked()))) {
             nollinje(momnoll, w.foreColor);
             kurva(moment, momskala, momnoll, w.foreColor);
             if (momlas != 0) lastmomentlinje();
         }
         diagramskala(0, minstsigma, diaghojd, utnskala, utnnoll);
         if (plmlång.checked() && !flytl.checked()) utnband(sigmaval == 0);
-        if (ritflagga == 0 || gransrakn == 0) {
+        if (!kollaps && (ritflagga == 0 || gransrakn == 0)) {
             nollinje(tradiag, QBColor(4));
             kurva(nedb, nedbskala, tradiag, 0, 0, true);
             if (plottvar == 1) {
@@ -294,7 +304,8 @@ void Form1::kombskarm() {
     stalkombrader();
     Canvas& w = dev(1);
     w.autoRedraw = true;
-    ritindata(0, 0);
+    behallnaArmeringar();
+    ritindataResultat();
     const int forst = CInt(forstapkt);
     if (akande != 0) {
         for (int i = vkonsl > 0 ? 1 : 0; i <= antfack - 1; ++i)
@@ -308,10 +319,15 @@ void Form1::kombskarm() {
                 rbrmax(i) = std::max(-vmin(k), vmax(k));
             });
     }
-    resrad(1);
-    nollinje(momnoll, 15);
+    // A limit-load run that found the beam collapsing under a case has no
+    // value rows or moment envelope to show.
+    const bool kollaps = gransutnmax >= 1;
+    if (!kollaps) {
+        resrad(1);
+        nollinje(momnoll, 15);
+    }
     // The envelope as one closed outline: the lower curve out, the upper back.
-    if (sistapkt > forstapkt) {
+    if (!kollaps && sistapkt > forstapkt) {
         w.currentX = diagx(forst);
         w.currentY = momnoll + mmin(forst) / momskala;
         for (int i = forst + 1; i <= sistapkt; ++i) w.lineTo(diagx(i), momnoll + mmin(i) / momskala);
@@ -372,5 +388,32 @@ void Form1::slutsteg() {
     Canvas& w = dev(1);
     w.currentY = 322;
     w.print("");
+    // A run that left limit-load theory out for this beam keeps the choice
+    // for the next one, and a save keeps it in the project. Only the first
+    // screen of the run does so: a later redraw leaves the option as the
+    // user may since have set it.
+    if (ejflytl != 0 && ritflagga != 0) {
+        flytl.setChecked(true);
+        gransrakn = -1;
+    }
     ritflagga = 0;
+}
+
+// The input picture under the results: its line-load plot shows the self
+// weight with the partial coefficient of the permanent load.
+void Form1::ritindataResultat() {
+    resritflagg = -1;
+    Aterstall aterstall([&] { resritflagg = 0; });
+    ritindata(0, 0);
+}
+
+// On the first screen after a run that kept the reinforcement, and the
+// cracks, of the previous one, the query list says so; not when the kept
+// bars fell short.
+void Form1::behallnaArmeringar() {
+    if (ritflagga == 0 || armokad != 0) return;
+    if (sprickor.checked())
+        datarad(medd(284));
+    else if (armer.checked())
+        datarad(medd(286));
 }

@@ -67,6 +67,8 @@ void Form1::akkor() {
         nedbmax(i) = balk ? -100 : 0;
         nedbmin(i) = balk ? 100 : 0;
     }
+    // rmin too: what an earlier calculation left there is no extreme of
+    // this one.
     for (int k = 0; k <= antfack; ++k) msmin(k) = mfaltmax(k) = rbrmin(k) = rbrmax(k) = rmax(k) = rmin(k) = 0;
 
     // Group 1's analyses are kept per position when group 2 comes back to
@@ -251,18 +253,14 @@ void Form1::akexponenter(Akpass& a) {
     }
 }
 
-// The factors of the combinations. Group 2's coefficients and dynamic
-// addition that were never given (100, and 0 for the main-load
-// coefficient) are group 1's, as the panel shows them.
+// The factors of the combinations, from the panel's values as typed (group
+// 2's dynamic addition of 100 % doubles its share).
 void Form1::akfaktorer(Akpass& a) {
     a.tvagrupper = a.g2.laster();
-    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + (akdyn2 == 100 ? akdyn1 : akdyn2) / 100;
-    const double gamma2 = akgamma2 == 0 ? akgamma1 : akgamma2;
-    const double sida2 = aksida2 == 100 ? aksida1 : aksida2;
-    const double min2 = akmin2 == 100 ? akmin1 : akmin2;
-    const double f1h = dyn1 * akgamma1, f2h = dyn2 * gamma2;
-    const double f1s = dyn1 * aksida1, f2s = dyn2 * sida2;
-    const double f1m = 0.85 * akmin1, f2m = 0.85 * min2;
+    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + akdyn2 / 100;
+    const double f1h = dyn1 * akgamma1, f2h = dyn2 * akgamma2;
+    const double f1s = dyn1 * aksida1, f2s = dyn2 * aksida2;
+    const double f1m = 0.85 * akmin1, f2m = 0.85 * akmin2;
     a.k1 = {f2s, f1h};
     a.k2 = {f2h, f1s};
     a.k3 = {f2m, f1h};
@@ -377,6 +375,10 @@ void Form1::akslut(Akpass& a) {
     }
     rbrmax(antfack) = -rmax(antfack);
     rbrmin(0) = -rmax(0);
+    // The fixed loads act at every position, so both reaction extremes take
+    // their reaction: the largest reaction without it would understate a
+    // support pulled down by the fixed loads (a travelling load that only
+    // lifts a support leaves the fixed loads' pull as its largest value).
     for (int k = 0; k <= antfack; ++k) {
         msmin(k) += b.msstod(k);
         rmax(k) += b.stodreak(k);

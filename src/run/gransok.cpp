@@ -25,7 +25,9 @@ double Form1::gransgren() {
     gransrakn = -1;
     flytinit = 0;
     gransforst = 0;
-    if (stalflagg != 0) return gransfaktorsok();
+    // A steel section, rolled or of given resistances, has its plastic
+    // moments along the beam: the search finds the limit load.
+    if (stalsegm != 0 || stalflagg != 0) return gransfaktorsok();
     if (btgval != 0)
         gransbetong();
     else

@@ -17,6 +17,13 @@ bool Form1::vagrakorning(const std::string& txt) {
     return false;
 }
 
+// A refusal that resets the model ends the whole command: no result
+// screen, no exports.
+void Form1::refuseWithReset(const std::string& txt) {
+    vagrakorning(txt);
+    endCommand();
+}
+
 // A refusal that leaves the model as it is.
 bool Form1::avbrytkorning(const std::string& txt) {
     MsgBox(txt);

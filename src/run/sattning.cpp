@@ -1,51 +1,85 @@
 // A concrete beam with a support settlement in the combination pass: the
-// settlement's moments crack the beam, so the first pattern is analysed
-// with the load stepped up from the cracking ratio twice over, each step on
-// the cracked stiffness of the step before.
+// settlement's moments crack the beam, so the first pattern is analysed with
+// the load stepped up from the cracking ratio, each step on the cracked
+// stiffness of the step before, in two rounds, the second from an uncracked
+// beam again. The first such run while the program runs is refused with a
+// note instead, and the model is reset.
 #include "shell/form1.h"
 
 using namespace vb;
 
+namespace {
+
+// The moments of the analysis into the envelopes, sagging and hogging.
+void kuvert(Form1& f) {
+    for (int i = 0; i <= f.antdel; ++i) {
+        if (f.moment(i) > 0) f.mmax(i) = f.moment(i);
+        if (f.moment(i) < 0) f.mmin(i) = f.moment(i);
+    }
+}
+
+}  // namespace
+
 void Form1::sattningspass() {
-    if (medd157visad == 0) {
-        MsgBox(medd(157));
+    // 1.
+    if (medd157visad != -1) {
         medd157visad = -1;
         preint.setVisible(false);
+        refuseWithReset(medd(157));
     }
-    double fore = -1, bruk = -1;
-    forbered(fore);
-    lastfaktor = 1;
-    solvny = -1;
-    kör(0);
-    auto kuvert = [&] {
-        for (int i = 0; i <= antdel; ++i) {
-            if (moment(i) > 0) mmax(i) = moment(i);
-            if (moment(i) < 0) mmin(i) = moment(i);
-        }
-    };
-    kuvert();
-    stodmom();
-    for (int i = 0; i <= antdel; ++i) step([&] { moment(i) = Div(mmin(i), styvpkt(i)); });
-    // The cracking ratio of the settlement's moment line.
-    forbered(fore);
-    sprkvot = 0;
-    sprickkvotval = -1;
-    btgkomb = -1;
-    btgbruk(bruk);
-    sprickkvotval = 0;
-    auto steg1 = [&](double lf) {
+    // The service state is asked for the crack ratio from here until the
+    // stepping of each round; a refusal on the way takes the request back.
+    const Aterstall tillbaka([this] { sprickkvotval = 0; });
+    double fore = -1, styvlage = -1, kvotlage = 0;
+    auto analys = [&](double lf) {
         lastfaktor = lf;
         solvny = -1;
         kör(0);
-        for (int i = 0; i <= antdel; ++i) step([&] { mbruk(i) = Div(moment(i), styvpkt(i)); });
-        btgbruk(bruk);
     };
-    laststeg(sprkvot, {4, 3, 2}, 1.0011, steg1);
+    // One load step: the analysis at lf, and the cracked stiffness of its
+    // service moments for the next analysis.
+    auto steg1 = [&](double lf) {
+        analys(lf);
+        sparabruk(0, antdel);
+        btgbruk(styvlage);
+    };
+    // 2. The section values are evaluated anew at the first service call.
+    forbered(fore);
+    sprickkvotval = -1;
+    btgkomb = -1;
+    analys(1);
+    // 3., 4. The crack ratio is taken on the hogging moments per metre.
+    kuvert(*this);
+    stodmom();
+    for (int i = 0; i <= antdel; ++i) step([&] { moment(i) = Div(mmin(i), styvpkt(i)); });
+    // 5.
+    sprkvot = 0;
+    btgbruk(kvotlage);
+    forbered(fore);
+    sprickkvotval = 0;
+    btgbruk(styvlage);
+    // 6. - 8.
+    const double h = laststeg(sprkvot, {4, 3, 2}, 1.0011, steg1);
+    // 9. The second round starts uncracked, from the ratio of the moments of
+    // the last analysis.
+    sprickkvotval = -1;
+    btgkomb = -1;
     lastfaktor = 1;
-    kuvert();
+    kuvert(*this);
     stodmom();
     sprickpkt.clear();
+    sprkvot = 0;
+    btgbruk(kvotlage);
     forbered(fore);
-    laststeg(sprkvot, {4, 3, 2}, 1.001, steg1);
+    sprickkvotval = 0;
+    // 10. The step of the first round; a line without moment has no ratio
+    // to start from.
+    if (sprkvot > 0)
+        for (double lf = 1 / sprkvot + h; lf <= 1.001; lf += h) steg1(lf);
+    // 11.
     for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = 0;
+    // The pattern, and the patterns after it, are the full load: a second
+    // round whose last step stopped short of 1 (or passed it) is analysed
+    // at 1 on the stiffness it reached.
+    if (lastfaktor != 1) analys(1);
 }

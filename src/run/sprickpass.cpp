@@ -13,15 +13,16 @@ using namespace vb;
 // The load factors of a stepped pass: from 1/a in steps of (1 - 1/a)
 // divided by the divisor of the first band that a lies above (1.6, 1.3,
 // 1.001), or in one step below them, while the factor stays at most grans.
-// a below 1 is raised to 1 (no step then).
-void Form1::laststeg(double& a, const std::array<double, 3>& delare, double grans,
-                     const std::function<void(double)>& steg1) {
+// a below 1 is raised to 1, and the step is then 0.001. Returns the step.
+double Form1::laststeg(double& a, const std::array<double, 3>& delare, double grans,
+                       const std::function<void(double)>& steg1) {
     if (a < 1) a = 1;
     const double rest = 1 - 1 / a;
     double h = a > 1.6 ? rest / delare[0] : a > 1.3 ? rest / delare[1] : a > 1.001 ? rest / delare[2] : rest;
     if (h == 0) h = 0.001;
     const double start = 1 / a;
     for (double lf = start + h; lf <= grans; lf += h) steg1(lf);
+    return h;
 }
 
 // The moment line of the step kept for the service state: per metre of

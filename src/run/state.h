@@ -116,7 +116,12 @@ struct RunState {
     std::string eulerkvot;     // result of the second-order iteration
     int stodbredval = 0;       // some support has a width
     int stodsattval = 0;       // a concrete section meets an interior settlement
-    int spankort8 = -1, spankort9 = -1, spankort11 = -1, spankort13 = -1;  // span-ratio flags of the result rows
+    // Span-ratio flags of the result rows. spankort11 (-1 unless the beam is
+    // more than 11.5 times its shortest span) also puts the shears left and
+    // right of each support on one window row; a shear row that needs a
+    // power of ten clears it and draws the rows again, each shear on a row
+    // of its own.
+    int spankort8 = -1, spankort9 = -1, spankort11 = -1, spankort13 = -1;
     int ledkvot = 0, fackkvot = 0;  // span ratio above 10; above 90
 
     // Load tables of a load-combination run.

@@ -110,7 +110,7 @@ struct SectionsState {
 
     // Section set-up.
     int autodim = 0;        // automatic choice of size asked for
-    float nedbgrans = 0;    // smallest span/deflection ratio of that choice
+    float nedbgrans = 10;   // smallest span/deflection ratio of that choice (L/10 until one is typed)
     int rundsnitt = 0;      // the timber section is round
     std::string breddminne; // remembered answer of the timber width prompt
     std::string dimminne;   // last answer to the dimension prompt

@@ -64,7 +64,8 @@ public:
     void setCaption(const std::string& s);
     std::function<void()> onCaptionChanged;  // the view's title follows
 
-    // Runtime services in the old program's words.
+    // The services the procedures call by these names: the message box,
+    // the input box, the drawing devices and the files.
     int MsgBox(const std::string& txt, int buttons = vb::vbOKOnly, const std::string& title = "");
     std::string InputBox(const std::string& prompt, const std::string& title = "",
                          const std::string& deflt = "", double xTwips = -1, double yTwips = -1);

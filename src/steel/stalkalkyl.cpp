@@ -46,6 +46,8 @@ std::string Form1::kalkylhinder(bool mykrafter, double M0) {
     if (hattflagga != 0 || profkod == 14 || profkod == 15 || profkod == 17)
         return sprakval("Fungerar inte för hattbalkar och rälsbalkar", "Does not work for hat and rail beams");
     if (!konstantsnitt()) return medd(161);
+    // A tube or bar given by its diameter is checked about one axis only.
+    if (rorflagga != 0 && mykrafter) return "Vrid axlarna och sätt My=0";
     if (Check5.value() == 1 && M0 > 0 && mykrafter) return medd(353);
     return "";
 }

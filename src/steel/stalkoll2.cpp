@@ -6,7 +6,7 @@
 
 namespace {
 
-// A value that the old runtime could not have computed.
+// A computed value, checked: one that is not finite faults as an overflow.
 double ok(double v) {
     if (!std::isfinite(v)) vb::fault("Overflow");
     return v;

@@ -126,9 +126,12 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     };
     // 5.
     if (kalkyl) kvot(v.muy, mykalk, mrdpos(1));
-    // 6. Moments and shears over the stretch.
+    // 6. Moments and shears from the start of the member to the end of the
+    // stretch: the check of span 2 of a two-span member combines its own
+    // buckling length and normal force with the largest moment of the member,
+    // which may stand in span 1.
     const double n1000 = N * 1000;
-    for (int i = CInt(x1 / steg); i <= CInt(xslut / steg - 1) + 1; ++i) {
+    for (int i = 0; i <= CInt(xslut / steg - 1) + 1; ++i) {
         const double M = moment(i), V = tvarkr(i);
         double q = 0;
         bool fran2 = false;

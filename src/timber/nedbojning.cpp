@@ -147,9 +147,12 @@ void Form1::tranedb(double mode) {
     ntrap = antpl2 = 0;
     egentyngd = 0;
     if (mode == -2) {
+        // The permanent share is analysed with its own modulus, as in the
+        // deflection sum, so that the span values of the permanent load
+        // agree with the sum's first share; the mean modulus the beam held
+        // would give a smaller deflection. The beam then goes back to it.
         traspann(nedb, ymaxfalt);
         egentyngd = egen;
-        // The beam goes back to the grade's mean modulus.
         tramodul(emean);
         return;
     }

@@ -24,8 +24,11 @@ double vinkel(double w) {
     return std::pow(0.15 / l, 0.25);
 }
 
-// The real supports: a cantilever given by its length has its tip and the
-// stretch before it outside them; a hidden end span is left out.
+// The real supports of the timber checks: a cantilever given by its length
+// has its tip and the unloaded stretch before it outside them, and a hidden
+// end span is left out. The far end of that stretch (element 0) carries no
+// bearing and the stretch no lateral-torsional span: checking them would
+// report a bearing stress and a buckling span where the timber has none.
 int Form1::traforstastod() const { return -vkons - vkonsbort; }
 int Form1::trasistastod() const { return antfack + hkons + hkonsbort; }
 

@@ -26,13 +26,7 @@ TEST(QtEnkelfallsrader, ClampingAndStressRowsStandApart) {
     w.type(line, 0, QStringLiteral("6"));
     w.type(line, Qt::Key_Return);
     w.gate.run([&] { f.autokor = 0; });
-    w.action(f.stålkval)->trigger();
-    w.view.flush();
-    w.gate.run([&] {
-        f.Combo19.setText("S355J");
-        f.Combo18.setText("3");
-        f.Combo20.setText("nej");
-    });
+    stalpanelS355(w);
     static_cast<QAbstractButton*>(w.view.controlWidget(f.Option4))->click();
     static_cast<QAbstractButton*>(w.view.controlWidget(f.Command9))->click();
     w.host.dialogs.inputs = {"300"};

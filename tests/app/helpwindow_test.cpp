@@ -60,6 +60,28 @@ TEST(QtHelpWindow, OpensHidingTheMainWindowAndClosesBackToIt) {
     EXPECT_FALSE(w.gate.ended());
 }
 
+// With lang.txt saying "e" the help window opens in English: the notice
+// first, then the window with the options and the menus, and no
+// description on it.
+TEST(QtHelpWindow, InEnglishTheNoticeAndNoDescription) {
+    Window w;
+    w.host.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+    w.host.dialogs.messages.clear();
+    w.action(w.form.jälp)->trigger();
+    app::HelpWindow* help = w.view.helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    ASSERT_EQ(w.host.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.host.dialogs.messages[0].text, "Read information in lorvan.wri!");
+    EXPECT_TRUE(static_cast<app::ScreenCanvas&>(w.form.form3->yta()).ops().empty());
+    const auto radios = help->findChildren<QRadioButton*>();
+    EXPECT_TRUE(std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) {
+        return r->text() == QStringLiteral("English") && r->isChecked();
+    }));
+    EXPECT_EQ(help->menuBar()->actions()[1]->text(), QStringLiteral("&Belastningar"));
+    shot(*help, "hjalp-engelsk");
+}
+
 TEST(QtHelpWindow, EnglishEndsTheProgram) {
     Window w;
     w.action(w.form.jälp)->trigger();

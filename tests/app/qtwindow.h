@@ -55,6 +55,18 @@ inline void shot(QWidget& w, const std::string& name) {
         w.grab().save(QString::fromUtf8(d) + "/" + QString::fromStdString(name) + ".png");
 }
 
+// The steel panel opened from its menu, with S355, safety class 3 and
+// tolerances "nej" (gamma 1.32) chosen; the panel stays open.
+inline void stalpanelS355(Window& w) {
+    w.action(w.form.stålkval)->trigger();
+    w.view.flush();
+    w.gate.run([&] {
+        w.form.Combo19.setText("S355J");
+        w.form.Combo18.setText("3");
+        w.form.Combo20.setText("nej");
+    });
+}
+
 // Types a text into a widget key by key.
 inline void skriv(Window& w, QWidget* mottagare, const std::string& text) {
     for (char c : text) w.type(mottagare, 0, QString(QChar(c)));

@@ -54,15 +54,26 @@ struct PdfProgram {
         std::string ei = "EI";
         f.profval(ei);
     }
-    // The same under 10 kN/m, calculated, and saved in itself at every run
-    // (a q-project), so that printing needs no header.
+    // The same under 10 kN/m, calculated.
     void tvaFackUnder10() {
         tvaFackMedGivetEI();
         host.dialogs.inputs.push_back("10");
         f.trap_Click();
         f.run_Click();
         ASSERT_EQ(f.resgiltig, -1);
+    }
+    // Prints on the road that needs no header (a project saved in itself);
+    // the PDF written.
+    std::string skrivUt() {
         f.qflagga = -1;
+        f.preint_Click();
+        return printer.lastPdf().string();
+    }
+    // Page 1 in grey at 50 dpi; the printable area lies inside 6 mm margins
+    // of the A4 page and maps the frame -55..670 x -180..765.
+    std::optional<Sidbild> sidbild(const std::string& pdf) const {
+        utdata("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' '" + (host.drive / "sida").string() + "'");
+        return lasSidbild(host.drive);
     }
     int sidor(const std::string& pdf) const {
         const std::string info = utdata("pdfinfo '" + pdf + "'");
@@ -97,10 +108,8 @@ std::vector<std::string> rad(const std::string& text, const std::string& etikett
 TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
-    Form1& f = prog.f;
     prog.tvaFackUnder10();
-    f.preint_Click();
-    const std::string pdf = prog.printer.lastPdf().string();
+    const std::string pdf = prog.skrivUt();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 1);
 
@@ -111,10 +120,7 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     EXPECT_NE(text.find("M"), std::string::npos);
     EXPECT_FALSE(rad(text, "y").empty()) << text;
 
-    // Page 1 in grey at 50 dpi; the printable area lies inside 6 mm margins
-    // of the A4 page and maps the frame -55..670 x -180..765.
-    prog.utdata("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' '" + (prog.host.drive / "sida").string() + "'");
-    const std::optional<Sidbild> bild = lasSidbild(prog.host.drive);
+    const std::optional<Sidbild> bild = prog.sidbild(pdf);
     ASSERT_TRUE(bild.has_value());
     const int morka = bild->morka(24, 624, 290, 500);
     // More than the beam's length in pixels: the diagrams, not one stray line.
@@ -126,13 +132,12 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
 // file, and no PDF, whole or cut, is left in the folder.
 TEST(RapportPdf, APrintoutTheDiskCannotHoldIsToldAndLeavesNoFile) {
     PdfProgram prog;
-    Form1& f = prog.f;
     prog.tvaFackUnder10();
     const std::vector<std::string> fore = mappnamn(prog.host, prog.host.files.curDir());
     prog.host.forget();
     {
         FullSkiva full(2000);
-        f.preint_Click();
+        EXPECT_EQ(prog.skrivUt(), "");
     }
     const std::vector<std::string> medd = prog.host.messageTexts();
     ASSERT_EQ(medd.size(), 1u);
@@ -159,15 +164,39 @@ TEST(RapportPdf, NineLoadRowsPutTheLoadTableOnPageTwo) {
     }
     f.run_Click();
     ASSERT_EQ(f.pkmod, -1);
-    f.qflagga = -1;
-    f.preint_Click();
-    const std::string pdf = prog.printer.lastPdf().string();
+    const std::string pdf = prog.skrivUt();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 2);
     const std::string sida2 = prog.utdata("pdftotext -f 2 -l 2 '" + pdf + "' -");
     EXPECT_NE(sida2.find("Linjelast"), std::string::npos) << sida2;
     EXPECT_NE(sida2.find("Last nr 3"), std::string::npos) << sida2;
     EXPECT_NE(sida2.find("Veltrum 8.0"), std::string::npos) << sida2;
+}
+
+// Two spans of 5 m with a point load of 20 kN at 2.5 m typed into the
+// point-load grid: on the printed page its arrow's shaft stands at x 24 +
+// 600 x 2.5 / 10 = 174 of the frame, from y 120 down to the beam line at
+// 143, where nothing else is drawn.
+TEST(RapportPdf, TheGridPointLoadIsOnThePage) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    PdfProgram prog;
+    Form1& f = prog.f;
+    prog.tvaFackMedGivetEI();
+    f.gridlastpu_Click();
+    // The group first; a right click empties the values it put in.
+    for (const auto& [kolumn, text] : {std::pair{1, "1"}, {2, "20"}, {3, "0"}, {7, "2.5"}, {8, "1"}}) {
+        if (kolumn > 1) f.Grid2.userPressCell(1, kolumn, 2);
+        f.Grid2.userClickCell(1, kolumn);
+        for (char c : std::string(text)) f.Grid2.userKey(static_cast<unsigned char>(c));
+    }
+    ASSERT_EQ(f.Grid2.cell(1, 2), "20");
+    f.run_Click();
+    ASSERT_EQ(f.resgiltig, -1);
+    const std::string pdf = prog.skrivUt();
+    ASSERT_FALSE(pdf.empty());
+    const std::optional<Sidbild> bild = prog.sidbild(pdf);
+    ASSERT_TRUE(bild.has_value());
+    EXPECT_GT(bild->morka(172, 176, 123, 137), 0);
 }
 
 // The steel calculator on HEA200 in S275, safety class 3 with close

@@ -144,6 +144,29 @@ TEST_F(Mus, AQueryInTheZoomedViewPrintsThereAndKeepsTheView) {
     EXPECT_EQ(t.y1, 300);
 }
 
+// Back from the zoomed view by "Z&oomtillbaka", a query belongs to the text
+// block again: its line joins the query lines drawn with the input picture,
+// not the corner the zoom left, which lies in the diagram band.
+TEST_F(Mus, AQueryAfterZoomingBackPrintsInTheTextBlock) {
+    berakna({6});
+    h.clickDrawing(30, 300);
+    h.clickDrawing(620, 480);
+    h.choose(f.zoombak);
+    EXPECT_EQ(fonster(), (std::vector<double>{0, 30, 640, 510}));
+    h.window.ops.clear();
+    h.answer({"3"});
+    h.choose(f.datamoment);
+    ASSERT_EQ(f.antdata, 1);
+    EXPECT_EQ(f.datarader(0), " M(3)=45  ");
+    int antal = 0;
+    for (const DrawOp& o : h.window.ops)
+        if (o.kind == DrawOp::Text && o.text == f.datarader(0)) {
+            ++antal;
+            EXPECT_LT(o.y1, 489 - f.diaghojd);
+        }
+    EXPECT_EQ(antal, 1);
+}
+
 TEST_F(Mus, DraggedMarkersMoveAndLoseTheirLoadHighUp) {
     h.typeSpans({6});
     h.answer({"10 3"});

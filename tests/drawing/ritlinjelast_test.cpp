@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "drawing/ritning.h"
+#include "steel/stalbalk.h"
+#include "support/gridrad.h"
 #include "support/balk.h"
 #include "support/testhost.h"
 
@@ -386,3 +388,35 @@ TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
 }
 
 }  // namespace
+
+// An IPE 300 of 6 m with its self weight, A = 5381 mm2 of steel at 78.5
+// kN/m3: 0.4224 kN/m, under a permanent grid row of 10 kN/m. The input picture plots the self weight
+// with the coefficient of the permanent load as the main load, 1.15: the
+// largest load 10 + 1.15 x 0.422 = 10.49 kN/m. Redrawn under the results,
+// and redrawn by undo as it reads a project copy, the self weight takes
+// gamma_g = 1: 10 + 0.422 = 10.42 kN/m, labelled 10.4 where the grid shows.
+TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
+    TestHost h;
+    Form1& f = *h.form;
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    h.typeLine("6");
+    stalbalk::ipeS355(h, "300");
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "0", "10", "0", "1", 6);
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    h.choose(f.zoombak);
+    EXPECT_NEAR(f.linmax, 10 + 0.422, 0.002);
+    // An edit draws the input picture: the main-load coefficient.
+    h.clickDrawing(20, 140);
+    ASSERT_EQ(f.vinsp, 1);
+    EXPECT_NEAR(f.linmax, 10 + 1.15 * 0.422, 0.002);
+    h.choose(f.ångra);
+    ASSERT_EQ(f.vinsp, 0);
+    EXPECT_NEAR(f.linmax, 10 + 0.422, 0.002);
+    std::vector<std::string> etikett;
+    for (const vb::DrawOp& o : h.window.ops)
+        if (o.kind == vb::DrawOp::Text && o.y1 == 107 + f.ylyft) etikett.push_back(vb::Trim(o.text));
+    EXPECT_EQ(etikett, std::vector<std::string>{"10.4"});
+}

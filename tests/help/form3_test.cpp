@@ -135,21 +135,50 @@ TEST(HelpWindow, AnOptionThatCannotBeWrittenIsTold) {
     EXPECT_NE(h.dialogs.messages[0].text.find("ejskriv.txt"), std::string::npos);
 }
 
-// Every topic shows its text in the run's language.
-TEST(HelpWindow, EveryTopicInBothLanguages) {
+// Every topic shows its Swedish text, and every item its Swedish caption,
+// whatever the language of the run: whole texts as they stand, the long
+// ones beginning with their first sentence.
+TEST(HelpWindow, EveryTopicInSwedishInBothLanguages) {
+    struct Text {
+        const char *namn, *rubrik, *text;
+        bool hel;  // the whole text, else its beginning
+    };
+    const Text texter[] = {
+        {"spar", "&Spara",
+         "Sparar filen utan att byta namn. Vid varje körning sparas dessutom den aktuella filen i en fil med "
+         "namnet Senaste. Alla filer får suffixet .vtb",
+         true},
+        {"sparsom", "&Spara som",
+         "Sparar filen med valfritt namn, som dock inte får börja med en siffra och inte vara längre än 8 "
+         "tecken.",
+         false},
+        {"stålk", "&Stålkvalitet",
+         "När man har angivit slålkvalitet kommer Mrd och Vrd samt ev tvärsnittsklass 2 eller 3 att skrivas "
+         "ut för varje stålbalk. Vek ändavstyvning förutsätts.",
+         true},
+        {"nr", "&Laster enl BKR", "Klicka i rutorna och skriv.", false},
+        {"fjäder", "&Fjädrar", "Ge nedböjning i mm/kN", true},
+    };
     for (bool engelska : {false, true}) {
         TestHost h;
         h.form->engelska = engelska ? -1 : 0;
         Form3& f3 = oppnahjalp(h);
+        EXPECT_EQ(f3.meny("laster").caption(), "&Belastningar") << engelska;
+        for (const Text& t : texter) {
+            h.dialogs.messages.clear();
+            f3.meny(t.namn).userClick();
+            ASSERT_EQ(h.dialogs.messages.size(), 1u) << t.namn;
+            const std::string& visad = h.dialogs.messages[0].text;
+            EXPECT_EQ(t.hel ? visad : visad.substr(0, std::string(t.text).size()), t.text)
+                << t.namn << engelska;
+            EXPECT_EQ(f3.meny(t.namn).caption(), t.rubrik) << t.namn << engelska;
+        }
         for (const Hjalpamne& a : hjalpamnen()) {
-            if (a.sv == nullptr) continue;
-            if (std::string(a.namn) == "alu") continue;  // it closes the window, tested above
-            ASSERT_NE(a.en, nullptr) << a.namn;
+            if (a.text == nullptr || std::string(a.namn) == "alu") continue;  // alu closes the window
             h.dialogs.messages.clear();
             f3.meny(a.namn).userClick();
             ASSERT_EQ(h.dialogs.messages.size(), 1u) << a.namn;
-            EXPECT_EQ(h.dialogs.messages[0].text, engelska ? a.en : a.sv) << a.namn;
-            EXPECT_EQ(f3.meny(a.namn).caption(), engelska ? a.rubriken : a.rubriksv) << a.namn;
+            EXPECT_EQ(h.dialogs.messages[0].text, a.text) << a.namn;
         }
         // Self weights shows nothing; Norwegian loads an empty box.
         h.dialogs.messages.clear();
@@ -161,26 +190,42 @@ TEST(HelpWindow, EveryTopicInBothLanguages) {
     }
 }
 
+// The description is drawn under the options unless lang.txt chose English
+// for the help window, which then shows "Read information in lorvan.wri!" once and draws nothing
+// (a run in English because of euro.txt draws it). It prints on paper, in
+// the printer's own scale whatever a report left set, in every case.
 TEST(HelpWindow, TheDescriptionOnTheWindowAndOnPaper) {
-    for (bool engelska : {false, true}) {
-        TestHost h;
-        h.form->engelska = engelska ? -1 : 0;
+    struct Fall {
+        const char* namn;
+        bool euro, lang, ritad;
+    };
+    for (const Fall& c : {Fall{"Swedish", false, false, true}, Fall{"euro.txt", true, false, true},
+                          Fall{"lang.txt", false, true, false}}) {
+        TestHost h(false);
+        if (c.euro) h.writeFile("c:\\euro.txt", {"e"});
+        if (c.lang) h.writeFile(kMapp + "lang.txt", {"e"});
+        h.start();
+        h.dialogs.messages.clear();
         Form3& f3 = oppnahjalp(h);
         const Rader texter = yta(f3).texts();
-        const Beskrivning& b = beskrivning(engelska, true);
-        EXPECT_NE(std::find(texter.begin(), texter.end(), b.rubrik), texter.end());
-        for (const char* rad : b.rader) EXPECT_NE(std::find(texter.begin(), texter.end(), rad), texter.end()) << rad;
-        EXPECT_EQ(b.rader.size(), 21u);
-        // Printed in the printer's own scale, whatever a report left set.
+        const Beskrivning& b = beskrivning(true);
+        EXPECT_EQ(std::find(texter.begin(), texter.end(), b.rubrik) != texter.end(), c.ritad) << c.namn;
+        for (const char* rad : b.rader)
+            EXPECT_EQ(std::find(texter.begin(), texter.end(), rad) != texter.end(), c.ritad) << rad;
+        Rader meddelanden;
+        for (const auto& m : h.dialogs.messages) meddelanden.push_back(m.text);
+        EXPECT_EQ(meddelanden, c.lang ? Rader{"Read information in lorvan.wri!"} : Rader{}) << c.namn;
         h.form->dev(0).scale(-55, -180, 670, 765);
         f3.meny("skriv").userClick();
         f3.meny("skriv").userClick();
         EXPECT_EQ(h.printer.documents, 2);
         EXPECT_EQ(h.printer.scaleWidth(), 11906);
         const Rader sida = h.printer.texts();
-        EXPECT_NE(std::find(sida.begin(), sida.end(), beskrivning(engelska, false).rader[20]), sida.end());
+        for (const char* rad : beskrivning(false).rader)
+            EXPECT_NE(std::find(sida.begin(), sida.end(), rad), sida.end()) << rad;
     }
-    EXPECT_EQ(std::string(beskrivning(false, true).rubrik), "   Allmän beskrivning");
+    EXPECT_EQ(beskrivning(true).rader.size(), 21u);
+    EXPECT_EQ(std::string(beskrivning(true).rubrik), "   Allmän beskrivning");
 }
 
 TEST(HelpWindow, TheComparisonButton) {

@@ -34,7 +34,8 @@ TEST(BeamEnds, CantileversAreBuiltOfTheEndSpans) {
         EXPECT_EQ(f.konsv.checked(), c.vkonsl != 0) << c.line;
         EXPECT_EQ(f.konsh.checked(), c.hkonsl != 0) << c.line;
         EXPECT_TRUE(f.stodordning()) << c.line;
-        // A plain 0 is the first support of the beam proper.
+        // A plain 0 is the left end of the beam proper: the first support,
+        // or with a left cantilever its free tip.
         f.inltext(0) = "0";
         f.inltal(0) = 0;
         double x = -1;

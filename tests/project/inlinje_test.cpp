@@ -93,6 +93,22 @@ TEST(InputLine, TheFirstBeamOfASessionShowsTheIntroductionAndATipOnce) {
     EXPECT_FALSE(f.normalkr.visible());
 }
 
+// In a fresh session the first typed beam gives the timber panel its grade
+// "L40", glued laminated timber, made under manufacturing control: the
+// control shows yes.
+TEST(InputLine, AFreshSessionsGlulamHasManufacturingControl) {
+    for (const bool engelska : {false, true}) {
+        TestHost h(false);
+        if (engelska) h.writeFile("c:\\euro.txt", {"e"});
+        h.start();
+        h.forget();
+        Form1& f = *h.form;
+        h.typeLine("5");
+        EXPECT_EQ(f.Combo22.text(), "L40") << engelska;
+        EXPECT_EQ(f.Combo24.text(), engelska ? "yes" : "ja") << engelska;
+    }
+}
+
 TEST(InputLine, CoordinateModeTakesTheSupportsAsTyped) {
     Host h;
     Form1& f = *h.form;

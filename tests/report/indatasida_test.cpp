@@ -313,4 +313,35 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
     EXPECT_EQ(p.fontName, "Arial");
 }
 
+// Spans 5 + 5 m, a point load of 20 kN at 2.5 m typed into the point-load
+// grid, calculated and printed: the page draws it as the window does, an
+// arrow at x 24 + 600 x 2.5 / 10 = 174 with its head on the beam line (143)
+// and the distance " 2.5" (16 wide) ending 4 left of it at y 119; the value
+// is not printed in load-combination mode.
+TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    host.typeLine("5 5");
+    host.choose(f.gridlastpu);
+    host.typeCell(f.Grid2, 1, 1, "1");
+    // A right click empties the value the group put in.
+    for (const auto& [kolumn, text] : {std::pair{2, "20"}, {3, "0"}, {7, "2.5"}, {8, "1"}}) {
+        host.pressCell(f.Grid2, 1, kolumn);
+        host.typeCell(f.Grid2, 1, kolumn, text);
+    }
+    ASSERT_EQ(f.Grid2.cell(1, 2), "20");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    f.qflagga = -1;
+    f.preint_Click();
+    EXPECT_TRUE(linje(174, 143, 174, 120));
+    EXPECT_TRUE(linje(174, 143, 179, 138));
+    EXPECT_TRUE(linje(174, 143, 169, 138));
+    const vb::DrawOp* d = text(p, " 2.5");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->x1, 174 - 16 - 4);
+    EXPECT_EQ(d->y1, 119);
+    EXPECT_EQ(text(p, " 20"), nullptr);
+}
+
 }  // namespace

@@ -190,4 +190,50 @@ TEST_F(Resultatdel, RowLabels) {
     }
 }
 
+// Limit-load theory on two spans of 6 m of a braced section given by its
+// stiffness with Mp = 150 kNm both ways (no self weight), under q kN/m,
+// printed. Each span collapses as a propped cantilever (hinges over the
+// middle support and in the span): q_u = (6 + 4 sqrt 2) Mp / L^2 =
+// 11.657 x 150 / 36 = 48.57 kN/m.
+//   q = 20: factor 2.43, utilisation 1 / (0.995 x 2.43) = 0.41; the value
+//     rows are the elastic ones of the beam tables: Ms = -qL^2/8 = -90,
+//     Mf = 9qL^2/128 = 50.6, R = 3qL/8 = 45 and 5qL/4 = 150.
+//   q = 60: factor 0.81, utilisation 1.24: a mechanism, whose moment line
+//     is no result: no value rows, the diagram and its scale still drawn.
+TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
+    struct Fall {
+        const char* q;
+        double utn;
+        bool rader;
+    };
+    for (const Fall c :
+         {Fall{"20", 1 / (0.995 * 48.57 / 20), true}, Fall{"60", 1 / (0.995 * 48.57 / 60), false}}) {
+        TestHost h;
+        Form1& f = *h.form;
+        f.lutcos = 1;
+        f.jalpkor = 3;
+        h.typeLine("6 6");
+        f.egent0.userClick();
+        h.choose(f.stålkval);
+        h.click(f.Check5);
+        h.click(f.Command9);
+        h.answer({"5000 k", "150 1000", "X"});
+        h.choose(f.emodul);
+        h.answer({c.q});
+        h.choose(f.trap);
+        h.choose(f.flytl);
+        h.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1) << c.q;
+        // The search ends within 1/256 of its bracket of the factor.
+        EXPECT_NEAR(f.gransutn, c.utn, 0.01 * c.utn) << c.q;
+        f.qflagga = -1;
+        h.printer.ops.clear();
+        f.preint_Click();
+        const vb::RecordingCanvas& p = h.printer;
+        for (const char* t : {"Ms", "Mf", "R", "-90", "50.6", "150"})
+            EXPECT_EQ(skrev(p, t), c.rader) << c.q << " " << t;
+        EXPECT_TRUE(skrev(p, "M")) << c.q;
+    }
+}
+
 }  // namespace

@@ -184,21 +184,17 @@ TEST_F(Diagramkurvor, UtilisationBandOfTheEnvelopes) {
 // A 6 m concrete beam 300 x 500 in C30/37, B500B with 16 mm bars top and
 // bottom, without self weight.
 void betongbalk6m(TestHost& host) {
-    Form1& f = *host.form;
-    f.lutcos = 1;
-    f.jalpkor = 3;
-    f.Combo2.setText("B500B");
-    f.Combo3.setText("B500B");
-    f.Combo4.setText("3");
-    f.Combo32.setText("100%");
-    f.Combo5.setText("16");
-    f.Combo6.setText("16");
-    f.Combo8.setText("25");
-    f.Combo9.setText("25");
-    f.Combo14.setText("2");
-    f.Combo15.setText("1.5");
+    betongpanel(*host.form, "16");
     betongbalk(host, {6}, 300, 500);
-    f.egent0.userClick();
+    host.form->egent0.userClick();
+}
+
+// The concrete beam under a permanent row of q kN/m, calculated.
+void betongbalkUnderPermanentLast(TestHost& host, double q) {
+    betongbalk6m(host);
+    permanentrad(*host.form, q);
+    host.runCalculation();
+    ASSERT_EQ(host.form->resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
 }
 
 // The lines drawn left to right in `farg` on the window.
@@ -216,10 +212,7 @@ std::vector<const DrawOp*> framatlinjer(const TestHost& host, int farg) {
 TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     TestHost host;
     Form1& f = *host.form;
-    betongbalk6m(host);
-    permanentrad(f, 10);
-    host.runCalculation();
-    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    ASSERT_NO_FATAL_FAILURE(betongbalkUnderPermanentLast(host, 10));
     EXPECT_NEAR(f.mmax(600), 1.15 * 45, 0.01);
     ASSERT_TRUE(f.plmbruk.visible());
     f.plmbruk.userClick();
@@ -239,7 +232,10 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
 // long-term records take fixed + free x psi1 of every row, without partial
 // coefficients: 10 + 0.5 x 10 = 15 kN/m, and 15 x 6^2 / 8 = 67.5 kNm at
 // midspan, drawn in palette 12 on the moment scale. (With psi 0.8 taken
-// instead it would be (10 + 0.8 x 10) x 36 / 8 = 81 kNm.)
+// instead it would be (10 + 0.8 x 10) x 36 / 8 = 81 kNm.) The zoomed view
+// of the moments, two clicks 20 units above and below that value, draws
+// the line again from its first point, through 67.5 kNm at midspan (x 24 +
+// 600 / 2 = 324 on the window's scale).
 TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     TestHost host;
     Form1& f = *host.form;
@@ -257,8 +253,20 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(12));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
-    EXPECT_NEAR(linje[599]->y2, f.momnoll + 67.5 / f.momskala, 0.01 / f.momskala);
+    const double ym = f.momnoll + 67.5 / f.momskala;
+    EXPECT_NEAR(linje[599]->y2, ym, 0.01 / f.momskala);
+    host.clickDrawing(30, ym - 20);
+    host.window.ops.clear();
+    host.clickDrawing(620, ym + 20);
+    ASSERT_EQ(f.zoomlage, -1);
+    const std::vector<const DrawOp*> zoomad = framatlinjer(host, vb::QBColor(12));
+    ASSERT_EQ(zoomad.size(), 1200u);
+    EXPECT_EQ(zoomad[0]->x1, 24);
+    EXPECT_NEAR(zoomad[0]->y1, f.momnoll + f.mlang(0) / f.momskala, 1e-9);
+    EXPECT_DOUBLE_EQ(zoomad[599]->x2, 324);
+    EXPECT_NEAR(zoomad[599]->y2, ym, 0.01 / f.momskala);
     // Unticked, the line is gone.
+    host.choose(f.zoombak);
     host.choose(f.plmlång);
     ASSERT_FALSE(f.plmlång.checked());
     EXPECT_TRUE(framatlinjer(host, vb::QBColor(12)).empty());
@@ -326,6 +334,41 @@ TEST(DiagramkurvorBruk, ConcreteBeamOffersToKeepReinforcementAndCracks) {
     EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
     EXPECT_TRUE(f.armer.visible());
     EXPECT_TRUE(f.sprickor.visible());
+}
+
+// The concrete beam under a permanent row of 10 kN/m, calculated again with
+// the reinforcement of the first run kept ("&Behåll armering"), then with
+// its cracks kept too ("Behåller sprickor"): the first screen of each run
+// says so in the query lines of the text block; a redraw adds nothing.
+// (The first design found no stored bars, more than it had: choosing the
+// option again clears that.)
+TEST(DiagramkurvorBruk, KeptReinforcementIsNotedOnTheScreen) {
+    TestHost host;
+    Form1& f = *host.form;
+    ASSERT_NO_FATAL_FAILURE(betongbalkUnderPermanentLast(host, 10));
+    auto antal = [&](int medd) {
+        int n = 0;
+        for (int i = 0; i < f.antdata; ++i) n += f.datarader(i) == f.medd(medd);
+        return n;
+    };
+    auto visas = [&](int medd) {
+        const std::vector<std::string> t = host.window.texts();
+        return std::find(t.begin(), t.end(), f.medd(medd)) != t.end();
+    };
+    EXPECT_EQ(antal(286), 0);
+    host.choose(f.armer);
+    ASSERT_TRUE(f.armer.checked());
+    host.runCalculation();
+    EXPECT_EQ(antal(286), 1);
+    EXPECT_TRUE(visas(286));
+    host.choose(f.zoombak);
+    EXPECT_EQ(antal(286), 1);
+    host.choose(f.sprickor);
+    ASSERT_TRUE(f.sprickor.checked());
+    host.runCalculation();
+    EXPECT_EQ(antal(284), 1);
+    EXPECT_TRUE(visas(284));
+    EXPECT_FALSE(visas(286));
 }
 
 }  // namespace

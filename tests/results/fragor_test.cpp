@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -108,6 +109,59 @@ TEST_F(Fragor, TheListAndThePositionsAreBounded) {
     fraga(f.datamoment, "2");
     EXPECT_EQ(f.antdata, 55);
     EXPECT_EQ(rader().back(), " M(3)=45  ");
+}
+
+// A left cantilever of 4 m before a span of 6 m ("4 6", then "Konsol
+// vänster"), 10 kN/m: the root support carries qa + qL/2 + (qa^2/2)/L =
+// 40 + 30 + 80/6 = 83.3 kN and shows that reaction; the free tip is no
+// support and shows the shear beside it, next to nothing.
+TEST_F(Fragor, TheShearAtTheTipAndTheRootOfALeftCantilever) {
+    f.jalpkor = 3;
+    h.typeLine("4 6");
+    h.choose(f.konsv);
+    h.answer({"10"});
+    h.choose("trap");
+    h.runCalculation();
+    h.forget();
+    fraga(f.datatvärk, "0");
+    fraga(f.datatvärk, "4");
+    const Rader r = rader();
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r[0].substr(0, 6), " V(0)=");
+    EXPECT_LT(std::abs(vb::Val(r[0].substr(6))), 0.1) << r[0];
+    EXPECT_EQ(r[1], " V(4)=83.3  ");
+}
+
+// The envelopes inside a left cantilever of 2 m ("2 4", "Konsol vänster"):
+// a free load of 10 kN/m down (group 3) and one of 10 kN/m up (group 4)
+// over the cantilever, each the main load with the factor 1.3 and no
+// accompanying share (psi 0): the envelopes are mirror images, and both
+// bounds read at the typed point are too. At 1 m from the tip V = 1.3 x
+// 10 x 1 = 13 kN either way; at the tip itself the same small value up and
+// down.
+TEST_F(Fragor, BothEnvelopeShearsInsideALeftCantileverAreReadAtThePoint) {
+    f.jalpkor = 3;
+    h.typeLine("2 4");
+    h.choose(f.konsv);
+    f.gridlast_Click();
+    gridlinje(f, 1, "3", "0", "10", "0", 2);
+    gridlinje(f, 2, "4", "0", "-10", "0", 2);
+    h.runCalculation();
+    ASSERT_EQ(f.pkmod, -1);
+    h.forget();
+    for (const char* x : {"0", ".002", "1"}) fraga(f.datatvärk, x);
+    const Rader r = rader();
+    ASSERT_EQ(r.size(), 3u);
+    for (const std::string& rad : r) {
+        const size_t lika = rad.find('=');
+        ASSERT_NE(lika, std::string::npos) << rad;
+        const std::string varden = rad.substr(lika + 1);
+        const size_t mellan = varden.find("  ");
+        ASSERT_NE(mellan, std::string::npos) << rad;
+        const std::string upp = varden.substr(0, mellan), ned = vb::Trim(varden.substr(mellan));
+        EXPECT_EQ("-" + upp, ned) << rad;
+    }
+    EXPECT_EQ(r[2], " V(1)=13  -13  ");
 }
 
 // The moment influence line of one span of 8 m at mid-span: the ordinates

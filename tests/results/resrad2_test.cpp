@@ -157,3 +157,54 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts drawn on the window in bold at (x, y).
+std::vector<std::string> fetaTexter(const TestHost& h, double x, double y) {
+    std::vector<std::string> t;
+    for (const vb::DrawOp& o : h.window.ops)
+        if (o.kind == vb::DrawOp::Text && o.bold && o.x1 == x && o.y1 == y) t.push_back(o.text);
+    return t;
+}
+
+}  // namespace
+
+// A 6 m IPE 300 under 10 kN/m with a normal force of 100 kN at its end
+// (no self weight): the rows start with the normal force R = 100 kN in
+// bold at the left of the beam line; without the force there is none.
+TEST(Enkelfallsrader, TheNormalForceStandsLeftOfTheBeam) {
+    for (const bool normal : {true, false}) {
+        SCOPED_TRACE(normal);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        stalbalk::ipeS355(h, "300");
+        linjelast(h, 10);
+        if (normal) {
+            h.answer({"100"});
+            h.choose(f.normalkr);
+        }
+        h.runCalculation();
+        ASSERT_EQ(f.nkaktiv, normal ? -1 : 0);
+        EXPECT_EQ(fetaTexter(h, 10, 115), normal ? std::vector<std::string>{"R= 100"} : std::vector<std::string>{});
+        // The rows keep their place under it.
+        EXPECT_FALSE(rad(h, "Mf").empty());
+    }
+}
+
+// A beam given by its stiffness alone, EI = 100 kNm2, one span of 6 m under
+// 10 kN/m: y = 5 q L^4 / (384 EI) = 1.6875 m, L/y = 3.6. A fresh session
+// asks at least L/10 of the automatic sizing, so the span fails it.
+TEST(Enkelfallsrader, AFreshSessionAsksLOver10) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    h.answer({"100"});
+    h.choose(f.emodul);
+    linjelast(h, 10);
+    h.runCalculation();
+    ASSERT_GT(f.antstyv, 0);
+    ASSERT_NEAR(f.faltres(0), 5 * 10 * 1296 / (384 * 100.0), 0.01);
+    EXPECT_EQ(f.dimandr, -1);
+}

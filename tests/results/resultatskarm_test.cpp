@@ -98,15 +98,25 @@ TEST_F(Resultatskarm, ValueRowsShowTheHandValues) {
     ASSERT_EQ(ms.size(), 1u);
     EXPECT_NEAR(vb::Val(ms[0]), -31.25, 0.051);
     EXPECT_EQ(rad("Mf", "R"), (std::vector<std::string>{"17.6", "17.6"}));
-    EXPECT_EQ(rad("R", "Th"), (std::vector<std::string>{"18.8", "62.5", "18.8"}));
-    const std::vector<std::string> th = rad("Th", "Tv");
-    ASSERT_EQ(th.size(), 2u);
-    EXPECT_EQ(th[0], "18.8");
-    EXPECT_NEAR(vb::Val(th[1]), 31.25, 0.051);
-    const std::vector<std::string> tv = rad("Tv", "y");
-    ASSERT_EQ(tv.size(), 2u);
-    EXPECT_NEAR(vb::Val(tv[0]), 31.25, 0.051);
-    EXPECT_EQ(tv[1], "18.8");
+    EXPECT_EQ(rad("R", "T"), (std::vector<std::string>{"18.8", "62.5", "18.8"}));
+    // The beam is 2 times its shortest span (not above 11.5): the shears just
+    // right of the supports and then those just left of them stand on one
+    // row "T", the right one of the middle support 12 units right of its
+    // place and the left one 12 units left of it.
+    ASSERT_EQ(f.spankort11, -1);
+    const std::vector<std::string> t = rad("T", "y");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], "18.8");
+    EXPECT_NEAR(vb::Val(t[1]), 31.25, 0.051);
+    EXPECT_NEAR(vb::Val(t[2]), 31.25, 0.051);
+    EXPECT_EQ(t[3], "18.8");
+    std::vector<double> x;
+    for (const DrawOp& o : host.window.ops)
+        if (o.kind == DrawOp::Text && o.text == t[1]) x.push_back(o.x1);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_DOUBLE_EQ(x[0] - x[1], 24);
+    EXPECT_LT(x[1], 324);
+    EXPECT_GT(x[0], 324 - host.window.textWidth(t[1]) / 2);
 }
 
 TEST_F(Resultatskarm, ALockedMomentRangeKeepsItsScale) {

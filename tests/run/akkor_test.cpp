@@ -158,6 +158,43 @@ TEST_F(Akkor, FixedLoadsAddToTheFactoredTravellingPart) {
     EXPECT_NEAR(f.mfalt1, 537.5, 0.05);
 }
 
+// Span 10 m; group 1 one axle of 100 kN travelling over the span, no
+// dynamic addition; group 2 one axle of 100 kN standing at midspan; the
+// groups may overlap ("-1"), every coefficient 1. Both axles at midspan:
+// M = (f2 + f1) PL/4 with PL/4 = 250 kNm. Group 2's dynamic addition typed
+// as 100 % doubles its share, f2 = 2: mmax = 2 x 250 + 250 = 750 kNm. A
+// group 2 never given values, shown for its loads and calculated before
+// the panel is confirmed, has what the panel shows, group 1's 0 %:
+// 250 + 250 = 500 kNm.
+TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
+    balken({10});
+    akgrupp(host, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+    akgrupp(host, 2, {.dyn = "100", .text11 = "-1"}, "100 5");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(5)), 750, 0.05);
+
+    TestHost h;
+    Form1& g = balkpa(h, {10});
+    akgrupp(h, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+    g.åklast.userClick();
+    g.Option2.userClick();
+    h.answer({"100 5"});
+    g.plast_Click();
+    g.run_Click();
+    EXPECT_NEAR(g.mmax(punkt(5)), 500, 0.05);
+
+    // A project file keeps both: read back, each model gives its moment again.
+    for (const auto& [modell, m] : {std::pair<Form1*, double>{&f, 750}, std::pair<Form1*, double>{&g, 500}}) {
+        TestHost l;
+        l.writeFile("c:\\projekt\\ak.vtb", modell->projektrader());
+        ASSERT_TRUE(l.form->lasprojektfil("c:\\projekt\\ak.vtb"));
+        l.form->lutcos = 1;
+        l.form->jalpkor = 3;
+        l.form->run_Click();
+        EXPECT_NEAR(l.form->mmax(punkt(5)), m, 0.05);
+    }
+}
+
 TEST_F(Akkor, PositionsGapsAndSteps) {
     struct Fall {
         const char* namn;

@@ -240,6 +240,7 @@ TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     f.antstyv = 1;
     f.Combo5.setText("16");  // the bar diameters the panel fills for a beam
     f.Combo6.setText("16");
+    f.Combo1.setText("C30/37");  // without a grade the web crushes at once
     f.euler.setChecked(true);
     // The run goes on with the concrete design, whose notes follow.
     const auto texts = korning();

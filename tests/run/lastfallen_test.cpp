@@ -214,36 +214,4 @@ TEST_F(Lastfallen, MarkersOnlyForWrittenRows) {
     EXPECT_GT(f.plastl(0, 1), 0);
 }
 
-// A concrete beam with a support settlement runs the stepped procedure on
-// the model as it is: the note comes once per program run and the print
-// menu is hidden, the settlement stays in the model.
-TEST_F(Lastfallen, ConcreteWithASettlementRunsSteppedAndNotesItOnce) {
-    linje(1, 0, 10, 0);
-    linje(2, 3, 0, 20);
-    grupper({0, 3});
-    f.stodsattval = -1;
-    // A concrete beam 300 x 500, C30/37, with 4 bars of 16 mm at each face.
-    f.Combo1.setText("C30/37");
-    f.btgprof = -1;
-    host.dialogs.inputs = {"300", "500"};
-    f.valdkod = 24;
-    std::string nyckel = " h";
-    f.profval(nyckel);
-    double noll = 0;
-    f.forbered(noll);
-    for (const auto& [c, t] : {std::pair{&f.Combo5, "16"}, {&f.Combo6, "16"}, {&f.Combo8, "30"}, {&f.Combo9, "30"},
-                               {&f.Combo14, "2"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"}})
-        c->setText(t);
-    for (int k = 0; k <= 2; ++k) f.armareaok(k) = f.armareauk(k) = 4 * 2.01e-4;
-    const double antfack = f.antfack, sattning = f.stodpost(2, 1) = 0.01;
-    host.dialogs.messages.clear();
-    for (int run = 0; run < 2; ++run) EXPECT_NO_THROW(f.lastfallen());
-    ASSERT_EQ(host.dialogs.messages.size(), 1u);
-    EXPECT_EQ(host.dialogs.messages[0].text, f.medd(157));
-    EXPECT_FALSE(f.preint.visible());
-    EXPECT_EQ(f.antfack, antfack);
-    EXPECT_EQ(f.stodpost(2, 1), sattning);
-    EXPECT_LE(f.lastfaktor, 1.001);
-}
-
 }  // namespace

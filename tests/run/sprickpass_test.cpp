@@ -61,8 +61,7 @@ namespace {
 // E_eff = 32500 / (1 + 3) MPa): the cracking pass steps the load from
 // 17.18/20 up, midspan cracks at the bottom face and the crack width there
 // is 0.309 mm (the hand values of the service-state tests): " .31".
-TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
-    TestHost host;
+void sprickplatta(TestHost& host) {
     Form1& f = *host.form;
     betongbalk(host, {6}, 1000, 200);
     f.lutcos = 1;
@@ -81,6 +80,12 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.egentyngd = 0;
     f.btgsekt = -1;  // as the section evaluation leaves a concrete section
     f.run_Click();
+}
+
+TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
+    TestHost host;
+    Form1& f = *host.form;
+    sprickplatta(host);
     const int mitt = f.antdel / 2;
     EXPECT_NEAR(f.mbruk(mitt), 20, 0.01);
     EXPECT_EQ(f.sprickpkt(mitt), -2);
@@ -113,6 +118,31 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.run_Click();
     EXPECT_EQ(f.sprickpkt(mitt), 0);
     EXPECT_EQ(f.sprviddfack(1), "-");
+}
+
+// "&Ny" with the prestressing switch on, post-tensioned or at the tensioning
+// stage, puts the switch back to off without running it: no notice, no
+// panel, and the next slab cracks as in a fresh session.
+TEST(Betongkorning, AResetWithPrestressingLeavesTheNextSlabAsAFreshSessionHasIt) {
+    for (int klick : {1, 2}) {
+        TestHost host;
+        Form1& f = *host.form;
+        host.typeSpans({6});
+        host.answer({"200"});
+        host.choose(f.btgplatta);
+        for (int i = 0; i < klick; ++i) host.click(f.Check2);
+        ASSERT_EQ(f.uppspskede, klick == 2 ? -1 : 0);
+        host.forget();
+        host.choose(f.ny);
+        EXPECT_TRUE(host.messageTexts().empty()) << klick;
+        EXPECT_FALSE(f.Frame2.visible()) << klick;
+        EXPECT_EQ(f.Check2.value(), 0) << klick;
+        EXPECT_EQ(f.spannval, 0) << klick;
+        EXPECT_EQ(f.uppspskede, 0) << klick;
+        EXPECT_EQ(f.Check2.caption(), f.medd(275)) << klick;
+        sprickplatta(host);
+        EXPECT_EQ(f.sprviddfack(1), " .31") << klick;
+    }
 }
 
 }  // namespace

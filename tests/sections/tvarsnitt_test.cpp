@@ -360,8 +360,8 @@ TEST_F(Tvarsnitt, HatFlangeLoadReadsBack) {
 }
 
 // A row that does not reach over the whole beam names its stretch,
-// measured from the first support; the right cantilever's root counts as
-// the end.
+// measured from the left cantilever's tip at 1.2; the right cantilever's
+// tip at 9.6 counts as the end.
 TEST_F(Tvarsnitt, RangeLineWithCantilevers) {
     f.vkonsl = 1.2;
     f.hkonsl = 9.6;

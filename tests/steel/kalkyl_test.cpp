@@ -186,6 +186,32 @@ TEST_F(Kalkylator, Refusals) {
     }
 }
 
+// A tube given by its diameter and wall (100 x 5) takes no forces about the
+// weak axis: a typed My or Vy is refused with the message, the read-out
+// blank and no result waiting; without them the tube is checked.
+TEST_F(Kalkylator, ATubeTakesNoForcesAboutTheWeakAxis) {
+    f.Check5.setValue(0);
+    pa();
+    host.answer({"100 5"});
+    host.choose(f.tubes);
+    ASSERT_EQ(f.rorflagga, -1);
+    const std::pair<const char*, const char*> fall[] = {{"5 5 5 2", "0"}, {"5", "0 0 0 0 10"}};
+    for (const auto& [moment, kraft] : fall) {
+        host.dialogs.messages.clear();
+        f.kalknytt = -1;
+        kalkyl(moment, kraft);
+        ASSERT_EQ(host.dialogs.messages.size(), 1u) << moment << " | " << kraft;
+        EXPECT_EQ(host.dialogs.messages[0].text, "Vrid axlarna och sätt My=0");
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_EQ(f.kalknytt, 0);
+    }
+    host.dialogs.messages.clear();
+    kalkyl("5", "0");
+    EXPECT_TRUE(host.dialogs.messages.empty());
+    EXPECT_FALSE(f.Text6.text().empty());
+    EXPECT_EQ(f.kalknytt, -1);
+}
+
 // Leaving the calculator gives the beam its own normal force back, and F5
 // gives the result from before.
 TEST_F(Kalkylator, LeavingRestoresTheBeam) {

@@ -366,16 +366,20 @@ TEST_F(Stalbalk, AutomaticSizingGivesUpAfterTenSteps) {
     EXPECT_EQ(f.autodim, 0);
 }
 
-// The L/ratio requirement of the sizing is tested on the unrounded ratio:
-// L/396 fails L/400 whether or not the suffix (rounded to 400) is shown.
-TEST_F(Stalbalk, DeflectionRequirementUnrounded) {
+// The L/ratio requirement of the sizing is tested on the ratio as the row
+// shows it: rounded to tens where the suffix is shown, so L/396 (shown as
+// L/400) meets L/400 and L/394 (shown as L/390) does not; without the
+// suffix the ratio stays unrounded and L/396 fails. A span of 6 m with
+// y = 16 mm: L/y = 375, rounded half to even to 380 (L/ 380), fails.
+TEST_F(Stalbalk, DeflectionRequirementOnTheRatioAsShown) {
     f.nedbgrans = 400;
     struct Fall {
         double kvot, ylgrans;
         const char* suffix;
         int dimandr;
     };
-    for (const Fall c : {Fall{396, 1000, " L/ 400", -1}, Fall{396, 300, "", -1}, Fall{-396, 1000, " L/ 400", -1},
+    for (const Fall c : {Fall{396, 1000, " L/ 400", 0}, Fall{396, 300, "", -1}, Fall{-396, 1000, " L/ 400", 0},
+                         Fall{394, 1000, " L/ 390", -1}, Fall{-375, 1000, " L/ 380", -1},
                          Fall{401, 1000, " L/ 400", 0}}) {
         f.ylgrans = c.ylgrans;
         f.dimandr = 0;
@@ -562,6 +566,18 @@ TEST_F(Pelare, MemberCheckAsAColumn) {
     f.antknack = 0;
     f.stålut(x1, x2, u, N, lk);
     EXPECT_EQ(f.antknack, 0);
+}
+
+// The check of a stretch takes the moments of the member from its start:
+// the stretch 3..6 m of the braced HEA 200 (Mrd = 98.4 kNm), the member's
+// only moment 50 kNm over 0..1.5 m, no normal force, no shear. u = 50 /
+// 98.4 = 0.508 (the interaction formulas give 0.50, the first factor of
+// the series 0.99, 0.98, ... at which (0.508 / f)^1.56 reaches 1).
+TEST_F(Pelare, TheStretchOfSpanTwoTakesTheMomentsFromTheMembersStart) {
+    for (int i = 0; i <= vb::CInt(1.5 / f.steg); ++i) f.moment(i) = 50;
+    double fran = 3, till = 6, n = 0;
+    f.stålut(fran, till, u, n, lk);
+    EXPECT_NEAR(u, 50 / 98.4, 0.002);
 }
 
 // A buckling length and a moment factor typed in the steel calculator are

@@ -27,6 +27,24 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
     h.forget();
 }
 
+// The concrete panel as a design needs it, without prestressing: B500B
+// bars of the diameter given top and bottom (mm), safety class 3, full
+// demoulding strength, covers of 25 mm, creep 2, and 1.5 of its last box.
+inline void betongpanel(Form1& f, const std::string& stang) {
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    f.Combo2.setText("B500B");
+    f.Combo3.setText("B500B");
+    f.Combo4.setText("3");
+    f.Combo32.setText("100%");
+    f.Combo5.setText(stang);
+    f.Combo6.setText(stang);
+    f.Combo8.setText("25");
+    f.Combo9.setText("25");
+    f.Combo14.setText("2");
+    f.Combo15.setText("1.5");
+}
+
 // The strand row of the concrete panel with prestressing ticked, and the
 // tendon settings of the settings file: no friction or wobble unless given.
 struct Spannrad {

@@ -89,10 +89,10 @@ void TestHost::typeGrid(ui::Grid& grid, const std::string& text) {
     for (char32_t c : vb::codepoints(text)) grid.userKey(vb::Asc(vb::utf8(std::u32string(1, c))));
 }
 
-void TestHost::writeFile(const std::string& oldPath, const std::vector<std::string>& lines) {
-    fs::path p = files.host(oldPath);
+void TestHost::writeFile(const std::string& path, const std::vector<std::string>& lines) {
+    fs::path p = files.host(path);
     fs::create_directories(p.parent_path());
-    files.writeLines(oldPath, lines);
+    files.writeLines(path, lines);
 }
 
 size_t TestHost::undoCopies() const {

@@ -63,9 +63,9 @@ public:
     // Types a text into the current cell of a grid key by key.
     void typeGrid(ui::Grid& grid, const std::string& text);
 
-    // A file under the drive, by its old path.
-    std::filesystem::path host(const std::string& oldPath) const { return files.host(oldPath); }
-    void writeFile(const std::string& oldPath, const std::vector<std::string>& lines);
+    // A file under the drive, by its drive path.
+    std::filesystem::path host(const std::string& path) const { return files.host(path); }
+    void writeFile(const std::string& path, const std::vector<std::string>& lines);
 
     // The undo copies of the history folder: how many there are, and copy
     // nr (0 the newest) read into a window of its own.
@@ -116,8 +116,8 @@ public:
     // height, left to right, joined by a blank; rows top to bottom. (In the
     // order drawn: window.texts().)
     std::vector<std::string> windowRows() const;
-    // The lines of a file on the drive, by its old path.
-    std::vector<std::string> readFile(const std::string& oldPath) const { return files.readLines(oldPath); }
+    // The lines of a file on the drive, by its drive path.
+    std::vector<std::string> readFile(const std::string& path) const { return files.readLines(path); }
 
     std::filesystem::path drive;
     ScriptedDialogs dialogs;

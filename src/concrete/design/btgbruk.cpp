@@ -30,11 +30,7 @@ void Form1::btgbruk(double& flagga) {
     u.zetabruk = Val(Combo17.text());
     langutn = 0;
     btgfct = btgfctk;
-    if (u.zetabruk == 0) {
-        MsgBox(medd(112));
-        ny_Click();
-        endCommand();
-    }
+    if (u.zetabruk == 0) refuseWithReset(medd(112));
     if (armareaok(0) == 0) armareaok(0) = armareaok(1);
     if (armareaok(antfack) == 0) armareaok(antfack) = armareaok(antfack - 1);
     u.zetalang = Val(Combo15.text());
@@ -52,7 +48,8 @@ void Form1::btgbruk(double& flagga) {
     step([&] { btgeeff = Finite(Div(btge * 1000, 1 + kryptal)); });
     step([&] { u.alfa = Div(u.es, btgeeff); });
 
-    if (flagga == -1 || (ritpos != 0 && resradflagga == 0)) {
+    // A call that asks for the crack ratio gets it whatever its mode.
+    if (flagga == -1 || sprickkvotval != 0 || (ritpos != 0 && resradflagga == 0)) {
         if (btgsnitt != 0)
             brukStyvhetT(u);
         else

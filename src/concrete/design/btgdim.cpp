@@ -124,13 +124,8 @@ bool Form1::designStrengths(BtgDim& v) {
     maxccuk = maxccok = 0;
     minareauk = 0;
 
-    if (Val(Combo17.text()) == 0 && pkmod != 0) {
-        // The service state cannot work with zeta 0: the model is reset.
-        MsgBox(medd(106));
-        ny_Click();
-        nollstalld = -1;
-        endCommand();
-    }
+    // The service state cannot work with zeta 0: the model is reset.
+    if (Val(Combo17.text()) == 0 && pkmod != 0) refuseWithReset(medd(106));
 
     // Creep of the long-term share of the load.
     const double langandel = langtidkvot > 0 ? langtidkvot : 1;

@@ -30,7 +30,7 @@ double Form1::xifaktor(double d) {
     return xi;
 }
 
-bool Form1::designShear(BtgDim& v) {
+void Form1::designShear(BtgDim& v) {
     std::string grad = Combo26.text();
     if (grad == "Ks60") grad = "B500B";
     double fibygel = Val(Combo27.text()), fyk = 0, mbal = 0;
@@ -124,12 +124,9 @@ bool Form1::designShear(BtgDim& v) {
                 const double v2 = (k + 3 - p) * vmindim(kk + 1) - (k + 2 - p) * vmindim(kk + 2);
                 vd = std::abs(std::max(v1, v2));
             }
-            if (vd > 250 * v.fcd * b * d) {
-                // Web crushing: no stirrups help; the sizing fails.
-                MsgBox(medd(110));
-                dimandr = -1;
-                return false;
-            }
+            // Web crushing: no stirrups help; the calculation ends at the
+            // first side that crushes.
+            if (vd > 250 * v.fcd * b * d) refuseWithReset(medd(110));
             if (vc + vs >= vd) continue;
             const double vsr = std::max(vd - vc, 200 * d * b * v.fctd);
             double s = std::min(Int(0.9 * fydv * av * d * 0.01 / vsr), Int(750 * d));
@@ -155,5 +152,4 @@ bool Form1::designShear(BtgDim& v) {
         }
     }
     stodx(antfack + 1) = -1;
-    return true;
 }

@@ -213,7 +213,9 @@ void Form1::spannberak() {
         --pl2grp;
     }
     // The force of each stretch between two stations, from the left anchor
-    // to the right one.
+    // to the right one: the first stretch, from the anchor at station 0,
+    // too, or its points would carry no prestressing force and the crack
+    // check, which reads the force at point 1, none at all.
     for (int s = 0; s < S; ++s)
         step([&] {
             for (int p = CInt(x(s) / steg); p <= CInt(x(s + 1) / steg); ++p) normpkt(p) = kraft(s) * (1 - vaggforlust);

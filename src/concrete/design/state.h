@@ -25,8 +25,6 @@ struct ConcreteDesignState {
     // Cracked state per point.
     vb::BArray<double, 0, 1209> sprickpkt;
     double sprickfl = 0;  // the crack state kept between runs is in use
-    // -1 when the design found a kept reinforcement below the required one.
-    double armkort = 0;
     // Stirrups per support: zone length (m, one decimal) and spacing (mm)
     // left (1) and right (2) of the support, 1000 for none; and their texts,
     // "c" spacing "-" zone, per side.
@@ -51,7 +49,9 @@ struct ConcreteDesignState {
     vb::BArray<double, 0, 1203> fackq;
     double stegspar = 0;
     // Some support needs compression bars / stirrups; a span needs more
-    // than its stored area; the last designed point needs compression bars.
+    // than its stored area (kept until "&Behåll armering" or "Behåller
+    // sprickor" is chosen again, and the result screen then does not call
+    // the bars kept); the last designed point needs compression bars.
     int tryckstod = 0, bygelflagga = 0, armokad = 0, tryckbehov = 0;
     // Notices shown: compression bars (this run), the execution class (this
     // program run), bars in more than one layer (until the model reset),

@@ -242,7 +242,7 @@ void Form1::armer_Click() {
         armer.setChecked(false);
     } else {
         armer.setChecked(true);
-        armkort = 0;
+        armokad = 0;
     }
     if (sprickor.checked()) armer.setChecked(true);
 }
@@ -254,5 +254,5 @@ void Form1::sprickor_Click() {
     }
     sprickor.setChecked(true);
     armer.setChecked(true);
-    armkort = 0;
+    armokad = 0;
 }

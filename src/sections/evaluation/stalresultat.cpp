@@ -66,7 +66,7 @@ std::string Form1::teknisk(double v) {
 // The segment's resistances and classes (steps 1 to 7), which the points and
 // the lines of the segment share.
 struct Form1::SegmentValues {
-    std::string t;       // the moment resistance as text, as the old lines round it
+    std::string t;       // the moment resistance in kNm as text (Str), read back by Val
     double rho2 = 0;     // the ratio of the weak-axis moment to the modulus, when swapped
     double mrdy = 0;     // the resistance about the weak axis
     double mpos = 0;     // positive and negative moment resistance

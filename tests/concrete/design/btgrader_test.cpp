@@ -75,11 +75,13 @@ TEST(BtgRaderGrekiska, TBeamBarsWithThePhiSign) {
 // A slab 1000 x 200 with a cantilever: the cantilever's bottom barely sags,
 // so its spacing a_bar / As runs into the tens of thousands of mm. The
 // spacing stops at twice the slab's height, 2000 x 0.2 = 400 mm, and the run
-// goes on to its result screen.
+// goes on to its result screen. The 6 m cantilever is held by a back span of
+// 1 m: under 25 kN/m its shear there is 25 x 6^2 / 2 / 1 = 450 kN, below
+// the web-crushing limit 250 fcd b d = 250 x 16.111 x 1 x 0.16 = 644 kN.
 TEST(BtgRaderPlatta, SpacingOfABarelySaggingSpanStopsAtTwiceTheHeight) {
     TestHost host;
     Form1& f = *host.form;
-    btgbalk::balk(host, {6, 0.2}, "1000", "200");
+    btgbalk::balk(host, {6, 1}, "1000", "200");
     f.ledrakn = 2;
     f.konsv_Click();
     host.forget();

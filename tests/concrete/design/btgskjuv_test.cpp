@@ -1,6 +1,11 @@
 // The stirrups beside the supports for given bars: which bar diameter the
-// tension side is taken with while the run combines its cases.
+// tension side is taken with while the run combines its cases; web crushing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "concrete/design/btgbalk.h"
 
@@ -47,6 +52,28 @@ TEST(BtgSkjuv, LeftSideKeepsTheLastDiameterWhileTheRunCombines) {
     double noll = 0;
     f.btgdim(noll);
     EXPECT_EQ(f.arms1(2), 180);
+}
+
+// Web crushing on the beam of btgbalk.h over one span of 1 m: the shear at
+// each support is q L / 2, the limit 250 fcd b d = 250 x 16.111 x 0.3 x 0.45
+// = 543.75 kN. 1000 kN/m (500 kN) runs to its results; 1200 kN/m (600 kN)
+// ends the calculation at the first crushing side with one message and the
+// model reset: no result screen, no deflection file.
+TEST(BtgSkjuv, WebCrushingEndsTheCalculationOnce) {
+    for (const double q : {1000.0, 1200.0}) {
+        TestHost host;
+        Form1& f = *host.form;
+        btgbalk::balk(host, {1});
+        btgbalk::jamnLast(host, q);
+        const bool krossat = q * 1 / 2 > 250 * 16.111 * 0.3 * 0.45;
+        const std::vector<std::string> meddelanden = host.messageTexts();
+        EXPECT_EQ(std::count(meddelanden.begin(), meddelanden.end(), f.medd(110)), krossat ? 1 : 0) << q;
+        EXPECT_EQ(f.resgiltig, krossat ? 0 : -1) << q;
+        EXPECT_EQ(f.ntrap, krossat ? 0 : 1) << q;
+        EXPECT_EQ(f.antstyv, krossat ? 0 : 1) << q;
+        EXPECT_EQ(host.windowRows().empty(), krossat) << q;
+        EXPECT_EQ(std::filesystem::exists(host.host("c:\\dudidor\\veltrum\\nedböjning.txt")), !krossat) << q;
+    }
 }
 
 }  // namespace

@@ -188,11 +188,11 @@ TEST_F(Kontroller, SwitchRefusedAboveTenSpans) {
 TEST_F(Kontroller, KeepOptions) {
     f.armer.setVisible(true);
     f.sprickor.setVisible(true);
-    f.armkort = -1;
+    f.armokad = -1;
     host.choose(f.sprickor);
     EXPECT_TRUE(f.sprickor.checked());
     EXPECT_TRUE(f.armer.checked());
-    EXPECT_EQ(f.armkort, 0);
+    EXPECT_EQ(f.armokad, 0);
     host.choose(f.armer);
     EXPECT_TRUE(f.armer.checked());  // keeping cracks keeps the reinforcement
     host.choose(f.sprickor);

@@ -1,0 +1,117 @@
+// The result screen after a calculation under limit-load theory
+// ("&Gränslastteori"): a beam that collapses under its loads shows no value
+// rows and no moments, and the limit-load choice outlives the run, also in
+// the project copies that undo reads back.
+//
+// The beams: IPE 300 in S355, braced against lateral-torsional buckling, no
+// self weight. Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "steel/stalbalk.h"
+#include "support/testhost.h"
+
+namespace {
+
+using vb::DrawOp;
+
+// Spans of IPE 300, braced, with limit-load theory ticked, under q kN/m.
+void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
+    Form1& f = *h.form;
+    f.lutcos = 1;
+    f.jalpkor = 3;
+    h.typeSpans(spann);
+    f.egent0.userClick();
+    h.choose(f.stålkval);
+    h.click(f.Check5);
+    stalbalk::ipeS355(h, "300");
+    h.choose(f.flytl);
+    ASSERT_TRUE(f.flytl.checked());
+    h.answer({vb::Str(q)});
+    h.choose("trap");
+}
+
+// Whether the window shows the zero line at y from the right end of the
+// band to x 24 in colour `farg`: the moment and deflection diagrams start
+// with it.
+bool nollinje(const TestHost& h, double y, int farg) {
+    const Form1& f = *h.form;
+    for (const DrawOp& o : h.window.ops)
+        if (o.kind == DrawOp::Line && o.y1 == y && o.y2 == y && o.x1 == f.ritkant && o.x2 == 24 && o.color == farg)
+            return true;
+    return false;
+}
+
+bool harRad(const TestHost& h, const std::string& etikett) {
+    for (const std::string& t : h.window.texts())
+        if (t == etikett) return true;
+    return false;
+}
+
+// Two spans of 5 m: each span collapses as a propped cantilever with hinges
+// over the middle support and in the span, q_u = (6 + 4 sqrt 2) Mp / L^2 =
+// 11.657 x 169.03 / 25 = 78.8 kN/m; the case's utilisation is
+// q / (0.995 q_u): 0.64 under 50 kN/m, 1.53 under 120 kN/m. A beam that
+// collapses has no moments or deflections at its load: neither the rows
+// nor those diagrams are drawn, on the first screen or on a later one.
+TEST(Granslastskarm, ACollapsingBeamShowsNoRowsOrMoments) {
+    const double qu = (6 + 4 * std::sqrt(2.0)) * 628.5e3 * 355 / 1.32 / 1e6 / 25;
+    for (const double q : {50.0, 120.0}) {
+        SCOPED_TRACE(q);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(granslastbalk(h, {5, 5}, q));
+        h.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        const double u = q / (0.995 * qu);
+        EXPECT_NEAR(f.gransutnmax, u, 0.015 * u);
+        const bool visas = u < 1;
+        for (const bool omritad : {false, true}) {
+            SCOPED_TRACE(omritad);
+            if (omritad) h.choose(f.zoombak);
+            EXPECT_EQ(harRad(h, "Mf"), visas);
+            EXPECT_EQ(harRad(h, "R"), visas);
+            EXPECT_EQ(nollinje(h, f.momnoll, h.window.foreColor), visas);
+            EXPECT_EQ(nollinje(h, f.tradiag, vb::QBColor(4)), visas);
+            // The result lines stand in either case.
+            EXPECT_TRUE(harRad(h, " Gränslastteori"));
+        }
+    }
+}
+
+// Limit-load theory stays chosen after a run: on one simply supported span,
+// where it has nothing to redistribute, the run leaves it out and takes it
+// up again; on two spans the factor search runs. Either way the copy that
+// the next change saves for undo keeps the choice: taken off from the menu
+// afterwards, undo brings it back. Taken off, a redraw of the results leaves
+// it off.
+TEST(Granslastskarm, TheLimitLoadChoiceIsKeptForUndo) {
+    for (const bool tvaFack : {false, true}) {
+        SCOPED_TRACE(tvaFack);
+        TestHost h;
+        Form1& f = *h.form;
+        if (tvaFack)
+            ASSERT_NO_FATAL_FAILURE(granslastbalk(h, {5, 5}, 50));
+        else
+            ASSERT_NO_FATAL_FAILURE(granslastbalk(h, {6}, 20));
+        h.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        EXPECT_EQ(f.ejflytl, tvaFack ? 0 : -1);
+        EXPECT_TRUE(f.flytl.checked());
+        h.answer({"5"});
+        h.choose("trap");
+        h.choose(f.flytl);
+        ASSERT_FALSE(f.flytl.checked());
+        h.choose(f.zoombak);
+        EXPECT_FALSE(f.flytl.checked());
+        ASSERT_TRUE(f.ångra.visible());
+        h.choose(f.ångra);
+        EXPECT_TRUE(f.flytl.checked());
+        EXPECT_EQ(f.gransrakn, -1);
+    }
+}
+
+}  // namespace
