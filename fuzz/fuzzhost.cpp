@@ -10,7 +10,7 @@
 #include <memory>
 #include <set>
 
-#include "project/helbild.h"
+#include "shell/helbild.h"
 
 namespace fs = std::filesystem;
 

@@ -123,10 +123,13 @@ void Form1::snozonfyllning(ui::Grid& g, int r, int promptKey) {
     snozon = z->zone;
 }
 
+// A cancel of either question keeps the wind data as they were; they are
+// asked again at the next wind row.
 void Form1::vinddata() {
     std::string prompt = medd(361), deflt;
     int count = 0;
     inmat(inltext, count, prompt, deflt);
+    if (count == 20) return;
     const double ref = inltal(0), terr = inltal(1);
     // A terrain type outside 1 to 4 has no wind profile: refused, and the
     // data are asked again at the next wind row.
@@ -134,11 +137,12 @@ void Form1::vinddata() {
         MsgBox(engelska != 0 ? "The terrain type must be 1, 2, 3 or 4." : "Terrängtypen skall vara 1, 2, 3 eller 4.");
         return;
     }
-    vindref = ref;
-    vindterr = terr;
     prompt = medd(362);
     deflt = "0 " + Str(slutx);
     inmat(inltext, count, prompt, deflt);
+    if (count == 20) return;
+    vindref = ref;
+    vindterr = terr;
     hushojd = inltal(1);
     stodhojd = inltal(0);
 }

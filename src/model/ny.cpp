@@ -15,6 +15,21 @@ void clearAll(ui::Grid& g) {
         for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
 }
 
+// The material menus of the reset beam. No concrete or timber section is
+// chosen and the aluminium option is off, so the material is steel: its
+// section families are offered as the steel dialog offers them (Ctrl+E is
+// HEA at once), the items and the panel of concrete and timber go, and the
+// calculation is on its key again.
+void materialmenyer(Form1& f) {
+    for (ui::MenuItem* m :
+         {&f.egepro, &f.usp, &f.unp, &f.Lstål, &f.ipe, &f.hea, &f.kkrproil, &f.heb, &f.hem, &f.tubes, &f.hatt})
+        m->setVisible(true);
+    for (ui::MenuItem* m : {&f.traä, &f.btgmater, &f.armdirekt}) m->setVisible(false);
+    f.runn.setVisible(true);
+    f.uppstyv.setVisible(true);
+    f.Frame4.setVisible(false);
+}
+
 }  // namespace
 
 void Form1::ny_Click() {
@@ -30,8 +45,9 @@ void Form1::ny_Click() {
         Grid5.setVisible(false);
         Text2.setVisible(false);
         Text4.setVisible(false);
-        setCaption(txtprojekt);
-        visatnamn = "";
+        // A new beam is no project file's until it is saved or opened: a
+        // save asks for a name and the title block names no file.
+        namnge({});
         Label6.setCaption("Projekt ");
         Label7.setCaption(medd(207));
         Text5.setText("");
@@ -83,6 +99,7 @@ void Form1::ny_Click() {
         medd(118) = medd(175);
         medd(119) = medd(173);
     });
+    step([&] { materialmenyer(*this); });
     step([&] {
         for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;
         normkr1 = 0;

@@ -323,34 +323,40 @@ bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
     return false;
 }
 
+// A cancel of either question, or a refused move, leaves the model as it
+// was: the results, the tendon coordinates and the kept cracks included.
 void Form1::movee_Click() {
     const bool mus = musflytt != 0;
     Redigering r;
     r.ord = "move";
     r.geometri = true;
     r.avslut = mus ? Avslut::Korning : Avslut::KorningEllerRitning;
-    redigera(r, [&] {
-        std::vector<std::pair<int, double>> flytt;
-        if (mus) {
-            if (!flyttbart(musstod)) return false;
-            flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
-        } else {
-            const int count = fraga(88);
-            if (count == 20) return false;
-            const int antal = count + 2;
-            const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
-            if (svar.empty()) return false;
-            // A distance beyond the range of a double moves a support off the beam.
-            const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
-            for (int i = 0; i < antal; ++i) {
-                const int e = CIntOr(inltal(i), 32767) - vkons;
-                if (e < 0 || e > antfack) {
-                    ingetstod();
-                    return false;
+    bool flyttad = false;
+    alltEllerInget([&] {
+        redigera(r, [&] {
+            std::vector<std::pair<int, double>> flytt;
+            if (mus) {
+                if (!flyttbart(musstod)) return false;
+                flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
+            } else {
+                const int count = fraga(88);
+                if (count == 20) return false;
+                const int antal = count + 2;
+                const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
+                if (svar.empty()) return false;
+                // A distance beyond the range of a double moves a support off the beam.
+                const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
+                for (int i = 0; i < antal; ++i) {
+                    const int e = CIntOr(inltal(i), 32767) - vkons;
+                    if (e < 0 || e > antfack) {
+                        ingetstod();
+                        return false;
+                    }
+                    if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
                 }
-                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
             }
-        }
-        return flyttastod(flytt);
+            return flyttad = flyttastod(flytt);
+        });
+        return flyttad;
     });
 }

@@ -16,6 +16,15 @@ std::string imapp(const std::string& mapp, const std::string& namn) {
     return mapp + (Right(mapp, 1) == "\\" ? "" : "\\") + namn;
 }
 
+// The job number that a project folder's path carries: the 7 characters
+// after "k:\PROJ\" in a path of 36 characters, or after "k:\UPPDRAG\" in
+// one of 39; "" for any other folder.
+std::string jobbnummer(const std::string& mapp) {
+    if (Len(mapp) == 36 && sameText(Left(mapp, 7), "k:\\PROJ")) return Mid(mapp, 9, 7);
+    if (Len(mapp) == 39 && sameText(Left(mapp, 10), "k:\\UPPDRAG")) return Mid(mapp, 12, 7);
+    return "";
+}
+
 }  // namespace
 
 // The panel's controls that both modes hide together.
@@ -58,13 +67,16 @@ void Form1::sparsom_Click() {
                          {&Label4, 230}})
         step([&, l = l, nr = nr] { l->setCaption(medd(nr)); });
     Text6.setText(projnamn);
+    File1.setPattern(kMonster);
+    File1.setPath(Dir1.path());
+    // A job folder's own number goes before the one its littera.txt holds.
+    const std::string jobb = jobbnummer(File1.path());
+    if (!jobb.empty()) littera = jobb;
     lasLittera(Dir1.path());
     Text5.setText(dokumentnamn);
     Text2.setText(konstruktor);
-    Text4.setText(littera);
+    Text4.setText(jobb.empty() ? littera : jobb);
     File1.move(134, brevlayout != 0 ? 234.5 : 256.4, 91, 200);
-    File1.setPattern(kMonster);
-    File1.setPath(Dir1.path());
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Label22, &Text1, &Label6,
                                                              &Text5, &Label7, &Text6, &Label8, &Text2})
         c->setVisible(true);
@@ -81,30 +93,50 @@ void Form1::sparsom_Click() {
     command13.setVisible(utskrvantar != 0);
 }
 
+// The open panel. The model stays on the screen until a file is chosen, and
+// "Avbryt" leaves the panel with nothing opened.
 void Form1::öppna_Click() {
     try {
-        oppnalage = -1;
-        ny_Click();
-        oppnalage = 0;
         sparsomlage = 0;
         Command4.setCaption(medd(132));
-        datmomin.setVisible(false);
-        for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
-        antbenl = 0;
-        antpl2 = 0;
-        Label1.setVisible(false);
-        Label2.setVisible(false);
-        Text3.move(0, 0, Text3.width(), Text3.height());
         File1.move(134, 194.2, 91, 200);
         File1.setPattern(kMonster);
         File1.setPath(Dir1.path());
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Command1})
             c->setVisible(true);
         Command4.setVisible(false);
+        command13.setCaption(engelska != 0 ? "Cancel" : "Avbryt");
+        command13.setVisible(true);
     } catch (const Fault&) {
-        oppnalage = 0;
         MsgBox("error in öppna");
     }
+}
+
+// A file chosen in the open panel: a file that cannot be read, or is
+// damaged, is refused before the model changes; otherwise the model is
+// reset and the file read into it.
+void Form1::oppnavald(const std::string& namn, const std::string& fil) {
+    std::vector<std::string> rader;
+    if (!provaprojektfil(fil, rader)) return;
+    // The file is opened: the input line closes the lists, and there is
+    // nothing left to cancel.
+    command13.setVisible(false);
+    oppnalage = -1;
+    ny_Click();
+    oppnalage = 0;
+    datmomin.setVisible(false);
+    for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
+    antbenl = 0;
+    antpl2 = 0;
+    Label1.setVisible(false);
+    Label2.setVisible(false);
+    Text3.move(0, 0, Text3.width(), Text3.height());
+    kortnamn = namn;
+    filnamn = fil;
+    fullnamn = fil;
+    lasfil = -1;
+    int tangent = 0;
+    Text3_KeyPress(tangent);
 }
 
 // A folder chosen: the folder rules of genv.txt may lead into a project
@@ -155,12 +187,7 @@ void Form1::File1_DblClick() {
     if (sparsomlage != 0) {
         Text1.setText(namn);
     } else {
-        kortnamn = namn;
-        filnamn = fil;
-        fullnamn = fil;
-        lasfil = -1;
-        int tangent = 0;
-        Text3_KeyPress(tangent);
+        oppnavald(namn, fil);
     }
     lasLittera(Dir1.path());
 }
@@ -170,25 +197,35 @@ void Form1::File1_KeyPress(int& KeyAscii) {
 }
 
 // The name box: Enter (or OK) names the project in the file list's folder
-// and saves it.
+// and saves it. The window takes the new name only once the file is
+// written: an overwrite refused, or a save that fails, leaves the names as
+// they were. Enter on an empty name closes the panel without saving and
+// leaves the project without a name, so that a later save asks for one.
 void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13 && okfil == 0) return;
     okfil = 0;
     if (Trim(Text1.text()).empty()) {
-        MsgBox(medd(120));
+        for (ui::Control* c : filpanelen()) c->setVisible(false);
+        sparsomlage = 0;
+        namnge({});
         return;
     }
     if (!godtfilnamn()) return;
     const std::string ext = alumval != 0 ? ".vty" : ".vtb";
     const std::string namn = Trim(Text1.text().substr(0, Text1.text().find('.')));
-    filnamn = imapp(File1.path(), namn + ext);
-    kortnamn = namn + ext;
-    utskrfilnamn = kortnamn;
-    visatnamn = namn;
-    setCaption(txtprojekt + visatnamn);
+    const Projektnamn fore = projektnamnen();
+    const std::string mal = imapp(File1.path(), namn + ext);
+    filnamn = mal;
     for (ui::Control* c : filpanelen()) c->setVisible(false);
     sparsomlage = -1;
     spar_Click();
+    if (sparsomlage != 0 || !sameText(fullnamn, mal)) {
+        namnge(fore);
+        // The panel open again after a refused overwrite keeps the name typed.
+        if (sparsomlage != 0) Text1.setText(namn + ext);
+        return;
+    }
+    namnge({namn + ext, mal, mal, namn + ext, namn});
 }
 
 // OK: in save-as mode the job number and project name are remembered and
@@ -213,10 +250,11 @@ void Form1::Command1_Click() {
         const std::string rad1 = Text4.text(), rad2 = Text6.text();
         int tangent = 0;
         Text1_KeyPress(tangent);
+        // An overwrite that was refused leaves the panel open for another
+        // name, and the folder's littera.txt as it was.
+        if (sparsomlage != 0) return;
         step([&] { files().writeLines(imapp(mapp, "littera.txt"), {rad1, rad2}); });
         step([&] { Dir1.setPath(mapp); });
-        // An overwrite that was refused leaves the panel open for another name.
-        if (sparsomlage != 0) return;
     } else {
         if (File1.fileName().empty()) {
             MsgBox(medd(120));

@@ -3,8 +3,8 @@
 // touched: a file that ends too early, or holds no number where one belongs,
 // or a count beyond its table, is refused and the model stays as it was.
 #include "project/filrader.h"
-#include "project/helbild.h"
 #include "shell/form1.h"
+#include "shell/helbild.h"
 
 #include <cmath>
 #include <vector>
@@ -163,15 +163,10 @@ void Form1::skrivprojekt(const std::function<void()>& fore) {
     ut.close(fore);
 }
 
-// The reader of the input line: the project file filnamn.
-void Form1::lasprojekt() {
-    if (lasprojektfil(filnamn)) projektInlast = -1;
-}
-
-// Reads a project file over the model. The whole file is checked first; a
-// damaged file is refused with a message and changes nothing.
-bool Form1::lasprojektfil(const std::string& fil) {
-    std::vector<std::string> rader;
+// The lines of a project file, checked whole without touching the model; a
+// file that cannot be read or is damaged is refused with a message.
+bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+    rader.clear();
     if (!step([&] {
             InFile in(files(), fil);
             while (!in.eof()) rader.push_back(in.lineInput());
@@ -186,6 +181,14 @@ bool Form1::lasprojektfil(const std::string& fil) {
         MsgBox(vagran(engelska, fil, prov.radnr()));
         return false;
     }
+    return true;
+}
+
+// Reads a project file over the model. The whole file is checked first; a
+// damaged file is refused with a message and changes nothing.
+bool Form1::lasprojektfil(const std::string& fil) {
+    std::vector<std::string> rader;
+    if (!provaprojektfil(fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
     const Helbild fore(*this);

@@ -14,14 +14,22 @@ std::string Form1::namnutanmapp(const std::string& fil) {
     return ext ? Left(namn, Len(namn) - 4) : namn;
 }
 
+// A typed name that opens no file (missing, or refused as damaged) leaves
+// the names of the project on the screen as they were: a later save or
+// undo does not take it up.
 void Form1::projektnamn() {
+    const Projektnamn fore = projektnamnen();
     kortnamn = inrad;
     // The run copies "sst", "sst1", ... are kept in the history folder. A
     // name that would lead out of its folder names no file.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
     filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb";
     fullnamn = filnamn;
-    if (oppnaprojekt()) gemensamtslut();
+    if (oppnaprojekt()) {
+        gemensamtslut();
+        return;
+    }
+    namnge(fore);
 }
 
 bool Form1::oppnaprojekt() {
@@ -38,12 +46,28 @@ bool Form1::oppnaprojekt() {
         sprak();
         return false;
     }
+    const std::string visat = visatnamn;
     visatnamn = namnutanmapp(kortnamn);
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    lasprojekt();
-    return true;
+    if (lasprojektfil(filnamn)) {
+        projektInlast = -1;
+        return true;
+    }
+    visatnamn = visat;
+    return false;
+}
+
+Projektnamn Form1::projektnamnen() const { return {kortnamn, filnamn, fullnamn, utskrfilnamn, visatnamn}; }
+
+void Form1::namnge(const Projektnamn& n) {
+    kortnamn = n.kort;
+    filnamn = n.fil;
+    fullnamn = n.full;
+    utskrfilnamn = n.utskrift;
+    visatnamn = n.visat;
+    setCaption(txtprojekt + visatnamn);
 }
 
 void Form1::kontrollkorning() {
@@ -66,8 +90,9 @@ void Form1::kontrollkorning() {
 
 void Form1::Text3_DblClick() {
     const std::string senaste = historikfil("sst", 0);
-    // Without a run copy the model is kept as it is.
+    // Without a run copy the model is kept as it is, under its name.
     const bool finns = finnsfil(senaste) != 0;
+    const Projektnamn fore = projektnamnen();
     if (finns) ny_Click();
     filnamn = senaste;
     fullnamn = senaste;
@@ -76,5 +101,9 @@ void Form1::Text3_DblClick() {
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);
-    if (finns) run_Click();
+    if (finns) {
+        run_Click();
+    } else {
+        namnge(fore);
+    }
 }

@@ -2,12 +2,20 @@
 // Writes the state of: concrete/input, drawing, loads, model, report, results, run, sections, shell
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/bounded.h"
 #include "project/paths.h"
 
+
+// The names of the project on the screen: the short name, the path that
+// the writer and the title block use, the path of a direct save, the file
+// name of the title block and the name in the caption.
+struct Projektnamn {
+    std::string kort, fil, full, utskrift, visat;
+};
 
 struct ProjectState {
     // Mode flag of the file commands: the grid-load items run the support
@@ -60,6 +68,10 @@ struct ProjectState {
     int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
+    // The names the project had when each undo copy was written, in the
+    // order of the copies (ånger, ånger1, ...); empty for the copies of an
+    // earlier run of the program.
+    std::array<Projektnamn, 21> angernamn{};
     // The history folder of this window's run and undo copies: "senaste"
     // for the first window on the drive, a folder of its own for a second
     // one while the first holds its lock (Form1::historikLas).

@@ -1,9 +1,9 @@
 // Saves: the project file, the run copies of the history folder and the undo
 // copies, and the undo commands.
 #include "project/filrader.h"
-#include "project/helbild.h"
 #include "project/paths.h"
 #include "shell/form1.h"
+#include "shell/helbild.h"
 
 #include <algorithm>
 
@@ -26,6 +26,20 @@ std::string historiknamn(const std::string& ord, int nr) { return ord + (nr == 0
 
 bool arProgramQ(const std::string& fil) {
     return sameText(Left(fil, Len(kProgram)), kProgram) && UCase(Mid(fil, Len(kProgram) + 1, 1)) == "Q";
+}
+
+// The names kept with the undo copies move as the copies do: up by one as
+// a copy is written, down by one, over the steps undo moves, as one is read.
+void angernamnUpp(std::array<Projektnamn, kUndoCopies>& n, const Projektnamn& nytt) {
+    std::move_backward(n.begin(), n.end() - 1, n.end());
+    n[0] = nytt;
+}
+
+Projektnamn angernamnNer(std::array<Projektnamn, kUndoCopies>& n) {
+    const Projektnamn forst = n[0];
+    std::move(n.begin() + 1, n.begin() + kUndoSteps, n.begin());
+    n[kUndoSteps - 1] = {};
+    return forst;
 }
 
 }  // namespace
@@ -135,6 +149,9 @@ void Form1::spar_Click() {
         antled = CInt(ledtal);
         ledrakn = ledtal;
     }
+    // The names an undo copy is kept with: the project's before the copy
+    // points filnamn into the history folder.
+    const Projektnamn namnen = projektnamnen();
     std::string kopior;
     if (!sparmal(kopior)) return;
     if (pkmod != 0) sparlastfall8();
@@ -149,7 +166,10 @@ void Form1::spar_Click() {
     // copy the disk cannot hold leaves the history as it was.
     const bool skrivet = step([&] {
         skrivprojekt([&] {
-            if (!kopior.empty()) roterahistorik(kopior, kopior == "sst" ? kRunCopies : kUndoCopies);
+            if (kopior == "sst") roterahistorik(kopior, kRunCopies);
+            if (kopior != "ånger") return;
+            roterahistorik(kopior, kUndoCopies);
+            angernamnUpp(angernamn, namnen);
         });
     });
     if (kopior == "ånger") {
@@ -190,16 +210,21 @@ void Form1::ångra_Click() {
     Label2.setVisible(false);
     antpl2 = 0;
     antbenl = 0;
-    // The project's own path comes back after the copy is read.
-    const std::string projekt = filnamn;
+    // The model comes back under the names it had when the copy was
+    // written (none for a copy of an earlier run).
+    const Projektnamn kopians = angernamnNer(angernamn);
+    namnge(kopians);
     filnamn = historikfil("ånger", 0);
     lasfil = -1;
     projektInlast = 0;
     int tangent = 0;
     Text3_KeyPress(tangent);
-    filnamn = projekt;
+    filnamn = kopians.fil;
     if (projektInlast == 0) {
+        // The copy is refused: the window as it was, the copy dropped with
+        // its names.
         fore.aterstall(*this);
+        angernamnNer(angernamn);
         ritindata(0, 0);
     }
     const int kvar = std::min(egnaAngerkopior - 1, kUndoSteps - 1);

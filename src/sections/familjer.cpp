@@ -18,10 +18,11 @@ void Form1::angerkopia(const std::string& kommando) {
 }
 
 // The common run of a family command after its undo copy: set-up, load
-// assembly, redraw, calculation, and the direct member check.
-void Form1::familjsteg(std::string nyckel, bool direktsteg) {
+// assembly, redraw, calculation, and the direct member check. False when
+// the set-up ended without a section.
+bool Form1::familjsteg(std::string nyckel, bool direktsteg) {
     inltal(5) = 0;
-    profval(nyckel);
+    if (!profval(nyckel)) return false;
     double noll = 0;
     forbered(noll);
     ritindata(0, 0);
@@ -32,13 +33,17 @@ void Form1::familjsteg(std::string nyckel, bool direktsteg) {
         forbered(noll);
         stålkalkyl();
     }
+    return true;
 }
 
-void Form1::familj(const std::string& kommando, const std::string& nyckel) {
-    angerkopia(kommando);
-    valdkod = 0;
-    profkod = 0;
-    familjsteg(nyckel, true);
+// A cancelled or refused set-up leaves the model as it was.
+bool Form1::familj(const std::string& kommando, const std::string& nyckel) {
+    return alltEllerInget([&] {
+        angerkopia(kommando);
+        valdkod = 0;
+        profkod = 0;
+        return familjsteg(nyckel, true);
+    });
 }
 
 // The standard rolled families end with a calculation; for HEA only when
@@ -46,7 +51,7 @@ void Form1::familj(const std::string& kommando, const std::string& nyckel) {
 // size is stepped up until every check passes, or down until the next
 // smaller size fails and then back up one.
 void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel, bool alltid) {
-    familj(kommando, nyckel);
+    if (!familj(kommando, nyckel)) return;
     if (autodim != 0 && !storleksval()) {
         autodim = 0;
         return;
@@ -105,8 +110,7 @@ void Form1::hatt_Click() {
 
 void Form1::egepro_Click() {
     try {
-        familj("egeprof", "egepro");
-        btgval = 0;
+        if (familj("egeprof", "egepro")) btgval = 0;
     } catch (const Fault&) {
     }
 }
@@ -116,14 +120,16 @@ void Form1::kkrproil_Click() { familj("kkrproil_Click", "KKR"); }
 void Form1::Lstål_Click() { familj("L", "L"); }
 
 void Form1::emodul_Click() {
-    if (travald != 0) antstyv = 0;
-    valdkod = 0;
-    profkod = 0;
-    for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
-    angerkopia("emodul");
-    valdkod = 0;
-    profkod = 0;
-    familjsteg("EI", false);
+    alltEllerInget([&] {
+        if (travald != 0) antstyv = 0;
+        valdkod = 0;
+        profkod = 0;
+        for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
+        angerkopia("emodul");
+        valdkod = 0;
+        profkod = 0;
+        return familjsteg("EI", false);
+    });
 }
 
 // A section of own values. A failure starts the command again once; a

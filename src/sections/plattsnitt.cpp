@@ -95,6 +95,8 @@ bool Form1::flanslastfraga(Rad7& rad, double w, bool& yled) {
     int n = 0;
     std::string fraga = medd(373);
     inmat(inltext, n, fraga, kapminne);
+    // An empty answer is a flange without load (the input box cannot tell it
+    // from a cancel).
     if (n != 20) yled = ord(inltext(n + 1), "y");
     const double e = Int(inltal(0)), f = Int(inltal(1));
     const double mpos = Int(inltal(2)), mneg = Int(inltal(3)), kl1 = Int(inltal(4)), kl2 = Int(inltal(5));

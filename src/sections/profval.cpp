@@ -61,7 +61,7 @@ double Form1::position(int token) {
     return x;
 }
 
-void Form1::profval(std::string& nyckel) {
+bool Form1::profval(std::string& nyckel) {
     // 1.
     resgiltig = 0;
     tjockvarn = 0;
@@ -71,7 +71,7 @@ void Form1::profval(std::string& nyckel) {
     Rad7 rad{};
     const bool arbtg = valdkod == 24;
     if (btgprof != 0 && nyckel == " h") {
-        if (!breddsvar(nyckel, rad)) return;
+        if (!breddsvar(nyckel, rad)) return false;
     } else if (nyckel == " h") {
         const double bredd = btgbredd == 0 ? 1 : btgbredd;
         btgbredd = bredd;
@@ -97,7 +97,7 @@ void Form1::profval(std::string& nyckel) {
     dimlage1 = 0;
     // The dialog has written the answer back into its default.
     dimminne = svar;
-    if (antal == 20) return;
+    if (antal == 20) return false;
     // A "k" among the first seven tokens: given capacities follow. The
     // token itself is no value.
     bool kapacitet = false;
@@ -109,7 +109,7 @@ void Form1::profval(std::string& nyckel) {
     }
     if (kapacitet && nyckel != "EI") {
         MsgBox(engelska != 0 ? "Capacities (k) can only be given with EI." : "Kapaciteter (k) anges bara med EI.");
-        return;
+        return false;
     }
     const int tokens = antal + 2;
     if (valdkod != 6) {
@@ -124,8 +124,7 @@ void Form1::profval(std::string& nyckel) {
 
     // 5. A profiled sheet.
     if (nyckel == "trp" && tokens >= 2) {
-        platrad(rad);
-        return;
+        return platrad(rad);
     }
 
     // 6.
@@ -135,7 +134,7 @@ void Form1::profval(std::string& nyckel) {
     std::array<Rad7, 21> nya{};
     int antalnya = 0;
     if (nyckel == "EI" || nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
-        if (!rorvarden(nyckel, rad, antal)) return;
+        if (!rorvarden(nyckel, rad, antal)) return false;
     }
     if (nyckel == " swe") {
         tbalkvarden(rad);
@@ -144,7 +143,7 @@ void Form1::profval(std::string& nyckel) {
         antalnya = hojdsegment(nyckel, rad, antal, nya);
     } else if (nyckel == "egepro" || nyckel == "hatt") {
         antalnya = plattsnitt(nyckel, rad, antal, nya, yled);
-        if (antalnya == 0) return;
+        if (antalnya == 0) return false;
     } else if (nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
         rad[5] = position(3);
         rad[6] = inltext(4).empty() && nyckel == "VKR" ? slutx : position(4);
@@ -153,21 +152,21 @@ void Form1::profval(std::string& nyckel) {
         if (rad[6] == vkonsl) rad[6] = slutx;
         nya[antalnya++] = rad;
     } else {
-        if (!katalograd(nyckel, rad, antal)) return;
+        if (!katalograd(nyckel, rad, antal)) return false;
         nya[antalnya++] = rad;
     }
     if (kapacitet) {
         for (int k = 0; k < antalnya; ++k)
-            if (!kapaciteter(nya[static_cast<size_t>(k)])) return;
+            if (!kapaciteter(nya[static_cast<size_t>(k)])) return false;
     }
     // A U channel cannot bend about its weak axis.
     if (yled && (nyckel == "upe" || nyckel == "u")) {
         MsgBox(medd(351));
-        return;
+        return false;
     }
     if (antstyv + antalnya > decltype(styvtab)::hi1 + 1) {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
-        return;
+        return false;
     }
 
     // 9. Append, inherit, turn to the weak axis, delete the covered rows.
@@ -182,6 +181,7 @@ void Form1::profval(std::string& nyckel) {
         if (yled && nyckel != " swe") styvtab(antny, 3) = styvtab(antny, 3) == 0 ? -1 : -styvtab(antny, 3);
         taborttackta();
     }
+    return true;
 }
 
 // The width prompt of concrete and timber. False when the set-up ends.
@@ -246,7 +246,8 @@ std::string Form1::dimensionsfraga(const std::string& nyckel) {
 }
 
 // A sheet row: its sheet, perforation, wide flange down and safety class.
-void Form1::platrad(Rad7& rad) {
+// False when no sheet is chosen or the table is full.
+bool Form1::platrad(Rad7& rad) {
     int blad = 0;
     for (int r = 1; r <= antplat; ++r) {
         if (plattab(0, r) == Combo34.text()) {
@@ -254,10 +255,10 @@ void Form1::platrad(Rad7& rad) {
             break;
         }
     }
-    if (blad == 0) return;
+    if (blad == 0) return false;
     if (antstyv > decltype(styvtab)::hi1) {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
-        return;
+        return false;
     }
     gridlast.setCaption(medd(174));
     gridlastpu.setCaption(medd(175));
@@ -282,6 +283,7 @@ void Form1::platrad(Rad7& rad) {
         if (Round(styvtab(r, 0)) == 16) styvtab(r, 4) = sakklass;
     for (int c = 0; c <= 6; ++c) styvtab(antstyv, c) = rad[static_cast<size_t>(c)];
     ++antstyv;
+    return true;
 }
 
 // Hollow sections, tubes, plates, angles and the kind of a given stiffness.
@@ -459,13 +461,14 @@ void Form1::taborttackta() {
 
 // Given capacities of a given-stiffness row: the moment resistances, the
 // shear resistance, the classes and the self weight go into the decimals of
-// columns 1 to 3, then the section's name is asked. False, with a message,
-// for values the decimals cannot hold.
+// columns 1 to 3, then the section's name is asked. False when the values
+// are cancelled, and with a message for values the decimals cannot hold.
 bool Form1::kapaciteter(Rad7& rad) {
     int antal = 0;
     std::string fraga = kKapacitetsfraga;
     inmat(inltext, antal, fraga, kapminne);
-    const int n = antal == 20 ? 0 : antal + 2;
+    if (antal == 20) return false;
+    const int n = antal + 2;
     double mpos = inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
     if (n == 2 || n == 3) {
         vrdv = inltal(1);
@@ -496,6 +499,8 @@ bool Form1::kapaciteter(Rad7& rad) {
     std::string namnfraga = "Profilnamn", namn = egenprofil;
     int namnantal = 0;
     inmat(inltext, namnantal, namnfraga, namn);
+    // The name is optional: an empty answer, which the input box cannot
+    // tell from a cancel, keeps the name in force.
     if (namnantal != 20) egenprofil = namn;
     return true;
 }

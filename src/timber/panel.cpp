@@ -57,17 +57,19 @@ void Form1::Command10_Click() {
 }
 
 void Form1::traä_Click() {
-    trasektion();
-    if (autodim != 0) trastorlek();
+    if (trasektion() && autodim != 0) trastorlek();
 }
 
-// The timber section asked for and the model shown and calculated again.
-void Form1::trasektion() {
-    angerkopia("traä");
-    valdkod = 7;
-    btgprof = -1;
-    for (int j = 0; j <= antdel; ++j) sprickpkt(j) = 0;
-    familjsteg(" h", false);
+// The timber section asked for and the model shown and calculated again;
+// a cancelled width or height leaves the model as it was (false).
+bool Form1::trasektion() {
+    return alltEllerInget([&] {
+        angerkopia("traä");
+        valdkod = 7;
+        btgprof = -1;
+        for (int j = 0; j <= antdel; ++j) sprickpkt(j) = 0;
+        return familjsteg(" h", false);
+    });
 }
 
 // Automatic sizing: up while the section fails, else down until it fails

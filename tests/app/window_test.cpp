@@ -376,6 +376,93 @@ TEST(QtWindowEndToEnd, SaveAsUndoNewAndOpenThroughTheWindow) {
     EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
 }
 
+// The engineer's road with its ways back, by the window's keys and buttons:
+// Avbryt on the concrete width opens no panel; after "&Ny" on a concrete
+// beam Ctrl+E asks for the HEA size; "Spara som" onto an existing file
+// answered Avbryt keeps the window's name; "&Öppna" closed with its Avbryt
+// leaves the model; the print after "&Ny" names no file.
+TEST(QtWindowEndToEnd, TheRoadWithItsCancels) {
+    ActiveWindow w;
+    const auto knapp = [&](const ui::Control& c) { return w.view.controlWidget(c); };
+    const auto titel = [&] { return w.view.windowTitle().toStdString(); };
+    const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
+    w.enter(QStringLiteral("6"));
+    w.host.dialogs.inputs.push_back("10");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    w.key(Qt::Key_F5);
+    ASSERT_EQ(w.form.resgiltig, -1);
+
+    // F7, the concrete beam, with its width cancelled.
+    w.host.forget();
+    w.key(Qt::Key_F7);
+    EXPECT_EQ(w.host.promptTexts(), std::vector<std::string>{"Bredd"});
+    EXPECT_FALSE(knapp(w.form.Frame2)->isVisible());
+    EXPECT_EQ(w.form.antstyv, 0);
+    EXPECT_EQ(w.form.resgiltig, -1);
+    w.host.dialogs.inputs = {"300", "500"};
+    w.key(Qt::Key_F7);
+    ASSERT_TRUE(knapp(w.form.Frame2)->isVisible());
+    QTest::mouseClick(knapp(w.form.Command2), Qt::LeftButton);
+    w.view.flush();
+    shot(w.view, "vag-betong");
+
+    // "&Ny", then Ctrl+E: a HEA 240 on the same 6 m span.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    w.host.forget();
+    w.host.dialogs.inputs.push_back("240");
+    w.key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(w.host.promptTexts().size(), 1u);
+    EXPECT_EQ(w.form.antfack, 1);
+    EXPECT_DOUBLE_EQ(w.form.stodx(1), 6);
+    ASSERT_EQ(w.form.antstyv, 1);
+    EXPECT_EQ(w.form.profnamn(static_cast<int>(w.form.styvtab(0, 1))), "hea240");
+
+    // Saved as bro1; "Spara som" onto the existing bro2, answered Avbryt.
+    w.host.forget();
+    w.menu(w.form.sparsom);
+    w.saveAs(QStringLiteral("bro1"));
+    ASSERT_EQ(titel(), "Veltrum 8.0 bro1");
+    const std::string mapp = w.form.fullnamn.substr(0, w.form.fullnamn.rfind('\\') + 1);
+    w.host.writeFile(mapp + "bro2.vtb", {"annat"});
+    w.menu(w.form.sparsom);
+    w.host.dialogs.answers.push_back(vb::vbCancel);
+    w.saveAs(QStringLiteral("bro2"));
+    EXPECT_EQ(w.host.dialogs.messages.back().text, w.form.medd(158));
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+    EXPECT_TRUE(knapp(w.form.Text1)->isVisible());
+    QTest::mouseClick(knapp(w.form.Command4), Qt::LeftButton);
+    w.view.flush();
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+    EXPECT_EQ(w.host.readFile(mapp + "bro2.vtb"), std::vector<std::string>{"annat"});
+
+    // "&Öppna" and its Avbryt: the beam stays as it was.
+    const std::vector<std::string> modell = w.form.projektrader();
+    w.key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(knapp(w.form.command13)->isVisible());
+    EXPECT_TRUE(viewport.contains(w.inWindow(w.form.command13)));
+    EXPECT_EQ(knapp(w.form.command13)->property("text").toString(), QStringLiteral("Avbryt"));
+    EXPECT_EQ(w.form.antstyv, 1);
+    shot(w.view, "vag-oppna");
+    QTest::mouseClick(knapp(w.form.command13), Qt::LeftButton);
+    w.view.flush();
+    EXPECT_FALSE(knapp(w.form.File1)->isVisible());
+    EXPECT_EQ(w.form.projektrader(), modell);
+    EXPECT_EQ(titel(), "Veltrum 8.0 bro1");
+
+    // "&Ny" and a print: the panel offers no name, and the title block
+    // names no file.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(titel(), "Veltrum 8.0 ");
+    w.key(Qt::Key_F1);
+    ASSERT_TRUE(knapp(w.form.Text1)->isVisible());
+    EXPECT_EQ(knapp(w.form.Text1)->property("text").toString(), QString());
+    QTest::mouseClick(knapp(w.form.Command4), Qt::LeftButton);
+    w.view.flush();
+    EXPECT_EQ(w.host.printer.documents, 1);
+    for (const std::string& t : w.host.printer.texts()) EXPECT_EQ(t.find("bro1"), std::string::npos) << t;
+    shot(w.view, "vag-utskrift");
+}
+
 // "English" on the start screen, clicked in the window: the next start is
 // in English and the program ends, as the help window's "English" does.
 TEST(QtWindowEndToEnd, TheStartScreensEnglishEndsTheProgram) {

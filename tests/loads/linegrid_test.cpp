@@ -238,6 +238,28 @@ TEST_F(LineGrid, UnknownTerrainTypeIsRefused) {
     }
 }
 
+// Avbryt on either wind question keeps the wind data unset (no wind
+// profile half given: a reference speed with a house height of 0), and the
+// next wind marker asks again.
+TEST_F(LineGrid, AvbrytOnAWindQuestionAsksAgainAtTheNextMarker) {
+    type(1, 1, "v");
+    for (const std::vector<std::string>& svar : {std::vector<std::string>{}, std::vector<std::string>{"25 2"}}) {
+        forget(h);
+        h.dialogs.inputs.assign(svar.begin(), svar.end());
+        g.setCell(1, 2, "");
+        type(1, 2, "v");
+        EXPECT_EQ(h.dialogs.prompts.size(), svar.size() + 1);
+        EXPECT_EQ(f.vindref, 0);
+        EXPECT_EQ(f.vindterr, 0);
+        EXPECT_EQ(f.hushojd, 0);
+    }
+    h.dialogs.inputs = {"25 2", "0 10"};
+    g.setCell(1, 2, "");
+    type(1, 2, "v");
+    EXPECT_EQ(f.vindref, 25);
+    EXPECT_EQ(f.hushojd, 10);
+}
+
 TEST_F(LineGrid, WindHintIsShownThreeTimesAndCounted) {
     for (int r = 1; r <= 4; ++r) type(r, 1, "v");
     int hints = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "modeltest.h"
 
@@ -172,4 +173,37 @@ TEST(Reset, WritesNoUndoCopyWhileTheUndoReplays) {
     f.angerlas = 0;
     f.ny_Click();
     EXPECT_EQ(h.undoCopies(), copies + 1);
+}
+
+// After a concrete or a timber beam the reset's material is steel: its
+// section families are offered at once (Ctrl+E is HEA), the concrete and
+// timber items and the timber panel go, and F5 calculates again. A size
+// typed then is a section, not a span.
+TEST(Reset, TheMaterialMenusAfterTheResetAreSteels) {
+    const std::vector<std::function<void(TestHost&)>> material = {
+        [](TestHost& h) {
+            h.answer({"300", "500"});
+            h.choose(h.form->btgE);
+            h.click(h.form->Command2);
+        },
+        [](TestHost& h) { h.choose(h.form->träkval); },
+    };
+    for (size_t m = 0; m < material.size(); ++m) {
+        SCOPED_TRACE(m == 0 ? "concrete" : "timber");
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({6});
+        material[m](h);
+        h.choose(f.ny);
+        for (const ui::MenuItem* i : {&f.egepro, &f.usp, &f.unp, &f.Lstål, &f.ipe, &f.hea, &f.kkrproil, &f.heb,
+                                      &f.hem, &f.tubes, &f.hatt, &f.runn})
+            EXPECT_TRUE(i->visible()) << i->name();
+        for (const ui::MenuItem* i : {&f.traä, &f.btgmater, &f.armdirekt}) EXPECT_FALSE(i->visible()) << i->name();
+        EXPECT_FALSE(f.Frame4.visible());
+        h.answer({"240"});
+        h.choose(f.hea);
+        EXPECT_EQ(supports(f), (std::vector<double>{0, 6}));
+        ASSERT_EQ(f.antstyv, 1);
+        EXPECT_EQ(f.profnamn(static_cast<int>(f.styvtab(0, 1))), "hea240");
+    }
 }

@@ -13,28 +13,6 @@ std::string bytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A beam of 5 and 5 m with 10 kN/m on it, typed as a user types it.
-void lastadbalk(TestHost& h) {
-    h.typeLine("5 5");
-    h.dialogs.inputs.push_back("10");
-    h.form->trap.userClick();
-}
-
-// The save-as panel opened from the menu in the folder c:\proj.
-void sparsom(TestHost& h, const std::string& mapp = "c:\\proj") {
-    std::filesystem::create_directories(h.host(mapp));
-    Form1& f = *h.form;
-    f.Dir1.setPath(mapp);
-    f.sparsom.userClick();
-}
-
-void valjfil(Form1& f, const std::string& namn) {
-    const auto& filer = f.File1.files();
-    const auto it = std::find(filer.begin(), filer.end(), namn);
-    ASSERT_NE(it, filer.end()) << namn;
-    f.File1.setListIndex(static_cast<int>(it - filer.begin()));
-}
-
 TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     TestHost h;
     Form1& f = *h.form;
@@ -57,13 +35,18 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     EXPECT_EQ(h.files.readLines("c:\\proj\\littera.txt"), (Rader{"1234567", "Bro över ån"}));
     const std::string forst = bytes(fil);
 
-    // Open it again into a reset model.
+    // A point load after the save; the open panel leaves the model on the
+    // screen until a file is chosen, which is read into a reset model.
+    h.dialogs.inputs.push_back("20 2.5");
+    f.plast.userClick();
+    ASSERT_EQ(f.nplast, 1);
     f.öppna.userClick();
-    EXPECT_EQ(f.ntrap, 0);
+    EXPECT_EQ(f.nplast, 1);
     EXPECT_TRUE(f.File1.visible());
     EXPECT_FALSE(f.Text1.visible());
     valjfil(f, "bro1.vtb");
     f.File1.userDblClick();
+    EXPECT_EQ(f.nplast, 0);
     EXPECT_EQ(f.ntrap, 1);
     EXPECT_DOUBLE_EQ(f.trapl(0).q1, 10);
     EXPECT_EQ(f.antfack, 2);
@@ -258,6 +241,102 @@ TEST(FilePanel, TheLanguageButtonGoesOnWhenLangTxtCannotBeWritten) {
     EXPECT_NO_THROW(f.Command4.userClick());
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].text.find("lang.txt"), std::string::npos);
+}
+
+// "&Öppna" leaves the model on the screen until a file is read: "Avbryt"
+// closes the panel with the model as it was, and a damaged file is refused
+// before anything changes.
+TEST(FilePanel, TheOpenPanelKeepsTheModelUntilAFileIsRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    h.answer({"20 2.5"});
+    h.choose(f.plast);
+    h.writeFile("c:\\proj\\trasig.vtb", {"inte ett projekt"});
+    f.Dir1.setPath("c:\\proj");
+    const Rader fore = f.projektrader();
+    const std::string titel = f.caption();
+
+    h.choose(f.öppna);
+    EXPECT_EQ(f.projektrader(), fore);
+    EXPECT_TRUE(f.File1.visible());
+    EXPECT_TRUE(f.command13.visible());
+    EXPECT_EQ(f.command13.caption(), "Avbryt");
+    h.click(f.command13);
+    EXPECT_FALSE(f.File1.visible());
+    EXPECT_FALSE(f.command13.visible());
+    EXPECT_EQ(f.projektrader(), fore);
+    EXPECT_EQ(f.caption(), titel);
+
+    h.choose(f.öppna);
+    valjfil(f, "trasig.vtb");
+    h.forget();
+    f.File1.userDblClick();
+    ASSERT_EQ(h.messageTexts().size(), 1u);
+    EXPECT_NE(h.messageTexts()[0].find("trasig.vtb"), std::string::npos);
+    EXPECT_EQ(f.projektrader(), fore);
+    EXPECT_TRUE(f.File1.visible());
+    h.click(f.command13);
+    EXPECT_EQ(f.projektrader(), fore);
+    EXPECT_EQ(f.nplast, 1);
+}
+
+// Enter on an empty name closes the panel and saves nothing; the project is
+// left without a name, so that "Spara" asks for one instead of writing the
+// file the window no longer names.
+TEST(FilePanel, EnterOnAnEmptyNameClosesThePanelWithoutSaving) {
+    TestHost h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    sparasom(h, "bro1");
+    const Rader bro1 = h.readFile("c:\\proj\\bro1.vtb");
+    h.answer({"20 2.5"});
+    h.choose(f.plast);
+    sparsom(h);
+    f.Text1.setText("");
+    h.forget();
+    f.Text1.userKey(13);
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_FALSE(f.Dir1.visible());
+    EXPECT_FALSE(f.Text1.visible());
+    EXPECT_EQ(f.sparsomlage, 0);
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 ");
+    EXPECT_EQ(h.readFile("c:\\proj\\bro1.vtb"), bro1);
+    h.choose(f.spar);
+    EXPECT_TRUE(f.Text1.visible());
+    EXPECT_EQ(h.readFile("c:\\proj\\bro1.vtb"), bro1);
+}
+
+// A folder under k:\PROJ of 36 characters, or under k:\UPPDRAG of 39,
+// carries the job number at characters 9 or 12: it goes into Littera in
+// place of line 1 of the folder's littera.txt, whose line 2 still gives
+// Projekt, and is written back with the save.
+TEST(FilePanel, AJobFolderGivesItsJobNumber) {
+    struct Fall {
+        std::string mapp;
+        std::string littera;
+    } const fall[] = {
+        {"k:\\PROJ\\1234567\\berakningar\\balk0001", "1234567"},
+        {"K:\\proj\\1234567\\berakningar\\balk0001", "1234567"},
+        {"k:\\UPPDRAG\\7654321\\berakningar\\balk0001", "7654321"},
+        {"k:\\PROJ\\1234567\\berakningar\\balk001", "9999999"},       // 35 characters
+        {"k:\\UPPDRAG\\7654321\\berakningar\\balk00001", "9999999"},  // 40
+        {"c:\\PROJ\\1234567\\berakningar\\balk0001", "9999999"},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.mapp);
+        TestHost h;
+        Form1& f = *h.form;
+        lastadbalk(h);
+        h.writeFile(c.mapp + "\\littera.txt", {"9999999", "Bron"});
+        sparsom(h, c.mapp);
+        EXPECT_EQ(f.Text4.text(), c.littera);
+        EXPECT_EQ(f.Text6.text(), "Bron");
+        EXPECT_EQ(f.littera, c.littera);
+        f.Text1.setText("b");
+        f.Command1.userClick();
+        EXPECT_EQ(h.readFile(c.mapp + "\\littera.txt"), (Rader{c.littera, "Bron"}));
+    }
 }
 
 }  // namespace

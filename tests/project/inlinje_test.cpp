@@ -362,10 +362,12 @@ TEST(InputLine, EmptyLinesRecallTheRunCopiesOneAfterTheOther) {
     Form1& f = *h.form;
     h.typeLine("5 5");
     f.ntrap = 1;
+    const std::string fore = f.filnamn;
     h.typeLine("");
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, "Filen finns inte");
-    EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\senaste\\sst.vtb");
+    // The missing copy names nothing: the model keeps its own names.
+    EXPECT_EQ(f.filnamn, fore);
     EXPECT_EQ(f.kortnamn, "");
     EXPECT_EQ(f.ntrap, 1);  // no copy, no reset
 

@@ -2,7 +2,10 @@
 // a model, and the header of a plain beam for files of a few sections.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,4 +43,33 @@ inline Rader efterTagg(const Rader& rader, const std::string& tagg, size_t antal
         if (rader[i] == tagg) return Rader(rader.begin() + static_cast<long>(i) + 1,
                                            rader.begin() + static_cast<long>(std::min(rader.size(), i + 1 + antal)));
     return {};
+}
+
+// A beam of 5 and 5 m with 10 kN/m on it, typed as a user types it.
+inline void lastadbalk(TestHost& h) {
+    h.typeLine("5 5");
+    h.dialogs.inputs.push_back("10");
+    h.form->trap.userClick();
+}
+
+// The save-as panel opened from the menu in the folder c:\proj.
+inline void sparsom(TestHost& h, const std::string& mapp = "c:\\proj") {
+    std::filesystem::create_directories(h.host(mapp));
+    Form1& f = *h.form;
+    f.Dir1.setPath(mapp);
+    f.sparsom.userClick();
+}
+
+// The model saved as the name typed in the save-as panel, confirmed by OK.
+inline void sparasom(TestHost& h, const std::string& namn, const std::string& mapp = "c:\\proj") {
+    sparsom(h, mapp);
+    h.form->Text1.setText(namn);
+    h.form->Command1.userClick();
+}
+
+inline void valjfil(Form1& f, const std::string& namn) {
+    const auto& filer = f.File1.files();
+    const auto it = std::find(filer.begin(), filer.end(), namn);
+    ASSERT_NE(it, filer.end()) << namn;
+    f.File1.setListIndex(static_cast<int>(it - filer.begin()));
 }

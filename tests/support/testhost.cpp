@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 int ScriptedDialogs::msgBox(const std::string& text, int buttons, const std::string& title) {
     messages.push_back({text, buttons, title});
+    if (whileShown) whileShown(text);
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();
@@ -24,6 +25,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
                                       double, double) {
     prompts.push_back(prompt);
     defaults.push_back(deflt);
+    if (whileShown) whileShown(prompt);
     if (inputs.empty()) return "";
     std::string a = inputs.front();
     inputs.pop_front();

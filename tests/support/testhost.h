@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // answers OK (or Yes); an input box without one is cancelled ("").
     std::deque<int> answers;
     std::deque<std::string> inputs;
+
+    // Called as each message box or input box is shown, with its text,
+    // before it is answered: what the user sees while a question waits.
+    std::function<void(const std::string& text)> whileShown;
 
     std::vector<Shown> messages;
     std::vector<std::string> prompts;

@@ -156,12 +156,13 @@ void Form1::Combo10_Click() {
                    : "Lintypen " + typ + " är okänd: använd BSTD1860, ASTM1860 eller SIS1770.");
         return;
     }
-    lintyp = typ;
     fraga = medd(77);
     svar = lasglid != 0 ? Str(lasglid) + Str(friktkoef) + Str(vinkavv) + Str(linrelax) : "5 .05 .001 .04";
     inmat(inltext, antal, fraga, svar);
-    // A cancel keeps the settings in force.
+    // A cancel keeps the strand type and the settings in force; the force
+    // box then shows the force of the type in force again.
     if (!inltext(0).empty()) {
+        lintyp = typ;
         lasglid = inltal(0);
         friktkoef = inltal(1);
         vinkavv = inltal(2);

@@ -58,13 +58,14 @@ void Form1::btglastrubriker(int linje, int punkt, int punktmeny) {
 
 // The section of a beam or a column: the dimensions asked, the load grids
 // captioned (the point-load menu by `punktmeny`), the panel opened with
-// covers of at least 25 mm, and the menus' end.
-void Form1::btgbalksektion(int punktmeny) {
+// covers of at least 25 mm, and the menus' end. False, before the panel
+// opens, when the width or the height was cancelled or refused.
+bool Form1::btgbalksektion(int punktmeny) {
     inltal(5) = 0;
     valdkod = 24;
     btgprof = -1;
     std::string nyckel = " h";
-    profval(nyckel);
+    if (!profval(nyckel)) return false;
     forbered(0);
     btglastrubriker(175, 173, punktmeny);
     btgval = -1;
@@ -76,84 +77,95 @@ void Form1::btgbalksektion(int punktmeny) {
     for (ui::ComboBox* c : {&Combo8, &Combo9})
         if (!(Val(c->text()) >= 25)) c->setText("25");
     btgmenyslut();
+    return true;
 }
 
+// The concrete section commands ask one or two questions; "Avbryt" on any
+// of them ends the command with the model, the panel and the menus as they
+// were.
 void Form1::btgE_Click() {
-    linvald = 0;
-    sistakom = "bbalk";
-    btgplmlang();
-    if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0) {
-        Combo5.setText("16");
-        Combo6.setText("16");
-    }
-    btgbalkrader();
-    btgangra();
-    if (btgbjalke != -1)
-        for (ui::ComboBox* c : {&Combo5, &Combo6})
-            if (c->text().empty()) c->setText("16");
-    btgmenyerAv();
-    btgbalksektion(173);
+    alltEllerInget([&] {
+        linvald = 0;
+        sistakom = "bbalk";
+        btgplmlang();
+        if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0) {
+            Combo5.setText("16");
+            Combo6.setText("16");
+        }
+        btgbalkrader();
+        btgangra();
+        if (btgbjalke != -1)
+            for (ui::ComboBox* c : {&Combo5, &Combo6})
+                if (c->text().empty()) c->setText("16");
+        btgmenyerAv();
+        return btgbalksektion(173);
+    });
 }
 
 void Form1::btgpel_Click() {
-    btgmater.setVisible(true);
-    linvald = 0;
-    sistakom = "bpel";
-    btgbjalke2 = -1;
-    normalkr.setVisible(true);
-    btgangra();
-    if (btgbjalke != -1)
-        for (ui::ComboBox* c : {&Combo5, &Combo6})
-            if (c->text().empty()) c->setText("16");
-    // A column has no bottom cover, demoulding or prestressing input.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label32, &Combo32, &Combo9, &Label17, &Label50, &Check2})
-        c->setVisible(false);
-    Label10.setCaption(medd(264));
-    Label11.setCaption(medd(265));
-    Combo3.setVisible(false);
-    Combo9.setVisible(false);
-    btgbalksektion(252);
+    alltEllerInget([&] {
+        btgmater.setVisible(true);
+        linvald = 0;
+        sistakom = "bpel";
+        btgbjalke2 = -1;
+        normalkr.setVisible(true);
+        btgangra();
+        if (btgbjalke != -1)
+            for (ui::ComboBox* c : {&Combo5, &Combo6})
+                if (c->text().empty()) c->setText("16");
+        // A column has no bottom cover, demoulding or prestressing input.
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&Label32, &Combo32, &Combo9, &Label17, &Label50, &Check2})
+            c->setVisible(false);
+        Label10.setCaption(medd(264));
+        Label11.setCaption(medd(265));
+        Combo3.setVisible(false);
+        Combo9.setVisible(false);
+        return btgbalksektion(252);
+    });
 }
 
 void Form1::btgplatta_Click() {
-    linvald = 0;
-    sistakom = "platta";
-    btgplmlang();
-    const bool franBalk = btgbjalke != 0 || btgsnitt != 0;
-    if (franBalk) {
-        Combo5.setText("10");
-        Combo6.setText("8");
-    }
-    btgbalkrader();
-    sistakom = "btgplatta";
-    btgangra();
-    inltal(5) = 0;
-    valdkod = 24;
-    btgprof = 0;
-    btgbredd = 1;
-    std::string nyckel = " h";
-    profval(nyckel);
-    if (franBalk) {
-        Combo8.setText("15");
-        Combo9.setText("15");
-    }
-    linvald = 0;
-    forbered(0);
-    btgbjalke = 0;
-    sprickor.setChecked(false);
-    if (inltext(0).empty()) return;
-    for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
-    btglastrubriker(174, 175, 175);
-    btgmenyerAv();
-    // Only the first slab while the program runs opens the panel.
-    if (plattpanel != -1) {
-        btgmater_Click();
-        plattpanel = -1;
-    }
-    resgiltig = 0;
-    for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
-    forbered(0);
-    btgmenyslut();
+    alltEllerInget([&] {
+        linvald = 0;
+        sistakom = "platta";
+        btgplmlang();
+        const bool franBalk = btgbjalke != 0 || btgsnitt != 0;
+        if (franBalk) {
+            Combo5.setText("10");
+            Combo6.setText("8");
+        }
+        btgbalkrader();
+        sistakom = "btgplatta";
+        btgangra();
+        inltal(5) = 0;
+        valdkod = 24;
+        btgprof = 0;
+        btgbredd = 1;
+        std::string nyckel = " h";
+        if (!profval(nyckel)) return false;
+        if (franBalk) {
+            Combo8.setText("15");
+            Combo9.setText("15");
+        }
+        linvald = 0;
+        forbered(0);
+        btgbjalke = 0;
+        sprickor.setChecked(false);
+        for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
+        btglastrubriker(174, 175, 175);
+        btgmenyerAv();
+        // Only the first slab while the program runs opens the panel.
+        if (plattpanel != -1) {
+            btgmater_Click();
+            plattpanel = -1;
+        }
+        resgiltig = 0;
+        for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
+        forbered(0);
+        btgmenyslut();
+        return true;
+    });
 }
 
 // The varying beam's two values of one prompt (mm), or false when the
@@ -174,8 +186,7 @@ bool Form1::btgvarpar(int fraga, double& a, double& b) {
 }
 
 void Form1::btgbreddvar_Click() {
-    btgplmlang();
-    // All three prompts are answered and checked before the row is stored.
+    // All three prompts are answered and checked before anything changes.
     double b1 = 0, b2 = 0, h1 = 0, h2 = 0;
     if (!btgvarpar(72, b1, b2) || !btgvarpar(73, h1, h2)) return;
     std::string prompt = medd(74), svar;
@@ -193,6 +204,7 @@ void Form1::btgbreddvar_Click() {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
         return;
     }
+    btgplmlang();
     btgbjalke = -1;
     btgangra();
     const double rad[] = {24, b2 / 1000, b1 / 1000, h1 / 1000, h2 / 1000, x1, x2};

@@ -51,35 +51,41 @@ void Form1::tbalkskiss() {
 }
 
 void Form1::ttbalk_Click() {
-    // 1.
-    if (btgsnitt == 0 && btgbjalke == 0) {
-        Combo5.setText("16");
-        Combo6.setText("16");
+    const bool klar = alltEllerInget([&] {
+        // 1.
+        if (btgsnitt == 0 && btgbjalke == 0) {
+            Combo5.setText("16");
+            Combo6.setText("16");
+        }
+        // 2, 3.
+        tsnittval = -1;
+        btgbalkrader();
+        // 4. Surface loads and line loads.
+        btglastrubriker(174, 175, 175);
+        btgmenyerAv();
+        // 6.
+        sistakom = "ttbalk";
+        btgangra();
+        // 7, 8.
+        valdkod = 26;
+        btgprof = 0;
+        btgbredd = 1;
+        tbalkskiss();
+        // 9.
+        btgprof = -1;
+        std::string nyckel = " swe";
+        return profval(nyckel);
+    });
+    // A cancelled question takes the sketch away with the model as it was.
+    if (!klar) {
+        ritindata(0, 0);
+        return;
     }
-    // 2, 3.
-    tsnittval = -1;
-    btgbalkrader();
-    // 4. Surface loads and line loads.
-    btglastrubriker(174, 175, 175);
-    btgmenyerAv();
-    // 6.
-    sistakom = "ttbalk";
-    btgangra();
-    // 7, 8.
-    valdkod = 26;
-    btgprof = 0;
-    btgbredd = 1;
-    tbalkskiss();
-    // 9.
-    btgprof = -1;
-    std::string nyckel = " swe";
-    profval(nyckel);
     // 10.
     linvald = 0;
     forbered(0);
     sprickor.setChecked(false);
     // 11.
-    if (inltext(0).empty()) return;
     if (btgval != -1) btgmater_Click();
     resgiltig = 0;
     forbered(0);

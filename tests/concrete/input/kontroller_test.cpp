@@ -100,15 +100,25 @@ TEST_F(Kontroller, StrandPrompts) {
     f.Combo10_Click();
     EXPECT_EQ(f.lintyp, "BSTD1860");
     ASSERT_EQ(host.messageTexts().size(), 1u);
-    // A known type; a cancelled second prompt keeps the settings.
+    // A known type and a cancelled second prompt: the command ends with
+    // the type and the settings in force, and the force box shows the
+    // force of that type.
     host.forget();
     host.answer({"SIS1770"});
     f.Combo10.setText(f.medd(172));
     f.Combo10_Click();
-    EXPECT_EQ(f.lintyp, "SIS1770");
+    EXPECT_EQ(host.promptTexts().size(), 2u);
+    EXPECT_EQ(f.lintyp, "BSTD1860");
     EXPECT_EQ(f.lasglid, 5);
     EXPECT_EQ(f.friktkoef, 0.05);
     EXPECT_EQ(f.Combo10.text(), "");
+    f.Combo10_LostFocus();
+    EXPECT_EQ(f.Combo10.text(), "208");
+    // Both answered: the new type and settings.
+    host.answer({"SIS1770", "5 .05 .001 .04"});
+    f.Combo10.setText(f.medd(172));
+    f.Combo10_Click();
+    EXPECT_EQ(f.lintyp, "SIS1770");
     f.Combo10_LostFocus();
     EXPECT_EQ(f.Combo10.text(), "198");
     // The second prompt offers the settings in force.

@@ -120,16 +120,24 @@ TEST_F(Sektionsmenyer, SpaceRepeatsBeamAndSlabNotColumn) {
 
 TEST_F(Sektionsmenyer, TBeamSketchAndCancel) {
     host.window.ops.clear();
-    host.choose(f.ttbalk);
-    // The sketch: the outline from (100, 100) and the dimension letters.
+    // The sketch while the dimensions are asked: the outline from (100, 100)
+    // and the dimension letters.
     std::vector<std::string> texter;
-    for (const auto& op : host.window.ops)
-        if (!op.text.empty()) texter.push_back(op.text);
+    host.dialogs.whileShown = [&](const std::string&) {
+        for (const auto& op : host.window.ops)
+            if (!op.text.empty()) texter.push_back(op.text);
+    };
+    host.choose(f.ttbalk);
+    host.dialogs.whileShown = nullptr;
     EXPECT_EQ(texter, (std::vector<std::string>{"B", "b", "b1", "b1", "H", "h"}));
-    // Cancelled: the undo copy, kind 26 and the captions stay; no panel.
+    // Cancelled: the undo copy stays; the kind, the load captions and the
+    // picture are as before the command (no sketch left); no panel.
     EXPECT_EQ(host.undoCopies(), 1u);
-    EXPECT_EQ(f.valdkod, 26);
-    EXPECT_EQ(f.Grid1.cell(0, 0), "Ytlast");
+    EXPECT_EQ(f.valdkod, 0);
+    EXPECT_EQ(f.tsnittval, 0);
+    EXPECT_EQ(f.Grid1.cell(0, 0), "Linjelast");
+    EXPECT_EQ(f.medd(118), "Linjelast");
+    for (const auto& op : host.window.ops) EXPECT_NE(op.text, "b1");
     EXPECT_FALSE(f.Frame2.visible());
 
     host.answer({"500 100 1000 200"});

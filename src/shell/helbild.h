@@ -1,6 +1,6 @@
-// The whole window as it stands: every variable and every control's
-// properties, to be put back when a project file that was to replace the
-// model is refused half way (the reader, undo).
+// The whole window at one moment: every variable of the window and every
+// control's properties, to be put back when a command ends without being
+// carried out.
 #pragma once
 
 #include <any>
@@ -26,7 +26,6 @@ private:
     std::vector<std::any> kontroller_;
     std::string rubrik_;
 };
-
 using Helbild = Tillstand<ShellState, ModelState, LoadsState, SectionsState, AnalysisState, RunState, DrawingState,
                           ResultsState, ProjectState, SteelState, ConcreteInputState, ConcreteDesignState, TimberState,
                           ReportState, ReportPagesState, HelpState>;
