@@ -116,3 +116,27 @@ TEST(Undo, CopiesOfAnEarlierSessionAreNotGivenBack) {
     EXPECT_EQ(f.antfack, 1);
     EXPECT_EQ(punktlaster(f), (Laster{{30, 1}}));
 }
+
+// Twelve edits of 1 kN/m each and nine undos in a row leave no copy of the
+// window's own to undo (3 kN/m on the beam). A command then cancelled after
+// its undo copy (the concrete width asked for and not given) offers undo
+// again, and undo gives back the beam on the screen.
+TEST(Undo, TheCopyOfACancelledCommandIsOffered) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("5 5");
+    for (int i = 0; i < 12; ++i) {
+        h.answer({"1"});
+        h.choose(f.trap);
+    }
+    for (int i = 0; i < 9; ++i) h.choose(f.ångra);
+    ASSERT_FALSE(f.ångra.visible());
+    ASSERT_DOUBLE_EQ(f.trapl(0).q1, 3);
+    h.choose(f.btgE);
+    ASSERT_TRUE(f.ångra.visible());
+    h.forget();
+    h.choose(f.ångra);
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_DOUBLE_EQ(f.trapl(0).q1, 3);
+    EXPECT_EQ(f.antfack, 2);
+}
