@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ void ben(TestHost& h, const std::string& svar) {
     h.form->ben_Click();
 }
 
-// An IPE 300 of S355 shown as stresses, chosen in the steel panel.
-void ipe300MedSpanningar(TestHost& h) {
+// S355 shown as stresses, chosen in the steel panel.
+void s355MedSpanningar(TestHost& h) {
     Form1& f = *h.form;
     h.choose(f.stålkval);
     f.Combo19.setText("S355J");
@@ -33,8 +34,13 @@ void ipe300MedSpanningar(TestHost& h) {
     f.Combo20.setText("nej");
     h.click(f.Option4);
     h.click(f.Command9);
+}
+
+// An IPE 300 of S355 shown as stresses.
+void ipe300MedSpanningar(TestHost& h) {
+    s355MedSpanningar(h);
     h.answer({"300"});
-    f.ipe_Click();
+    h.form->ipe_Click();
 }
 
 // The entries of the window row with the label, by position: the texts of
@@ -154,6 +160,55 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     ASSERT_NE(v, ops.end());
     EXPECT_EQ(v->text, "80.8");
     EXPECT_EQ(v->fontName, "Arial");
+}
+
+
+// A welded I of S355 shown as stresses, flanges 200 x 16, web 8, welds a 4,
+// whose depth grows from 300 mm at the left support to 600 mm at the right
+// (h = 300 + 50 x), under 10 kN/m over the 6 m span: M = 5 x (6 - x). Its
+// modulus follows the depth, W = 2 I / h with
+//   I = 2 (200 16^3 / 12 + 200 16 ((h - 16) / 2)^2) + 8 (h - 32)^3 / 12
+//     + 2 * 0.5 r^2 (h / 2 - 16 - r / 5)^2,
+// the last term the two fillets of the welds, leg r = a sqrt 2 = 5.66 mm.
+// The largest stress M / W stands left of midspan: 30.1 MPa near x = 2.4 m
+// (h = 420, I = 3.014e8 mm4, W = 1435 cm3, M = 43.2 kNm). In aluminium the
+// section is checked by its elastic stresses, with the smaller fibre
+// modulus: the same W for this symmetric section, and the same moments on
+// the single span.
+TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
+    double storst = 0;
+    for (double x = 0; x <= 6; x += 0.005) {
+        const double h = 300 + 50 * x, a = (h - 16) / 2, hw = h - 32, r = 4 * std::sqrt(2.0);
+        const double I = 2 * (200 * 16 * 16 * 16 / 12.0 + 200 * 16 * a * a) + 8 * hw * hw * hw / 12 +
+                         r * r * std::pow(h / 2 - 16 - r / 5, 2);
+        storst = std::max(storst, 5 * x * (6 - x) * 1e6 / (2 * I / h));
+    }
+    EXPECT_NEAR(storst, 30.1, 0.05);
+    for (bool aluminium : {false, true}) {
+        SCOPED_TRACE(aluminium ? "aluminium" : "steel");
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        s355MedSpanningar(h);
+        if (aluminium) {
+            h.answer({""});
+            f.alum_Click();
+            ASSERT_EQ(f.emodalu, 70000000);
+        }
+        h.answer({"200 16 8 4", "300 600"});
+        f.egepro_Click();
+        linjelast(h, 10);
+        h.runCalculation();
+        ASSERT_EQ(f.sigmaval, -1);
+        ASSERT_TRUE(f.stalsekt());
+        EXPECT_EQ(f.klass3ok, aluminium ? -1 : 0);
+        // Left support, span, right support: the pinned ends carry none.
+        const std::vector<std::string> sig = rad(h, "sig.");
+        ASSERT_EQ(sig.size(), 3u);
+        EXPECT_EQ(sig[0], "");
+        EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
+        EXPECT_EQ(sig[2], "");
+    }
 }
 
 }  // namespace
