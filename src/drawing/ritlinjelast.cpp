@@ -12,9 +12,9 @@ using namespace vb;
 
 namespace {
 
-constexpr double kVanster = 24;  // the first support on the window
-constexpr double kBalkY = 143;   // the beam line of the input picture
-constexpr double kHojd = 25;     // drawing units of the largest ordinate
+constexpr double kSupportX = 24;    // the first support on the window
+constexpr double kBeamLineY = 143;  // the beam line of the input picture
+constexpr double kHojd = 25;        // drawing units of the largest ordinate
 
 // The point index floor(v) as a 16-bit integer (a fault outside its range).
 int pkt(double v) { return CInt(Int(v)); }
@@ -143,7 +143,7 @@ double Form1::linjelastsumma() {
 void Form1::linjelastdiagram(double qx) {
     Canvas& c = dev(skrivplott != 0 ? 0 : 1);
     const int farg = QBColor(skrivplott != 0 ? 0 : 2);
-    const double y0 = kBalkY + ylyft;
+    const double y0 = kBeamLineY + ylyft;
     auto y = [&](int j) { return y0 - kHojd * lastpkt(j) / qx; };
 
     // Hatching at every fifth drawing step, and one more where it stopped.
@@ -154,7 +154,7 @@ void Form1::linjelastdiagram(double qx) {
         c.line(xpunkt(j), y0, xpunkt(j), y(j), farg);
     });
     // The outline, rising from the beam line at the first support.
-    c.currentX = kVanster;
+    c.currentX = kSupportX;
     c.currentY = y0;
     step([&] {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) step([&] { c.lineTo(xpunkt(i), y(i), farg); });

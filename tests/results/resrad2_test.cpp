@@ -45,7 +45,7 @@ void ipe300MedSpanningar(TestHost& h) {
 
 // The entries of the window row with the label, by position: the texts of
 // the row split at single blanks (an empty text keeps its place).
-std::vector<std::string> rad(const TestHost& h, const std::string& etikett) {
+std::vector<std::string> rowEntries(const TestHost& h, const std::string& etikett) {
     for (const std::string& r : h.windowRows()) {
         if (r.rfind(etikett + " ", 0) != 0) continue;
         std::vector<std::string> v;
@@ -87,7 +87,7 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
         h.runCalculation();
         ASSERT_EQ(f.nedbrad, -1);
         EXPECT_NEAR(std::abs(f.inspmom(c.fast)), c.q * 36 / 14, 0.003 * c.q * 36 / 14);
-        EXPECT_EQ(rad(h, "insp"), c.insp);
+        EXPECT_EQ(rowEntries(h, "insp"), c.insp);
         // The moment line ends at the clamping moment, hogging.
         EXPECT_EQ(f.moment(c.fast == 0 ? 0 : f.antdel), c.fast == 0 ? f.inspmom(0) : -f.inspmom(1));
         EXPECT_LT(f.moment(c.fast == 0 ? 0 : f.antdel), 0);
@@ -98,8 +98,8 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
     linjelast(h, 10);
     h.runCalculation();
     EXPECT_EQ(h.form->nedbrad, 0);
-    EXPECT_TRUE(rad(h, "insp").empty());
-    EXPECT_FALSE(rad(h, "Mf").empty());
+    EXPECT_TRUE(rowEntries(h, "insp").empty());
+    EXPECT_FALSE(rowEntries(h, "Mf").empty());
 }
 
 // The IPE 300 with the same column under its left end (EI of the beam), so
@@ -130,7 +130,7 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         // point: 557.1 cm3 within the catalogue's rounding.
         for (int i : {0, 600, 1200}) EXPECT_NEAR(f.mlang(i), 557.1, 0.5) << i;
         // Left support, span, right support.
-        const std::vector<std::string> sig = rad(h, "sig.");
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         if (c.medBen) EXPECT_NEAR(vb::Val(sig[0]), c.stod, 0.06);
         else EXPECT_EQ(sig[0], "");
@@ -203,7 +203,7 @@ TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
         ASSERT_TRUE(f.stalsekt());
         EXPECT_EQ(f.klass3ok, aluminium ? -1 : 0);
         // Left support, span, right support: the pinned ends carry none.
-        const std::vector<std::string> sig = rad(h, "sig.");
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         EXPECT_EQ(sig[0], "");
         EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
@@ -244,7 +244,7 @@ TEST(Enkelfallsrader, TheNormalForceStandsLeftOfTheBeam) {
         ASSERT_EQ(f.nkaktiv, normal ? -1 : 0);
         EXPECT_EQ(fetaTexter(h, 10, 115), normal ? std::vector<std::string>{"R= 100"} : std::vector<std::string>{});
         // The rows keep their place under it.
-        EXPECT_FALSE(rad(h, "Mf").empty());
+        EXPECT_FALSE(rowEntries(h, "Mf").empty());
     }
 }
 
