@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string kSenaste = "c:\\dudidor\\veltrum\\senaste\\";
-
 // A beam of the spans typed with the point loads of the answers, one
 // command (and one undo copy) each.
 void balkMedLaster(TestHost& h, const std::string& spann, std::initializer_list<std::string> laster) {

@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSenaste = "c:\\dudidor\\veltrum\\senaste\\";
-
 // A beam of 5 and 5 m with 10 kN/m, typed as a user types it.
 void lastadBalk(TestHost& h) {
     h.typeLine("5 5");
