@@ -111,11 +111,16 @@ double Form1::linjelastsumma() {
         });
     }
 
-    // The self weight with its partial coefficient.
+    // The self weight with the factor of the calculation the loads belong
+    // to, so that the label shows the load that is calculated: typed loads
+    // take it as it is, a case of the load grids with its coefficient.
     if (nkaktiv == 0 && (egentyngd != 0 || negegen != 0)) {
         double g = negegen != 0 ? gammaneg : gammag;
         if (g == 1.15 && olyckslast != 0) g = 1;
-        egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
+        if (pkmod == 0)
+            egenfakt = typadEgenfaktor();
+        else
+            egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
         for (int j = 0; j <= antdel; ++j) step([&] { lastpkt(j) += viktpkt(j) * egenfakt; });
     }
 

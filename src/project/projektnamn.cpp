@@ -34,7 +34,7 @@ void Form1::projektnamn() {
 
 bool Form1::oppnaprojekt() {
     for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &styvhet, &stöd, &leed}) m->setVisible(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Command1})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&filpanelRam, &Drive1, &Dir1, &File1, &Command1})
         c->setVisible(false);
     const bool finns = finnsfil(filnamn) != 0;
     if (kortnamn == "sst") kortnamn = "";

@@ -114,7 +114,7 @@ void Form1::korstatus() {
     antstaltext = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
     if (olyckslast != 0) gammaege = 1;
-    egenfaktor = negegen != 0 ? -1 : 1;
+    egenfaktor = typadEgenfaktor();
     if (spannval != 0) {
         btgflagga = 0;
         step([&] { Command2_Click(); });

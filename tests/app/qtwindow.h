@@ -2,6 +2,8 @@
 // Qt program.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -43,6 +46,15 @@ struct Window {
         gate.run([this] { form.Text3.setFocus(); });
     }
     QAction* action(const ui::MenuItem& item) const { return view.menuAction(item); }
+    // A menu item chosen with the mouse, as the user sees it: shown and
+    // enabled.
+    void menu(const ui::MenuItem& item) {
+        QAction* a = action(item);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << item.caption();
+        a->trigger();
+        view.flush();
+    }
     void type(QWidget* w, int key, const QString& text = {}) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(w, &e);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "app/qtcanvas.h"
 #include "app/qtwindow.h"
+#include "support/betong.h"
 #include "support/fullskiva.h"
 #include "support/testhost.h"
 
@@ -32,7 +34,10 @@ struct PdfProgram {
     vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
     Form1 f{services};
 
-    PdfProgram() {
+    // Without Greek letters when the help window's option has written "g"
+    // into grekisk.txt before the start.
+    explicit PdfProgram(bool grekiska = true) {
+        if (!grekiska) host.writeFile("c:\\dudidor\\veltrum\\grekisk.txt", {"g"});
         qtApp();
         f.Form_Load();
         f.Text3.setFocus();
@@ -248,6 +253,70 @@ TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
         EXPECT_NEAR(vb::Val(text.substr(k + 9)), 100 * 50 / 98.4, 1) << text.substr(k, 20);
     }
     EXPECT_EQ(utnyttjad, 3) << text;
+}
+
+// The words of the page with their boxes, in points from the page's top
+// left corner, as pdftotext -bbox gives them.
+struct Ord {
+    double x0, y0;
+    std::string text;
+};
+
+std::vector<Ord> ordrutor(const PdfProgram& prog, const std::string& pdf) {
+    const std::string html = prog.utdata("pdftotext -f 1 -l 1 -bbox '" + pdf + "' -");
+    static const std::regex ord(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<Ord> ut;
+    for (std::sregex_iterator it(html.begin(), html.end(), ord), slut; it != slut; ++it)
+        ut.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    return ut;
+}
+
+// A point of the page frame (-55..670 x -180..765) in points of the A4
+// page: the printable area lies inside margins of 6 mm.
+double punktX(double fx) { return (6 + (fx + 55) / 725 * 198) * 72 / 25.4; }
+double punktY(double fy) { return (6 + (fy + 180) / 945 * 285) * 72 / 25.4; }
+
+// A concrete beam of 6 m, 300 x 600, under 30 kN/m, with its shear diagram,
+// printed. The shear scale on the right: its ticks run from x 620 to 628 and
+// the diagrams' right edge stands at 624, so its numbers and its letter
+// start right of 628. The bars of the value rows carry the Greek phi
+// ("4φ16"); with grekisk.txt holding "g" the sign stays the letter f.
+TEST(RapportPdf, TheShearScaleStandsClearOfItsLinesAndTheBarsHaveThePhi) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    for (const bool grekiska : {true, false}) {
+        SCOPED_TRACE(grekiska);
+        PdfProgram prog(grekiska);
+        Form1& f = prog.f;
+        for (char c : std::string("6")) f.Text3.userKey(c);
+        f.Text3.userKey(13);
+        prog.host.dialogs.inputs.assign({"30"});
+        f.trap.userClick();
+        prog.host.dialogs.inputs.assign({"300", "600"});
+        f.btgE.userClick();
+        fyllBetongpanel(f, "16", "30");
+        f.Command2.userClick();
+        f.tvär.userClick();
+        ASSERT_EQ(f.plottvar, 1);
+        f.run.userClick();
+        f.qflagga = -1;
+        f.preint.userClick();
+        const std::string pdf = prog.printer.lastPdf().string();
+        ASSERT_FALSE(pdf.empty());
+
+        const std::vector<std::string> arm = rad(prog.utdata("pdftotext -layout '" + pdf + "' -"), "arm");
+        ASSERT_EQ(arm.size(), 1u);
+        const std::string tecken = grekiska ? "φ" : "f";
+        EXPECT_NE(arm[0].find(tecken + "16"), std::string::npos) << arm[0];
+        EXPECT_EQ(arm[0].find(grekiska ? "f" : "φ"), std::string::npos) << arm[0];
+
+        int hoger = 0;
+        for (const Ord& o : ordrutor(prog, pdf)) {
+            if (o.x0 < punktX(600) || o.y0 < punktY(290) || o.y0 > punktY(500)) continue;
+            ++hoger;
+            EXPECT_GT(o.x0, punktX(628)) << o.text;
+        }
+        EXPECT_GE(hoger, 4);  // the numbers of the shear scale and its V
+    }
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ TEST_F(Kalkylsida, EightResultsAPage) {
         f.preint_Click();
         EXPECT_EQ(p.documents, k == 8 ? 1 : 0) << k;
     }
+    // The page went out with the file panel for its header: "Spara inte"
+    // gives the calculator its boxes back.
+    host.click(f.Command4);
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
     EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04 braced
     for (const std::string& t : p.texts()) {
@@ -84,6 +87,7 @@ TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
     f.preint_Click();
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
+    host.click(f.Command4);
     resultat();
     f.preint_Click();
     f.armdirekt_Click();
