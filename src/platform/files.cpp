@@ -320,14 +320,14 @@ void OutFile::flush() {
     buffer_.clear();
 }
 
-void OutFile::close() { close([] {}); }
+void OutFile::close() { close({}); }
 
 void OutFile::close(const std::function<void()>& fore) {
     flush();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) fault("Device I/O error");
-    fore();
+    if (fore) fore();
     // The new file and the old one change names in one step, and the old
     // one, now under the new file's name, goes: a plain rename over the old
     // file would make some file systems write the new one out at once, a wait
