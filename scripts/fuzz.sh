@@ -26,7 +26,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   "${launcher[@]}" -DVELTRUM_BUILD_APP=OFF -DVELTRUM_BUILD_TESTS=OFF -DVELTRUM_BUILD_BENCH=OFF \
-  -DVELTRUM_BUILD_FUZZ=ON -DVELTRUM_WERROR=OFF >/dev/null
+  -DVELTRUM_BUILD_FUZZ=ON -DVELTRUM_WERROR=ON >/dev/null
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ "$corpus" = 1 ]; then

@@ -8,7 +8,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  "${launcher[@]}" -DVELTRUM_BUILD_APP=OFF -DVELTRUM_BUILD_BENCH=OFF -DVELTRUM_SANITIZE=ON -DVELTRUM_WERROR=OFF >/dev/null
+  "${launcher[@]}" -DVELTRUM_BUILD_APP=OFF -DVELTRUM_BUILD_BENCH=OFF -DVELTRUM_SANITIZE=ON -DVELTRUM_WERROR=ON >/dev/null
 cmake --build build-sanitize --parallel "${VELTRUM_JOBS:-$(nproc)}" --target veltrum_tests
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

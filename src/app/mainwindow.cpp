@@ -266,9 +266,12 @@ void MainWindow::refreshControl(ControlView& view) {
     w->setEnabled(c.enabled());
     w->setToolTip(QString::fromStdString(c.toolTip()));
     // A panel that opens comes in front of the grids and is scrolled into
-    // view once the layout is done.
+    // view once the layout is done. The grids go under it rather than the
+    // panel over everything: the window's own controls made after a panel
+    // (the file panel's lists and boxes on their ground) stay in front.
     if (c.kind() == ui::Kind::Frame && c.container() == nullptr && c.visible() && w->isHidden()) {
-        w->raise();
+        for (auto& [other, otherView] : views_)
+            if (other->kind() == ui::Kind::Grid && other->container() == nullptr) otherView->widget()->stackUnder(w);
         revealed_.insert(w);
         scheduleFlush();
     }

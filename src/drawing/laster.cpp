@@ -59,6 +59,9 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
             const double p = plastl(i, 1), x = plastl(i, 2);
             if (papper) yrit = r.pil + plastl(i, 0) + r.l;
             if (std::fabs(p) <= 0.000001) return;
+            // A marker picked by a right press is off the window until the
+            // release puts it down.
+            if (!papper && i >= 0 && i == dragrad) return;
             const double xw = xfonster(x);
             if (papper ? pkmod != 0 && vkonsl == 0 && xw <= 24
                        : pkmod != 0 && !(std::fabs(p) == 0.00001 && (xw > 24 || vkonsl > 0)))

@@ -3,8 +3,9 @@
 // clicks below the band zoom into the diagrams, two right presses pan the
 // zoomed view, Shift+Alt goes back to the previous zoom; the "&Text"
 // command's click anchors a free text; a right press picks a point-load
-// marker, its release moves it. A right release below the band runs the
-// calculation.
+// marker, its release moves it (the picture drawn again each time, so that
+// no copy of the marker stays behind). A right release below the band runs
+// the calculation.
 #include <cmath>
 
 #include "shell/form1.h"
@@ -179,59 +180,9 @@ void Form1::s8_Click() {
 
 // ---- Point-load markers.
 
-// The marker of point load row r: its distance from the support before it
-// and its value over an arrow at the load's x. Erased in the background
-// colour, or drawn.
-void Form1::ritmarkor(int r, bool radera) {
-    Canvas& w = dev(1);
-    const double x = plastl(r, 2), p = plastl(r, 1);
-    const double x0 = balkx(x);
-    const double y0 = radera ? Round(132 + plastl(r, 0)) : 132 + plastl(r, 0);
-    const int farg = radera ? w.backColor : w.foreColor;
-    const int fore = w.foreColor;
-    w.foreColor = farg;
-    step([&] {
-        int j = antfack - 1;
-        while (j > 0 && stodx(j) > x) --j;
-        const double ref = !radera && j == 0 ? vkonsl : stodx(j);
-        const double d = CInt((x - ref) * 100) / 100.0;
-        const std::string dt = Str(d);
-        if (d > (radera ? 0.09 : 0.01) && x != slutx) {
-            const double b = w.textWidth(dt);
-            w.line(x0, y0, x0 - 4, y0 - 4, farg);
-            w.line(x0, y0, x0 - 4, y0 + 4, farg);
-            w.line(x0, y0, x0 - b - 3, y0, farg);
-            w.currentY = y0 - 14;
-            w.currentX = p > 0 ? x0 - b - 2 : x0 - b - 6;
-            w.print(dt, false);
-        }
-    });
-    step([&] {
-        const double a = std::abs(Round(p * 100) / 100);
-        const std::string v = Str(radera || (a < 320 && a > 0.01) ? a : Round(p));
-        const bool fet = w.fontBold;
-        w.fontBold = true;
-        w.currentY = y0 - 26;
-        w.currentX = x0 - w.textWidth(v) + 2;
-        w.print(v, false);
-        w.fontBold = fet;
-    });
-    w.line(x0, y0 + 9, x0, y0 - 12, farg);
-    if (p > 0) {
-        w.line(x0, y0 + 11, x0 + 6, y0 + 5, farg);
-        w.line(x0, y0 + 11, x0 - 6, y0 + 5, farg);
-    } else {
-        w.line(x0, y0 - 12, x0 + 6, y0 - 6, farg);
-        w.line(x0, y0 - 12, x0 - 6, y0 - 6, farg);
-    }
-    w.foreColor = fore;
-}
-
-// A right press picks the nearest point-load marker, within 150 units, and
-// erases it.
+// A right press picks the nearest point-load marker, within 150 units; the
+// picture is drawn again without it, so that it is lifted off whole.
 void Form1::plockamarkor(double X, double Y) {
-    Canvas& w = dev(1);
-    if (Y > 123 && Y < 143) w.line(X, 140, X + 10, 140, w.foreColor);
     dragx = Round(X);
     dragy = Round(Y);
     double bast = 150;
@@ -243,12 +194,15 @@ void Form1::plockamarkor(double X, double Y) {
             dragrad = i;
         }
     }
-    if (dragrad >= 0) ritmarkor(dragrad, true);
+    if (dragrad >= 0) ritaomMarkor();
+    Canvas& w = dev(1);
+    if (Y > 123 && Y < 143) w.line(X, 140, X + 10, 140, w.foreColor);
 }
 
-// The release moves the picked marker by the way dragged. A marker dragged
-// more than 100 units up takes its load away: that changes the model, so
-// it is an edit like any other, with its undo copy and the results stale.
+// The release moves the picked marker by the way dragged and draws the
+// picture again with it in its new place. A marker dragged more than 100
+// units up takes its load away: that changes the model, so it is an edit
+// like any other, with its undo copy and the results stale.
 void Form1::flyttamarkor(double Y) {
     const int r = dragrad;
     dragrad = -1;
@@ -258,7 +212,16 @@ void Form1::flyttamarkor(double Y) {
         return;
     }
     plastl(r, 0) = offset;
-    ritmarkor(r, false);
+    ritaomMarkor();
+}
+
+// The screen that shows the markers, drawn anew: the result screen while
+// its results stand, else the input picture.
+void Form1::ritaomMarkor() {
+    if (resfinns != 0 && resgiltig != 0)
+        zoombak_Click();
+    else
+        ritindata(0, 0);
 }
 
 void Form1::markorlast(int r, double offset) {

@@ -4,6 +4,8 @@
 
 using namespace vb;
 
+double Form1::typadEgenfaktor() const { return negegen != 0 ? -1 : 1; }
+
 void Form1::egentyngdrader() {
     for (int i = 1; i <= nrader1; ++i) {
         if (!step([&] {

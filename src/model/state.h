@@ -1,7 +1,7 @@
 // The beam model: spans, supports and their records, widths, cantilevers,
 // fixed ends, hinges and slope. Coordinates are x in metres from the left end
 // of the model.
-// Writes the state of: analysis, concrete/design, concrete/input, drawing, loads, project, results, run, sections, shell, timber
+// Writes the state of: concrete/input, drawing, loads, project, sections, shell
 #pragma once
 
 #include <string>

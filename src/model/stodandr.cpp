@@ -11,14 +11,14 @@ using namespace vb;
 
 namespace {
 
-constexpr int kMaxSpans = 44;
+constexpr int kSpanLimit = 44;
 
 // Positions of 999 and above are hinge, support and normal-force codes:
 // they follow their hinge or support by themselves.
-bool koordinat(double x) { return x < 999; }
+bool isPosition(double x) { return x < 999; }
 
 void shift(double& x, double d) {
-    if (koordinat(x)) x += d;
+    if (isPosition(x)) x += d;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool Form1::stodandringok(int b, double c) {
         return false;
     }
     // Room in the tables for one element more than the user's spans.
-    if (n > kMaxSpans) {
+    if (n > kSpanLimit) {
         vagra("Max 44 fack", "Max 44 spans");
         return false;
     }
@@ -215,7 +215,7 @@ void Form1::nyttstd_Click() {
         ejklipp = 0;
         // Not on a cantilever.
         if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) return false;
-        if (synligafack() >= kMaxSpans) {
+        if (synligafack() >= kSpanLimit) {
             vagra("Max 44 fack", "Max 44 spans");
             return false;
         }
@@ -263,7 +263,7 @@ void Form1::stodlagen(double c) {
             inltal(0) = Val(cell);
             double x = 0;
             koordtolk(0, x);
-            if (x < 0 || !koordinat(x)) continue;
+            if (x < 0 || !isPosition(x)) continue;
             double d = x - vkonsl;
             if (c < 0) d -= c;
             g.setCell(r, col, Str(std::max(d, 0.0)));

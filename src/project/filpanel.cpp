@@ -1,6 +1,8 @@
 // The file panel of "Spara som" and "Öppna": drive, folder and file lists,
 // the name box, the document header boxes and the buttons, and littera.txt,
 // the job number and project name of each project folder.
+#include <algorithm>
+
 #include "shell/form1.h"
 
 #include "help/installningar.h"
@@ -29,11 +31,44 @@ std::string jobbnummer(const std::string& mapp) {
 
 // The panel's controls that both modes hide together.
 std::vector<ui::Control*> Form1::filpanelen() {
-    return {&Drive1, &Dir1,   &File1, &Label22, &Text1, &Label4,   &Text4,   &Label6,
-            &Text5,  &Label7, &Text6, &Label8,  &Text2, &Command1, &Command4, &command13};
+    return {&filpanelRam, &Drive1, &Dir1,   &File1, &Label22, &Text1,    &Label4,   &Text4,    &Label6,
+            &Text5,       &Label7, &Text6,  &Label8, &Text2,  &Command1, &Command4, &command13};
 }
 
 bool Form1::filpanelOppen() const { return Dir1.visible(); }
+
+// The document header fields with their captions on the left, the drive
+// and folder lists, the file list (higher in open mode, where the fields
+// are hidden) and the buttons, on an opaque ground that covers the
+// drawing behind the panel. The header boxes are also the calculator's
+// fields, which stand elsewhere.
+void Form1::filpanelplats(bool sparlage) {
+    const auto falt = [](ui::Control& etikett, ui::Control& ruta, double topp, double bredd) {
+        etikett.move(63.8, topp + 3.5, 68, 14);
+        ruta.move(134, topp, bredd, 17);
+    };
+    falt(Label7, Text6, 152, 190);
+    falt(Label6, Text5, 172.8, 190);
+    falt(Label8, Text2, 193.5, 91);
+    falt(Label22, Text1, 214.3, 91);
+    falt(Label4, Text4, 234.5, 91);
+    Drive1.move(231, 193, 91, 17);
+    Dir1.move(231, 213, 91, 200);
+    File1.move(134, !sparlage ? 194.2 : brevlayout != 0 ? 234.5 : 256.4, 91, 200);
+    Command1.move(327, 150.5, 80, 18);
+    Command4.move(327, 171.5, 80, 18);
+    command13.move(327, 193, 80, 18);
+    const double vanster = sparlage ? 58 : 128, topp = 146;
+    const double botten = std::max(Dir1.top() + Dir1.height(), File1.top() + File1.height()) + 4;
+    filpanelRam.move(vanster, topp, 413 - vanster, botten - topp);
+}
+
+void Form1::stangFilpanel() {
+    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    aterKalkylrutor();
+}
+
+bool Form1::huvudrutor() const { return direkt != -1 || !kalkylrutor.empty(); }
 
 // A name typed into the name box stays in the folder of the file list.
 bool Form1::godtfilnamn() {
@@ -61,8 +96,10 @@ void Form1::lasLittera(const std::string& mapp) {
 void Form1::arkiv_Click() {}
 
 void Form1::sparsom_Click() {
+    lanaKalkylrutor();
     Grid1.setVisible(false);
     Grid2.setVisible(false);
+    filpanelplats(true);
     for (auto [l, nr] : {std::pair<ui::Label*, int>{&Label7, 237}, {&Label6, 207}, {&Label8, 229}, {&Label22, 236},
                          {&Label4, 230}})
         step([&, l = l, nr = nr] { l->setCaption(medd(nr)); });
@@ -76,9 +113,8 @@ void Form1::sparsom_Click() {
     Text5.setText(dokumentnamn);
     Text2.setText(konstruktor);
     Text4.setText(jobb.empty() ? littera : jobb);
-    File1.move(134, brevlayout != 0 ? 234.5 : 256.4, 91, 200);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Label22, &Text1, &Label6,
-                                                             &Text5, &Label7, &Text6, &Label8, &Text2})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&filpanelRam, &Drive1, &Dir1, &File1, &Label22, &Text1,
+                                                             &Label6, &Text5, &Label7, &Text6, &Label8, &Text2})
         c->setVisible(true);
     Label4.setVisible(brevlayout == 0);
     Text4.setVisible(brevlayout == 0);
@@ -99,10 +135,10 @@ void Form1::öppna_Click() {
     try {
         sparsomlage = 0;
         Command4.setCaption(medd(132));
-        File1.move(134, 194.2, 91, 200);
+        filpanelplats(false);
         File1.setPattern(kMonster);
         File1.setPath(Dir1.path());
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&Drive1, &Dir1, &File1, &Command1})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&filpanelRam, &Drive1, &Dir1, &File1, &Command1})
             c->setVisible(true);
         Command4.setVisible(false);
         command13.setCaption(engelska != 0 ? "Cancel" : "Avbryt");
@@ -205,7 +241,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13 && okfil == 0) return;
     okfil = 0;
     if (Trim(Text1.text()).empty()) {
-        for (ui::Control* c : filpanelen()) c->setVisible(false);
+        stangFilpanel();
         sparsomlage = 0;
         namnge({});
         return;
@@ -216,7 +252,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
     const Projektnamn fore = projektnamnen();
     const std::string mal = imapp(File1.path(), namn + ext);
     filnamn = mal;
-    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    stangFilpanel();
     sparsomlage = -1;
     spar_Click();
     if (sparsomlage != 0 || !sameText(fullnamn, mal)) {
@@ -261,7 +297,7 @@ void Form1::Command1_Click() {
             return;
         }
         File1_DblClick();
-        for (ui::Control* c : filpanelen()) c->setVisible(false);
+        stangFilpanel();
     }
     Command1.setVisible(false);
     Command4.setVisible(false);
@@ -310,28 +346,28 @@ void Form1::Command4_Click() {
         valjengelska(files(), sys.dialogs, engelska != 0);
         return;
     }
-    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    stangFilpanel();
     sparsomlage = 0;
     if (utskrvantar != 0) preint_Click();
 }
 
 void Form1::command13_Click() {
-    for (ui::Control* c : filpanelen()) c->setVisible(false);
+    stangFilpanel();
     sparsomlage = 0;
     utskrvantar = 0;
 }
 
 // The document header boxes copy what is typed, except while the same boxes
-// serve the direct member check.
+// serve the direct member check (and the panel has not borrowed them).
 void Form1::Text2_Change() {
-    if (direkt != -1) konstruktor = Text2.text();
+    if (huvudrutor()) konstruktor = Text2.text();
 }
 void Form1::Text4_Change() {
-    if (direkt != -1) littera = Text4.text();
+    if (huvudrutor()) littera = Text4.text();
 }
 void Form1::Text5_Change() {
-    if (direkt != -1) dokumentnamn = Text5.text();
+    if (huvudrutor()) dokumentnamn = Text5.text();
 }
 void Form1::Text6_Change() {
-    if (direkt != -1) projnamn = Text6.text();
+    if (huvudrutor()) projnamn = Text6.text();
 }

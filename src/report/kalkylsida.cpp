@@ -19,7 +19,9 @@ void Form1::kalkylsida() {
     if (kalknytt != 0) {
         if (kalkantal == 0) c.currentY = -80;
         kalkylrad(c);
-        kalkrubrik = stalsegm != 0 ? Text5.text() : Text4.text();
+        // The headline box: "Underrubrik" of the steel calculator (Text5),
+        // of the concrete calculator (Text4), whose Text5 holds the bars.
+        kalkrubrik = btgsekt != 0 ? Text4.text() : Text5.text();
         kalknytt = 0;
         ++kalkantal;
         if (!kalkrubrik.empty()) {
@@ -90,7 +92,7 @@ void Form1::kalkylbetong(Canvas& c) {
     kalkylrad(c);
     c.print(" M=" + CStr(btgmkalk), false);
     if (Val(btgnkalk) != 0) c.print(" N=" + btgnkalk + medd(347), false);
-    c.print(medd(348) + kalkarmtext, false);
+    c.print(medd(348) + papperStang(kalkarmtext), false);
     if (Val(btgmlang) != 0) {
         c.print(" M-lång=" + btgmlang, false);
         if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);

@@ -320,15 +320,18 @@ void Form1::skrivskala() {
         b = 489;
     }
     c.drawStyle = 0;
+    // The numbers and the letter of the right scale stand right of its
+    // ticks and of the diagrams' right edge, clear of their lines.
+    constexpr double hoger = 631;
     vardeskala(s, b, [&](double t, double y) {
         if (y <= 290) return;
         c.line(620, y, 628, y);
-        c.currentX = 615;
+        c.currentX = hoger;
         if (std::abs(t) <= 1e-8) c.print("0");
         else if (sigmaval == 0) c.print(PrintStr(t));
         else if (t < 0) c.print(PrintStr(std::abs(2 * t)));
     });
-    c.currentX = 620;
+    c.currentX = hoger;
     if (sigma) {
         c.currentY = 278;
         c.fontName = grekfont;

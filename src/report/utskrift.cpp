@@ -3,6 +3,8 @@
 // the opening lines, the input page and the results, and the load tables on
 // page 1 or on a page 2 of their own; every page with its header and footer.
 // Each drawing step that fails is left out and the pages are still ended.
+#include <cctype>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -193,4 +195,20 @@ void Form1::grekisk(Canvas& c, const std::string& tecken, const std::string& ord
     const bool grekiska = c.fontInUse() == grekfont;
     c.print(grekiska ? tecken : ord, radbyte);
     c.fontName = "Arial";
+}
+
+std::string Form1::papperStang(const std::string& t) {
+    Canvas& c = dev(0);
+    const std::string font = c.fontName;
+    c.fontName = grekfont;
+    const bool grekiska = c.fontInUse() == grekfont;
+    c.fontName = font;
+    if (!grekiska) return t;
+    std::string ut;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool fore = i == 0 || std::isalpha(static_cast<unsigned char>(t[i - 1])) == 0;
+        const bool efter = i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1])) != 0;
+        ut += t[i] == 'f' && fore && efter ? std::string("φ") : std::string(1, t[i]);
+    }
+    return ut;
 }

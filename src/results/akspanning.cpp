@@ -74,7 +74,9 @@ std::string Form1::akspanningsrad(double x, int i, int j) {
     const double B = j == 0 ? 1000 * msmin(i) : (mmin(na) - f * (mmin(nb) - mmin(nb + 1))) * 1000;
 
     // The flanges; the accompanying weak-axis moment adds to the upper one.
-    auto tillagg = [&](double M) { return kvot(akmomy * M * 1000, wflpkt(k) * 2); };
+    // Without one there is nothing to add, also for a section that has no
+    // flange modulus (a hollow section, a tube or a plate).
+    auto tillagg = [&](double M) { return akmomy == 0 ? Falt(0.0) : kvot(akmomy * M * 1000, wflpkt(k) * 2); };
     auto ovre = [&](double M, bool drag) -> Falt {
         const Falt s = kvot(-M, w1pkt(k)), T = tillagg(M);
         if (!s || !T) return std::nullopt;

@@ -12,13 +12,13 @@ using namespace vb;
 
 namespace {
 
-double flipSmall(double x) { return std::abs(x) < 1 ? -x : x; }
+double flipSmallEntry(double x) { return std::abs(x) < 1 ? -x : x; }
 
 // The support moments: the label only when some moment is not zero. A
 // clamped right end shows the moment of its restraint.
 void stodmomentRad(Form1& f, Canvas& d, int device) {
     const int n = f.antfack;
-    for (int i = 0; i <= n; ++i) f.radtal(i) = flipSmall(f.msmin(i));
+    for (int i = 0; i <= n; ++i) f.radtal(i) = flipSmallEntry(f.msmin(i));
     step([&] {
         if (f.vkons != 0 && f.stodpost(3, 1) == 0) f.radtal(1) = 0;
     });
@@ -41,7 +41,7 @@ void stodmomentRad(Form1& f, Canvas& d, int device) {
 void inspanningRad(Form1& f, Canvas& d, int device) {
     f.stodx(0) = 0;
     f.stodx(f.antfack) = f.totlangd;
-    for (int i = 0; i <= f.antfack; ++i) f.radtal(i) = flipSmall(-f.inspmax(i));
+    for (int i = 0; i <= f.antfack; ++i) f.radtal(i) = flipSmallEntry(-f.inspmax(i));
     f.radetikett(d, "insp");
     f.skrivrad(0, device);
     d.endLine();
@@ -84,7 +84,7 @@ void brukmomentRad(Form1& f, Canvas& d, int device) {
 // the smallest, or with the index "br" those under the service load.
 void reaktionsRad(Form1& f, Canvas& d, int device, const BArray<double, 0, 62>& r, const char* index = "") {
     f.radetikett(d, "R", index);
-    for (int i = 0; i <= f.antfack; ++i) f.radtal(i) = flipSmall(r(i));
+    for (int i = 0; i <= f.antfack; ++i) f.radtal(i) = flipSmallEntry(r(i));
     if (f.vkons != 0) f.radtal(0) = 0;
     f.skrivrad(0, device);
     d.endLine();

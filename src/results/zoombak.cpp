@@ -17,6 +17,12 @@ constexpr double bandbotten = 489;
 }  // namespace
 
 void Form1::zoombak_Click() {
+    // While the calculator is on the window is its screen: result rows
+    // would stand under its boxes, and its typed forces are not the beam's.
+    if (direkt == -1) {
+        ritindata(0, 0);
+        return;
+    }
     markorvarde = 0;
     punktmomentreaktioner();
     if (!stalskarmstart()) return;

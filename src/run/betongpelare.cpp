@@ -12,8 +12,8 @@ using namespace vb;
 
 namespace {
 
-constexpr double nkod = 11100;    // position codes from here on are normal forces
-constexpr double stodkod = 1000;  // position codes from here on name hinges and supports
+constexpr double kNormalForceCode = 11100;  // position codes from here on are normal forces
+constexpr double kSupportCode = 1000;  // position codes from here on name hinges and supports
 
 }  // namespace
 
@@ -61,8 +61,8 @@ void Form1::pelarlangtid() {
         const double grupp = grid2tab(r, 1), c = grupp == -1 ? 0 : grupp == 7 ? 1 : lutcos2;
         const double dd = grid2tab(r, 2) + grid2tab(r, 3) * grid2tab(r, 4), ll = grid2tab(r, 2) + grid2tab(r, 3) * grid2tab(r, 5);
         for (int col : {7, 9}) {
-            if (grid2tab(r, col) < nkod) d += dd * grid2tab(r, col + 1) * c;
-            if (grid2tab(r, col) < stodkod) l += ll * grid2tab(r, col + 1);
+            if (grid2tab(r, col) < kNormalForceCode) d += dd * grid2tab(r, col + 1) * c;
+            if (grid2tab(r, col) < kSupportCode) l += ll * grid2tab(r, col + 1);
         }
     }
     langtidkvot = d == 0 ? 1 : l / d;

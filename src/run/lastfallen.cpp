@@ -33,15 +33,7 @@ void Form1::lastfallen() {
         else if (travald != 0 && aktgrupp != 6 && aktgrupp != 7)
             j0 = 0;
         for (int j = j0; j <= j1; ++j) {
-            // GCC 12 warns of an overlapping or oversized copy inside
-            // std::string's assignment from a literal; the copy is of one
-            // character into the string's own buffer (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
             lasttid = travald != 0 && j == 0 ? "a" : "b";
-#pragma GCC diagnostic pop
             byggfall(j);
             analysfall();
             if (sprickor.checked()) return;

@@ -173,7 +173,7 @@ void Form1::bruklaster() {
 }
 
 void Form1::brukvarden() {
-    egenfaktor = negegen != 0 ? -1 : 1;
+    egenfaktor = typadEgenfaktor();
     ntrap = 0;
     antpl2 = 0;
     bruklaster();

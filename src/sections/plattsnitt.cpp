@@ -9,8 +9,6 @@ namespace {
 
 const char* const kHattsen = "c:\\dudidor\\veltrum\\hattsen.txt";
 
-bool ord(const std::string& t, const char* a) { return sameText(t, a); }
-
 }  // namespace
 
 // The plates of the dimension answer, the height answer and the rows it
@@ -26,7 +24,7 @@ int Form1::plattsnitt(const std::string& nyckel, Rad7& rad, int antal, std::arra
     inmat(inltext, n, fraga, svar);
     dimlage2 = 0;
     if (n == 20) return 0;
-    yled = ord(inltext(n + 1), "y");
+    yled = sameText(inltext(n + 1), "y");
     const int antalnya = hojdsegment(nyckel, rad, n, nya);
 
     const int kod = CInt(rad[0]);
@@ -43,7 +41,7 @@ int Form1::plattsnitt(const std::string& nyckel, Rad7& rad, int antal, std::arra
 bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) {
     const bool arhatt = nyckel == "hatt";
     hattsiffror = 0;
-    if (ord(inltext(0), "p")) {
+    if (sameText(inltext(0), "p")) {
         hattsiffror = -1;
         std::vector<std::string> rader;
         step([&] { rader = files().readLines(kHattsen); });
@@ -62,8 +60,8 @@ bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) 
         inltal(5) = a;
     }
     double kod = arhatt ? 14 : 12;
-    if (ord(inltext(5), "r")) kod = 17;
-    else if (arhatt && ord(inltext(5), "e")) kod = 15;
+    if (sameText(inltext(5), "r")) kod = 17;
+    else if (arhatt && sameText(inltext(5), "e")) kod = 15;
 
     const double b1 = Int(inltal(0)), t1 = inltal(1), b2 = Int(inltal(2)), t2 = inltal(3), d = inltal(4);
     if (inltal(0) == 0 || t1 == 0 || inltal(2) == 0 || t2 == 0) {
@@ -97,7 +95,7 @@ bool Form1::flanslastfraga(Rad7& rad, double w, bool& yled) {
     inmat(inltext, n, fraga, kapminne);
     // An empty answer is a flange without load (the input box cannot tell it
     // from a cancel).
-    if (n != 20) yled = ord(inltext(n + 1), "y");
+    if (n != 20) yled = sameText(inltext(n + 1), "y");
     const double e = Int(inltal(0)), f = Int(inltal(1));
     const double mpos = Int(inltal(2)), mneg = Int(inltal(3)), kl1 = Int(inltal(4)), kl2 = Int(inltal(5));
     // The kind code carries Mrd+ below 5000 so that it still rounds to the

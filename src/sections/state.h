@@ -24,7 +24,8 @@ struct Stal {
     // The point: height, flange-load factor, kernel reference depth.
     double H = 0, rho = 1, z0 = 0;
     // Gross section of the point.
-    double Z = 0, W = 0, Wg = 0, EI = 0, G = 0, Zg = 0, Zg0 = 0, Wf = 0, A = 0, afy0 = 0, Wa = 0, Wb = 0;
+    double Z = 0, W = 0, Wg = 0, EI = 0, G = 0, Zg = 0, Zg0 = 0, Wf = 0, A = 0, afy0 = 0;
+    double Wa = 0, Wb = 0;  // elastic moduli of the upper and the lower fibre, cm3
     double g = 0, fa = 0, qf = 0, GAw = 0, Aw = 0, r0 = 0;
     // Classes: beyond the class-1, class-2 and class-3 limits; the copies of
     // the first pass; the second pass's own flags.
@@ -136,6 +137,15 @@ struct SectionsState {
     // of the stresses (cm3) left by the section evaluation; for a concrete
     // section the long-term moment line (kNm) of a load-combination run.
     vb::BArray<double, 0, 1203> mlang;
+    // `w1pkt`, `w2pkt`: the elastic moduli of the upper and the lower fibre
+    // of a steel section in cm3, so that 1000 M / W is a stress in MPa (the
+    // steel check's fibre test, the stress table of a travelling load).
+    // `wpkt`: the modulus as each kind leaves it: 1000 cm3 for an open
+    // steel section of constant height (either axis), cm3 where its height
+    // varies or it is checked by stresses, and for hollow sections, tubes,
+    // plates, timber and concrete; for a profiled sheet its resistance to
+    // hogging moment per metre of width (kNm/m), which the sheet check
+    // divides by.
     vb::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
     vb::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;
     vb::BArray<float, 0, 1203> vrd;

@@ -192,28 +192,13 @@ void Form1::design() {
     Check7.move(6, 74, 220, 16);
     Check8.move(240, 74, 230, 16);
 
-    // The file panel: the document header fields with their captions on
-    // the left, the drive and folder lists, the file list and the buttons,
-    // hidden until a project is saved or opened. The filter box and the
-    // second OK button are never shown.
-    const auto field = [](ui::Control& label, ui::Control& box, double top, double width) {
-        label.move(63.8, top + 3.5, 68, 14);
-        box.move(134, top, width, 17);
-    };
-    field(Label7, Text6, 152, 190);
-    field(Label6, Text5, 172.8, 190);
-    field(Label8, Text2, 193.5, 91);
-    field(Label22, Text1, 214.3, 91);
-    field(Label4, Text4, 234.5, 91);
-    Drive1.move(231, 193, 91, 17);
-    Dir1.move(231, 213, 91, 200);
-    File1.move(134, 256.4, 91, 200);
-    Command1.move(327, 150.5, 80, 18);
-    command13.move(327, 193, 80, 18);
+    // The file panel, hidden until a project is saved or opened. The filter
+    // box and the second OK button are never shown.
+    filpanelplats(true);
     Command3.move(327, 214.3, 80, 18);
     Text7.move(327, 236, 80, 17);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Drive1, &Dir1, &File1, &Label22, &Text1, &Label4, &Text4, &Label6, &Text5, &Label7,
+             &filpanelRam, &Drive1, &Dir1, &File1, &Label22, &Text1, &Label4, &Text4, &Label6, &Text5, &Label7,
              &Text6, &Label8, &Text7, &Command5, &command13, &Command1, &Command3, &Text2})
         c->setVisible(false);
     Picture1.move(0, 30, 640, 480);

@@ -2,7 +2,12 @@
 // panel borrowed as input and read-out fields for a member checked from
 // typed forces instead of an analysed beam. Every way out of the mode (the
 // menu, a new beam, a run) switches it off wholly: the menus and boxes come
-// back and the beam gets its own normal force again.
+// back and the beam gets its own normal force again. While the mode is on
+// the file panel may borrow the boxes back for the document header (a
+// calculator page printed, "Spara som"); closing it gives them back to the
+// calculator as it left them.
+#include <array>
+
 #include "shell/form1.h"
 
 using namespace vb;
@@ -29,13 +34,22 @@ void rubriker(ui::Label& l8, ui::Label& l4, const Rubriker& r) {
     l4.setToolTip(r.tips4);
 }
 
+// The boxes and labels that the calculator and the file panel share.
+std::array<ui::Control*, 8> kalkylfalt(Form1& f) {
+    return {&f.Label6, &f.Label7, &f.Text5, &f.Text6, &f.Label8, &f.Label4, &f.Text2, &f.Text4};
+}
+
 }  // namespace
 
+// Leaving by the menu takes away what the calculator drew: the typed
+// forces are not the beam's, and its results are stale.
 void Form1::armdirekt_Click() {
-    if (direkt != -1)
+    if (direkt != -1) {
         direktpa();
-    else
-        direktav();
+        return;
+    }
+    direktav();
+    ritindata(0, 0);
 }
 
 // The calculator checks one section: a beam whose height or stiffness
@@ -56,6 +70,8 @@ void Form1::direktpa() {
         MsgBox(medd(161));
         return;
     }
+    // The boxes cannot serve both: an open file panel is cancelled.
+    if (filpanelOppen()) command13_Click();
     armer.setVisible(true);
     normkrbalk = normkr1;
     direkt = -1;
@@ -64,17 +80,42 @@ void Form1::direktpa() {
     if (!stal && btgsekt != 0) MsgBox(medd(321));
     kalkrad = 0;
     armdirekt.setChecked(true);
+    kalkylplats(stal);
+    if (!stal) {
+        Grid1.setVisible(false);
+        Grid2.setVisible(false);
+        Combo16.setText("");
+    }
+    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) t->setText("");
+    direktfalt(true);
+    run.setVisible(false);
+    runn.setVisible(false);
+    // The calculator's own screen: the beam without the values of the last
+    // calculation, which the boxes would stand over and which the
+    // calculator's typed forces no longer describe.
+    ritindata(0, 0);
+}
+
+// The boxes in a column, their captions on their left. A caption ends just
+// before its box and starts far enough left for its longest text in either
+// language ("Mxmax Msxd Mxvipp My ", "N (L-knx Lkny Vx  Vy)",
+// "M M-longtime  N N-longtime", "Reinforcement") at every window size, so
+// that no box covers a caption's end and none wraps out of its line.
+void Form1::kalkylplats(bool stal) {
+    constexpr double kRutorVanster = 261.3, kRubrikSlut = 259;
     for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) {
-        t->setLeft(261.3);
+        t->setLeft(kRutorVanster);
         t->setWidth(91.5);
     }
+    const auto rubrik = [](ui::Label& l, double vanster, double topp, double hojd) {
+        l.move(vanster, topp, kRubrikSlut - vanster, hojd);
+    };
     Text2.setTop(152);
     Text4.setTop(174);
     Text5.setTop(196);
     Text6.setTop(218);
-    Label8.setTop(152);
-    Label4.move(180, 174, 81, Label4.height());
-    Label6.move(195.5, 196, 65, Label6.height());
+    rubrik(Label4, 160, 174, Label4.height());
+    rubrik(Label6, 190, 196, Label6.height());
     Label7.move(195.5, 218, Label7.width(), Label7.height());
     if (stal) {
         rubriker(Label8, Label4, Check5.value() == 1 ? kStagad : kStart);
@@ -84,28 +125,21 @@ void Form1::direktpa() {
         }
         Label6.setCaption(medd(342));
         Label7.setCaption(medd(53));
-        Label8.move(184, 152, 120, Label8.height());
+        rubrik(Label8, 148, 152, Label8.height());
     } else {
-        Label8.move(176, 152, 120, 18);
+        rubrik(Label8, 132, 152, 18);
         Label8.setCaption(medd(345));
         Label4.setCaption(medd(342));
         Label6.setCaption(medd(332));
         Label7.setCaption(medd(334));
-        Grid1.setVisible(false);
-        Grid2.setVisible(false);
-        Combo16.setText("");
     }
-    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) t->setText("");
-    direktfalt(true);
-    run.setVisible(false);
-    runn.setVisible(false);
 }
 
 void Form1::direktav() {
     kalknytt = 0;
     if (kalkantal > 0)
         preint_Click();
-    else
+    else if (kalkylrutor.empty())
         direktfalt(false);
     direkt = 0;
     normkr1 = normkrbalk;
@@ -114,12 +148,28 @@ void Form1::direktav() {
     runn.setVisible(true);
     armer.setVisible(false);
     armdirekt.setChecked(false);
+    // Boxes that the file panel has borrowed stay the panel's.
+    kalkylrutor.clear();
 }
 
 void Form1::direktfalt(bool synliga) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label6, &Label7, &Text5, &Text6, &Label8, &Label4,
-                                                               &Text2, &Text4})
-        c->setVisible(synliga);
+    for (ui::Control* c : kalkylfalt(*this)) c->setVisible(synliga);
+}
+
+// The boxes and labels are kept whole: places, captions, tool tips, texts.
+// The mode's check mark tells that the calculator is on also while the
+// print of a calculator page clears direkt for the time the panel is
+// filled.
+void Form1::lanaKalkylrutor() {
+    if (!armdirekt.checked() || !kalkylrutor.empty()) return;
+    for (ui::Control* c : kalkylfalt(*this)) kalkylrutor.push_back(c->properties());
+}
+
+void Form1::aterKalkylrutor() {
+    if (kalkylrutor.empty()) return;
+    size_t i = 0;
+    for (ui::Control* c : kalkylfalt(*this)) c->restore(kalkylrutor.at(i++));
+    kalkylrutor.clear();
 }
 
 // A member braced at its point loads is not also braced throughout, and

@@ -22,10 +22,12 @@ bool dela(std::string& txt, std::string& forst) {
 }  // namespace
 
 // Every key: a varying section is refused (the key is still typed), a comma
-// becomes a point. True for Enter in the calculator.
+// becomes a point. True for Enter in the calculator; while the file panel
+// has borrowed the boxes they are the document header's.
 bool Form1::kalkyltangent(int& key) {
-    if (direkt == -1 && (varsnitt != 0 || varstyv != 0)) MsgBox(medd(161));
-    const bool enter = key == 13 && direkt == -1;
+    const bool kalkyl = !huvudrutor();
+    if (kalkyl && (varsnitt != 0 || varstyv != 0)) MsgBox(medd(161));
+    const bool enter = key == 13 && kalkyl;
     if (key == 44) key = 46;
     return enter;
 }

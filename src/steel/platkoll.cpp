@@ -50,7 +50,12 @@ bool Form1::platstod(int j) {
     if (rad > 9) {
         step([&] {
             double r = std::abs(Div(rmax(j), R));
-            const double m = std::max(Div(std::abs(mmin(kh)), wpkt(kh)), Div(std::abs(mmin(kv)), wpkt(kv)));
+            // The support moment over the sheet's resistance to hogging
+            // (kNm/m) at each edge of the support that the sheet covers; at
+            // an edge where the sheet ends another section's modulus stands.
+            double m = 0;
+            for (long k : {kv, kh})
+                if (bpkt(k) != 0) m = std::max(m, Div(std::abs(mmin(k)), wpkt(k)));
             r = std::max(r, (0.64 * r + m) / 1.16);
             for (long k = kv; k <= kh; ++k) utnpkt(k) = -r * gamman;
         });

@@ -2,7 +2,9 @@
 // Writes the state of: analysis, concrete/design, loads, run, sections, shell
 #pragma once
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "platform/bounded.h"
 
@@ -91,6 +93,10 @@ struct SteelState {
     int kalknytt = 0, kalkantal = 0;
     std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
     double normkrbalk = 0;
+    // The calculator's boxes and their labels as the calculator left them,
+    // while the file panel has lent them for the document header; empty
+    // when they are the calculator's.
+    std::vector<std::any> kalkylrutor;
     // The concrete calculator's typed values: the design moment (kNm), the
     // long-term moment, the normal force (kN, compression positive) and its
     // long-term part as typed; the area of a typed reinforcement (m2, a

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "qtwindow.h"
+#include "support/betong.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ TEST(QtBetongkalkylator, SlabForcesAndBarsInTheBoxes) {
     w.host.dialogs.inputs.assign({"200"});
     w.action(w.form.btgplatta)->trigger();
     w.view.flush();
-    w.gate.run([&] {
-        const std::pair<ui::ComboBox*, const char*> panel[] = {
-            {&w.form.Combo1, "C30/37"}, {&w.form.Combo7, "Btg I"}, {&w.form.Combo4, "3"},  {&w.form.Combo3, "B500B"},
-            {&w.form.Combo2, "B500B"},  {&w.form.Combo6, "10"},    {&w.form.Combo9, "20"}, {&w.form.Combo5, "10"},
-            {&w.form.Combo8, "20"}};
-        for (const auto& p : panel) p.first->setText(p.second);
-    });
+    w.gate.run([&] { fyllBetongpanel(w.form, "10", "20"); });
     static_cast<QAbstractButton*>(w.view.controlWidget(w.form.Command2))->click();
     w.view.flush();
     w.action(w.form.armdirekt)->trigger();

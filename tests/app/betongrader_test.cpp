@@ -32,7 +32,7 @@ std::vector<Text> texter(Window& w) {
 
 // One span of 4 m, 300 x 500 through the concrete beam menu, the panel's
 // defaults confirmed with its button.
-void betongbalk(Window& w) {
+void oneSpanConcreteBeam(Window& w) {
     QWidget* line = w.view.controlWidget(w.form.Text3);
     w.type(line, 0, QStringLiteral("4"));
     w.type(line, Qt::Key_Return);
@@ -44,13 +44,13 @@ void betongbalk(Window& w) {
     w.view.flush();
 }
 
-// The beam of betongbalk; 75 kN/m with the self weight, F5. Every text of the
+// The beam of oneSpanConcreteBeam; 75 kN/m with the self weight, F5. Every text of the
 // value rows stands inside the drawing (x up to 640), the bar texts and the
 // stirrups among them, and the stirrups of the first support stand clear
 // of the row's long label.
 TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
     Window w;
-    betongbalk(w);
+    oneSpanConcreteBeam(w);
     w.host.dialogs.inputs = {"75"};
     w.action(w.form.trap)->trigger();
     w.action(w.form.run)->trigger();
@@ -97,7 +97,7 @@ TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
 // bars, crack widths and stirrups among them, stand inside the drawing.
 TEST(QtBetongrader, RowsOfALoadGridRunStandInsideTheWindow) {
     Window w;
-    betongbalk(w);
+    oneSpanConcreteBeam(w);
     w.gate.run([&] {
         w.form.Grid1.setRows(std::max(w.form.Grid1.rows(), 4));
         const std::string celler[] = {"0", "40", "0", "1", "1", "", "0", "4", "1", "1"};

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Text {
+struct PlacedText {
     std::string text;
     double x, hoger, y, botten;
 };
@@ -40,13 +40,13 @@ TEST(QtEnkelfallsrader, ClampingAndStressRowsStandApart) {
     shot(w.view, "enkelfallsrader-insp-sig");
     ASSERT_EQ(f.nedbrad, -1);
 
-    std::vector<Text> rader;
+    std::vector<PlacedText> rader;
     for (const vb::DrawOp& op : w.canvas.ops())
         if (op.kind == vb::DrawOp::Text && !op.text.empty() && op.y1 >= 180 && op.y1 < 489)
             rader.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1,
                              op.y1 + w.canvas.textHeight(op.text)});
     bool insp = false, sig = false;
-    for (const Text& t : rader) {
+    for (const PlacedText& t : rader) {
         insp = insp || t.text == "insp";
         sig = sig || t.text == "sig.";
         EXPECT_LE(t.hoger, 640) << t.text;
@@ -56,7 +56,7 @@ TEST(QtEnkelfallsrader, ClampingAndStressRowsStandApart) {
     EXPECT_TRUE(sig);
     for (size_t i = 0; i < rader.size(); ++i)
         for (size_t j = i + 1; j < rader.size(); ++j) {
-            const Text &a = rader[i], &b = rader[j];
+            const PlacedText &a = rader[i], &b = rader[j];
             const bool over = a.x < b.hoger && b.x < a.hoger && a.y < b.botten && b.y < a.botten;
             EXPECT_FALSE(over) << a.text << " overlaps " << b.text;
         }

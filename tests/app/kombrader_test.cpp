@@ -16,14 +16,14 @@
 
 namespace {
 
-struct Text {
+struct BandText {
     std::string text;
     double x, hoger, y, botten;
 };
 
 // The texts drawn between the beam line and the bottom of the band.
-std::vector<Text> texter(Window& w, double fran) {
-    std::vector<Text> t;
+std::vector<BandText> texter(Window& w, double fran) {
+    std::vector<BandText> t;
     for (const vb::DrawOp& op : w.canvas.ops())
         if (op.kind == vb::DrawOp::Text && !op.text.empty() && op.y1 >= fran && op.y1 < 489)
             t.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1,
@@ -31,8 +31,8 @@ std::vector<Text> texter(Window& w, double fran) {
     return t;
 }
 
-void frittLiggande(const std::vector<Text>& t, double bandtopp) {
-    for (const Text& a : t) {
+void frittLiggande(const std::vector<BandText>& t, double bandtopp) {
+    for (const BandText& a : t) {
         EXPECT_LE(a.hoger, 640) << a.text;
         EXPECT_LE(a.botten, bandtopp) << a.text << " runs into the diagrams";
     }
@@ -40,14 +40,14 @@ void frittLiggande(const std::vector<Text>& t, double bandtopp) {
     // the row under it.
     for (size_t i = 0; i < t.size(); ++i)
         for (size_t j = i + 1; j < t.size(); ++j) {
-            const Text &a = t[i], &b = t[j];
+            const BandText &a = t[i], &b = t[j];
             const bool over = a.x < b.hoger && b.x < a.hoger && a.y < b.botten - 1.5 && b.y < a.botten - 1.5;
             EXPECT_FALSE(over) << a.text << " overlaps " << b.text;
         }
 }
 
-bool finns(const std::vector<Text>& t, const std::string& text) {
-    return std::any_of(t.begin(), t.end(), [&](const Text& a) { return a.text == text; });
+bool finns(const std::vector<BandText>& t, const std::string& text) {
+    return std::any_of(t.begin(), t.end(), [&](const BandText& a) { return a.text == text; });
 }
 
 // An IPE 300 of S355 without self weight over the spans typed (one of 6 m
@@ -89,7 +89,7 @@ TEST(QtKombrader, ClampingServiceReactionAndPermanentDeflectionRowsStandApart) {
     w.view.flush();
     shot(w.view, "kombrader-insp-rbr-yperm");
     ASSERT_EQ(f.resgiltig, -1);
-    const std::vector<Text> t = texter(w, 180);
+    const std::vector<BandText> t = texter(w, 180);
     for (const char* etikett : {"insp", "br", "y-perm"}) EXPECT_TRUE(finns(t, etikett)) << etikett;
     frittLiggande(t, 489 - f.diaghojd);
 }
@@ -106,7 +106,7 @@ TEST(QtKombrader, TheNormalForceStandsClearOfTheBeamAndTheRows) {
     w.view.flush();
     shot(w.view, "enkelfallsrader-normalkraft");
     ASSERT_EQ(f.resgiltig, -1);
-    const std::vector<Text> t = texter(w, 100);
+    const std::vector<BandText> t = texter(w, 100);
     EXPECT_TRUE(finns(t, "R= 100"));
     frittLiggande(t, 489 - f.diaghojd);
 }
@@ -125,7 +125,7 @@ TEST(QtKombrader, TheShearsBesideTheSupportsShareARow) {
     shot(w.view, "enkelfallsrader-tvarkrafter");
     ASSERT_EQ(f.resgiltig, -1);
     ASSERT_EQ(f.spankort11, -1);
-    const std::vector<Text> t = texter(w, 180);
+    const std::vector<BandText> t = texter(w, 180);
     EXPECT_TRUE(finns(t, "T"));
     EXPECT_FALSE(finns(t, "Th"));
     frittLiggande(t, 489 - f.diaghojd);

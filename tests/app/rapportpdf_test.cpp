@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "app/qtcanvas.h"
 #include "app/qtwindow.h"
+#include "support/betong.h"
+#include "support/fullskiva.h"
 #include "support/testhost.h"
 
 namespace {
@@ -31,7 +34,10 @@ struct PdfProgram {
     vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
     Form1 f{services};
 
-    PdfProgram() {
+    // Without Greek letters when the help window's option has written "g"
+    // into grekisk.txt before the start.
+    explicit PdfProgram(bool grekiska = true) {
+        if (!grekiska) host.writeFile("c:\\dudidor\\veltrum\\grekisk.txt", {"g"});
         qtApp();
         f.Form_Load();
         f.Text3.setFocus();
@@ -52,6 +58,14 @@ struct PdfProgram {
         f.valdkod = 0;
         std::string ei = "EI";
         f.profval(ei);
+    }
+    // The same under 10 kN/m, calculated.
+    void tvaFackUnder10() {
+        tvaFackMedGivetEI();
+        host.dialogs.inputs.push_back("10");
+        f.trap_Click();
+        f.run_Click();
+        ASSERT_EQ(f.resgiltig, -1);
     }
     // Prints on the road that needs no header (a project saved in itself);
     // the PDF written.
@@ -99,12 +113,7 @@ std::vector<std::string> rad(const std::string& text, const std::string& etikett
 TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
-    Form1& f = prog.f;
-    prog.tvaFackMedGivetEI();
-    prog.host.dialogs.inputs.push_back("10");
-    f.trap_Click();
-    f.run_Click();
-    ASSERT_EQ(f.resgiltig, -1);
+    prog.tvaFackUnder10();
     const std::string pdf = prog.skrivUt();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 1);
@@ -121,6 +130,25 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     const int morka = bild->morka(24, 624, 290, 500);
     // More than the beam's length in pixels: the diagrams, not one stray line.
     EXPECT_GT(morka, 2 * (bild->x(624) - bild->x(24)));
+}
+
+// The same report on a disk that holds no file beyond 2,000 bytes (the PDF
+// is some ten times longer): the printout is told as not saved, names its
+// file, and no PDF, whole or cut, is left in the folder.
+TEST(RapportPdf, APrintoutTheDiskCannotHoldIsToldAndLeavesNoFile) {
+    PdfProgram prog;
+    prog.tvaFackUnder10();
+    const std::vector<std::string> fore = mappnamn(prog.host, prog.host.files.curDir());
+    prog.host.forget();
+    {
+        FullSkiva full(2000);
+        EXPECT_EQ(prog.skrivUt(), "");
+    }
+    const std::vector<std::string> medd = prog.host.messageTexts();
+    ASSERT_EQ(medd.size(), 1u);
+    EXPECT_EQ(medd[0].rfind("Utskriften kunde inte sparas som PDF-fil:", 0), 0u) << medd[0];
+    EXPECT_NE(medd[0].find(".pdf"), std::string::npos) << medd[0];
+    EXPECT_EQ(mappnamn(prog.host, prog.host.files.curDir()), fore);
 }
 
 // Nine filled rows of line loads count n = 10 (the first empty row) + 1
@@ -225,6 +253,70 @@ TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
         EXPECT_NEAR(vb::Val(text.substr(k + 9)), 100 * 50 / 98.4, 1) << text.substr(k, 20);
     }
     EXPECT_EQ(utnyttjad, 3) << text;
+}
+
+// The words of the page with their boxes, in points from the page's top
+// left corner, as pdftotext -bbox gives them.
+struct Ord {
+    double x0, y0;
+    std::string text;
+};
+
+std::vector<Ord> ordrutor(const PdfProgram& prog, const std::string& pdf) {
+    const std::string html = prog.utdata("pdftotext -f 1 -l 1 -bbox '" + pdf + "' -");
+    static const std::regex ord(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<Ord> ut;
+    for (std::sregex_iterator it(html.begin(), html.end(), ord), slut; it != slut; ++it)
+        ut.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    return ut;
+}
+
+// A point of the page frame (-55..670 x -180..765) in points of the A4
+// page: the printable area lies inside margins of 6 mm.
+double punktX(double fx) { return (6 + (fx + 55) / 725 * 198) * 72 / 25.4; }
+double punktY(double fy) { return (6 + (fy + 180) / 945 * 285) * 72 / 25.4; }
+
+// A concrete beam of 6 m, 300 x 600, under 30 kN/m, with its shear diagram,
+// printed. The shear scale on the right: its ticks run from x 620 to 628 and
+// the diagrams' right edge stands at 624, so its numbers and its letter
+// start right of 628. The bars of the value rows carry the Greek phi
+// ("4φ16"); with grekisk.txt holding "g" the sign stays the letter f.
+TEST(RapportPdf, TheShearScaleStandsClearOfItsLinesAndTheBarsHaveThePhi) {
+    if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
+    for (const bool grekiska : {true, false}) {
+        SCOPED_TRACE(grekiska);
+        PdfProgram prog(grekiska);
+        Form1& f = prog.f;
+        for (char c : std::string("6")) f.Text3.userKey(c);
+        f.Text3.userKey(13);
+        prog.host.dialogs.inputs.assign({"30"});
+        f.trap.userClick();
+        prog.host.dialogs.inputs.assign({"300", "600"});
+        f.btgE.userClick();
+        fyllBetongpanel(f, "16", "30");
+        f.Command2.userClick();
+        f.tvär.userClick();
+        ASSERT_EQ(f.plottvar, 1);
+        f.run.userClick();
+        f.qflagga = -1;
+        f.preint.userClick();
+        const std::string pdf = prog.printer.lastPdf().string();
+        ASSERT_FALSE(pdf.empty());
+
+        const std::vector<std::string> arm = rad(prog.utdata("pdftotext -layout '" + pdf + "' -"), "arm");
+        ASSERT_EQ(arm.size(), 1u);
+        const std::string tecken = grekiska ? "φ" : "f";
+        EXPECT_NE(arm[0].find(tecken + "16"), std::string::npos) << arm[0];
+        EXPECT_EQ(arm[0].find(grekiska ? "f" : "φ"), std::string::npos) << arm[0];
+
+        int hoger = 0;
+        for (const Ord& o : ordrutor(prog, pdf)) {
+            if (o.x0 < punktX(600) || o.y0 < punktY(290) || o.y0 > punktY(500)) continue;
+            ++hoger;
+            EXPECT_GT(o.x0, punktX(628)) << o.text;
+        }
+        EXPECT_GE(hoger, 4);  // the numbers of the shear scale and its V
+    }
 }
 
 }  // namespace

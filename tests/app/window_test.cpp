@@ -35,14 +35,6 @@ struct ActiveWindow : Window {
         QTest::keyClick(line(), k, m);
         view.flush();
     }
-    // A menu item chosen with the mouse.
-    void menu(const ui::MenuItem& item) {
-        QAction* a = action(item);
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << item.caption();
-        a->trigger();
-        view.flush();
-    }
     // The file panel's name typed over what its box offers (Ctrl+A is a
     // menu's key), then OK clicked.
     void saveAs(const QString& name) {

@@ -125,6 +125,30 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
     }
 }
 
+// 10 kN/m over 5 and 5 m, the second span then shortened to 0.5 m (the load
+// follows to 5.5 m) and the span list "3" typed: the load reaches 2.5 m past
+// the beam's end, 1000 points past the table of 1200 steps of 2.5 mm. The
+// points that exist take 10 × 0.0025 = 0.025 kN, point 0 half of that; the
+// largest intensity is 10 kN/m. The points past the table are not walked,
+// so the redraw raises no fault for them.
+TEST_F(Linjelast, ALoadPastAShortenedBeamSumsOnlyThePointsThatExist) {
+    h.typeLine("5 5");
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.answer({"2 .5"});
+    h.choose(f.fackändr);
+    h.typeLine("3");
+    ASSERT_EQ(f.trapl(0).x2, 5.5);
+    ASSERT_EQ(f.slutx, 3);
+    ASSERT_EQ(f.antdel, 1200);
+    const long fore = vb::faultsRaised();
+    f.ritlinjelast();
+    EXPECT_EQ(vb::faultsRaised(), fore);
+    EXPECT_NEAR(f.lastpkt(0), 0.0125, 1e-12);
+    for (int j : {1, 600, 1200}) EXPECT_NEAR(f.lastpkt(j), 0.025, 1e-12) << j;
+    EXPECT_NEAR(f.linmax, 10, 1e-9);
+}
+
 TEST_F(Linjelast, TravellingGroupsAreNotShown) {
     const Fall& k = fallen[0];
     f.trapl(-1) = trapets{50, 50, 0.1, 0.9};
@@ -179,8 +203,9 @@ void vind(Form1& f, double h0, float x1, float x2) {
     f.ntrapls = 1;
 }
 
-void egen(Form1& f, int negativ, double aktgrupp, int olycka) {
+void egen(Form1& f, int negativ, double aktgrupp, int olycka, int pkmod = -1) {
     for (int j = 0; j <= 100; ++j) f.viktpkt(j) = 0.5;  // 5 kN/m
+    f.pkmod = pkmod;
     (negativ != 0 ? f.negegen : f.egentyngd) = -1;
     f.gammag = negativ == 0 && olycka != 0 ? 1.15 : 1.0;
     f.gammaege = 1.15;
@@ -217,13 +242,19 @@ const std::vector<Summafall> summafall = {
      [](int j) { return j == 2 ? 0.8 : 0; }, 8, 2},
     {"parabel over slutet", [](Form1& f) { f.parabl(0) = parabel{8, 8, 14}; f.npara = 1; },
      [](int j) { return inom(j, 80, 99, std::max(0.0, 1 - (j - 90) * (j - 90) / 81.0) * 0.8); }, 8, 90},
-    // Self weight 5 kN/m: with the main-load coefficient 1.15 when no group
-    // is the main load, else with gammag, 1 in safety class 0; the negative
-    // self weight with gammaneg, stored negated.
+    // Self weight 5 kN/m in a case of the load grids: with the main-load
+    // coefficient 1.15 when no group is the main load, else with gammag, 1
+    // in safety class 0; the negative self weight with gammaneg, stored
+    // negated.
     {"egentyngd", [](Form1& f) { egen(f, 0, 0, 0); }, [](int) { return 0.575; }, 5.75, 0},
     {"egentyngd grupp", [](Form1& f) { egen(f, 0, 2, 0); }, [](int) { return 0.5; }, 5, 0},
     {"egentyngd klass 0", [](Form1& f) { egen(f, 0, 2, -1); }, [](int) { return 0.5; }, 5, 0},
     {"negativ egentyngd", [](Form1& f) { egen(f, -1, 0, 0); }, [](int) { return -0.5 * 0.85; }, -4.25, 0},
+    // With typed loads the calculation takes the self weight as it is (the
+    // typed loads carry the coefficients), reversed when negative; the
+    // coefficients of the grids do not count.
+    {"egentyngd typade laster", [](Form1& f) { egen(f, 0, 0, 0, 0); }, [](int) { return 0.5; }, 5, 0},
+    {"negativ egentyngd typade laster", [](Form1& f) { egen(f, -1, 0, 0, 0); }, [](int) { return -0.5; }, -5, 0},
 };
 
 TEST_F(Linjelast, OtherLoadsSumPerPoint) {

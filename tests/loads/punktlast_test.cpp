@@ -23,14 +23,14 @@ protected:
     std::vector<Last> vanliga() const { return rader(0, f.nplast - 1); }
 };
 
-struct Fall {
+struct PointLoadCase {
     const char* svar;
     std::vector<Last> laster;
     bool vagrad = false;
 };
 
 TEST_F(Punktlast, ListsAndSeries) {
-    const Fall fall[] = {
+    const PointLoadCase fall[] = {
         {"10 2 4 6", {{10, 2}, {10, 4}, {10, 6}}},
         {"10 2 2.005", {{20, 2}}},
         {"10 1+1 M", {{20, 5}}},  // support 1 plus 1 m is the middle
@@ -52,7 +52,7 @@ TEST_F(Punktlast, ListsAndSeries) {
         {"10 2_S2 1", {}, true},
         {"10 0_1 0.00001", {}, true},
     };
-    for (const Fall& c : fall) {
+    for (const PointLoadCase& c : fall) {
         SCOPED_TRACE(c.svar);
         f.nplast = 0;
         host.dialogs.messages.clear();

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string bytes(const std::filesystem::path& p) {
+std::string fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -33,7 +33,7 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     EXPECT_EQ(f.fullnamn, "c:\\proj\\bro1.vtb");
     EXPECT_EQ(f.projnamn, "Bro över ån");
     EXPECT_EQ(h.files.readLines("c:\\proj\\littera.txt"), (Rader{"1234567", "Bro över ån"}));
-    const std::string forst = bytes(fil);
+    const std::string forst = fileBytes(fil);
 
     // A point load after the save; the open panel leaves the model on the
     // screen until a file is chosen, which is read into a reset model.
@@ -57,7 +57,7 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     // "Spara" writes the same file again, byte for byte.
     std::filesystem::remove(fil);
     f.spar.userClick();
-    EXPECT_EQ(bytes(fil), forst);
+    EXPECT_EQ(fileBytes(fil), forst);
 }
 
 TEST(FilePanel, ANameThatLeavesTheFolderIsRefused) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixturer = fs::path(VELTRUM_FIXTURES) / "hostile-projects";
+const fs::path kHostileProjects = fs::path(VELTRUM_FIXTURES) / "hostile-projects";
 
 // The header line of the point moments: after the spans (7 lines and one per
 // support) and the empty line-load table.
@@ -22,7 +22,7 @@ constexpr size_t kPunktmoment = 8;
 // on the input line after a beam of 4 + 6 m.
 void oppna(TestHost& h, const char* fixtur) {
     h.typeLine("4 6");
-    fs::copy_file(kFixturer / fixtur, h.host("c:\\dudidor\\veltrum\\spann.vtb"));
+    fs::copy_file(kHostileProjects / fixtur, h.host("c:\\dudidor\\veltrum\\spann.vtb"));
     h.forget();
     h.typeLine("spann");
 }

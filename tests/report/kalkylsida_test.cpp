@@ -46,6 +46,9 @@ TEST_F(Kalkylsida, EightResultsAPage) {
         f.preint_Click();
         EXPECT_EQ(p.documents, k == 8 ? 1 : 0) << k;
     }
+    // The page went out with the file panel for its header: "Spara inte"
+    // gives the calculator its boxes back.
+    host.click(f.Command4);
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
     EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04 braced
     for (const std::string& t : p.texts()) {
@@ -84,6 +87,7 @@ TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
     f.preint_Click();
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
+    host.click(f.Command4);
     resultat();
     f.preint_Click();
     f.armdirekt_Click();
@@ -227,6 +231,38 @@ TEST(KalkylsidaBetong, TheCrackWidthAndItsTerms) {
     EXPECT_LE(ny, 1) << rad;
     EXPECT_GT(srm, 0) << rad;
     EXPECT_NEAR(wk, 1.7 * ny * srm * eps, 0.01) << rad;
+}
+
+
+// A VKR 100x100x5 in S355 (class 3, "nej", braced) under 10 kNm and a
+// tension of 10 kN: the tension alone gives -10e3 / A = -10e3 / 1878.5
+// = -5.3 MPa (A = 4 * 90 * 5 + 3.14 * 5^2 = 1878.5 mm2), the moment over the
+// elastic modulus W = 56.29 cm3 (2 I / h of the kernel, see the stress
+// table) 10e3 / 56.29 = 177.7 MPa, so the upper fibre is in compression and
+// the member is not wholly in tension: the page carries the member's
+// values after its lines, the area first (18.8 cm2).
+TEST(KalkylsidaVkr, AMomentWithASmallTensionKeepsTheMembersValues) {
+    TestHost host;
+    Form1& f = *host.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(host));
+    stalbalk::s355(host);
+    host.dialogs.inputs.push_back("100 100 5");
+    f.tubes_Click();
+    f.Check5.setValue(1);
+    f.armdirekt_Click();
+    ASSERT_EQ(f.direkt, -1);
+    EXPECT_NEAR(f.w1pkt(600), 56.29, 0.01);
+    EXPECT_NEAR(f.w2pkt(600), 56.29, 0.01);
+    host.forget();
+    f.Text2.setText("10");
+    f.Text4.setText("");
+    for (char c : std::string("-10")) f.Text4.userKey(static_cast<unsigned char>(c));
+    f.Text4.userKey(13);
+    ASSERT_EQ(f.kalknytt, -1);
+    f.preint_Click();
+    f.preint_Click();
+    ASSERT_EQ(host.printer.documents, 1);
+    EXPECT_TRUE(skrev(host.printer, " A=18.8  ")) << ::testing::PrintToString(host.printer.texts());
 }
 
 }  // namespace

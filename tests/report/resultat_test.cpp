@@ -76,7 +76,10 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     EXPECT_TRUE(kort);
     ASSERT_NE(text(p, "V"), nullptr);
     ASSERT_NE(text(p, " 10 "), nullptr);  // 0.25 × 462 = 115.5: steps of 10, the tick at 429
-    EXPECT_DOUBLE_EQ(text(p, " 10 ")->x1, 615);
+    // Its numbers and letter right of the ticks (620..628) and of the
+    // diagrams' right edge (624), no line through them.
+    EXPECT_GT(text(p, " 10 ")->x1, 628);
+    EXPECT_GT(text(p, "V")->x1, 628);
 }
 
 // The scales move the window's next value-query line to x 0 at the input

@@ -272,6 +272,38 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     EXPECT_TRUE(framatlinjer(host, vb::QBColor(12)).empty());
 }
 
+// "P&lotta Mbruk" after a load-combination run of the same concrete beam
+// under the row above (10 kN/m fixed, 10 free, psi 0.8, psi1 0.5) and a
+// point load at midspan of 20 kN fixed and 20 free with the same factors.
+// The line the run keeps for the service state, and that the crack widths
+// are checked with, is that of the long-term loads, fixed + psi1 x free,
+// line loads and point loads alike, without partial coefficients:
+//   (10 + 0.5 * 10) 6^2 / 8 + (20 + 0.5 * 20) 6 / 4 = 67.5 + 45 = 112.5 kNm,
+// the same as the "Plotta Mlång" line. The service values with psi serve
+// the deflections and the service reactions:
+//   (10 + 0.8 * 10) 6^2 / 8 + (20 + 0.8 * 20) 6 / 4 = 81 + 54 = 135 kNm.
+TEST(DiagramkurvorBruk, TheKeptServiceLineIsThatOfTheLongTermLoads) {
+    TestHost host;
+    Form1& f = *host.form;
+    betongbalk6m(host);
+    linjerad(f, 10, 10, 0.8, 0.5);
+    f.Grid2.setRows(std::max(f.Grid2.rows(), 4));
+    const std::string punkt[] = {"0", "20", "20", "0.8", "0.5", "", "3", "1", "", ""};
+    for (int k = 1; k <= 10; ++k) f.Grid2.setCell(1, k, punkt[k - 1]);
+    f.nrader2 = 1;
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_NEAR(f.mbruk(600), 112.5, 0.01);
+    EXPECT_NEAR(f.sprmom(600), 112.5, 0.01);
+    EXPECT_NEAR(f.mlang(600), 112.5, 0.01);
+    EXPECT_NEAR(f.vbruk(600), 135, 0.01);
+    f.plmbruk.userClick();
+    ASSERT_TRUE(f.plmbruk.checked());
+    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(1));
+    ASSERT_EQ(linje.size(), 1200u);
+    EXPECT_NEAR(linje[599]->y2, f.momnoll + 112.5 / f.momskala, 0.01 / f.momskala);
+}
+
 // A beam designs with its top and bottom bars: a box of the concrete panel
 // emptied or set to 0 leaves the bars without area (the bar count would be
 // infinite). F5 and the panel's OK refuse it with a message that says what

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ void ben(TestHost& h, const std::string& svar) {
     h.form->ben_Click();
 }
 
-// An IPE 300 of S355 shown as stresses, chosen in the steel panel.
-void ipe300MedSpanningar(TestHost& h) {
+// S355 shown as stresses, chosen in the steel panel.
+void s355MedSpanningar(TestHost& h) {
     Form1& f = *h.form;
     h.choose(f.stålkval);
     f.Combo19.setText("S355J");
@@ -33,13 +34,18 @@ void ipe300MedSpanningar(TestHost& h) {
     f.Combo20.setText("nej");
     h.click(f.Option4);
     h.click(f.Command9);
+}
+
+// An IPE 300 of S355 shown as stresses.
+void ipe300MedSpanningar(TestHost& h) {
+    s355MedSpanningar(h);
     h.answer({"300"});
-    f.ipe_Click();
+    h.form->ipe_Click();
 }
 
 // The entries of the window row with the label, by position: the texts of
 // the row split at single blanks (an empty text keeps its place).
-std::vector<std::string> rad(const TestHost& h, const std::string& etikett) {
+std::vector<std::string> rowEntries(const TestHost& h, const std::string& etikett) {
     for (const std::string& r : h.windowRows()) {
         if (r.rfind(etikett + " ", 0) != 0) continue;
         std::vector<std::string> v;
@@ -81,7 +87,7 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
         h.runCalculation();
         ASSERT_EQ(f.nedbrad, -1);
         EXPECT_NEAR(std::abs(f.inspmom(c.fast)), c.q * 36 / 14, 0.003 * c.q * 36 / 14);
-        EXPECT_EQ(rad(h, "insp"), c.insp);
+        EXPECT_EQ(rowEntries(h, "insp"), c.insp);
         // The moment line ends at the clamping moment, hogging.
         EXPECT_EQ(f.moment(c.fast == 0 ? 0 : f.antdel), c.fast == 0 ? f.inspmom(0) : -f.inspmom(1));
         EXPECT_LT(f.moment(c.fast == 0 ? 0 : f.antdel), 0);
@@ -92,8 +98,8 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
     linjelast(h, 10);
     h.runCalculation();
     EXPECT_EQ(h.form->nedbrad, 0);
-    EXPECT_TRUE(rad(h, "insp").empty());
-    EXPECT_FALSE(rad(h, "Mf").empty());
+    EXPECT_TRUE(rowEntries(h, "insp").empty());
+    EXPECT_FALSE(rowEntries(h, "Mf").empty());
 }
 
 // The IPE 300 with the same column under its left end (EI of the beam), so
@@ -124,7 +130,7 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         // point: 557.1 cm3 within the catalogue's rounding.
         for (int i : {0, 600, 1200}) EXPECT_NEAR(f.mlang(i), 557.1, 0.5) << i;
         // Left support, span, right support.
-        const std::vector<std::string> sig = rad(h, "sig.");
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         if (c.medBen) EXPECT_NEAR(vb::Val(sig[0]), c.stod, 0.06);
         else EXPECT_EQ(sig[0], "");
@@ -154,6 +160,55 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     ASSERT_NE(v, ops.end());
     EXPECT_EQ(v->text, "80.8");
     EXPECT_EQ(v->fontName, "Arial");
+}
+
+
+// A welded I of S355 shown as stresses, flanges 200 x 16, web 8, welds a 4,
+// whose depth grows from 300 mm at the left support to 600 mm at the right
+// (h = 300 + 50 x), under 10 kN/m over the 6 m span: M = 5 x (6 - x). Its
+// modulus follows the depth, W = 2 I / h with
+//   I = 2 (200 16^3 / 12 + 200 16 ((h - 16) / 2)^2) + 8 (h - 32)^3 / 12
+//     + 2 * 0.5 r^2 (h / 2 - 16 - r / 5)^2,
+// the last term the two fillets of the welds, leg r = a sqrt 2 = 5.66 mm.
+// The largest stress M / W stands left of midspan: 30.1 MPa near x = 2.4 m
+// (h = 420, I = 3.014e8 mm4, W = 1435 cm3, M = 43.2 kNm). In aluminium the
+// section is checked by its elastic stresses, with the smaller fibre
+// modulus: the same W for this symmetric section, and the same moments on
+// the single span.
+TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
+    double storst = 0;
+    for (double x = 0; x <= 6; x += 0.005) {
+        const double h = 300 + 50 * x, a = (h - 16) / 2, hw = h - 32, r = 4 * std::sqrt(2.0);
+        const double I = 2 * (200 * 16 * 16 * 16 / 12.0 + 200 * 16 * a * a) + 8 * hw * hw * hw / 12 +
+                         r * r * std::pow(h / 2 - 16 - r / 5, 2);
+        storst = std::max(storst, 5 * x * (6 - x) * 1e6 / (2 * I / h));
+    }
+    EXPECT_NEAR(storst, 30.1, 0.05);
+    for (bool aluminium : {false, true}) {
+        SCOPED_TRACE(aluminium ? "aluminium" : "steel");
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+        s355MedSpanningar(h);
+        if (aluminium) {
+            h.answer({""});
+            f.alum_Click();
+            ASSERT_EQ(f.emodalu, 70000000);
+        }
+        h.answer({"200 16 8 4", "300 600"});
+        f.egepro_Click();
+        linjelast(h, 10);
+        h.runCalculation();
+        ASSERT_EQ(f.sigmaval, -1);
+        ASSERT_TRUE(f.stalsekt());
+        EXPECT_EQ(f.klass3ok, aluminium ? -1 : 0);
+        // Left support, span, right support: the pinned ends carry none.
+        const std::vector<std::string> sig = rowEntries(h, "sig.");
+        ASSERT_EQ(sig.size(), 3u);
+        EXPECT_EQ(sig[0], "");
+        EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
+        EXPECT_EQ(sig[2], "");
+    }
 }
 
 }  // namespace
@@ -189,7 +244,7 @@ TEST(Enkelfallsrader, TheNormalForceStandsLeftOfTheBeam) {
         ASSERT_EQ(f.nkaktiv, normal ? -1 : 0);
         EXPECT_EQ(fetaTexter(h, 10, 115), normal ? std::vector<std::string>{"R= 100"} : std::vector<std::string>{});
         // The rows keep their place under it.
-        EXPECT_FALSE(rad(h, "Mf").empty());
+        EXPECT_FALSE(rowEntries(h, "Mf").empty());
     }
 }
 

@@ -417,4 +417,54 @@ TEST_F(AkkorHea, TheStressTableOfUnfactoredLoads) {
     EXPECT_FALSE(finns());
 }
 
+// The flange stresses of the table for sections whose fibre moduli come
+// from other blocks than a rolled section's, in S275 on the 6 m span, one
+// axle of P over the span: M = P L / 4 at midspan; row x 3: the upper
+// flange 0 and -M / W, the lower +M / W and 0, the ranges M / W.
+//   VKR 100x100x5 (hot-finished, corner radius t = 5, corners of area
+//   3.14 (R^2 - r^2) = 78.5 mm2 at ec = 1.332 R^3 / 78.5 = 2.121 mm from
+//   their centre, own second moment 3.14 R^4 / 8 - 39.25 ec^2 = 68.7):
+//   I = 90 (100^3 - 90^3) / 12 + 4 * 5 * 45^3 / 3 + 78.5 * 47.121^2 + 2 * 68.7
+//     = 2.8144e6 mm4, W = 2 I / 100 = 56.29 cm3 (EN 10210 lists 54.2 cm3
+//   with the corner radius 1.5 t). P = 10 kN: 15e3 / 56.29 = 266.5 -> 266.
+//   A plate 20 wide tapering from 400 to 200 deep: 300 deep at midspan,
+//   W = 20 * 300^2 / 6 = 300 cm3. P = 100 kN: 150e3 / 300 = 500.
+//   A welded I, flanges 200 x 16, web 8, welds a 4, from 300 to 600 deep:
+//   450 deep at midspan, I = 2 (200 16^3 / 12 + 200 16 217^2)
+//   + 8 418^3 / 12 = 3.502e8 mm4 (the fillets of the welds add 0.4 %),
+//   W = 2 I / 450 = 1556 cm3. P = 100 kN: 150e3 / 1556 = 96.4 -> 96.
+TEST(AkkorSpanningar, FlangeStressesOfHollowSectionsPlatesAndVaryingBeams) {
+    struct Fall {
+        const char* namn;
+        void (Form1::*familj)();
+        std::vector<std::string> svar;
+        const char* axel;
+        const char* rad;
+    } fall[] = {
+        {"VKR 100x100x5", &Form1::tubes_Click, {"100 100 5"}, "10 0", " 3 ; 0;-266; 266; 266; 0; 266;"},
+        {"plate 400-200 x 20", &Form1::tubes_Click, {"400-200 20-20"}, "100 0", " 3 ; 0;-500; 500; 500; 0; 500;"},
+        {"welded I 300-600", &Form1::egepro_Click, {"200 16 8 4", "300 600"}, "100 0", " 3 ; 0;-96; 96; 96; 0; 96;"},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost host;
+        Form1& f = balkpa(host, {6});
+        std::filesystem::create_directories(host.host("c:\\dudidor\\veltrum"));
+        f.Combo19.setText("S275J");
+        f.Combo18.setText("3");
+        f.Combo20.setText("nej");
+        f.Command9_Click();
+        for (const std::string& s : c.svar) host.dialogs.inputs.push_back(s);
+        (f.*c.familj)();
+        if (f.egentyngd != 0) f.egent0_Click();
+        f.Check5.setValue(1);
+        akgrupp(host, 1, {.vanster = "", .hoger = "6", .steg = "", .pk = "1", .dyn = "0"}, c.axel);
+        host.dialogs.messages.clear();
+        f.run_Click();
+        const std::vector<std::string> r = host.files.readLines("c:\\dudidor\\veltrum\\åk.txt");
+        ASSERT_EQ(r.size(), 4u + 15u);
+        EXPECT_EQ(r[11].substr(0, std::string(c.rad).size()), c.rad);
+    }
+}
+
 }  // namespace

@@ -104,6 +104,28 @@ TEST_F(Platkoll, EndAndInteriorSupports) {
     EXPECT_TRUE(host.dialogs.messages.empty());
 }
 
+// The sheet ends at the interior support and the second span is another
+// section (an IPE leaves its modulus in 1000 cm3 there, 0.5571; a given
+// stiffness 0): the support moment counts over the sheet's own resistance
+// at its own edge only. r = 20 / 32.3 = 0.6192, m = 5 / 13.3 = 0.3759:
+// (0.64 * 0.6192 + 0.3759) / 1.16 = 0.6657: 66 %. (Read over the IPE's
+// modulus at the other edge, 5 / 0.5571 = 8.975 would give 807 %; over 0
+// the support would go unchecked.)
+TEST_F(Platkoll, SupportWhereTheSheetEnds) {
+    for (double w : {0.5571, 0.0}) {
+        SetUp();
+        for (int i = 301; i <= 600; ++i) {
+            f.bpkt(i) = 0;
+            f.wpkt(i) = w;
+        }
+        f.rmax(1) = -20;
+        for (int k : {295, 305}) f.mmin(k) = -5;
+        f.platkoll();
+        EXPECT_NEAR(f.utnpkt(300), -(0.64 * 20 / 32.3 + 5 / 13.3) / 1.16, 1e-9) << w;
+        EXPECT_EQ(rad(), f.medd(53) + "66%") << w;
+    }
+}
+
 // Moment 12.9 kNm over the upright resistance 12.9 is exactly 1: 100 %,
 // not undersized. A little more (u = 1.005) shows 100 % and undersized. The
 // shear 53.9 * 1.25 over 53.9 gives 1.25 with no safety factor: 125 %.

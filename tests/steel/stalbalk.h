@@ -19,16 +19,20 @@ inline void sexMeterUtanEgentyngd(TestHost& host) {
     ASSERT_EQ(f.egentyngd, 0);
 }
 
-// The steel dialog: grade, safety class 3, tolerances "nej" (γ 1.32), then
-// an IPE of the given size.
-inline void ipeS355(TestHost& host, const std::string& storlek) {
+// The steel dialog: grade S355, safety class 3, tolerances "nej" (γ 1.32).
+inline void s355(TestHost& host) {
     Form1& f = *host.form;
     f.Combo19.setText("S355J");
     f.Combo18.setText("3");
     f.Combo20.setText("nej");
     f.Command9_Click();
+}
+
+// The steel dialog as above, then an IPE of the given size.
+inline void ipeS355(TestHost& host, const std::string& storlek) {
+    s355(host);
     host.dialogs.inputs.push_back(storlek);
-    f.ipe_Click();
+    host.form->ipe_Click();
 }
 
 }  // namespace stalbalk

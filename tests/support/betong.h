@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "support/testhost.h"
 
@@ -25,6 +26,16 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
     double noll = 0;
     f.forbered(noll);
     h.forget();
+}
+
+// The concrete panel as a user fills it before its OK: C30/37, class Btg I,
+// safety class 3, B500B top and bottom; the bottom bars and their cover
+// as given (mm), 10 mm top bars under the same cover.
+inline void fyllBetongpanel(Form1& f, const char* stang, const char* tackskikt) {
+    for (auto [box, text] : {std::pair<ui::ComboBox*, const char*>{&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"},
+                             {&f.Combo4, "3"}, {&f.Combo3, "B500B"}, {&f.Combo2, "B500B"}, {&f.Combo6, stang},
+                             {&f.Combo9, tackskikt}, {&f.Combo5, "10"}, {&f.Combo8, tackskikt}})
+        box->setText(text);
 }
 
 // The concrete panel as a design needs it, without prestressing: B500B

@@ -12,7 +12,7 @@ using namespace vb;
 
 namespace {
 
-std::string siffror(double x) { return Trim(Str(x)); }
+std::string trimStr(double x) { return Trim(Str(x)); }
 
 // The most any point of one support region needs.
 struct Stodbehov {
@@ -139,18 +139,18 @@ bool Form1::designSupports(BtgDim& v) {
             }
         }
         sp = CInt(std::min({sp, 1000.0, 2000 * v.hmid}));
-        const std::string diam = siffror(diamok(i));
+        const std::string diam = trimStr(diamok(i));
         bool skrev = false;
         if (!raknad) {
             if (armareaok(i) < ap || (!v.fall && !v.behall)) {
-                armok(i) = s.asmax > 1e-5 ? Str(diamok(i)) + "c" + siffror(sp) : "-";
+                armok(i) = s.asmax > 1e-5 ? Str(diamok(i)) + "c" + trimStr(sp) : "-";
                 armareaok(i) = ap;
                 skrev = true;
             }
             if (ntryck != 0) {
                 double st = 1000 / ntryck;
                 uppavrund(st);
-                armtryck(i) = Str(diamok(i)) + "c" + siffror(st);
+                armtryck(i) = Str(diamok(i)) + "c" + trimStr(st);
                 tryckstod = -1;
             }
         } else if (armbehok(i) < ar || (!v.fall && !v.behall)) {

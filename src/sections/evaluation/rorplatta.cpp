@@ -216,7 +216,10 @@ void Form1::kilplatta(Snitt& s) {
         alfax = std::min(b, h) > 20 ? 0.49 : 0.34;
         eipkt(i) = ei / steg;
         viktpkt(i) = b * h * 7.8 * steg / 100000;
-        wpkt(i) = mlang(i) = b * h * h / 6000;
+        // The modulus (cm3) of both fibres and the area, which the steel
+        // check and the stress table read as of every steel section.
+        wpkt(i) = w1pkt(i) = w2pkt(i) = mlang(i) = b * h * h / 6000;
+        apkt(i) = aeffpkt(i) = b * h;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(eipkt(i) * h * h / 2600);
         hojdpkt(i) = rithojd(i) = h / 1000;
     }

@@ -103,7 +103,10 @@ void Form1::oppetsnitt(Snitt& s, int i) {
     st.Wg = st.W;
     st.A = tvyta;
     st.afy0 = snittarea;
-    st.Wa = wover / 10;
+    // The fibre moduli of the gross section in cm3, the unit in which
+    // 1000 M / W is a stress in MPa: the kernel gives the upper one in cm3
+    // and the lower one, before its rescaling, in 100 mm3.
+    st.Wa = wover;
     st.Wb = wunders / 10;
     st.EIs = st.EI;
     st.Gs = st.G;
@@ -123,13 +126,16 @@ void Form1::oppetsnitt(Snitt& s, int i) {
     if (gitseg == 0) gitseg = git;
     st.Aw = st.tw * (st.H - st.t1e - st.t2);
     st.GAw = 0.81 * st.Aw;
-    w1pkt(i) = wover / 10;
-    w2pkt(i) = wunders / 10;
+    w1pkt(i) = st.Wa;
+    w2pkt(i) = st.Wb;
     vippkurva(i) = vippkurvkod();
     awebpkt(i) = st.Aw;
     eipkt(i) = st.EI / steg;
     viktpkt(i) = st.G;
     wpkt(i) = st.W;
+    // The stresses' modulus (cm3) of the gross section about its strong
+    // axis; a segment of varying height keeps it from here.
+    if (xled != 0) mlang(i) = st.W;
     if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(st.GAw * 300 / steg / antdel);
     apkt(i) = tvyta;
     styv2pkt(i) = eiy;

@@ -116,7 +116,7 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
         alfaypkt(i) = static_cast<float>(st.alfay);
         ixpkt(i) = ixrad;
         iypkt(i) = st.iy;
-        w1pkt(i) = 10 * st.Wa;
+        w1pkt(i) = st.Wa;
         w2pkt(i) = st.Wb;
         awebpkt(i) = st.Aw;
         eipkt(i) = st.EIs / steg;

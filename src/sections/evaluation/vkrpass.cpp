@@ -61,8 +61,9 @@ void Form1::vkrsnitt(Snitt& s) {
     st.Mt1 = zx * fyd / 1000;
     st.ratio = phix;
     plastfakt = phiy;
-    st.Wa = wx;
-    st.Wb = wy;
+    // Both fibres of the bending axis have the gross elastic modulus, in cm3
+    // like those of the open sections (the kernel works in mm3).
+    st.Wa = st.Wb = 2 * ixx / h / 1000;
     st.Zy2 = zy;
     st.W = st.Wg = st.Zb = wx;
     st.EIs = ixx * 0.00021;

@@ -132,9 +132,12 @@ TEST_F(Btgkalkyl, CalculatorDesignsTypedMoments) {
 }
 
 // The print command collects the calculator's concrete result on the
-// calculator page: the typed forces and the designed bars.
+// calculator page: the headline typed into its box "Underrubrik", the typed
+// forces and the designed bars (not the bars as the headline).
 TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
     kalkylator();
+    ASSERT_EQ(f.Label4.caption(), f.medd(342));
+    f.Text4.setText("Balk B1");
     skriv(f.Text2, "50 30");
     ASSERT_EQ(f.Text5.text(), " 1.1f20");
     f.preint_Click();
@@ -142,8 +145,11 @@ TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
     ASSERT_EQ(host.printer.documents, 1);
     const std::vector<std::string> t = host.printer.texts();
     auto skrev = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    EXPECT_TRUE(skrev("Balk B1"));
+    EXPECT_FALSE(skrev(" 1.1f20"));
     EXPECT_TRUE(skrev(" M=50"));
-    EXPECT_TRUE(skrev(f.medd(348) + " 1.1f20"));
+    // On paper the bar sign is the Greek phi.
+    EXPECT_TRUE(skrev(f.medd(348) + " 1.1φ20"));
     EXPECT_TRUE(skrev(" M-lång=30"));
 }
 

@@ -1,0 +1,27 @@
+// The analysis' part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// No natural-frequency run, no influence line, and none of the last load
+// case's sums, support moments or per-point loads.
+void Form1::nyAnalys() {
+    step([&] {
+        egensvang = 0;
+        egesväng.setChecked(false);
+        inflmod = 0;
+        egentot = 0;
+        sumreak = 0;
+    });
+    step([&] {
+        for (int i = 0; i <= 1202; ++i) {
+            pmompkt(i) = 0;
+            normpkt(i) = 0;
+            punktq0(i) = 0;
+            krokn(i) = 0;
+        }
+    });
+    step([&] {
+        for (int k = 0; k <= antfack; ++k) inspmom(k) = 0;
+    });
+}

@@ -1,0 +1,14 @@
+// The concrete design's part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// No reinforcement texts at the supports.
+void Form1::nyBetongDim() {
+    step([&] {
+        for (int k = 0; k <= antfack; ++k) {
+            armuk(k) = "";
+            armok(k) = "";
+        }
+    });
+}

@@ -1,0 +1,91 @@
+// The loads' part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+namespace {
+
+// Empties the cells of rows 1..rows, every column.
+void clearRows(ui::Grid& g, int rows) {
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
+}
+
+}  // namespace
+
+// No direct loads, no travelling-load groups, no normal force, parabolic or
+// curvature loads; the load grids empty and hidden with their headers and
+// rows counted as never filled (-1), the load menus in their starting look.
+void Form1::nyLaster() {
+    step([&] {
+        vindref = 0;
+        akflagga = 0;
+        akvanster2 = 0;
+        akhoger2 = 0;
+        aksteg2 = 0;
+        akande = 0;
+        nkaktiv = 0;
+        npara = 0;
+        normkr1 = 0;
+        normkr2 = 0;
+        cellplast = 0;
+        nkrok = 0;
+        antpl2 = 0;
+        nkrad = 0;
+        ntrapp = 0;
+    });
+    step([&] {
+        euler.setChecked(false);
+        gridlast.setCaption(medd(175));
+        gridlastpu.setCaption(medd(173));
+        Frame1.setVisible(false);
+    });
+    step([&] {
+        for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;
+    });
+    step([&] { Grid1.setCell(0, 0, medd(175)); });
+    step([&] { Grid2.setCell(0, 0, medd(173)); });
+    // Travelling-load groups.
+    step([&] {
+        nplastg1 = -1;
+        nplastg2 = -1;
+        ntrapg1 = -1;
+        ntrapg2 = -1;
+        pl2grp = -1;
+        trapl(-1).q2 = 0;
+        pm1grp = -1;
+    });
+    // Direct loads.
+    step([&] {
+        for (int r = 0; r <= nplast; ++r)
+            for (int c = 0; c <= 2; ++c) plastl(r, c) = 0;
+        nplast = 0;
+        nlasttext = 0;
+    });
+    step([&] { npmom = 0; });
+    step([&] {
+        for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
+        ntrap = 0;
+    });
+    // Load grids.
+    step([&] {
+        if (nrader1 > 0) clearRows(Grid1, nrader1);
+    });
+    step([&] {
+        if (nrader2 > 0) clearRows(Grid2, nrader2);
+    });
+    step([&] {
+        if (nrader5 > 0) clearRows(Grid5, nrader5);
+    });
+    step([&] {
+        nrader2 = -1;
+        nrader1 = -1;
+        nrader5 = -1;
+    });
+    step([&] {
+        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) m->setVisible(true);
+    });
+    step([&] {
+        for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
+    });
+}

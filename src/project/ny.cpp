@@ -1,0 +1,25 @@
+// The project's part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// A new beam is no project file's until it is saved or opened: a save asks
+// for a name, the caption and the title block name no file. The file panel's
+// fields are hidden and the input line emptied.
+void Form1::nyProjekt() {
+    step([&] {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Label8, &Label4, &Text2, &Text4})
+            c->setVisible(false);
+        namnge({});
+        Label6.setCaption("Projekt ");
+        Label7.setCaption(medd(207));
+        Text5.setText("");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Label6, &Label7, &Text5, &Text6})
+            c->setVisible(false);
+    });
+    step([&] {
+        senfil = "";
+        qflagga = 0;
+        Text3.setText("");
+    });
+}

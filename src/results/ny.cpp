@@ -1,0 +1,22 @@
+// The result screen's part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// No results and no value queries: the "&Data" menu offers the moment and
+// shear queries again.
+void Form1::nyResultat() {
+    step([&] {
+        antdata = 0;
+        for (int k = 1; k <= 5; ++k) datflagg(k) = 0;
+        datflaggskj = 0;
+        datklick = 0;
+        resfinns = 0;
+        for (int k = 0; k <= 2; ++k) datarader(k) = "";
+    });
+    step([&] {
+        datmomin.setVisible(false);
+        datamoment.setVisible(true);
+        datatvärk.setVisible(true);
+    });
+}

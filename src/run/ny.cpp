@@ -1,0 +1,17 @@
+// The calculation run's part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// Nothing of the last run is left, and the calculation is on its menu and
+// its key again.
+void Form1::nyKörning() {
+    step([&] {
+        antled0 = 0;
+        nedbrad = 0;
+        antbenl = 0;
+        ritpos = 0;
+        run.setVisible(true);
+        runn.setVisible(true);
+    });
+}

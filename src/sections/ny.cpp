@@ -1,0 +1,34 @@
+// The sections' part of the reset "&Ny".
+#include "shell/form1.h"
+
+using namespace vb;
+
+// No section: the section table keeps its rows, its count empties it; the
+// material options go, and the steel families are offered again (Ctrl+E
+// is HEA at once), as the steel grade dialog offers them.
+void Form1::nySektioner() {
+    step([&] {
+        rostfritt = 0;
+        stalval = 0;
+        profflagga = -1;
+        hattsiffror = 0;
+        tsnittval = 0;
+        profkod = 0;
+        antstyv = 0;
+        alum.setChecked(false);
+    });
+    step([&] {
+        for (ui::MenuItem* m :
+             {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
+            m->setVisible(true);
+    });
+    step([&] {
+        for (int i = 0; i <= 1202; ++i) styv2pkt(i) = 0;
+    });
+    step([&] {
+        for (int i = 0; i <= antdel; ++i) {
+            styvpkt(i) = 0;
+            hojdpkt(i) = 0;
+        }
+    });
+}

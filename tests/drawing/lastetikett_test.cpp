@@ -1,0 +1,105 @@
+// The value label of the line loads on the input picture names the load that
+// the calculation carries: the typed load plus the self weight as the
+// calculation of typed loads takes it (factor 1, the typed loads carry the
+// partial coefficients), the same when the beam is typed and when it comes
+// back from its file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "steel/stalbalk.h"
+#include "support/betong.h"
+#include "support/testhost.h"
+
+namespace {
+
+struct Etikettfall {
+    const char* namn;
+    std::function<void(TestHost&)> balk;  // a 6 m span with its section
+    const char* q;                        // the typed line load, kN/m
+    const char* etikett;                  // hand value of the label
+    double reaktion;                      // hand value of each end reaction, kN
+    bool koefficienter = false;           // the BKR partial coefficients given first
+};
+
+// A concrete beam 300 x 600 from its menu, its panel confirmed.
+void betongbalk(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeSpans({6});
+    h.answer({"300", "600"});
+    h.choose(f.btgE);
+    fyllBetongpanel(f, "16", "30");
+    h.click(f.Command2);
+}
+
+void stalbalken(TestHost& h) {
+    h.typeSpans({6});
+    stalbalk::ipeS355(h, "300");
+}
+
+const Etikettfall etikettfallen[] = {
+    // g = 24 kN/m3 x 0.3 m x 0.6 m = 4.32 kN/m; 30 + 4.32 = 34.32 kN/m,
+    // the label to one decimal 34.3; R = 34.32 x 6 / 2 = 102.96 kN.
+    {"betong", betongbalk, "30", "34.3  ", 102.96},
+    // IPE 300, A = 53.81 cm2: g = 53.81e-4 m2 x 78.5 kN/m3 = 0.4224 kN/m;
+    // 29 + 0.4224 = 29.42 kN/m, the label 29.4; R = 29.4224 x 3 = 88.27 kN.
+    {"stal", stalbalken, "29", "29.4  ", 88.267},
+    // The partial coefficients of the load grids (1.15 on the self weight
+    // alone) do not touch typed loads: the same 34.3, not 30 + 1.15 x 4.32.
+    {"betong med koefficienter", betongbalk, "30", "34.3  ", 102.96, true},
+};
+
+// The label stands over the beam at y 107 (the side view lifts it 20), in
+// the engineering form: the number and two blanks.
+std::vector<std::string> etiketter(const TestHost& h) {
+    std::vector<std::string> t;
+    for (const vb::DrawOp& op : h.window.ops)
+        if (op.kind == vb::DrawOp::Text && (op.y1 == 107 || op.y1 == 87)) t.push_back(op.text);
+    return t;
+}
+
+}  // namespace
+
+TEST(LastEtikett, TheLabelIsTheLoadThatIsCalculatedTypedAndAfterASave) {
+    for (const Etikettfall& k : etikettfallen) {
+        SCOPED_TRACE(k.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        f.jalpkor = 3;
+        k.balk(h);
+        ASSERT_EQ(f.egentyngd, -1);
+        if (k.koefficienter) {
+            h.answer({"1.3 1 1 .85 1.15"});
+            h.choose(f.partial);
+            ASSERT_EQ(f.gammaege, 1.15);
+        }
+        h.answer({k.q});
+        h.choose(f.trap);
+        EXPECT_EQ(etiketter(h), std::vector<std::string>{k.etikett});
+        h.runCalculation();
+        EXPECT_NEAR(std::abs(f.stodreak(0)), k.reaktion, 0.01);
+        EXPECT_NEAR(std::abs(f.stodreak(1)), k.reaktion, 0.01);
+
+        // Saved as, a new beam, opened again: the same label.
+        std::filesystem::create_directories(h.host("c:\\proj"));
+        f.Dir1.setPath("c:\\proj");
+        h.choose(f.sparsom);
+        f.Text1.setText("balk");
+        h.click(f.Command1);
+        ASSERT_TRUE(std::filesystem::exists(h.host("c:\\proj\\balk.vtb")));
+        h.choose(f.öppna);
+        const auto& filer = f.File1.files();
+        const auto it = std::find(filer.begin(), filer.end(), "balk.vtb");
+        ASSERT_NE(it, filer.end());
+        f.File1.setListIndex(static_cast<int>(it - filer.begin()));
+        h.click(f.Command1);
+        ASSERT_EQ(f.ntrap, 1);
+        EXPECT_EQ(etiketter(h), std::vector<std::string>{k.etikett});
+        h.runCalculation();
+        EXPECT_NEAR(std::abs(f.stodreak(0)), k.reaktion, 0.01);
+    }
+}
