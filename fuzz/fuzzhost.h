@@ -7,6 +7,14 @@
 
 #include "support/testhost.h"
 
+// The window of a fuzz input, window nr 0 or 1 (a second window on a drive of
+// its own, for a model opened again). One window of each is built for the
+// whole fuzz run and started once; before every input it is put back to the
+// state it had then (every variable, every control, its drawings, its
+// dialogs, its current folder and the files of its drive), which is the
+// state of a fresh window, without building and starting one per input.
+TestHost& fonster(int nr = 0);
+
 // Reports a fault of the program and ends the run.
 [[noreturn]] void fynd(const std::string& vad);
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> rader;
     for (std::string r; std::getline(in, r) && rader.size() < 12;) rader.push_back(r);
     if (rader.size() < 2) return 0;
-    TestHost h;
+    TestHost& h = fonster();
     Form1& f = *h.form;
     h.typeLine(spannrad(rader[0]));
     const auto& k = kommandon();

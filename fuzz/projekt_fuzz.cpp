@@ -10,7 +10,7 @@
 #include "fuzzhost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TestHost h;
+    TestHost& h = fonster();
     Form1& f = *h.form;
     h.typeLine("4 6");
     const std::vector<std::string> fore = f.projektrader();

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -16,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/step.h"
 
 namespace app {
 
@@ -100,14 +103,16 @@ bool PrinterCanvas::decodes(const std::string& bytes) const {
 
 namespace {
 
-void render(QPrinter& printer, QPainter& p, const std::vector<std::vector<vb::DrawOp>>& pages) {
-    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+// The pages on a printer or a PDF writer.
+template <class Device>
+void render(Device& device, QPainter& p, const std::vector<std::vector<vb::DrawOp>>& pages) {
+    const QRect paint = device.pageLayout().paintRectPixels(device.resolution());
     DeviceFrame frame;
     frame.client = QRectF(0, 0, paint.width(), paint.height());
-    frame.pixelsPerPoint = printer.resolution() / 72.0;
-    frame.pixelsPerPen = printer.resolution() / 96.0;
+    frame.pixelsPerPoint = device.resolution() / 72.0;
+    frame.pixelsPerPen = device.resolution() / 96.0;
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) printer.newPage();
+        if (i > 0) device.newPage();
         paintOps(p, pages[i], frame);
     }
 }
@@ -157,22 +162,31 @@ std::filesystem::path PrinterCanvas::pdfPath() const {
     return p;
 }
 
+// The document is made in memory and then written as every file of the
+// program is: whole, or not at all (a full disk leaves no cut PDF behind).
 void PrinterCanvas::writePdf(const std::vector<std::vector<vb::DrawOp>>& pages) {
     const std::filesystem::path path = pdfPath();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path.string()));
-    printer.setPageLayout(pageLayout());
-    printer.setDocName(QStringLiteral("Veltrum"));
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayout());
+    writer.setTitle(QStringLiteral("Veltrum"));
     QPainter p;
-    if (!p.begin(&printer)) {
+    const bool skrivet = p.begin(&writer) && vb::step([&] {
+        render(writer, p, pages);
+        p.end();
+        vb::OutFile ut(files_, files_.absolute(path.filename().string()));
+        ut.write(std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
+        ut.close();
+    });
+    if (!skrivet) {
         dialogs_.msgBox("Utskriften kunde inte sparas som PDF-fil:\nThe printout could not be saved as a PDF file:\n" +
                             path.string(),
                         vb::vbOKOnly | vb::vbExclamation, "");
         return;
     }
-    render(printer, p, pages);
-    p.end();
     lastPdf_ = path;
     const std::string shown = files_.absolute(path.filename().string());
     dialogs_.msgBox("Ingen skrivare vald: utskriften sparades som PDF-fil\nNo printer chosen: the printout was saved as a PDF file\n\n" +

@@ -10,13 +10,15 @@ void Form1::modul_Click() {
     r.ord = "modul_Click";
     r.inaktuell = false;
     r.avslut = Avslut::KorningEllerBild;
+    if (konstruktor == "plom") {
+        // The designer's own shortcut: after the undo copy a new model and
+        // the input line ready.
+        redigera(r, [] { return false; });
+        ny_Click();
+        Text3.setText("sst");
+        return;
+    }
     redigera(r, [this] {
-        if (konstruktor == "plom") {
-            // The designer's own shortcut: a new model and the input line ready.
-            ny_Click();
-            Text3.setText("sst");
-            return false;
-        }
         int antal = 0;
         std::string fraga = medd(281), svar;
         inmat(inltext, antal, fraga, svar);

@@ -1,8 +1,8 @@
 // The summed line loads drawn over the beam: every distributed load lumped on
 // the calculation points, the largest of them found for its label, and the
 // sum drawn as a hatched diagram whose largest ordinate is 25 units high. A
-// step that faults (a point off the table, a zero divisor) is left out and
-// the rest goes on.
+// point off the table takes nothing, and a step that faults (a zero divisor)
+// is left out while the rest goes on.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +18,15 @@ constexpr double kHojd = 25;        // drawing units of the largest ordinate
 
 // The point index floor(v) as a 16-bit integer (a fault outside its range).
 int pkt(double v) { return CInt(Int(v)); }
+
+// The points j1..j2 that the table of summed loads holds. A load reaching
+// past a shortened beam names points beyond the table, which would only
+// fault one by one and be skipped.
+template <class F>
+void tabellpunkter(int j1, int j2, F&& f) {
+    using Tabell = decltype(DrawingState::lastpkt);
+    for (int j = std::max(j1, static_cast<int>(Tabell::lo)); j <= std::min(j2, static_cast<int>(Tabell::hi)); ++j) f(j);
+}
 
 }  // namespace
 
@@ -39,7 +48,10 @@ double Form1::linjelastsumma() {
     for (int j = lastpkt.lo; j <= lastpkt.hi; ++j) lastpkt(j) = 0;
     step([&] { sistapkt = CInt(Div(slutx, s)); });
     step([&] { forstapkt = Div(vkonsl, s); });
-    auto lagg = [&](int j, double v) { step([&] { lastpkt(j) += v; }); };
+    // A point off the table takes nothing.
+    auto lagg = [&](int j, double v) {
+        if (lastpkt.inBounds(j)) lastpkt(j) += v;
+    };
 
     // Ordinary line loads; the travelling groups below record 0 are not shown.
     for (int k = 0; k <= ntrap - 1; ++k) {
@@ -51,7 +63,7 @@ double Form1::linjelastsumma() {
             if (i1 == i2) return;
             const double a = Div(s * s * (t.q2 - t.q1), t.x2 - t.x1);
             const double b = t.q1 * s - a * t.x1 / s;
-            for (int j = i1; j <= i2; ++j) lagg(j, b + j * a);
+            tabellpunkter(i1, i2, [&](int j) { lagg(j, b + j * a); });
             lagg(i1 - 1, ((i1 - 1) * a + b) * (i1 - u1 - 0.5));
             lagg(i2 + 1, ((i2 + 1) * a + b) * (u2 - i2 - 0.5));
         });
@@ -71,7 +83,7 @@ double Form1::linjelastsumma() {
             if (i1 == i2 || t.x2 == t.x1) return;
             const double a = Div(s * s * (t.q2 - t.q1), t.x2 - t.x1);
             const double b = t.q1 * s - a * t.x1 / s;
-            for (int j = i1; j <= i2; ++j) step([&] { lagg(j, (j * a + b) * vind(j)); });
+            tabellpunkter(i1, i2, [&](int j) { step([&] { lagg(j, (j * a + b) * vind(j)); }); });
             // The start takes the load of point i1 with the wind of point i1 - 1.
             step([&] { lagg(i1 - 1, (i1 - u1 - 0.5) * (i1 * a + b) * vind(i1 - 1)); });
             step([&] { lagg(i2 + 1, (u2 - i2 - 0.5) * ((i2 + 1) * a + b) * vind(i2 + 1)); });
@@ -90,10 +102,12 @@ double Form1::linjelastsumma() {
             // than the other end takes nothing rather than a load of the
             // opposite sign.
             const double im = CInt((i1 + i2) / 2.0);
-            for (int j = i1; j <= i2; ++j) step([&] {
+            tabellpunkter(i1, i2, [&](int j) {
+                step([&] {
                     const double u = Div(j - im, i2 - im);
                     lagg(j, std::max(1 - u * u, 0.0) * p.q * s);
                 });
+            });
         });
     }
 

@@ -46,6 +46,12 @@ constexpr SnowZone kZones[] = {
 // Any other zone text.
 constexpr SnowZone kZoneOther = {"", 5, "5", ".8", ".2"};
 
+const SnowZone& snowZone(const std::string& text) {
+    for (const SnowZone& k : kZones)
+        if (text == k.text) return k;
+    return kZoneOther;
+}
+
 constexpr const char* kWindHint =
     "Om du skriver v även i kolumnen för bunden last kan du få vindlast, som varierar med höjden enl BKR. "
     "Baka då in förmfaktorn i b0 och b1.";
@@ -93,34 +99,34 @@ void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool lin
             sparjalp();
         }
     } else if (entry == "s" || entry == "S") {
-        snozonfyllning(g, r, linjegrid ? 83 : 195);
+        snozonfyllning(g, r);
     }
 }
 
-void Form1::snozonfyllning(ui::Grid& g, int r, int promptKey) {
-    std::string zone;
-    if (snozon == 0) {
-        std::string prompt = medd(promptKey), deflt;
-        int count = 0;
-        inmat(inltext, count, prompt, deflt);
-        zone = "s" + inltext(0);
-    } else {
-        zone = "s" + Trim(Str(snozon));
-    }
+// A cancel leaves the zone unknown: the row is not made, and the next snow
+// row asks again. An answer that names no zone gives zone 5.
+bool Form1::snozonfraga(int promptKey) {
+    if (snozon != 0) return true;
+    std::string prompt = medd(promptKey), deflt;
+    int count = 0;
+    inmat(inltext, count, prompt, deflt);
+    if (count == 20) return false;
+    snozon = snowZone("s" + inltext(0)).zone;
+    return true;
+}
+
+void Form1::snozonfyllning(ui::Grid& g, int r) {
     step([&] {
         g.setCell(r, 3, "0");
         g.setCell(r, 1, "6");
         g.setCell(r, 0, medd(191));
     });
-    const SnowZone* z = &kZoneOther;
-    for (const SnowZone& k : kZones)
-        if (zone == k.text) z = &k;
+    const SnowZone& z = snowZone("s" + Trim(Str(snozon)));
     step([&] {
-        g.setCell(r, 2, z->bound);
-        g.setCell(r, 4, z->psi);
-        g.setCell(r, 5, z->psi1);
+        g.setCell(r, 2, z.bound);
+        g.setCell(r, 4, z.psi);
+        g.setCell(r, 5, z.psi1);
     });
-    snozon = z->zone;
 }
 
 // A cancel of either question keeps the wind data as they were; they are
@@ -171,7 +177,8 @@ std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastR
         return std::any_of(std::begin(list), std::end(list), [&](const char* a) { return entry == a; });
     };
     const bool known = in(accepted) || (momentgrid && in(momentOnly));
-    if (!known || radfull(lastRow)) {
+    const bool sno = entry == "s" || entry == "S";
+    if (!known || radfull(lastRow) || (sno && !snozonfraga(&g == &Grid1 ? 83 : 195))) {
         step([&] { g.setText(""); });
         return "";
     }

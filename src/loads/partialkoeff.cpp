@@ -5,7 +5,8 @@
 using namespace vb;
 
 void Form1::partial_Click() {
-    redigera({.ord = "partial_Click"}, [&] {
+    // The coefficients are neither drawn nor calculated.
+    redigera({.ord = "partial_Click", .avslut = Avslut::Inget}, [&] {
         // The favourable self weight is kept negated and shown positive.
         std::string svar = Str(gammah) + Str(gammas) + Str(gammag) + Str(-gammaneg) + Str(gammaege);
         int antal = 0;
@@ -27,7 +28,7 @@ void Form1::partial_Click() {
         this->fraga(89);
         normnamn = inltext(0) + " " + inltext(1);
         partialnamn();
-        return false;  // neither drawn nor calculated
+        return true;
     });
 }
 

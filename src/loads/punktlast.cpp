@@ -38,7 +38,9 @@ bool Form1::serielagen(std::vector<double>& lagen) {
 }
 
 void Form1::plast_Click() {
-    redigera({.ord = "plast_Click", .avslut = Avslut::KorningEllerBild}, [&] {
+    // In travelling-load mode a new load is only drawn.
+    const Avslut avslut = akande == 0 ? Avslut::KorningEllerBild : Avslut::Bild;
+    redigera({.ord = "plast_Click", .avslut = avslut}, [&] {
         const int antal = fraga(289);
         if (antal == 20) return false;
         if (!lastvarden(0, 0)) return false;
@@ -53,11 +55,7 @@ void Form1::plast_Click() {
         }
         // A load of the list is added to every load within 0.01 m, one of
         // the series to the first of them.
-        if (!lagrplaster(lastblock(), p, lagen, !serie)) return false;
-        // In travelling-load mode a new load is only drawn.
-        if (akande == 0) return true;
-        ritindata(0, 0);
-        return false;
+        return lagrplaster(lastblock(), p, lagen, !serie);
     });
 }
 

@@ -7,23 +7,26 @@
 using namespace vb;
 
 void Form1::pmom_Click() {
+    bool sprick = false;
     redigera({.ord = "pmom_Click", .avslut = Avslut::KorningEllerBild}, [&] {
         const int antal = fraga(290);
         const std::string ord = inltext(0);
-        if (ord == "sprick") {
-            lastskede = lastskede != 0 ? 0 : -1;
-            plmbruk.setChecked(lastskede != 0);
-            styvplott.setChecked(lastskede != 0);
-            return false;
-        }
+        // "sprick" changes no load: it shows the loading stages, without a
+        // redraw.
+        sprick = ord == "sprick";
+        if (sprick) return false;
         if (momentord(ord)) return true;
-        // A cancelled or empty answer has no positions.
-        if (antal == 20) return true;
+        // A cancel stores nothing and leaves the picture as it is.
+        if (antal == 20) return false;
         if (!lastvarden(0, 0)) return false;
         std::vector<double> lagen;
         for (int i = 1; i <= antal + 1; ++i) lagen.push_back(momentlage(i));
         return lagenPaBalken(lagen) && lagrpmomer(lastblock(), inltal(0), lagen);
     });
+    if (!sprick) return;
+    lastskede = lastskede != 0 ? 0 : -1;
+    plmbruk.setChecked(lastskede != 0);
+    styvplott.setChecked(lastskede != 0);
 }
 
 bool Form1::momentord(const std::string& ord) {

@@ -91,6 +91,20 @@ bool Form1::ritagridkoll(double grp) {
         return refuse("Högst 11 vindlaster kan ges.", "At most 11 wind loads can be given.");
     if (vindref > 0 && vindterr != 1 && vindterr != 2 && vindterr != 3 && vindterr != 4)
         return refuse("Terrängtypen skall vara 1, 2, 3 eller 4.", "The terrain type must be 1, 2, 3 or 4.");
+    // A cell holds no number larger than a typed one may be.
+    struct Tabell {
+        const ui::Grid& g;
+        int rader, kolumner;
+    };
+    for (const Tabell& t : {Tabell{Grid1, nrader1, 10}, Tabell{Grid2, nrader2, 10}, Tabell{Grid5, nrader5, 8}})
+        for (int r = 1; r <= t.rader; ++r)
+            for (int c = 1; c <= t.kolumner; ++c) {
+                if (step([&] { inmattal(t.g.cell(r, c)); })) continue;
+                const std::string rk = CStr(r) + (engelska != 0 ? ", column " : ", kolumn ") + CStr(c);
+                MsgBox(engelska != 0 ? "The number in row " + rk + " of the load table is too large."
+                                     : "Talet i rad " + rk + " av lasttabellen är för stort.");
+                return false;
+            }
     return true;
 }
 

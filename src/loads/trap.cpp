@@ -23,12 +23,13 @@ void Form1::trap_Click() {
         sistakom = "trap";
         undokopia();
         sistakom = "trap_Click";
-        resgiltig = 0;
-        plmlång.setCaption(medd(340));
         int antal = 0;
         std::string fraga = medd(293), svar;
         inmat(inltext, antal, fraga, svar);
+        // A cancel leaves the results of the model, which did not change.
         if (antal == 20) return;
+        resgiltig = 0;
+        plmlång.setCaption(medd(340));
         const int k = antal + 2;
         const std::string forst = inltext(0);
         double noll = 0;

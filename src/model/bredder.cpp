@@ -11,6 +11,7 @@ constexpr double kMaxAndel = 0.05;  // half width over the adjacent span: a tent
 }  // namespace
 
 bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
+    tot.setChecked(true);
     const int count = fraga(91);
     if (count == 20) return false;
     // The end supports the user sees, also behind hidden end spans.
@@ -53,7 +54,6 @@ Form1::Redigering Form1::breddkommando(const char* ord) {
     Redigering r;
     r.ord = ord;
     r.kopia = Kopia::Ingen;
-    tot.setChecked(true);
     return r;
 }
 

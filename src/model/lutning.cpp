@@ -31,7 +31,8 @@ void Form1::lutbalk_Click() {
     r.geometri = true;
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
-        fraga(87);
+        // A cancel keeps the slope; "0" takes it away.
+        if (fraga(87) == 20) return false;
         const double a = inltal(0);
         // The limit holds for a slope either way.
         if (std::abs(a) > kMaxLutning) {

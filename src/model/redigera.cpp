@@ -6,14 +6,20 @@ using namespace vb;
 
 void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
     if (!r.ord.empty()) sistakom = r.ord;
-    // The undo copy holds the model as it was before the command.
-    if (r.kopia == Kopia::Alltid || (r.kopia == Kopia::EjVidAngra && angerlas != -1)) angerkopia();
-    if (r.inaktuell) resgiltig = 0;
-    if (r.geometri) {
-        linvald = 0;
-        sprickor.setChecked(false);
-    }
-    if (!andra()) return;
+    // A command that ends without a change (a cancelled question, a refused
+    // answer) leaves the model, the results and the menus as they were; the
+    // undo copy stays.
+    const bool andrad = alltEllerInget([&] {
+        // The undo copy holds the model as it was before the command.
+        if (r.kopia == Kopia::Alltid || (r.kopia == Kopia::EjVidAngra && angerlas != -1)) angerkopia();
+        if (r.inaktuell) resgiltig = 0;
+        if (r.geometri) {
+            linvald = 0;
+            sprickor.setChecked(false);
+        }
+        return andra();
+    });
+    if (!andrad) return;
 
     const bool replay = angerlas == -1;
     if (replay && r.vidAngra == VidAngra::Inget) return;
@@ -41,6 +47,11 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
             break;
         case Avslut::Korning:
             run_Click();
+            break;
+        case Avslut::Bild:
+            ritindata(0, 0);
+            break;
+        case Avslut::Inget:
             break;
     }
 }

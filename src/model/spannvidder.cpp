@@ -48,20 +48,12 @@ std::vector<double> Form1::spannstod(std::string line) {
 }
 
 bool Form1::stodok(const std::vector<double>& xs) {
-    if (xs.empty()) {
-        visainlinje();
-        return false;
-    }
+    if (xs.empty()) return false;
     if (xs.size() > kMaxSpans) {
         vagra("Max 44 fack", "Max 44 spans");
-        visainlinje();
         return false;
     }
-    if (!stodlagenok(xs)) {
-        visainlinje();
-        return false;
-    }
-    return true;
+    return stodlagenok(xs);
 }
 
 bool Form1::stodlagenok(const std::vector<double>& xs) {
@@ -129,6 +121,7 @@ void Form1::nyaspv_Click() {
     r.inaktuell = false;
     r.betong = true;
     r.avslut = Avslut::Ritning;
+    bool vagrad = false;
     redigera(r, [&] {
         const double lold = slutx - vkonsl;
         const int nold = antfack;
@@ -137,7 +130,8 @@ void Form1::nyaspv_Click() {
 
         // The whole answer is checked before the beam changes.
         const std::vector<double> xs = spannstod(answer);
-        if (!stodok(xs)) return false;
+        vagrad = !stodok(xs);
+        if (vagrad) return false;
         qflagga = 0;
         nyastod(xs);
         konsv.setVisible(antfack > 1);
@@ -154,6 +148,7 @@ void Form1::nyaspv_Click() {
         andmenyer();
         return true;
     });
+    if (vagrad) visainlinje();
 }
 
 // The loads of a beam that got shorter.

@@ -331,32 +331,28 @@ void Form1::movee_Click() {
     r.ord = "move";
     r.geometri = true;
     r.avslut = mus ? Avslut::Korning : Avslut::KorningEllerRitning;
-    bool flyttad = false;
-    alltEllerInget([&] {
-        redigera(r, [&] {
-            std::vector<std::pair<int, double>> flytt;
-            if (mus) {
-                if (!flyttbart(musstod)) return false;
-                flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
-            } else {
-                const int count = fraga(88);
-                if (count == 20) return false;
-                const int antal = count + 2;
-                const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
-                if (svar.empty()) return false;
-                // A distance beyond the range of a double moves a support off the beam.
-                const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
-                for (int i = 0; i < antal; ++i) {
-                    const int e = CIntOr(inltal(i), 32767) - vkons;
-                    if (e < 0 || e > antfack) {
-                        ingetstod();
-                        return false;
-                    }
-                    if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
+    redigera(r, [&] {
+        std::vector<std::pair<int, double>> flytt;
+        if (mus) {
+            if (!flyttbart(musstod)) return false;
+            flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
+        } else {
+            const int count = fraga(88);
+            if (count == 20) return false;
+            const int antal = count + 2;
+            const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
+            if (svar.empty()) return false;
+            // A distance beyond the range of a double moves a support off the beam.
+            const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
+            for (int i = 0; i < antal; ++i) {
+                const int e = CIntOr(inltal(i), 32767) - vkons;
+                if (e < 0 || e > antfack) {
+                    ingetstod();
+                    return false;
                 }
+                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
             }
-            return flyttad = flyttastod(flytt);
-        });
-        return flyttad;
+        }
+        return flyttastod(flytt);
     });
 }

@@ -11,10 +11,14 @@ namespace ui {
 
 using vb::fault;
 
+void Registry::add(Control* c) {
+    all_.push_back(c);
+    byName_.emplace(c->name(), c);
+}
+
 Control* Registry::find(std::string_view name) const {
-    for (Control* c : all_)
-        if (c->name() == name) return c;
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 void Registry::setFocus(Control* c) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -37,8 +38,9 @@ class Control;
 // The controls of one window in creation order.
 class Registry {
 public:
-    void add(Control* c) { all_.push_back(c); }
+    void add(Control* c);
     const std::vector<Control*>& all() const { return all_; }
+    // The control of a name (the first made, where two share it).
     Control* find(std::string_view name) const;
 
     // Told of every property change (the view refreshes the control).
@@ -56,6 +58,9 @@ public:
 
 private:
     std::vector<Control*> all_;
+    // The controls by name: a window is wired, and captioned in its
+    // language, by name, a few hundred look-ups at every start.
+    std::unordered_map<std::string_view, Control*> byName_;
     Control* focused_ = nullptr;
 };
 

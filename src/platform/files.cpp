@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <string_view>
@@ -203,11 +207,13 @@ std::vector<std::string> Files::readLines(const std::string& path) const {
 void Files::writeLines(const std::string& path, const std::vector<std::string>& lines) const {
     OutFile f(*this, path);
     for (const auto& l : lines) f.print(l);
+    f.close();
 }
 
 void Files::appendLines(const std::string& path, const std::vector<std::string>& lines) const {
     OutFile f(*this, path, true);
     for (const auto& l : lines) f.print(l);
+    f.close();
 }
 
 std::vector<std::string> Files::fileNames(const std::string& folder, const std::string& pattern) const {
@@ -254,29 +260,108 @@ std::string InFile::lineInput() {
 
 namespace {
 
-// A file written anew replaces the old one rather than emptying it: a
-// file system that delays allocation writes an emptied and rewritten file
-// out when it is closed, a wait on every calculation.
-// A link, or a file the user may not write, is left to the open.
-fs::path anew(const fs::path& p) {
+// The file a write replaces: a link is followed to the file it names.
+fs::path foljLank(const fs::path& p) {
     std::error_code ec;
-    const fs::file_status s = fs::symlink_status(p, ec);
-    if (!ec && fs::is_regular_file(s) && (s.permissions() & fs::perms::owner_write) != fs::perms::none)
-        fs::remove(p, ec);
-    return p;
+    if (!fs::is_symlink(p, ec)) return p;
+    const fs::path t = fs::weakly_canonical(p, ec);
+    return ec ? p : t;
+}
+
+// A new file beside `p`, opened for writing; its name is unique among the
+// windows of this program and the programs on the drive.
+int nyfil(const fs::path& p, fs::path& temp) {
+    static std::atomic<unsigned> nummer{0};
+    for (;;) {
+        temp = p.parent_path() / ("~" + p.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                  std::to_string(nummer++) + ".tmp");
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
 }
 
 }  // namespace
 
-OutFile::OutFile(const Files& files, const std::string& path, bool append)
-    : out_(append ? files.host(path) : anew(files.host(path)),
-           std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {
-    if (!out_) fault("Path not found");
+OutFile::OutFile(const Files& files, const std::string& path, bool append) : final_(foljLank(files.host(path))) {
+    std::error_code ec;
+    ersatter_ = fs::is_regular_file(final_, ec);
+    // A file the user may not write is not replaced either.
+    if (ersatter_ && ::access(final_.c_str(), W_OK) != 0) fault("Permission denied");
+    if (append && ersatter_) {
+        std::ifstream in(final_, std::ios::binary);
+        buffer_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) fault("Device I/O error");
+    }
+    fd_ = nyfil(final_, temp_);
+    if (fd_ < 0) fault("Path not found");
+    // The new file keeps the old one's permissions.
+    if (ersatter_) fs::permissions(temp_, fs::status(final_, ec).permissions(), ec);
 }
 
-void OutFile::print(const std::string& line) {
-    out_ << toCp1252(line) << "\r\n";
-    if (!out_) fault("Device I/O error");
+OutFile::~OutFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void OutFile::print(const std::string& line) { write(toCp1252(line) + "\r\n"); }
+
+void OutFile::write(const std::string& bytes) {
+    buffer_ += bytes;
+    if (buffer_.size() >= 65536) flush();
+}
+
+void OutFile::flush() {
+    for (size_t gjort = 0; gjort < buffer_.size();) {
+        const ssize_t n = ::write(fd_, buffer_.data() + gjort, buffer_.size() - gjort);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fault("Device I/O error");
+        gjort += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+}
+
+void OutFile::close() { close({}); }
+
+void OutFile::close(const std::function<void()>& fore) {
+    flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fault("Device I/O error");
+    if (fore) fore();
+    // The new file and the old one change names in one step, and the old
+    // one, now under the new file's name, goes: a plain rename over the old
+    // file would make some file systems write the new one out at once, a wait
+    // on every calculation. Without an old file, or where the file system
+    // cannot exchange names, the new file is renamed.
+    if (ersatter_ && ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, final_.c_str(), RENAME_EXCHANGE) == 0)
+        ::unlink(temp_.c_str());
+    else if (::rename(temp_.c_str(), final_.c_str()) != 0)
+        fault("Path/File access error");
+    temp_.clear();
+}
+
+FolderLock::FolderLock(const Files& files, const std::string& path)
+    : fd_(::open(files.host(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    taken_ = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), taken_(std::exchange(other.taken_, false)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        taken_ = std::exchange(other.taken_, false);
+    }
+    return *this;
 }
 
 }  // namespace vb

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,16 +80,56 @@ private:
     size_t next_ = 0;
 };
 
-// A file opened for output (emptied at once) or append; each printed line is
-// written as Windows-1252 with CR LF. Faults when the file cannot be opened.
+// A file opened for output or append; each printed line is written as
+// Windows-1252 with CR LF. The lines go to a new file beside the final name
+// (an append copies the old lines first); close() flushes and checks it and
+// only then puts it in the old file's place, so that a file is replaced whole
+// or not at all. A file that is not closed (a fault while its lines were made)
+// is discarded, and the old file stays as it was. The constructor faults when
+// the file cannot be made or the old one may not be written; print and close
+// fault when the disk refuses the lines (a full disk, a size limit).
 class OutFile {
 public:
     OutFile(const Files& files, const std::string& path, bool append = false);
+    ~OutFile();
+    OutFile(const OutFile&) = delete;
+    OutFile& operator=(const OutFile&) = delete;
+
     void print(const std::string& line);
-    void close() { out_.close(); }
+    // Bytes as they stand (a document the program made, a PDF).
+    void write(const std::string& bytes);
+    void close();
+    // close(), running `fore` once the file is written whole, just before it
+    // takes its name (the rotation of older copies).
+    void close(const std::function<void()>& fore);
 
 private:
-    std::ofstream out_;
+    void flush();
+    std::filesystem::path final_, temp_;
+    bool ersatter_ = false;  // an old file of the name is replaced
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// A lock on a folder that one window at a time holds (two programs on one
+// drive, or two windows of one program); released when the object goes.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const Files& files, const std::string& path);
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // True when another holder has the folder. A folder that is missing, or
+    // whose file system cannot lock, counts as free.
+    bool taken() const { return taken_; }
+
+private:
+    int fd_ = -1;
+    bool taken_ = false;
 };
 
 }  // namespace vb

@@ -6,7 +6,16 @@
 
 namespace vb {
 
-void fault(const std::string& what) { throw Fault(what); }
+namespace {
+long raised = 0;
+}  // namespace
+
+void fault(const std::string& what) {
+    ++raised;
+    throw Fault(what);
+}
+
+long faultsRaised() { return raised; }
 
 double Round(double x) { return std::nearbyint(x); }
 

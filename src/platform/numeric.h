@@ -16,6 +16,9 @@ struct Fault : std::runtime_error {
 };
 
 [[noreturn]] void fault(const std::string& what);
+// How many faults the program has raised since it started: a skipped step
+// costs an exception, and a loop that skips a step per point is slow.
+long faultsRaised();
 
 // Int(x): the largest whole number not above x.
 inline double Int(double x) { return std::floor(x); }

@@ -155,10 +155,12 @@ std::vector<std::string> Form1::projektrader() {
     return k.rader();
 }
 
-void Form1::skrivprojekt() {
+// The body goes to filnamn whole or not at all; `fore` runs once it is
+// written whole, before it replaces the file of that name.
+void Form1::skrivprojekt(const std::function<void()>& fore) {
     OutFile ut(files(), filnamn);
     for (const std::string& s : projektrader()) ut.print(s);
-    ut.close();
+    ut.close(fore);
 }
 
 // The lines of a project file, checked whole without touching the model; a

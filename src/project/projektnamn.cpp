@@ -23,7 +23,7 @@ void Form1::projektnamn() {
     // The run copies "sst", "sst1", ... are kept in the history folder. A
     // name that would lead out of its folder names no file.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
-    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? kHistorik : kProgrammapp) + inrad + ".vtb";
+    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb";
     fullnamn = filnamn;
     if (oppnaprojekt()) {
         gemensamtslut();
@@ -51,7 +51,10 @@ bool Form1::oppnaprojekt() {
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    if (lasprojektfil(filnamn)) return true;
+    if (lasprojektfil(filnamn)) {
+        projektInlast = -1;
+        return true;
+    }
     visatnamn = visat;
     return false;
 }
@@ -86,7 +89,7 @@ void Form1::kontrollkorning() {
 }
 
 void Form1::Text3_DblClick() {
-    const std::string senaste = std::string(kHistorik) + "sst.vtb";
+    const std::string senaste = historikfil("sst", 0);
     // Without a run copy the model is kept as it is, under its name.
     const bool finns = finnsfil(senaste) != 0;
     const Projektnamn fore = projektnamnen();

@@ -31,7 +31,10 @@ void Form1::spannlista(std::string rad) {
     rad = Replace(rad, ",", ".");
     // The whole list is checked before the beam changes.
     const std::vector<double> xs = koordlage != 0 ? koordinater(rad) : spannstod(rad);
-    if (!stodok(xs)) return;
+    if (!stodok(xs)) {
+        visainlinje();
+        return;
+    }
 
     if (koordlage == 0) qflagga = 0;
     nyastod(xs);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bounded.h"
+#include "project/paths.h"
 
 
 // The names of the project on the screen: the short name, the path that
@@ -71,6 +72,17 @@ struct ProjectState {
     // order of the copies (ånger, ånger1, ...); empty for the copies of an
     // earlier run of the program.
     std::array<Projektnamn, 21> angernamn{};
+    // The history folder of this window's run and undo copies: "senaste"
+    // for the first window on the drive, a folder of its own for a second
+    // one while the first holds its lock (Form1::historikLas).
+    std::string historikMapp = kHistorik;
+    // How many undo copies, from ånger.vtb on, this window wrote one after
+    // the other: undo gives back only these. A copy that could not be
+    // written breaks the chain.
+    int egnaAngerkopior = 0;
+    // -1 once the reader has read a project file; undo clears it first and
+    // so tells a copy read from one refused.
+    int projektInlast = 0;
 
     // The file panel.
     int okfil = 0;              // -1: OK hands the name box to its Enter

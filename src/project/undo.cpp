@@ -3,6 +3,7 @@
 #include "project/filrader.h"
 #include "project/paths.h"
 #include "shell/form1.h"
+#include "shell/helbild.h"
 
 #include <algorithm>
 
@@ -17,9 +18,11 @@ constexpr int kUndoSteps = 9;
 
 const std::string kProgram = kProgrammapp;
 
+// At most this many windows on one drive keep history folders of their own.
+constexpr int kHistorikmappar = 99;
+
 // A copy of the history folder: the newest has no number.
 std::string historiknamn(const std::string& ord, int nr) { return ord + (nr == 0 ? "" : CStr(nr)) + ".vtb"; }
-std::string historikfil(const std::string& ord, int nr) { return kHistorik + historiknamn(ord, nr); }
 
 bool arProgramQ(const std::string& fil) {
     return sameText(Left(fil, Len(kProgram)), kProgram) && UCase(Mid(fil, Len(kProgram) + 1, 1)) == "Q";
@@ -41,23 +44,38 @@ Projektnamn angernamnNer(std::array<Projektnamn, kUndoCopies>& n) {
 
 }  // namespace
 
+// A copy in this window's history folder.
+std::string Form1::historikfil(const std::string& ord, int nr) const { return historikMapp + historiknamn(ord, nr); }
+
+// The history folder of this window: "senaste" unless another window holds
+// it, then the first of "senaste2", "senaste3", ... that none holds. Copies
+// of two programs on one drive so never mix.
+void Form1::valjHistorikmapp() {
+    for (int n = 1; n <= kHistorikmappar; ++n) {
+        const std::string mapp = kProgram + "senaste" + (n == 1 ? "" : CStr(n));
+        if (!files().dirExists(mapp)) step([&] { files().mkDir(mapp); });
+        FolderLock las(files(), mapp);
+        if (las.taken()) continue;
+        historikLas = std::move(las);
+        historikMapp = mapp + "\\";
+        return;
+    }
+}
+
 // Copies 1 .. djup - 1 move one number up, the oldest is deleted and the
 // newest becomes number 1; a missing copy leaves a gap.
 void Form1::roterahistorik(const std::string& ord, int djup) {
     step([&] { files().kill(historikfil(ord, djup - 1)); });
     std::vector<std::pair<std::string, std::string>> namn;
     for (int i = djup - 1; i >= 1; --i) namn.emplace_back(historiknamn(ord, i - 1), historiknamn(ord, i));
-    step([&] { files().renameEach(kHistorik, namn); });
+    step([&] { files().renameEach(historikMapp, namn); });
 }
 
 // A save of a q-project in the program folder is noted, and the user told
 // once about the shortcuts of its commands.
 void Form1::qprojektnotis() {
     if (!arProgramQ(filnamn)) return;
-    step([&] {
-        OutFile ut(files(), kProgram + "qnoll", true);
-        ut.print(Mid(filnamn, Len(kProgram) + 1));
-    });
+    step([&] { files().appendLines(kProgram + "qnoll", {Mid(filnamn, Len(kProgram) + 1)}); });
     if (qnotis == 0 && tystlage == 0) {
         MsgBox(medd(159));
         qnotis = -1;
@@ -66,7 +84,9 @@ void Form1::qprojektnotis() {
 }
 
 // Chooses the file the body goes to; false when nothing is to be written.
-bool Form1::sparmal() {
+// For a history copy `kopior` names the copies ("ånger", "sst") that move one
+// number up once the new copy is written whole.
+bool Form1::sparmal(std::string& kopior) {
     if (histspar == 0 && sparsomlage == 0) {
         if (sameText(filnamn, historikfil("sst", 0)) || sameText(filnamn, historikfil("ånger", 0))) filnamn = senfil;
         if (kortnamn.empty() || Left(kortnamn, 3) == "sst") {
@@ -88,24 +108,19 @@ bool Form1::sparmal() {
     }
     if (ejhistspar == -1) return true;
     if (qflagga == 0 && angerspar == -1) {
-        roterahistorik("ånger", kUndoCopies);
-        angernamnUpp(angernamn, projektnamnen());
-        senfil = filnamn;
-        filnamn = historikfil("ånger", 0);
-        ångra.setVisible(true);
-        return true;
-    }
-    if (arProgramQ(filnamn) || qflagga != 0) {
+        kopior = "ånger";
+    } else if (arProgramQ(filnamn) || qflagga != 0) {
         // A q-project is saved in itself at every run.
         for (int i = 0; i <= antrestext; ++i) step([&] { restext(i) = ""; });
         restext(0) = medd(391);
         antrestext = 1;
         qflagga = -1;
         return true;
+    } else {
+        kopior = "sst";
     }
-    roterahistorik("sst", kRunCopies);
     senfil = filnamn;
-    filnamn = historikfil("sst", 0);
+    filnamn = historikfil(kopior, 0);
     return true;
 }
 
@@ -134,16 +149,34 @@ void Form1::spar_Click() {
         antled = CInt(ledtal);
         ledrakn = ledtal;
     }
-    if (!sparmal()) return;
+    // The names an undo copy is kept with: the project's before the copy
+    // points filnamn into the history folder.
+    const Projektnamn namnen = projektnamnen();
+    std::string kopior;
+    if (!sparmal(kopior)) return;
     if (pkmod != 0) sparlastfall8();
-    if (histspar == 0 && !sameText(Left(filnamn, Len(kHistorik)), kHistorik)) {
+    if (histspar == 0 && !sameText(Left(filnamn, Len(historikMapp)), historikMapp)) {
         const std::string mapp = filnamn.substr(0, filnamn.rfind('\\') + 1);
         step([&] { files().writeLines(kProgram + "fil.txt", {mapp}); });
     }
     const int anvandare = histspar == 0;
     sparsomlage = 0;
     if (qflagga != 0) step([&] { files().writeLines(kProgram + "qq", {" f"}); });
-    if (step([&] { skrivprojekt(); })) {
+    // The older copies move up only once the new one is written whole, so a
+    // copy the disk cannot hold leaves the history as it was.
+    const bool skrivet = step([&] {
+        skrivprojekt([&] {
+            if (kopior == "sst") roterahistorik(kopior, kRunCopies);
+            if (kopior != "ånger") return;
+            roterahistorik(kopior, kUndoCopies);
+            angernamnUpp(angernamn, namnen);
+        });
+    });
+    if (kopior == "ånger") {
+        egnaAngerkopior = skrivet ? std::min(egnaAngerkopior + 1, kUndoCopies) : 0;
+        ångra.setVisible(egnaAngerkopior > 0);
+    }
+    if (skrivet) {
         // A later "Spara" goes to the project saved last.
         if (anvandare) fullnamn = filnamn;
     } else if (anvandare) {
@@ -154,14 +187,17 @@ void Form1::spar_Click() {
 }
 
 // Undo: the newest undo copy is read back into a reset model, and the
-// older copies move one step forward.
+// older copies move one step forward. Only a copy this window wrote is read;
+// a copy the reader refuses leaves the model as it was and is dropped.
 void Form1::ångra_Click() {
     // Without a copy the model stays as it is.
-    if (finnsfil(historikfil("ånger", 0)) == 0) {
+    if (egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
         MsgBox(medd(164));
+        egnaAngerkopior = 0;
         ångra.setVisible(false);
         return;
     }
+    const Helbild fore(*this);
     angerlas = -1;
     const int q = qflagga;
     ny_Click();
@@ -180,14 +216,23 @@ void Form1::ångra_Click() {
     namnge(kopians);
     filnamn = historikfil("ånger", 0);
     lasfil = -1;
+    projektInlast = 0;
     int tangent = 0;
     Text3_KeyPress(tangent);
     filnamn = kopians.fil;
-    step([&] { files().kill(historikfil("ånger", 0)); });
+    if (projektInlast == 0) {
+        // The copy is refused: the window as it was, the copy dropped with
+        // its names.
+        fore.aterstall(*this);
+        angernamnNer(angernamn);
+        ritindata(0, 0);
+    }
+    const int kvar = std::min(egnaAngerkopior - 1, kUndoSteps - 1);
+    egnaAngerkopior = step([&] { files().kill(historikfil("ånger", 0)); }) ? kvar : 0;
     std::vector<std::pair<std::string, std::string>> namn;
     for (int i = 1; i < kUndoSteps; ++i) namn.emplace_back(historiknamn("ånger", i), historiknamn("ånger", i - 1));
-    step([&] { files().renameEach(kHistorik, namn); });
-    if (finnsfil(historikfil("ånger", 0)) == 0) ångra.setVisible(false);
+    step([&] { files().renameEach(historikMapp, namn); });
+    if (egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) ångra.setVisible(false);
 }
 
 void Form1::ångrazoom_Click() {

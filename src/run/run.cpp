@@ -75,15 +75,30 @@ void Form1::korning() {
     kormenyer();
 }
 
+namespace {
+
+// Elements 0..n of each table are numbers.
+template <class... Tabell>
+bool andliga(int n, const Tabell&... tabeller) {
+    auto tabell = [n](const auto& t) {
+        for (int i = 0; i <= n && i <= t.hi; ++i)
+            if (!std::isfinite(t(i))) return false;
+        return true;
+    };
+    return (tabell(tabeller) && ...);
+}
+
+}  // namespace
+
+// Every result the run keeps for the result screen, the report and the
+// exports: the lines per calculation point, and per support the reactions
+// (ultimate and service), support and clamped-end moments, span moments and
+// the shears beside the supports.
 bool Form1::resultatandliga() const {
-    for (const auto* rad : {&moment, &tvarkr, &nedb, &vinkand, &mmax, &mmin, &vmax, &vmin, &nedbmax, &nedbmin})
-        for (int i = 0; i <= antdel && i <= rad->hi; ++i)
-            if (!std::isfinite((*rad)(i))) return false;
-    // The value rows under the diagrams: reactions and support moments.
-    for (const auto* rad : {&rmax, &rmin, &msmin, &mfaltmax, &tvarh, &tvarv})
-        for (int i = 0; i <= antfack && i <= rad->hi; ++i)
-            if (!std::isfinite((*rad)(i))) return false;
-    return true;
+    return andliga(antdel, moment, tvarkr, nedb, vinkand, mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim,
+                   vmindim) &&
+           andliga(antfack, rmax, rmin, rbrmax, rbrmin, stodreak, msmin, momstod, msstod, inspmax, mfaltmax, faltmax,
+                   tvarh, tvarv, vhmax, vvmax);
 }
 
 void Form1::runn_Click() { run_Click(); }

@@ -145,11 +145,8 @@ void Form1::skrivhatt() {
         r = std::max({r, rbrmax(i), rbrmin(i)});
     }
     maxpkt = static_cast<float>(avrunda(maxpkt / steg));
-    OutFile ut(files(), "c:\\dudidor\\kelvaro\\hatt.txt");
-    ut.print(tal(avrunda(ms)));
-    ut.print(tal(avrunda(mf)));
-    ut.print(tal(avrunda(r)));
-    ut.print(tal(maxpkt));
+    files().writeLines("c:\\dudidor\\kelvaro\\hatt.txt",
+                       {tal(avrunda(ms)), tal(avrunda(mf)), tal(avrunda(r)), tal(maxpkt)});
 }
 
 // "nedböjning.txt": the deflection line of the beam proper in about 21 rows

@@ -145,19 +145,22 @@ void Form1::egetstål_Click() {
     }
 }
 
+// The sheet list; the results go stale when a sheet is stored.
 void Form1::trpp_Click() {
     valdkod = 0;
     profkod = 0;
     undokopia();
-    resgiltig = 0;
     Combo34.setText(medd(112));
     Combo34.setVisible(true);
 }
 
+// A cancelled or refused segment closes the list with the model and the
+// results as they were.
 void Form1::Combo34_Click() {
     std::string nyckel = "trp";
-    profval(nyckel);
+    const bool lagrad = alltEllerInget([&] { return profval(nyckel); });
     Combo34.setVisible(false);
+    if (!lagrad) return;
     double noll = 0;
     forbered(noll);
     ritindata(0, 0);

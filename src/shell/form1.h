@@ -72,6 +72,9 @@ public:
     // Drawing device: 0 the printer, 1 the window.
     vb::Canvas& dev(int device) { return device == 0 ? sys.printer : sys.window; }
     vb::Files& files() { return sys.files; }
+    // The lock on the history folder this window keeps its copies in
+    // (historikMapp), held while the window lives.
+    vb::FolderLock historikLas;
 
 #include "shell/controls.inc"
 

@@ -49,8 +49,8 @@ void Form1::Text3_GotFocus() {
     profflagga = -1;
     avrfaktor = 100;
     // 6. Program folder and history folder (a folder that exists is kept).
-    for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum", "c:\\dudidor\\veltrum\\senaste"})
-        step([&] { files().mkDir(folder); });
+    for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum"}) step([&] { files().mkDir(folder); });
+    valjHistorikmapp();
     // 7.
     egentyngd = -1;
     visadiagram = "mom";

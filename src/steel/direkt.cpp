@@ -96,18 +96,26 @@ void Form1::direktpa() {
     ritindata(0, 0);
 }
 
+// The boxes in a column, their captions on their left. A caption ends just
+// before its box and starts far enough left for its longest text in either
+// language ("Mxmax Msxd Mxvipp My ", "N (L-knx Lkny Vx  Vy)",
+// "M M-longtime  N N-longtime", "Reinforcement") at every window size, so
+// that no box covers a caption's end and none wraps out of its line.
 void Form1::kalkylplats(bool stal) {
+    constexpr double kRutorVanster = 261.3, kRubrikSlut = 259;
     for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) {
-        t->setLeft(261.3);
+        t->setLeft(kRutorVanster);
         t->setWidth(91.5);
     }
+    const auto rubrik = [](ui::Label& l, double vanster, double topp, double hojd) {
+        l.move(vanster, topp, kRubrikSlut - vanster, hojd);
+    };
     Text2.setTop(152);
     Text4.setTop(174);
     Text5.setTop(196);
     Text6.setTop(218);
-    Label8.setTop(152);
-    Label4.move(180, 174, 81, Label4.height());
-    Label6.move(195.5, 196, 65, Label6.height());
+    rubrik(Label4, 160, 174, Label4.height());
+    rubrik(Label6, 190, 196, Label6.height());
     Label7.move(195.5, 218, Label7.width(), Label7.height());
     if (stal) {
         rubriker(Label8, Label4, Check5.value() == 1 ? kStagad : kStart);
@@ -117,9 +125,9 @@ void Form1::kalkylplats(bool stal) {
         }
         Label6.setCaption(medd(342));
         Label7.setCaption(medd(53));
-        Label8.move(184, 152, 120, Label8.height());
+        rubrik(Label8, 148, 152, Label8.height());
     } else {
-        Label8.move(176, 152, 120, 18);
+        rubrik(Label8, 132, 152, 18);
         Label8.setCaption(medd(345));
         Label4.setCaption(medd(342));
         Label6.setCaption(medd(332));

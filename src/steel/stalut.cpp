@@ -31,7 +31,7 @@ double knackomega(double l, double a, double& phi) {
 
 double faktorsok(const std::function<double(double)>& E, double& e1) {
     e1 = E(1);
-    if (!std::isfinite(e1)) throw Fault("interaction formula");
+    if (!std::isfinite(e1)) fault("interaction formula");
     int k = 100;
     if (e1 > 1.005) {
         do ++k;

@@ -2,16 +2,12 @@
 // filled in by keys, confirmed with its button and calculated.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "qtwindow.h"
@@ -32,31 +28,9 @@ void betongmeny(Window& w, ui::MenuItem& meny, std::vector<std::string> svar) {
 // The controls of the open panel whose text the window does not show whole.
 std::vector<std::string> avklippta(Window& w) {
     std::vector<std::string> namn;
-    for (ui::Control* c : w.form.controls.all()) {
-        if (c->container() != &w.form.Frame2 || !c->visible()) continue;
-        QWidget* wid = w.view.controlWidget(*c);
-        bool hel = true;
-        if (auto* box = qobject_cast<QComboBox*>(wid)) {
-            // The text and every item of the list; the line edit keeps a
-            // margin of two pixels at either side.
-            QLineEdit* edit = box->lineEdit();
-            int bredast = edit->fontMetrics().horizontalAdvance(edit->text());
-            for (int i = 0; i < box->count(); ++i)
-                bredast = std::max(bredast, edit->fontMetrics().horizontalAdvance(box->itemText(i)));
-            hel = bredast + 4 <= edit->width();
-        } else if (auto* label = qobject_cast<QLabel*>(wid)) {
-            const QRect r = label->contentsRect();
-            const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, r.width(), INT_MAX),
-                                                                 Qt::TextWordWrap, label->text());
-            hel = text.width() <= r.width() && text.height() <= r.height();
-        } else if (auto* ruta = qobject_cast<QCheckBox*>(wid)) {
-            hel = ruta->sizeHint().width() <= ruta->width();
-        } else if (auto* knapp = qobject_cast<QAbstractButton*>(wid)) {
-            // A button's text with a margin of four pixels at either side.
-            hel = knapp->fontMetrics().horizontalAdvance(knapp->text()) + 8 <= knapp->width();
-        }
-        if (!hel) namn.push_back(c->name());
-    }
+    for (ui::Control* c : w.form.controls.all())
+        if (c->container() == &w.form.Frame2 && c->visible() && !textenHel(w.view.controlWidget(*c)))
+            namn.push_back(c->name());
     return namn;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "app/gate.h"
 #include "app/mainwindow.h"
@@ -77,6 +84,32 @@ inline void stalpanelS355(Window& w) {
         w.form.Combo18.setText("3");
         w.form.Combo20.setText("nej");
     });
+}
+
+// Whether a control's widget shows its text whole: a label its caption as
+// it wraps it, a combo box its text and every item of its list (the line
+// edit keeps a margin of two pixels at either side), a check box its box
+// and caption, a button its caption with a margin of four pixels at either
+// side.
+inline bool textenHel(QWidget* wid) {
+    if (auto* box = qobject_cast<QComboBox*>(wid)) {
+        QLineEdit* edit = box->lineEdit();
+        if (edit == nullptr) return box->sizeHint().width() <= box->width();
+        int bredast = edit->fontMetrics().horizontalAdvance(edit->text());
+        for (int i = 0; i < box->count(); ++i)
+            bredast = std::max(bredast, edit->fontMetrics().horizontalAdvance(box->itemText(i)));
+        return bredast + 4 <= edit->width();
+    }
+    if (auto* label = qobject_cast<QLabel*>(wid)) {
+        const QRect r = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, r.width(), INT_MAX),
+                                                             Qt::TextWordWrap, label->text());
+        return text.width() <= r.width() && text.height() <= r.height();
+    }
+    if (auto* ruta = qobject_cast<QCheckBox*>(wid)) return ruta->sizeHint().width() <= ruta->width();
+    if (auto* knapp = qobject_cast<QAbstractButton*>(wid))
+        return knapp->fontMetrics().horizontalAdvance(knapp->text()) + 8 <= knapp->width();
+    return true;
 }
 
 // Types a text into a widget key by key.

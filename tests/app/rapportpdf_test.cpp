@@ -12,6 +12,7 @@
 #include "app/qtcanvas.h"
 #include "app/qtwindow.h"
 #include "support/betong.h"
+#include "support/fullskiva.h"
 #include "support/testhost.h"
 
 namespace {
@@ -57,6 +58,14 @@ struct PdfProgram {
         f.valdkod = 0;
         std::string ei = "EI";
         f.profval(ei);
+    }
+    // The same under 10 kN/m, calculated.
+    void tvaFackUnder10() {
+        tvaFackMedGivetEI();
+        host.dialogs.inputs.push_back("10");
+        f.trap_Click();
+        f.run_Click();
+        ASSERT_EQ(f.resgiltig, -1);
     }
     // Prints on the road that needs no header (a project saved in itself);
     // the PDF written.
@@ -104,12 +113,7 @@ std::vector<std::string> rad(const std::string& text, const std::string& etikett
 TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
-    Form1& f = prog.f;
-    prog.tvaFackMedGivetEI();
-    prog.host.dialogs.inputs.push_back("10");
-    f.trap_Click();
-    f.run_Click();
-    ASSERT_EQ(f.resgiltig, -1);
+    prog.tvaFackUnder10();
     const std::string pdf = prog.skrivUt();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 1);
@@ -126,6 +130,25 @@ TEST(RapportPdf, TwoSpansWithTheirValueRowsAndDiagrams) {
     const int morka = bild->morka(24, 624, 290, 500);
     // More than the beam's length in pixels: the diagrams, not one stray line.
     EXPECT_GT(morka, 2 * (bild->x(624) - bild->x(24)));
+}
+
+// The same report on a disk that holds no file beyond 2,000 bytes (the PDF
+// is some ten times longer): the printout is told as not saved, names its
+// file, and no PDF, whole or cut, is left in the folder.
+TEST(RapportPdf, APrintoutTheDiskCannotHoldIsToldAndLeavesNoFile) {
+    PdfProgram prog;
+    prog.tvaFackUnder10();
+    const std::vector<std::string> fore = mappnamn(prog.host, prog.host.files.curDir());
+    prog.host.forget();
+    {
+        FullSkiva full(2000);
+        EXPECT_EQ(prog.skrivUt(), "");
+    }
+    const std::vector<std::string> medd = prog.host.messageTexts();
+    ASSERT_EQ(medd.size(), 1u);
+    EXPECT_EQ(medd[0].rfind("Utskriften kunde inte sparas som PDF-fil:", 0), 0u) << medd[0];
+    EXPECT_NE(medd[0].find(".pdf"), std::string::npos) << medd[0];
+    EXPECT_EQ(mappnamn(prog.host, prog.host.files.curDir()), fore);
 }
 
 // Nine filled rows of line loads count n = 10 (the first empty row) + 1

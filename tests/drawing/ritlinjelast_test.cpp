@@ -125,6 +125,30 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
     }
 }
 
+// 10 kN/m over 5 and 5 m, the second span then shortened to 0.5 m (the load
+// follows to 5.5 m) and the span list "3" typed: the load reaches 2.5 m past
+// the beam's end, 1000 points past the table of 1200 steps of 2.5 mm. The
+// points that exist take 10 × 0.0025 = 0.025 kN, point 0 half of that; the
+// largest intensity is 10 kN/m. The points past the table are not walked,
+// so the redraw raises no fault for them.
+TEST_F(Linjelast, ALoadPastAShortenedBeamSumsOnlyThePointsThatExist) {
+    h.typeLine("5 5");
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.answer({"2 .5"});
+    h.choose(f.fackändr);
+    h.typeLine("3");
+    ASSERT_EQ(f.trapl(0).x2, 5.5);
+    ASSERT_EQ(f.slutx, 3);
+    ASSERT_EQ(f.antdel, 1200);
+    const long fore = vb::faultsRaised();
+    f.ritlinjelast();
+    EXPECT_EQ(vb::faultsRaised(), fore);
+    EXPECT_NEAR(f.lastpkt(0), 0.0125, 1e-12);
+    for (int j : {1, 600, 1200}) EXPECT_NEAR(f.lastpkt(j), 0.025, 1e-12) << j;
+    EXPECT_NEAR(f.linmax, 10, 1e-9);
+}
+
 TEST_F(Linjelast, TravellingGroupsAreNotShown) {
     const Fall& k = fallen[0];
     f.trapl(-1) = trapets{50, 50, 0.1, 0.9};

@@ -76,7 +76,9 @@ TEST_F(Partialkoeff, NameAndCancelledAnswers) {
         koeff(1.3, 1, 1, -0.85f, 1.15);
         EXPECT_EQ(f.normnamn, c.normnamn);
         EXPECT_EQ(f.egnapartial, c.egna);
-        EXPECT_EQ(f.resgiltig, 0);  // stale even when nothing changed
+        // Stale only when coefficients were taken: a cancel or a refusal
+        // leaves the results of the model, which did not change.
+        EXPECT_EQ(f.resgiltig, c.egna != 0 ? 0 : -1);
         EXPECT_EQ(host.dialogs.messages.size(), c.vagrad ? 1u : 0u);
     }
 }

@@ -125,7 +125,7 @@ TEST_F(Punktmoment, EndsWithACalculationOrARedraw) {
     };
     const Slut fall[] = {
         {"5 2", 0, 0, false, true},  {"5 2", -1, 0, true, true}, {"5 2", -1, -1, true, true},
-        {"max 1 -1", 0, 0, false, true}, {"", 0, 0, false, true},
+        {"max 1 -1", 0, 0, false, true}, {"", 0, 0, false, false},
         {"sprick", -1, 0, false, false}, {"5 L1", -1, 0, false, false},
     };
     for (const Slut& s : fall) {

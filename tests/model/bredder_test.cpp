@@ -21,6 +21,7 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         void (*setup)(Form1&);
         Xs stiff, springy;
         std::vector<std::string> messages;
+        bool refused = false;
     } cases[] = {
         {"uppstyv", "1 500", nullptr, {0, 0, 0}, {0, .1, 0}, {"Too wide support. Max L/10."}},
         {"uppstyv", "1 400", nullptr, {0, .2, 0}, {0, 0, 0}, {}},
@@ -34,7 +35,7 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         {"uppfjä", "0", nullptr, {0, 0, 0}, {0, 0, 0}, {}},
         {"uppfjä", "1 150", [](Form1& f) { f.stodpost(3, 1) = 1e-4; }, {0, 0, 0}, {0, 0, 0}, {}},
         {"uppfjä", "1 10", nullptr, {0, 0, 0}, {0, .1, 0},
-         {"Tänk på att höjd och bredd är i mm!", "Min bredd=  33.3333333333333"}},
+         {"Tänk på att höjd och bredd är i mm!", "Min bredd=  33.3333333333333"}, true},
     };
     for (const Case& c : cases) {
         TestHost h;
@@ -52,7 +53,8 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         for (const auto& m : h.dialogs.messages) messages.push_back(m.text);
         EXPECT_EQ(messages, c.messages) << c.answer;
         EXPECT_EQ(h.undoCopies(), copies);  // no undo copy
-        EXPECT_TRUE(f.tot.checked());
+        // A refused width leaves the menus as they were.
+        EXPECT_EQ(f.tot.checked(), !c.refused) << c.answer;
     }
 }
 

@@ -15,7 +15,7 @@ TEST(Slope, TheAngleAndItsLimit) {
         {"15", std::cos(15 * 0.0174533), " Lutande 15 grader", false},
         {"-10", std::cos(10 * 0.0174533), " Lutande-10 grader", false},
         {"0", 1, "", false},
-        {"", 1, "", false},
+        {"", 0.5, "old", false},  // cancelled: the slope stays
         {"30.5", 0.5, "old", true},
         {"-31", 0.5, "old", true},
     };
@@ -37,7 +37,9 @@ TEST(Slope, TheAngleAndItsLimit) {
             EXPECT_EQ(h.dialogs.messages[0].text, "Max 30 grader");
         }
         EXPECT_EQ(h.undoCopies(), copies + 1);
-        EXPECT_EQ(f.resgiltig, 0);
+        // A cancelled or refused slope leaves the results of the model,
+        // which did not change.
+        EXPECT_EQ(f.resgiltig, c.text == "old" ? -1 : 0) << c.answer;
     }
 }
 

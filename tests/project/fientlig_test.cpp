@@ -296,9 +296,11 @@ TEST(HostileInput, ManyCommentedMomentRowsReadBack) {
     EXPECT_EQ(f.projektrader(), sparad);
 }
 
-// A file found by fuzzing whose calculation gives infinite reactions while
-// its moments stay finite: the run stops with its message and shows no
-// value row (the row's text once cast infinity to an integer).
+// A file found by fuzzing whose calculation gave infinite reactions while
+// its moments stayed finite (the row's text once cast infinity to an
+// integer): its moment grid holds a moment of 6.7E+27 kNm in row 1 and a
+// factor of -1E+300, so the run stops at that cell with its message and
+// shows no value row, and nothing that is no number is computed.
 TEST(HostileInput, InfiniteReactionsStopTheRun) {
     TestHost h;
     Form1& f = *h.form;
@@ -309,6 +311,6 @@ TEST(HostileInput, InfiniteReactionsStopTheRun) {
     f.run_Click();
     EXPECT_EQ(f.resgiltig, 0);
     ASSERT_FALSE(h.messageTexts().empty());
-    EXPECT_EQ(h.messageTexts().back(), "Beräkningen gav värden utanför talområdet: inga resultat.");
-    EXPECT_FALSE(f.resultatandliga());
+    EXPECT_EQ(h.messageTexts().back(), "Talet i rad 1, kolumn 2 av lasttabellen är för stort.");
+    EXPECT_TRUE(f.resultatandliga());
 }

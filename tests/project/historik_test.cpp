@@ -7,8 +7,6 @@
 
 namespace {
 
-const std::string kSenaste = "c:\\dudidor\\veltrum\\senaste\\";
-
 // The project name line of a history copy (the last line of its header).
 std::string projektnamn(TestHost& h, const std::string& fil) {
     const Rader rader = h.files.readLines(fil);

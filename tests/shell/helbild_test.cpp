@@ -1,5 +1,5 @@
-// "Avbryt" in a command that asks several questions in a row ends the
-// command with the model, the panels and the menus as they were.
+// "Avbryt" on any question of a command ends the command with the model,
+// the results, the panels and the menus as they were.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,54 +31,175 @@ void tra(TestHost& h) {
     h.click(h.form->Command10);
 }
 
+using Steg = std::function<void(TestHost&)>;
+
+// A menu item chosen.
+Steg meny(ui::MenuItem Form1::*m) {
+    return [m](TestHost& h) { h.choose((*h.form).*m); };
+}
+
 struct Kedja {
     const char* namn;
-    ui::MenuItem Form1::*kommando;
+    // What the user does to start the command.
+    Steg kommando;
     // The answers of the whole chain, in order.
     std::vector<std::string> svar;
-    std::function<void(TestHost&)> forut = nullptr;
+    Steg forut = nullptr;
 };
 
+// Avbryt on each question in turn leaves the picture of stalbalk (and of
+// what `forut` did after it) as it was; answered to the end, the same
+// chain changes it.
+void avbrytVarjeFraga(const Kedja& k) {
+    auto start = [&](TestHost& h) {
+        stalbalk(h);
+        if (k.forut) k.forut(h);
+        h.forget();
+        return helbild(h);
+    };
+    for (size_t avbryt = 0; avbryt < k.svar.size(); ++avbryt) {
+        SCOPED_TRACE(std::string(k.namn) + ", Avbryt on question " + std::to_string(avbryt + 1));
+        TestHost h;
+        const std::vector<std::string> fore = start(h);
+        for (size_t i = 0; i < avbryt; ++i) h.dialogs.inputs.push_back(k.svar[i]);
+        k.kommando(h);
+        EXPECT_EQ(h.promptTexts().size(), avbryt + 1);
+        EXPECT_EQ(helbild(h), fore);
+    }
+    TestHost h;
+    const std::vector<std::string> fore = start(h);
+    h.dialogs.inputs.assign(k.svar.begin(), k.svar.end());
+    k.kommando(h);
+    EXPECT_NE(helbild(h), fore) << k.namn;
+}
+
 const Kedja kKedjor[] = {
-    {"concrete beam: width, height", &Form1::btgE, {"300", "500"}},
-    {"concrete column: width, height", &Form1::btgpel, {"300", "300"}},
-    {"concrete slab: height", &Form1::btgplatta, {"200"}},
-    {"T-beam: dimensions", &Form1::ttbalk, {"500 100 1000 200"}},
-    {"varying concrete beam: widths, heights, positions", &Form1::btgbreddvar, {"300 300", "500 500", "0 10"}},
-    {"timber: width, height", &Form1::traä, {"90", "300"}, tra},
-    {"general I-section: plates, heights", &Form1::egepro, {"300 20 10", "500"}},
-    {"hat section: plates, heights", &Form1::hatt, {"200 10 400 15 8", "500"}},
-    {"given stiffness with capacities", &Form1::emodul, {"50000 k", "100 50 10"}},
-    {"support moved: support, distance", &Form1::movee, {"1", ".5"}},
+    {"concrete beam: width, height", meny(&Form1::btgE), {"300", "500"}},
+    {"concrete column: width, height", meny(&Form1::btgpel), {"300", "300"}},
+    {"concrete slab: height", meny(&Form1::btgplatta), {"200"}},
+    {"T-beam: dimensions", meny(&Form1::ttbalk), {"500 100 1000 200"}},
+    {"varying concrete beam: widths, heights, positions", meny(&Form1::btgbreddvar), {"300 300", "500 500", "0 10"}},
+    {"timber: width, height", meny(&Form1::traä), {"90", "300"}, tra},
+    {"general I-section: plates, heights", meny(&Form1::egepro), {"300 20 10", "500"}},
+    {"hat section: plates, heights", meny(&Form1::hatt), {"200 10 400 15 8", "500"}},
+    {"given stiffness with capacities", meny(&Form1::emodul), {"50000 k", "100 50 10"}},
+    {"support moved: support, distance", meny(&Form1::movee), {"1", ".5"}},
+};
+
+// The set-ups below change the model and calculate it again, so that the
+// results are those of the model before the command under test.
+
+// A hinge at 2.5 m.
+void led(TestHost& h) {
+    h.answer({"2.5"});
+    h.choose(h.form->leds);
+    h.runCalculation();
+}
+
+// A point load of 10 kN at 3 m.
+void punktlast(TestHost& h) {
+    h.answer({"10 3"});
+    h.choose(h.form->plast);
+    h.runCalculation();
+}
+
+// A third span: a support at 2.5 m.
+void treFack(TestHost& h) {
+    h.answer({"2.5"});
+    h.choose(h.form->nyttstd);
+    h.runCalculation();
+}
+
+// The profiled-sheet list opened and the sheet 111M/1 picked.
+void platval(TestHost& h) {
+    Form1& f = *h.form;
+    h.choose(f.trpp);
+    f.Combo34.setText("111M/1");
+    h.click(f.Combo34);
+}
+
+// The sheet 111M/1 over the whole beam instead of the IPE.
+void plat(TestHost& h) {
+    h.answer({"0 10"});
+    platval(h);
+    h.runCalculation();
+}
+
+// A 200 mm concrete slab, its panel confirmed.
+void platta(TestHost& h) {
+    Form1& f = *h.form;
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    h.click(f.Command2);
+    h.runCalculation();
+}
+
+// The line-load grid shown, with a permanent row of 1 kN/m over the beam.
+// (Showing the grid takes the loads from it: the results go stale.)
+void lastgrid(TestHost& h) {
+    Form1& f = *h.form;
+    h.choose(f.gridlast);
+    h.typeCell(f.Grid1, 1, 1, "p");
+    h.typeCell(f.Grid1, 1, 2, "1");
+}
+
+// A snow row typed in the second row of the line-load grid.
+void snorad(TestHost& h) { h.typeCell(h.form->Grid1, 2, 1, "s"); }
+
+// The slab's concrete panel opened again with prestressing ticked: the
+// strand force box shows the force of the strand type.
+void spannpanel(TestHost& h) {
+    Form1& f = *h.form;
+    platta(h);
+    h.choose(f.btgmater);
+    h.click(f.Check2);
+}
+
+// "ändra" picked in the strand force list, and the box left.
+void linval(TestHost& h) {
+    Form1& f = *h.form;
+    f.Combo10.setText(f.medd(172));
+    h.click(f.Combo10);
+    f.Combo10_LostFocus();
+}
+
+const Kedja kRedigeringar[] = {
+    {"slope", meny(&Form1::lutbalk), {"10"}},
+    {"frame leg", meny(&Form1::ben), {"1 4"}},
+    {"span length", meny(&Form1::fackändr), {"1 6"}},
+    {"hinge", meny(&Form1::leds), {"2.5"}},
+    {"hinge removed", meny(&Form1::ledbort), {"1"}, led},
+    {"hinge moved", meny(&Form1::ledflytt), {"3"}, led},
+    {"spring", meny(&Form1::sprin), {"1 2"}},
+    {"support displacement", meny(&Form1::stdfrsk), {"1 10"}},
+    {"new support", meny(&Form1::nyttstd), {"2.5"}},
+    {"support removed", meny(&Form1::bort), {"1"}, treFack},
+    {"stiff support width", meny(&Form1::uppstyv), {"1 300"}},
+    {"springy support width", meny(&Form1::uppfjä), {"1 100"}},
+    {"curvature", meny(&Form1::krok), {".001"}},
+    {"normal force", meny(&Form1::normalkr), {"100"}},
+    {"point moment", meny(&Form1::pmom), {"10 2"}},
+    {"point load", meny(&Form1::plast), {"10 2"}},
+    {"point load moved", meny(&Form1::plastflytt), {"4"}, punktlast},
+    {"partial coefficients", meny(&Form1::partial), {"1.5 1.1 1 .9 1.2"}},
+    {"line load", meny(&Form1::trap), {"10"}},
+    {"profiled sheet: segment", platval, {"0 10"}, plat},
+    {"prestressed slab element: spans", meny(&Form1::tbalk), {"1"}, platta},
+    {"snow zone of a snow row", snorad, {"2"}, lastgrid},
+    {"strand type", linval, {"SIS1770", "5 .05 .001 .04"}, spannpanel},
 };
 
 }  // namespace
 
 TEST(Fragekedja, AvbrytOnAnyQuestionLeavesTheModelAsItWas) {
-    for (const Kedja& k : kKedjor) {
-        for (size_t avbryt = 0; avbryt < k.svar.size(); ++avbryt) {
-            SCOPED_TRACE(std::string(k.namn) + ", Avbryt on question " + std::to_string(avbryt + 1));
-            TestHost h;
-            Form1& f = *h.form;
-            stalbalk(h);
-            if (k.forut) k.forut(h);
-            const std::vector<std::string> fore = helbild(h);
-            h.forget();
-            for (size_t i = 0; i < avbryt; ++i) h.dialogs.inputs.push_back(k.svar[i]);
-            h.choose(f.*k.kommando);
-            EXPECT_EQ(h.promptTexts().size(), avbryt + 1);
-            EXPECT_EQ(helbild(h), fore);
-        }
-        // Answered to the end, the same chain changes the model.
-        TestHost h;
-        Form1& f = *h.form;
-        stalbalk(h);
-        if (k.forut) k.forut(h);
-        const std::vector<std::string> fore = helbild(h);
-        h.dialogs.inputs.assign(k.svar.begin(), k.svar.end());
-        h.choose(f.*k.kommando);
-        EXPECT_NE(helbild(h), fore) << k.namn;
-    }
+    for (const Kedja& k : kKedjor) avbrytVarjeFraga(k);
+}
+
+// The editing commands, the load grid's snow zone and the panel's strand
+// type: Avbryt leaves the model, the results on the screen (still those of
+// the model), the panels and the menus as they were.
+TEST(Fragekedja, AvbrytOnAnEditLeavesTheModelAndItsResultsAsTheyWere) {
+    for (const Kedja& k : kRedigeringar) avbrytVarjeFraga(k);
 }
 
 // Avbryt on the width of a concrete beam: no panel, and none of the values

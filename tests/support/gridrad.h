@@ -1,5 +1,6 @@
 // The load grids as the tests fill and read them: a row of the line-load
-// grid, a cell typed key by key, and the texts of a row.
+// grid and of the point-load grid, a cell typed key by key, and the texts
+// of a row.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,16 @@ inline void gridlinje(Form1& f, int r, const std::string& grupp, const std::stri
     const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", vb::Trim(vb::Str(L)), "1", "1"};
     for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
     f.nrader1 = std::max(f.nrader1, r);
+}
+
+// A row of the point-load grid typed into its cells: group, fixed value,
+// free value and psi, at the position x with the factor 1.
+inline void gridpunkt(Form1& f, int r, const std::string& grupp, const std::string& bunden, const std::string& fri,
+                      const std::string& psi, const std::string& x) {
+    f.Grid2.setRows(std::max(f.Grid2.rows(), r + 3));
+    const std::string celler[] = {grupp, bunden, fri, psi, "1", "", x, "1", "", ""};
+    for (int c = 1; c <= 10; ++c) f.Grid2.setCell(r, c, celler[c - 1]);
+    f.nrader2 = std::max(f.nrader2, r);
 }
 
 // Clicks the cell and types the text key by key into a grid the test has

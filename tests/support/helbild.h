@@ -11,12 +11,7 @@
 
 inline std::vector<std::string> helbild(TestHost& h) {
     Form1& f = *h.form;
-    std::vector<std::string> bild;
-    const std::string fil = f.filnamn;
-    f.filnamn = "c:\\helbild.vtb";
-    f.skrivprojekt();
-    f.filnamn = fil;
-    bild = h.readFile("c:\\helbild.vtb");
+    std::vector<std::string> bild = f.projektrader();
     bild.push_back("resgiltig " + std::to_string(f.resgiltig));
     for (int i = 0; i < f.antrestext; ++i) bild.push_back("restext " + f.restext(i));
     for (const ui::Control* c : f.controls.all()) {

@@ -15,6 +15,8 @@
 using Rader = std::vector<std::string>;
 
 inline const std::string kFil = "c:\\projekt\\balk.vtb";
+// The history folder of the first window on a drive.
+inline const std::string kSenaste = "c:\\dudidor\\veltrum\\senaste\\";
 
 // Writes the lines as a project file and reads it into the host's model.
 // The reader is called as the open commands call it, so that the test sees

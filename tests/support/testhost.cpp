@@ -62,10 +62,19 @@ TestHost::TestHost(bool startNow)
     if (startNow) start();
 }
 
+TestHost::TestHost(const fs::path& sharedDrive, bool startNow)
+    : drive(sharedDrive),
+      files(drive),
+      services{dialogs, window, printer, files, clock, random},
+      form(std::make_unique<Form1>(services)),
+      ownsDrive_(false) {
+    if (startNow) start();
+}
+
 TestHost::~TestHost() {
     form.reset();
     std::error_code ec;
-    fs::remove_all(drive, ec);
+    if (ownsDrive_) fs::remove_all(drive, ec);
 }
 
 void TestHost::start() {

@@ -60,6 +60,9 @@ public:
     // A fresh temporary drive; with `start` the window is loaded and the
     // input line gets its first focus, as when the program starts.
     explicit TestHost(bool start = true);
+    // A second program on the drive of another host (its `drive`): the
+    // drive is shared, and left for its first host to remove.
+    explicit TestHost(const std::filesystem::path& sharedDrive, bool start = true);
     ~TestHost();
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
@@ -136,4 +139,7 @@ public:
     FixedRandom random;
     vb::Services services;
     std::unique_ptr<Form1> form;
+
+private:
+    bool ownsDrive_ = true;
 };

@@ -137,9 +137,16 @@ void Form1::Combo9_Click() {
 }
 
 // "ändra" in the strand force list asks for the strand type and the tendon
-// settings.
+// settings. However the questions end, the force box is emptied: leaving it
+// then shows the force of the type in force, never the word, which would
+// read as a force of 0.
 void Form1::Combo10_Click() {
     if (Combo10.text() != medd(172)) return;
+    linfragor();
+    Combo10.setText("");
+}
+
+void Form1::linfragor() {
     const bool eng = engelska != 0;
     std::string fraga = medd(389), svar = lintyp;
     int antal = 0;
@@ -159,16 +166,13 @@ void Form1::Combo10_Click() {
     fraga = medd(77);
     svar = lasglid != 0 ? Str(lasglid) + Str(friktkoef) + Str(vinkavv) + Str(linrelax) : "5 .05 .001 .04";
     inmat(inltext, antal, fraga, svar);
-    // A cancel keeps the strand type and the settings in force; the force
-    // box then shows the force of the type in force again.
-    if (!inltext(0).empty()) {
-        lintyp = typ;
-        lasglid = inltal(0);
-        friktkoef = inltal(1);
-        vinkavv = inltal(2);
-        linrelax = inltal(3);
-    }
-    Combo10.setText("");
+    // A cancel keeps the strand type and the settings in force.
+    if (inltext(0).empty()) return;
+    lintyp = typ;
+    lasglid = inltal(0);
+    friktkoef = inltal(1);
+    vinkavv = inltal(2);
+    linrelax = inltal(3);
 }
 
 void Form1::Combo10_LostFocus() {

@@ -6,22 +6,13 @@
 
 using namespace vb;
 
+// The spans, then the panel set for a reinforced section. A cancelled or
+// refused answer leaves the panel, the options and the model as they were.
 void Form1::tbalk_Click() {
     sistakom = "tbalk_Click";
-    spannfack();
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label32), static_cast<ui::Control*>(&Combo32),
-                           static_cast<ui::Control*>(&Combo9), static_cast<ui::Control*>(&Label17),
-                           static_cast<ui::Control*>(&Label50), static_cast<ui::Control*>(&Check2)})
-        c->setVisible(true);
-    Label10.setCaption(medd(18));
-    Label11.setCaption(medd(19));
-    btgbjalke2 = 0;
-    Combo3.setVisible(true);
-    Combo9.setVisible(true);
-    for (ui::MenuItem* m : {&armer, &sprickor}) {
-        m->setVisible(false);
-        m->setChecked(false);
-    }
+    if (!spannfack()) return;
+    btgbalkrader();
+    btgmenyerAv();
 }
 
 // The answer: span numbers to mark ("1 2"); a first number above 50 the
@@ -30,15 +21,15 @@ void Form1::tbalk_Click() {
 // negative span numbers to unmark ("-2"); 0 to unmark every span. Spans
 // are numbered as the user sees them: behind a hidden end span (vkons -1)
 // span 1 is element span 2.
-void Form1::spannfack() {
+bool Form1::spannfack() {
     fraga(57);
-    if (inltext(0).empty()) return;
+    if (inltext(0).empty()) return false;
     const bool eng = engelska != 0;
     // The numbers up to the first 0, checked before anything changes.
     for (int k = 0; k < 20 && !inltext(k).empty(); ++k)
         if (!harTal(inltext(k))) {
             MsgBox(eng ? "Give span numbers, e.g. 1 2." : "Ange facknummer, t ex 1 2.");
-            return;
+            return false;
         }
     const double forstatal = inltal(0);
     const int start = forstatal > 50 ? 1 : 0;
@@ -49,7 +40,7 @@ void Form1::spannfack() {
         if (fack < 1 || fack > synliga || (forstatal < 0 && inltal(k) > 0)) {
             MsgBox(eng ? "Span " + CStr(inltal(k)) + " is not a span of the beam (1 to " + CStr(synliga) + ")."
                        : "Fack " + CStr(inltal(k)) + " finns inte i balken (1 till " + CStr(synliga) + ").");
-            return;
+            return false;
         }
     }
 
@@ -59,12 +50,12 @@ void Form1::spannfack() {
         cellplt = 0;
         cellplast = 0;
         ritindata(0, 0);
-        return;
+        return true;
     }
     if (forstatal < 0) {
         for (int k = 0; inltal(k) != 0; ++k) plattfack(element(k)) = 0;
         ritindata(0, 0);
-        return;
+        return true;
     }
     if (start == 1) {
         for (int k = 1; inltal(k) != 0; ++k) {
@@ -79,4 +70,5 @@ void Form1::spannfack() {
     ritindata(0, 0);
     if (Val(Combo32.text()) == 70) Combo32.setText("90%");
     if (autokor != 0) run_Click();
+    return true;
 }

@@ -84,11 +84,12 @@ TEST_F(Plattbarlag, DemouldingStrengthRaisedFrom70To90) {
     f.Combo32.setText("80%");
     svar("2");
     EXPECT_EQ(f.Combo32.text(), "80%");
-    // The panel is set for a reinforced section also after a cancel.
+    // After a cancel the panel and the options stay as they were.
     f.Label10.setCaption("");
+    f.armer.setVisible(true);
     svar("");
-    EXPECT_EQ(f.Label10.caption(), f.medd(18));
-    EXPECT_FALSE(f.armer.visible());
+    EXPECT_EQ(f.Label10.caption(), "");
+    EXPECT_TRUE(f.armer.visible());
 }
 
 // A span prepended to a prestressed beam moves every tendon station.

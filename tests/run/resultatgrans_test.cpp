@@ -1,0 +1,123 @@
+// Numbers beyond the model's range never reach a result: a load-grid cell
+// holds no number larger than a typed one may be (1E15), and the run's last
+// check covers every result it keeps, the reactions included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "support/gridrad.h"
+#include "support/testhost.h"
+
+namespace {
+
+// Two spans of 5 m with 10 kN/m of permanent load in the line-load grid and
+// a point load of 10 kN, permanent, at the end support (10 m).
+void gridbalk(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeSpans({5, 5});
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "0", "10", "0", "1", 10);
+    gridpunkt(f, 1, "0", "10", "0", "1", "10");
+}
+
+}  // namespace
+
+// The point load of -1E+308 kN at the end support, in a project file opened
+// by its name: the run once ended as valid with a service reaction that was
+// no number (-1E+308 × 1.3 is beyond the range, and inf - inf no number).
+// Now it stops at the cell with a message in the window's language.
+TEST(ResultRange, ALoadGridCellBeyondATypedNumberStopsTheRunAtItsCell) {
+    for (const bool engelska : {false, true}) {
+        SCOPED_TRACE(engelska);
+        TestHost a;
+        gridbalk(a);
+        a.form->Grid2.setCell(1, 2, "-1E+308");
+        TestHost h(false);
+        if (engelska) h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+        h.start();
+        h.writeFile("c:\\dudidor\\veltrum\\hostil.vtb", a.form->projektrader());
+        h.typeLine("hostil");
+        Form1& f = *h.form;
+        ASSERT_EQ(f.Grid2.cell(1, 2), "-1E+308");
+        h.forget();
+        h.runCalculation();
+        EXPECT_EQ(f.resgiltig, 0);
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{engelska
+                                                                ? "The number in row 1, column 2 of the load table is too large."
+                                                                : "Talet i rad 1, kolumn 2 av lasttabellen är för stort."});
+        EXPECT_TRUE(f.resultatandliga());
+    }
+}
+
+// The bound is that of a typed number, 1E15, in every cell of the rows in
+// use; a number beyond the range of a double is refused too.
+TEST(ResultRange, TheBoundOfAGridCell) {
+    struct Fall {
+        bool punktgrid;
+        int kolumn;
+        const char* text;
+        bool vagras;
+    } fall[] = {
+        {false, 2, "1E15", false},    {false, 2, "-1.000001E15", true}, {false, 10, "1E16", true},
+        {true, 2, "-1E15", false},    {true, 8, "1E+400", true},        {true, 3, "2e15 kN", true},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.text);
+        TestHost h;
+        gridbalk(h);
+        Form1& f = *h.form;
+        (c.punktgrid ? f.Grid2 : f.Grid1).setCell(1, c.kolumn, c.text);
+        h.forget();
+        h.runCalculation();
+        const std::string medd = "Talet i rad 1, kolumn " + std::to_string(c.kolumn) + " av lasttabellen är för stort.";
+        const auto m = h.messageTexts();
+        EXPECT_EQ(std::find(m.begin(), m.end(), medd) != m.end(), c.vagras);
+        EXPECT_TRUE(c.vagras ? f.resgiltig == 0 : f.resultatandliga());
+    }
+}
+
+// After a valid run, one value of each kept result made no number: the
+// run's check finds it, in the lines per point (at point 600) and in the
+// values per support (at support 1).
+TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
+    TestHost h;
+    gridbalk(h);
+    Form1& f = *h.form;
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    ASSERT_TRUE(f.resultatandliga());
+    struct Fall {
+        const char* namn;
+        std::function<bool(Form1&)> hittas;
+    };
+    auto fall = [](const char* namn, auto tabell, int i) {
+        return Fall{namn, [=](Form1& g) {
+                        auto& v = (g.*tabell)(i);
+                        const auto forut = v;
+                        v = std::numeric_limits<std::decay_t<decltype(v)>>::quiet_NaN();
+                        const bool hittad = !g.resultatandliga();
+                        v = forut;
+                        return hittad;
+                    }};
+    };
+    const Fall fallen[] = {
+        fall("moment", &Form1::moment, 600),   fall("tvarkr", &Form1::tvarkr, 600),
+        fall("nedb", &Form1::nedb, 600),       fall("vinkand", &Form1::vinkand, 600),
+        fall("mmax", &Form1::mmax, 600),       fall("mmin", &Form1::mmin, 600),
+        fall("vmax", &Form1::vmax, 600),       fall("vmin", &Form1::vmin, 600),
+        fall("nedbmax", &Form1::nedbmax, 600), fall("nedbmin", &Form1::nedbmin, 600),
+        fall("vmaxdim", &Form1::vmaxdim, 600), fall("vmindim", &Form1::vmindim, 600),
+        fall("rmax", &Form1::rmax, 1),         fall("rmin", &Form1::rmin, 1),
+        fall("rbrmax", &Form1::rbrmax, 1),     fall("rbrmin", &Form1::rbrmin, 1),
+        fall("stodreak", &Form1::stodreak, 1), fall("msmin", &Form1::msmin, 1),
+        fall("momstod", &Form1::momstod, 1),   fall("msstod", &Form1::msstod, 1),
+        fall("inspmax", &Form1::inspmax, 1),   fall("mfaltmax", &Form1::mfaltmax, 1),
+        fall("faltmax", &Form1::faltmax, 1),   fall("tvarh", &Form1::tvarh, 1),
+        fall("tvarv", &Form1::tvarv, 1),       fall("vhmax", &Form1::vhmax, 1),
+        fall("vvmax", &Form1::vvmax, 1),
+    };
+    for (const Fall& c : fallen) EXPECT_TRUE(c.hittas(f)) << c.namn;
+    EXPECT_TRUE(f.resultatandliga());
+}
