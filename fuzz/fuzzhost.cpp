@@ -56,8 +56,8 @@ public:
 private:
     TestHost host_;
     Helbild start_;
-    vb::RecordingCanvas fonster_, skrivare_;
-    vb::Files filer_;
+    rt::RecordingCanvas fonster_, skrivare_;
+    rt::Files filer_;
     ScriptedDialogs dialoger_;
     std::set<fs::path> mappar_;
     std::map<fs::path, std::string> innehall_;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& k = kommandon();
     const size_t val = rader[1].empty() ? 0 : static_cast<unsigned char>(rader[1][0]) % k.size();
     // An input box gives the characters a user can type, those of Windows-1252.
-    for (size_t i = 2; i < rader.size(); ++i) h.dialogs.inputs.push_back(vb::fromCp1252(rader[i]));
+    for (size_t i = 2; i < rader.size(); ++i) h.dialogs.inputs.push_back(rt::fromCp1252(rader[i]));
     k[val](f);
     h.dialogs.inputs.clear();
     sparaoppnaspara(f);

@@ -99,7 +99,7 @@ def fields(state_h):
     names = set()
     for stmt in split_top(body, ";"):
         stmt = stmt.strip()
-        if not stmt or re.match(r"(using|static|friend|typedef|struct|enum|class)\b", stmt) or "(" in stmt.split("=")[0] and not stmt.startswith("vb::"):
+        if not stmt or re.match(r"(using|static|friend|typedef|struct|enum|class)\b", stmt) or "(" in stmt.split("=")[0] and not stmt.startswith("rt::"):
             continue
         for piece in split_top(re.sub(r"<[^<>]*(<[^<>]*>[^<>]*)*>", "", stmt), ","):
             piece = re.split(r"=|\{", piece)[0]

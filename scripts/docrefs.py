@@ -31,7 +31,7 @@ DOCS = ["docs/ARCHITECTURE.md", "README.md"]
 TOP = ("src/", "tests/", "scripts/", "bench/", "fuzz/", "docs/", ".ci/")
 SOURCE = re.compile(r"^[\w./-]+\.(?:cpp|h|inc|py|sh|md|txt)$")
 QUALIFIED = re.compile(r"^(?:[A-Za-z_]\w*::)+[^\W\d]\w*$")
-NAMESPACES = {"ui", "vb", "app", "analys", "texts"}
+NAMESPACES = {"ui", "rt", "app", "analys", "texts"}
 # Files the documents name that exist only at times: the bodies of the
 # handlers not built yet, written by scripts/pending-handlers.py.
 TRANSIENT = {"src/shell/pending.cpp"}
@@ -62,7 +62,7 @@ SOURCES = [f for f in FILES if f.endswith((".cpp", ".h", ".inc"))]
 
 def defines(src, name):
     """Whether the source text defines the procedure, e.g. "Form1::kör",
-    "ui::Control::userClick", "vb::step" or "main"."""
+    "ui::Control::userClick", "rt::step" or "main"."""
     parts = name.split("::")
     while len(parts) > 1 and parts[0] in NAMESPACES:
         parts = parts[1:]

@@ -36,6 +36,7 @@ PATTERNS = [
      "speaks of a predecessor"),
     (re.compile(r"\bvisual" + GAP + r"basic\b", re.I), "names a product"),
     (re.compile(r"\bVBA?\d?\b"), "names a product"),
+    (re.compile(r"\bvb(?:::|[A-Z]\w*)|\bnamespace\s+vb\b|\bQBColor\b"), "names a product"),
     (re.compile(r"\bspec(?:ification)?s?\b", re.I), "names an outside document"),
     (re.compile(r"\bParts?\s+\d+\.\d+|\bpiece-\d+|\boverview\.md\b"), "names an outside document"),
 ]
@@ -53,6 +54,11 @@ CASES = [
     ("as the spec says", True),
     ("the VB6 constant", True),
     ("in Visual Basic", True),
+    ("vb::Val(text)", True),
+    ("MsgBox(t, vbOKOnly)", True),
+    ("namespace vb {", True),
+    ("QBColor(2)", True),
+    ("double va = 0, vb = 0;", False),
     ("exactly as the original program", True),
     ("a target keeps its old value", False),
     ("read from an old project file", False),
@@ -62,7 +68,7 @@ CASES = [
     ("threshold, bold, holding, folder", False),
     ("the part of a spacing that the load covers; Parts of the value rows", False),
     ("the special sorting; specialsortering; as specified", False),
-    ("vb::vbOKOnly | vb::vbCritical", False),
+    ("rt::mbOKOnly | rt::mbCritical", False),
     ("the old first support, the old end", False),
     ("the original load, kept as typed", False),
 ]

@@ -4,7 +4,7 @@
 // recalculates by itself.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::egesväng_Click() {
     if (egesväng.checked()) {
@@ -14,7 +14,7 @@ void Form1::egesväng_Click() {
     }
     egesväng.setChecked(true);
     egensvang = -1;
-    if (visad130 == 0) MsgBox(medd(130), vbOKOnly);
+    if (visad130 == 0) MsgBox(medd(130), mbOKOnly);
     visad130 = -1;
 }
 
@@ -33,7 +33,7 @@ void Form1::flytl_Click() {
     }
     // The steel grade (fyk1 >= 500) forbids plastic hinges.
     if (ejgrans != 0) {
-        MsgBox("Not with this steel quality!", vbOKOnly);
+        MsgBox("Not with this steel quality!", mbOKOnly);
         return;
     }
     flytl.setChecked(true);

@@ -3,7 +3,7 @@
 #include "analysis/statik.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

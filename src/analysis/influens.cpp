@@ -6,7 +6,7 @@
 // cancel or a support or position outside the beam leaves it as it was.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The common start: the direct loads go with an undo copy, the result
 // queries are hidden, loads no longer come from the grids.
@@ -91,7 +91,7 @@ void Form1::influpp_Click() {
         if (inflstod == 0) inflstod = 1;
         inflkor();
     } catch (const Fault&) {
-        MsgBox("error in influpp", vbOKOnly);
+        MsgBox("error in influpp", mbOKOnly);
     }
 }
 
@@ -112,7 +112,7 @@ void Form1::infmom_Click() {
         krympkrok(CInt(x / steg)) = 1;
         inflkor();
     } catch (const Fault&) {
-        MsgBox("error in infmom", vbOKOnly);
+        MsgBox("error in infmom", mbOKOnly);
     }
 }
 
@@ -135,6 +135,6 @@ void Form1::inftvär_Click() {
         for (int i = antfack - 1; i >= 0 && stodx(i) > x; --i) stodpost(2, i) = 1;
         inflkor();
     } catch (const Fault&) {
-        MsgBox("error in inftvär", vbOKOnly);
+        MsgBox("error in inftvär", mbOKOnly);
     }
 }

@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::nkmax() {
     const int fp = CInt(forstapkt);

@@ -1,7 +1,7 @@
 // The analysis' part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // No natural-frequency run, no influence line, and none of the last load
 // case's sums, support moments or per-point loads.

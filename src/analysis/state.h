@@ -13,7 +13,7 @@
 #include "platform/bounded.h"
 
 // One value per calculation point.
-using Punktrad = vb::BArray<double, 0, 1203>;
+using Punktrad = rt::BArray<double, 0, 1203>;
 
 struct AnalysisState {
     double jamvfel = 0;  // largest relative equilibrium error met so far
@@ -21,22 +21,22 @@ struct AnalysisState {
     // Per calculation point of the last case, as the unloading commands
     // clear them: a copy of the lumped point loads, the second point-moment
     // load of the solution and the point moments.
-    vb::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
-    vb::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
+    rt::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
+    rt::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
     int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN, compression positive).
-    vb::BArray<double, 0, 1202> normpkt;
+    rt::BArray<double, 0, 1202> normpkt;
 
     // Loads of the case lumped on the points: forces (kN) and point moments
     // (kNm); the angle change per point from curvature and temperature
     // records and the total imposed angle change; the case's loads kept
     // while unit loads occupy punktq; the final point loads kept for the
     // single-span method.
-    vb::BArray<double, 0, 1203> punktq, punktm, tvkrok, ensplast;
-    vb::BArray<double, 0, 1202> tempkrok, punktqkopia;
+    rt::BArray<double, 0, 1203> punktq, punktm, tvkrok, ensplast;
+    rt::BArray<double, 0, 1202> tempkrok, punktqkopia;
     // Loads of the case that sit directly on a support (kN, no load factor).
-    vb::BArray<double, 0, 49> stoddirekt;
-    vb::BArray<double, 0, 44> rotspar;  // rotational flexibilities kept during a solution
+    rt::BArray<double, 0, 49> stoddirekt;
+    rt::BArray<double, 0, 44> rotspar;  // rotational flexibilities kept during a solution
     double egentot = 0;     // sum of the loads of the case (kN), before lastfaktor
     double sumreak = 0;     // sum of the reactions of the case (kN)
     float maxpkt = 0;       // largest lumped line load per point of the run (kN)
@@ -46,7 +46,7 @@ struct AnalysisState {
     // Results per point: moment (kNm), shear just right of the point (kN),
     // deflection (m), rotation (rad), and the angle change of the final
     // deflection line; half the section height (m).
-    vb::BArray<double, 0, 1203> moment, tvarkr, nedb, vinkand, kroklast, halvh;
+    rt::BArray<double, 0, 1203> moment, tvarkr, nedb, vinkand, kroklast, halvh;
 
     // Force method: one more than the number of redundants (16-bit); the
     // flexibility matrix, right side (after the solution: the shear just left
@@ -54,10 +54,10 @@ struct AnalysisState {
     // moment redundants); the matrix caches and their selectors (-1 build
     // and keep, -2 reuse); -1 when the matrix must be built anew.
     int antobek = 0;
-    vb::BArray2<double, 0, 62, 0, 62> flexmat;
-    vb::BArray<double, 0, 62> hogerled, stodkraft;
-    vb::BArray2<double, 0, 44, 0, 44> flexspar1;
-    vb::BArray2<double, 0, 62, 0, 62> flexspar2, flexspar3;
+    rt::BArray2<double, 0, 62, 0, 62> flexmat;
+    rt::BArray<double, 0, 62> hogerled, stodkraft;
+    rt::BArray2<double, 0, 44, 0, 44> flexspar1;
+    rt::BArray2<double, 0, 62, 0, 62> flexspar2, flexspar3;
     int flexval1 = 0, flexval2 = 0;
     int solvny = 0;
     double slutreak = 0;  // right end reaction of the last statics, upward positive
@@ -67,8 +67,8 @@ struct AnalysisState {
     // Reactions by support (load sense, loads on the support included),
     // support moments (kNm; momstod2 also the clamped-end moments) and span
     // lengths rounded to centimetres.
-    vb::BArray<double, 0, 62> stodreak, momstod2;
-    vb::BArray<double, 0, 49> momstod, facklangd;
+    rt::BArray<double, 0, 62> stodreak, momstod2;
+    rt::BArray<double, 0, 49> momstod, facklangd;
 
     // The case driver: checks at the end of the solution on, single-span
     // mode of the solution, -1 when the case was solved by the single-span
@@ -108,17 +108,17 @@ struct AnalysisState {
     // Support and span values of the current case: support moments (kNm),
     // the smallest reaction over the cases (service pass), the largest
     // moment of each span (kNm).
-    vb::BArray<double, 0, 62> msstod, minreak;
-    vb::BArray<float, 0, 62> faltmax;
+    rt::BArray<double, 0, 62> msstod, minreak;
+    rt::BArray<float, 0, 62> faltmax;
     // Superposition of the point-moment rows: -1 while the service pass
     // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
     // load group); the saved moment envelope.
     int brukpass = 0;
     float faktlage = 0;
-    vb::BArray<double, 0, 1203> mmaxspar;
+    rt::BArray<double, 0, 1203> mmaxspar;
     // Loads on the supports of the last single-span solution, kept for the
     // reactions of the continuous beam.
-    vb::BArray<double, 0, 49> enfackdirekt;
+    rt::BArray<double, 0, 49> enfackdirekt;
 
     // The limit-load check: the elastic result of the loads divided by the
     // load factor (valid while granslagrad is set); -1 while the flexibility
@@ -126,9 +126,9 @@ struct AnalysisState {
     // was built for (row n-1 for n hinges); -1 during the final check of a
     // factor search.
     int granslagrad = 0, gransenled = 0, granstvaled = 0, gransslut = 0;
-    vb::BArray<double, 0, 1203> elastmom, elasttvar;
-    vb::BArray<float, 0, 1203> elastnedb;
-    vb::BArray2<double, 0, 1, 0, 1> gransledx;
+    rt::BArray<double, 0, 1203> elastmom, elasttvar;
+    rt::BArray<float, 0, 1203> elastnedb;
+    rt::BArray2<double, 0, 1, 0, 1> gransledx;
 };
 
 // How a force at an interior support is spread over the points: forsta gets

@@ -11,7 +11,7 @@ namespace analys {
 
 Reaktioner statik(const double* p, const double* m1, const double* m2, double* r1, double* r2,
                   int antdel, double steg, double totlangd) {
-    if (antdel == 0 || totlangd == 0) vb::fault("Division by zero");
+    if (antdel == 0 || totlangd == 0) rt::fault("Division by zero");
     auto mlast = [&](int i) { return (m1 ? m1[i] : 0.0) + (m2 ? m2[i] : 0.0); };
     double s = 0, t = 0, sm = 0;
     for (int i = 0; i <= antdel; ++i) {
@@ -19,7 +19,7 @@ Reaktioner statik(const double* p, const double* m1, const double* m2, double* r
         t += i * p[i];
         sm += mlast(i);
     }
-    if (!std::isfinite(s) || !std::isfinite(t) || !std::isfinite(sm)) vb::fault("Overflow");
+    if (!std::isfinite(s) || !std::isfinite(t) || !std::isfinite(sm)) rt::fault("Overflow");
     Reaktioner r;
     r.rb = t / antdel + sm / totlangd;
     r.ra = s - r.rb;
@@ -33,7 +33,7 @@ Reaktioner statik(const double* p, const double* m1, const double* m2, double* r
         r1[i] = moment;
         r2[i] = tvar;
     }
-    if (!std::isfinite(r1[antdel]) || !std::isfinite(r2[antdel])) vb::fault("Overflow");
+    if (!std::isfinite(r1[antdel]) || !std::isfinite(r2[antdel])) rt::fault("Overflow");
     return r;
 }
 

@@ -4,7 +4,7 @@
 // (`stodtvar`) and the largest moment of every span (`faltmom`).
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // part placed unfavourably point by point when the user asks for it.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -15,13 +15,13 @@ void EventGate::run(const std::function<void()>& handler) {
     ++depth_;
     try {
         handler();
-    } catch (const vb::ProgramEnd&) {
+    } catch (const rt::ProgramEnd&) {
         // An event nested in another leaves the ending to the outer one:
         // the signal is not thrown through Qt's frames.
         ended_ = true;
-    } catch (const vb::CommandEnd&) {
+    } catch (const rt::CommandEnd&) {
         // The command ended after its message; the program goes on.
-    } catch (const vb::Fault& f) {
+    } catch (const rt::Fault& f) {
         failure = f.what();
     } catch (const std::exception& e) {
         failure = e.what();
@@ -34,7 +34,7 @@ void EventGate::run(const std::function<void()>& handler) {
     if (!failure.empty()) {
         // A fault that no handler took care of: the user is told, and the
         // program goes on with the next event rather than ending.
-        dialogs_.msgBox("Körfel / Run-time error:\n" + failure, vb::vbOKOnly | vb::vbCritical, "");
+        dialogs_.msgBox("Körfel / Run-time error:\n" + failure, rt::mbOKOnly | rt::mbCritical, "");
     }
     if (depth_ == 0 && afterEvent) afterEvent();
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace vb {
+namespace rt {
 class Dialogs;
 }
 
@@ -13,7 +13,7 @@ namespace app {
 
 class EventGate {
 public:
-    explicit EventGate(vb::Dialogs& dialogs) : dialogs_(dialogs) {}
+    explicit EventGate(rt::Dialogs& dialogs) : dialogs_(dialogs) {}
 
     // Runs one event. Nested events (a handler whose change sets off another
     // event of the window) run inside the outer one. After the outermost
@@ -29,7 +29,7 @@ public:
     std::function<void()> afterEvent;
 
 private:
-    vb::Dialogs& dialogs_;
+    rt::Dialogs& dialogs_;
     bool ended_ = false;
     int depth_ = 0;
 };

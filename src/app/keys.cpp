@@ -24,7 +24,7 @@ int keyAscii(const QKeyEvent& e) {
     if ((mods & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return e.key() - Qt::Key_A + 1;
     const QString t = e.text();
     if (t.size() != 1 || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return -1;
-    return vb::Asc(t.toStdString());
+    return rt::Asc(t.toStdString());
 }
 
 int mouseButton(Qt::MouseButton b) {

@@ -19,15 +19,15 @@ int main(int argc, char** argv) {
     font.setPointSize(10);
     QApplication::setFont(font);
 
-    const std::filesystem::path drive = vb::Files::defaultDrive();
+    const std::filesystem::path drive = rt::Files::defaultDrive();
     std::filesystem::create_directories(drive);
-    vb::Files files(drive);
-    vb::Clock clock;
-    vb::Random random;
+    rt::Files files(drive);
+    rt::Clock clock;
+    rt::Random random;
     app::QtDialogs dialogs;
     app::WindowCanvas window;
     app::PrinterCanvas printer(files, dialogs, clock, true);
-    vb::Services services{dialogs, window, printer, files, clock, random};
+    rt::Services services{dialogs, window, printer, files, clock, random};
     Form1 form(services);
     dialogs.look = [&form] { return app::QtDialogs::Look{form.engelska != 0, form.stort.checked()}; };
 

@@ -49,7 +49,7 @@ void FormSurface::paintEvent(QPaintEvent*) {
 
 QPointF FormSurface::userPoint(const QPointF& px) const {
     // The press in the scale the window's drawing is in at this moment.
-    const vb::Canvas& c = form_.dev(1);
+    const rt::Canvas& c = form_.dev(1);
     const double y = px.y() - (kUserTop - kSurfaceTop) * pixelsPerUnit_;
     return {c.scaleLeft() + px.x() / (kUserWidth * pixelsPerUnit_) * c.scaleWidth(),
             c.scaleTop() + y / (kUserHeight * pixelsPerUnit_) * c.scaleHeight()};

@@ -13,7 +13,7 @@ namespace app {
 
 QFont measuringFont(const std::string& fontName, bool bold, bool italic) {
     QFont f(QString::fromStdString(fontName));
-    f.setStyleHint(vb::serifName(fontName) ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(rt::serifName(fontName) ? QFont::Serif : QFont::SansSerif);
     f.setPixelSize(static_cast<int>(kMeasuringPixels));
     f.setBold(bold);
     f.setItalic(italic);
@@ -37,7 +37,7 @@ double textHeightPixels(const std::string& fontName, bool bold, bool italic, dou
 
 namespace {
 
-QPen penOf(const vb::DrawOp& op, const DeviceFrame& frame) {
+QPen penOf(const rt::DrawOp& op, const DeviceFrame& frame) {
     QPen pen(QColor::fromRgb(static_cast<QRgb>(op.color & 0xFFFFFF)));
     pen.setWidthF(std::max(1.0, op.width * frame.pixelsPerPen));
     pen.setCapStyle(Qt::FlatCap);
@@ -51,7 +51,7 @@ QPen penOf(const vb::DrawOp& op, const DeviceFrame& frame) {
 
 class Mapper {
 public:
-    Mapper(const vb::DrawOp& op, const QRectF& client)
+    Mapper(const rt::DrawOp& op, const QRectF& client)
         : op_(op),
           sx_(client.width() / op.scaleWidth),
           sy_(client.height() / op.scaleHeight),
@@ -63,12 +63,12 @@ public:
     double xScale() const { return std::abs(sx_); }
 
 private:
-    const vb::DrawOp& op_;
+    const rt::DrawOp& op_;
     double sx_, sy_;
     QRectF client_;
 };
 
-void paintCircle(QPainter& p, const vb::DrawOp& op, const Mapper& map) {
+void paintCircle(QPainter& p, const rt::DrawOp& op, const Mapper& map) {
     // The radius is in horizontal units; the aspect gives the vertical to
     // horizontal ratio, the radius being the longer of the two.
     const double r = op.radius * map.xScale();
@@ -100,7 +100,7 @@ void paintCircle(QPainter& p, const vb::DrawOp& op, const Mapper& map) {
     p.drawPath(path);
 }
 
-void paintText(QPainter& p, const vb::DrawOp& op, const Mapper& map, const DeviceFrame& frame) {
+void paintText(QPainter& p, const rt::DrawOp& op, const Mapper& map, const DeviceFrame& frame) {
     const double pixels = op.fontSize * frame.pixelsPerPoint;
     if (pixels <= 0) return;
     const QFont f = measuringFont(op.fontName, op.bold, op.italic);
@@ -117,41 +117,41 @@ void paintText(QPainter& p, const vb::DrawOp& op, const Mapper& map, const Devic
 
 }  // namespace
 
-void paintOps(QPainter& p, const std::vector<vb::DrawOp>& ops, const DeviceFrame& frame) {
+void paintOps(QPainter& p, const std::vector<rt::DrawOp>& ops, const DeviceFrame& frame) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (const vb::DrawOp& op : ops) {
+    for (const rt::DrawOp& op : ops) {
         const Mapper map(op, frame.client);
         if (!map.valid()) continue;
         const QColor colour = QColor::fromRgb(static_cast<QRgb>(op.color & 0xFFFFFF));
         p.setPen(penOf(op, frame));
-        if (op.fill >= 0 && op.kind == vb::DrawOp::Circle)
+        if (op.fill >= 0 && op.kind == rt::DrawOp::Circle)
             p.setBrush(QColor::fromRgb(static_cast<QRgb>(op.fill & 0xFFFFFF)));
         else
             p.setBrush(Qt::NoBrush);
         switch (op.kind) {
-        case vb::DrawOp::Line:
+        case rt::DrawOp::Line:
             p.drawLine(map(op.x1, op.y1), map(op.x2, op.y2));
             break;
-        case vb::DrawOp::Box:
+        case rt::DrawOp::Box:
             p.drawRect(QRectF(map(op.x1, op.y1), map(op.x2, op.y2)).normalized());
             break;
-        case vb::DrawOp::FilledBox:
+        case rt::DrawOp::FilledBox:
             p.fillRect(QRectF(map(op.x1, op.y1), map(op.x2, op.y2)).normalized(), colour);
             break;
-        case vb::DrawOp::Circle:
+        case rt::DrawOp::Circle:
             paintCircle(p, op, map);
             break;
-        case vb::DrawOp::Point: {
+        case rt::DrawOp::Point: {
             const double w = std::max(1.0, op.width * frame.pixelsPerPen);
             const QPointF c = map(op.x1, op.y1);
             p.fillRect(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), colour);
             break;
         }
-        case vb::DrawOp::Text:
+        case rt::DrawOp::Text:
             paintText(p, op, map, frame);
             break;
-        case vb::DrawOp::Image: {
+        case rt::DrawOp::Image: {
             QImage image;
             if (op.picture &&
                 image.loadFromData(reinterpret_cast<const uchar*>(op.picture->data()),

@@ -23,7 +23,7 @@ struct DeviceFrame {
     double pixelsPerPen = 1;
 };
 
-void paintOps(QPainter& p, const std::vector<vb::DrawOp>& ops, const DeviceFrame& frame);
+void paintOps(QPainter& p, const std::vector<rt::DrawOp>& ops, const DeviceFrame& frame);
 
 // Width and height in pixels of a text in a font `pixels` high, in exact
 // proportion to the size, as the painted text is.

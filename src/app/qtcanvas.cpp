@@ -35,7 +35,7 @@ double ScreenCanvas::textHeight(const std::string&) const {
 double ScreenCanvas::unitsPerPixelX() const { return kTwipsPerPixel; }
 double ScreenCanvas::unitsPerPixelY() const { return kTwipsPerPixel; }
 
-void ScreenCanvas::draw(const vb::DrawOp& op) {
+void ScreenCanvas::draw(const rt::DrawOp& op) {
     ops_.push_back(op);
     if (onChanged) onChanged();
 }
@@ -70,7 +70,7 @@ QSizeF paintSizePoints() { return pageLayout().paintRect(QPageLayout::Point).siz
 
 }  // namespace
 
-PrinterCanvas::PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& clock, bool askForPrinter)
+PrinterCanvas::PrinterCanvas(rt::Files& files, rt::Dialogs& dialogs, rt::Clock& clock, bool askForPrinter)
     : files_(files), dialogs_(dialogs), clock_(clock), askForPrinter_(askForPrinter), pages_(1) {
     // The default scale, before a page sets its own: twips of the printable
     // area.
@@ -88,7 +88,7 @@ double PrinterCanvas::textHeight(const std::string&) const {
     return pt * scaleHeight() / paintSizePoints().height();
 }
 
-void PrinterCanvas::draw(const vb::DrawOp& op) { pages_.back().push_back(op); }
+void PrinterCanvas::draw(const rt::DrawOp& op) { pages_.back().push_back(op); }
 
 void PrinterCanvas::clear() { pages_.back().clear(); }
 
@@ -105,7 +105,7 @@ namespace {
 
 // The pages on a printer or a PDF writer.
 template <class Device>
-void render(Device& device, QPainter& p, const std::vector<std::vector<vb::DrawOp>>& pages) {
+void render(Device& device, QPainter& p, const std::vector<std::vector<rt::DrawOp>>& pages) {
     const QRect paint = device.pageLayout().paintRectPixels(device.resolution());
     DeviceFrame frame;
     frame.client = QRectF(0, 0, paint.width(), paint.height());
@@ -120,12 +120,12 @@ void render(Device& device, QPainter& p, const std::vector<std::vector<vb::DrawO
 }  // namespace
 
 void PrinterCanvas::documentEnd() {
-    std::vector<std::vector<vb::DrawOp>> pages;
+    std::vector<std::vector<rt::DrawOp>> pages;
     pages.swap(pages_);
     pages_.emplace_back();
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
     if (pages.empty()) {
-        dialogs_.msgBox("Ingenting skrevs ut.\nNothing was printed.", vb::vbOKOnly | vb::vbInformation, "");
+        dialogs_.msgBox("Ingenting skrevs ut.\nNothing was printed.", rt::mbOKOnly | rt::mbInformation, "");
         return;
     }
 
@@ -139,7 +139,7 @@ void PrinterCanvas::documentEnd() {
             if (!p.begin(&printer)) {
                 dialogs_.msgBox("Skrivaren kunde inte öppnas; utskriften avbröts.\nThe printer could not be opened; "
                                 "the printout was abandoned.",
-                                vb::vbOKOnly | vb::vbExclamation, "");
+                                rt::mbOKOnly | rt::mbExclamation, "");
                 return;
             }
             render(printer, p, pages);
@@ -164,7 +164,7 @@ std::filesystem::path PrinterCanvas::pdfPath() const {
 
 // The document is made in memory and then written as every file of the
 // program is: whole, or not at all (a full disk leaves no cut PDF behind).
-void PrinterCanvas::writePdf(const std::vector<std::vector<vb::DrawOp>>& pages) {
+void PrinterCanvas::writePdf(const std::vector<std::vector<rt::DrawOp>>& pages) {
     const std::filesystem::path path = pdfPath();
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -174,24 +174,24 @@ void PrinterCanvas::writePdf(const std::vector<std::vector<vb::DrawOp>>& pages) 
     writer.setPageLayout(pageLayout());
     writer.setTitle(QStringLiteral("Veltrum"));
     QPainter p;
-    const bool skrivet = p.begin(&writer) && vb::step([&] {
+    const bool skrivet = p.begin(&writer) && rt::step([&] {
         render(writer, p, pages);
         p.end();
-        vb::OutFile ut(files_, files_.absolute(path.filename().string()));
+        rt::OutFile ut(files_, files_.absolute(path.filename().string()));
         ut.write(std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
         ut.close();
     });
     if (!skrivet) {
         dialogs_.msgBox("Utskriften kunde inte sparas som PDF-fil:\nThe printout could not be saved as a PDF file:\n" +
                             path.string(),
-                        vb::vbOKOnly | vb::vbExclamation, "");
+                        rt::mbOKOnly | rt::mbExclamation, "");
         return;
     }
     lastPdf_ = path;
     const std::string shown = files_.absolute(path.filename().string());
     dialogs_.msgBox("Ingen skrivare vald: utskriften sparades som PDF-fil\nNo printer chosen: the printout was saved as a PDF file\n\n" +
                         shown + "\n(" + path.string() + ")",
-                    vb::vbOKOnly | vb::vbInformation, "");
+                    rt::mbOKOnly | rt::mbInformation, "");
 }
 
 }  // namespace app

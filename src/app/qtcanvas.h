@@ -9,34 +9,34 @@
 
 #include "platform/canvas.h"
 
-namespace vb {
+namespace rt {
 class Clock;
 class Dialogs;
 class Files;
-}  // namespace vb
+}  // namespace rt
 
 namespace app {
 
 // A drawing on the screen: everything drawn since the last clear, replayed
 // at every repaint. Its user units are twips, 15 to a pixel, unless a
 // derived device measures otherwise.
-class ScreenCanvas : public vb::Canvas {
+class ScreenCanvas : public rt::Canvas {
 public:
     double textWidth(const std::string& text) const override;
     double textHeight(const std::string& text) const override;
-    const std::vector<vb::DrawOp>& ops() const { return ops_; }
+    const std::vector<rt::DrawOp>& ops() const { return ops_; }
     std::function<void()> onChanged;
 
 protected:
     // User units per pixel across and down.
     virtual double unitsPerPixelX() const;
     virtual double unitsPerPixelY() const;
-    void draw(const vb::DrawOp& op) override;
+    void draw(const rt::DrawOp& op) override;
     void clear() override;
     std::string face(const std::string& name) const override;
 
 private:
-    std::vector<vb::DrawOp> ops_;
+    std::vector<rt::DrawOp> ops_;
 };
 
 // The main window's drawing, measured at the window's reference size:
@@ -51,12 +51,12 @@ protected:
     double unitsPerPixelY() const override;
 };
 
-class PrinterCanvas : public vb::Canvas {
+class PrinterCanvas : public rt::Canvas {
 public:
     // With `askForPrinter` the user picks one of the installed printers; with
     // none installed or none picked the document becomes a PDF file in the
     // current folder, and the user is told where it went.
-    PrinterCanvas(vb::Files& files, vb::Dialogs& dialogs, vb::Clock& clock, bool askForPrinter);
+    PrinterCanvas(rt::Files& files, rt::Dialogs& dialogs, rt::Clock& clock, bool askForPrinter);
 
     double textWidth(const std::string& text) const override;
     double textHeight(const std::string& text) const override;
@@ -65,7 +65,7 @@ public:
     const std::filesystem::path& lastPdf() const { return lastPdf_; }
 
 protected:
-    void draw(const vb::DrawOp& op) override;
+    void draw(const rt::DrawOp& op) override;
     void clear() override;
     void pageBreak() override;
     void documentEnd() override;
@@ -74,12 +74,12 @@ protected:
 
 private:
     std::filesystem::path pdfPath() const;
-    void writePdf(const std::vector<std::vector<vb::DrawOp>>& pages);
-    vb::Files& files_;
-    vb::Dialogs& dialogs_;
-    vb::Clock& clock_;
+    void writePdf(const std::vector<std::vector<rt::DrawOp>>& pages);
+    rt::Files& files_;
+    rt::Dialogs& dialogs_;
+    rt::Clock& clock_;
     bool askForPrinter_;
-    std::vector<std::vector<vb::DrawOp>> pages_;
+    std::vector<std::vector<rt::DrawOp>> pages_;
     std::filesystem::path lastPdf_;
 };
 

@@ -29,7 +29,7 @@ QString plainText(const std::string& s) {
 }
 
 QString titleText(const std::string& title) {
-    return QString::fromStdString(title.empty() ? vb::kAppTitle : title);
+    return QString::fromStdString(title.empty() ? rt::kAppTitle : title);
 }
 
 struct ButtonSet {
@@ -41,21 +41,21 @@ struct ButtonSet {
 
 ButtonSet buttonSet(int kind) {
     switch (kind) {
-    case vb::vbOKCancel:
-        return {{QMessageBox::Ok, QMessageBox::Cancel}, {vb::vbOK, vb::vbCancel}, 2, 1};
-    case vb::vbAbortRetryIgnore:
+    case rt::mbOKCancel:
+        return {{QMessageBox::Ok, QMessageBox::Cancel}, {rt::mbOK, rt::mbCancel}, 2, 1};
+    case rt::mbAbortRetryIgnore:
         return {{QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
-                {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
+                {rt::mbAbort, rt::mbRetry, rt::mbIgnore},
                 3,
                 0};
-    case vb::vbYesNoCancel:
-        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, {vb::vbYes, vb::vbNo, vb::vbCancel}, 3, 2};
-    case vb::vbYesNo:
-        return {{QMessageBox::Yes, QMessageBox::No}, {vb::vbYes, vb::vbNo}, 2, 1};
-    case vb::vbRetryCancel:
-        return {{QMessageBox::Retry, QMessageBox::Cancel}, {vb::vbRetry, vb::vbCancel}, 2, 1};
+    case rt::mbYesNoCancel:
+        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, {rt::mbYes, rt::mbNo, rt::mbCancel}, 3, 2};
+    case rt::mbYesNo:
+        return {{QMessageBox::Yes, QMessageBox::No}, {rt::mbYes, rt::mbNo}, 2, 1};
+    case rt::mbRetryCancel:
+        return {{QMessageBox::Retry, QMessageBox::Cancel}, {rt::mbRetry, rt::mbCancel}, 2, 1};
     default:
-        return {{QMessageBox::Ok}, {vb::vbOK}, 1, 0};
+        return {{QMessageBox::Ok}, {rt::mbOK}, 1, 0};
     }
 }
 
@@ -81,13 +81,13 @@ QString buttonCaption(QMessageBox::StandardButton b, bool english) {
 
 QMessageBox::Icon icon(int buttons) {
     switch (buttons & 0x70) {
-    case vb::vbCritical:
+    case rt::mbCritical:
         return QMessageBox::Critical;
-    case vb::vbQuestion:
+    case rt::mbQuestion:
         return QMessageBox::Question;
-    case vb::vbExclamation:
+    case rt::mbExclamation:
         return QMessageBox::Warning;
-    case vb::vbInformation:
+    case rt::mbInformation:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;

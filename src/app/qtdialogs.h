@@ -9,7 +9,7 @@ class QWidget;
 
 namespace app {
 
-class QtDialogs : public vb::Dialogs {
+class QtDialogs : public rt::Dialogs {
 public:
     int msgBox(const std::string& text, int buttons, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,

@@ -107,12 +107,12 @@ TextBoxView::TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent)
 bool TextBoxView::key(QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
         gate_.run([this] {
-            if (box_.selLength() == 0 && box_.selStart() < vb::Len(box_.text())) box_.setSelLength(1);
+            if (box_.selLength() == 0 && box_.selStart() < rt::Len(box_.text())) box_.setSelLength(1);
         });
         replaceSelection(QString());
         return true;
     }
-    const QString selected = fromModel(vb::Mid(box_.text(), box_.selStart() + 1, box_.selLength()));
+    const QString selected = fromModel(rt::Mid(box_.text(), box_.selStart() + 1, box_.selLength()));
     if (isCtrl(e, Qt::Key_C) || isCtrl(e, Qt::Key_X)) {
         const bool cut = e->key() == Qt::Key_X;
         gate_.run([this, cut] { box_.userKey(cut ? 24 : 3); });
@@ -135,13 +135,13 @@ bool TextBoxView::key(QKeyEvent* e) {
 
 void TextBoxView::replaceSelection(const QString& with) {
     gate_.run([this, &with] {
-        std::u32string t = vb::codepoints(box_.text());
+        std::u32string t = rt::codepoints(box_.text());
         const long start = std::min<long>(box_.selStart(), static_cast<long>(t.size()));
         const long length = std::min<long>(box_.selLength(), static_cast<long>(t.size()) - start);
-        const std::u32string w = vb::codepoints(with.toStdString());
+        const std::u32string w = rt::codepoints(with.toStdString());
         if (length == 0 && w.empty()) return;
         t.replace(static_cast<size_t>(start), static_cast<size_t>(length), w);
-        box_.setText(vb::utf8(t));
+        box_.setText(rt::utf8(t));
         box_.setSelStart(start + static_cast<long>(w.size()));
     });
 }
@@ -369,7 +369,7 @@ void DriveListView::keyPressEvent(QKeyEvent* e) {
     if (!fireKeyPress(list_, gate_, *e)) QComboBox::keyPressEvent(e);
 }
 
-DirListView::DirListView(ui::DirList& list, vb::Files& files, EventGate& gate, QWidget* parent)
+DirListView::DirListView(ui::DirList& list, rt::Files& files, EventGate& gate, QWidget* parent)
     : QListWidget(parent), ControlView(list), list_(list), files_(files), gate_(gate) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const std::string path = item->data(Qt::UserRole).toString().toStdString();

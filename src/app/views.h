@@ -18,7 +18,7 @@
 #include "app/gate.h"
 #include "platform/controls.h"
 
-namespace vb {
+namespace rt {
 class Files;
 }
 
@@ -178,7 +178,7 @@ private:
 // its sub-folders; a double click opens a folder.
 class DirListView : public QListWidget, public ControlView {
 public:
-    DirListView(ui::DirList& list, vb::Files& files, EventGate& gate, QWidget* parent);
+    DirListView(ui::DirList& list, rt::Files& files, EventGate& gate, QWidget* parent);
     QWidget* widget() override { return this; }
     void refresh() override;
 
@@ -187,7 +187,7 @@ protected:
 
 private:
     ui::DirList& list_;
-    vb::Files& files_;
+    rt::Files& files_;
     EventGate& gate_;
 };
 

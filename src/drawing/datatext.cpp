@@ -4,14 +4,14 @@
 #include "drawing/penna.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
 void rod(Canvas& c, const std::string& text) {
-    c.foreColor = QBColor(12);
+    c.foreColor = paletteColor(12);
     c.print(text, false);
-    c.foreColor = QBColor(0);
+    c.foreColor = paletteColor(0);
 }
 
 }  // namespace

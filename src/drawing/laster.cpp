@@ -8,7 +8,7 @@
 #include "drawing/penna.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -69,7 +69,7 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
             if (!papper && (plastl(i, 0) < -80 || plastl(i, 0) > 40)) plastl(i, 0) = 0;
             const double lyft = plastl(i, 0);
             const double y0 = r.pil + lyft + r.l;
-            if (!papper) c.foreColor = QBColor(g.farg);
+            if (!papper) c.foreColor = paletteColor(g.farg);
 
             const std::string avstand = avstandstext(x, false);
             if (Val(avstand) > (papper ? 0.01 : 0.001)) {
@@ -116,7 +116,7 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
                 c.line(xw, y0 - uppe, xw - hb, y0 - uppe + hb);
             }
         });
-        c.foreColor = QBColor(0);
+        c.foreColor = paletteColor(0);
     }
 }
 
@@ -165,7 +165,7 @@ void Form1::ritpunktmoment(Canvas& c, bool papper) {
         if (mo.m == 0) continue;
         step([&] {
             const Grupp g = grupp(mo.rad, pm1grp);
-            const int farg = papper ? -1 : QBColor(g.farg);
+            const int farg = papper ? -1 : paletteColor(g.farg);
             const double s = papper ? (mo.rad < 0 && r.plott == 0 ? -30 : 0) : g.lyft;
             const double xw = xfonster(mo.x);
             const double yc = (papper && r.plott != 0 ? 122 : 147 + s) + ylyft;
@@ -215,7 +215,7 @@ void Form1::ritleder(Canvas& c, bool papper) {
             const double xw = xfonster(x);
             const double yh = 143 + ylyft;
             c.fillStyle = 0;
-            c.fillColor = QBColor(15);
+            c.fillColor = paletteColor(15);
             if (papper) yrit = yh;
             if (ledpost(1, i) == 0) {
                 // An open ring: the beam line does not show through it.

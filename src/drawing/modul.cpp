@@ -3,7 +3,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::modul_Click() {
     Redigering r;

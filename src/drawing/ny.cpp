@@ -1,7 +1,7 @@
 // The drawing's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // No diagram read-out, zoom, module lines or free texts; the window's
 // drawing cleared at its full scale.

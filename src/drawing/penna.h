@@ -9,7 +9,7 @@
 namespace ritning {
 
 // Writes a text centred on x (moved a further `vanster` to the left).
-inline void centrerad(vb::Canvas& c, const std::string& text, double x, bool radbyte, double vanster = 0) {
+inline void centrerad(rt::Canvas& c, const std::string& text, double x, bool radbyte, double vanster = 0) {
     c.currentX = x - c.textWidth(text) / 2 - vanster;
     c.print(text, radbyte);
 }
@@ -18,7 +18,7 @@ inline void centrerad(vb::Canvas& c, const std::string& text, double x, bool rad
 // dimension line running left under the text, and the text above it with its
 // top at `topp` and its right edge `luft` left of x; the text ends its line
 // when `radbyte`.
-inline void matt(vb::Canvas& c, double x, double y, const std::string& text, double topp, double luft,
+inline void matt(rt::Canvas& c, double x, double y, const std::string& text, double topp, double luft,
                  int farg = -1, bool radbyte = false) {
     const double w = c.textWidth(text);
     c.line(x, y, x - 4, y - 4, farg);
@@ -30,7 +30,7 @@ inline void matt(vb::Canvas& c, double x, double y, const std::string& text, dou
 }
 
 // The zigzag of a spring support, from (x, y) downwards.
-inline void fjader(vb::Canvas& c, double x, double y) {
+inline void fjader(rt::Canvas& c, double x, double y) {
     c.currentX = x;
     c.currentY = y;
     c.lineTo(x + 5, y + 3);

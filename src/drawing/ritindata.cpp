@@ -7,7 +7,7 @@
 #include "drawing/penna.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -34,12 +34,12 @@ void Form1::ritindata(double, double) {
     ritstoden(c, false);
     c.fontBold = true;
     if (nplastg1 < -1) {
-        c.foreColor = QBColor(12);
+        c.foreColor = paletteColor(12);
         c.currentX = 0;
         c.currentY = 98;
         c.print(medd(201));
         c.print(medd(202));
-        c.foreColor = QBColor(0);
+        c.foreColor = paletteColor(0);
     }
     c.fontBold = false;
 
@@ -61,7 +61,7 @@ void Form1::ritram() {
     setCaption(txtprojekt + visatnamn);
     if (pkmod != 0) c.autoRedraw = true;
     c.cls();
-    c.foreColor = QBColor(0);
+    c.foreColor = paletteColor(0);
     c.drawWidth = 1;
 
     // The ends of the beam, placed before anything is measured from them.

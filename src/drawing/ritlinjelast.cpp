@@ -8,7 +8,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -147,7 +147,7 @@ double Form1::linjelastsumma() {
 // and in black on the printer; qx is the largest magnitude.
 void Form1::linjelastdiagram(double qx) {
     Canvas& c = dev(skrivplott != 0 ? 0 : 1);
-    const int farg = QBColor(skrivplott != 0 ? 0 : 2);
+    const int farg = paletteColor(skrivplott != 0 ? 0 : 2);
     const double y0 = kBeamLineY + ylyft;
     auto y = [&](int j) { return y0 - kHojd * lastpkt(j) / qx; };
 
@@ -208,7 +208,7 @@ void Form1::engruppkrafter(Canvas& c) {
             c.currentX = xpunkt(Div(x, steg));
             c.print(t);
             c.fontBold = false;
-            const int svart = QBColor(0);
+            const int svart = paletteColor(0);
             c.line(xs, 118, xs, 95, svart);
             if (p > 0) {
                 c.line(xs, 118, xs + 5, 113, svart);
@@ -251,7 +251,7 @@ void Form1::engruppmoment(Canvas& c) {
             c.currentX = xs;
             c.print(t);
             c.fontBold = false;
-            const int svart = QBColor(0);
+            const int svart = paletteColor(0);
             c.circle(xs, yc, 10, svart, 3.14 / 4, 0.75 * 3.14);
             const double sida = m > 0 ? 1 : -1;
             c.line(xs + 7 * sida, yc - 7, xs + 7 * sida, yc - 12, svart);

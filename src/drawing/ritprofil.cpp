@@ -8,7 +8,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -172,7 +172,7 @@ void Form1::ritprofil(double& device) {
             step([&] {
                 if (lintal(j + 1) == 0) return;
                 c.line(T(j), kOverkant + Div(linkoord(j), hs), T(j + 1), kOverkant + Div(linkoord(j + 1), hs),
-                       QBColor(4));
+                       paletteColor(4));
             });
         }
     }

@@ -16,8 +16,8 @@ struct DrawingState {
     double musx = 0;
     // Module (reference) lines: count, x in m, labels.
     double antmod = 0;
-    vb::BArray<float, 0, 64> modx;
-    vb::BArray<std::string, 0, 64> modtext;
+    rt::BArray<float, 0, 64> modx;
+    rt::BArray<std::string, 0, 64> modtext;
     // Text mode: the next click on the drawing anchors a free text at
     // (textx, texty), drawing units.
     int fritextlage = 0;
@@ -25,7 +25,7 @@ struct DrawingState {
     // Free texts of the drawing, rows 0..fritextant-1: the text, x, y
     // (drawing units, top of the text), bold (non-zero), font size; all held
     // as texts.
-    vb::BArray2<std::string, 0, 25, 0, 4> fritext;
+    rt::BArray2<std::string, 0, 25, 0, 4> fritext;
     int fritextant = 0;
     int dragnr = 0;  // the point-load marker being dragged
     // The mouse: the point-load row whose marker a right press picked (-1
@@ -47,7 +47,7 @@ struct DrawingState {
     // of the support labels, the top of the last support symbol, and the
     // drawing value of the normal-force arrow at the right end.
     double ylyft = 0;
-    vb::BArray<double, -1, 45> stodlyft;
+    rt::BArray<double, -1, 45> stodlyft;
     int profilflagga = 0;  // -1 when the beam is drawn as a side view
     double yrit = 143;     // the working y of the load symbols
     // -1 while the value read-out at a clicked point of a diagram is shown.
@@ -63,20 +63,20 @@ struct DrawingState {
     int linmaxpkt = 0;
     // The line loads of the plot summed per calculation point (kN), and the
     // factor the self weight entered the sum with.
-    vb::BArray<double, 0, 1202> lastpkt;
+    rt::BArray<double, 0, 1202> lastpkt;
     double egenfakt = 0;
     // The point loads (column 1 P, column 2 x) and point moments (column 0
     // x, column 1 M) of the one load group shown, merged by position.
-    vb::BArray2<double, 0, 15, 0, 2> plottpl, plottmom;
+    rt::BArray2<double, 0, 15, 0, 2> plottpl, plottmom;
     double nplottpl = 0;
     float nplottmom = 0;
 
     // Span labels under the beam: lengths by span 1..antfack, the rounding
     // factor, the label texts and the left edges in cells of 8 drawing units.
-    vb::BArray<double, 0, 50> spanlangd;
+    rt::BArray<double, 0, 50> spanlangd;
     double avrfakt = 0;
-    vb::BArray<std::string, 0, 50> spantext;
-    vb::BArray<double, 0, 50> spanpos;
+    rt::BArray<std::string, 0, 50> spantext;
+    rt::BArray<double, 0, 50> spanpos;
 
     // The side view: the section varies in height or width along the beam,
     // and in width.

@@ -6,7 +6,7 @@
 #include "drawing/penna.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

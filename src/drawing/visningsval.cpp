@@ -3,7 +3,7 @@
 // flips its check mark and redraws what reads it.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::rittr_Click() {
     rittr.setChecked(!rittr.checked());

@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -60,15 +60,15 @@ void Form1::zoomdiagram(double& s, double& z, int& farg) const {
     if (visadiagram == "ned") {
         s = nedbskala;
         z = tradiag;
-        farg = QBColor(4);
+        farg = paletteColor(4);
     } else if (visadiagram == "tvä") {
         s = tvarskala;
         z = diagmax;
-        farg = QBColor(2);
+        farg = paletteColor(2);
     } else {
         s = momskala;
         z = momnoll;
-        farg = QBColor(svart);
+        farg = paletteColor(svart);
     }
 }
 
@@ -154,7 +154,7 @@ void Form1::zoomkurvor() {
     const int forst = CInt(forstapkt);
     auto drag = [&](const Punktrad& v, int fran, int till, int steg1, bool sprick) {
         for (int k = fran; steg1 > 0 ? k <= till : k >= till; k += steg1)
-            step([&] { w.lineTo(zoompx(k), v(k) / s + z, sprick ? QBColor(4 + CInt(sprickpkt(k))) : farg); });
+            step([&] { w.lineTo(zoompx(k), v(k) / s + z, sprick ? paletteColor(4 + CInt(sprickpkt(k))) : farg); });
     };
     if (pkmod == 0 && akande == 0) {
         double kf = zoompk(zoomx1) - 2;
@@ -199,8 +199,8 @@ void Form1::zoomkurvor() {
             w.currentY = v(forst) / s + z;
             drag(v, forst + 1, sistapkt, 1, false);
         };
-        if (plmbruk.checked()) linje(mbruk, QBColor(1));
-        if (plmlång.checked() && btgval != 0) linje(mlang, QBColor(12));
+        if (plmbruk.checked()) linje(mbruk, paletteColor(1));
+        if (plmlång.checked() && btgval != 0) linje(mlang, paletteColor(12));
     } else {
         const bool ned = visadiagram == "ned";
         if (ned) ritsteg = CInt(antdel / ritkant2);
@@ -236,10 +236,10 @@ void Form1::inflhjalplinjer() {
             w.print(Str(v));
         }
     w.drawStyle = heldragen;
-    w.line(ritkant, tradiag, 24, tradiag, QBColor(4));
+    w.line(ritkant, tradiag, 24, tradiag, paletteColor(4));
     ritsteg = CInt(antdel / 600.0);
     for (int k = CInt(forstapkt); k <= sistapkt; ++k)
-        step([&] { w.lineTo(zoompx(k), nedb(k) / nedbskala + tradiag, QBColor(4)); });
+        step([&] { w.lineTo(zoompx(k), nedb(k) / nedbskala + tradiag, paletteColor(4)); });
 }
 
 void Form1::linjemom_Click() { hjalplinjeval("mom", linjemom); }

@@ -4,7 +4,7 @@
 #include "project/jamfor.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -105,7 +105,7 @@ void Form3::Form_Load() {
     laddar = false;
     // The description is Swedish: an English help window points to the
     // manual instead and shows none.
-    if (hjengelska) huvud_.sys.dialogs.msgBox("Read information in lorvan.wri!", vbOKOnly, kAppTitle);
+    if (hjengelska) huvud_.sys.dialogs.msgBox("Read information in lorvan.wri!", mbOKOnly, kAppTitle);
     else ritabeskrivning();
     if (exist(huvud_.files(), kInstallningsmapp + std::string("ejskriv.txt"))) meny("ejskriv").setChecked(true);
 }
@@ -149,11 +149,11 @@ void Form3::ejskriv_Click() {
     if (m.checked()) {
         if (!tabortinstallning(huvud_.files(), d, engelska(), "ejskriv.txt")) return;
         m.setChecked(false);
-        d.msgBox("Starta om programmet så kan du spara igen.", vbOKOnly, kAppTitle);
+        d.msgBox("Starta om programmet så kan du spara igen.", mbOKOnly, kAppTitle);
     } else {
         if (!skriv("ejskriv.txt", {})) return;
         m.setChecked(true);
-        d.msgBox("Starta om programmet så kan du inte längre spara.", vbOKOnly, kAppTitle);
+        d.msgBox("Starta om programmet så kan du inte längre spara.", mbOKOnly, kAppTitle);
     }
 }
 
@@ -162,12 +162,12 @@ void Form3::åter_Click() {
     if (!skriv("window.txt", {Option4.value() ? "small" : "big"})) return;
     huvud_.sys.dialogs.msgBox(hjengelska ? "Changes in window will work the next time you start the program"
                                          : "Eventuella ändringar av window träder ikraft nästa gång du startar programmet",
-                              vbOKOnly, kAppTitle);
+                              mbOKOnly, kAppTitle);
 }
 
 void Form3::amne(const Hjalpamne& a) {
     if (a.text == nullptr) return;
-    huvud_.sys.dialogs.msgBox(a.text, vbOKOnly, kAppTitle);
+    huvud_.sys.dialogs.msgBox(a.text, mbOKOnly, kAppTitle);
 }
 
 void Form3::alu_Click() {
@@ -207,7 +207,7 @@ void Form3::Command1_Click() {
                      "than 1 % are written to jämför.txt."
                    : "Kontrollfilerna i verifik jämförs med dem i oldverifik; rader som skiljer mer än 1 % skrivs till "
                      "jämför.txt.",
-        vbOKOnly, kAppTitle);
+        mbOKOnly, kAppTitle);
     const std::string ord = jamforfiler(huvud_.files());
     yta().print(ord);
     if (ord != "klart") Command1.setCaption("Klart");

@@ -18,7 +18,7 @@ class Form1;
 
 class Form3 {
 public:
-    Form3(Form1& huvud, std::unique_ptr<vb::Canvas> yta);
+    Form3(Form1& huvud, std::unique_ptr<rt::Canvas> yta);
     Form3(const Form3&) = delete;
     Form3& operator=(const Form3&) = delete;
 
@@ -40,7 +40,7 @@ public:
     const std::string& caption() const { return caption_; }
     bool visible() const { return synlig_; }
     std::function<void()> onVisibleChanged;
-    vb::Canvas& yta() { return *yta_; }
+    rt::Canvas& yta() { return *yta_; }
 
     // Shows the window; the first showing loads it.
     void visa();
@@ -57,7 +57,7 @@ public:
     void skriv_Click();
     void Command1_Click();
     // True when the file can be opened for reading.
-    static bool exist(const vb::Files& files, const std::string& fil);
+    static bool exist(const rt::Files& files, const std::string& fil);
 
     bool hjengelska = false;  // lang.txt said "e" at the load
     bool laddar = false;      // the load handler sets the language option
@@ -71,7 +71,7 @@ private:
     std::string forstarad(const std::string& namn) const;
 
     Form1& huvud_;
-    std::unique_ptr<vb::Canvas> yta_;
+    std::unique_ptr<rt::Canvas> yta_;
     std::vector<std::unique_ptr<ui::MenuItem>> menyer_;
     std::string caption_ = "Veltrum 8.0 Hjälp";
     bool laddad_ = false;

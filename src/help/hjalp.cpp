@@ -11,7 +11,7 @@ void Form1::visahuvud(bool synlig) {
 void Form1::visahjalp() {
     visahuvud(false);
     if (!form3) {
-        form3 = std::make_unique<Form3>(*this, hjalpyta ? hjalpyta() : std::make_unique<vb::RecordingCanvas>());
+        form3 = std::make_unique<Form3>(*this, hjalpyta ? hjalpyta() : std::make_unique<rt::RecordingCanvas>());
         if (onHelpCreated) onHelpCreated(*form3);
     }
     form3->visa();

@@ -2,13 +2,13 @@
 
 #include "platform/step.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
 void kundeinte(Dialogs& dialogs, bool engelska, const std::string& namn) {
     const std::string fil = kInstallningsmapp + namn;
-    dialogs.msgBox(engelska ? "Could not change the file " + fil : "Kunde inte ändra filen " + fil, vbOKOnly,
+    dialogs.msgBox(engelska ? "Could not change the file " + fil : "Kunde inte ändra filen " + fil, mbOKOnly,
                    kAppTitle);
 }
 
@@ -29,6 +29,6 @@ bool tabortinstallning(Files& files, Dialogs& dialogs, bool engelska, const std:
 
 void valjengelska(Files& files, Dialogs& dialogs, bool engelska) {
     if (!skrivinstallning(files, dialogs, engelska, "lang.txt", {"e"})) return;
-    dialogs.msgBox("Next time the program will start in English", vbOKOnly, kAppTitle);
+    dialogs.msgBox("Next time the program will start in English", mbOKOnly, kAppTitle);
     endProgram();
 }

@@ -34,7 +34,7 @@ struct HelpState {
     // The help window, made at its first showing on the surface the program
     // gives it (a recording surface when none is given).
     Hjalpfonster form3;
-    std::function<std::unique_ptr<vb::Canvas>()> hjalpyta;
+    std::function<std::unique_ptr<rt::Canvas>()> hjalpyta;
     std::function<void(Form3&)> onHelpCreated;
     // The main window hides while help is shown; the view follows.
     bool huvudsynlig = true;

@@ -2,7 +2,7 @@
 // onto the calculation points with the section weight.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 double Form1::typadEgenfaktor() const { return negegen != 0 ? -1 : 1; }
 

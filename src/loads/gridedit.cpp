@@ -4,7 +4,7 @@
 // that draws one load group.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

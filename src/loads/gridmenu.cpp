@@ -2,7 +2,7 @@
 // of the load combinations.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::gridvisa(ui::Grid& g) {
     g.setVisible(true);

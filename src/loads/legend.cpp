@@ -2,7 +2,7 @@
 // settings in words and numbers, one piece of a printed line per entry.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::legendpost(const std::string& t) {
     if (nlasttext > decltype(lasttext)::hi) return;

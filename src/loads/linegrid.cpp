@@ -3,7 +3,7 @@
 // balcony edge row and fills a load over every span.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::Grid1_KeyPress(int& KeyAscii) {
     ui::Grid& g = Grid1;

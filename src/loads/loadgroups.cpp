@@ -3,7 +3,7 @@
 // wind and snow rows, and the reduction of imposed loads by the loaded area.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // other load grids.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::Grid5_KeyPress(int& KeyAscii) {
     if (Grid5.col() == 0) step([&] { Grid5.setCol(1); });

@@ -2,7 +2,7 @@
 // eccentricity moments, and point loads.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::nklång(double& pelarfall) {
     for (int i = 1; i <= nrader2; ++i) {

@@ -1,7 +1,7 @@
 // The loads' part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // code they belong to.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::partial_Click() {
     // The coefficients are neither drawn nor calculated.

@@ -2,7 +2,7 @@
 // from load-group characters and copies the positions of the row above.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::Grid2_KeyPress(int& KeyAscii) {
     if (KeyAscii == 'v' || KeyAscii == 'V') vindlast = -1;

@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // Token 1 of the form a1_an with the spacing in token 2: the positions a1,
 // a1 + sp, ... up to an, which an allowance of a ten-thousandth of the beam

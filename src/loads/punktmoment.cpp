@@ -4,7 +4,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::pmom_Click() {
     bool sprick = false;

@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -166,7 +166,7 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
 bool Form1::lastvarden(int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
         if (harTal(inltext(i))) continue;
-        MsgBox("Fel i in", vbOKOnly);
+        MsgBox("Fel i in", mbOKOnly);
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 // records and normal forces, which are then drawn.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

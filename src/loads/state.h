@@ -28,13 +28,13 @@ struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
     int egentyngd = 0;  // self weight is included
     // Texts of the last row of load group 8 (columns 0..5), kept with the options.
-    vb::BArray<std::string, 0, 6> mall8;
+    rt::BArray<std::string, 0, 6> mall8;
 
     // Load grids: the row of the current cell saved by a key in a grid.
     int grrad = 0;
     // Copy block shared by the grids: cell texts by (row, column) offset,
     // and the first and last row and column of the block copied.
-    vb::BArray2<std::string, 0, 5, 0, 11> kopia;
+    rt::BArray2<std::string, 0, 5, 0, 11> kopia;
     int kopr1 = 0, kopr2 = 0, kopk1 = 0, kopk2 = 0;
     // One-cell clipboards of Grid1, Grid2 and Grid5 (Ctrl+C, Ctrl+V).
     std::string cellklipp1, cellklipp2, cellklipp5;
@@ -53,8 +53,8 @@ struct LoadsState {
 
     // Numeric copies of the point-load and point-moment grids by (grid row,
     // column).
-    vb::BArray2<double, 0, 40, 0, 20> grid2tab;
-    vb::BArray2<double, 0, 12, 0, 12> grid5tab;
+    rt::BArray2<double, 0, 40, 0, 20> grid2tab;
+    rt::BArray2<double, 0, 12, 0, 12> grid5tab;
     double aktgrupp = 0;  // load group of the case being built
     // Slope powers: lutcos squared, cubed, to the fourth.
     double lutcos2 = 0, lastfakt2 = 0, lutcos4 = 0;
@@ -78,34 +78,34 @@ struct LoadsState {
     // cells beyond a count keep old values and are not read.
     // Line loads: ordinary records 0..ntrap-1; travelling group 1 from -1
     // down to ntrapg1+1, group 2 from ntrapg1 down to ntrapg2+1.
-    vb::BArray<trapets, -10, 62> trapl;
+    rt::BArray<trapets, -10, 62> trapl;
     int ntrap = 0;
     int ntrapg1 = -1, ntrapg2 = -1;
     // Wind line loads of the load case (multipliers of the wind pressure).
-    vb::BArray<trapetsS, 0, 10> trapls;
+    rt::BArray<trapetsS, 0, 10> trapls;
     int ntrapls = 0;
     // Line loads of the load case, built from the line-load grid.
-    vb::BArray<trapets, 0, 62> trapp;
+    rt::BArray<trapets, 0, 62> trapp;
     int ntrapp = 0;
     // Parabolic loads, records 0..npara-1.
-    vb::BArray<parabel, 0, 20> parabl;
+    rt::BArray<parabel, 0, 20> parabl;
     int npara = 0;
     // Point loads, column 1 P (kN), column 2 x (m); ordinary rows 0..nplast-1,
     // group 1 from -1 down to nplastg1+1, group 2 from nplastg1 down to nplastg2+1.
-    vb::BArray2<double, -10, 130, 0, 2> plastl;
+    rt::BArray2<double, -10, 130, 0, 2> plastl;
     int nplast = 0, nplastg1 = -1, nplastg2 = -1;
     // Point moments, column 0 M (kNm), column 1 x (m); ordinary rows
     // 0..npmom-1, group 1 from -1 down to pm1grp+1, group 2 below it to pl2grp+1;
     // column 2 is a spare value.
-    vb::BArray2<double, -100, 100, 0, 2> pmoml;
+    rt::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
     int pm1grp = -1, pl2grp = -1;
     // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
-    vb::BArray2<double, -200, 1200, 0, 2> plastpk;
+    rt::BArray2<double, -200, 1200, 0, 2> plastpk;
     int antpl2 = 0;
     // Curvature (1/m) or, on a concrete beam, temperature-difference loads:
     // field 0 the value, 1 the start x, 2 the end x; records 0..nkrok-1.
-    vb::BArray2<double, 0, 9, 0, 2> krokl;
+    rt::BArray2<double, 0, 9, 0, 2> krokl;
     int nkrok = 0;
 
     // Normal forces (kN, compression positive): along the whole beam from its
@@ -135,20 +135,20 @@ struct LoadsState {
     // Filled rows of the line-load, point-load and point-moment grids (-1
     // after the reset), and the line-load grid's numeric copy (rows 0..40).
     int nrader1 = 0, nrader2 = 0, nrader5 = 0;
-    vb::BArray2<double, 0, 40, 0, 20> grid1tab;
+    rt::BArray2<double, 0, 40, 0, 20> grid1tab;
 
     // The load legend of the input picture and the input page.
-    vb::BArray<std::string, 0, 122> lasttext;
+    rt::BArray<std::string, 0, 122> lasttext;
     int nlasttext = 0;
 
     // Load assembly: first point of the beam proper (not rounded) and the
     // last one, the slab-element points and flag.
     double forstapkt = 0;
     int sistapkt = 0;
-    vb::BArray<int, 0, 1203> sppkt;
+    rt::BArray<int, 0, 1203> sppkt;
     int cellplast = 0;
     // Additional load per point that the assembly clears (points 0..antdelstd).
-    vb::BArray<double, 0, 1203> tillskottpkt;
+    rt::BArray<double, 0, 1203> tillskottpkt;
     // Notes shown once per program run.
     int egenvarnad = 0;  // self-weight rows with self weight deselected
     int tolvarnad = 0;   // tolerance class of the steel dialog

@@ -4,7 +4,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // A position of the form "q a1 a2": a distance from the first support, or
 // a support number with "+" or "-" and a distance; a word is the first support.

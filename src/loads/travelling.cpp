@@ -3,7 +3,7 @@
 // fields, and the button that cancels the mode or stores the group shown.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -133,7 +133,7 @@ void Form1::Command6_Click() {
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.
     if (aksteg1 == 0 || akvanster1 + akhoger1 == 0) {
-        MsgBox(medd(127), vbOKOnly);
+        MsgBox(medd(127), mbOKOnly);
         Frame1.setVisible(true);
         runn.setVisible(true);
         run.setVisible(false);

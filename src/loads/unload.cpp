@@ -2,7 +2,7 @@
 // point loads. Each leaves an undo copy first.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::avlastaoppna() {
     dev(1).autoRedraw = true;

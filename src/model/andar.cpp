@@ -1,7 +1,7 @@
 // The ends of the beam: cantilevers at the left and right end, fixed ends.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

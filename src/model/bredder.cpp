@@ -2,7 +2,7 @@
 // widths, over which loads and reactions are spread.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -32,7 +32,7 @@ bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
         vagra("Bredden får ej vara negativ", "The width can't be negative");
         return false;
     }
-    if (w < 20 && w != 0) MsgBox(medd(121), vbOKOnly);
+    if (w < 20 && w != 0) MsgBox(medd(121), mbOKOnly);
     h = w / 2000;
     return true;
 }
@@ -41,7 +41,7 @@ bool Form1::breddok(int k, double h) {
     // The span to the right of the last element does not exist.
     const bool ok = h / (stodx(k) - stodx(k - 1)) <= kMaxAndel &&
                     (k == antfack || h / (stodx(k + 1) - stodx(k)) <= kMaxAndel);
-    if (!ok) MsgBox("Too wide support. Max L/10.", vbOKOnly);
+    if (!ok) MsgBox("Too wide support. Max L/10.", mbOKOnly);
     return ok;
 }
 
@@ -74,7 +74,7 @@ void Form1::uppfjä_Click() {
         double h = 0;
         if (!breddsvar(false, fran, till, h)) return false;
         if (h != 0 && h < totlangd / 600) {
-            MsgBox(medd(279) + Str(totlangd * 2000 / 600), vbOKOnly);
+            MsgBox(medd(279) + Str(totlangd * 2000 / 600), mbOKOnly);
             return false;
         }
         if (travald == 0) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -103,7 +103,7 @@ void Form1::sprin_Click() {
         const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
         if (i < 0) return false;
         const double f = inltal(i);
-        if ((f < 0.01 && f != 0) || f > 10) MsgBox(medd(160), vbOKOnly);
+        if ((f < 0.01 && f != 0) || f > 10) MsgBox(medd(160), mbOKOnly);
         if (!stodvarden(1, fran, till, f)) return false;
         stodrad(fran, till, " f= " + CStr(f) + "mm/kN");
         return true;
@@ -122,13 +122,13 @@ void Form1::stdfrsk_Click() {
             const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
             if (i < 0) return false;
             double s = inltal(i);
-            if (std::abs(s) < 1 && s != 0) MsgBox(medd(162), vbOKOnly);
+            if (std::abs(s) < 1 && s != 0) MsgBox(medd(162), mbOKOnly);
             if (qflagga != 0) s = -std::abs(s);
             if (!stodvarden(2, fran, till, s)) return false;
             if (till != fran || qflagga == 0) stodrad(fran, till, " s= " + CStr(s) + "mm");
             return true;
         } catch (const Fault&) {
-            MsgBox("error", vbOKOnly);
+            MsgBox("error", mbOKOnly);
             return false;
         }
     });

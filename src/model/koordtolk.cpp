@@ -4,7 +4,7 @@
 // normal-force codes, and ranges.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

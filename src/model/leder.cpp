@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -26,7 +26,7 @@ bool Form1::ledlage(int i, double& x) {
 bool Form1::ledramben(double x) {
     for (int j = 0; j <= antfack; ++j)
         if (std::abs(x - stodx(j)) < 1.5 * steg && stodpost(3, j) != 0) {
-            MsgBox(medd(147), vbOKOnly);
+            MsgBox(medd(147), mbOKOnly);
             return true;
         }
     return false;
@@ -44,7 +44,7 @@ void Form1::leds_Click() {
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
         if (ledrakn > kMaxLedrakn) {
-            MsgBox(medd(143), vbOKOnly);
+            MsgBox(medd(143), mbOKOnly);
             return false;
         }
         for (int i = 0; i <= 5; ++i) inltal(i) = 0;
@@ -56,7 +56,7 @@ void Form1::leds_Click() {
             double x = 0;
             if (!ledlage(i, x) || ledramben(x)) break;
             if (antled > ledpost.hi2) {
-                MsgBox(medd(143), vbOKOnly);
+                MsgBox(medd(143), mbOKOnly);
                 break;
             }
             ledpost(0, antled) = x;

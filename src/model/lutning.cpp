@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -36,7 +36,7 @@ void Form1::lutbalk_Click() {
         const double a = inltal(0);
         // The limit holds for a slope either way.
         if (std::abs(a) > kMaxLutning) {
-            MsgBox("Max 30 grader", vbOKOnly);
+            MsgBox("Max 30 grader", mbOKOnly);
             return false;
         }
         lutcos = std::cos(a * kGrader);

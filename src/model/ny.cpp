@@ -2,7 +2,7 @@
 // its own part of the window; this file holds the order and the beam's part.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::ny_Click() {
     // The undo copy comes first, so that undo gives back everything below.

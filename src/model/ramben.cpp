@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -47,7 +47,7 @@ void Form1::ben_Click() {
         if (i < 0) return false;
         const double l = inltal(i);
         const double ei = i == 0 ? 0 : inltal(i + 1);
-        if (i == 0 && std::abs(l) > 10) MsgBox(medd(117), vbOKOnly);
+        if (i == 0 && std::abs(l) > 10) MsgBox(medd(117), mbOKOnly);
         // The stiffness the leg is measured against must exist.
         for (int k = fran; k <= till && l != 0; ++k)
             if (!((ei != 0 ? ei : balkEI(*this, k)) != 0)) {

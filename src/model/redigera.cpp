@@ -2,7 +2,7 @@
 // checks and menu states that the commands share.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
     if (!r.ord.empty()) sistakom = r.ord;
@@ -71,7 +71,7 @@ int Form1::fraga(int nr) {
     return count;
 }
 
-void Form1::vagra(const char* sv, const char* en) { MsgBox(engelska != 0 ? en : sv, vbOKOnly); }
+void Form1::vagra(const char* sv, const char* en) { MsgBox(engelska != 0 ? en : sv, mbOKOnly); }
 
 void Form1::andmenyer() {
     konsv.setChecked(vkonsl != 0 && vkons == 0);

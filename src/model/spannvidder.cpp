@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<double> Form1::spannstod(std::string line) {
         const double count = Round(ValOr(antal, HUGE_VAL));
         const double length = ValOr(langd, HUGE_VAL);
         if (!harTal(antal) || !harTal(langd) || count < 1) {
-            MsgBox("Fel i in", vbOKOnly);
+            MsgBox("Fel i in", mbOKOnly);
             return {};
         }
         if (!(length > 0)) {
@@ -59,10 +59,10 @@ bool Form1::stodok(const std::vector<double>& xs) {
 bool Form1::stodlagenok(const std::vector<double>& xs) {
     if (stodlagen(xs)) return true;
     if (!(xs.back() <= kMaxLength)) {
-        MsgBox("Max l=900", vbOKOnly);
+        MsgBox("Max l=900", mbOKOnly);
     } else {
         const std::string l = CStr(Round(kortastefack(xs.back()), 3));
-        MsgBox(engelska != 0 ? "A span is shorter than " + l + " m" : "Ett fack är kortare än " + l + " m", vbOKOnly);
+        MsgBox(engelska != 0 ? "A span is shorter than " + l + " m" : "Ett fack är kortare än " + l + " m", mbOKOnly);
     }
     return false;
 }

@@ -12,7 +12,7 @@
 struct ModelState {
     // Spans and supports.
     int antfack = 0;                   // number of spans, at most 44
-    vb::BArray<double, -1, 45> stodx;  // x of support element k; element -1 holds 0
+    rt::BArray<double, -1, 45> stodx;  // x of support element k; element -1 holds 0
     double totlangd = 0;               // length of the model
     double slutx = 0;                  // end of the beam for typed positions
     double vkonsl = 0;                 // left end: x of the cantilever's free tip or hidden span's root
@@ -31,18 +31,18 @@ struct ModelState {
 
     // Support records, field 0..3 by support element 0..62: frame-leg length,
     // spring flexibility (m/kN), settlement (m), rotational flexibility.
-    vb::BArray2<double, 0, 3, 0, 62> stodpost;
+    rt::BArray2<double, 0, 3, 0, 62> stodpost;
     // Half support widths in m: stiff (moments rounded) and springy (loads spread).
-    vb::BArray<double, 0, 62> stodbredd, stodbred1;
+    rt::BArray<double, 0, 62> stodbredd, stodbred1;
     // Description lines of springs, frame legs and support displacements.
-    vb::BArray<std::string, 0, 30> stodtext;
+    rt::BArray<std::string, 0, 30> stodtext;
     int antstodtext = 0;
     // Per span: prestressed slab element, cellular-plastic thickness.
-    vb::BArray<int, 0, 62> plattfack;
-    vb::BArray<double, 0, 45> cellfack;
+    rt::BArray<int, 0, 62> plattfack;
+    rt::BArray<double, 0, 45> cellfack;
 
     // Hinges, field 0 x and field 1 hinge moment, rows 0..15.
-    vb::BArray2<double, 0, 1, 0, 15> ledpost;
+    rt::BArray2<double, 0, 1, 0, 15> ledpost;
     int antled = 0;
     double ledrakn = 0;  // hinges inserted so far (also cantilevers, hidden spans)
     double ledtal = 0;   // hinge count read by the analysis

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -100,7 +100,7 @@ bool Form1::stodandr(BArray<double, 0, 62>& request) {
             for (int j = 0; j <= antdel; ++j) eipkt(j) = 1000 / steg;
         return true;
     } catch (const Fault&) {
-        MsgBox("error in st1", vbOKOnly);
+        MsgBox("error in st1", mbOKOnly);
         ny_Click();
         return false;
     }

@@ -9,7 +9,7 @@
 
 #include "platform/numeric.h"
 
-namespace vb {
+namespace rt {
 
 namespace detail {
 
@@ -113,4 +113,4 @@ private:
     std::array<T, static_cast<size_t>((Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1))> a_{};
 };
 
-}  // namespace vb
+}  // namespace rt

@@ -7,7 +7,7 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 
-namespace vb {
+namespace rt {
 
 namespace {
 
@@ -42,7 +42,7 @@ bool serifName(const std::string& name) {
            (n.find("serif") != std::string::npos && n.find("sans") == std::string::npos);
 }
 
-int QBColor(int index) {
+int paletteColor(int index) {
     static constexpr int kPalette[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                          0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
                                          0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
@@ -219,4 +219,4 @@ std::vector<std::string> RecordingCanvas::texts() const {
     return out;
 }
 
-}  // namespace vb
+}  // namespace rt

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace vb {
+namespace rt {
 
 // Colour of the 16-colour palette, as 0xRRGGBB.
-int QBColor(int index);
+int paletteColor(int index);
 
 // Whether a font name asks for a face with serifs ("Times New Roman", "New
 // times roman").
@@ -143,4 +143,4 @@ protected:
     }
 };
 
-}  // namespace vb
+}  // namespace rt

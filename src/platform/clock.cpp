@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 
-namespace vb {
+namespace rt {
 
 std::tm Clock::now() const {
     std::time_t t = std::time(nullptr);
@@ -11,4 +11,4 @@ std::tm Clock::now() const {
 
 double Random::rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
 
-}  // namespace vb
+}  // namespace rt

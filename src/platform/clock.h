@@ -4,7 +4,7 @@
 #include <ctime>
 #include <random>
 
-namespace vb {
+namespace rt {
 
 class Clock {
 public:
@@ -23,4 +23,4 @@ private:
     std::mt19937 gen_{std::random_device{}()};
 };
 
-}  // namespace vb
+}  // namespace rt

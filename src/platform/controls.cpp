@@ -9,7 +9,7 @@
 
 namespace ui {
 
-using vb::fault;
+using rt::fault;
 
 void Registry::add(Control* c) {
     all_.push_back(c);
@@ -97,7 +97,7 @@ TextBox::TextBox(Registry& reg, std::string name, Control* container)
 void TextBox::setText(const std::string& s) {
     if (s == text_) return;
     text_ = s;
-    long n = vb::Len(text_);
+    long n = rt::Len(text_);
     selStart_ = std::min(selStart_, n);
     selLength_ = std::min(selLength_, n - selStart_);
     changed();
@@ -105,13 +105,13 @@ void TextBox::setText(const std::string& s) {
 }
 
 void TextBox::setSelStart(long v) {
-    selStart_ = std::clamp(v, 0L, vb::Len(text_));
+    selStart_ = std::clamp(v, 0L, rt::Len(text_));
     selLength_ = 0;
     changed();
 }
 
 void TextBox::setSelLength(long v) {
-    selLength_ = std::clamp(v, 0L, vb::Len(text_) - selStart_);
+    selLength_ = std::clamp(v, 0L, rt::Len(text_) - selStart_);
     changed();
 }
 
@@ -121,7 +121,7 @@ namespace {
 // moves the caret. Keys other than backspace and printable characters leave
 // the text as it is.
 std::string editText(const std::string& text, long& start, long& length, int key) {
-    std::u32string t = vb::codepoints(text);
+    std::u32string t = rt::codepoints(text);
     if (key == 8) {
         if (length > 0) {
             t.erase(start, length);
@@ -130,14 +130,14 @@ std::string editText(const std::string& text, long& start, long& length, int key
             --start;
         }
     } else if (key >= 32 && key <= 255) {
-        std::u32string c = vb::codepoints(vb::Chr(key));
+        std::u32string c = rt::codepoints(rt::Chr(key));
         t.replace(start, length, c);
         start += 1;
     } else {
         return text;
     }
     length = 0;
-    return vb::utf8(t);
+    return rt::utf8(t);
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ void ComboBox::clear() {
 void ComboBox::userKey(int key) {
     if (KeyPress) KeyPress(key);
     if (key == 0) return;
-    long start = vb::Len(text_), length = 0;
+    long start = rt::Len(text_), length = 0;
     std::string edited = editText(text_, start, length, key);
     if (edited != text_) setText(edited);
 }

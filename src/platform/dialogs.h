@@ -3,25 +3,25 @@
 
 #include <string>
 
-namespace vb {
+namespace rt {
 
 // Buttons and answers of the message box. The low bits choose the buttons,
 // the higher bits the icon and the default button, so that a call combines
 // them with |.
 enum MsgButtons : int {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbAbortRetryIgnore = 2,
-    vbYesNoCancel = 3,
-    vbYesNo = 4,
-    vbRetryCancel = 5,
-    vbCritical = 16,
-    vbQuestion = 32,
-    vbExclamation = 48,
-    vbInformation = 64,
-    vbDefaultButton2 = 256,
+    mbOKOnly = 0,
+    mbOKCancel = 1,
+    mbAbortRetryIgnore = 2,
+    mbYesNoCancel = 3,
+    mbYesNo = 4,
+    mbRetryCancel = 5,
+    mbCritical = 16,
+    mbQuestion = 32,
+    mbExclamation = 48,
+    mbInformation = 64,
+    mbDefaultButton2 = 256,
 };
-enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgAnswer : int { mbOK = 1, mbCancel = 2, mbAbort = 3, mbRetry = 4, mbIgnore = 5, mbYes = 6, mbNo = 7 };
 
 // The program's title, shown on message boxes that give no title of their own.
 inline const std::string kAppTitle = "Veltrum";
@@ -38,4 +38,4 @@ public:
                                  const std::string& deflt, double xTwips, double yTwips) = 0;
 };
 
-}  // namespace vb
+}  // namespace rt

@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vb {
+namespace rt {
 
 namespace {
 
@@ -364,4 +364,4 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     return *this;
 }
 
-}  // namespace vb
+}  // namespace rt

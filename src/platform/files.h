@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace vb {
+namespace rt {
 
 class Files {
 public:
@@ -132,4 +132,4 @@ private:
     bool taken_ = false;
 };
 
-}  // namespace vb
+}  // namespace rt

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vb {
+namespace rt {
 
 namespace {
 long raised = 0;
@@ -209,4 +209,4 @@ std::string CStr(double x) {
     return s;
 }
 
-}  // namespace vb
+}  // namespace rt

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace vb {
+namespace rt {
 
 // A fault: bad index, division by zero, overflow, bad conversion. Procedures
 // that skip failing steps catch exactly this.
@@ -77,4 +77,4 @@ std::string CStr(double x);
 // A number printed as an item of its own: Str with one blank after it.
 inline std::string PrintStr(double x) { return Str(x) + " "; }
 
-}  // namespace vb
+}  // namespace rt

@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
-namespace vb {
+namespace rt {
 
 struct Services {
     Dialogs& dialogs;
@@ -18,4 +18,4 @@ struct Services {
     Random& random;
 };
 
-}  // namespace vb
+}  // namespace rt

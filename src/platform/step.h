@@ -10,7 +10,7 @@
 
 #include "platform/numeric.h"
 
-namespace vb {
+namespace rt {
 
 // Runs one step; returns false when it faulted (the fault is swallowed).
 template <class F>
@@ -58,4 +58,4 @@ struct CommandEnd {};
 
 [[noreturn]] inline void endCommand() { throw CommandEnd{}; }
 
-}  // namespace vb
+}  // namespace rt

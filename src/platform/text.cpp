@@ -4,7 +4,7 @@
 
 #include "platform/numeric.h"
 
-namespace vb {
+namespace rt {
 
 namespace {
 
@@ -239,4 +239,4 @@ bool looksUtf8(std::string_view s) {
     return multi;
 }
 
-}  // namespace vb
+}  // namespace rt

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vb {
+namespace rt {
 
 // Character count of a UTF-8 text.
 long Len(std::string_view s);
@@ -43,4 +43,4 @@ bool looksUtf8(std::string_view bytes);
 std::u32string codepoints(std::string_view s);
 std::string utf8(std::u32string_view cps);
 
-}  // namespace vb
+}  // namespace rt

@@ -3,7 +3,7 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 
-namespace vb {
+namespace rt {
 
 double Variant::num() const {
     if (isEmpty()) return 0;
@@ -38,4 +38,4 @@ std::string Variant::text() const {
     return CStr(std::get<double>(v_));
 }
 
-}  // namespace vb
+}  // namespace rt

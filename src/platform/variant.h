@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-namespace vb {
+namespace rt {
 
 class Variant {
 public:
@@ -32,4 +32,4 @@ private:
     std::variant<std::monostate, double, std::string> v_;
 };
 
-}  // namespace vb
+}  // namespace rt

@@ -7,7 +7,7 @@
 
 #include "help/installningar.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/numeric.h"
 
-using namespace vb;
+using namespace rt;
 
 Filrader::Filrader() : lage_(Lage::skriv) {}
 

@@ -3,7 +3,7 @@
 
 #include "project/paths.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

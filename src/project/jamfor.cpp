@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "project/filrader.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -15,4 +15,4 @@ bool kontrollvarde(const std::string& rad, double& v);
 // Runs the comparison and returns the word the help window shows at its end:
 // "Resultat klart" when a project number has neither file, "klart" after
 // number 300.
-std::string jamforfiler(const vb::Files& files);
+std::string jamforfiler(const rt::Files& files);

@@ -4,7 +4,7 @@
 #include "project/filrader.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The project's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // A new beam is no project file's until it is saved or opened: a save asks
 // for a name, the caption and the title block name no file. The file panel's

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "project/paths.h"
 
-using namespace vb;
+using namespace rt;
 
 // The project's name in the caption: no folder, no project-file extension.
 std::string Form1::namnutanmapp(const std::string& fil) {
@@ -41,7 +41,7 @@ bool Form1::oppnaprojekt() {
     lasfil = 0;
     if (!finns) {
         if (filnamn != std::string(kProgrammapp) + ".vtb" && filnamn != std::string(kProgrammapp) + ".vtn")
-            MsgBox(medd(164), vbOKOnly);
+            MsgBox(medd(164), mbOKOnly);
         visainlinje();
         sprak();
         return false;

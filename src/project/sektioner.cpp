@@ -8,7 +8,7 @@
 #include <cmath>
 #include <tuple>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -42,7 +42,7 @@ bool harStodfalt(const Form1& f, int falt) {
     return false;
 }
 
-bool harBredd(const Form1& f, const vb::BArray<double, 0, 62>& bredd) {
+bool harBredd(const Form1& f, const rt::BArray<double, 0, 62>& bredd) {
     for (int s = 0; s <= f.antfack; ++s)
         if (bredd(s) != 0) return true;
     return false;
@@ -212,7 +212,7 @@ void Form1::filstodfalt(Filrader& k, int falt) {
     for (int s = 0; s <= n; ++s) k.tal(stodpost(falt, s));
 }
 
-void Form1::filbredd(Filrader& k, vb::BArray<double, 0, 62>& bredd) {
+void Form1::filbredd(Filrader& k, rt::BArray<double, 0, 62>& bredd) {
     const int n = k.galler(antfack);
     for (int s = 0; s <= n; ++s) k.tal(bredd(s));
 }

@@ -5,7 +5,7 @@
 
 #include "project/tips.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -91,7 +91,7 @@ struct ProjectState {
     int oppnalage = 0;          // -1 while the open command resets the model
     // Job numbers confirmed since the start: column 0 the project, column 1
     // the job number; rows 1..antlittera in use.
-    vb::BArray2<std::string, 0, 99, 0, 1> litteraminne;
+    rt::BArray2<std::string, 0, 99, 0, 1> litteraminne;
     int antlittera = 0;
 
     // -1 once an export for the cable program found the strands differing

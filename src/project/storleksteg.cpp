@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -99,7 +99,7 @@ bool Form1::sparmal(std::string& kopior) {
     }
     if (histspar == 0) {
         // The confirmation of a save as.
-        if (files().exists(filnamn) && MsgBox(medd(158), vbOKCancel) == vbCancel) {
+        if (files().exists(filnamn) && MsgBox(medd(158), mbOKCancel) == mbCancel) {
             ejskrivover = -1;
             sparsom_Click();
             return false;

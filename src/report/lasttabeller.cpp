@@ -4,7 +4,7 @@
 // left out. Each step that fails is left out and the page goes on.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -126,7 +126,7 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
             step([&] {
                 for (int i = forst; i < sistapkt - ritsteg && i < antdel && i >= 0; i += 4)
                     c.line(diagx(i), momref(i) / momskala + momnoll, diagx(i + 2), momref(i + 2) / momskala + momnoll,
-                           QBColor(2));
+                           paletteColor(2));
             });
     }
     c.drawStyle = 0;

@@ -22,6 +22,6 @@ struct ReportState {
     int kalknotis = 0;
     // The half- and zero-moment distances by support (m): from the support
     // to the half and zero points on its right, and from those on its left.
-    vb::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;
-    vb::BArray<float, 0, 42> halvvanster;
+    rt::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;
+    rt::BArray<float, 0, 42> halvvanster;
 };

@@ -3,7 +3,7 @@
 // stirrups left and right of every support.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
     const bool kolumn = btgbjalke2 != 0 && !enkelfall;

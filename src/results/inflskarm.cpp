@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -23,7 +23,7 @@ void Form1::inflskarm() {
     double dxm = 0;
     step([&] { dxm = rundsteg(640 * (slutx - vkonsl) / 620); });
     nollinje(tradiag, w.foreColor);
-    kurva(nedb, nedbskala, tradiag, QBColor(4));
+    kurva(nedb, nedbskala, tradiag, paletteColor(4));
     visadiagram = "ned";
     diaghojd = 200;
     w.drawStyle = 2;
@@ -37,7 +37,7 @@ void Form1::inflskarm() {
         const double vslut = vstart - 0.6 * (vstart - t);
         for (double v = vstart; v >= vslut; v -= dv) {
             const double y = v / s + y0;
-            w.line(0, y, 640, y, QBColor(0));
+            w.line(0, y, 640, y, paletteColor(0));
             if (!etikett) {
                 etikett = true;
                 continue;

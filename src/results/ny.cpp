@@ -1,7 +1,7 @@
 // The result screen's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // No results and no value queries: the "&Data" menu offers the moment and
 // shear queries again.

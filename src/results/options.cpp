@@ -4,7 +4,7 @@
 // redraw or calculation.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::förk_Click() { forkvisa = forkvisa == 0 ? -1 : 0; }
 

@@ -3,7 +3,7 @@
 // items of a steel beam and the plastic hinges of a limit-load run.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // With point moments in the grid a reaction is the jump of the shear
 // extremes across its support; the run leaves the most downward shear just

@@ -9,7 +9,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // A steel section that takes the member checks: angles, rolled, welded and
 // hat sections, tubes and bars.

@@ -19,14 +19,14 @@ struct ResultsState {
     int permval = 0;
     std::string visadiagram;  // the diagram shown ("mom" the moments)
     // Result lines of the design and the section descriptions (0..140).
-    vb::BArray<std::string, 0, 140> restext;
+    rt::BArray<std::string, 0, 140> restext;
     int antrestext = 0;
     // Result-screen state that every analysis case resets: the value at the
     // cursor, the query row, the diagram state and the query lines.
     double musvarde = 0;
     double fragrad = 0;
     int diagval = 0;
-    vb::BArray<std::string, 0, 53> datarader;
+    rt::BArray<std::string, 0, 53> datarader;
     int antdata = 0;
     // The value queries: the positions each query keeps (m from the left end
     // of the beam) with their counts, datflagg 1..5 for deflection, moment,
@@ -35,8 +35,8 @@ struct ResultsState {
     // omfragax the position handed on); the place a click on the drawing
     // set for the next printed line (datklick, datax, datay); the timber
     // stiffness notice shown once (styvnotis).
-    vb::BArray<double, 0, 64> datxnedb, datxmom, datxvink, datxstyv, datxtvar, datxskj;
-    vb::BArray<int, 1, 5> datflagg;
+    rt::BArray<double, 0, 64> datxnedb, datxmom, datxvink, datxstyv, datxtvar, datxskj;
+    rt::BArray<int, 1, 5> datflagg;
     int datflaggskj = 0;
     int omfraga = 0;
     double omfragax = 0;
@@ -63,7 +63,7 @@ struct ResultsState {
     double minned = 0;                      // smallest deflection shown (m, 0 or below)
     double tradefl0 = 0, tradefl1 = 0;      // largest and smallest deflection of the beam (m)
     double fallmax = 0, fallmin = 0;        // deflection extremes of a single case (m)
-    vb::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
+    rt::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
     double forkortning = 0;                 // shortening of the chord by the deflection (m)
     double plottvar = 0;                    // 1 while the shear diagram is shown
     int omfragaklar = 0;                    // the stored queries came back with these results
@@ -73,8 +73,8 @@ struct ResultsState {
     // One row of values under the diagrams, handed to skrivrad: numbers by
     // support or span (radtal) or ready texts (radtxt, while textlage), and
     // the layout flags of the row.
-    vb::BArray<double, 0, 49> radtal;
-    vb::BArray<std::string, 0, 62> radtxt;
+    rt::BArray<double, 0, 49> radtal;
+    rt::BArray<std::string, 0, 62> radtxt;
     int textlage = 0;
     // The lines of the check file of a check run while its rows are drawn.
     int checkoppen = 0;
@@ -88,8 +88,8 @@ struct ResultsState {
     int tiopotens = 0;   // -1 when the last row needed a power-of-ten suffix
     int momentfinns = 0; // the moment line is not zero somewhere on the beam
     std::string radfont;
-    vb::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
-    vb::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
+    rt::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
+    rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
     int resvisas = 0;   // -1 while the result screen shows results
     int textomrit = 0;  // -1 while a free text redraws the result screen
     // Set by words of the point-moment command: the calculation shows the
@@ -99,12 +99,12 @@ struct ResultsState {
     int lastskede = 0;
     int momlas = 0;
     double mskalmax = 0, mskalmin = 0;
-    vb::BArray<double, 0, 1203> momref;
+    rt::BArray<double, 0, 1203> momref;
 
     // -1 while the value rows call the concrete service state; the remarks
     // of the value rows per span.
     int resradflagga = 0;
-    vb::BArray<std::string, 0, 62> facktext;
+    rt::BArray<std::string, 0, 62> facktext;
 
     // The search of the strand spacing: the position in the size table, its
     // four stages done, and whether the first step went down or up.

@@ -4,7 +4,7 @@
 // governs.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::trarader() {
     if (resgiltig != 0 || travald == 0 || alumval != 0) return;

@@ -7,7 +7,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -219,7 +219,7 @@ void Form1::kurva(const Punktrad& v, double skala, double noll, int farg, double
     if (!fortsatt) w.currentX = diagx(forst, forskj);
     w.currentY = noll + v(forst) / skala;
     for (int i = forst + (fortsatt ? 0 : 1); i <= sistapkt; ++i)
-        w.lineTo(diagx(i, forskj), noll + v(i) / skala, sprickfarg ? QBColor(4 + CInt(sprickpkt(i))) : farg);
+        w.lineTo(diagx(i, forskj), noll + v(i) / skala, sprickfarg ? paletteColor(4 + CInt(sprickpkt(i))) : farg);
 }
 
 // The single case: the input picture, the value rows, the moment line, the
@@ -248,11 +248,11 @@ void Form1::direktskarm() {
         diagramskala(0, minstsigma, diaghojd, utnskala, utnnoll);
         if (plmlång.checked() && !flytl.checked()) utnband(sigmaval == 0);
         if (!kollaps && (ritflagga == 0 || gransrakn == 0)) {
-            nollinje(tradiag, QBColor(4));
+            nollinje(tradiag, paletteColor(4));
             kurva(nedb, nedbskala, tradiag, 0, 0, true);
             if (plottvar == 1) {
-                nollinje(diagmax, QBColor(2));
-                kurva(tvarkr, tvarskala, diagmax, QBColor(2), 0.5);
+                nollinje(diagmax, paletteColor(2));
+                kurva(tvarkr, tvarskala, diagmax, paletteColor(2), 0.5);
             }
         }
         if (egensvang != 0)
@@ -279,8 +279,8 @@ double Form1::spanningskurva() {
         m = std::min(m, utnpkt(i));
     }
     diagramskala(0, m, diaghojd, utnskala, utnnoll);
-    nollinje(utnnoll, QBColor(1));
-    kurva(utnpkt, utnskala, utnnoll, QBColor(1));
+    nollinje(utnnoll, paletteColor(1));
+    kurva(utnpkt, utnskala, utnnoll, paletteColor(1));
     return m;
 }
 
@@ -290,9 +290,9 @@ void Form1::utnband(bool rita) {
     utnskala = 3.0 / 186;
     utnnoll = 289;
     if (!rita) return;
-    nollinje(227, QBColor(1));
-    nollinje(utnnoll, QBColor(1));
-    kurva(utnpkt, utnskala, utnnoll, QBColor(1));
+    nollinje(227, paletteColor(1));
+    nollinje(utnnoll, paletteColor(1));
+    kurva(utnpkt, utnskala, utnnoll, paletteColor(1));
 }
 
 // The moment line kept when the scale was locked, as green dashes.
@@ -300,7 +300,7 @@ void Form1::lastmomentlinje() {
     Canvas& w = dev(1);
     for (int i = CInt(forstapkt); i < sistapkt - ritsteg && i < antdel && i > -1; i += 3)
         w.line(diagx(i), momnoll + momref(i) / momskala, diagx(i + 1), momnoll + momref(i + 1) / momskala,
-               QBColor(2));
+               paletteColor(2));
 }
 
 // The envelopes: the value rows, the closed outline of the moment envelope,
@@ -340,15 +340,15 @@ void Form1::kombskarm() {
         for (int i = sistapkt; i >= forst; --i) w.lineTo(diagx(i), momnoll + mmax(i) / momskala);
     }
     if (plmlång.checked() && nkaktiv == 0 && ((stalsekt() && Check5.value() == 0) || travald != 0)) utnband(true);
-    if (plmbruk.checked()) kurva(mbruk, momskala, momnoll, QBColor(1));
-    if (plmlång.checked() && btgval != 0) kurva(mlang, momskala, momnoll, QBColor(12));
+    if (plmbruk.checked()) kurva(mbruk, momskala, momnoll, paletteColor(1));
+    if (plmlång.checked() && btgval != 0) kurva(mlang, momskala, momnoll, paletteColor(12));
     if (plottvar == 1) {
-        nollinje(diagmax, QBColor(2));
-        kurva(vmin, tvarskala, diagmax, QBColor(2), 0.5);
-        kurva(vmax, tvarskala, diagmax, QBColor(2), 0.5);
+        nollinje(diagmax, paletteColor(2));
+        kurva(vmin, tvarskala, diagmax, paletteColor(2), 0.5);
+        kurva(vmax, tvarskala, diagmax, paletteColor(2), 0.5);
     }
     // The lower deflection curve starts where the upper one ended.
-    nollinje(tradiag, QBColor(4));
+    nollinje(tradiag, paletteColor(4));
     kurva(nedbmax, nedbskala, tradiag, 0, 0, true);
     kurva(nedbmin, nedbskala, tradiag, 0, 0, true, true);
     // Unfactored travelling loads give the stress table.
@@ -376,8 +376,8 @@ void Form1::styvhetskurva() {
         utnskala = s;
     });
     utnnoll = bandbotten - diaghojd - m / (3 * utnskala);
-    nollinje(utnnoll, QBColor(1));
-    kurva(eipkt, 3 * utnskala, utnnoll, QBColor(1));
+    nollinje(utnnoll, paletteColor(1));
+    kurva(eipkt, 3 * utnskala, utnnoll, paletteColor(1));
 }
 
 void Form1::slutsteg() {

@@ -10,7 +10,7 @@
 #include "shell/form1.h"
 #include "steel/samverkan.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "run/akpass.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -82,12 +82,12 @@ void Form1::akkor() {
     for (long k2 = 0; k2 < a.g2.n; ++k2) {
         const double d2 = a.g2.forskjutning(k2);
         akflytta(a.g2, d2);
-        akpilar(a.g2, d2, QBColor(2));
+        akpilar(a.g2, d2, paletteColor(2));
         a.klar2 = false;
         for (long k1 = 0; k1 < a.g1.n; ++k1) {
             const double d1 = a.g1.forskjutning(k1);
             if (!akgiltig(a, d1, d2)) continue;
-            akpilar(a.g1, d1, QBColor(4));
+            akpilar(a.g1, d1, paletteColor(4));
             const Aklage& l1 = akgrupp1lage(a, k1, spara);
             if (a.tvagrupper && !a.klar2) {
                 akgrupp1 = 0;

@@ -9,7 +9,7 @@
 // The lines (beam proper) and support values of one analysis.
 struct Aklage {
     Punktrad moment, tvarkr, nedb;
-    vb::BArray<double, 0, 62> msstod, stodreak, tvarv, tvarh;
+    rt::BArray<double, 0, 62> msstod, stodreak, tvarv, tvarh;
 };
 
 // A travelling group: the rows of its loads in the load tables (upward
@@ -48,6 +48,6 @@ struct Akpass {
     bool klar2 = false;
     // Exponents of the biaxial interaction per span: x, y and y reduced for
     // buckling; the largest biaxial sums of the pass.
-    vb::BArray<double, 0, 62> expx, expy, expyw;
+    rt::BArray<double, 0, 62> expx, expy, expyw;
     double ubiax1 = 0, ubiax2 = 0;
 };

@@ -3,7 +3,7 @@
 // flags, the span ratios and the models the analysis cannot handle.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 bool Form1::forkontroller() {
     if (!konstantstyvhet()) return vagrakorning(medd(312));

@@ -3,7 +3,7 @@
 // one unit case per row of the point-moment grid).
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::korstartnoll() {
     minsekt = 200;

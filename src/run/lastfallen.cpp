@@ -7,7 +7,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -88,7 +88,7 @@ void Form1::byggfall(int j) {
 
 // Accidental design: rows whose psi is below 0.5 lose their free value, and
 // wind rows also their fixed value, for the rest of the run.
-void Form1::olycksrad(vb::BArray2<double, 0, 40, 0, 20>& tab, int r) {
+void Form1::olycksrad(rt::BArray2<double, 0, 40, 0, 20>& tab, int r) {
     if (olyckslast == 0) return;
     if (tab(r, 1) == 7 && tab(r, 4) < 0.5) tab(r, 2) = 0;
     if (tab(r, 4) < 0.5) tab(r, 3) = 0;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The calculation run's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // Nothing of the last run is left, and the calculation is on its menu and
 // its key again.

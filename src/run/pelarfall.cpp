@@ -7,7 +7,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::pelarfall() {
     ritkant = 600;

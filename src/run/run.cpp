@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using namespace vb;
+using namespace rt;
 
 void Form1::run_Click() {
     // In Euler II mode every analysis loads the beam with a unit parabola in
@@ -67,7 +67,7 @@ void Form1::korning() {
     if (!resultatandliga()) {
         MsgBox(engelska != 0 ? "The calculation gave values beyond the range of numbers: no results."
                              : "Beräkningen gav värden utanför talområdet: inga resultat.",
-               vbOKOnly);
+               mbOKOnly);
         resgiltig = 0;
         return;
     }

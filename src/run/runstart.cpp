@@ -7,7 +7,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // A refusal: the message, the model reset, and the end of the command.
 bool Form1::vagrakorning(const std::string& txt) {

@@ -6,7 +6,7 @@
 // note instead, and the model is reset.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

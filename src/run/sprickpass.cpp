@@ -8,7 +8,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The load factors of a stepped pass: from 1/a in steps of (1 - 1/a)
 // divided by the divisor of the first band that a lies above (1.6, 1.3,

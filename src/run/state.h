@@ -33,14 +33,14 @@ struct RunState {
     // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
     // nextr+1; span k lies between supports k-1 and k. Every span of the
     // largest model fits in one list.
-    vb::BArray<double, -46, 46> extrlista;
+    rt::BArray<double, -46, 46> extrlista;
     int nextr = -1;
     // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
-    vb::BArray2<double, 0, 14, 0, 1> extramom;
+    rt::BArray2<double, 0, 14, 0, 1> extramom;
     int antextramom = 0;
     // Free point loads of a case for the pattern loading, column 1 P (kN),
     // column 2 x (m), rows 0..antbenl-1.
-    vb::BArray2<double, 0, 130, 0, 2> punktl2;
+    rt::BArray2<double, 0, 130, 0, 2> punktl2;
     // Travelling-load pass: -1 while one travelling group is analysed alone,
     // and which (-1 group 1, 0 group 2).
     int akensam = 0, akgrupp1 = 0;
@@ -58,7 +58,7 @@ struct RunState {
     // stresses; the second-order angle change per point of the iteration.
     double ejskjuv = 0;
     int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
-    vb::BArray<double, 0, 1203> andraord;
+    rt::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
     int nollstalld = 0;        // -1 once a refusal of the command has reset the model
@@ -66,10 +66,10 @@ struct RunState {
     double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antstaltext = 0;       // lines of the steel member check
-    vb::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
-    vb::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
-    vb::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
-    vb::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
+    rt::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
+    rt::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
+    rt::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
+    rt::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int sprickflagga = 0;      // the concrete service design found a cracked state
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
@@ -79,12 +79,12 @@ struct RunState {
     int ejflytl = 0;           // the run start switched limit-load theory off for this run
     int ritpos = 0;            // drawing position of the result screen
     // Envelopes of a run per calculation point, and the support extremes.
-    vb::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
-    vb::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
+    rt::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
+    rt::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
     int ejminarm = 0;  // -1 while the run's last confirmation keeps the minimum reinforcement texts
     // The bottom area per section as the last design gave it (m2, a slab m2/m):
     // a typed bottom reinforcement may not fall below it.
-    vb::BArray<double, 0, 62> areauk0;
+    rt::BArray<double, 0, 62> areauk0;
 
     // Validation of the run start: notes shown once per program start ...
     int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;
@@ -107,9 +107,9 @@ struct RunState {
     // Preliminary cases of the run start: the moments of the prestressing
     // self-weight case, and the unit point-moment cases of the point-moment
     // grid by (point, grid row).
-    vb::BArray<double, 0, 1202> spannmpos, spannmneg;
+    rt::BArray<double, 0, 1202> spannmpos, spannmneg;
     int enhklar = 0;           // -1 once a unit case has been run
-    vb::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
+    rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
 
     // Pre-run checks and the second-order iteration.
     double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses
@@ -125,8 +125,8 @@ struct RunState {
     int ledkvot = 0, fackkvot = 0;  // span ratio above 10; above 90
 
     // Load tables of a load-combination run.
-    vb::BArray2<double, 0, 20, 0, 20> grid2neg;  // position codes of Grid2 by (row, column)
-    vb::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
+    rt::BArray2<double, 0, 20, 0, 20> grid2neg;  // position codes of Grid2 by (row, column)
+    rt::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
     int antlastgr = 1;                           // entries of lastgrlista
     int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
     double egenkoeff = 0;                        // self-weight coefficient of the cases
@@ -134,9 +134,9 @@ struct RunState {
     // The combination pass: springy supports with a point load beside them,
     // the largest timber moment and shear per point of a case and the run's
     // timber utilisation, the lateral-torsional maxima of a call.
-    vb::BArray<double, 0, 62> fjadpunkt;
+    rt::BArray<double, 0, 62> fjadpunkt;
     int fjadlast = 0;
-    vb::BArray<float, 0, 1203> tramom, tratvar;
+    rt::BArray<float, 0, 1203> tramom, tratvar;
     float tramax = 0;
     double vippmax1 = 0, vippmax2 = 0;
     // The load cases: the load-duration letter of a timber case, the self
@@ -148,13 +148,13 @@ struct RunState {
     double ritvarde = 0, ritvarde3 = 0;
     // The run end: the rotations kept over the deflection pass of the
     // permanent loads, and the largest deflection of each span (m).
-    vb::BArray<double, 0, 1202> vinkandspar;
-    vb::BArray<double, 0, 45> ymaxfalt;
+    rt::BArray<double, 0, 1202> vinkandspar;
+    rt::BArray<double, 0, 45> ymaxfalt;
 
     int visad383 = 0;  // the first-order note of concrete has been shown
     // The envelopes of the concrete iterations of a run, kept for a section
     // alternative: largest and smallest shear per point.
-    vb::BArray<double, 0, 1203> vmax2, vmin2;
+    rt::BArray<double, 0, 1203> vmax2, vmin2;
     int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
 
     // The limit-load factor search: the factor of the last search (start of
@@ -163,7 +163,7 @@ struct RunState {
     // first check of a search, then -1; the first pass of a solution under
     // limit-load theory; the check's marks of a search.
     double gransfaktor = 0, gransutn = 0, gransutnmax = 0;
-    vb::BArray2<double, 0, 1, 0, 15> ledpostmax;
+    rt::BArray2<double, 0, 1, 0, 15> ledpostmax;
     int antled0 = 0;
     int gransforst = 0, flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
@@ -178,8 +178,8 @@ struct RunState {
     // the second-order terms, and the largest and smallest shear per point
     // over the cases.
     double cpel = 1, knackutn = 0;
-    vb::BArray<double, 0, 1203> mmaxkopia, mminkopia;
-    vb::BArray<float, 0, 1203> vmaxall, vminall;
+    rt::BArray<double, 0, 1203> mmaxkopia, mminkopia;
+    rt::BArray<float, 0, 1203> vmaxall, vminall;
     int medd157visad = 0;  // the settlement note on concrete has been shown
     int koranrop = 0;      // -1 while the cracking pass confirms the concrete panel
 };

@@ -2,7 +2,7 @@
 // sheet, aluminium and stainless steel, and the reset of all sections.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::undokopia() {
     histspar = -1;

@@ -2,7 +2,7 @@
 // yield strength per plate-thickness class and the partial factor.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

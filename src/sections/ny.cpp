@@ -1,7 +1,7 @@
 // The sections' part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // No section: the section table keeps its rows, its count empties it; the
 // material options go, and the steel families are offered again (Ctrl+E

@@ -3,7 +3,7 @@
 // and, for hat sections, the load that the lower flange carries.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

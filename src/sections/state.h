@@ -77,7 +77,7 @@ struct SectionsState {
     // them), 5 the segment's start and 6 its end (beam coordinates in m;
     // 1000..1998 a hinge code, 1999 and above a support code; support
     // numbers for a T-beam).
-    vb::BArray2<double, 0, 20, 0, 6> styvtab;
+    rt::BArray2<double, 0, 20, 0, 6> styvtab;
     int antstyv = 0;     // rows of the section table
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
@@ -88,11 +88,11 @@ struct SectionsState {
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
     // torsion constant It (1000 mm4). The lookup by name searches 1..antprof.
-    vb::BArray<std::string, 0, 200> profnamn;
-    vb::BArray<double, 0, 200> profh, profb, proftf, proftw, profr, profit;
+    rt::BArray<std::string, 0, 200> profnamn;
+    rt::BArray<double, 0, 200> profh, profb, proftf, proftw, profr, profit;
     double antprof = 0;
     // Profiled sheets, column 0..10 by row 1..19, every cell a text.
-    vb::BArray2<std::string, 0, 10, 0, 20> plattab;
+    rt::BArray2<std::string, 0, 10, 0, 20> plattab;
     double antplat = 0;
 
     // Steel grade: yield strength per thickness class (MPa, 16-bit), the
@@ -120,7 +120,7 @@ struct SectionsState {
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
     std::string kapminne;   // remembered answer of the capacities and flange-load prompts
-    vb::BArray<double, 0, 20> hattdata;  // the hat data file's values (lines 1..20 at 0..19)
+    rt::BArray<double, 0, 20> hattdata;  // the hat data file's values (lines 1..20 at 0..19)
     int tjockvarn = 0;      // the plate-thickness note has been shown
 
     // Per calculation point: bending stiffness over the point spacing
@@ -131,12 +131,12 @@ struct SectionsState {
     // resistances, cross-section classes, shear stiffness, a further
     // section value (the sheet's table row, a T-beam's flange width) and the
     // flange thickness of a T-beam.
-    vb::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
-    vb::BArray<double, 0, 1203> viktpkt, vikt2pkt;
+    rt::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
+    rt::BArray<double, 0, 1203> viktpkt, vikt2pkt;
     // A line per point: for a steel or timber segment the section modulus
     // of the stresses (cm3) left by the section evaluation; for a concrete
     // section the long-term moment line (kNm) of a load-combination run.
-    vb::BArray<double, 0, 1203> mlang;
+    rt::BArray<double, 0, 1203> mlang;
     // `w1pkt`, `w2pkt`: the elastic moduli of the upper and the lower fibre
     // of a steel section in cm3, so that 1000 M / W is a stress in MPa (the
     // steel check's fibre test, the stress table of a travelling load).
@@ -146,13 +146,13 @@ struct SectionsState {
     // plates, timber and concrete; for a profiled sheet its resistance to
     // hogging moment per metre of width (kNm/m), which the sheet check
     // divides by.
-    vb::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
-    vb::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;
-    vb::BArray<float, 0, 1203> vrd;
-    vb::BArray<double, 0, 1203> tvklpos, tvklneg;
-    vb::BArray<float, 0, 1202> gapkt;
-    vb::BArray<double, 0, 1203> bpkt, eiwpkt;
-    vb::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
+    rt::BArray<double, 0, 1203> wpkt, w1pkt, w2pkt;
+    rt::BArray<double, 0, 1203> mrdpkt, mrdneg, mrdpos2, mrdneg2;
+    rt::BArray<float, 0, 1203> vrd;
+    rt::BArray<double, 0, 1203> tvklpos, tvklneg;
+    rt::BArray<float, 0, 1202> gapkt;
+    rt::BArray<double, 0, 1203> bpkt, eiwpkt;
+    rt::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
 
     // Steel segment: strengths of the plates' thickness classes relative to
     // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
@@ -184,10 +184,10 @@ struct SectionsState {
     // the ratio of negative to elastic modulus, the strength-weighted area,
     // the class code, the flange shear resistance, the torsion value and
     // lever of a hat section, and the torsional stiffness.
-    vb::BArray<float, 0, 1203> alfapkt, alfaypkt, vrd2pkt, form2pkt;
-    vb::BArray<double, 0, 1203> ixpkt, iypkt, awebpkt, apkt, aeffpkt, wflpkt, excpkt, vgrans;
-    vb::BArray<double, 0, 1203> mrdpos, formpkt, negkvotpkt, afypkt, mtpkt, gitpkt;
-    vb::BArray<int, 0, 1203> tvklpkt;
+    rt::BArray<float, 0, 1203> alfapkt, alfaypkt, vrd2pkt, form2pkt;
+    rt::BArray<double, 0, 1203> ixpkt, iypkt, awebpkt, apkt, aeffpkt, wflpkt, excpkt, vgrans;
+    rt::BArray<double, 0, 1203> mrdpos, formpkt, negkvotpkt, afypkt, mtpkt, gitpkt;
+    rt::BArray<int, 0, 1203> tvklpkt;
 
     // Flags of one load assembly, reset before the section walk and set
     // again by the segments that need them.
@@ -220,7 +220,7 @@ struct SectionsState {
     double tw1 = 0, tw2 = 0, tei = 0, tarea = 0;
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
-    vb::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
+    rt::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
 
     // Flags of the section that exclude the lateral-torsional buckling check
     // after a case, and the span length above which it may govern a tube or
@@ -230,7 +230,7 @@ struct SectionsState {
     // Profiled steel sheet: -1 when the section is a sheet; per point the
     // column-5 value of the sheet's row of the sheet table.
     int platval = 0;
-    vb::BArray<double, 0, 1203> platkod;
+    rt::BArray<double, 0, 1203> platkod;
     // Flags of the section evaluation: aluminium, the concrete section
     // alternative whose envelopes the run keeps.
     double alumval = 0, btgalt = 0;

@@ -2,7 +2,7 @@
 // visibility of its controls, and the wiring of their events to the handlers.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 Form1::Form1(Services& services) : sys(services) {
     design();

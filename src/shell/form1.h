@@ -52,11 +52,11 @@ class Form1 : public ShellState,
               public ReportPagesState,
               public HelpState {
 public:
-    explicit Form1(vb::Services& services);
+    explicit Form1(rt::Services& services);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    vb::Services& sys;
+    rt::Services& sys;
     ui::Registry controls;
 
     // The window's caption.
@@ -66,15 +66,15 @@ public:
 
     // The services the procedures call by these names: the message box,
     // the input box, the drawing devices and the files.
-    int MsgBox(const std::string& txt, int buttons = vb::vbOKOnly, const std::string& title = "");
+    int MsgBox(const std::string& txt, int buttons = rt::mbOKOnly, const std::string& title = "");
     std::string InputBox(const std::string& prompt, const std::string& title = "",
                          const std::string& deflt = "", double xTwips = -1, double yTwips = -1);
     // Drawing device: 0 the printer, 1 the window.
-    vb::Canvas& dev(int device) { return device == 0 ? sys.printer : sys.window; }
-    vb::Files& files() { return sys.files; }
+    rt::Canvas& dev(int device) { return device == 0 ? sys.printer : sys.window; }
+    rt::Files& files() { return sys.files; }
     // The lock on the history folder this window keeps its copies in
     // (historikMapp), held while the window lives.
-    vb::FolderLock historikLas;
+    rt::FolderLock historikLas;
 
 #include "shell/controls.inc"
 

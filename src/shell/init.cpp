@@ -4,7 +4,7 @@
 // skipped; later focus events do nothing.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

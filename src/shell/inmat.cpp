@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace vb;
+using namespace rt;
 
 // The number of a token; one beyond the size of anything the program
 // works with is refused like one beyond the range of a double.
@@ -76,7 +76,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     } catch (const Fault&) {
         // The answer counts as cancelled, so that no command goes on with
         // part of it.
-        MsgBox("Fel i in", vbOKOnly);
+        MsgBox("Fel i in", mbOKOnly);
         count = 20;
         return;
     }

@@ -4,7 +4,7 @@
 #include "shell/form1.h"
 #include "shell/messagetable.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

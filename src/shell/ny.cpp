@@ -1,7 +1,7 @@
 // The main window's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The results are stale, no command is repeated by a space, the loads are
 // typed loads (not the grids'), and the current load-kind names are the

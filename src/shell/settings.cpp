@@ -4,7 +4,7 @@
 // read leaves its variables as they were, with no message.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Start-up of the main window, the about box and the exit.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -166,7 +166,7 @@ void Form1::om_Click() {
            "Kontinuerliga balkar: moment, tvärkrafter, nedböjningar och dimensionering "
            "i stål, betong och trä." +
                std::string("\n\r\n\r") + " Programmet körs i mappen: " + files().curDir(),
-           vbOKOnly);
+           mbOKOnly);
 }
 
 void Form1::slut_Click() {

@@ -18,20 +18,20 @@ struct ShellState {
     int typfil = 0;      // -1 when TYP.txt gave the tendon type
     // Folder rules of genv.txt, rules 0..9: prefix (0) and sub-folder (1),
     // shortest (0) and longest (1) path length; antgenv rules stored.
-    vb::BArray2<std::string, 0, 9, 0, 1> genvtext;
-    vb::BArray2<int, 0, 9, 0, 1> genvlangd;
+    rt::BArray2<std::string, 0, 9, 0, 1> genvtext;
+    rt::BArray2<int, 0, 9, 0, 1> genvlangd;
     int antgenv = 0;
     // How often each automatic help has been shown (jalp.txt, in this order).
     int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalptack = 0;
 
     // Message table, keys 000..417 (medd(220) is the message "medd220").
-    vb::BArray<std::string, 0, 417> medd;
+    rt::BArray<std::string, 0, 417> medd;
     int engvar = 0;  // -1 after an English fill of the table
 
     // Calculation divisions of the beam by default.
     int antdelstd = 0;
     // Section sizes stepped through by the automatic size search.
-    vb::BArray<double, 0, 50> storlekstab;
+    rt::BArray<double, 0, 50> storlekstab;
 
     // The one-time initialisation has run.
     int startklar = 0;
@@ -45,9 +45,9 @@ struct ShellState {
 
     // The value-input dialog: tokens and their numbers of the last answer,
     // the working store of the tokens, and the last answer as typed.
-    vb::BArray<std::string, 0, 62> inltext;
-    vb::BArray<double, 0, 62> inltal;
-    vb::BArray<std::string, 0, 24> inlord;
+    rt::BArray<std::string, 0, 62> inltext;
+    rt::BArray<double, 0, 62> inltal;
+    rt::BArray<std::string, 0, 24> inlord;
     std::string inlsvar;
     // Section-input modes of the dialog and their texts (written by the
     // section input and the section evaluation).

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // boxes are the file panel's header boxes and only the comma changes.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The steel design's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The steel panel closes and the calculator mode is left.
 void Form1::nyStål() {

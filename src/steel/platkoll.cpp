@@ -9,7 +9,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The sheet's support resistance at a support of half width b (m) for the
 // sheet of table row `rad`: the table value for the table's support width,

@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using vb::setIfFinite;
+using rt::setIfFinite;
 
 void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hsek, double& tliv, double& tliv2,
                      double& rot, double& zpl, double& wel, double& aliv, double& eistyv, double& stegvikt,

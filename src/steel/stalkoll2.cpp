@@ -8,7 +8,7 @@ namespace {
 
 // A computed value, checked: one that is not finite faults as an overflow.
 double ok(double v) {
-    if (!std::isfinite(v)) vb::fault("Overflow");
+    if (!std::isfinite(v)) rt::fault("Overflow");
     return v;
 }
 

@@ -16,7 +16,7 @@
 #include "shell/form1.h"
 #include "steel/interaktion.h"
 
-using namespace vb;
+using namespace rt;
 using stal::faktorsok;
 using stal::knackomega;
 

@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::ståluta() {
     const bool hattvrid = hattflagga != 0 && Check5.value() != 1;

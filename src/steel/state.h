@@ -63,20 +63,20 @@ struct SteelState {
 
     // Utilisation per point over the cases of the run, stored negated: the
     // section check and lateral-torsional buckling.
-    vb::BArray<double, 0, 1203> utnpkt;
-    vb::BArray<float, 0, 1203> vipputn;
+    rt::BArray<double, 0, 1203> utnpkt;
+    rt::BArray<float, 0, 1203> vipputn;
     // Curve of the lateral-torsional reduction factor per point: 1 rolled,
     // 2 welded, 3 the other sections.
-    vb::BArray<int, 0, 1203> vippkurva;
+    rt::BArray<int, 0, 1203> vippkurva;
 
     // Texts of the lateral-torsional and buckling checks and of the direct
     // member check, shown in the data text of the input picture; the
     // lateral-torsional items of a later check wait in vippbuf until that
     // check proves the largest of the run.
-    vb::BArray<std::string, 0, 150> vipptext, vippbuf;
-    vb::BArray<std::string, 0, 150> knacktext;
+    rt::BArray<std::string, 0, 150> vipptext, vippbuf;
+    rt::BArray<std::string, 0, 150> knacktext;
     int antknack = 0;
-    vb::BArray<std::string, 0, 150> staltext;
+    rt::BArray<std::string, 0, 150> staltext;
 
     // The forces typed into the steel calculator, read only while it is on:
     // weak-axis moment and shear, buckling lengths about both axes (0 = not

@@ -8,7 +8,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -120,7 +120,7 @@ void Form1::tramodul(double e) {
 }
 
 // The signed extreme of a deflection line over each span.
-void Form1::traspann(const vb::BArray<double, 0, 1203>& y, vb::BArray<double, 0, 45>& res) {
+void Form1::traspann(const rt::BArray<double, 0, 1203>& y, rt::BArray<double, 0, 45>& res) {
     for (int k = 1; k <= antfack; ++k) {
         double mx = 0, mn = 0;
         for (int i = CInt(stodx(k - 1) / steg); i <= CInt(stodx(k) / steg); ++i) {

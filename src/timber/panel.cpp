@@ -4,7 +4,7 @@
 // stock sizes; the rules between its check boxes and the climate tool tip.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::träkval_Click() {
     step([&] {

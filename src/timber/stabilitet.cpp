@@ -9,7 +9,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 double trakcrit(double lambda) {
     if (lambda <= 0.75) return 1;

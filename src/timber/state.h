@@ -41,7 +41,7 @@ struct TimberState {
     double trafc90d1 = 0, trafc90d2 = 0, trafc90d3 = 0;
     // Per class 1..3: flat bending of glulam, compression and tension
     // parallel to the grain, and the design 5 % modulus.
-    vb::BArray<double, 1, 3> traflat, trafc, traft, trae05;
+    rt::BArray<double, 1, 3> traflat, trafc, traft, trae05;
     // The active class's compression and tension parallel to the grain and
     // its 5 % modulus, read by the normal-force check of the run.
     double trafcd = 0, traftd = 0;

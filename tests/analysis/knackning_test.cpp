@@ -183,7 +183,7 @@ TEST_F(Knackning, RefusalsResetTheModelAndEndTheCommand) {
     f.hkonsl = 5;
     f.vinsp = 1;
     host.forget();
-    EXPECT_THROW(f.knoll(1), vb::CommandEnd);
+    EXPECT_THROW(f.knoll(1), rt::CommandEnd);
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, "Not allowed");
     EXPECT_EQ(f.normkr1, 0);
@@ -192,7 +192,7 @@ TEST_F(Knackning, RefusalsResetTheModelAndEndTheCommand) {
     f.stodpost(1, 1) = 0.001;
     f.vinsp = 1;
     host.forget();
-    EXPECT_THROW(f.knoll(1), vb::CommandEnd);
+    EXPECT_THROW(f.knoll(1), rt::CommandEnd);
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, "jag är ej klar för detta fall");
 }

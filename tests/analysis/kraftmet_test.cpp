@@ -270,7 +270,7 @@ TEST_F(Kraftmet, SingleSpanMethodWithoutRoomForItsLoadsIsRefused) {
         f.plastl(r, 1) = 1;
         f.plastl(r, 2) = 0.1 * r;
     }
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.nplast, 130);
     EXPECT_EQ(f.antfack, 3);
@@ -288,7 +288,7 @@ TEST_F(Kraftmet, TooManyRedundantsAreRefused) {
     linjelast(10, 0, f.totlangd);
     for (int v = 0; v <= f.antfack; ++v) f.stodpost(3, v) = 1e-4;  // 31 + 33 redundants
     f.moment(10) = 123;
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.moment(10), 123);
     EXPECT_EQ(f.stodpost(3, 0), 1e-4);
@@ -299,7 +299,7 @@ TEST_F(Kraftmet, TooManyRedundantsAreRefused) {
     f.solvny = -1;
     EXPECT_NO_THROW(kor());
     f.stodpost(3, 13) = 1e-4;
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_EQ(host.dialogs.messages.size(), 2u);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Kraftmet, SingularMatrixEndsTheCommandAfterTheReset) {
     led(7);
     linjelast(10, 0, 10);
     f.stodpost(2, 3) = 0.001;
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_TRUE(meddelat(f.medd(145)));
     EXPECT_EQ(f.kvalniva, 3);
     EXPECT_EQ(f.stodpost(2, 3), 0);  // the model was reset
@@ -330,7 +330,7 @@ TEST_F(Kraftmet, UpwardLoadUnderLimitLoadTheoryEndsTheCommand) {
     linjelast(-10, 0, 6);
     f.kontrollkor = -1;
     f.flytl.setChecked(true);
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_TRUE(meddelat(f.medd(307)));
     EXPECT_TRUE(meddelat("Gränslast funkar bara med rättvänd balk"));
     EXPECT_EQ(f.vinsp, 1);
@@ -403,7 +403,7 @@ TEST_F(Kraftmet, CompatibilityResidualSetsTheQualityLevel) {
     kor();
     EXPECT_EQ(host.dialogs.messages.size(), 1u);  // once per calculation
     f.stodpost(1, 1) = 0.012 * maxned / reak;  // 1.2 %: unusable
-    EXPECT_THROW(kor(), vb::CommandEnd);
+    EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_TRUE(meddelat(f.medd(145)));
     EXPECT_EQ(f.stodpost(1, 1), 0);  // the model was reset
 }

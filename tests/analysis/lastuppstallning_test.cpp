@@ -326,7 +326,7 @@ TEST_F(Uppstallning, PointMomentInNaturalFrequencyEndsTheCommand) {
     f.npmom = 1;
     f.punktq(10) = 7;
     host.forget();
-    EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd);
+    EXPECT_THROW(f.lastuppstallning(), rt::CommandEnd);
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(host.dialogs.messages[0].text, "Inga punktmoment i egensvängning!");
     EXPECT_EQ(f.punktq(10), 7);  // nothing changed
@@ -387,7 +387,7 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
         f.punktq(3) = 7;
         c.satt(f);
         host.forget();
-        EXPECT_THROW(f.lastuppstallning(), vb::CommandEnd) << c.namn;
+        EXPECT_THROW(f.lastuppstallning(), rt::CommandEnd) << c.namn;
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << c.namn;
         EXPECT_EQ(host.dialogs.messages[0].text, f.medd(145)) << c.namn;
         EXPECT_EQ(f.punktq(3), 7) << c.namn;

@@ -103,11 +103,11 @@ TEST_F(Statik, ZeroLengthFaultsWithNothingWritten) {
     spann(10, 10);
     f.moment(4) = 2;
     f.antdel = 0;
-    EXPECT_THROW(f.fristat(f.punktq, f.moment, f.tvarkr), vb::Fault);
+    EXPECT_THROW(f.fristat(f.punktq, f.moment, f.tvarkr), rt::Fault);
     EXPECT_EQ(f.moment(4), 2);
     spann(10, 10);
     f.punktq(2) = std::numeric_limits<double>::infinity();
-    EXPECT_THROW(f.fristat1(f.punktq, f.moment, f.tvarkr), vb::Fault);
+    EXPECT_THROW(f.fristat1(f.punktq, f.moment, f.tvarkr), rt::Fault);
     EXPECT_EQ(f.moment(4), 2);
 }
 
@@ -124,8 +124,8 @@ protected:
         i = 1;
         for (double v : hogerled) b(i++) = v;
     }
-    vb::BArray2<double, 0, 62, 0, 62> A;
-    vb::BArray<double, 0, 62> b, x;
+    rt::BArray2<double, 0, 62, 0, 62> A;
+    rt::BArray<double, 0, 62> b, x;
     TestHost host{false};
     Form1& f = *host.form;
 };
@@ -152,7 +152,7 @@ TEST_F(Ekvlos, ThreeEquationsByHand) {
 
 TEST_F(Ekvlos, SixtyTwoEquations) {
     const int n = 62;
-    vb::BArray<double, 0, 62> losning;
+    rt::BArray<double, 0, 62> losning;
     for (int i = 1; i <= n; ++i) {
         losning(i) = std::sin(i);
         for (int j = 1; j <= n; ++j) A(i, j) = i == j ? 100 : 1.0 / (i + j);

@@ -17,8 +17,8 @@ void valj(Window& w, const ui::MenuItem& item) {
 // The texts the window's drawing shows.
 std::vector<std::string> ritat(const Window& w) {
     std::vector<std::string> t;
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Text) t.push_back(op.text);
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Text) t.push_back(op.text);
     return t;
 }
 

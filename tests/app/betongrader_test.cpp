@@ -25,8 +25,8 @@ struct Text {
 };
 std::vector<Text> texter(Window& w) {
     std::vector<Text> ut;
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Text) ut.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1});
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Text) ut.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1});
     return ut;
 }
 

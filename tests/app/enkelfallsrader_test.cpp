@@ -41,8 +41,8 @@ TEST(QtEnkelfallsrader, ClampingAndStressRowsStandApart) {
     ASSERT_EQ(f.nedbrad, -1);
 
     std::vector<PlacedText> rader;
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Text && !op.text.empty() && op.y1 >= 180 && op.y1 < 489)
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Text && !op.text.empty() && op.y1 >= 180 && op.y1 < 489)
             rader.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1,
                              op.y1 + w.canvas.textHeight(op.text)});
     bool insp = false, sig = false;

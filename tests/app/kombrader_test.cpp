@@ -24,8 +24,8 @@ struct BandText {
 // The texts drawn between the beam line and the bottom of the band.
 std::vector<BandText> texter(Window& w, double fran) {
     std::vector<BandText> t;
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Text && !op.text.empty() && op.y1 >= fran && op.y1 < 489)
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Text && !op.text.empty() && op.y1 >= fran && op.y1 < 489)
             t.push_back({op.text, op.x1, op.x1 + w.canvas.textWidth(op.text), op.y1,
                          op.y1 + w.canvas.textHeight(op.text)});
     return t;

@@ -201,18 +201,18 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     Window w;
     auto& shown = w.host.dialogs.messages;
     const size_t before = shown.size();  // the first-run notice
-    w.form.om.Click = [] { vb::fault("Subscript out of range"); };
+    w.form.om.Click = [] { rt::fault("Subscript out of range"); };
     w.action(w.form.om)->trigger();
     ASSERT_EQ(shown.size(), before + 1);
     EXPECT_NE(shown.back().text.find("Subscript out of range"), std::string::npos);
     EXPECT_FALSE(w.gate.ended());
     // A command that ends after its own message leaves the program running
     // and shows nothing more.
-    w.form.om.Click = [] { vb::endCommand(); };
+    w.form.om.Click = [] { rt::endCommand(); };
     w.action(w.form.om)->trigger();
     EXPECT_EQ(shown.size(), before + 1);
     EXPECT_FALSE(w.gate.ended());
-    w.form.om.Click = [] { vb::fault("Subscript out of range"); };
+    w.form.om.Click = [] { rt::fault("Subscript out of range"); };
     int ended = 0;
     w.gate.onProgramEnd = [&ended] { ++ended; };
     w.action(w.form.slut)->trigger();
@@ -225,7 +225,7 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
 
 TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
     Window w;
-    vb::Canvas& c = w.form.dev(1);
+    rt::Canvas& c = w.form.dev(1);
     const double width = c.textWidth("Moment 12.5 kNm");
     EXPECT_GT(width, 0);
     w.view.resize(w.view.width() * 2, w.view.height() * 2);
@@ -239,7 +239,7 @@ TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
 TEST(QtCanvas, TheWindowsDrawingCoversTheUserAreaAtEveryWindowSize) {
     Window w;
     auto* surface = static_cast<QScrollArea*>(w.view.centralWidget())->widget();
-    vb::Canvas& c = w.form.dev(1);
+    rt::Canvas& c = w.form.dev(1);
     // A filled box over the lower right part of the user area (x 0..640,
     // y 30..510), clear of the controls shown at start.
     c.box(400, 350, 600, 480, 0xFF0000, true);
@@ -284,14 +284,14 @@ TEST(QtDialogs, TheMessageBoxAnswersWithTheButtonChosen) {
         QMessageBox::StandardButton click;
         int answer;
     } cases[] = {
-        {vb::vbYesNoCancel, 0, QMessageBox::No, vb::vbNo},
-        {vb::vbYesNoCancel, Qt::Key_Escape, QMessageBox::NoButton, vb::vbCancel},
-        {vb::vbYesNo, Qt::Key_Escape, QMessageBox::NoButton, vb::vbNo},
-        {vb::vbYesNo, Qt::Key_Return, QMessageBox::NoButton, vb::vbYes},
-        {vb::vbYesNo | vb::vbDefaultButton2, Qt::Key_Return, QMessageBox::NoButton, vb::vbNo},
-        {vb::vbOKCancel | vb::vbQuestion, 0, QMessageBox::Ok, vb::vbOK},
-        {vb::vbOKOnly, Qt::Key_Escape, QMessageBox::NoButton, vb::vbOK},
-        {vb::vbRetryCancel, 0, QMessageBox::Retry, vb::vbRetry},
+        {rt::mbYesNoCancel, 0, QMessageBox::No, rt::mbNo},
+        {rt::mbYesNoCancel, Qt::Key_Escape, QMessageBox::NoButton, rt::mbCancel},
+        {rt::mbYesNo, Qt::Key_Escape, QMessageBox::NoButton, rt::mbNo},
+        {rt::mbYesNo, Qt::Key_Return, QMessageBox::NoButton, rt::mbYes},
+        {rt::mbYesNo | rt::mbDefaultButton2, Qt::Key_Return, QMessageBox::NoButton, rt::mbNo},
+        {rt::mbOKCancel | rt::mbQuestion, 0, QMessageBox::Ok, rt::mbOK},
+        {rt::mbOKOnly, Qt::Key_Escape, QMessageBox::NoButton, rt::mbOK},
+        {rt::mbRetryCancel, 0, QMessageBox::Retry, rt::mbRetry},
     };
     for (const Case& c : cases) {
         QString title;
@@ -335,10 +335,10 @@ TEST(QtDialogs, TheButtonsFollowTheLanguageOfTheRun) {
             int buttons;
             QStringList captions[2];  // Swedish, English
         } cases[] = {
-            {vb::vbOKOnly, {{"OK"}, {"OK"}}},
-            {vb::vbOKCancel, {{"OK", "Avbryt"}, {"OK", "Cancel"}}},
-            {vb::vbYesNo, {{"Ja", "Nej"}, {"Yes", "No"}}},
-            {vb::vbYesNoCancel, {{"Ja", "Nej", "Avbryt"}, {"Yes", "No", "Cancel"}}},
+            {rt::mbOKOnly, {{"OK"}, {"OK"}}},
+            {rt::mbOKCancel, {{"OK", "Avbryt"}, {"OK", "Cancel"}}},
+            {rt::mbYesNo, {{"Ja", "Nej"}, {"Yes", "No"}}},
+            {rt::mbYesNoCancel, {{"Ja", "Nej", "Avbryt"}, {"Yes", "No", "Cancel"}}},
         };
         for (const Case& c : cases) {
             QStringList shown;
@@ -428,7 +428,7 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
         FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     TestHost host(false);
     app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
-    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
     Form1 f(services);
     f.Form_Load();
     f.Text3.setFocus();
@@ -443,14 +443,14 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
     const auto run = [&](const std::string& command) { return utdata(host, command); };
     const std::string info = run("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("\nPages:"), std::string::npos) << info;
-    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 1) << info;
+    EXPECT_EQ(rt::Val(info.substr(info.find("\nPages:") + 7)), 1) << info;
     const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* t : {"Veltrum 8.0", "Sida", "Projekt", "Litt", "Utfärdare", "Kontroll", "Fil", "Ärende", "Datum",
                           "Projekt A", "K-01", "Balk 1", "AB", "2026-12-12", "10:00:00", "20", "2.5"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
     const size_t k = text.find("Mrd=");
     ASSERT_NE(k, std::string::npos) << text;
-    EXPECT_NEAR(vb::Val(text.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4);
+    EXPECT_NEAR(rt::Val(text.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4);
 
     // Page 1 in grey at 50 dpi: the beam line at y 143 of the frame
     // -180..765 over the printable height, between x 24 and 624 of -55..670.
@@ -480,7 +480,7 @@ TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
     qtApp();
     TestHost host(false);
     app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
-    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
     Form1 f(services);
     f.Form_Load();
     f.Text3.setFocus();
@@ -495,7 +495,7 @@ TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
     ASSERT_FALSE(pdf.empty());
     const std::string info = utdata(host, "pdfinfo '" + pdf + "'");
     ASSERT_NE(info.find("\nPages:"), std::string::npos) << info;
-    EXPECT_EQ(vb::Val(info.substr(info.find("\nPages:") + 7)), 2) << info;
+    EXPECT_EQ(rt::Val(info.substr(info.find("\nPages:") + 7)), 2) << info;
     for (int sida : {1, 2}) {
         const std::string n = std::to_string(sida);
         const std::string text = utdata(host, "pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");

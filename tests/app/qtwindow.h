@@ -42,7 +42,7 @@ struct Window {
     QApplication& app = qtApp();
     TestHost host{false};
     app::WindowCanvas canvas;
-    vb::Services services{host.dialogs, canvas, host.printer, host.files, host.clock, host.random};
+    rt::Services services{host.dialogs, canvas, host.printer, host.files, host.clock, host.random};
     Form1 form{services};
     app::EventGate gate{host.dialogs};
     app::MainWindow view{form, gate, &canvas};

@@ -31,7 +31,7 @@ std::string filtext(const std::filesystem::path& p) {
 struct PdfProgram {
     TestHost host{false};
     app::PrinterCanvas printer{host.files, host.dialogs, host.clock, false};
-    vb::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
     Form1 f{services};
 
     // Without Greek letters when the help window's option has written "g"
@@ -83,7 +83,7 @@ struct PdfProgram {
     int sidor(const std::string& pdf) const {
         const std::string info = utdata("pdfinfo '" + pdf + "'");
         const size_t k = info.find("\nPages:");
-        return k == std::string::npos ? 0 : static_cast<int>(vb::Val(info.substr(k + 7)));
+        return k == std::string::npos ? 0 : static_cast<int>(rt::Val(info.substr(k + 7)));
     }
 };
 
@@ -250,7 +250,7 @@ TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
     int utnyttjad = 0;
     for (size_t k = text.find("Utnyttjad"); k != std::string::npos; k = text.find("Utnyttjad", k + 1)) {
         ++utnyttjad;
-        EXPECT_NEAR(vb::Val(text.substr(k + 9)), 100 * 50 / 98.4, 1) << text.substr(k, 20);
+        EXPECT_NEAR(rt::Val(text.substr(k + 9)), 100 * 50 / 98.4, 1) << text.substr(k, 20);
     }
     EXPECT_EQ(utnyttjad, 3) << text;
 }

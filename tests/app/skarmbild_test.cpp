@@ -211,16 +211,16 @@ Ruta ruta(const ui::Control& c) { return {c.left(), c.top(), c.left() + c.width(
 
 // Where a text's letters stand: the upper three quarters of its line, the
 // rest is the room below the baseline.
-Ruta textruta(Skarm& w, const vb::DrawOp& op) {
-    vb::Canvas& c = w.form.dev(1);
+Ruta textruta(Skarm& w, const rt::DrawOp& op) {
+    rt::Canvas& c = w.form.dev(1);
     return {op.x1, op.y1, op.x1 + c.textWidth(op.text), op.y1 + 0.75 * c.textHeight(op.text)};
 }
 
 // The texts of the drawing that stand under a shown calculator box or label.
 std::vector<std::string> underRutorna(Skarm& w) {
     std::vector<std::string> under;
-    for (const vb::DrawOp& op : w.canvas.ops()) {
-        if (op.kind != vb::DrawOp::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+    for (const rt::DrawOp& op : w.canvas.ops()) {
+        if (op.kind != rt::DrawOp::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
         for (const ui::Control* c : std::initializer_list<const ui::Control*>{
                  &w.form.Text2, &w.form.Text4, &w.form.Text5, &w.form.Text6, &w.form.Label8, &w.form.Label4,
                  &w.form.Label6, &w.form.Label7})
@@ -229,9 +229,9 @@ std::vector<std::string> underRutorna(Skarm& w) {
     return under;
 }
 
-const vb::DrawOp* text(const Skarm& w, const std::string& borjan) {
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Text && op.text.rfind(borjan, 0) == 0) return &op;
+const rt::DrawOp* text(const Skarm& w, const std::string& borjan) {
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Text && op.text.rfind(borjan, 0) == 0) return &op;
     return nullptr;
 }
 
@@ -248,10 +248,10 @@ TEST(QtSkarmbild, TheCalculatorsBoxesCoverNoValues) {
     w.menu(w.form.armdirekt);
     EXPECT_EQ(underRutorna(w), std::vector<std::string>{});
     w.skrivIn(w.form.Text2, "30 20");
-    const vb::DrawOp* sprick = text(w, " (ny=");
+    const rt::DrawOp* sprick = text(w, " (ny=");
     ASSERT_NE(sprick, nullptr);
-    for (const vb::DrawOp& op : w.canvas.ops()) {
-        if (op.kind == vb::DrawOp::Text && &op != sprick && op.text.find_first_not_of(' ') != std::string::npos) {
+    for (const rt::DrawOp& op : w.canvas.ops()) {
+        if (op.kind == rt::DrawOp::Text && &op != sprick && op.text.find_first_not_of(' ') != std::string::npos) {
             EXPECT_FALSE(textruta(w, *sprick).over(textruta(w, op))) << op.text;
         }
     }

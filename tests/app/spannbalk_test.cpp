@@ -89,7 +89,7 @@ TEST(QtSpannbalk, ThePrestressedBeamIsTypedAndCalculatedInTheWindow) {
     shot(w.view, "spannbalk-resultat");
     EXPECT_TRUE(w.host.dialogs.messages.empty());
     EXPECT_EQ(w.form.resgiltig, -1);
-    EXPECT_NEAR(w.form.mbruk(vb::CInt(4 / w.form.steg)), -3.2851, 1e-4);
+    EXPECT_NEAR(w.form.mbruk(rt::CInt(4 / w.form.steg)), -3.2851, 1e-4);
 }
 
 }  // namespace

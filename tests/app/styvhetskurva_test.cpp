@@ -30,8 +30,8 @@ TEST(QtStyvhetskurva, TickedItemDrawsTheStiffnessAtTheTopOfTheBand) {
     // runs along the top of the band, y 489 - diaghojd.
     const double topp = 489 - w.form.diaghojd;
     int langs = 0;
-    for (const vb::DrawOp& op : w.canvas.ops())
-        if (op.kind == vb::DrawOp::Line && op.color == vb::QBColor(1) && op.x1 < op.x2 &&
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Line && op.color == rt::paletteColor(1) && op.x1 < op.x2 &&
             std::abs(op.y1 - topp) < 1e-6 && std::abs(op.y2 - topp) < 1e-6)
             ++langs;
     EXPECT_GT(langs, 100);

@@ -57,7 +57,7 @@ struct ActiveWindow : Window {
     }
     bool drawn(const std::string& text) const {
         return std::any_of(canvas.ops().begin(), canvas.ops().end(),
-                           [&](const vb::DrawOp& op) { return op.kind == vb::DrawOp::Text && op.text == text; });
+                           [&](const rt::DrawOp& op) { return op.kind == rt::DrawOp::Text && op.text == text; });
     }
     void resize(int width, int height) {
         view.resize(width, height);
@@ -71,16 +71,16 @@ struct ActiveWindow : Window {
     // A row of the result table as the window's drawing shows it: the
     // texts that stand on the line of the row's label, left to right.
     std::vector<std::string> row(const std::string& label) const {
-        const vb::DrawOp* head = nullptr;
-        std::vector<const vb::DrawOp*> cells;
-        for (const vb::DrawOp& op : canvas.ops()) {
-            if (op.kind != vb::DrawOp::Text) continue;
+        const rt::DrawOp* head = nullptr;
+        std::vector<const rt::DrawOp*> cells;
+        for (const rt::DrawOp& op : canvas.ops()) {
+            if (op.kind != rt::DrawOp::Text) continue;
             if (op.text == label) head = &op;
             else if (head != nullptr && op.y1 == head->y1 && !op.text.empty()) cells.push_back(&op);
         }
-        std::sort(cells.begin(), cells.end(), [](const vb::DrawOp* a, const vb::DrawOp* b) { return a->x1 < b->x1; });
+        std::sort(cells.begin(), cells.end(), [](const rt::DrawOp* a, const rt::DrawOp* b) { return a->x1 < b->x1; });
         std::vector<std::string> texts;
-        for (const vb::DrawOp* op : cells) texts.push_back(op->text);
+        for (const rt::DrawOp* op : cells) texts.push_back(op->text);
         return texts;
     }
 };
@@ -277,7 +277,7 @@ TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
     w.key(Qt::Key_F5);
     ASSERT_EQ(w.form.resgiltig, -1);
     w.host.forget();
-    const vb::RecordingCanvas& p = w.host.printer;
+    const rt::RecordingCanvas& p = w.host.printer;
     const QRect viewport(w.scroll()->viewport()->mapTo(&w.view, QPoint(0, 0)), w.scroll()->viewport()->size());
     const auto knapp = [&](const ui::Control& c) { return w.view.controlWidget(c); };
     for (bool avbryt : {true, false}) {
@@ -417,7 +417,7 @@ TEST(QtWindowEndToEnd, TheRoadWithItsCancels) {
     const std::string mapp = w.form.fullnamn.substr(0, w.form.fullnamn.rfind('\\') + 1);
     w.host.writeFile(mapp + "bro2.vtb", {"annat"});
     w.menu(w.form.sparsom);
-    w.host.dialogs.answers.push_back(vb::vbCancel);
+    w.host.dialogs.answers.push_back(rt::mbCancel);
     w.saveAs(QStringLiteral("bro2"));
     EXPECT_EQ(w.host.dialogs.messages.back().text, w.form.medd(158));
     EXPECT_EQ(titel(), "Veltrum 8.0 bro1");

@@ -219,7 +219,7 @@ TEST_F(Platta, LongTermEdgeStressOncePerRunAndNoColumnShrinkageForABeam) {
 TEST_F(Platta, ZeroZetaStopsWithTheProfileMessage) {
     f.Combo17.setText("");
     double mode = -1;
-    EXPECT_THROW(f.btgbruk(mode), vb::CommandEnd);
+    EXPECT_THROW(f.btgbruk(mode), rt::CommandEnd);
     EXPECT_EQ(host.messageTexts().back(), f.medd(112));
 }
 
@@ -244,7 +244,7 @@ TEST_F(Platta, TBeamStopsOnAZeroStiffnessInEitherHalf) {
         for (int i = 0; i <= f.antdel; ++i) f.mbruk(i) = (i < f.antdel / 2) == (vanster == 1) ? -200 : 10;
         f.sprickpkt.clear();
         double mode = -1;
-        EXPECT_THROW(f.btgbruk(mode), vb::CommandEnd) << vanster;
+        EXPECT_THROW(f.btgbruk(mode), rt::CommandEnd) << vanster;
         EXPECT_EQ(host.messageTexts().back(), f.medd(114));
         EXPECT_EQ(f.stodx(0), 0);
         EXPECT_EQ(f.stodx(1), 6);

@@ -97,7 +97,7 @@ TEST_F(Betongpelare, SlendernessAboveSixtyEndsTheCommand) {
     double lk = 18.0, c = 0, nr = 0;
     EXPECT_NO_THROW(f.pelkoll(lk, c, 1, nr));
     lk = 18.1;
-    EXPECT_THROW(f.pelkoll(lk, c, 1, nr), vb::CommandEnd);
+    EXPECT_THROW(f.pelkoll(lk, c, 1, nr), rt::CommandEnd);
     EXPECT_EQ(host.messageTexts().back(), f.medd(322));
 }
 

@@ -57,8 +57,8 @@ const Etikettfall etikettfallen[] = {
 // the engineering form: the number and two blanks.
 std::vector<std::string> etiketter(const TestHost& h) {
     std::vector<std::string> t;
-    for (const vb::DrawOp& op : h.window.ops)
-        if (op.kind == vb::DrawOp::Text && (op.y1 == 107 || op.y1 == 87)) t.push_back(op.text);
+    for (const rt::DrawOp& op : h.window.ops)
+        if (op.kind == rt::DrawOp::Text && (op.y1 == 107 || op.y1 == 87)) t.push_back(op.text);
     return t;
 }
 

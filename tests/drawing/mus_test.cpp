@@ -13,7 +13,7 @@
 
 namespace {
 
-using vb::DrawOp;
+using rt::DrawOp;
 
 struct Mus : ::testing::Test {
     TestHost h;
@@ -28,7 +28,7 @@ struct Mus : ::testing::Test {
         h.forget();
     }
     std::vector<double> fonster() const {
-        const vb::Canvas& c = f.dev(1);
+        const rt::Canvas& c = f.dev(1);
         return {c.scaleLeft(), c.scaleTop(), c.scaleLeft() + c.scaleWidth(), c.scaleTop() + c.scaleHeight()};
     }
 };
@@ -218,7 +218,7 @@ TEST_F(Mus, TheTextCommandAnchorsAFreeText) {
 TEST_F(Mus, TheShearPlotIsSwitchedFromTheMenu) {
     auto gron = [&] {
         return std::count_if(h.window.ops.begin(), h.window.ops.end(),
-                             [](const DrawOp& o) { return o.kind == DrawOp::Line && o.color == vb::QBColor(2); });
+                             [](const DrawOp& o) { return o.kind == DrawOp::Line && o.color == rt::paletteColor(2); });
     };
     // Before any calculation only the state changes.
     h.typeSpans({6});

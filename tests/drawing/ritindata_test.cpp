@@ -21,7 +21,7 @@ protected:
         balk(f, {5, 5}, 1000);
         f.normnamn = "BKR";
     }
-    const vb::RecordingCanvas& rita() {
+    const rt::RecordingCanvas& rita() {
         f.ritindata(0, 0);
         return h.window;
     }
@@ -219,7 +219,7 @@ TEST_F(Ritning, PointLoadValues) {
         const auto& c = rita();
         std::vector<std::string> varden;
         for (const auto& op : c.ops)
-            if (op.kind == vb::DrawOp::Text && op.bold && op.y1 == 106) varden.push_back(op.text);
+            if (op.kind == rt::DrawOp::Text && op.bold && op.y1 == 106) varden.push_back(op.text);
         EXPECT_EQ(varden, *k.text ? std::vector<std::string>{k.text} : std::vector<std::string>{});
         // Upwards the head is at the top of the shaft.
         const double xw = 24 + 600 * 0.7;
@@ -255,10 +255,10 @@ TEST_F(Ritning, TravellingLoadsAreLiftedAndColoured) {
     const auto& c = rita();
     const auto rod = linjer(c, 24 + 600 * 0.2, 102 + 9, 24 + 600 * 0.2, 102 - 12);
     ASSERT_EQ(rod.size(), 1u);
-    EXPECT_EQ(rod[0].color, vb::QBColor(4));
+    EXPECT_EQ(rod[0].color, rt::paletteColor(4));
     const auto gron = linjer(c, 24 + 600 * 0.8, 102 + 9, 24 + 600 * 0.8, 102 - 12);
     ASSERT_EQ(gron.size(), 1u);
-    EXPECT_EQ(gron[0].color, vb::QBColor(2));
+    EXPECT_EQ(gron[0].color, rt::paletteColor(2));
     EXPECT_EQ(f.plastl(-2, 0), -30);
     // Travelling group 1 is named at the left.
     EXPECT_EQ(texter(c, "Åkande").size(), 1u);
@@ -382,7 +382,7 @@ TEST_F(Ritning, LineLoadLegendInTheDataText) {
     std::vector<std::string> legend;
     double y = 0;
     for (const auto& op : c.ops) {
-        if (op.kind != vb::DrawOp::Text || op.y1 != 30) continue;
+        if (op.kind != rt::DrawOp::Text || op.y1 != 30) continue;
         legend.push_back(op.text);
         y = op.y1;
         EXPECT_EQ(op.fontSize, 9);
@@ -423,11 +423,11 @@ TEST_F(Ritning, DataTextWarningsInRed) {
     ASSERT_EQ(kod.size(), 1u);
     EXPECT_EQ(kod[0].x1, 0);
     EXPECT_EQ(kod[0].y1, 30);
-    EXPECT_EQ(kod[0].color, vb::QBColor(12));
+    EXPECT_EQ(kod[0].color, rt::paletteColor(12));
     const auto vikt = texter(c, " Inga egentyngder ");
     ASSERT_EQ(vikt.size(), 1u);
-    EXPECT_EQ(vikt[0].color, vb::QBColor(12));
-    EXPECT_EQ(texter(c, " Aluminium")[0].color, vb::QBColor(0));
+    EXPECT_EQ(vikt[0].color, rt::paletteColor(12));
+    EXPECT_EQ(texter(c, " Aluminium")[0].color, rt::paletteColor(0));
     f.emodalu = 200000000;
     EXPECT_EQ(texter(rita(), " Rostfritt E=200000000 kN/m2").size(), 1u);
 }

@@ -46,7 +46,7 @@ std::map<int, double> med(std::map<int, double> m, std::initializer_list<std::pa
 
 class Linjelast : public ::testing::Test {
 protected:
-    const vb::RecordingCanvas& rita(const Fall& k) {
+    const rt::RecordingCanvas& rita(const Fall& k) {
         balk(f, {k.langd}, k.antdel);
         f.trapl(0) = k.last;
         f.ntrap = 1;
@@ -105,7 +105,7 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
         for (int j = 1; j <= k.antdel; ++j) {
             const auto l = linjer(c, x(j - 1), y(j - 1), x(j), y(j));
             ASSERT_FALSE(l.empty()) << j;
-            EXPECT_EQ(l[0].color, vb::QBColor(2));
+            EXPECT_EQ(l[0].color, rt::paletteColor(2));
         }
         // The peak stands 25 units off the beam line, above it for a
         // downward load.
@@ -120,7 +120,7 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
             ++streck;
         }
         int linjerTotalt = 0;
-        for (const auto& op : c.ops) linjerTotalt += op.kind == vb::DrawOp::Line;
+        for (const auto& op : c.ops) linjerTotalt += op.kind == rt::DrawOp::Line;
         EXPECT_EQ(linjerTotalt, streck + k.antdel + 1);
     }
 }
@@ -141,9 +141,9 @@ TEST_F(Linjelast, ALoadPastAShortenedBeamSumsOnlyThePointsThatExist) {
     ASSERT_EQ(f.trapl(0).x2, 5.5);
     ASSERT_EQ(f.slutx, 3);
     ASSERT_EQ(f.antdel, 1200);
-    const long fore = vb::faultsRaised();
+    const long fore = rt::faultsRaised();
     f.ritlinjelast();
-    EXPECT_EQ(vb::faultsRaised(), fore);
+    EXPECT_EQ(rt::faultsRaised(), fore);
     EXPECT_NEAR(f.lastpkt(0), 0.0125, 1e-12);
     for (int j : {1, 600, 1200}) EXPECT_NEAR(f.lastpkt(j), 0.025, 1e-12) << j;
     EXPECT_NEAR(f.linmax, 10, 1e-9);
@@ -278,7 +278,7 @@ TEST_F(Linjelast, PrinterDrawsInBlackOutsideCombinationMode) {
     EXPECT_TRUE(h.window.ops.empty());
     const auto streck = linjer(h.printer, 54, 143, 54, 118);
     ASSERT_EQ(streck.size(), 1u);
-    EXPECT_EQ(streck[0].color, vb::QBColor(0));
+    EXPECT_EQ(streck[0].color, rt::paletteColor(0));
     // In load-combination mode the printer gets no diagram; the sum stands.
     h.printer.ops.clear();
     f.pkmod = -1;
@@ -423,7 +423,7 @@ TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     ASSERT_EQ(f.vinsp, 0);
     EXPECT_NEAR(f.linmax, 10 + 0.422, 0.002);
     std::vector<std::string> etikett;
-    for (const vb::DrawOp& o : h.window.ops)
-        if (o.kind == vb::DrawOp::Text && o.y1 == 107 + f.ylyft) etikett.push_back(vb::Trim(o.text));
+    for (const rt::DrawOp& o : h.window.ops)
+        if (o.kind == rt::DrawOp::Text && o.y1 == 107 + f.ylyft) etikett.push_back(rt::Trim(o.text));
     EXPECT_EQ(etikett, std::vector<std::string>{"10.4"});
 }

@@ -28,17 +28,17 @@ protected:
         f.rithojd(i) = hojd;
         f.styvpkt(i) = b;
     }
-    const vb::RecordingCanvas& rita() {
+    const rt::RecordingCanvas& rita() {
         h.window.cls();
         double fonster = 0;
         f.ritprofil(fonster);
         return h.window;
     }
     // The polyline points drawn to from the current position, in order.
-    static std::vector<std::pair<double, double>> punkter(const vb::RecordingCanvas& c) {
+    static std::vector<std::pair<double, double>> punkter(const rt::RecordingCanvas& c) {
         std::vector<std::pair<double, double>> p;
         for (const auto& op : c.ops)
-            if (op.kind == vb::DrawOp::Line) p.emplace_back(op.x2, op.y2);
+            if (op.kind == rt::DrawOp::Line) p.emplace_back(op.x2, op.y2);
         return p;
     }
     TestHost h;
@@ -66,7 +66,7 @@ TEST_F(Sidovy, ConstantSteelSectionFillsTwentyUnits) {
     EXPECT_NEAR(p.back().first, 24, 1e-9);
     EXPECT_NEAR(p.back().second, 143, 1e-4);
     // No width band for a constant width.
-    for (const auto& op : c.ops) EXPECT_FALSE(op.kind == vb::DrawOp::Line && op.y2 < 120) << op.x2 << " " << op.y2;
+    for (const auto& op : c.ops) EXPECT_FALSE(op.kind == rt::DrawOp::Line && op.y2 < 120) << op.x2 << " " << op.y2;
 }
 
 TEST_F(Sidovy, DrawingStepOfTheWidthBand) {

@@ -15,7 +15,7 @@ Form3& oppnahjalp(TestHost& h) {
     return *h.form->form3;
 }
 
-const vb::RecordingCanvas& yta(Form3& f3) { return static_cast<const vb::RecordingCanvas&>(f3.yta()); }
+const rt::RecordingCanvas& yta(Form3& f3) { return static_cast<const rt::RecordingCanvas&>(f3.yta()); }
 
 TEST(HelpWindow, OpensInPlaceOfTheMainWindowAndClosesBackToIt) {
     TestHost h;
@@ -67,7 +67,7 @@ TEST(HelpWindow, EnglishWritesLangTxtAndEndsTheProgram) {
     Form3& f3 = oppnahjalp(h);
     EXPECT_TRUE(f3.Option1.value());  // Swedish at the load
     EXPECT_EQ(h.files.readLines(kMapp + "lang.txt"), Rader{});
-    EXPECT_THROW(f3.Option2.userClick(), vb::ProgramEnd);
+    EXPECT_THROW(f3.Option2.userClick(), rt::ProgramEnd);
     EXPECT_EQ(h.files.readLines(kMapp + "lang.txt"), Rader{"e"});
     EXPECT_EQ(h.dialogs.messages.back().text, "Next time the program will start in English");
 }

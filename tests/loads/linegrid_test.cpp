@@ -4,7 +4,7 @@
 #include "support/gridrad.h"
 #include "support/testhost.h"
 
-using vb::Str;
+using rt::Str;
 
 namespace {
 

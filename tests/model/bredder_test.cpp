@@ -6,7 +6,7 @@ using Xs = std::vector<double>;
 
 namespace {
 
-Xs widths(const vb::BArray<double, 0, 62>& a, int n) {
+Xs widths(const rt::BArray<double, 0, 62>& a, int n) {
     Xs v;
     for (int k = 0; k <= n; ++k) v.push_back(a(k));
     return v;

@@ -14,7 +14,7 @@ void fourSpans(Form1& f) {
 
 double parse(Form1& f, const std::string& token, int i = 0) {
     f.inltext(i) = token;
-    f.inltal(i) = vb::Val(token);
+    f.inltal(i) = rt::Val(token);
     double x = -12345;
     f.koordtolk(i, x);
     return x;

@@ -131,7 +131,7 @@ TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
     EXPECT_EQ(f.Grid2.cell(1, 10), "5");
     // " 2+" is the end support.
     f.inltext(0) = f.Grid1.cell(1, 8);
-    f.inltal(0) = vb::Val(f.inltext(0));
+    f.inltal(0) = rt::Val(f.inltext(0));
     double x = 0;
     f.koordtolk(0, x);
     EXPECT_DOUBLE_EQ(x, 12);

@@ -83,7 +83,7 @@ TEST(Controls, GridHasNoEditorAndReportsTheCurrentCell) {
     g.setRows(2);
     g.setRows(5);
     EXPECT_EQ(g.cell(3, 11), "kommentar");
-    EXPECT_THROW(g.setRow(5), vb::Fault);
+    EXPECT_THROW(g.setRow(5), rt::Fault);
 }
 
 TEST(Controls, FocusFiresGotAndLostFocus) {
@@ -113,5 +113,5 @@ TEST(Controls, GridPressOfAnotherButtonMovesTheCurrentCellFirst) {
     g.Click = [&] { events.push_back("click"); };
     g.userPressCell(3, 0, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"down20@30"}));
-    EXPECT_THROW(g.userPressCell(5, 0, 2), vb::Fault);
+    EXPECT_THROW(g.userPressCell(5, 0, 2), rt::Fault);
 }

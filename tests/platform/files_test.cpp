@@ -9,7 +9,7 @@
 #include "support/fullskiva.h"
 #include "support/testhost.h"
 
-using namespace vb;
+using namespace rt;
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/step.h"
 #include "platform/variant.h"
 
-using namespace vb;
+using namespace rt;
 
 TEST(Rounding, HalfGoesToTheEvenNeighbour) {
     struct Case { double x, rounded; } cases[] = {

@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "support/testhost.h"
 
-using namespace vb;
+using namespace rt;
 
 TEST(Text, CountsAndCutsByCharacters) {
     EXPECT_EQ(Len("åäö"), 3);

@@ -84,7 +84,7 @@ TEST(HostileInput, AFailedReadPutsTheWholeWindowBack) {
     f.Combo1.setText("K40");
     const Rader fore = f.projektrader();
     // The grade combo faults while the concrete section sets it.
-    f.Combo1.Change = [] { vb::fault("Overflow"); };
+    f.Combo1.Change = [] { rt::fault("Overflow"); };
     Rader arm = {"arm", "C30/37"};
     for (int i = 0; i < 24; ++i) arm.push_back(" 1");
     EXPECT_FALSE(lasRader(h, medSektioner(arm)));
@@ -287,7 +287,7 @@ TEST(HostileInput, ManyCommentedMomentRowsReadBack) {
     s.nrader5 = n;
     s.Grid5.setRows(n + 1);
     for (int r = 1; r <= n; ++r) {
-        const std::vector<std::string> rad = {"", "1", "", "8", "", "", "", vb::Str(r), "", "rad " + std::to_string(r)};
+        const std::vector<std::string> rad = {"", "1", "", "8", "", "", "", rt::Str(r), "", "rad " + std::to_string(r)};
         for (int c = 0; c <= 9; ++c) s.Grid5.setCell(r, c, rad[static_cast<size_t>(c)]);
     }
     const Rader sparad = s.projektrader();

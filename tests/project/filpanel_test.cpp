@@ -131,7 +131,7 @@ TEST(FilePanel, ADoubleClickWhileSavingAsOnlyNamesTheFile) {
     EXPECT_EQ(f.ntrap, 1);
     EXPECT_TRUE(h.dialogs.messages.empty());
     // OK overwrites after the question.
-    h.dialogs.answers.push_back(vb::vbOK);
+    h.dialogs.answers.push_back(rt::mbOK);
     f.Command1.userClick();
     EXPECT_EQ(h.dialogs.messages.back().text, f.medd(158));
     EXPECT_EQ(h.files.readLines("c:\\proj\\gammal.vtb").at(0), " 2 g");
@@ -161,7 +161,7 @@ TEST(FilePanel, ASaveThatFailsIsTold) {
     sparsom(h);
     std::filesystem::create_directories(h.host("c:\\proj") / "bro1.vtb");  // a folder in the way
     f.Text1.setText("bro1");
-    h.dialogs.answers.push_back(vb::vbOK);  // overwrite
+    h.dialogs.answers.push_back(rt::mbOK);  // overwrite
     h.forget();
     f.Command1.userClick();
     ASSERT_FALSE(h.dialogs.messages.empty());
@@ -228,7 +228,7 @@ TEST(FilePanel, TheLanguageButtonWithThePanelClosed) {
     int tangent = '5';
     f.Text3_KeyPress(tangent);
     EXPECT_EQ(f.Command4.caption(), "English");  // no "Spara inte" outside the panel
-    EXPECT_THROW(f.Command4.userClick(), vb::ProgramEnd);
+    EXPECT_THROW(f.Command4.userClick(), rt::ProgramEnd);
     EXPECT_EQ(h.files.readLines("c:\\dudidor\\veltrum\\lang.txt"), Rader{"e"});
     EXPECT_EQ(h.dialogs.messages.back().text, "Next time the program will start in English");
 }

@@ -57,12 +57,12 @@ TEST(Histories, ASaveAsOntoAnExistingFileAsksFirst) {
     h.writeFile("c:\\b.vtb", {"gammal"});
     f.filnamn = "c:\\b.vtb";
     f.sparsomlage = -1;
-    h.dialogs.answers.push_back(vb::vbCancel);
+    h.dialogs.answers.push_back(rt::mbCancel);
     f.spar_Click();
     EXPECT_EQ(h.files.readLines("c:\\b.vtb"), Rader{"gammal"});
     EXPECT_EQ(f.ejskrivover, -1);
     EXPECT_EQ(h.dialogs.messages.back().text, f.medd(158));
-    h.dialogs.answers.push_back(vb::vbOK);
+    h.dialogs.answers.push_back(rt::mbOK);
     f.spar_Click();
     EXPECT_EQ(h.files.readLines("c:\\b.vtb").at(0), " 2 g");
     EXPECT_EQ(f.sparsomlage, 0);

@@ -75,7 +75,7 @@ TEST(InputLine, TheFirstBeamOfASessionShowsTheIntroductionAndATipOnce) {
     EXPECT_TRUE(drawn(h, "Programmet dimensionerar enbart för statisk last "));
     EXPECT_TRUE(drawn(h, " Alla laster i kN(m), avstånd i m, dimensioner och nedböjningar i mm."));
     // rnd = 0.5 draws tip 18 of 35.
-    EXPECT_EQ(vb::Left(f.Label2.caption(), 40), "Tips: Du kan välja lutande balk om du vi");
+    EXPECT_EQ(rt::Left(f.Label2.caption(), 40), "Tips: Du kan välja lutande balk om du vi");
     EXPECT_TRUE(f.Label2.visible());
     EXPECT_EQ(f.Combo22.listCount(), 8);
     EXPECT_EQ(f.Combo19.text(), "S355J");

@@ -14,7 +14,7 @@ const std::string kRapport = "c:\\dudidor\\veltrum\\jämför.txt";
 // The heading: the title, then "fil", " verifik", " oldverifik ", "rad " at
 // columns 1, 15, 29 and 43.
 const Rader kRubrik = {"Resultat av jämförelse",
-                       "fil" + vb::Space(11) + " verifik" + vb::Space(6) + " oldverifik " + vb::Space(2) + "rad "};
+                       "fil" + rt::Space(11) + " verifik" + rt::Space(6) + " oldverifik " + rt::Space(2) + "rad "};
 
 TEST(Comparison, ValuesOfCheckLines) {
     struct Case {
@@ -66,7 +66,7 @@ TEST(Comparison, TheOnePercentRule) {
         const Rader r = h.files.readLines(kRapport);
         ASSERT_EQ(r.size(), c.rapporteras ? 3u : 2u) << c.ny << " / " << c.gammal;
         if (c.rapporteras) {
-            EXPECT_EQ(r[2].substr(0, 14), " 1 " + vb::Space(11)) << c.ny;
+            EXPECT_EQ(r[2].substr(0, 14), " 1 " + rt::Space(11)) << c.ny;
         }
     }
 }
@@ -92,8 +92,8 @@ TEST(Comparison, ALineIsReportedWithItsProjectAndLineNumber) {
     ASSERT_EQ(r.size(), 4u);
     // Project 2, line 2: 20.5 / 19 = 1.079; line 3 only in the new file.
     // Fields start at columns 1, 15, 29, 43; an empty field takes its zone.
-    EXPECT_EQ(r[2], " 2 " + vb::Space(11) + "20.5" + vb::Space(10) + "19.0" + vb::Space(10) + " 2 ");
-    EXPECT_EQ(r[3], " 2 " + vb::Space(11) + "extra" + vb::Space(9) + vb::Space(14) + " 3 ");
+    EXPECT_EQ(r[2], " 2 " + rt::Space(11) + "20.5" + rt::Space(10) + "19.0" + rt::Space(10) + " 2 ");
+    EXPECT_EQ(r[3], " 2 " + rt::Space(11) + "extra" + rt::Space(9) + rt::Space(14) + " 3 ");
 }
 
 TEST(Comparison, AProjectWithOneFileIsReportedAndTheComparisonGoesOn) {
@@ -106,7 +106,7 @@ TEST(Comparison, AProjectWithOneFileIsReportedAndTheComparisonGoesOn) {
     EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
     const Rader r = h.files.readLines(kRapport);
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[2], " 2 " + vb::Space(11) + vb::Space(14) + "saknas" + vb::Space(8) + " 0 ");
+    EXPECT_EQ(r[2], " 2 " + rt::Space(11) + rt::Space(14) + "saknas" + rt::Space(8) + " 0 ");
     EXPECT_EQ(r[3].substr(0, 2), " 3");
 }
 

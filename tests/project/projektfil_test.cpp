@@ -524,7 +524,7 @@ TEST(ProjectFile, LineFeedLineEndsAreRead) {
     h.writeFile(kFil, {});
     {
         std::ofstream ut(h.files.host(kFil), std::ios::binary);
-        for (const std::string& r : rader) ut << vb::toCp1252(r) << '\n';
+        for (const std::string& r : rader) ut << rt::toCp1252(r) << '\n';
     }
     ASSERT_TRUE(h.form->lasprojektfil(kFil));
     EXPECT_EQ(h.form->projektrader(), rader);

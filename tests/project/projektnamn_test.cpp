@@ -153,7 +153,7 @@ TEST(ProjectNames, SaveAsAvbrytOnTheOverwriteQuestionKeepsTheName) {
     f.Text1.setText("bro2");
     std::string underFragan;
     h.dialogs.whileShown = [&](const std::string&) { underFragan = f.caption(); };
-    h.dialogs.answers.push_back(vb::vbCancel);
+    h.dialogs.answers.push_back(rt::mbCancel);
     f.Command1.userClick();
     h.dialogs.whileShown = nullptr;
     EXPECT_EQ(h.dialogs.messages.back().text, f.medd(158));
@@ -169,7 +169,7 @@ TEST(ProjectNames, SaveAsAvbrytOnTheOverwriteQuestionKeepsTheName) {
     // Answered OK, the window takes the new name.
     sparsom(h);
     f.Text1.setText("bro2");
-    h.dialogs.answers.push_back(vb::vbOK);
+    h.dialogs.answers.push_back(rt::mbOK);
     f.Command1.userClick();
     EXPECT_EQ(f.caption(), "Veltrum 8.0 bro2");
     EXPECT_EQ(h.readFile("c:\\proj\\bro2.vtb").at(0), " 2 g");

@@ -116,7 +116,7 @@ TEST(Spannfil, ASlabKeepsItsCrossBarSpacing) {
     EXPECT_EQ(andra.form->Combo28.text(), "200");
     EXPECT_EQ(andra.form->projektrader(), sparad);
     andra.form->btgmater_Click();  // the panel opened again
-    EXPECT_EQ(vb::Val(andra.form->Combo28.text()), 200);
+    EXPECT_EQ(rt::Val(andra.form->Combo28.text()), 200);
 }
 
 }  // namespace

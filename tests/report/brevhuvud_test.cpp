@@ -9,7 +9,7 @@ namespace {
 
 // A printer whose text widths at size 11 are given per text (others as the
 // recording canvas measures them), in proportion to the size.
-class Matt : public vb::RecordingCanvas {
+class Matt : public rt::RecordingCanvas {
 public:
     std::map<std::string, double> bredd11;
     double textWidth(const std::string& t) const override {
@@ -30,11 +30,11 @@ protected:
         skrivare.scale(-55, -180, 670, 765);
         return *f;
     }
-    const vb::DrawOp* op(const std::string& t) const { return skrivenText(skrivare, t); }
+    const rt::DrawOp* op(const std::string& t) const { return skrivenText(skrivare, t); }
 
     TestHost host{false};
     Matt skrivare;
-    vb::Services tjanster;
+    rt::Services tjanster;
     std::unique_ptr<Form1> f;
 };
 
@@ -85,11 +85,11 @@ TEST_F(Huvud, BothLayoutsPutTheirTextsInTheirCells) {
         skrivare.ops.clear();
         g.brevhuvud();
         for (const Cell& e : c.celler) {
-            const vb::DrawOp* o = op(e.text);
+            const rt::DrawOp* o = op(e.text);
             ASSERT_NE(o, nullptr) << e.text;
             // The recording printer: a character is half the font size wide.
             if (e.x >= 0) EXPECT_DOUBLE_EQ(o->x1, e.x) << e.text;
-            else EXPECT_DOUBLE_EQ(o->x1 + 0.5 * o->fontSize * vb::Len(e.text) / 2, -e.x) << e.text;
+            else EXPECT_DOUBLE_EQ(o->x1 + 0.5 * o->fontSize * rt::Len(e.text) / 2, -e.x) << e.text;
             EXPECT_DOUBLE_EQ(o->y1, e.y) << e.text;
         }
         for (const char* t : c.saknas) EXPECT_EQ(op(t), nullptr) << t;
@@ -115,7 +115,7 @@ TEST_F(Huvud, TitleTextsShrinkByTheirWidthAtTheStartSize) {
         skrivare.bredd11 = {{"Text", c.bredd}};
         skrivare.ops.clear();
         g.brevhuvud();
-        const vb::DrawOp* o = op("Text");
+        const rt::DrawOp* o = op("Text");
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->fontSize, c.storlek) << c.bredd;
     }
@@ -142,8 +142,8 @@ TEST_F(Huvud, TheProjectPathFollowsTheShortName) {
     skrivare.bredd11 = {{g.filnamn, 440 * 1.1}};  // 440 at size 10
     skrivare.ops.clear();
     g.brevhuvud();
-    const vb::DrawOp* forsta = op(std::string(25, 'a'));
-    const vb::DrawOp* andra = op(std::string(26, 'a'));
+    const rt::DrawOp* forsta = op(std::string(25, 'a'));
+    const rt::DrawOp* andra = op(std::string(26, 'a'));
     ASSERT_NE(forsta, nullptr);
     ASSERT_NE(andra, nullptr);
     EXPECT_EQ(forsta->x1, 24);
@@ -161,7 +161,7 @@ TEST_F(Huvud, TheTextLetterheadDrawsItsPiecesInOrder) {
                        "linje;8;215;-155;5", "band;0;-140;225;-121"});
     skrivare.ops.clear();
     g.brevhuvud();
-    const vb::DrawOp *ett = op("Ett"), *tva = op("Två"), *tre = op("Tre"), *x = op("X"), *y = op("Y");
+    const rt::DrawOp *ett = op("Ett"), *tva = op("Två"), *tre = op("Tre"), *x = op("X"), *y = op("Y");
     ASSERT_TRUE(ett && tva && tre && x && y);
     EXPECT_EQ(ett->x1, 8);
     EXPECT_EQ(ett->y1, -160);
@@ -172,16 +172,16 @@ TEST_F(Huvud, TheTextLetterheadDrawsItsPiecesInOrder) {
     EXPECT_EQ(ett->fontName, "Helvetica");
     // X overlaps the last letter of Tre by 4 units, in white; Y is black.
     EXPECT_DOUBLE_EQ(x->x1, 8 + 0.5 * 10 * 3 - 4);
-    EXPECT_EQ(x->color, vb::QBColor(15));
-    EXPECT_EQ(y->color, vb::QBColor(0));
-    const vb::DrawOp* produkt = op("Veltrum 8.0");
+    EXPECT_EQ(x->color, rt::paletteColor(15));
+    EXPECT_EQ(y->color, rt::paletteColor(0));
+    const rt::DrawOp* produkt = op("Veltrum 8.0");
     EXPECT_EQ(produkt->x1, 137);
     EXPECT_EQ(produkt->y1, -160);
     EXPECT_EQ(produkt->fontSize, 16);
     int breda = 0, band = 0;
-    for (const vb::DrawOp& o : skrivare.ops) {
-        breda += o.kind == vb::DrawOp::Line && o.width == 5;
-        band += o.kind == vb::DrawOp::FilledBox && o.color == 0;
+    for (const rt::DrawOp& o : skrivare.ops) {
+        breda += o.kind == rt::DrawOp::Line && o.width == 5;
+        band += o.kind == rt::DrawOp::FilledBox && o.color == 0;
     }
     EXPECT_EQ(breda, 1);
     EXPECT_EQ(band, 1);
@@ -200,9 +200,9 @@ TEST_F(Huvud, APictureLetterheadIsStretchedAndKeptWhenItsFileGoes) {
     skrivare.ops.clear();
     g.brevhuvud();
     auto bilder = [&] {
-        std::vector<vb::DrawOp> v;
-        for (const vb::DrawOp& o : skrivare.ops)
-            if (o.kind == vb::DrawOp::Image) v.push_back(o);
+        std::vector<rt::DrawOp> v;
+        for (const rt::DrawOp& o : skrivare.ops)
+            if (o.kind == rt::DrawOp::Image) v.push_back(o);
         return v;
     };
     EXPECT_TRUE(bilder().empty());
@@ -210,7 +210,7 @@ TEST_F(Huvud, APictureLetterheadIsStretchedAndKeptWhenItsFileGoes) {
     skrivare.ops.clear();
     g.brevhuvud();
     ASSERT_EQ(bilder().size(), 1u);
-    const vb::DrawOp b = bilder()[0];
+    const rt::DrawOp b = bilder()[0];
     EXPECT_EQ(b.x1, 2);
     EXPECT_EQ(b.y1, -168);
     EXPECT_EQ(b.x2, 102);

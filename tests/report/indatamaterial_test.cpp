@@ -20,8 +20,8 @@ protected:
     // The printed lines from y -70 down, each the texts at one y joined.
     std::vector<std::string> rader() const {
         std::map<double, std::string> per;
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Text && o.y1 >= -70) per[o.y1] += o.text;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && o.y1 >= -70) per[o.y1] += o.text;
         std::vector<std::string> v;
         for (auto& [y, t] : per) v.push_back(t);
         return v;
@@ -61,7 +61,7 @@ protected:
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // The Swedish line of a concrete beam: grade, safety class, one steel, one
@@ -272,7 +272,7 @@ TEST(FackNummer, ASpanIsNumberedAsItsSupportsAreWithALeftCantilever) {
     ASSERT_EQ(f.plattfack(2), -1);
     const std::string rubrik = f.medd(33);
     for (const bool papper : {true, false}) {
-        vb::RecordingCanvas& c = papper ? host.printer : host.window;
+        rt::RecordingCanvas& c = papper ? host.printer : host.window;
         if (papper) {
             skrivsida(f, c);
         } else {
@@ -283,8 +283,8 @@ TEST(FackNummer, ASpanIsNumberedAsItsSupportsAreWithALeftCantilever) {
         std::vector<std::pair<double, std::string>> stod;
         std::string fack;
         for (size_t i = 0; i < c.ops.size(); ++i) {
-            const vb::DrawOp& o = c.ops[i];
-            if (o.kind != vb::DrawOp::Text) continue;
+            const rt::DrawOp& o = c.ops[i];
+            if (o.kind != rt::DrawOp::Text) continue;
             if (o.bold && o.y1 == 152) stod.emplace_back(o.x1, o.text);
             if (o.text == rubrik && i + 1 < c.ops.size()) fack = c.ops[i + 1].text;
         }

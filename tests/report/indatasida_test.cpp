@@ -18,13 +18,13 @@ protected:
     void sida() { skrivsida(f, p); }
     // The lines drawn, as (x1, y1, x2, y2).
     bool linje(double x1, double y1, double x2, double y2) const {
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Line && o.x1 == x1 && o.y1 == y1 && o.x2 == x2 && o.y2 == y2) return true;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Line && o.x1 == x1 && o.y1 == y1 && o.x2 == x2 && o.y2 == y2) return true;
         return false;
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // Support 1 of two 5 m spans stands at x 24 + 600 / 2 = 324. A text is half
@@ -55,13 +55,13 @@ TEST_F(Indatasida, SupportTextsBySpringWidthAndLeg) {
         f.stodpost(3, 1) = c.rot;
         f.stodbredd(1) = c.bredd;
         sida();
-        const vb::DrawOp* t = c.text[0] != 0 ? skrivenText(p, c.text) : nullptr;
+        const rt::DrawOp* t = c.text[0] != 0 ? skrivenText(p, c.text) : nullptr;
         if (c.text[0] == 0) {
             EXPECT_EQ(skrivenText(p, " .5mm/kN"), nullptr) << c.namn;
             continue;
         }
         ASSERT_NE(t, nullptr) << c.namn;
-        EXPECT_NEAR(t->x1 + 4.0 * vb::Len(c.text) / 2, c.mittx, 1e-9) << c.namn;
+        EXPECT_NEAR(t->x1 + 4.0 * rt::Len(c.text) / 2, c.mittx, 1e-9) << c.namn;
         if (c.ben < 0) {
             // The foot of a leg typed negative, 18 under the symbol's top
             // at 142.5, and the stiffness |L / r / 3| = 1000 kNm2.
@@ -96,7 +96,7 @@ TEST_F(Indatasida, BeamFixedEndsAndTheNormalForceArrow) {
     EXPECT_TRUE(linje(24, 143, 600, 143));
     EXPECT_TRUE(linje(601, 128, 620, 128));
     EXPECT_TRUE(linje(601, 128, 606, 123));
-    const vb::DrawOp* v = skrivenText(p, " 50 ");
+    const rt::DrawOp* v = skrivenText(p, " 50 ");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->x1, 604);
     EXPECT_EQ(v->y1, 112);
@@ -116,8 +116,8 @@ TEST_F(Indatasida, SupportNumbersShowTheirLastDigit) {
     ny(11);
     sida();
     std::vector<std::string> siffror;
-    for (const vb::DrawOp& o : p.ops)
-        if (o.kind == vb::DrawOp::Text && o.y1 == 152) siffror.push_back(o.text);
+    for (const rt::DrawOp& o : p.ops)
+        if (o.kind == rt::DrawOp::Text && o.y1 == 152) siffror.push_back(o.text);
     ASSERT_EQ(siffror.size(), 12u);
     EXPECT_EQ(siffror[10], " 0 ");
     EXPECT_EQ(siffror[11], " 1 ");
@@ -139,19 +139,19 @@ TEST_F(Indatasida, PointLoadsWithTheirValuesAndDistances) {
         f.plastl(0, 2) = 3;
         f.nplast = 1;
         sida();
-        const vb::DrawOp* d = skrivenText(p, " 3");
+        const rt::DrawOp* d = skrivenText(p, " 3");
         ASSERT_NE(d, nullptr) << c.p;
         EXPECT_EQ(d->x1, 204 - 8 - 4);
         EXPECT_EQ(d->y1, 119);
         EXPECT_TRUE(linje(204, 130, 204 - 8 - 3, 130)) << c.p;
         if (c.varde[0] != 0) {
-            const vb::DrawOp* v = skrivenText(p, c.varde);
+            const rt::DrawOp* v = skrivenText(p, c.varde);
             ASSERT_NE(v, nullptr) << c.p;
-            EXPECT_EQ(v->x1, 204 - 4.0 * vb::Len(c.varde) + 2) << c.p;
+            EXPECT_EQ(v->x1, 204 - 4.0 * rt::Len(c.varde) + 2) << c.p;
             EXPECT_EQ(v->y1, 109);
             EXPECT_TRUE(v->bold);
         } else {
-            for (const vb::DrawOp& o : p.ops) EXPECT_FALSE(o.kind == vb::DrawOp::Text && o.y1 == 109) << o.text;
+            for (const rt::DrawOp& o : p.ops) EXPECT_FALSE(o.kind == rt::DrawOp::Text && o.y1 == 109) << o.text;
         }
         if (c.nedat) EXPECT_TRUE(linje(204, 143, 209, 138)) << c.p;
         else EXPECT_TRUE(linje(204, 120, 209, 125)) << c.p;
@@ -173,7 +173,7 @@ TEST_F(Indatasida, GridMomentsAreDrawnFromTheGridRows) {
     f.npmom = 1;
     sida();
     int bagar = 0;
-    for (const vb::DrawOp& o : p.ops) bagar += o.kind == vb::DrawOp::Circle && o.start != 0;
+    for (const rt::DrawOp& o : p.ops) bagar += o.kind == rt::DrawOp::Circle && o.start != 0;
     EXPECT_EQ(bagar, 2);
     // The -5 kNm at 6 m (x 384): the arrowhead at the arc's left end.
     EXPECT_TRUE(linje(384 - 7, 140, 384 - 6, 136));
@@ -197,25 +197,25 @@ TEST_F(Indatasida, HingesWithTheirDistances) {
         f.antled = 1;
         sida();
         const double x = 24 + 60 * c.x;
-        const vb::DrawOp* ring = nullptr;
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Circle && o.radius == 2) ring = &o;
+        const rt::DrawOp* ring = nullptr;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Circle && o.radius == 2) ring = &o;
         ASSERT_NE(ring, nullptr) << c.x;
         EXPECT_NEAR(ring->x1, x, 1e-9);
         EXPECT_EQ(ring->y1, 143);
-        EXPECT_EQ(ring->fill, vb::QBColor(15));
+        EXPECT_EQ(ring->fill, rt::paletteColor(15));
         EXPECT_EQ(p.fillStyle, 1);
         bool streck = false;
-        for (const vb::DrawOp& o : p.ops)
-            streck |= o.kind == vb::DrawOp::Line && std::abs(o.x1 - x) < 1e-9 && o.y1 == 141 && o.y2 == 125;
+        for (const rt::DrawOp& o : p.ops)
+            streck |= o.kind == rt::DrawOp::Line && std::abs(o.x1 - x) < 1e-9 && o.y1 == 141 && o.y2 == 125;
         EXPECT_TRUE(streck) << c.x;
         if (c.avstand[0] == 0) {
             EXPECT_EQ(skrivenText(p, " 0"), nullptr);
             continue;
         }
-        const vb::DrawOp* d = skrivenText(p, c.avstand);
+        const rt::DrawOp* d = skrivenText(p, c.avstand);
         ASSERT_NE(d, nullptr) << c.x;
-        EXPECT_NEAR(d->x1, x - 4.0 * vb::Len(c.avstand) - 6, 1e-9);
+        EXPECT_NEAR(d->x1, x - 4.0 * rt::Len(c.avstand) - 6, 1e-9);
         EXPECT_EQ(d->y1, 119);
     }
 }
@@ -228,16 +228,16 @@ TEST_F(Indatasida, ModuleLines) {
     f.modx(0) = 2;
     f.modtext(0) = "A";
     sida();
-    const vb::DrawOp* t = skrivenText(p, "A");
+    const rt::DrawOp* t = skrivenText(p, "A");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x1, 144 - 2);
     EXPECT_EQ(t->y1, 81.5);
     EXPECT_TRUE(t->bold);
     bool bubbla = false;
-    for (const vb::DrawOp& o : p.ops) bubbla |= o.kind == vb::DrawOp::Circle && o.x1 == 144 && o.y1 == 84 && o.radius == 7;
+    for (const rt::DrawOp& o : p.ops) bubbla |= o.kind == rt::DrawOp::Circle && o.x1 == 144 && o.y1 == 84 && o.radius == 7;
     EXPECT_TRUE(bubbla);
     EXPECT_TRUE(linje(144, 113, 144, 128));
-    const vb::DrawOp* d = skrivenText(p, " 2");
+    const rt::DrawOp* d = skrivenText(p, " 2");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->x1, 144 - 8 - 3);
     EXPECT_EQ(d->y1, 90);
@@ -265,7 +265,7 @@ TEST_F(Indatasida, ResultTextsWrapAtTheLeftEdge) {
     f.antrestext = 9;
     for (int k = 0; k < 9; ++k) f.restext(k) = std::string(20, 'a' + static_cast<char>(k));  // 80 wide each
     sida();
-    std::vector<const vb::DrawOp*> t;
+    std::vector<const rt::DrawOp*> t;
     for (int k = 0; k < 9; ++k) t.push_back(skrivenText(p, f.restext(k)));
     // 80 each: the seventh ends at 560 > 525, the eighth starts a line.
     EXPECT_EQ(t[0]->x1, 0);
@@ -296,7 +296,7 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
     f.gammag = 1;
     f.gammaege = 1.15;
     f.rittr.setChecked(false);
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
     p.scale(-55, -180, 670, 765);
     p.fontSize = 8;
     f.indatasida(0);
@@ -307,7 +307,7 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
     const std::vector<std::string> t = p.texts();
     auto it = std::search(t.begin(), t.end(), rad.begin(), rad.end());
     ASSERT_NE(it, t.end());
-    const vb::DrawOp* kod = skrivenText(p, rad.back());
+    const rt::DrawOp* kod = skrivenText(p, rad.back());
     EXPECT_EQ(kod->x1, 0);
     EXPECT_EQ(kod->y1, -70 + 8);
     EXPECT_EQ(p.fontName, "Arial");
@@ -337,7 +337,7 @@ TEST_F(Indatasida, ThePointLoadsOfTheLoadGridsAreDrawn) {
     EXPECT_TRUE(linje(174, 143, 174, 120));
     EXPECT_TRUE(linje(174, 143, 179, 138));
     EXPECT_TRUE(linje(174, 143, 169, 138));
-    const vb::DrawOp* d = skrivenText(p, " 2.5");
+    const rt::DrawOp* d = skrivenText(p, " 2.5");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->x1, 174 - 16 - 4);
     EXPECT_EQ(d->y1, 119);

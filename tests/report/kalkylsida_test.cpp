@@ -29,13 +29,13 @@ protected:
     }
     double forstaY() const {
         double y = 1e9;
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Text && !o.text.empty()) y = std::min(y, o.y1);
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && !o.text.empty()) y = std::min(y, o.y1);
         return y;
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // Eight results make one page, sent with the eighth: the header and no
@@ -104,11 +104,11 @@ TEST_F(Kalkylsida, FullPageGoesOut) {
     for (int i = 0; i < 120; ++i) f.staltext(i) = "rad " + std::to_string(i);
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
-    const vb::DrawOp* sista = skrivenText(p, "rad 119");
+    const rt::DrawOp* sista = skrivenText(p, "rad 119");
     ASSERT_NE(sista, nullptr);
     EXPECT_LT(sista->y1, 700);
-    for (const vb::DrawOp& o : p.ops) {
-        if (o.kind == vb::DrawOp::Text) {
+    for (const rt::DrawOp& o : p.ops) {
+        if (o.kind == rt::DrawOp::Text) {
             EXPECT_LE(o.y1, 700) << o.text;
         }
     }
@@ -125,7 +125,7 @@ TEST_F(Kalkylsida, LeavingAndEndingWriteThePage) {
     f.armdirekt_Click();
     resultat();
     f.preint_Click();
-    EXPECT_THROW(f.slut_Click(), vb::ProgramEnd);
+    EXPECT_THROW(f.slut_Click(), rt::ProgramEnd);
     EXPECT_EQ(p.documents, 2);
 }
 
@@ -140,7 +140,7 @@ namespace {
 TEST(Btgtexta, ConcreteBlock) {
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
     p.scale(-55, -180, 670, 765);
     p.fontSize = 8;
     f.Combo1.setText("C30/37");
@@ -161,8 +161,8 @@ TEST(Btgtexta, ConcreteBlock) {
     auto rad = [&] {
         std::string s;
         double y = 0;
-        for (const vb::DrawOp& o : p.ops) {
-            if (o.kind != vb::DrawOp::Text) continue;
+        for (const rt::DrawOp& o : p.ops) {
+            if (o.kind != rt::DrawOp::Text) continue;
             if (o.y1 != y) s += "|";
             y = o.y1;
             s += o.text;
@@ -219,7 +219,7 @@ TEST(KalkylsidaBetong, TheCrackWidthAndItsTerms) {
     for (const std::string& t : host.printer.texts())
         if (t.rfind("wk=", 0) == 0) rad = t;
     ASSERT_FALSE(rad.empty());
-    auto term = [&](const std::string& namn) { return vb::Val(rad.substr(rad.find(namn) + namn.size())); };
+    auto term = [&](const std::string& namn) { return rt::Val(rad.substr(rad.find(namn) + namn.size())); };
     const double wk = term("wk="), ny = term("ny="), srm = term("srm="), eps = term("eps=");
     EXPECT_NE(rad.find("eps= 1.22e-3)"), std::string::npos) << rad;
     EXPECT_GE(ny, 0.4) << rad;

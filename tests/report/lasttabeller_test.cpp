@@ -43,15 +43,15 @@ protected:
     // The printed table as rows of (x, text), from the top.
     std::vector<std::map<double, std::string>> rader() const {
         std::map<double, std::map<double, std::string>> per;
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Text && !o.text.empty()) per[o.y1][o.x1] += o.text;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && !o.text.empty()) per[o.y1][o.x1] += o.text;
         std::vector<std::map<double, std::string>> v;
         for (auto& [y, r] : per) v.push_back(r);
         return v;
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // Line loads that keep the defaults print no a0..b1 columns; "v" prints
@@ -73,8 +73,8 @@ TEST_F(Lasttabeller, LineLoadsDefaultsAndBkr) {
     EXPECT_EQ(r[2], (std::map<double, std::string>{{20, "Last nr 3"}, {85, "2.5"}}));
     EXPECT_EQ(r[3], (std::map<double, std::string>{{85, "BKR"}, {133, "BKR"}}));
     EXPECT_EQ(r[4], (std::map<double, std::string>{{85, "4"}, {133, "3"}}));
-    for (const vb::DrawOp& o : p.ops) {
-        if (o.kind == vb::DrawOp::Text) {
+    for (const rt::DrawOp& o : p.ops) {
+        if (o.kind == rt::DrawOp::Text) {
             EXPECT_TRUE(o.bold);
         }
     }
@@ -138,7 +138,7 @@ TEST_F(Lasttabeller, NormalForceInRowOne) {
     EXPECT_EQ(r[2].at(262), "40");
     EXPECT_EQ(skrivenText(p, "P-last"), nullptr);
     // The last row printed is the first empty row, one line under row 2.
-    const vb::DrawOp* rad2 = skrivenText(p, "40");
+    const rt::DrawOp* rad2 = skrivenText(p, "40");
     EXPECT_DOUBLE_EQ(p.currentY, rad2->y1 + 16);
 
     balk(f, {10.0}, 1200);

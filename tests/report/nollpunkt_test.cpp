@@ -30,14 +30,14 @@ protected:
         p.ops.clear();
         f.skrivnollpunkt();
     }
-    const vb::DrawOp* vid(double x, double y) const {
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Text && std::abs(o.x1 - x) < 1e-9 && o.y1 == y) return &o;
+    const rt::DrawOp* vid(double x, double y) const {
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && std::abs(o.x1 - x) < 1e-9 && o.y1 == y) return &o;
         return nullptr;
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // Zero points at L/4 = 1.25 m from the middle support; half points where
@@ -64,7 +64,7 @@ TEST_F(Nollpunkt, SymmetricTwoSpans) {
         EXPECT_NEAR(f.nollvanster(1), 1.25, 0.01) << grid;
         for (auto [x, y, t] : {std::tuple{324.0, 480.0, " .55 "}, std::tuple{300.0, 480.0, " .55 "},
                                std::tuple{330.0, 488.0, " 1.25 "}, std::tuple{294.0, 488.0, " 1.25 "}}) {
-            const vb::DrawOp* o = vid(x, y);
+            const rt::DrawOp* o = vid(x, y);
             ASSERT_NE(o, nullptr) << x << " " << grid;
             EXPECT_EQ(o->text, t) << grid;
             EXPECT_FALSE(o->bold);
@@ -97,7 +97,7 @@ TEST_F(Nollpunkt, OneSpanEndsTheLine) {
     balk(f, {10.0}, 1200);
     for (int i = 0; i <= 1200; ++i) moment(i) = 5 * i * f.steg * (10 - i * f.steg);
     skriv();
-    for (const vb::DrawOp& o : p.ops) EXPECT_NE(o.kind, vb::DrawOp::Text);
+    for (const rt::DrawOp& o : p.ops) EXPECT_NE(o.kind, rt::DrawOp::Text);
     EXPECT_EQ(p.currentY, 488);
 }
 

@@ -23,15 +23,15 @@ protected:
         p.fontName = "Arial";
         p.fontSize = 8;
     }
-    std::vector<vb::DrawOp> linjer(double y1, double y2) const {
-        std::vector<vb::DrawOp> v;
-        for (const vb::DrawOp& o : p.ops)
-            if (o.kind == vb::DrawOp::Line && o.y1 == y1 && o.y2 == y2) v.push_back(o);
+    std::vector<rt::DrawOp> linjer(double y1, double y2) const {
+        std::vector<rt::DrawOp> v;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Line && o.y1 == y1 && o.y2 == y2) v.push_back(o);
         return v;
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // The 1-2-5 step: 7.3 → 0.5, 3 → 0.2, 12 → 1, 0.3 → 0.02; a range that is
@@ -53,13 +53,13 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     f.skrivskala();
     const std::pair<const char*, double> tal[] = {{" 20 ", 429}, {"0", 389}, {"-20 ", 349}, {"-40 ", 309}};
     for (auto [t, y] : tal) {
-        const vb::DrawOp* o = skrivenText(p, t);
+        const rt::DrawOp* o = skrivenText(p, t);
         ASSERT_NE(o, nullptr) << t;
         EXPECT_DOUBLE_EQ(o->y1, y) << t;
         EXPECT_DOUBLE_EQ(o->x1, 0.4) << t;  // 0.05 × the text height 8
         // The dotted grid line across the diagram.
         bool linje = false;
-        for (const vb::DrawOp& l : linjer(y, y)) linje |= l.x1 == 24 && l.x2 == 624 && l.style == 2;
+        for (const rt::DrawOp& l : linjer(y, y)) linje |= l.x1 == 24 && l.x2 == 624 && l.style == 2;
         EXPECT_TRUE(linje) << t;
     }
     EXPECT_EQ(skrivenText(p, "-60 "), nullptr);
@@ -72,7 +72,7 @@ TEST_F(Resultatdel, MomentScaleOfTheExample) {
     f.diagmax = 389;
     f.skrivskala();
     bool kort = false;
-    for (const vb::DrawOp& l : linjer(429, 429)) kort |= l.x1 == 20 && l.x2 == 28 && l.style == 0;
+    for (const rt::DrawOp& l : linjer(429, 429)) kort |= l.x1 == 20 && l.x2 == 28 && l.style == 0;
     EXPECT_TRUE(kort);
     ASSERT_NE(skrivenText(p, "V"), nullptr);
     ASSERT_NE(skrivenText(p, " 10 "), nullptr);  // 0.25 × 462 = 115.5: steps of 10, the tick at 429
@@ -108,7 +108,7 @@ TEST_F(Resultatdel, TicksAlongTheBeam) {
     f.momnoll = 389;
     f.skrivskala();
     std::vector<double> x;
-    for (const vb::DrawOp& l : linjer(290, 500)) {
+    for (const rt::DrawOp& l : linjer(290, 500)) {
         if (l.x1 == 24) {
             EXPECT_EQ(l.style, 0);
             continue;
@@ -232,7 +232,7 @@ TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
         f.qflagga = -1;
         h.printer.ops.clear();
         f.preint_Click();
-        const vb::RecordingCanvas& p = h.printer;
+        const rt::RecordingCanvas& p = h.printer;
         for (const char* t : {"Ms", "Mf", "R", "-90", "50.6", "150"})
             EXPECT_EQ(skrev(p, t), c.rader) << c.q << " " << t;
         EXPECT_TRUE(skrev(p, "M")) << c.q;

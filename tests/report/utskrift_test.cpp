@@ -19,7 +19,7 @@ protected:
     }
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
 };
 
 // The first print asks for the document header; the second prints once.
@@ -86,7 +86,7 @@ TEST_F(Utskrift, AStaleRunRunsOnceAndARefusedRunPrintsNothing) {
     f.jamvfel = 0.0123;
     f.preint_Click();
     ASSERT_EQ(p.documents, 1);
-    const vb::DrawOp* varning = skrivenText(p, " Jämviktskontroll, rel. fel=");
+    const rt::DrawOp* varning = skrivenText(p, " Jämviktskontroll, rel. fel=");
     ASSERT_NE(varning, nullptr);
     EXPECT_EQ(varning->x1, 0);
     EXPECT_EQ(varning->y1, 0);
@@ -122,7 +122,7 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(p.pages, 0);
     for (const char* t : {"Veltrum 8.0", "Projekt A", "K-01", "Balk 1", "AB", "2026-12-12", "5", " 20", " 2.5"})
         EXPECT_TRUE(skrev(p, t)) << t;
-    const vb::DrawOp* tid = skrivenText(p, "10:00:00");
+    const rt::DrawOp* tid = skrivenText(p, "10:00:00");
     ASSERT_NE(tid, nullptr);
     EXPECT_EQ(tid->x1, 600);
     EXPECT_EQ(tid->y1, 710);
@@ -132,7 +132,7 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
         const size_t k = t.find("Mrd=");
         if (k == std::string::npos) continue;
         mrd = true;
-        EXPECT_NEAR(vb::Val(t.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4) << t;
+        EXPECT_NEAR(rt::Val(t.substr(k + 4)), 429.5 * 275 / 1.2 / 1000, 0.005 * 98.4) << t;
     }
     EXPECT_TRUE(mrd);
     // The main window shows its results again.
@@ -189,7 +189,7 @@ TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
 // An ended print line starts again at x 0, the left edge of the body, not at
 // the scale's edge -55; a new page starts at (0, 0).
 TEST(Skrivare, LinesEndAtZeroAndPagesStartAtZero) {
-    vb::RecordingCanvas p;
+    rt::RecordingCanvas p;
     p.scale(-55, -180, 670, 765);
     p.fontSize = 8;
     p.currentX = 300;
@@ -214,7 +214,7 @@ TEST(Skrivare, LinesEndAtZeroAndPagesStartAtZero) {
 TEST(Skrivare, GreekLettersOrTheirWords) {
     TestHost host;
     Form1& f = *host.form;
-    vb::RecordingCanvas& p = host.printer;
+    rt::RecordingCanvas& p = host.printer;
     p.fontName = "Courier New";
     for (const char* grek : {"Symbol", "Symb"}) {
         f.grekfont = grek;
@@ -242,7 +242,7 @@ void skrivIn(ui::TextBox& ruta, const std::string& text) {
     ASSERT_TRUE(ruta.visible()) << ruta.name();
     ruta.setSelStart(0);
     ruta.setSelLength(static_cast<long>(ruta.text().size()));
-    for (char32_t ch : vb::codepoints(text)) ruta.userKey(vb::Asc(vb::utf8(std::u32string(1, ch))));
+    for (char32_t ch : rt::codepoints(text)) ruta.userKey(rt::Asc(rt::utf8(std::u32string(1, ch))));
 }
 
 // The usual road of a print: "&Utskrift" (F1) opens the save-as panel with
@@ -256,7 +256,7 @@ TEST(UtskriftGenomPanelen, OkSavesAndPrintsSparaIntePrintsAvbrytDropsThePrint) {
         SCOPED_TRACE(static_cast<int>(knapp));
         TestHost host;
         Form1& f = *host.form;
-        vb::RecordingCanvas& p = host.printer;
+        rt::RecordingCanvas& p = host.printer;
         provbalk(f, host.dialogs);
         host.runCalculation();
         ASSERT_EQ(f.resgiltig, -1);

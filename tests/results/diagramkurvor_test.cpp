@@ -22,14 +22,14 @@
 
 namespace {
 
-using vb::DrawOp;
+using rt::DrawOp;
 
 // One row over the 6 m span in the line-load grid, in load-combination
 // mode: a fixed and a free value (kN/m), the free value's psi (service) and
 // psi1 (long-term).
 void linjerad(Form1& f, double fast, double fri, double psi, double psi1) {
     f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-    const std::string celler[] = {"0", vb::Str(fast), vb::Str(fri), vb::Str(psi), vb::Str(psi1), "", "0", "6", "1", "1"};
+    const std::string celler[] = {"0", rt::Str(fast), rt::Str(fri), rt::Str(psi), rt::Str(psi1), "", "0", "6", "1", "1"};
     for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
     f.nrader1 = 1;
     f.pkmod = -1;
@@ -73,7 +73,7 @@ protected:
 
     TestHost host;
     Form1& f = *host.form;
-    const int bla = vb::QBColor(1);
+    const int bla = rt::paletteColor(1);
 };
 
 TEST_F(Diagramkurvor, StiffnessReachesTheTopOfTheBand) {
@@ -217,7 +217,7 @@ TEST(DiagramkurvorBruk, ServiceMomentLineOfAConcreteBeam) {
     ASSERT_TRUE(f.plmbruk.visible());
     f.plmbruk.userClick();
     ASSERT_TRUE(f.plmbruk.checked());
-    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(1));
+    const std::vector<const DrawOp*> linje = framatlinjer(host, rt::paletteColor(1));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
     // The service moment at midspan, unfactored: 10 x 6^2 / 8 = 45 kNm.
@@ -250,7 +250,7 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     EXPECT_NEAR(f.mlang(1200), 0, 1e-6);
     host.choose(f.plmlång);
     ASSERT_TRUE(f.plmlång.checked());
-    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(12));
+    const std::vector<const DrawOp*> linje = framatlinjer(host, rt::paletteColor(12));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_EQ(linje[0]->x1, 24);
     const double ym = f.momnoll + 67.5 / f.momskala;
@@ -259,7 +259,7 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     host.window.ops.clear();
     host.clickDrawing(620, ym + 20);
     ASSERT_EQ(f.zoomlage, -1);
-    const std::vector<const DrawOp*> zoomad = framatlinjer(host, vb::QBColor(12));
+    const std::vector<const DrawOp*> zoomad = framatlinjer(host, rt::paletteColor(12));
     ASSERT_EQ(zoomad.size(), 1200u);
     EXPECT_EQ(zoomad[0]->x1, 24);
     EXPECT_NEAR(zoomad[0]->y1, f.momnoll + f.mlang(0) / f.momskala, 1e-9);
@@ -269,7 +269,7 @@ TEST(DiagramkurvorBruk, LongTermMomentLineOfAConcreteBeam) {
     host.choose(f.zoombak);
     host.choose(f.plmlång);
     ASSERT_FALSE(f.plmlång.checked());
-    EXPECT_TRUE(framatlinjer(host, vb::QBColor(12)).empty());
+    EXPECT_TRUE(framatlinjer(host, rt::paletteColor(12)).empty());
 }
 
 // "P&lotta Mbruk" after a load-combination run of the same concrete beam
@@ -299,7 +299,7 @@ TEST(DiagramkurvorBruk, TheKeptServiceLineIsThatOfTheLongTermLoads) {
     EXPECT_NEAR(f.vbruk(600), 135, 0.01);
     f.plmbruk.userClick();
     ASSERT_TRUE(f.plmbruk.checked());
-    const std::vector<const DrawOp*> linje = framatlinjer(host, vb::QBColor(1));
+    const std::vector<const DrawOp*> linje = framatlinjer(host, rt::paletteColor(1));
     ASSERT_EQ(linje.size(), 1200u);
     EXPECT_NEAR(linje[599]->y2, f.momnoll + 112.5 / f.momskala, 0.01 / f.momskala);
 }

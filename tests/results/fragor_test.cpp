@@ -128,7 +128,7 @@ TEST_F(Fragor, TheShearAtTheTipAndTheRootOfALeftCantilever) {
     const Rader r = rader();
     ASSERT_EQ(r.size(), 2u);
     ASSERT_EQ(r[0].substr(0, 6), " V(0)=");
-    EXPECT_LT(std::abs(vb::Val(r[0].substr(6))), 0.1) << r[0];
+    EXPECT_LT(std::abs(rt::Val(r[0].substr(6))), 0.1) << r[0];
     EXPECT_EQ(r[1], " V(4)=83.3  ");
 }
 
@@ -158,7 +158,7 @@ TEST_F(Fragor, BothEnvelopeShearsInsideALeftCantileverAreReadAtThePoint) {
         const std::string varden = rad.substr(lika + 1);
         const size_t mellan = varden.find("  ");
         ASSERT_NE(mellan, std::string::npos) << rad;
-        const std::string upp = varden.substr(0, mellan), ned = vb::Trim(varden.substr(mellan));
+        const std::string upp = varden.substr(0, mellan), ned = rt::Trim(varden.substr(mellan));
         EXPECT_EQ("-" + upp, ned) << rad;
     }
     EXPECT_EQ(r[2], " V(1)=13  -13  ");
@@ -179,8 +179,8 @@ TEST_F(Fragor, TheInfluenceLineMomentAnswersEveryPosition) {
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].substr(0, 6), " M(2)=");
     EXPECT_EQ(r[1].substr(0, 6), " M(4)=");
-    EXPECT_NEAR(std::abs(vb::Val(r[0].substr(6))), 1, 0.01);
-    EXPECT_NEAR(std::abs(vb::Val(r[1].substr(6))), 2, 0.01);
+    EXPECT_NEAR(std::abs(rt::Val(r[0].substr(6))), 1, 0.01);
+    EXPECT_NEAR(std::abs(rt::Val(r[1].substr(6))), 2, 0.01);
     EXPECT_EQ(f.datflagg(2), 0);
     EXPECT_EQ(f.sistakom, "datmomin");
 }

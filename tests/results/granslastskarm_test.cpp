@@ -16,7 +16,7 @@
 
 namespace {
 
-using vb::DrawOp;
+using rt::DrawOp;
 
 // Spans of IPE 300, braced, with limit-load theory ticked, under q kN/m.
 void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
@@ -30,7 +30,7 @@ void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
     stalbalk::ipeS355(h, "300");
     h.choose(f.flytl);
     ASSERT_TRUE(f.flytl.checked());
-    h.answer({vb::Str(q)});
+    h.answer({rt::Str(q)});
     h.choose("trap");
 }
 
@@ -75,7 +75,7 @@ TEST(Granslastskarm, ACollapsingBeamShowsNoRowsOrMoments) {
             EXPECT_EQ(harRad(h, "Mf"), visas);
             EXPECT_EQ(harRad(h, "R"), visas);
             EXPECT_EQ(nollinje(h, f.momnoll, h.window.foreColor), visas);
-            EXPECT_EQ(nollinje(h, f.tradiag, vb::QBColor(4)), visas);
+            EXPECT_EQ(nollinje(h, f.tradiag, rt::paletteColor(4)), visas);
             // The result lines stand in either case.
             EXPECT_TRUE(harRad(h, " Gränslastteori"));
         }

@@ -23,7 +23,7 @@
 
 namespace {
 
-using vb::DrawOp;
+using rt::DrawOp;
 
 // The texts of the window row whose label is `etikett` with the subscript
 // `index` drawn 1.5 units lower, by position (an empty text keeps its
@@ -99,9 +99,9 @@ TEST(Kombrader, ClampingMomentsOfAColumnUnderAnEnd) {
         const std::vector<std::string> insp = rad(h, "insp"), ms = rad(h, "M", "s");
         ASSERT_EQ(insp.size(), 2u);
         ASSERT_EQ(ms.size(), 2u);
-        EXPECT_NEAR(vb::Val(insp[fast]), fast == 0 ? -m : m, 0.1);
+        EXPECT_NEAR(rt::Val(insp[fast]), fast == 0 ? -m : m, 0.1);
         EXPECT_EQ(insp[1 - fast], "");
-        EXPECT_NEAR(vb::Val(ms[fast]), -m, 0.1);
+        EXPECT_NEAR(rt::Val(ms[fast]), -m, 0.1);
         EXPECT_EQ(ms[1 - fast], "");
     }
     // Without a restraint there is no such row.
@@ -130,7 +130,7 @@ TEST(Kombrader, DeflectionOfThePermanentLoadAlone) {
         h.runCalculation();
         const std::vector<std::string> yr = rad(h, "y");
         ASSERT_EQ(yr.size(), 1u);
-        EXPECT_NEAR(vb::Val(yr[0]), y(15), 0.06);
+        EXPECT_NEAR(rt::Val(yr[0]), y(15), 0.06);
         EXPECT_EQ(yr[0].substr(yr[0].find(" L/")), " L/ 400");
         const std::vector<std::string> perm = rad(h, "y-perm");
         if (f.permval == 0) {
@@ -138,8 +138,8 @@ TEST(Kombrader, DeflectionOfThePermanentLoadAlone) {
             continue;
         }
         ASSERT_EQ(perm.size(), 1u);
-        EXPECT_NEAR(vb::Val(perm[0]), y(10), 0.06);
-        EXPECT_EQ(perm[0], vb::Str(vb::CInt(y(10) * 10) / 10.0) + " ");
+        EXPECT_NEAR(rt::Val(perm[0]), y(10), 0.06);
+        EXPECT_EQ(perm[0], rt::Str(rt::CInt(y(10) * 10) / 10.0) + " ");
     }
 }
 

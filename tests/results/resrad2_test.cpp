@@ -14,7 +14,7 @@
 namespace {
 
 void linjelast(TestHost& h, double q) {
-    h.answer({vb::Str(q)});
+    h.answer({rt::Str(q)});
     h.form->trap_Click();
 }
 
@@ -75,7 +75,7 @@ TEST(Enkelfallsrader, ClampingMomentOfAColumnUnderAnEnd) {
         {"0 -6", 0.1, {"-.26", ""}, 0},
     };
     for (const Fall& c : fall) {
-        SCOPED_TRACE(c.ben + std::string(" q=") + vb::Str(c.q));
+        SCOPED_TRACE(c.ben + std::string(" q=") + rt::Str(c.q));
         TestHost h;
         Form1& f = *h.form;
         ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
@@ -129,9 +129,9 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         // Left support, span, right support.
         const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
-        if (c.medBen) EXPECT_NEAR(vb::Val(sig[0]), c.stod, 0.06);
+        if (c.medBen) EXPECT_NEAR(rt::Val(sig[0]), c.stod, 0.06);
         else EXPECT_EQ(sig[0], "");
-        EXPECT_NEAR(vb::Val(sig[1]), c.falt, 0.06);
+        EXPECT_NEAR(rt::Val(sig[1]), c.falt, 0.06);
         EXPECT_EQ(sig[2], "");
     }
 }
@@ -147,12 +147,12 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     h.runCalculation();
     f.resrad2(0);
     const auto& ops = h.printer.ops;
-    const auto s = std::find_if(ops.begin(), ops.end(), [](const vb::DrawOp& o) {
-        return o.kind == vb::DrawOp::Text && o.text == "σ";
+    const auto s = std::find_if(ops.begin(), ops.end(), [](const rt::DrawOp& o) {
+        return o.kind == rt::DrawOp::Text && o.text == "σ";
     });
     ASSERT_NE(s, ops.end());
-    const auto v = std::find_if(s + 1, ops.end(), [](const vb::DrawOp& o) {
-        return o.kind == vb::DrawOp::Text && !o.text.empty();
+    const auto v = std::find_if(s + 1, ops.end(), [](const rt::DrawOp& o) {
+        return o.kind == rt::DrawOp::Text && !o.text.empty();
     });
     ASSERT_NE(v, ops.end());
     EXPECT_EQ(v->text, "80.8");
@@ -203,7 +203,7 @@ TEST(Enkelfallsrader, BendingStressesOfAWeldedBeamOfVaryingDepth) {
         const std::vector<std::string> sig = rowEntries(h, "sig.");
         ASSERT_EQ(sig.size(), 3u);
         EXPECT_EQ(sig[0], "");
-        EXPECT_NEAR(vb::Val(sig[1]), storst, 0.06);
+        EXPECT_NEAR(rt::Val(sig[1]), storst, 0.06);
         EXPECT_EQ(sig[2], "");
     }
 }
@@ -215,8 +215,8 @@ namespace {
 // The texts drawn on the window in bold at (x, y).
 std::vector<std::string> fetaTexter(const TestHost& h, double x, double y) {
     std::vector<std::string> t;
-    for (const vb::DrawOp& o : h.window.ops)
-        if (o.kind == vb::DrawOp::Text && o.bold && o.x1 == x && o.y1 == y) t.push_back(o.text);
+    for (const rt::DrawOp& o : h.window.ops)
+        if (o.kind == rt::DrawOp::Text && o.bold && o.x1 == x && o.y1 == y) t.push_back(o.text);
     return t;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using vb::DrawOp;
+using rt::DrawOp;
 
 class Resultatskarm : public ::testing::Test {
 protected:
@@ -96,7 +96,7 @@ TEST_F(Resultatskarm, ValueRowsShowTheHandValues) {
     f.run_Click();
     const std::vector<std::string> ms = rad("Ms", "Mf");
     ASSERT_EQ(ms.size(), 1u);
-    EXPECT_NEAR(vb::Val(ms[0]), -31.25, 0.051);
+    EXPECT_NEAR(rt::Val(ms[0]), -31.25, 0.051);
     EXPECT_EQ(rad("Mf", "R"), (std::vector<std::string>{"17.6", "17.6"}));
     EXPECT_EQ(rad("R", "T"), (std::vector<std::string>{"18.8", "62.5", "18.8"}));
     // The beam is 2 times its shortest span (not above 11.5): the shears just
@@ -107,8 +107,8 @@ TEST_F(Resultatskarm, ValueRowsShowTheHandValues) {
     const std::vector<std::string> t = rad("T", "y");
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0], "18.8");
-    EXPECT_NEAR(vb::Val(t[1]), 31.25, 0.051);
-    EXPECT_NEAR(vb::Val(t[2]), 31.25, 0.051);
+    EXPECT_NEAR(rt::Val(t[1]), 31.25, 0.051);
+    EXPECT_NEAR(rt::Val(t[2]), 31.25, 0.051);
     EXPECT_EQ(t[3], "18.8");
     std::vector<double> x;
     for (const DrawOp& o : host.window.ops)
@@ -157,7 +157,7 @@ TEST_F(Resultatskarm, DesignLinesComeOncePerCalculation) {
     const double hz = std::nearbyint(10 * 1.04 * 17.9 / std::sqrt(1000 * y)) / 10;
     const std::vector<std::string> rader(&f.restext(0), &f.restext(0) + f.antrestext);
     EXPECT_EQ(std::count(rader.begin(), rader.end(), " Svajstagad ram"), 1);
-    EXPECT_EQ(std::count(rader.begin(), rader.end(), " Egenfrekvens ca" + vb::Str(hz) + " Hz"), 1);
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), " Egenfrekvens ca" + rt::Str(hz) + " Hz"), 1);
     const int antal = f.antrestext;
     f.zoombak_Click();
     EXPECT_EQ(f.antrestext, antal);

@@ -92,9 +92,9 @@ TEST_F(Akkor, OneAxleOnASimpleSpanGivesPLOverFourAtMidspan) {
     f.akkor();
     std::vector<double> schakt;
     int suddade = 0;
-    for (const vb::DrawOp& o : host.window.ops) {
-        if (o.kind != vb::DrawOp::Line) continue;
-        if (o.color == vb::QBColor(4) && o.x1 == o.x2) schakt.push_back(o.x1);
+    for (const rt::DrawOp& o : host.window.ops) {
+        if (o.kind != rt::DrawOp::Line) continue;
+        if (o.color == rt::paletteColor(4) && o.x1 == o.x2) schakt.push_back(o.x1);
         if (o.color == f.dev(1).backColor) ++suddade;
     }
     ASSERT_EQ(schakt.size(), 13u);
@@ -275,7 +275,7 @@ TEST_F(Akkor, RefusalsLeaveTheModelAndTheResultsStale) {
         EXPECT_EQ(h.dialogs.messages.back().text, c.meddelande);
         EXPECT_EQ(g.resgiltig, 0);
         EXPECT_EQ(g.ntrap, 1);
-        EXPECT_EQ(g.aksteg1, vb::Val(c.steg));
+        EXPECT_EQ(g.aksteg1, rt::Val(c.steg));
         EXPECT_EQ(g.akande, -1);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(Granslast, StoredFactorAndGoverningCase) {
     EXPECT_EQ(f.antled0, f.antled);
     for (int h = 0; h < f.antled; ++h) {
         EXPECT_EQ(f.ledpostmax(1, h), f.ledpost(1, h));
-        EXPECT_EQ(f.moment(vb::CInt(f.ledpost(0, h) / f.steg)), -f.ledpost(1, h));
+        EXPECT_EQ(f.moment(rt::CInt(f.ledpost(0, h) / f.steg)), -f.ledpost(1, h));
     }
     // A stored factor above the collapse load: the search starts again from 1.
     f.gransfaktor = 3;

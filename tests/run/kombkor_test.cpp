@@ -120,8 +120,8 @@ TEST(KombkorDirekt, ADirectLoadRunsItsCaseToTheDeflectionFile) {
     f.run_Click();
     const std::vector<std::string> rader = host.files.readLines("c:\\dudidor\\veltrum\\nedböjning.txt");
     ASSERT_EQ(rader.size(), 21u);
-    EXPECT_EQ(vb::Val(rader[10]), 3000);
-    EXPECT_NEAR(vb::Val(rader[10].substr(6)), -168.75, 0.2);
+    EXPECT_EQ(rt::Val(rader[10]), 3000);
+    EXPECT_NEAR(rt::Val(rader[10].substr(6)), -168.75, 0.2);
     EXPECT_NEAR(f.nedb(600), 0.16875, 0.0003);
 }
 

@@ -201,7 +201,7 @@ TEST_F(Korning, TheRunHintsAreCountedInTheHelpFile) {
     f.jalpkor = 2;
     EXPECT_EQ(korning(), std::vector<std::string>{f.medd(385)});
     EXPECT_EQ(f.jalpkor, 3);
-    EXPECT_EQ(vb::Val(host.files.readLines("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 3);
+    EXPECT_EQ(rt::Val(host.files.readLines("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 3);
     EXPECT_TRUE(korning().empty());
     EXPECT_EQ(f.jalpkor, 3);
 }
@@ -263,7 +263,7 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
     korning();
     // The Euler load of the pinned 6 m span, pi2 EI / L2.
     const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (6 * 6);
-    EXPECT_NEAR(vb::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
+    EXPECT_NEAR(rt::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
     EXPECT_TRUE(sameModel(fore, f));
     EXPECT_EQ(f.vinsp, 1);
     EXPECT_EQ(f.hinsp, 1);
@@ -276,7 +276,7 @@ TEST_F(Korning, EulerIIGivesTheEulerLoadOfAPinnedSpan) {
     f.euler.setChecked(true);
     EXPECT_TRUE(korning().empty());
     const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (10 * 10);
-    EXPECT_NEAR(vb::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
+    EXPECT_NEAR(rt::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
     EXPECT_TRUE(tillSlutet());
 }
 

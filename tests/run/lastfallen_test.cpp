@@ -51,7 +51,7 @@ protected:
         f.antlastgr = 0;
         for (double x : g) f.lastgrlista(f.antlastgr++) = x;
     }
-    double storst(const vb::BArray<double, 0, 1203>& a, int fran, int till) const {
+    double storst(const rt::BArray<double, 0, 1203>& a, int fran, int till) const {
         double m = a(fran);
         for (int i = fran; i <= till; ++i) m = std::max(m, a(i));
         return m;

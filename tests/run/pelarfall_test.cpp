@@ -22,7 +22,7 @@ protected:
         host.forget();
     }
     void normalkraft(double n) {
-        host.dialogs.inputs.push_back(vb::Str(n));
+        host.dialogs.inputs.push_back(rt::Str(n));
         f.normalkr_Click();
     }
     bool har(const std::string& rad) const {
@@ -80,7 +80,7 @@ TEST_F(Stalpelare, EveryLoadCaseChecksTheColumn) {
     ASSERT_GT(f.resvarde, 200);  // factored
     const double u = f.resvarde * 1000 / (355 / 1.32 * 5039 * 0.1532);
     EXPECT_NEAR(f.maxutn, u, 0.011);
-    EXPECT_TRUE(har(" Utnyttjad " + vb::Str(std::lround(100 * f.maxutn)) + "%")) << ::testing::PrintToString(rader());
+    EXPECT_TRUE(har(" Utnyttjad " + rt::Str(std::lround(100 * f.maxutn)) + "%")) << ::testing::PrintToString(rader());
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ protected:
                                               [&](const auto& m) { return m.text == text; }));
     }
     std::vector<std::string> rader() const { return {&f.restext(0), &f.restext(0) + f.antrestext}; }
-    int sista() const { return vb::CInt(f.stodx(1) / f.steg - 1); }
+    int sista() const { return rt::CInt(f.stodx(1) / f.steg - 1); }
 
     TestHost host;
     Form1& f = *host.form;
@@ -200,7 +200,7 @@ TEST_F(Trapelare, EveryLoadCaseChecksTheTimberColumn) {
     normalkraft("20");
     f.run_Click();
     ASSERT_GE(f.resvarde, 20);
-    const double fc = 0.65 * 29 / 1.265, e = vb::CInt(0.65 * 8700 / 1.265);
+    const double fc = 0.65 * 29 / 1.265, e = rt::CInt(0.65 * 8700 / 1.265);
     const double lr = std::sqrt(12.0) * 3 / 0.1 * std::sqrt(fc / e) / 3.14;
     EXPECT_NEAR(lr, 1.9109, 0.0005);
     const double k = 0.5 * (1 + 0.2 * (lr - 0.5) + lr * lr);
@@ -208,7 +208,7 @@ TEST_F(Trapelare, EveryLoadCaseChecksTheTimberColumn) {
     EXPECT_NEAR(kc, 0.24834, 0.00005);
     const double u = f.resvarde / (fc * 0.02 * kc * 1000);
     EXPECT_NEAR(f.maxutn, u, 1e-6);
-    const std::string rad = f.medd(53) + vb::Str(vb::CInt(100 * u)) + "%";
+    const std::string rad = f.medd(53) + rt::Str(rt::CInt(100 * u)) + "%";
     const std::vector<std::string> r = rader();
     EXPECT_NE(std::find(r.begin(), r.end(), rad), r.end()) << ::testing::PrintToString(r);
 }

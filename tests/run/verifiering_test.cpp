@@ -46,7 +46,7 @@ public:
         f.lutcos = 1;
         runHintsSeen(f);
         std::string rad;
-        for (double l : spann) rad += vb::Str(l);
+        for (double l : spann) rad += rt::Str(l);
         host.typeLine(rad);
         EXPECT_EQ(f.antfack, static_cast<int>(spann.size()));
     }
@@ -77,8 +77,8 @@ public:
     void linjerad(int r, int grupp, double bunden, double fri, double a0, double a1, const std::string& b0 = "1",
                   const std::string& b1 = "1") {
         f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
-        const std::string celler[] = {std::to_string(grupp), vb::Str(bunden), vb::Str(fri), "1", "1", "",
-                                      vb::Str(a0), vb::Str(a1), b0, b1};
+        const std::string celler[] = {std::to_string(grupp), rt::Str(bunden), rt::Str(fri), "1", "1", "",
+                                      rt::Str(a0), rt::Str(a1), b0, b1};
         for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
         f.nrader1 = std::max(f.nrader1, r);
         f.pkmod = -1;
@@ -87,8 +87,8 @@ public:
     // A row of the point-load grid: one load of value x area 1 at a1.
     void punktrad(int r, int grupp, double bunden, double fri, double psi, double a1) {
         f.Grid2.setRows(std::max(f.Grid2.rows(), r + 3));
-        const std::string celler[] = {std::to_string(grupp), vb::Str(bunden), vb::Str(fri), vb::Str(psi), "1", "",
-                                      vb::Str(a1), "1", "", ""};
+        const std::string celler[] = {std::to_string(grupp), rt::Str(bunden), rt::Str(fri), rt::Str(psi), "1", "",
+                                      rt::Str(a1), "1", "", ""};
         for (int c = 1; c <= 10; ++c) f.Grid2.setCell(r, c, celler[c - 1]);
         f.nrader2 = std::max(f.nrader2, r);
         f.pkmod = -1;
@@ -108,7 +108,7 @@ public:
     double w(double x) const { return f.nedb(punkt(x)); }
     // The shear between the two points around x, and the x of its middle,
     // where the hand formula is taken.
-    int intervall(double x) const { return static_cast<int>(vb::Int(x / f.steg)); }
+    int intervall(double x) const { return static_cast<int>(rt::Int(x / f.steg)); }
     double V(double x) const { return f.tvarkr(intervall(x)); }
     double mitt(double x) const { return (intervall(x) + 0.5) * f.steg; }
 
@@ -240,7 +240,7 @@ const Referensbalk kDirektlaster[] = {
          const auto rader = b.host.files.readLines("c:\\dudidor\\veltrum\\nedböjning.txt");
          EXPECT_EQ(rader.size(), 21u);
          const std::string mitt = rader.size() > 10 ? rader[10] : "";
-         const double x = vb::Val(mitt), y = vb::Val(mitt.substr(std::min(mitt.size(), mitt.find(' ', 1))));
+         const double x = rt::Val(mitt), y = rt::Val(mitt.substr(std::min(mitt.size(), mitt.find(' ', 1))));
          return std::vector<Varde>{
              {"x of the middle row (mm)", x, 2500},
              {"midspan deflection (mm, upwards)", y, -1000 * 5 * 10 * std::pow(5, 4) / 384 / EI},

@@ -88,7 +88,7 @@ TEST_F(Catalogue, SheetTableAndList) {
     EXPECT_EQ(f.plattab(2, 8), "2609");
     EXPECT_EQ(f.plattab(4, 10), "10.0");
     EXPECT_EQ(f.plattab(10, 19), "24.1");
-    for (int r = 1; r <= 19; ++r) EXPECT_EQ(vb::Val(f.plattab(5, r)), r);
+    for (int r = 1; r <= 19; ++r) EXPECT_EQ(rt::Val(f.plattab(5, r)), r);
     ASSERT_EQ(f.Combo34.listCount(), 19);
     EXPECT_EQ(f.Combo34.list(0), "200/0.85");
     EXPECT_EQ(f.Combo34.list(8), "111M/1.25");

@@ -48,7 +48,7 @@ TEST_F(Grades, StrengthsPerThicknessClass) {
         bekrafta("S235");
         bekrafta(c.grad);
         EXPECT_EQ(klasser(), c.fyk) << c.grad;
-        EXPECT_EQ(f.Label33.caption(), vb::Val(c.grad) > 0 ? f.medd(212) : f.medd(211)) << c.grad;
+        EXPECT_EQ(f.Label33.caption(), rt::Val(c.grad) > 0 ? f.medd(212) : f.medd(211)) << c.grad;
     }
     EXPECT_FALSE(f.Frame3.visible());
 }

@@ -392,7 +392,7 @@ TEST_F(Stal, UnequalFlangesResistNegativeMomentInTheSecondPass) {
     const Rader r = rader();
     const auto neg = std::find_if(r.begin(), r.end(), [](const std::string& t) { return t.rfind(" Mrd=-", 0) == 0; });
     ASSERT_NE(neg, r.end());
-    EXPECT_NEAR(-vb::Val(neg->substr(5)), f.mrdneg(500), 0.005 * mneg);
+    EXPECT_NEAR(-rt::Val(neg->substr(5)), f.mrdneg(500), 0.005 * mneg);
     // The strengths of the flanges are back in their places.
     EXPECT_DOUBLE_EQ(f.fykvot1, 1);
     EXPECT_DOUBLE_EQ(f.fykvot2, 265 / 275.0);

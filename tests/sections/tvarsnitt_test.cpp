@@ -349,7 +349,7 @@ TEST_F(Tvarsnitt, HatFlangeLoadReadsBack) {
     for (auto [e, last] : {std::pair{65.0, 20.0}, {999.0, 999.0}, {1.0, 0.0}, {80.0, 7.0}}) {
         f.antstyv = 0;
         f.flansexc = 0;
-        setup("hatt", {"200 10 400 15 8", "500", vb::Str(e) + vb::Str(last)});
+        setup("hatt", {"200 10 400 15 8", "500", rt::Str(e) + rt::Str(last)});
         ASSERT_EQ(f.antstyv, 1);
         f.flansexc = f.flanslast = -1;
         int r = 0;

@@ -118,6 +118,6 @@ TEST(AboutAndExit, AboutNamesTheCurrentFolderAndExitEndsTheProgram) {
     h.form->om.userClick();
     const std::string& text = h.dialogs.messages.back().text;
     EXPECT_NE(text.find("\n\r\n\r Programmet körs i mappen: C:\\proj"), std::string::npos);
-    EXPECT_EQ(h.dialogs.messages.back().buttons, vb::vbOKOnly);
-    EXPECT_THROW(h.form->slut.userClick(), vb::ProgramEnd);
+    EXPECT_EQ(h.dialogs.messages.back().buttons, rt::mbOKOnly);
+    EXPECT_THROW(h.form->slut.userClick(), rt::ProgramEnd);
 }

@@ -35,7 +35,7 @@ TEST(Tekfmt, EngineeringAndPlainForms) {
     Form1& f = *h.form;
     f.nlasttext = 0;
     for (const Case& c : cases) {
-        std::string v = vb::Str(c.value);
+        std::string v = rt::Str(c.value);
         f.tekfmt(v);
         EXPECT_EQ(v, c.tekfmt) << c.value;
         double x = c.value;
@@ -65,8 +65,8 @@ TEST(Tekfmt, AValueTooSmallForItsPowerOfTen) {
     Form1& f = *h.form;
     // 10 to the power -324 underflows to 0: tekfmt hands the failure on,
     // tekfmt2 leaves the legend as it was.
-    std::string v = vb::Str(5e-324);
-    EXPECT_THROW(f.tekfmt(v), vb::Fault);
+    std::string v = rt::Str(5e-324);
+    EXPECT_THROW(f.tekfmt(v), rt::Fault);
     f.nlasttext = 3;
     f.lasttext(3) = "kvar";
     double x = 5e-324;
@@ -81,7 +81,7 @@ TEST(Tekfmt, SwapRoutines) {
     h.form->bytdbl(a, b);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 1);
-    vb::Variant t("text"), n(3.5);
+    rt::Variant t("text"), n(3.5);
     h.form->bytvar(t, n);
     EXPECT_TRUE(t.isNumber());
     EXPECT_EQ(t.num(), 3.5);

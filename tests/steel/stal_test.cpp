@@ -41,7 +41,7 @@ protected:
         (f.*familj)();
     }
     void last(double q) {
-        host.dialogs.inputs.push_back(vb::Str(q));
+        host.dialogs.inputs.push_back(rt::Str(q));
         f.trap_Click();
     }
     void stagad(bool ja) { f.Check5.setValue(ja ? 1 : 0); }
@@ -124,7 +124,7 @@ TEST_F(Stalbalk, LateralTorsionalBucklingGoverns) {
     // The items of the check: one segment of 6 m.
     ASSERT_EQ(f.antvipptext, 13);
     EXPECT_EQ(f.vipptext(0), " L= 6");  // each value with its leading blank
-    EXPECT_NEAR(vb::Val(f.vipptext(3).substr(6)), 90 * 0.885, 0.051);  // " mdim=" to one decimal
+    EXPECT_NEAR(rt::Val(f.vipptext(3).substr(6)), 90 * 0.885, 0.051);  // " mdim=" to one decimal
     EXPECT_EQ(f.vipptext(10), " lmbd= 1.57");
     EXPECT_EQ(f.vipptext(11), " omg= .38");
     // The utilisation curve takes the larger of section and buckling per
@@ -153,7 +153,7 @@ TEST_F(Stalbalk, UniformMomentCriticalMoment) {
     EXPECT_EQ(f.vipptext(1), m2.replace(0, 4, "  M1="));  // M1 and M2 show the same value
     const std::string m1cr = f.vipptext(9);
     ASSERT_EQ(m1cr.rfind("M1cr=", 0), 0u);
-    const double varde = vb::Val(m1cr.substr(5));
+    const double varde = rt::Val(m1cr.substr(5));
     const double lar = 3.14159265 / 6 * std::sqrt(1269.9 * 16.36 * (1 + 9.8696 * 26.45 / (36 * 16.36)));
     EXPECT_NEAR(lar, 90.67, 0.01);
     EXPECT_NEAR(varde, lar, 0.001 * lar + 0.05);  // three significant digits shown
@@ -507,7 +507,7 @@ TEST_F(Stalbalk, EnvelopeScreenLines) {
         grad(c.grad, c.snava);
         profil(&Form1::ipe_Click, "300");
         f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-        const std::string celler[] = {"0", vb::Str(c.q), "0", "1", "1", "", "0", "6", "1", "1"};
+        const std::string celler[] = {"0", rt::Str(c.q), "0", "1", "1", "", "0", "6", "1", "1"};
         for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
         f.nrader1 = 1;
         f.pkmod = -1;
@@ -554,13 +554,13 @@ TEST_F(Pelare, MemberCheckAsAColumn) {
     EXPECT_NEAR(u, 0.4420, 0.005 * 0.4420);
     ASSERT_EQ(f.antknack, 12);
     EXPECT_EQ(f.knacktext(0), " L= 3");
-    EXPECT_NEAR(vb::Val(f.knacktext(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
+    EXPECT_NEAR(rt::Val(f.knacktext(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
     EXPECT_EQ(f.knacktext(2), " fyk= 229");
     EXPECT_EQ(f.knacktext(3), " beta1= .34");
-    EXPECT_NEAR(vb::Val(f.knacktext(4).substr(3)), 82.8, 0.3);   // " i="
-    EXPECT_NEAR(vb::Val(f.knacktext(7).substr(6)), 0.42, 0.006);  // " lmbd="
+    EXPECT_NEAR(rt::Val(f.knacktext(4).substr(3)), 82.8, 0.3);   // " i="
+    EXPECT_NEAR(rt::Val(f.knacktext(7).substr(6)), 0.42, 0.006);  // " lmbd="
     EXPECT_EQ(f.knacktext(8), " omg= .92");
-    EXPECT_NEAR(vb::Val(f.knacktext(11).substr(7)), 1131, 6);      // " Nrcd= ", three digits
+    EXPECT_NEAR(rt::Val(f.knacktext(11).substr(7)), 1131, 6);      // " Nrcd= ", three digits
     // In load-combination mode the check writes no value lines.
     f.pkmod = -1;
     f.antknack = 0;
@@ -574,7 +574,7 @@ TEST_F(Pelare, MemberCheckAsAColumn) {
 // 98.4 = 0.508 (the interaction formulas give 0.50, the first factor of
 // the series 0.99, 0.98, ... at which (0.508 / f)^1.56 reaches 1).
 TEST_F(Pelare, TheStretchOfSpanTwoTakesTheMomentsFromTheMembersStart) {
-    for (int i = 0; i <= vb::CInt(1.5 / f.steg); ++i) f.moment(i) = 50;
+    for (int i = 0; i <= rt::CInt(1.5 / f.steg); ++i) f.moment(i) = 50;
     double fran = 3, till = 6, n = 0;
     f.stålut(fran, till, u, n, lk);
     EXPECT_NEAR(u, 50 / 98.4, 0.002);
@@ -679,8 +679,8 @@ TEST_F(Stalbalk, BracedAtPointLoads) {
     ASSERT_EQ(f.antvipptext, 26);
     EXPECT_EQ(f.vipptext(0), " L= 3");
     EXPECT_EQ(f.vipptext(13), " L= 3");
-    EXPECT_NEAR(vb::Val(f.vipptext(1).substr(5)), 60, 0.5);   // "  M1=" of the first segment
-    EXPECT_NEAR(vb::Val(f.vipptext(14).substr(5)), 60, 0.5);  // and of the second
+    EXPECT_NEAR(rt::Val(f.vipptext(1).substr(5)), 60, 0.5);   // "  M1=" of the first segment
+    EXPECT_NEAR(rt::Val(f.vipptext(14).substr(5)), 60, 0.5);  // and of the second
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
     h.typeSpans(spann);
     f.Combo1.setText(grad);
     f.btgprof = -1;
-    h.dialogs.inputs.push_back(vb::Str(b));
-    h.dialogs.inputs.push_back(vb::Str(hojd));
+    h.dialogs.inputs.push_back(rt::Str(b));
+    h.dialogs.inputs.push_back(rt::Str(hojd));
     f.valdkod = 24;
     std::string nyckel = " h";
     f.profval(nyckel);
@@ -145,7 +145,7 @@ inline void balk(TestHost& h, std::initializer_list<double> spann, const std::st
 
 // A uniform load q (kN/m) over the whole beam through its menu, then F5.
 inline void jamnLast(TestHost& h, double q) {
-    h.answer({vb::Trim(vb::Str(q))});
+    h.answer({rt::Trim(rt::Str(q))});
     h.choose("trap");
     h.forget();
     h.runCalculation();

@@ -14,7 +14,7 @@
 inline void gridlinje(Form1& f, int r, const std::string& grupp, const std::string& bunden, const std::string& fri,
                       const std::string& psi, double L) {
     f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
-    const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", vb::Trim(vb::Str(L)), "1", "1"};
+    const std::string celler[] = {grupp, bunden, fri, psi, "1", "", "0", rt::Trim(rt::Str(L)), "1", "1"};
     for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
     f.nrader1 = std::max(f.nrader1, r);
 }

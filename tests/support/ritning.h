@@ -13,11 +13,11 @@ namespace ritprov {
 inline bool nara(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 // The lines drawn from (x1, y1) to (x2, y2), in either direction.
-inline std::vector<vb::DrawOp> linjer(const vb::RecordingCanvas& c, double x1, double y1, double x2,
+inline std::vector<rt::DrawOp> linjer(const rt::RecordingCanvas& c, double x1, double y1, double x2,
                                       double y2) {
-    std::vector<vb::DrawOp> ut;
+    std::vector<rt::DrawOp> ut;
     for (const auto& op : c.ops) {
-        if (op.kind != vb::DrawOp::Line) continue;
+        if (op.kind != rt::DrawOp::Line) continue;
         const bool fram = nara(op.x1, x1) && nara(op.y1, y1) && nara(op.x2, x2) && nara(op.y2, y2);
         const bool bak = nara(op.x1, x2) && nara(op.y1, y2) && nara(op.x2, x1) && nara(op.y2, y1);
         if (fram || bak) ut.push_back(op);
@@ -25,30 +25,30 @@ inline std::vector<vb::DrawOp> linjer(const vb::RecordingCanvas& c, double x1, d
     return ut;
 }
 
-inline bool linje(const vb::RecordingCanvas& c, double x1, double y1, double x2, double y2) {
+inline bool linje(const rt::RecordingCanvas& c, double x1, double y1, double x2, double y2) {
     return !linjer(c, x1, y1, x2, y2).empty();
 }
 
 // Every line that starts or ends at x.
-inline int linjerVid(const vb::RecordingCanvas& c, double x) {
+inline int linjerVid(const rt::RecordingCanvas& c, double x) {
     int n = 0;
     for (const auto& op : c.ops)
-        if (op.kind == vb::DrawOp::Line && (nara(op.x1, x) || nara(op.x2, x))) ++n;
+        if (op.kind == rt::DrawOp::Line && (nara(op.x1, x) || nara(op.x2, x))) ++n;
     return n;
 }
 
 // The texts drawn exactly as given.
-inline std::vector<vb::DrawOp> texter(const vb::RecordingCanvas& c, const std::string& text) {
-    std::vector<vb::DrawOp> ut;
+inline std::vector<rt::DrawOp> texter(const rt::RecordingCanvas& c, const std::string& text) {
+    std::vector<rt::DrawOp> ut;
     for (const auto& op : c.ops)
-        if (op.kind == vb::DrawOp::Text && op.text == text) ut.push_back(op);
+        if (op.kind == rt::DrawOp::Text && op.text == text) ut.push_back(op);
     return ut;
 }
 
-inline std::vector<vb::DrawOp> cirklar(const vb::RecordingCanvas& c) {
-    std::vector<vb::DrawOp> ut;
+inline std::vector<rt::DrawOp> cirklar(const rt::RecordingCanvas& c) {
+    std::vector<rt::DrawOp> ut;
     for (const auto& op : c.ops)
-        if (op.kind == vb::DrawOp::Circle) ut.push_back(op);
+        if (op.kind == rt::DrawOp::Circle) ut.push_back(op);
     return ut;
 }
 

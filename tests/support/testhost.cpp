@@ -18,7 +18,7 @@ int ScriptedDialogs::msgBox(const std::string& text, int buttons, const std::str
         return a;
     }
     int kind = buttons & 7;
-    return (kind == vb::vbYesNo || kind == vb::vbYesNoCancel) ? vb::vbYes : vb::vbOK;
+    return (kind == rt::mbYesNo || kind == rt::mbYesNoCancel) ? rt::mbYes : rt::mbOK;
 }
 
 std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string&, const std::string& deflt,
@@ -83,12 +83,12 @@ void TestHost::start() {
 }
 
 void TestHost::typeLine(const std::string& text, bool enter) {
-    for (char32_t c : vb::codepoints(text)) form->Text3.userKey(vb::Asc(vb::utf8(std::u32string(1, c))));
+    for (char32_t c : rt::codepoints(text)) form->Text3.userKey(rt::Asc(rt::utf8(std::u32string(1, c))));
     if (enter) form->Text3.userKey(13);
 }
 
 void TestHost::typeGrid(ui::Grid& grid, const std::string& text) {
-    for (char32_t c : vb::codepoints(text)) grid.userKey(vb::Asc(vb::utf8(std::u32string(1, c))));
+    for (char32_t c : rt::codepoints(text)) grid.userKey(rt::Asc(rt::utf8(std::u32string(1, c))));
 }
 
 void TestHost::writeFile(const std::string& path, const std::vector<std::string>& lines) {
@@ -122,7 +122,7 @@ template <class F>
 void event(F&& f) {
     try {
         f();
-    } catch (const vb::CommandEnd&) {
+    } catch (const rt::CommandEnd&) {
         // The command ended after its message; the program goes on.
     }
 }
@@ -178,7 +178,7 @@ void TestHost::pressCell(ui::Grid& grid, int row, int col, int button) {
 void TestHost::typeCell(ui::Grid& grid, int row, int col, const std::string& text) {
     reachable(grid);
     event([&] { grid.userClickCell(row, col); });
-    for (char32_t c : vb::codepoints(text)) pressKey(grid, vb::Asc(vb::utf8(std::u32string(1, c))));
+    for (char32_t c : rt::codepoints(text)) pressKey(grid, rt::Asc(rt::utf8(std::u32string(1, c))));
 }
 
 void TestHost::clickDrawing(double x, double y, int button, int shift) {
@@ -193,7 +193,7 @@ void TestHost::dragDrawing(double x1, double y1, double x2, double y2, int butto
 
 void TestHost::typeSpans(std::initializer_list<double> spans) {
     std::string line;
-    for (double l : spans) line += vb::Str(l);
+    for (double l : spans) line += rt::Str(l);
     typeLine(line);
 }
 
@@ -216,7 +216,7 @@ std::vector<std::string> TestHost::windowRows() const {
     // change between texts), to a tenth of a unit.
     std::map<long, std::vector<std::pair<double, std::string>>> rows;
     for (const auto& op : window.ops) {
-        if (op.kind != vb::DrawOp::Text) continue;
+        if (op.kind != rt::DrawOp::Text) continue;
         const double top = (op.y1 - op.scaleTop) / op.scaleHeight;
         const double left = (op.x1 - op.scaleLeft) / op.scaleWidth;
         rows[std::lround(top * 4800)].push_back({left, op.text});

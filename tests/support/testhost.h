@@ -13,7 +13,7 @@
 #include "shell/form1.h"
 
 // Dialogs answered from a script; every message and prompt is recorded.
-class ScriptedDialogs : public vb::Dialogs {
+class ScriptedDialogs : public rt::Dialogs {
 public:
     struct Shown {
         std::string text;
@@ -38,12 +38,12 @@ public:
     std::vector<std::string> defaults;  // the text each input box offered
 };
 
-class FixedClock : public vb::Clock {
+class FixedClock : public rt::Clock {
 public:
     std::tm now() const override;
 };
 
-class FixedRandom : public vb::Random {
+class FixedRandom : public rt::Random {
 public:
     double rnd() override { return 0.5; }
 };
@@ -97,7 +97,7 @@ public:
     void click(ui::Control& control);
     // Scripts the answers of the next input boxes, in order.
     void answer(std::initializer_list<std::string> texts);
-    // Scripts the button of the next message box (vb::vbYes, vb::vbNo ...).
+    // Scripts the button of the next message box (rt::mbYes, rt::mbNo ...).
     void answerButton(int button);
     // A key (Windows-1252 code; 13 Enter, 8 backspace, 27 Escape) in the
     // input line, or in the current cell of a grid.
@@ -133,11 +133,11 @@ public:
 
     std::filesystem::path drive;
     ScriptedDialogs dialogs;
-    vb::RecordingCanvas window, printer;
-    vb::Files files;
+    rt::RecordingCanvas window, printer;
+    rt::Files files;
     FixedClock clock;
     FixedRandom random;
-    vb::Services services;
+    rt::Services services;
     std::unique_ptr<Form1> form;
 
 private:

@@ -37,22 +37,22 @@ inline void provbalk(Form1& f, ScriptedDialogs& dialogs) {
 }
 
 // The texts the printer drew, in order.
-inline std::vector<std::string> skrivna(const vb::RecordingCanvas& p) { return p.texts(); }
+inline std::vector<std::string> skrivna(const rt::RecordingCanvas& p) { return p.texts(); }
 
-inline bool skrev(const vb::RecordingCanvas& p, const std::string& t) {
+inline bool skrev(const rt::RecordingCanvas& p, const std::string& t) {
     const auto v = p.texts();
     return std::find(v.begin(), v.end(), t) != v.end();
 }
 
 // The first text operation whose text is t, or nullptr.
-inline const vb::DrawOp* skrivenText(const vb::RecordingCanvas& p, const std::string& t) {
-    for (const vb::DrawOp& op : p.ops)
-        if (op.kind == vb::DrawOp::Text && op.text == t) return &op;
+inline const rt::DrawOp* skrivenText(const rt::RecordingCanvas& p, const std::string& t) {
+    for (const rt::DrawOp& op : p.ops)
+        if (op.kind == rt::DrawOp::Text && op.text == t) return &op;
     return nullptr;
 }
 
 // The input page drawn afresh on the printer, in the report's frame and font.
-inline void skrivsida(Form1& f, vb::RecordingCanvas& p) {
+inline void skrivsida(Form1& f, rt::RecordingCanvas& p) {
     p.ops.clear();
     p.scale(-55, -180, 670, 765);
     p.fontName = "Arial";

@@ -49,7 +49,7 @@ TEST(UserVerbs, AControlTheUserCannotReachIsRefused) {
 // order they were drawn in and the user scale in force.
 TEST(UserVerbs, TheWindowReadsInRows) {
     TestHost h;
-    vb::Canvas& c = h.form->dev(1);
+    rt::Canvas& c = h.form->dev(1);
     h.window.ops.clear();
     c.scale(0, 0, 100, 100);
     c.currentX = 50;

@@ -150,7 +150,7 @@ TEST_F(Tra, UnknownChoicesAreRefused) {
         EXPECT_TRUE(host.dialogs.prompts.empty()) << c[0];
         f.trafmd = 99;
         double mode = 3;
-        EXPECT_THROW(f.tradim(mode), vb::CommandEnd) << c[0];
+        EXPECT_THROW(f.tradim(mode), rt::CommandEnd) << c[0];
         EXPECT_EQ(mode, 3) << c[0];
         EXPECT_EQ(f.trafmd, 99) << c[0];
     }

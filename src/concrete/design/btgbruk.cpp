@@ -5,7 +5,7 @@
 #include "concrete/design/bruk.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::btgbruk(double& flagga) {
     // The stages take the end supports at the beam's ends while they run;

@@ -10,7 +10,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 double armfyd(double fyk, const std::string& klass, bool egen, double gamman, double grans, bool skyddsgrans) {
     if (klass == "0" || egen) return 1000 * fyk;

@@ -5,7 +5,7 @@
 #include "concrete/design/btgdim.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -38,7 +38,7 @@ void Form1::capacityAlong(BtgDim& v) {
     const std::string klass = Combo4.text();
     // One bar layer along a stretch of points: its grade, text and area.
     auto kapacitet = [&](ui::ComboBox& gradbox, const std::string& txt, double as, double tack, int p0, int p1,
-                         vb::BArray<double, 0, 1203>& ut) {
+                         rt::BArray<double, 0, 1203>& ut) {
         std::string grad = gradbox.text();
         double fi = textdiam(txt, raknad), fyk = 0, mbal = 0;
         armkval(grad, fi, fyk, mbal);

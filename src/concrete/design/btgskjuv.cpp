@@ -7,7 +7,7 @@
 #include "concrete/design/btgdim.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

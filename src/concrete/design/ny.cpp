@@ -1,7 +1,7 @@
 // The concrete design's part of the reset "&Ny".
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // No reinforcement texts at the supports.
 void Form1::nyBetongDim() {

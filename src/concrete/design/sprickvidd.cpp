@@ -9,7 +9,7 @@
 #include "concrete/design/bruk.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -16,37 +16,37 @@ struct ConcreteDesignState {
     int linkraftv = 0;
     int pkstart = 0;
     // Angle change per point of the cracked concrete in service (rad).
-    vb::BArray<double, 0, 1203> krympkrok;
+    rt::BArray<double, 0, 1203> krympkrok;
 
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // True while the ultimate design runs: the panel defaults it writes fire
     // the panel's change events, which must not start it again inside itself.
     bool dimkor = false;
     // Cracked state per point.
-    vb::BArray<double, 0, 1209> sprickpkt;
+    rt::BArray<double, 0, 1209> sprickpkt;
     double sprickfl = 0;  // the crack state kept between runs is in use
     // Stirrups per support: zone length (m, one decimal) and spacing (mm)
     // left (1) and right (2) of the support, 1000 for none; and their texts,
     // "c" spacing "-" zone, per side.
-    vb::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
-    vb::BArray<std::string, 0, 42> armtext1, armtext2;
+    rt::BArray<double, 0, 44> arms1, armd1, arms2, armd2;
+    rt::BArray<std::string, 0, 42> armtext1, armtext2;
 
     // Ultimate design: bar texts of the spans (bottom, by span number) and
     // of the supports (top), the provided and the required areas (m2; a
     // slab's per metre), the compression bars over the supports, the bar
     // diameters used (mm); a span's text with its count rounded up to a
     // tenth and with the whole bars provided.
-    vb::BArray<std::string, 0, 62> armuk, armok, armukteo, armukant, armtryck;
-    vb::BArray<double, 0, 62> armareauk, armareaok, armbehuk, armbehok, tryckarea, diamuk, diamok;
+    rt::BArray<std::string, 0, 62> armuk, armok, armukteo, armukant, armtryck;
+    rt::BArray<double, 0, 62> armareauk, armareaok, armbehuk, armbehok, tryckarea, diamuk, diamok;
     // Moment capacity of given reinforcement per point, sagging (kNm).
-    vb::BArray<double, 0, 1203> mrdfalt;
+    rt::BArray<double, 0, 1203> mrdfalt;
     // Factors on the concrete shear capacity for loads near the supports,
     // right (h) and left (v) of each support.
-    vb::BArray<float, 0, 42> stodfakth;
-    vb::BArray<double, 0, 42> stodfaktv;
+    rt::BArray<float, 0, 42> stodfakth;
+    rt::BArray<double, 0, 42> stodfaktv;
     // Their working values: the loads of one span on its own points (kN),
     // and the point spacing of the whole beam meanwhile (m).
-    vb::BArray<double, 0, 1203> fackq;
+    rt::BArray<double, 0, 1203> fackq;
     double stegspar = 0;
     // Some support needs compression bars / stirrups; a span needs more
     // than its stored area (kept until "&Behåll armering" or "Behåller
@@ -69,13 +69,13 @@ struct ConcreteDesignState {
     // The calculator's answers as the printed page reads them.
     std::string kalkmtext, kalkarmtext;
     // Change of slope of the tendon at each tendon point (rad), and their sum.
-    vb::BArray<double, 0, 244> linvinkel;
+    rt::BArray<double, 0, 244> linvinkel;
     double vinkelsumma = 0;
     // Strands at each station + 1 (per metre of width for a slab).
-    vb::BArray<double, 0, 120> linant;
+    rt::BArray<double, 0, 120> linant;
     double langutn = 0;  // largest long-term edge-stress ratio of a column
     // Transformed area of the uncracked section per point (m2).
-    vb::BArray<double, 0, 1203> sprstyv;
+    rt::BArray<double, 0, 1203> sprstyv;
     // The T kernel's results: section moduli of the bottom and top face
     // (m3) and the moment of inertia (m4).
     double twuk = 0, twok = 0, ttrog = 0;
@@ -84,15 +84,15 @@ struct ConcreteDesignState {
     // moments (sagging, hogging as a magnitude; kNm per m), the cracked
     // EI/steg parts (unpaired tension steel, steel couple), and the section
     // moduli of the bottom and top faces (m3 per m).
-    vb::BArray<double, 0, 1203> eiofalt, mrfalt, mrstod, eisfalt, eipfalt, eisstod, eipstod, wukpkt, wokpkt;
-    vb::BArray<float, 0, 1203> eiostod;
+    rt::BArray<double, 0, 1203> eiofalt, mrfalt, mrstod, eisfalt, eipfalt, eisstod, eipstod, wukpkt, wokpkt;
+    rt::BArray<float, 0, 1203> eiostod;
     // Cracking moments of a T beam per span, sagging and hogging (kNm).
-    vb::BArray<double, 0, 64> mrfaltseg, mrstodseg;
+    rt::BArray<double, 0, 64> mrfaltseg, mrstodseg;
     // Largest ratio of moment to cracking moment of the crack-ratio call.
     double sprkvot = 0;
     // Largest crack width per span number and per support as the value rows
     // show it (" .31", "-"), and whether any was written this run.
-    vb::BArray<std::string, 0, 64> sprviddfack, sprviddstod;
+    rt::BArray<std::string, 0, 64> sprviddfack, sprviddstod;
     int sprtextflagga = 0;
     // The long-term edge stress of a beam is too high; its note was shown.
     int kantflagga = 0, kantvisad = 0;

@@ -5,7 +5,7 @@
 // hidden, to derive the stored values again.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -124,7 +124,7 @@ void Form1::Command2_Click() {
     if (balk || btgbjalke2 != 0) {
         if ((v25 > 50 || v16 > 50) && fraga50 == 0) {
             fraga50 = -1;
-            if (MsgBox(medd(125), vbYesNo) == vbNo) return;
+            if (MsgBox(medd(125), mbYesNo) == mbNo) return;
         }
         bygelcc = Val(Combo28.text());
         minantok = v25;
@@ -132,7 +132,7 @@ void Form1::Command2_Click() {
     } else {
         if ((v25 < 50 || v16 < 50) && direkt == 0 && fraga50 == 0) {
             fraga50 = -1;
-            if (MsgBox(medd(126), vbYesNo) == vbNo) return;
+            if (MsgBox(medd(126), mbYesNo) == mbNo) return;
         }
         if (spannval == 0 || btgsnitt != 0) plattcc = Val(Combo28.text());
         minccok = v25;

@@ -3,7 +3,7 @@
 // balanced-section moment coefficient of a reinforcement grade.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // out and written into, or checked against, the panel's "Min antal" boxes.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // calculator, the prestressing switch and the keep options.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

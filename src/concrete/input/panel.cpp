@@ -2,7 +2,7 @@
 // it to a beam-type section, a column, a slab or prestressing.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

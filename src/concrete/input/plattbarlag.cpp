@@ -4,7 +4,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // The spans, then the panel set for a reinforced section. A cancelled or
 // refused answer leaves the panel, the options and the model as they were.

@@ -4,7 +4,7 @@
 // automatic calculation is on.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // "Plotta M-lång": unticked when the beam was timber or steel.
 void Form1::btgplmlang() {

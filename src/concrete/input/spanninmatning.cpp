@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -45,7 +45,7 @@ namespace {
 bool fragaLinor(Form1& f) {
     if (f.btgbjalke == 0 || Val(f.Combo12.text()) <= 50 || f.fraga50 != 0) return true;
     f.fraga50 = -1;
-    return f.MsgBox(f.medd(124), vbYesNo) != vbNo;
+    return f.MsgBox(f.medd(124), mbYesNo) != mbNo;
 }
 
 void sparaLinrad(Form1& f) {

@@ -3,7 +3,7 @@
 // click; each step opens the panel again for the new state.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

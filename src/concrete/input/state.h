@@ -30,23 +30,23 @@ struct ConcreteInputState {
     double cellplt = 0;   // thickness of the cellular-plastic bodies (m)
     int spannval = 0;  // -1 when prestressing is chosen in the panel
     // Tendon coordinate per station (m below the upper edge).
-    vb::BArray<double, -1, 244> linkoord;
+    rt::BArray<double, -1, 244> linkoord;
     // Tendon station j: its x (m, beam coordinates) and, at j + 1, the number
     // of tendons typed for it.
-    vb::BArray<double, -1, 244> linpos;
+    rt::BArray<double, -1, 244> linpos;
     // Strands (beam) or strand spacing in mm (slab) per station, by the
     // tendon grid's column (station + 1); -1 in linantandr when the user
     // typed them in the grid.
-    vb::BArray<double, 0, 245> lintal;
+    rt::BArray<double, 0, 245> lintal;
     int linantandr = 0;
 
     // Tendon forces per tendon point (kN): the left and the right pass, and
     // the trial curve of the draw-in search; per strand after friction,
     // before and after draw-in, for the input picture.
-    vb::BArray<double, 0, 240> linkraft, linkraftr, glidkraft;
-    vb::BArray<double, 0, 240> kraftfore, kraftefter;
+    rt::BArray<double, 0, 240> linkraft, linkraftr, glidkraft;
+    rt::BArray<double, 0, 240> kraftfore, kraftefter;
     // The tendon seen from the right end (right pass).
-    vb::BArray<double, 0, 200> linposh, linkoordh;
+    rt::BArray<double, 0, 200> linposh, linkoordh;
     double uppspkraft = 0;   // tensioning force per strand in use (kN)
     double linsumma = 0;     // tendon length along its profile (m)
     int linantal = 0;        // elongation of one strand at tensioning (mm)
@@ -88,7 +88,7 @@ struct ConcreteInputState {
     double tackber = 0;    // working value of the cover and tie-spacing suggestions (mm)
     double tackok = 0, tackuk = 0;  // covers of the top and bottom reinforcement (m)
     // Minimum reinforcement texts: top per support, bottom per span.
-    vb::BArray<std::string, 0, 62> minarmok, minarmuk;
+    rt::BArray<std::string, 0, 62> minarmok, minarmuk;
 
     // Own concrete: design strengths, modulus, and the values at form
     // stripping (MPa).

@@ -3,7 +3,7 @@
 // dimensions are asked.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

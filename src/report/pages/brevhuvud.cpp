@@ -5,7 +5,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -35,7 +35,7 @@ void Form1::brevhuvud() {
     Canvas& c = dev(0);
     const bool alternativ = brevlayout != 0;
     c.drawStyle = 0;
-    c.foreColor = QBColor(0);
+    c.foreColor = paletteColor(0);
 
     // The product line, at the letterhead's placement.
     step([&] {

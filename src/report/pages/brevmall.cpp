@@ -8,7 +8,7 @@
 #include "project/paths.h"
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 
@@ -155,11 +155,11 @@ void Form1::brevmallrita(Canvas& c) {
     for (const Brevelement& e : m.element) {
         step([&] {
             if (e.typ == Brevelement::Band) {
-                c.box(e.x1, e.y1, e.x2, e.y2, QBColor(0), true);
+                c.box(e.x1, e.y1, e.x2, e.y2, paletteColor(0), true);
             } else if (e.typ == Brevelement::Linje) {
                 const int bredd = c.drawWidth;
                 if (e.bredd > 0) c.drawWidth = e.bredd;
-                c.line(e.x1, e.y1, e.x2, e.y1, QBColor(0));
+                c.line(e.x1, e.y1, e.x2, e.y1, paletteColor(0));
                 c.drawWidth = bredd;
             } else {
                 const Brevtext& t = e.text;
@@ -177,7 +177,7 @@ void Form1::brevmallrita(Canvas& c) {
                     c.currentY += t.y;
                 }
                 const int farg = c.foreColor;
-                if (t.vit) c.foreColor = QBColor(15);
+                if (t.vit) c.foreColor = paletteColor(15);
                 c.print(t.text, t.radbyte);
                 c.foreColor = farg;
             }

@@ -4,7 +4,7 @@
 // that fails is left out and the page goes on.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::indatasida(double) {
     Canvas& c = dev(0);

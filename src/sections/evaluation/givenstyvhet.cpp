@@ -3,7 +3,7 @@
 // resistances, self weight and classes packed into the decimals.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::givenstyvhet(Snitt& s) {
     s.namn = " EI";

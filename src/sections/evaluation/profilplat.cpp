@@ -2,7 +2,7 @@
 // metre wide.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::profilplat(Snitt& s) {
     rbruk.setCaption(medd(268));

@@ -2,7 +2,7 @@
 // and concrete (beam, slab strip, column), and their self weight.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

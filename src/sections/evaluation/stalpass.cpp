@@ -9,7 +9,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

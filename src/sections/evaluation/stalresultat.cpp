@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 // Returns false when the evaluation of the segment ends here (a flange load
 // too large, or the steel dialog confirmed from here has assembled afresh).

@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::snittsvans(Snitt& s) {
     if ((profkod == 11 || profkod == 12) && xled == 0 && s.harEI) svagaxel(s);

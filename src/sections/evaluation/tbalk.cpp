@@ -1,7 +1,7 @@
 // A concrete T-beam (flange on top) or inverted T-beam between two supports.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 void Form1::tbalksnitt(Snitt& s) {
     const int r = s.rad;

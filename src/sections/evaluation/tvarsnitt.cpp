@@ -3,7 +3,7 @@
 // out and keeps its target's old value; the evaluation goes on.
 #include "shell/form1.h"
 
-using namespace vb;
+using namespace rt;
 
 namespace {
 

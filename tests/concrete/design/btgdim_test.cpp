@@ -77,8 +77,8 @@ TEST_F(Btgdim, StirrupsNearTheSupports) {
     // Vc + Vs = 111.4 kN: (150 - 111.4) / 75 = 0.51 m.
     EXPECT_NEAR(f.armd2(0), 0.5, 0.1 + 1e-9);
     EXPECT_NEAR(f.armd1(1), 0.5, 0.1 + 1e-9);
-    EXPECT_EQ(f.armtext2(0), "c160-" + vb::Trim(vb::Str(f.armd2(0))));
-    EXPECT_EQ(f.armtext1(1), "c160-" + vb::Trim(vb::Str(f.armd1(1))));
+    EXPECT_EQ(f.armtext2(0), "c160-" + rt::Trim(rt::Str(f.armd2(0))));
+    EXPECT_EQ(f.armtext1(1), "c160-" + rt::Trim(rt::Str(f.armd1(1))));
 }
 
 // A light load needs no stirrups: the results keep the run start's values.

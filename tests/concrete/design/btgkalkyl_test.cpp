@@ -175,7 +175,7 @@ TEST_F(Btgkalkyl, CalculatorCapacityOfTypedBars) {
     const double as = 12 * 3.141 * 0.02 * 0.02 / 4, d = 0.5 - 0.03 - 0.01;
     const double fyd = 500 / 1.15 / 1.1 * 1000, fcd = 29 / 1.5 / 1.1 * 1000;
     const double w = fyd * as / (0.3 * d * fcd);
-    EXPECT_EQ(f.Text2.text(), vb::Str(std::nearbyint(w * (1 - w / 2) * 0.3 * d * d * fcd)));
+    EXPECT_EQ(f.Text2.text(), rt::Str(std::nearbyint(w * (1 - w / 2) * 0.3 * d * d * fcd)));
 }
 
 // A slab strip 1000 x 200, bars of 10 mm at 20 mm cover, largest spacing
@@ -257,7 +257,7 @@ TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
     skriv(f.Text2, "30 20");
     const double m = 30 / (d * d * fcd), w = 1 - std::sqrt(1 - 2 * m), as = 30 / (fyd * d * (1 - w / 2));
     EXPECT_NEAR(as, 4.885e-4, 1e-7);
-    EXPECT_EQ(f.Text5.text(), " 10c" + vb::Trim(vb::Str(std::floor(abar / as))));
+    EXPECT_EQ(f.Text5.text(), " 10c" + rt::Trim(rt::Str(std::floor(abar / as))));
     EXPECT_EQ(f.Text5.text(), " 10c160");
     EXPECT_NEAR(f.armareauk(1), abar / 160, 1e-9);
     EXPECT_FALSE(f.Text6.text().empty());  // the crack width of those bars
@@ -265,8 +265,8 @@ TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
     // not start the design again inside itself; from the window's left
     // edge, clear of the calculator's boxes.
     int rader = 0;
-    for (const vb::DrawOp& op : host.window.ops)
-        if (op.kind == vb::DrawOp::Text && op.text.rfind(" (ny=", 0) == 0) {
+    for (const rt::DrawOp& op : host.window.ops)
+        if (op.kind == rt::DrawOp::Text && op.text.rfind(" (ny=", 0) == 0) {
             ++rader;
             EXPECT_EQ(op.x1, op.scaleLeft) << op.text;
         }
@@ -277,7 +277,7 @@ TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
         skriv(f.Text5, text);
         const double ws = fyd * (abar / s) / (d * fcd);
         EXPECT_NEAR(f.typarea, abar / s, 1e-12) << text;
-        EXPECT_EQ(f.Text2.text(), vb::Str(std::round(10 * ws * (1 - ws / 2) * d * d * fcd) / 10)) << text;
+        EXPECT_EQ(f.Text2.text(), rt::Str(std::round(10 * ws * (1 - ws / 2) * d * d * fcd) / 10)) << text;
         EXPECT_EQ(f.Text2.text(), svar) << text;
     }
 }

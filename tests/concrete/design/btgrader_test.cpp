@@ -28,7 +28,7 @@ TEST(BtgRaderKombination, BarsOfALoadGridRunUnderTheEnvelopes) {
     Form1& f = *host.form;
     btgbalk::balk(host, {4});
     f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-    const std::string celler[] = {"0", vb::Str(75 / 1.15), "0", "1", "1", "", "0", "4", "1", "1"};
+    const std::string celler[] = {"0", rt::Str(75 / 1.15), "0", "1", "1", "", "0", "4", "1", "1"};
     for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
     f.nrader1 = 1;
     f.pkmod = -1;
@@ -92,7 +92,7 @@ TEST(BtgRaderPlatta, SpacingOfABarelySaggingSpanStopsAtTwiceTheHeight) {
         const std::string& t = f.armuk(k);
         const auto c = t.find('c');
         if (c == std::string::npos) continue;
-        EXPECT_LE(vb::Val(t.substr(c + 1)), 400) << k << " " << t;
+        EXPECT_LE(rt::Val(t.substr(c + 1)), 400) << k << " " << t;
     }
 }
 

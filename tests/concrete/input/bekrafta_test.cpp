@@ -52,7 +52,7 @@ TEST_F(Bekrafta, MinimumTextsPerSupportAndSpan) {
 
 TEST_F(Bekrafta, SixtyBarsAskedOncePerProgramRun) {
     f.Combo16.setText("60");
-    host.answerButton(vb::vbNo);
+    host.answerButton(rt::mbNo);
     host.click(f.Command2);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Skall du verkligen ha över 50 järn?!"});
     EXPECT_TRUE(f.Frame2.visible());

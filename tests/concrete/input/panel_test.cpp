@@ -38,10 +38,10 @@ TEST_F(Panel, FirstOpeningAsSlab) {
     EXPECT_EQ(f.Combo7.text(), "Btg II");
     EXPECT_EQ(f.Combo5.text(), "10");
     EXPECT_EQ(f.Combo6.text(), "8");
-    EXPECT_EQ(vb::Val(f.Combo8.text()), 20);
-    EXPECT_EQ(vb::Val(f.Combo9.text()), 20);
-    EXPECT_EQ(vb::Val(f.Combo16.text()), 300);
-    EXPECT_EQ(vb::Val(f.Combo25.text()), 300);
+    EXPECT_EQ(rt::Val(f.Combo8.text()), 20);
+    EXPECT_EQ(rt::Val(f.Combo9.text()), 20);
+    EXPECT_EQ(rt::Val(f.Combo16.text()), 300);
+    EXPECT_EQ(rt::Val(f.Combo25.text()), 300);
     EXPECT_EQ(f.Combo32.text(), "70%");
     EXPECT_EQ(f.Combo30.text(), ".4");
     EXPECT_EQ(f.Label42.caption(), "Max c/c");
@@ -62,10 +62,10 @@ TEST_F(Panel, FirstOpeningAsBeam) {
     f.btgmater_Click();
     EXPECT_EQ(f.Combo5.text(), "16");
     EXPECT_EQ(f.Combo6.text(), "16");
-    EXPECT_EQ(vb::Val(f.Combo8.text()), 35);
-    EXPECT_EQ(vb::Val(f.Combo9.text()), 35);
-    EXPECT_EQ(vb::Val(f.Combo16.text()), 2);
-    EXPECT_EQ(vb::Val(f.Combo25.text()), 2);
+    EXPECT_EQ(rt::Val(f.Combo8.text()), 35);
+    EXPECT_EQ(rt::Val(f.Combo9.text()), 35);
+    EXPECT_EQ(rt::Val(f.Combo16.text()), 2);
+    EXPECT_EQ(rt::Val(f.Combo25.text()), 2);
     EXPECT_EQ(f.Combo32.text(), "100%");
     EXPECT_EQ(f.bygelcc, 300);
     EXPECT_EQ(f.tackber, 28);
@@ -111,7 +111,7 @@ TEST_F(Panel, PrestressedBeam) {
     EXPECT_EQ(f.Combo1.text(), "C28/35");
     EXPECT_EQ(f.Combo7.text(), "Btg I");
     EXPECT_EQ(f.Combo13.text(), "40");
-    EXPECT_EQ(vb::Val(f.Combo12.text()), 4);
+    EXPECT_EQ(rt::Val(f.Combo12.text()), 4);
     EXPECT_TRUE(f.Combo12.visible());
     EXPECT_EQ(f.Label20.caption(), "Förlust till väggar i %");
     EXPECT_TRUE(f.Command8.visible());

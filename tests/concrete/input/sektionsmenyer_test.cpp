@@ -30,7 +30,7 @@ TEST_F(Sektionsmenyer, BeamOpensThePanelAndIsConcreteToTheRun) {
     EXPECT_EQ(f.sistakom, "bbalk");
     EXPECT_EQ(f.Grid1.cell(0, 0), "Linjelast");
     EXPECT_EQ(f.Grid2.cell(0, 0), "Punktlast");
-    EXPECT_GE(vb::Val(f.Combo8.text()), 25);
+    EXPECT_GE(rt::Val(f.Combo8.text()), 25);
     EXPECT_EQ(host.undoCopies(), 1u);
     host.click(f.Command2);
     EXPECT_FALSE(f.Frame2.visible());
@@ -64,8 +64,8 @@ TEST_F(Sektionsmenyer, SlabAfterBeam) {
     host.choose(f.btgplatta);
     EXPECT_EQ(f.Combo5.text(), "10");
     EXPECT_EQ(f.Combo6.text(), "8");
-    EXPECT_EQ(vb::Val(f.Combo8.text()), 20);
-    EXPECT_EQ(vb::Val(f.Combo9.text()), 20);
+    EXPECT_EQ(rt::Val(f.Combo8.text()), 20);
+    EXPECT_EQ(rt::Val(f.Combo9.text()), 20);
     EXPECT_EQ(f.btgbjalke, 0);
     EXPECT_EQ(f.Grid1.cell(0, 0), "Ytlast");
     EXPECT_EQ(f.sistakom, "btgplatta");

@@ -62,7 +62,7 @@ protected:
         const double e = sag[s] + (sag[s + 1] - sag[s]) * (x - 2 * s) / 2;
         return g * 3.6 * x * (L - x) / 2 - P * e;
     }
-    int punkt(double x) const { return vb::CInt(x / f.steg); }
+    int punkt(double x) const { return rt::CInt(x / f.steg); }
 
     TestHost host;
     Form1& f = *host.form;
