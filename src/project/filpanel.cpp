@@ -80,14 +80,26 @@ bool Form1::godtfilnamn() {
 }
 
 // littera.txt of the folder: the job number into Littera, the project name
-// into Projekt. A missing or unreadable file leaves the boxes as they are.
+// into Projekt. While a calculator holds those boxes (the folder list is
+// set again after a save, with the panel closed) the two values go to the
+// project without touching the calculator's forces. A missing or
+// unreadable file leaves them as they are.
 void Form1::lasLittera(const std::string& mapp) {
     const std::string fil = imapp(mapp, "littera.txt");
     if (finnsfil(fil) == 0) return;
+    const auto lasrad = [&](InFile& in, ui::TextBox& ruta, std::string& varde) {
+        step([&] {
+            const std::string rad = in.lineInput();
+            if (huvudrutor())
+                ruta.setText(rad);
+            else
+                varde = rad;
+        });
+    };
     step([&] {
         InFile in(files(), fil);
-        step([&] { Text4.setText(in.lineInput()); });
-        step([&] { Text6.setText(in.lineInput()); });
+        lasrad(in, Text4, littera);
+        lasrad(in, Text6, projnamn);
     });
 }
 
@@ -135,6 +147,10 @@ void Form1::öppna_Click() {
     try {
         sparsomlage = 0;
         Command4.setCaption(medd(132));
+        // A calculator's boxes, which would stand over the folder list, wait
+        // hidden until the panel closes; the header fields are not shown.
+        lanaKalkylrutor();
+        for (ui::Control* c : filpanelen()) c->setVisible(false);
         filpanelplats(false);
         File1.setPattern(kMonster);
         File1.setPath(Dir1.path());

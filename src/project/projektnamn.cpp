@@ -34,8 +34,9 @@ void Form1::projektnamn() {
 
 bool Form1::oppnaprojekt() {
     for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &styvhet, &stöd, &leed}) m->setVisible(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&filpanelRam, &Drive1, &Dir1, &File1, &Command1})
-        c->setVisible(false);
+    // A project named on the input line cancels an open file panel, which
+    // gives a calculator its boxes back.
+    if (filpanelOppen()) command13_Click();
     const bool finns = finnsfil(filnamn) != 0;
     if (kortnamn == "sst") kortnamn = "";
     lasfil = 0;

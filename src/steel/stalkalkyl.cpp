@@ -111,7 +111,9 @@ void Form1::stålkalkyl() {
         moment(i) = M0 + (i - forstapkt) * s;
         tvarkr(i) = Vx;
     }
+    // The lines of this check replace those of the run or the check before.
     antvipptext = 0;
+    antknack = 0;
     antstaltext = 0;
     // The calculator has no lateral-torsional result of a run of its own.
     const double vippkorning = vippmax;

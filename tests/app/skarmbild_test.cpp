@@ -185,6 +185,125 @@ TEST(QtSkarmbild, TheCalculatorHasItsBoxesBackAfterItsPageIsPrinted) {
     EXPECT_EQ(w.ruta(w.form.Text6), utn);
 }
 
+namespace {
+
+// What the calculator shows in its boxes and captions, and where.
+struct Kalkylrutor {
+    std::vector<std::string> texter;
+    std::vector<double> platser;
+    std::vector<bool> synliga;
+};
+
+Kalkylrutor kalkylrutor(Skarm& w) {
+    Kalkylrutor k;
+    for (ui::TextBox* t : {&w.form.Text2, &w.form.Text4, &w.form.Text5, &w.form.Text6}) k.texter.push_back(w.ruta(*t));
+    for (ui::Label* l : {&w.form.Label8, &w.form.Label4, &w.form.Label6, &w.form.Label7})
+        k.texter.push_back(l->caption());
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &w.form.Text2, &w.form.Text4, &w.form.Text5, &w.form.Text6, &w.form.Label8, &w.form.Label4,
+             &w.form.Label6, &w.form.Label7}) {
+        k.platser.insert(k.platser.end(), {c->left(), c->top(), c->width()});
+        k.synliga.push_back(w.view.controlWidget(*c)->isVisible());
+    }
+    return k;
+}
+
+void namnOchOk(Skarm& w, const std::string& namn) {
+    QWidget* ruta = w.view.controlWidget(w.form.Text1);
+    ruta->setFocus();
+    w.gate.run([&] { w.form.Text1.setText(""); });
+    skriv(w, ruta, namn);
+    w.knapp(w.form.Command1);
+}
+
+// The ways the file panel closes while a calculator is on.
+struct Stangning {
+    const char* namn;
+    std::function<void(Skarm&)> vag;
+};
+
+const Stangning stangningar[] = {
+    {"spara som, OK",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         namnOchOk(w, "balk");
+     }},
+    {"spara som, Enter i namnet",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         w.skrivIn(w.form.Text1, "balk");
+     }},
+    {"spara som över en fil, OK",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         namnOchOk(w, "balk");
+         w.menu(w.form.sparsom);
+         w.host.dialogs.answers.assign({vb::vbOK});  // "skriv över"
+         namnOchOk(w, "balk");
+     }},
+    {"spara som, inte över en fil, Spara inte",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         namnOchOk(w, "balk");
+         w.menu(w.form.sparsom);
+         w.host.dialogs.answers.assign({vb::vbCancel});
+         namnOchOk(w, "balk");
+         w.knapp(w.form.Command4);
+     }},
+    {"spara som, Spara inte",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         w.knapp(w.form.Command4);
+     }},
+    {"spara som, tomt namn",
+     [](Skarm& w) {
+         w.menu(w.form.sparsom);
+         w.skrivIn(w.form.Text1, "");
+     }},
+    {"öppna, Avbryt",
+     [](Skarm& w) {
+         w.menu(w.form.öppna);
+         shot(w.view, "oppna-med-kalkylator");
+         w.knapp(w.form.command13);
+     }},
+    {"öppna, ett namn som inte finns på inmatningsraden",
+     [](Skarm& w) {
+         w.menu(w.form.öppna);
+         w.rad("finnsinte");
+     }},
+};
+
+}  // namespace
+
+// Every way the file panel closes gives either calculator back its boxes:
+// the typed forces, the result, the captions and the places, and the
+// calculator still on. The project's job number and name are not taken from
+// the calculator's boxes.
+TEST(QtSkarmbild, EveryWayTheFilePanelClosesGivesTheCalculatorItsBoxesBack) {
+    for (const Kalkylator& k : kalkylatorer) {
+        for (const Stangning& s : stangningar) {
+            SCOPED_TRACE(std::string(k.namn) + ": " + s.namn);
+            Skarm w;
+            k.balk(w);
+            w.menu(w.form.armdirekt);
+            k.kontroll(w);
+            const Kalkylrutor fore = kalkylrutor(w);
+            ASSERT_FALSE(fore.texter[0].empty());
+            s.vag(w);
+            EXPECT_FALSE(w.form.filpanelOppen());
+            EXPECT_EQ(w.form.direkt, -1);
+            EXPECT_TRUE(w.form.armdirekt.checked());
+            shot(w.view, std::string("kalkylator-efter-filpanel-") + k.namn);
+            const Kalkylrutor efter = kalkylrutor(w);
+            EXPECT_EQ(efter.texter, fore.texter);
+            EXPECT_EQ(efter.platser, fore.platser);
+            EXPECT_EQ(efter.synliga, fore.synliga);
+            EXPECT_EQ(w.form.littera, "");
+            EXPECT_EQ(w.form.projnamn, "");
+        }
+    }
+}
+
 // Over a result screen the file panel stands on its own ground: no line of
 // the diagrams shows between its controls.
 TEST(QtSkarmbild, TheFilePanelIsOpaque) {

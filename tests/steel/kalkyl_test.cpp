@@ -126,6 +126,47 @@ TEST_F(Kalkylator, NormalForce) {
     EXPECT_EQ(f.Text4.text(), "800");
 }
 
+// The value lines under "Knäckningskontroll:" are those of the last check
+// alone: a check without normal force before it (whose lines hold zeros for
+// the buckling values it did not compute) leaves none of its lines behind.
+// Braced, 800 kN over 6 m: the strong axis governs, i = 126.7 mm, lambda =
+// 6000 / (24.32 * 126.7 * 3.14) = 0.620, phi = 1 + 0.21 * 0.420 + 1.1 *
+// 0.3844 = 1.511, omega = 0.877, Nrcd = 269 * 5039 * 0.877 = 1189 kN.
+// Unbraced, 100 kN with the buckling lengths 6 m and 3 m typed: the weak
+// axis governs; its radius of the effective section is sqrt(603.4e4 /
+// 5039) = 34.6 mm, 34.5 mm as the section evaluation forms it from the
+// weight of a step; lambda = 3000 / (24.32 * 34.5 * 3.14) = 1.139, phi = 1 +
+// 0.34 * 0.939 + 1.1 * 1.297 = 2.746, omega = (2.746 - sqrt(2.746^2 - 4.4 *
+// 1.297)) / (2.2 * 1.297) = 0.488, Nrcd = 269 * 5039 * 0.488 = 661 kN; the
+// length shown is the weak axis's, the last the check used.
+TEST_F(Kalkylator, TheBucklingLinesAreThoseOfTheLastCheck) {
+    const struct {
+        int stagad;
+        const char *moment, *kraft;
+        const char* langd;
+        double i, lambda, phi;
+        const char* omega;
+        double nrcd;
+    } fall[] = {{1, "0", "800", " L= 6", 126.7, 0.620, 1.511, " omg= .88", 1189},
+                {0, "50", "100 6 3 0 0", " L= 3", 34.5, 1.139, 2.746, " omg= .49", 661}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.kraft);
+        f.Check5.setValue(c.stagad);
+        if (f.direkt != -1) pa();
+        kalkyl("90", "0");
+        ASSERT_EQ(f.antknack, 12);
+        ASSERT_EQ(vb::Val(f.knacktext(6).substr(6)), 0);  // " alfa=": no buckling
+        kalkyl(c.moment, c.kraft);
+        ASSERT_EQ(f.antknack, 12);
+        EXPECT_EQ(f.knacktext(0), c.langd);
+        EXPECT_NEAR(vb::Val(f.knacktext(4).substr(3)), c.i, 0.05);       // " i="
+        EXPECT_NEAR(vb::Val(f.knacktext(6).substr(6)), c.phi, 0.01);  // " alfa=", three digits
+        EXPECT_NEAR(vb::Val(f.knacktext(7).substr(6)), c.lambda, 0.006);  // " lmbd="
+        EXPECT_EQ(f.knacktext(8), c.omega);
+        EXPECT_NEAR(vb::Val(f.knacktext(11).substr(7)), c.nrcd, 3);       // " Nrcd= "
+    }
+}
+
 // The moments typed: Msxd at least 0.6 Mxmax, Mxvipp at least 0.8 Mxmax,
 // the end moment M2 = Mxmax - 5 (Mxmax - Mxvipp), My the last value.
 TEST_F(Kalkylator, TypedMoments) {
