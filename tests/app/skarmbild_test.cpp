@@ -238,7 +238,7 @@ const Stangning stangningar[] = {
          w.menu(w.form.sparsom);
          namnOchOk(w, "balk");
          w.menu(w.form.sparsom);
-         w.host.dialogs.answers.assign({vb::vbOK});  // "skriv över"
+         w.host.dialogs.answers.assign({rt::mbOK});  // "skriv över"
          namnOchOk(w, "balk");
      }},
     {"spara som, inte över en fil, Spara inte",
@@ -246,7 +246,7 @@ const Stangning stangningar[] = {
          w.menu(w.form.sparsom);
          namnOchOk(w, "balk");
          w.menu(w.form.sparsom);
-         w.host.dialogs.answers.assign({vb::vbCancel});
+         w.host.dialogs.answers.assign({rt::mbCancel});
          namnOchOk(w, "balk");
          w.knapp(w.form.Command4);
      }},
