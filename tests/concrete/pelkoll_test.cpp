@@ -85,6 +85,7 @@ TEST_F(Betongpelare, NoCapacityWithoutAStandardGradeOrABucklingLength) {
     EXPECT_EQ(nr, 0);
     EXPECT_EQ(c, 1);
     EXPECT_EQ(rader().front(), " L= 0");
+    host.answer({"14 1 30000"});
     f.Combo1.setText("egen");
     lk = 3;
     f.pelkoll(lk, c, 1, nr);

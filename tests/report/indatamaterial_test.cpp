@@ -105,12 +105,8 @@ TEST_F(Indatamaterial, ConcreteBeamLineWithAndWithoutGreek) {
 TEST_F(Indatamaterial, ConcreteVariants) {
     betongbalk();
     f.grekfont = "Symb";
+    host.answer({"16.5 1.2 30000 .8 20000"});
     f.Combo1.setText("egen");
-    f.btgfcd = 16.5;
-    f.btgftd = 1.2;
-    f.btgeck = 30000;
-    f.avfftd = 0.8;
-    f.avfeck = 20000;
     sida();
     EXPECT_NE(alla().find(" Btg fcd= 16.5 ftd= 1.2 Eck= 30000 Avformat för ftd= .8 Eck= 20000 "), std::string::npos) << alla();
     f.direkt = -1;

@@ -33,16 +33,23 @@ void Form1::skyddsrumsdata() {
     btgmatdata(mode);
 }
 
+// "egen" asks for the own concrete's values. A cancel or a refused answer
+// gives the box back the grade it held, whose values are those in force;
+// fcd, ftd and Eck of 0 would divide the design by zero.
 void Form1::Combo1_Change() {
-    if (Combo1.text() != "egen") return;
+    if (Combo1.text() != "egen") {
+        if (knownConcreteGrade(Combo1.text())) forraBtgGrad = Combo1.text();
+        return;
+    }
     std::string fraga = medd(76), svar;
     int antal = 0;
     inmat(inltext, antal, fraga, svar);
-    // A cancel keeps the values in force; fcd, ftd and Eck of 0 would divide
-    // the design by zero.
-    if (inltext(0).empty()) return;
-    if (inltal(0) <= 0 || inltal(1) <= 0 || inltal(2) <= 0) {
+    const bool avbrutet = inltext(0).empty();
+    const bool noll = !avbrutet && (inltal(0) <= 0 || inltal(1) <= 0 || inltal(2) <= 0);
+    if (noll)
         MsgBox(engelska != 0 ? "fcd, ftd and Eck must be above 0." : "fcd, ftd och Eck måste vara större än 0.");
+    if (avbrutet || noll) {
+        if (!forraBtgGrad.empty()) Combo1.setText(forraBtgGrad);
         return;
     }
     btgfcd = inltal(0);

@@ -93,6 +93,9 @@ struct ConcreteInputState {
     // Own concrete: design strengths, modulus, and the values at form
     // stripping (MPa).
     double btgfcd = 0, btgftd = 0, btgeck = 0, avfftd = 0, avfeck = 0;
+    // The grade the box held before "egen" was chosen: a cancelled own
+    // concrete goes back to it.
+    std::string forraBtgGrad;
 
     // The last reinforcement grade lookup: -1 when fyk came from the grade
     // text itself; its crack coefficient and that coefficient's copy.

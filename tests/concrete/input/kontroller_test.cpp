@@ -49,6 +49,7 @@ TEST_F(Kontroller, ExecutionClassZetaAndComma) {
     for (const auto& [grad, klass] : {std::pair{"C30/37", "Btg II"}, {"C32/40", "Btg I"}, {"K40", "Btg I"},
                                        {"egen", "Btg II"}}) {
         f.Combo7.setText("Btg II");
+        if (std::string(grad) == "egen") host.answer({"14 1 30000"});  // the own concrete's values
         f.Combo1.setText(grad);
         host.forget();
         f.Combo1_LostFocus();
@@ -74,14 +75,16 @@ TEST_F(Kontroller, OwnConcretePrompt) {
     EXPECT_EQ(f.btgfcd, 14);
     EXPECT_EQ(f.btgeck, 30000);
     EXPECT_EQ(f.avfeck, 20000);
-    // A cancel keeps them; a zero fcd is refused.
+    // A cancel, and a zero fcd refused, give the box back the grade it held:
+    // C30/37 stays in force, not the own values typed before it.
     f.Combo1.setText("C30/37");
     f.Combo1.setText("egen");
+    EXPECT_EQ(f.Combo1.text(), "C30/37");
     EXPECT_EQ(f.btgfcd, 14);
     host.answer({"0 1 30000"});
     host.forget();
-    f.Combo1.setText("C30/37");
     f.Combo1.setText("egen");
+    EXPECT_EQ(f.Combo1.text(), "C30/37");
     EXPECT_EQ(f.btgfcd, 14);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"fcd, ftd och Eck måste vara större än 0."});
 }
