@@ -39,6 +39,10 @@ PATTERNS = [
     (re.compile(r"\bvb(?:::|[A-Z]\w*)|\bnamespace\s+vb\b|\bQBColor\b"), "names a product"),
     (re.compile(r"\bspec(?:ification)?s?\b", re.I), "names an outside document"),
     (re.compile(r"\bParts?\s+\d+\.\d+|\bpiece-\d+|\boverview\.md\b"), "names an outside document"),
+    # A comment that opens with step numbers ("// 9, 10.", "// 3. Gross
+    # area", "// Step 5.7:") numbers the code by a text kept elsewhere.
+    (re.compile(r"(?m)^[ \t]*//[ \t]*(?:\d{1,2}[a-z]?(?:(?:[ \t]*,[ \t]*|[ \t]+(?:to|and)[ \t]+|[ \t]*[-\u2013][ \t]*)"
+                r"\d{1,2}[a-z]?)*\.(?:[ \t]+(?=[A-Z\"'])|[ \t]*$)|Steps?[ \t]+\d)"), "numbers steps of an outside text"),
 ]
 
 # (text, whether it must be caught)
@@ -71,6 +75,15 @@ CASES = [
     ("rt::mbOKOnly | rt::mbCritical", False),
     ("the old first support, the old end", False),
     ("the original load, kept as typed", False),
+    ("    // 9, 10.\n", True),
+    ("    // 3. Gross area and the weight of one point spacing.", True),
+    ("// 15 to 17. The strong-axis modulus", True),
+    ("// Step 5.7: lateral-torsional buckling.", True),
+    ("    // 0.99, the factor of the flange", False),
+    ("// 2 of 16 mm per edge in the given grade", False),
+    ("    // 1.15 * 12 / (2 * 5) = 1.38 kN at one end", False),
+    ("// 32 steps: every second point; eight steps 0.5625 .. 1", False),
+    ("x = 1;  // 5. is not a comment line of its own", False),
 ]
 
 

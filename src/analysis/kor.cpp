@@ -40,7 +40,7 @@ void Form1::kör(double) {
     uppfoljning();
 }
 
-// Step 1: where the model cannot take shear deformations they are switched off.
+// Where the model cannot take shear deformations they are switched off.
 void Form1::skjuvvakter() {
     auto avstang = [&] {
         skjuvval = 0;
@@ -100,7 +100,8 @@ bool Form1::kanLosas(bool enspann) {
     return true;
 }
 
-// Step 4.
+// The single-span method: the interior reactions from unit loads at the
+// supports, then the one span under the case and those reactions.
 void Form1::enfackslosning() {
     const int N = antfack;
     kontrollkor = 0;
@@ -149,19 +150,19 @@ void Form1::enfackslosning() {
         stodpost(3, 1) = rotN;
     };
 
-    // 3, 4. The span under the case.
+    // The span under the case.
     enfacket();
     BArray<double, 0, 62> d;
     for (int k = 1; k <= N - 1; ++k) d(k) = stodpost(2, k) * lastfaktor - stodnedb(X[static_cast<size_t>(k)]);
 
-    // 5, 6. The loads of the case are put aside.
+    // The loads of the case are put aside.
     for (int r = 0; r <= nP - 1; ++r) P[static_cast<size_t>(r)] = {plastl(r, 1), plastl(r, 2)};
     sparade = upplagda();
     uppehall = true;
     pkmod = 0;
     lasterUppehall();
 
-    // 7. The unit load at each support, less the span's deflection without
+    // The unit load at each support, less the span's deflection without
     // it (imposed curvatures and hinge moments stay out of the matrix).
     BArray2<double, 0, 62, 0, 62> F;
     BArray<double, 0, 62> d0;
@@ -180,13 +181,13 @@ void Form1::enfackslosning() {
     // A spring gives way under its support's force.
     for (int o = 1; o <= N - 1; ++o) F(o, o) += stodpost(1, o);
 
-    // 8, 9. The interior reactions. The solutions carry every point load
+    // The interior reactions. The solutions carry every point load
     // times the load factor, the unit loads too: the forces found are loads
     // before the factor, the reactions are those loads after it.
     if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
     for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o);
 
-    // 10, 11. The span under the case and the reactions.
+    // The span under the case and the reactions.
     lasterTillbaka();
     for (int k = 1; k <= N - 1; ++k) {
         plastl(nP + k - 1, 1) = stodkraft(k);
@@ -197,7 +198,7 @@ void Form1::enfackslosning() {
     kopieraq = -1;
     enfacket();
 
-    // 12, 13. The continuous beam's values by support. The loads that sat on
+    // The continuous beam's values by support. The loads that sat on
     // a support went to that support, not to the span: the last solution
     // kept them, and they belong to the reactions of their own supports.
     stodreak(N) = stodreak(1) + enfackdirekt(1) - enfackdirekt(N);
@@ -267,7 +268,9 @@ void Form1::lasterUppehall() {
                   .antextramom = 0});
 }
 
-// Step 5.
+// What follows the solution of a case: the material's checks, the shear
+// and force at each interior support, loads on supports, lateral-torsional
+// buckling.
 void Form1::uppfoljning() {
     if (stalval != 0) ståluta();
     if (btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
@@ -277,7 +280,7 @@ void Form1::uppfoljning() {
         btgdim(full);
         fallmoment = 0;
     }
-    // 3. The shear just left of each interior support, and its reaction.
+    // The shear just left of each interior support, and its reaction.
     for (int i = 1; i <= antfack - 1; ++i) {
         if (korlage == -1) {
             const double w = stodx(i) / steg;
@@ -292,7 +295,7 @@ void Form1::uppfoljning() {
     vippkontroll();
 }
 
-// Step 5.6: point loads within one point spacing of a rigid support without
+// Point loads within one point spacing of a rigid support without
 // width are added to its support force.
 void Form1::lastPaStod() {
     auto pastod = [&](double P, double x) {
@@ -304,7 +307,7 @@ void Form1::lastPaStod() {
     for (int r = 0; r <= antbenl - 1; ++r) pastod(punktl2(r, 1), punktl2(r, 2));
 }
 
-// Step 5.7: lateral-torsional buckling.
+// Lateral-torsional buckling.
 void Form1::vippkontroll() {
     const bool stagad = Check5.value() == 1;
     if ((profkod == 101 || profkod == 102 || profkod == 14) && !stagad) {

@@ -91,21 +91,21 @@ void Form1::flexlosning() {
         if (harRotationsfjader(v)) mstod[static_cast<size_t>(nm++)] = v;
     const int forstaMomentrad = antfack;
 
-    // 1, 2. The primary system under the case; the case's loads put aside.
+    // The primary system under the case; the case's loads put aside.
     for (int p = static_cast<int>(CLng(forstapkt)); p <= sistapkt; ++p) krokn(p) = punktm(p);
     step([&] { fristat1(punktq, moment, tvarkr); });
     for (int p = 0; p <= antdel; ++p) {
         ensplast(p) = punktq(p);
         punktq(p) = 0;
     }
-    // 3, 4. Rotations of the primary system at the restrained supports.
+    // Rotations of the primary system at the restrained supports.
     vinkelandringar(1, &tvkrok);
     step([&] { fristat(moment, nedb, vinkand); });
     for (int r = 0; r < nm; ++r) {
         const int v = mstod[static_cast<size_t>(r)];
         step([&] { hogerled(forstaMomentrad + r) = -(v == 0 ? vinkand(0) : stodvinkel(stodx(v))); });
     }
-    // 5. Deflections of the primary system at the interior supports, with
+    // Deflections of the primary system at the interior supports, with
     // the shear deformations.
     for (int p = 0; p <= antdel; ++p) krokn(p) = 0;
     skjuvvinklar();
@@ -113,7 +113,7 @@ void Form1::flexlosning() {
     for (int i = 1; i <= antfack - 1; ++i)
         step([&] { hogerled(i) = lastfaktor * stodpost(2, i) - stodnedb(stodx(i)); });
 
-    // 6. The flexibility matrix: built anew or taken from a cache. A kept
+    // The flexibility matrix: built anew or taken from a cache. A kept
     // matrix of another size belongs to another model and is never used.
     const bool annanStorlek = antobek != forstaMomentrad + nm;
     if (((solvny != 0 || gransrakn != 0) && flexval1 > -2 && flexval2 > -2) || annanStorlek) {
@@ -126,7 +126,7 @@ void Form1::flexlosning() {
                 flexmat(i, j) = flexval1 == -2 ? flexspar1(i, j) : flexval2 == -2 ? flexspar2(i, j) : flexspar3(i, j);
     }
 
-    // 7. Symmetry of the matrix, then the redundants.
+    // Symmetry of the matrix, then the redundants.
     for (int i = 0; i <= antfack; ++i) stodkraft(i) = 0;
     const int n = antobek - 1;
     for (int i = 1; i <= n; ++i)
@@ -141,7 +141,7 @@ void Form1::flexlosning() {
         obrukbarLosning();
     }
 
-    // 8. The redundants as loads on the primary system.
+    // The redundants as loads on the primary system.
     for (int p = 0; p <= antdel; ++p) punktq(p) = ensplast(p);
     for (int j = 1; j <= antfack - 1; ++j)
         step([&] {
@@ -184,7 +184,7 @@ void Form1::byggflexmat(const int* mstod, int nm) {
         }
     };
 
-    // 1. A unit load at each interior support.
+    // A unit load at each interior support.
     for (int j = 1; j <= sistaInre; ++j) {
         Stodfordelning s;
         if (!step([&] { s = stodfordelning(j); })) continue;
@@ -203,7 +203,7 @@ void Form1::byggflexmat(const int* mstod, int nm) {
         });
     }
 
-    // 2. A unit moment at each restrained support.
+    // A unit moment at each restrained support.
     antobek = antfack;
     for (int r = 0; r < nm; ++r) {
         const int v = mstod[r];
@@ -231,14 +231,14 @@ void Form1::byggflexmat(const int* mstod, int nm) {
         antobek = int16(antobek + 1);
     }
 
-    // 3. Springs and rotational flexibilities on the diagonal.
+    // Springs and rotational flexibilities on the diagonal.
     for (int i = 1; i <= sistaInre; ++i) flexmat(i, i) += stodpost(1, i);
     for (int r = 0; r < nm; ++r) {
         const double c = stodpost(3, mstod[r]);
         if (c > styvInspanning) flexmat(antfack + r, antfack + r) += c;
     }
 
-    // 4. The matrix into the cache the selectors ask for.
+    // The matrix into the cache the selectors ask for.
     const int n = antobek - 1;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {

@@ -22,13 +22,13 @@ constexpr double kompatibelGrans = 0.0105;  // level 3
 }  // namespace
 
 void Form1::losningsslut() {
-    // 1. Nothing on the dummy stretches beyond the cantilever tips.
+    // Nothing on the dummy stretches beyond the cantilever tips.
     if (vkonsl != 0)
         for (int i = 0; i <= CLng(vkonsl / steg); ++i) punktq(i) = 0;
     if (hkonsl != 0)
         for (int i = static_cast<int>(CLng(hkonsl / steg)); i <= antdel; ++i) punktq(i) = 0;
 
-    // 2. The shear just left of each interior support.
+    // The shear just left of each interior support.
     for (int i = 1; i <= antfack - 1; ++i)
         step([&] {
             const double w = stodx(i) / steg;
@@ -36,18 +36,18 @@ void Form1::losningsslut() {
             hogerled(i) = tvarkr(k) - (w - 0.5 - k) * (punktq(k + 1) - stodkraft(i) * (k + 2 - w));
         });
 
-    // 3. End of the beam and span lengths.
+    // End of the beam and span lengths.
     slutx = hkonsl != 0 ? hkonsl : totlangd;
     const double e = slutx;
     for (int i = 2; i <= antfack - 1; ++i)
         step([&] { facklangd(i) = CInt(100 * (stodx(i) - stodx(i - 1))) / 100.0; });
     step([&] { facklangd(antfack) = CInt(100 * (e - stodx(antfack - 1))) / 100.0; });
 
-    // 4, 5. Support moments and clamped-end moments.
+    // Support moments and clamped-end moments.
     stodmoment(steg);
     andmoment();
 
-    // 6. The angle change per point of the final deflection line.
+    // The angle change per point of the final deflection line.
     sumreak = 0;
     for (int i = 0; i <= antdel; ++i)
         step([&] { kroklast(i) = Div(moment(i), eipkt(i)) + tvkrok(i) + andraord(i); });
@@ -55,7 +55,7 @@ void Form1::losningsslut() {
         for (int i = 1; i <= antdel; ++i)
             if (gapkt(i) != 0) kroklast(i) += 3 * (tvarkr(i - 1) - tvarkr(i)) / totlangd / gapkt(i);
 
-    // 7. Reactions.
+    // Reactions.
     if (vkonsl != 0) stodkraft(0) = 0;
     if (hkonsl != 0) stodkraft(antfack) = 0;
     for (int i = 0; i <= antfack; ++i) stodreak(i) = stodkraft(i) - stoddirekt(i);
@@ -63,22 +63,20 @@ void Form1::losningsslut() {
     stodreak(antfack) = hkonsl != 0 ? 0.0 : -slutreak - stoddirekt(antfack);
     for (int i = 0; i <= antfack; ++i) sumreak += stodreak(i);
 
-    // 8. The deflection line.
+    // The deflection line.
     step([&] { fristat3(kroklast, nedb, vinkand); });
     slutreak = 0;
 
-    // 9, 10.
     stodbreddrundning();
     musdiagram = 0;
     ledaterstall();
 
-    // 11. Checks, not for a shear influence line; the moment loads of the
+    // Checks, not for a shear influence line; the moment loads of the
     // solution are cleared in every case, so that the next set-up starts
     // from nothing.
     if (infltvar == 0) losningskontroll();
     momentlasterNoll();
 
-    // 12 to 14.
     modelleraterstall();
     if (kopieraq != 0)
         for (int i = 0; i <= antdel; ++i) punktqkopia(i) = punktq(i);
@@ -165,7 +163,7 @@ void Form1::ledaterstall() {
 }
 
 void Form1::losningskontroll() {
-    // 1. Equilibrium: the applied loads with the load factor on the loads
+    // Equilibrium: the applied loads with the load factor on the loads
     // that carry it (those on the beam), as the reactions have it.
     double e2 = 0;
     if (kontrollkor != 0 && ntrapls == 0) {
@@ -185,7 +183,7 @@ void Form1::losningskontroll() {
         }
     }
 
-    // 2. The upward load, then the compatibility residual at the supports.
+    // The upward load, then the compatibility residual at the supports.
     double D = 0;
     if (kontrollkor != 0) {
         if (egentot < 0 && egensvang == 0) {
@@ -212,7 +210,7 @@ void Form1::losningskontroll() {
     maxned = 0;
     for (int i = 1; i <= antdel - 1; ++i) maxned = std::max(maxned, std::abs(nedb(i)));
 
-    // 3, 4. The quality level.
+    // The quality level.
     const double R = maxned != 0 && kontrollkor != 0 ? D / maxned : 0;
     const bool gransStal = flytl.checked() && stalval != 0;
     const bool akLinjelast = akande != 0 && ntrapg1 < -1;
@@ -222,7 +220,7 @@ void Form1::losningskontroll() {
         if (std::abs(R) > kompatibelGrans) kvalniva = 3;
     }
 
-    // 5. Messages.
+    // Messages.
     if (egensvang != 0) return;
     if (pkmod == 0 && kvalniva == 1 && checklage == 0 && visad146 == 0) {
         MsgBox(medd(146));

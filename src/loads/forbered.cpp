@@ -77,10 +77,9 @@ void Form1::forbered(double utanlegend) {
     uppstyv.setVisible(true);
     plattelement();
 
-    // 14. The section walk.
+    // The section walk.
     if (!snittvandring()) return;
 
-    // 15 to 20.
     limtraanteckning();
     punktgranser();
     krokrader();
@@ -91,7 +90,6 @@ void Form1::forbered(double utanlegend) {
         plmbruk.setVisible(false);
         plmbruk.setChecked(false);
     }
-    // 21 to 28.
     if (utanlegend != 0) return;
     lastlegend();
     dev(1).fontBold = false;

@@ -21,7 +21,6 @@ void kuvert(Form1& f) {
 }  // namespace
 
 void Form1::sattningspass() {
-    // 1.
     if (medd157visad != -1) {
         medd157visad = -1;
         preint.setVisible(false);
@@ -43,7 +42,7 @@ void Form1::sattningspass() {
         sparabruk(0, antdel);
         btgbruk(styvlage);
     };
-    // 2. The section values are evaluated anew at the first service call.
+    // The section values are evaluated anew at the first service call.
     forbered(fore);
     sprickkvotval = -1;
     btgkomb = -1;
@@ -52,7 +51,6 @@ void Form1::sattningspass() {
     kuvert(*this);
     stodmom();
     for (int i = 0; i <= antdel; ++i) step([&] { moment(i) = Div(mmin(i), styvpkt(i)); });
-    // 5.
     sprkvot = 0;
     btgbruk(kvotlage);
     forbered(fore);
@@ -60,7 +58,7 @@ void Form1::sattningspass() {
     btgbruk(styvlage);
     // 6. - 8.
     const double h = laststeg(sprkvot, {4, 3, 2}, 1.0011, steg1);
-    // 9. The second round starts uncracked, from the ratio of the moments of
+    // The second round starts uncracked, from the ratio of the moments of
     // the last analysis.
     sprickkvotval = -1;
     btgkomb = -1;
@@ -72,11 +70,10 @@ void Form1::sattningspass() {
     btgbruk(kvotlage);
     forbered(fore);
     sprickkvotval = 0;
-    // 10. The step of the first round; a line without moment has no ratio
+    // The step of the first round; a line without moment has no ratio
     // to start from.
     if (sprkvot > 0)
         for (double lf = 1 / sprkvot + h; lf <= 1.001; lf += h) steg1(lf);
-    // 11.
     for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = 0;
     // The pattern, and the patterns after it, are the full load: a second
     // round whose last step stopped short of 1 (or passed it) is analysed

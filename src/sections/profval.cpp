@@ -62,12 +62,11 @@ double Form1::position(int token) {
 }
 
 bool Form1::profval(std::string& nyckel) {
-    // 1.
     resgiltig = 0;
     tjockvarn = 0;
     for (int i = 0; i <= 110; ++i) restext(i) = "";
 
-    // 2. The width of concrete and timber; the new row's first columns.
+    // The width of concrete and timber; the new row's first columns.
     Rad7 rad{};
     const bool arbtg = valdkod == 24;
     if (btgprof != 0 && nyckel == " h") {
@@ -85,7 +84,7 @@ bool Form1::profval(std::string& nyckel) {
         rad[2] = 0;
     }
 
-    // 3, 4. The dimensions.
+    // The dimensions.
     std::string svar = nyckel == " swe" || nyckel == "EI" ? dimminne : std::string();
     if (nyckel == "trp") svar = Str(0) + " " + Str(slutx - vkonsl);
     std::string fraga = dimensionsfraga(nyckel);
@@ -122,15 +121,14 @@ bool Form1::profval(std::string& nyckel) {
     }
     bool yled = ord(inltext(antal + 1), "y");
 
-    // 5. A profiled sheet.
+    // A profiled sheet.
     if (nyckel == "trp" && tokens >= 2) {
         return platrad(rad);
     }
 
-    // 6.
     if (nyckel == " h" && std::fabs(inltal(0)) < 20) MsgBox(medd(121));
 
-    // 7, 8. The values of the family and the segments they cover.
+    // The values of the family and the segments they cover.
     std::array<Rad7, 21> nya{};
     int antalnya = 0;
     if (nyckel == "EI" || nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
@@ -169,7 +167,7 @@ bool Form1::profval(std::string& nyckel) {
         return false;
     }
 
-    // 9. Append, inherit, turn to the weak axis, delete the covered rows.
+    // Append, inherit, turn to the weak axis, delete the covered rows.
     for (int k = 0; k < antalnya; ++k) {
         Rad7& r = nya[static_cast<size_t>(k)];
         if (r[6] == 0) r[6] = slutx;

@@ -21,10 +21,9 @@ std::string folderPath(std::string p) {
 }  // namespace
 
 void Form1::Text3_GotFocus() {
-    // 1.
     if (startklar != 0) return;
     startklar = -1;
-    // 2. Travelling-load groups empty; the caption prefix.
+    // Travelling-load groups empty; the caption prefix.
     nplastg1 = -1;
     pm1grp = -1;
     pl2grp = -1;
@@ -32,9 +31,8 @@ void Form1::Text3_GotFocus() {
     ntrapg2 = -1;
     ntrapg1 = -1;
     txtprojekt = "Veltrum 8.0 ";
-    // 3.
     step([&] { datain(); });
-    // 4. Load grids and the travelling-load panel.
+    // Load grids and the travelling-load panel.
     const bool small = litenfonster != 0;
     step([&] { Grid1.setTop(small ? 270 : 330); });
     step([&] { Grid1.setHeight(small ? 160 : 240); });
@@ -43,30 +41,26 @@ void Form1::Text3_GotFocus() {
     step([&] { Grid5.setTop(small ? 270 : 570); });
     step([&] { Grid5.setLeft(4); });
     step([&] { Frame1.setVisible(false); });
-    // 5.
     textfet = -1;
     textstorlek = 9;
     profflagga = -1;
     avrfaktor = 100;
-    // 6. Program folder and history folder (a folder that exists is kept).
+    // Program folder and history folder (a folder that exists is kept).
     for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum"}) step([&] { files().mkDir(folder); });
     valjHistorikmapp();
-    // 7.
     egentyngd = -1;
     visadiagram = "mom";
-    // 8. Stress display as stored with the options.
+    // Stress display as stored with the options.
     sigmaval = sigmastart;
     if (sigmaval != 0) {
         step([&] { Option4.setValue(true); });
         mrdval = 0;
         normalkr.setVisible(false);
     }
-    // 9.
     if (konstruktor == kTystKonstruktor) ejmedd = -1;
-    // 10.
     Text3.setVisible(true);
     Check3.setVisible(true);
-    // 11. The folder of the last project saved; the folder list refuses a
+    // The folder of the last project saved; the folder list refuses a
     // folder that no longer exists and keeps its own.
     step([&] {
         std::string remembered;
@@ -76,7 +70,6 @@ void Form1::Text3_GotFocus() {
         Dir1.setPath(folder);
     });
     step([&] { Drive1.setDrive(Left(Dir1.path(), 2)); });
-    // 12, 13.
     fillPanelLists();
 }
 

@@ -15,7 +15,7 @@ double Form1::inmattal(const std::string& token) {
 }
 
 void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& prompt, std::string& deflt) {
-    // 1. Reset.
+    // Reset.
     for (int i = 0; i <= 19; ++i) {
         inltal(i) = 0;
         inlord(i) = "";
@@ -23,7 +23,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     }
     count = 20;
 
-    // 2. The prefilled text: the section input's own texts in its two modes.
+    // The prefilled text: the section input's own texts in its two modes.
     const bool heightPrompt = prompt == medd(366);
     std::string offered;
     if (dimlage1 != 0) {
@@ -37,11 +37,11 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     }
     if (travald != 0) offered = deflt;
 
-    // 3, 4. Ask; a cancel or an empty answer changes nothing more.
+    // Ask; a cancel or an empty answer changes nothing more.
     const std::string answer = InputBox(prompt, "", offered, 1500, 5000);
     if (answer.empty()) return;
 
-    // 5, 6. Keep the answer as typed; store it for the section input.
+    // Keep the answer as typed; store it for the section input.
     inlsvar = answer;
     deflt = answer;
     std::string rest = Trim(answer);
@@ -51,15 +51,15 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
         (heightPrompt ? dimtext4 : dimtext3) = rest;
     }
 
-    // 7. Decimal comma.
+    // Decimal comma.
     rest = Replace(rest, ",", ".");
 
     try {
-        // 8. The first token goes back into the prompt.
+        // The first token goes back into the prompt.
         size_t blank = rest.find(' ');
         count = -1;
         if (blank != std::string::npos && prompt != medd(220)) prompt = rest.substr(0, blank);
-        // 9. Tokens separated by runs of blanks. The working store holds 25
+        // Tokens separated by runs of blanks. The working store holds 25
         // tokens: a longer answer faults here and is refused below.
         while ((blank = rest.find(' ')) != std::string::npos) {
             const int k = count + 1;
@@ -70,7 +70,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             inltal(k) = inmattal(token);
             texts(k) = token;
         }
-        // 10. The last token.
+        // The last token.
         inltal(count + 1) = inmattal(rest);
         texts(count + 1) = rest;
     } catch (const Fault&) {
@@ -81,7 +81,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
         return;
     }
 
-    // 11. "ä" is the end of the beam, measured from the first support.
+    // "ä" is the end of the beam, measured from the first support.
     for (int i = 0; i <= count + 1; ++i) {
         if (texts(i) == "ä" || texts(i) == "Ä") {
             inltal(i) = slutx - vkonsl;

@@ -10,13 +10,12 @@ const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
 }  // namespace
 
 void Form1::Form_Load() {
-    // 1. The window's user scale.
+    // The window's user scale.
     step([&] { dev(1).scale(0, 30, 640, 510); });
-    // 2.
     rorlflagga = 0;
     autoiter = 0;
     antdelstd = 1200;
-    // 3. First start of an installation: a notice, and the marker so that it
+    // First start of an installation: a notice, and the marker so that it
     // shows only once. The program folder is made here already, so that the
     // marker can be written.
     step([&] {
@@ -33,39 +32,37 @@ void Form1::Form_Load() {
             files().writeLines(kProgramFolder + "nytt.txt", {});
         }
     });
-    // 4.
     sprickor.setChecked(false);
     antstyv = 0;
     vindlast = 0;
-    // 5. Reinforcement detail fields of the concrete panel.
+    // Reinforcement detail fields of the concrete panel.
     for (ui::Control* c : {static_cast<ui::Control*>(&Label19), static_cast<ui::Control*>(&Combo10),
                            static_cast<ui::Control*>(&Label20), static_cast<ui::Control*>(&Combo11),
                            static_cast<ui::Control*>(&Label21), static_cast<ui::Control*>(&Combo12),
                            static_cast<ui::Control*>(&Label18), static_cast<ui::Control*>(&Combo13)})
         c->setVisible(false);
-    // 6. Greek letters: "g" on the first line of grekisk.txt names no font,
+    // Greek letters: "g" on the first line of grekisk.txt names no font,
     // so that the Latin letters print; a missing file reads as an empty line.
     step([&] {
         std::string first;
         step([&] { first = InFile(files(), kProgramFolder + "grekisk.txt").lineInput(); });
         grekfont = first == "g" ? "Symb" : "Symbol";
     });
-    // 7.
     profkod = 7;
-    // 8. Window size.
+    // Window size.
     step([&] {
         if (InFile(files(), kProgramFolder + "window.txt").lineInput() == "small") litenfonster = -1;
     });
-    // 9. Saving barred.
+    // Saving barred.
     if (finnsfil(kProgramFolder + "ejskriv.txt") != 0) {
         spar.setEnabled(false);
         sparsom.setEnabled(false);
     }
-    // 10. The folder list shows the current folder again.
+    // The folder list shows the current folder again.
     step([&] { Dir1.setPath(files().curDir()); });
-    // 11. Folder rules of the current folder.
+    // Folder rules of the current folder.
     lasgenv();
-    // 12. Tendon steel type of the current folder.
+    // Tendon steel type of the current folder.
     lprofil = 0;
     if (finnsfil("TYP.txt") != 0) {
         step([&] {
@@ -73,14 +70,13 @@ void Form1::Form_Load() {
             typfil = -1;
         });
     }
-    // 13.
     vkons = 0;
     hkons = 0;
-    // 14. Options and document header.
+    // Options and document header.
     lasnamn();
-    // 15. Help counters.
+    // Help counters.
     lasjalp();
-    // 16. Language: euro.txt in the current folder, then lang.txt in the
+    // Language: euro.txt in the current folder, then lang.txt in the
     // program folder; each can only switch to English.
     for (const std::string& f : {std::string("euro.txt"), kProgramFolder + "LANG.txt"}) {
         step([&] {
@@ -93,22 +89,17 @@ void Form1::Form_Load() {
     // The letterhead and the layout of the page header, before the labels
     // of the message table are chosen by that layout.
     lasbrevmall();
-    // 18.
     sprak();
-    // 19.
     if (rbrukval != 0) rbruk.setCaption(medd(268));
-    // 20, 21.
     layoutLoadGrids();
-    // 22.
     fillSizeTable();
-    // 23. Travelling-load defaults.
+    // Travelling-load defaults.
     akdyn1 = 10;
     akdyn2 = 100;
     aksida1 = 1;
     aksida2 = 100;
     akmin1 = 0;
     akmin2 = 100;
-    // 24.
     Combo23.setToolTip(medd(414));
 }
 

@@ -10,7 +10,9 @@ using rt::setIfFinite;
 void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hsek, double& tliv, double& tliv2,
                      double& rot, double& zpl, double& wel, double& aliv, double& eistyv, double& stegvikt,
                      double& hbyte) {
-    // 1, 2. The section evaluation hands the total thickness of all webs.
+    // The section evaluation hands the total thickness of all webs. An upper
+    // web given without its own end or thickness ends at half the height and
+    // has the web's thickness.
     if (hbyte == 0) hbyte = hsek / 2;
     const bool full = ejred != 0;
     const double fo = full ? 1 : fykvot1, fu = full ? 1 : fykvot2, fl = full ? 1 : fykvotw;
@@ -21,12 +23,12 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     const double r2 = rot * rot;
     const double hu = hbyte - to, hl = hsek - hbyte - tu;
 
-    // 3. Gross area and the weight of one point spacing.
+    // Gross area and the weight of one point spacing.
     const double area = bo * to + bu * tu + hu * tliv2 + hl * tliv + br * rh + k * r2;
     tvyta = area;
     stegvikt = area * 7.85e-5 * steg;
 
-    // 4, 5. Elastic neutral axis and second moment.
+    // Elastic neutral axis and second moment.
     double e = 0;
     setIfFinite(e, (bo * to * to - br * rh * rh + bu * (hsek * hsek - (hsek - tu) * (hsek - tu)) +
              tliv2 * (hbyte * hbyte - to * to) + tliv * ((hsek - tu) * (hsek - tu) - hbyte * hbyte) +
@@ -40,7 +42,7 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     const double ik = i / 1000;
     eistyv = 0.21 * ik;
 
-    // 6, 7. Buckling curves of rolled and welded sections.
+    // Buckling curves of rolled and welded sections.
     const bool tjock = to > 40 || tu > 40 || tliv > 40;
     if (profkod == 11) {
         const double q = hsek / bu;
@@ -53,7 +55,7 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
         alfay = tjock ? 0.76 : 0.49;
     }
 
-    // 8 to 11. Moduli (units of 100 mm3) and shear factors.
+    // Moduli (units of 100 mm3) and shear factors.
     setIfFinite(wel, 10 * ik / (e + rh));
     setIfFinite(skjuvfo, bo * to * (e - to / 2) * 0.001 / ik / tliv);
     setIfFinite(skjuvfu, bu * tu * (eb - tu / 2) * 0.001 / ik / tliv);
@@ -63,12 +65,12 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     aliv = (hsek - to - tu) * tliv;
     if (eb > e + rh) setIfFinite(wel, 10 * ik / eb);
 
-    // 12. Strength-weighted area.
+    // Strength-weighted area.
     double aw = bo * to * fo + bu * tu * fu + hu * tliv2 * fl + hl * tliv * fl + br * rh + 0.86 * r2;
     if (profkod == 12) aw += 1.14 * r2;
     snittarea = aw;
 
-    // 13, 14. Plastic neutral axis and the plastic sum.
+    // Plastic neutral axis and the plastic sum.
     const double af1 = bo * to * fo, af2 = bu * tu * fu, ar = 0.95 * rh * ralsbredd;
     double ep = 0, z = 0;
     if (af1 + ar >= af2) {
@@ -106,7 +108,7 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     }
     webbref = ep;
 
-    // 15 to 17. The strong-axis modulus, or the weak-axis one of a section
+    // The strong-axis modulus, or the weak-axis one of a section
     // turned on its side.
     if (plastval != 0) {
         setIfFinite(zpl, (z + 0.43 * r2 * (hsek - 1.25 * (tu + to))) / 1000);
@@ -116,10 +118,10 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
     } else {
         zpl = 1.25 * (bu * bu * tu + bo * bo * to + tliv * tliv * (hsek - to - tu)) / 1000;
     }
-    // 18.
+    // tliv2 hands back the depth of the elastic neutral axis.
     tliv2 = e;
 
-    // 20, 21. Torsion, warping and the weak axis: the hat section is closed,
+    // Torsion, warping and the weak axis: the hat section is closed,
     // the one-sided hat and the rail beam are open.
     double iw = 0, iz = 0;
     if (profkod == 14) {
@@ -134,7 +136,7 @@ void Form1::stalkoll(double& bo, double& to, double& bu, double& tu, double& hse
         git = 8.1e-5 * 1.25 * (br * kub(rh) + bo * kub(to) + bu * kub(tu) + kub(tliv) * (hsek - to - tu)) / 3;
         iz = (kub(br) * rh + kub(bo) * to + kub(bu) * tu + kub(to) * (hsek - to - tu)) / 12;
     }
-    // 22.
+    // The warping and the weak-axis stiffness.
     eiw = 0.21 * iw / 1e9;
     eiy = 0.21 * iz / 1000;
 }

@@ -27,7 +27,7 @@ void Form1::stalkoll2(double& bsek, double& hsek, double& tvagg, double& tfef, d
         const double lp = 0.526 * l;
         return ok((0.076 / (lp * lp) + 0.42 / lp + 0.09) * t);
     };
-    // 1 to 4. Class and the plastic reserve of class 2.
+    // Class and the plastic reserve of class 2.
     klass = 0;
     if (lh > 3.2) {
         klass = 3;
@@ -36,7 +36,7 @@ void Form1::stalkoll2(double& bsek, double& hsek, double& tvagg, double& tfef, d
     if (lb > 1.14) klass = 3;
     else if (lb > 1.0 || lh > 2.4) klass = 2;
     const double v = lb > 1.0 && lb < 1.14 ? std::min((1.14 - lb) / 0.14, 1.0) : 1;
-    // 5 to 8. The gross section.
+    // The gross section.
     const double bf = bsek - 2 * R, hf = hsek / 2 - R;
     const double a = 2 * bf * t + ac + 2 * (hsek - 2 * R) * t;
     tvarea = a;
@@ -48,7 +48,7 @@ void Form1::stalkoll2(double& bsek, double& hsek, double& tvagg, double& tfef, d
     troghet = ok(std::sqrt(iyy / a));
     wel = ok(2 * iyy / hsek);
     formf = ok(z / wel);
-    // 9. A slender compression flange: the effective section in bending.
+    // A slender compression flange: the effective section in bending.
     if (klass == 3) {
         formf = 1;
         tfef = teff(lb);
@@ -64,11 +64,12 @@ void Form1::stalkoll2(double& bsek, double& hsek, double& tvagg, double& tfef, d
                bf * (std::pow(hsek / 2 - d, 3) - std::pow(hsek / 2 - t - d, 3)) / 3;
         wel = ok(ieff / (hsek / 2 + d));
     }
-    // 10, 11.
+    // The plastic reserve: part of it in class 2, at most 1.25; the design
+    // modulus.
     if (klass == 2) formf = std::min(formf, 1 + v * (formf - 1));
     formf = std::min(formf, 1.25);
     wdim = wel * formf;
-    // 12, 13. The effective section in compression.
+    // The effective section in compression.
     tfef = lb > 1.14 ? teff(lb) : t;
     const double tw = lh > 1.14 ? teff(lh) : t;
     aeff = 2 * bf * tfef + ac + 2 * tw * (hsek - 2 * R);

@@ -80,12 +80,11 @@ double Form1::momentkvot(int i, double M, double n1000, bool& fran2) const {
 }
 
 void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
-    // 1.
     if (sigmaval != 0) return;
     const bool kalkyl = direkt == -1;
     Stalutvarden v;
     v.N = N;
-    // 2. Section values at the first point of the stretch.
+    // Section values at the first point of the stretch.
     const int i0 = CInt(x1 / steg + 1);
     const double xslut = x2;
     v.alfay = alfapkt(i0);
@@ -96,7 +95,6 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     const double iz = iypkt(i0);
     v.tvyta = aeffpkt(i0);
     const double ag = apkt(i0);
-    // 3.
     if (Check5.value() != 1 && ejvipp != 0) {
         MsgBox(medd(256));
         vippstagning();
@@ -105,7 +103,6 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     const bool sluten = profkod > 100 || hattflagga != 0;
     const bool enkel = rorflagga != 0;  // a tube or bar given by its diameter
     v.sluten = sluten;
-    // 4.
     const double k = moment(i0) > 0 ? tvklpos(i0) : tvklneg(i0);
     v.klass3 = k == 3;
     const bool hog = hogfast != 0;
@@ -124,9 +121,8 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
             variant = 'C';
         }
     };
-    // 5.
     if (kalkyl) kvot(v.muy, mykalk, mrdpos(1));
-    // 6. Moments and shears from the start of the member to the end of the
+    // Moments and shears from the start of the member to the end of the
     // stretch: the check of span 2 of a two-span member combines its own
     // buckling length and normal force with the largest moment of the member,
     // which may stand in span 1.
@@ -149,7 +145,6 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
             momentskjuv(v.muy, v.vy, v.cmvy, v.mvyvariant, false);
         }
     }
-    // 7.
     double G = 0;
     if (varsekt != 0) {
         v.muy = v.mumax;
@@ -157,16 +152,15 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     } else {
         G = v.mux = v.mumax;
     }
-    // 8. Axial utilisation of the section.
+    // Axial utilisation of the section.
     const double aaxial = N > 0.01 ? v.tvyta : ag;
     kvot(v.n, std::abs(N) * 1000, fydint, aaxial);
     v.nrd = fydint * aaxial;
-    // 9.
     const double ey2 = v.etay * v.etay, ez2 = v.etaz * v.etaz;
     v.ea = std::clamp(ey2 * ez2, 1.0, 2.0);
     v.eb = std::clamp(ez2, 1.0, 1.56);
     v.ec = std::max(ey2, 1.0);
-    // 10. Cross-section interaction.
+    // Cross-section interaction.
     if (sluten) {
         v.beta = std::min(v.etay * v.etaz, 2.0);
         G = std::max(G, faktorsok([&](double f) {
@@ -179,14 +173,14 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
         }, v.e251b));
         G = std::max(G, faktorsok([&](double f) { return pw(v.n / f, v.ec) + v.mux / f; }, v.e251a));
     }
-    // 11. Lateral-torsional buckling.
+    // Lateral-torsional buckling.
     const bool ltb = ulprofil == 0 && !stagad && ejvipp == 0 && !enkel;
     vippfalt1 = 0;
     if (kalkyl && ltb && varsekt == 0) vippning(vippfalt1);
     else vippfalt1 = vippmax;
     G = std::max(G, vippfalt1);
     v.mb = mrxcd;
-    // 12. Flexural buckling.
+    // Flexural buckling.
     if (N != 0 || v.muy > 0) {
         v.knackning = true;
         if (kalkyl && lknx > 0) {
@@ -220,7 +214,7 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
         v.ef = std::max(v.ec * v.omega, 0.8);
         v.eg = std::max(v.omegax * v.ec, 0.8);
         v.eh = std::max(ey2 * ez2 * v.omega, 0.8);
-        // 13. Buckling interaction.
+        // Buckling interaction.
         if (sluten) {
             v.ei = std::max(v.beta * (stagad ? v.omegax : v.omega), 0.8);
             v.nstj = stagad ? v.nx : v.nc;
@@ -245,7 +239,6 @@ void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
             }
         }
     }
-    // 14, 15.
     stalutrader(v, lk);
     if (kalkyl) stalutekvationer(v);
     u = std::max({G, v.vmax, v.cmv, v.vy, v.cmvy});

@@ -12,7 +12,7 @@ void Form1::ståluta() {
     const bool hattvrid = hattflagga != 0 && Check5.value() != 1;
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         const double M = moment(i), V = tvarkr(i);
-        // 1, 2. A zero resistance leaves the value of the point at 0.
+        // A zero resistance leaves the value of the point at 0.
         double m = 0;
         step([&] { m = M > 0 ? Div(M, mrdpkt(i)) : Div(-M, mrdneg(i)); });
         const double k = M > 0 ? tvklpos(i) : tvklneg(i);
@@ -20,10 +20,9 @@ void Form1::ståluta() {
             const double s = stodx(j) / steg;
             if (s >= i - 1 && s <= i + 1) step([&] { m = std::max(m, Div(-msmin(j), mrdneg(i))); });
         }
-        // 3, 4.
         double u = m, v = 0;
         if (vrd(i) != 0) v = std::abs(V) / vrd(i);
-        // 5. Moment with shear; a hat section not braced against twisting
+        // Moment with shear; a hat section not braced against twisting
         // takes the eccentric shear on its flange.
         if (hattvrid) {
             step([&] { v += Div(std::abs(V) * styvpkt(i) * (vgrans(i) - 50) * 0.02, mtpkt(i)) / 1000; });
@@ -35,7 +34,6 @@ void Form1::ståluta() {
         } else if (rorflagga != 0) {
             u = std::max(u, std::sqrt(u * u + v * v));
         }
-        // 6, 7.
         u = std::max(u, v);
         if (u > -utnpkt(i)) utnpkt(i) = -u;
     }

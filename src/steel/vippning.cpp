@@ -37,7 +37,8 @@ void Form1::vippning(double& utn) {
     utn = 0;
     vippny = 0;
     vippmax = 0;
-    // 2, 3. The restraints, in ascending order.
+    // The restraints, in ascending order: the supports, and the point loads
+    // when the beam is braced there.
     std::array<float, 200> grans{};
     int n = 0;
     for (int j = -vkons; j <= antfack + hkons; ++j) grans[n++] = static_cast<float>(stodx(j));
@@ -47,11 +48,11 @@ void Form1::vippning(double& utn) {
             grans[n++] = static_cast<float>(plastl(r, 2));
     }
     std::sort(grans.begin(), grans.begin() + n);
-    // 4 to 20. Every segment of non-zero length.
+    // Every segment of non-zero length.
     Vippforlopp f;
     for (int i = 1; i < n; ++i)
         if (grans[i] != grans[i - 1]) vippsegment(grans[i - 1], grans[i], utn, f);
-    // 21. The items of the check with the largest utilisation of the run.
+    // The items of the check with the largest utilisation of the run.
     if (vippny == -1 && textrad > 2)
         for (int k = 0; k <= antvipptext - 1; ++k) vipptext(k) = vippbuf(k);
 }
@@ -59,7 +60,7 @@ void Form1::vippning(double& utn) {
 void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     const double dL = x1 - x0;
     const double p0 = x0 / steg, p1 = x1 / steg;
-    // 5. The smallest section values and the moment extremes of the segment.
+    // The smallest section values and the moment extremes of the segment.
     const int forst = CInt(p0 + 1);
     double mrdmin = mrdpkt(forst), eiz = styv2pkt(forst), gitv = gitpkt(forst), eiwv = eiwpkt(forst);
     double segmax = moment(forst), segmin = segmax;
@@ -73,16 +74,16 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
         segmin = std::min(segmin, moment(k));
         if (vippkurva(k) > 0) kurva = std::min(kurva, vippkurva(k));
     }
-    // 6. The smallest moment of the middle 60 %.
+    // The smallest moment of the middle 60 %.
     const int s = CInt((p1 - p0) * 0.2);
     double mmid = moment(CInt(p0 + s));
     for (int k = CInt(p0 + s + 1); k <= CInt(p1 - s); ++k) mmid = std::min(mmid, moment(k));
-    // 7. A support at an end of the segment.
+    // A support at an end of the segment.
     for (int j = -vkons; j <= antfack - vkons - hkons - 1; ++j) {
         const float xs = static_cast<float>(stodx(j));
         if (xs == static_cast<float>(x0) || xs == static_cast<float>(x1)) segmin = std::min(segmin, moment(CInt(stodx(j) / steg)));
     }
-    // 8. The moments at the segment's ends, between the points.
+    // The moments at the segment's ends, between the points.
     auto vidx = [&](double x) {
         const double q = Int(x / steg), r = x / steg - q;
         const double mx = moment(static_cast<int>(q)) - r * (moment(static_cast<int>(q)) - moment(static_cast<int>(q) + 1));
@@ -91,32 +92,33 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     };
     if (static_cast<float>(x0) != static_cast<float>(vkonsl)) vidx(x0);
     if (static_cast<float>(x1) != static_cast<float>(slutx)) vidx(x1);
-    // 9, 10.
+    // Whether the segment lies in the first span; M1 the end moment of the
+    // larger magnitude, M2 the other.
     const bool forstafack = p0 + 1 < stodx(1) / steg;
     double m1 = segmax, m2 = segmin;
     if (std::abs(segmin) > std::abs(segmax)) std::swap(m1, m2);
-    // 11. Km; a moment typed in the calculator sets it there.
+    // Km; a moment typed in the calculator sets it there.
     double km = 1;
     if (std::abs(m2) == std::abs(m1) || 1.5 * std::abs(mmid) >= std::abs(m1)) m2 = m1;
     else km = 0.8 + 0.2 * m2 / m1;
     if (direkt == -1 && mxvipp > 0) step([&] { km = Div(mxvipp, mxmax); });
     const double golv = antfack == 1 ? 0.885 : 0.8;
     km = std::max(km, golv);
-    // 12. Kcr; a segment without moment keeps the previous segment's.
+    // Kcr; a segment without moment keeps the previous segment's.
     step([&] {
         const double r = Div(m2, m1);
         f.kcr = 0.6 + 0.3 * r + 0.1 * r * r;
     });
     f.kcr = std::max(f.kcr, golv);
-    // 13, 14. The critical moment and the slenderness; a segment without
+    // The critical moment and the slenderness; a segment without
     // lateral stiffness keeps the previous slenderness.
     double m1cr = 0;
     step([&] { m1cr = Finite(3.14 * std::sqrt(eiz * (gitv + Div(9.86 * eiwv, dL * dL))) / dL / f.kcr); });
     step([&] { f.lambda = Finite(std::sqrt(Div(Div(mrdmin * gammafakt, m1cr), km))); });
-    // 15, 16.
+    // The reduction factor and the design moment.
     const double omega = vippomega(f.lambda, kurva);
     const double mdim = m1 * km;
-    // 17. The utilisation, with the resistance at the segment's start point;
+    // The utilisation, with the resistance at the segment's start point;
     // a segment without resistance there gets none.
     const double mrd0 = mrdpkt(CInt(p0));
     if (std::abs(m1) > 0 && mrd0 != 0) {
@@ -130,14 +132,15 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
             vippgrad = u;
         }
     }
-    // 18, 19.
+    // The resistance Mrxcd, and every point of the segment marked with its
+    // own utilisation.
     mrxcd = mrdmin * omega;
     for (int k = CInt(p0); k <= CInt(p1); ++k)
         step([&] {
             const double r = Div(Div(std::abs(moment(k)), omega), mrdpkt(k));
             if (r > std::abs(vipputn(k))) vipputn(k) = static_cast<float>(-r);
         });
-    // 20. The text items, with direct loads only.
+    // The text items, with direct loads only.
     if (pkmod != 0 || akande != 0) return;
     auto tek = [&](double x) {
         std::string t = txt(x);

@@ -77,19 +77,16 @@ void Form1::Command2_Click() {
     // A refused tendon input leaves no forces that a calculation could use.
     spannfel = spannval != 0 ? -1 : 0;
 
-    // 1. A prestressed beam works with load-grid loads.
+    // A prestressed beam works with load-grid loads.
     if (spannval != 0 && pkmod == 0) gridlast_Click();
-    // 2.
     if (Combo28.text().empty() && balk && spannval == 0) Combo28.setText("300");
-    // 3. The old grades ending in "04".
+    // The old grades ending in "04".
     if (Right(Combo3.text(), 2) == "04") Combo3.setText("B500B");
     if (Right(Combo2.text(), 2) == "04") Combo2.setText(Combo3.text());
-    // 4.
     if (ejminarm != -1) minimiarmering();
-    // 5.
     spannLintyp();
 
-    // 6. The tendon stations are measured from the ends of the beam while
+    // The tendon stations are measured from the ends of the beam while
     // the confirmation runs.
     stodx(0) = vkonsl;
     stodx(antfack) = slutx;
@@ -97,28 +94,23 @@ void Form1::Command2_Click() {
         stodx(0) = 0;
         stodx(antfack) = totlangd;
     });
-    // 7.
     if (linvald != 0 && !spannLinprofil()) return;
-    // 8.
     step([&] { Text3.setFocus(); });
     runn.setVisible(true);
     run.setVisible(true);
-    // 9.
     if (Combo1.text() == "egen" && btgfcd == 0) Combo1_Change();
-    // 10, 11. The strands of a prestressed section.
+    // The strands of a prestressed section.
     if (spannval != 0 && Combo12.text().empty() && Combo28.text().empty() && !balk) {
         MsgBox(medd(122));
         step([&] { Combo12.setFocus(); });
         return;
     }
     if (spannval != 0 && Combo12.text().empty() && !Combo28.text().empty()) Combo12.setText("300");
-    // 12.
     krympsida = Combo31.text() == medd(182) ? -1 : Combo31.text().empty() ? 0 : 1;
-    // 13.
     if (spannval != 0 && !spannGren()) return;
     spannfel = 0;
 
-    // 14. The minimum reinforcement: implausible numbers are asked about
+    // The minimum reinforcement: implausible numbers are asked about
     // once while the program runs.
     const double v25 = Val(Combo25.text()), v16 = Val(Combo16.text());
     if (balk || btgbjalke2 != 0) {
@@ -138,17 +130,15 @@ void Form1::Command2_Click() {
         minccok = v25;
         minccuk = v16;
     }
-    // 15.
     if (spannval == 0) {
         bastext1 = Combo10.text();
         bastext2 = Combo11.text();
         bastext3 = Combo12.text();
         bastext4 = Combo13.text();
     }
-    // 16, 17.
     Frame2.setVisible(false);
     ritindata(0, 0);
-    // 18. Without "Behåller sprickor" the cracks of the previous run are
+    // Without "Behåller sprickor" the cracks of the previous run are
     // forgotten.
     if (!sprickor.checked()) {
         for (int p = 0; p <= antdelstd; ++p) sprickpkt(p) = 0;

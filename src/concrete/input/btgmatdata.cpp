@@ -20,11 +20,11 @@ double minstaAvstand(double d, double phi, double fyk, double fcck) {
 
 void Form1::btgmatdata(double& mode) {
     try {
-        // 1. The least section height of the beam.
+        // The least section height of the beam.
         double hmin = hojdpkt(CLng(Div(vkonsl, steg) + 1));
         for (long i = CLng(forstapkt); i <= sistapkt; ++i) hmin = std::min(hmin, hojdpkt(i));
 
-        // 2, 3. The grades.
+        // The grades.
         std::string grad = Combo1.text();
         int flagga = 1;
         btgklass(grad, btgfcc, btgfct, flagga);
@@ -32,14 +32,14 @@ void Form1::btgmatdata(double& mode) {
         std::string ok = Combo2.text();
         armkval(ok, phi1, fykok, mcoef);
 
-        // 4. Covers and effective depths.
+        // Covers and effective depths.
         tackuk = Val(Combo9.text()) / 1000;
         double phi2 = Val(Combo6.text());
         const double d2 = hmin - tackuk - phi2 / 2000;
         tackok = Val(Combo8.text()) / 1000;
         const double d1 = hmin - tackok - phi1 / 2000;
 
-        // 5. The spacings of the top and the bottom layer, limited to 400 mm
+        // The spacings of the top and the bottom layer, limited to 400 mm
         // and to twice the least height.
         const auto lager = [&](double& cc, double d, double phi, double fyk) {
             const double s = minstaAvstand(d, phi, fyk, btgfcc);
@@ -56,19 +56,19 @@ void Form1::btgmatdata(double& mode) {
         return;
     }
 
-    // 6. A column takes neither.
+    // A column takes neither.
     if (btgbjalke2 == -1) return;
     const bool stanger = btgsnitt != 0 || btgbjalke != 0;
     const double uk = stanger ? minantuk : minccuk;
     const double ok = stanger ? minantok : minccok;
 
-    // 7. Write the boxes.
+    // Write the boxes.
     if (mode == 0) {
         Combo16.setText(Str(uk));
         Combo25.setText(Str(ok));
         return;
     }
-    // 8. Or check them.
+    // Or check them.
     const double v16 = Val(Combo16.text()), v25 = Val(Combo25.text());
     const bool forlite = stanger ? v16 < uk || v25 < ok : v16 > uk || v25 > ok;
     if (forlite) MsgBox(medd(219));

@@ -68,7 +68,7 @@ void Form1::btgmater_Click() {
     const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
     const bool stanger = btgbjalke != 0 || btgsnitt != 0;
 
-    // 1. Menus.
+    // Menus.
     step([&] {
         armdirekt.setCaption(medd(331));
         armdirekt.setVisible(true);
@@ -79,19 +79,18 @@ void Form1::btgmater_Click() {
     for (ui::MenuItem* m : {&traä, &egepro, &ipe, &usp, &unp, &hea, &hatt, &kkrproil, &heb, &hem, &tubes, &Lstål})
         m->setVisible(false);
 
-    // 2. Shrinkage side and demoulding strength.
+    // Shrinkage side and demoulding strength.
     Combo31.setText(krympsida == 1 ? medd(183) : krympsida == 0 ? std::string() : medd(182));
     if (Combo32.text().empty()) Combo32.setText(balktyp ? "100%" : "70%");
 
-    // 3. The lists refilled for the mode are emptied.
+    // The lists refilled for the mode are emptied.
     for (ui::ComboBox* c : {&Combo16, &Combo11, &Combo25, &Combo12, &Combo10}) c->clear();
 
-    // 4.
     Frame2.setVisible(true);
     btgval = -1;
     step([&] { Command2.setFocus(); });
 
-    // 5. Fixed defaults.
+    // Fixed defaults.
     const std::pair<ui::ComboBox*, const char*> standard[] = {
         {&Combo1, "C25/30"}, {&Combo2, "B500B"}, {&Combo3, "B500B"}, {&Combo4, "3"}, {&Combo7, "Btg II"}};
     for (const auto& [c, t] : standard)
@@ -99,13 +98,12 @@ void Form1::btgmater_Click() {
     for (const char* k : {"I", "II", "III"})
         if (Combo7.text() == k) Combo7.setText(std::string("Btg ") + k);
 
-    // 6.
     if (balktyp)
         btgpanelbalk();
     else
         btgpanelplatta();
 
-    // 20, 21. The fourth row without and with prestressing.
+    // The fourth row without and with prestressing.
     if (spannval == 0) {
         for (const char* s : {"5", "6", "7", "8", "9", "10"}) Combo11.addItem(s);
         Label19.setCaption("   c");
@@ -152,7 +150,7 @@ void Form1::btgmater_Click() {
         step([&] { Combo12.setFocus(); });
     }
 
-    // 22. Covers at least the minimum for the bars; the cover suggestion.
+    // Covers at least the minimum for the bars; the cover suggestion.
     const double f = stanger ? 0.5 : 0;
     const double c = tackskikt(f, Val(Combo6.text()));
     if (Val(Combo9.text()) <= c) Combo9.setText(Str(c));
@@ -160,7 +158,6 @@ void Form1::btgmater_Click() {
     if (Val(Combo8.text()) < tackber) Combo8.setText(Str(tackber));
     if (stanger) tackber = 5 * Int((10 + Val(Combo27.text())) / 5 + 0.9) + Val(Combo6.text()) / 2;
 
-    // 23.
     if (Combo30.text().empty()) Combo30.setText(".4");
 }
 
@@ -172,13 +169,13 @@ std::vector<ui::Control*> Form1::fjardeRaden() {
     return {&Label18, &Label20, &Label21, &Label19, &Combo10, &Combo11, &Combo12, &Combo13};
 }
 
-// Steps 7 to 13 of the opening: a beam-type section.
+// The opening of a beam-type section.
 void Form1::btgpanelbalk() {
-    // 7. Least numbers of bars.
+    // Least numbers of bars.
     if (btgbjalke2 == 0 && (minantuk < 1 || minantuk > 100)) minantuk = 2;
     if ((btgbjalke != 0 || btgsnitt != 0) && (minantok < 1 || minantok > 100)) minantok = 2;
 
-    // 8. The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
+    // The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
     // to a multiple of 10 mm.
     step([&] {
         const double smax = 750 * (hojdpkt(CLng(antdel / 2.0)) - 0.03);
@@ -187,14 +184,13 @@ void Form1::btgpanelbalk() {
         bygelcc = Int(bygelcc / 10) * 10;
     });
 
-    // 9.
     Combo16.setText(Str(minantuk));
     Combo25.setText(Str(minantok));
     for (ui::ComboBox* c : {&Combo5, &Combo6})
         if (c->text().empty()) c->setText("16");
     if (Combo8.text().empty()) Combo8.setText("25");
 
-    // 10. The stirrup row.
+    // The stirrup row.
     placeInPanel(Combo28, 4200, 1725);
     if (Val(Combo28.text()) > bygelcc) Combo28.setText(Str(bygelcc));
     placeInPanel(Label45, 3825, 1725 + 30, 375, kLabelHeight);
@@ -202,13 +198,13 @@ void Form1::btgpanelbalk() {
     placeInPanel(Combo32, 8520, 960);
     placeInPanel(Label50, 7680, 960 + 30);
 
-    // 11. Lists.
+    // Lists.
     for (const char* s : {"2", "3", "4", "5", "6", "8"}) Combo12.addItem(s);
     for (const char* s : {"", "2", "3", "4", "5", "6", "7", "8"}) Combo25.addItem(s);
     for (const char* s : {"0", "2", "3", "4", "5", "6", "8"}) Combo16.addItem(s);
     Label19.setCaption(medd(102));
 
-    // 12. Captions of a column.
+    // Captions of a column.
     if (btgbjalke2 != 0) {
         Label42.setCaption(medd(294));
         Label25.setCaption(medd(266));
@@ -221,19 +217,17 @@ void Form1::btgpanelbalk() {
         Label25.setCaption(medd(92));
     }
 
-    // 13. Visibility.
+    // Visibility.
     for (ui::Control* c : fjardeRaden()) c->setVisible(spannval != 0);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo26, &Combo27, &Label43, &Label44})
         c->setVisible(true);
 }
 
-// Steps 14 to 19 of the opening: a slab.
+// The opening of a slab.
 void Form1::btgpanelplatta() {
-    // 14.
     if (Combo5.text().empty()) Combo5.setText("10");
     if (Combo6.text().empty()) Combo6.setText("8");
 
-    // 15.
     if (minccok == 0) minccok = 300;
     if (minccuk == 0) minccuk = 300;
     if (Combo4.text() == "nskr") {
@@ -243,7 +237,7 @@ void Form1::btgpanelplatta() {
     Combo16.setText(Str(minccuk));
     Combo25.setText(Str(minccok));
 
-    // 16. The cross bars in the third row; the demoulding strength takes the
+    // The cross bars in the third row; the demoulding strength takes the
     // stirrups' place.
     placeInPanel(Combo28, 8490, 975);
     if (spannval == 0) Label45.setCaption(medd(179));
@@ -253,17 +247,15 @@ void Form1::btgpanelplatta() {
     placeInPanel(Label50, 75, 1725 + 30);
     if (Val(Combo28.text()) == 0) Combo28.setText("");
 
-    // 17. Lists.
+    // Lists.
     for (const char* s : {"", "100", "150", "200", "250", "300"}) Combo16.addItem(s);
     for (const char* s : {"100", "125", "150", "200", "250", "300", "400", "500", "800"}) Combo12.addItem(s);
     for (const char* s : {"", "100", "200", "300", "400"}) Combo25.addItem(s);
 
-    // 18.
     Label19.setCaption("   c");
     Label42.setCaption(medd(94));
     Label25.setCaption(medd(94));
 
-    // 19.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label43, &Label44, &Combo26, &Combo27})
         c->setVisible(false);
 }

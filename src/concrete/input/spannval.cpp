@@ -32,23 +32,21 @@ void Form1::maxnedbLista() {
 
 void Form1::Check2_Click() {
     if (check2Upptagen != 0) return;
-    // 1.
     if (antfack > kMaxSpannfack) {
         MsgBox(engelska != 0 ? "At most 10 spans with prestressing!" : "Max 10 fack med spännarmering!");
         satCheck2(0);
         return;
     }
-    // 2. The cover notice, three times.
+    // The cover notice, three times.
     if (jalptack < 3) {
         if (engelska != -1) MsgBox(kTackNotis);
         jalptack = int16(jalptack + 1);
         sparjalp();
     }
-    // 3.
     if (chk2sparr == -1) return;
 
     if (spannval != 0 && uppspskede != 0) {
-        // 4. Uppspänning to off.
+        // Uppspänning to off.
         Label45.setCaption("c/c tvärtråd");
         Check2.setCaption(medd(275));
         for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
@@ -66,7 +64,7 @@ void Form1::Check2_Click() {
         pl2grp = -1;
         for (ui::Control* c : fjardeRaden()) c->setVisible(false);
     } else if (spannval != 0) {
-        // 5. Efterspännt to Uppspänning.
+        // Efterspännt to Uppspänning.
         Combo35.setVisible(true);
         uppspskede = -1;
         Check2.setCaption(medd(276));
@@ -75,7 +73,7 @@ void Form1::Check2_Click() {
         maxnedbLista();
         for (ui::Control* c : fjardeRaden()) c->setVisible(true);
     } else {
-        // 6. Off to Efterspännt.
+        // Off to Efterspännt.
         for (ui::Control* c : fjardeRaden()) c->setVisible(true);
         spannval = -1;
         Combo35.setVisible(true);
@@ -88,6 +86,5 @@ void Form1::Check2_Click() {
         }
         satCheck2(1);
     }
-    // 7.
     btgmater_Click();
 }

@@ -52,26 +52,21 @@ void Form1::tbalkskiss() {
 
 void Form1::ttbalk_Click() {
     const bool klar = alltEllerInget([&] {
-        // 1.
         if (btgsnitt == 0 && btgbjalke == 0) {
             Combo5.setText("16");
             Combo6.setText("16");
         }
-        // 2, 3.
         tsnittval = -1;
         btgbalkrader();
-        // 4. Surface loads and line loads.
+        // Surface loads and line loads.
         btglastrubriker(174, 175, 175);
         btgmenyerAv();
-        // 6.
         sistakom = "ttbalk";
         btgangra();
-        // 7, 8.
         valdkod = 26;
         btgprof = 0;
         btgbredd = 1;
         tbalkskiss();
-        // 9.
         btgprof = -1;
         std::string nyckel = " swe";
         return profval(nyckel);
@@ -81,11 +76,9 @@ void Form1::ttbalk_Click() {
         ritindata(0, 0);
         return;
     }
-    // 10.
     linvald = 0;
     forbered(0);
     sprickor.setChecked(false);
-    // 11.
     if (btgval != -1) btgmater_Click();
     resgiltig = 0;
     forbered(0);

@@ -63,7 +63,7 @@ std::string Form1::teknisk(double v) {
     return Trim(t);
 }
 
-// The segment's resistances and classes (steps 1 to 7), which the points and
+// The segment's resistances and classes, which the points and
 // the lines of the segment share.
 struct Form1::SegmentValues {
     std::string t;       // the moment resistance in kNm as text (Str), read back by Val
@@ -104,7 +104,7 @@ Form1::SegmentValues Form1::segmentValues(const Snitt& s) const {
     return v;
 }
 
-// Steps 8 to 17: the segment's values at every one of its points.
+// The segment's values at every one of its points.
 void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1) {
     const Stal& st = s.st;
     const double mrdpos2v = st.Zg0 * fyd / 1000;
@@ -150,7 +150,7 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
     }
 }
 
-// Steps 18 to 23: the lines of the moment resistances and the classes.
+// The lines of the moment resistances and the classes.
 void Form1::segmentMomentLines(const Snitt& s, const SegmentValues& v, int i0, int i1) {
     const Stal& st = s.st;
     const double mplus = s.m1, mminus = s.m2, klplus = s.c1, klminus = s.c2;
@@ -194,7 +194,7 @@ void Form1::segmentMomentLines(const Snitt& s, const SegmentValues& v, int i0, i
         restrad(" Mrdy=" + teknisk(v.mrdy));
 }
 
-// Steps 24 to 28: shear, by the webs, or by the flanges about the weak axis.
+// Shear, by the webs, or by the flanges about the weak axis.
 void Form1::segmentShearLines(const Stal& st, int i0, int i1) {
     const double af = profkod > 100 ? (st.b1 - 2 * st.t1) * st.t1
                                       : (st.b2 * st.t2 > st.b1 * st.t1 ? st.b1 * st.t1 : st.b2 * st.t2);
@@ -214,7 +214,6 @@ void Form1::segmentShearLines(const Stal& st, int i0, int i1) {
     }
 }
 
-
 void Form1::stalsegment(Snitt& s) {
     const SegmentValues v = segmentValues(s);
     int i0 = 0, i1 = -1;
@@ -222,7 +221,7 @@ void Form1::stalsegment(Snitt& s) {
     segmentPoints(s, v, i0, i1);
     segmentMomentLines(s, v, i0, i1);
     segmentShearLines(s.st, i0, i1);
-    // 29, 30. Section factor and weight.
+    // Section factor and weight.
     farad(s.st.fa);
     if (hattflagga != 0) step([&] { restrad(" " + Trim(Str(CInt(s.st.g * 1000) / 10.0)) + " kg/m"); });
 }

@@ -95,7 +95,6 @@ void Form1::stalnamn(Snitt& s) {
 }
 
 void Form1::beskrivning(Snitt& s) {
-    // 8, 9.
     if (s.namn == "VKR" || s.namn == medd(370)) vkrflagga = -1;
     if (s.namn == " h" || s.namn == " EI" || s.namn == medd(262) || s.namn == medd(360)) {
         if (s.namn == " EI") givenstyvhetrader(s);

@@ -172,7 +172,7 @@ void Form1::konsolstyvhet() {
 }
 
 void Form1::snittslut(Snitt& s) {
-    // 1. The range line of a segment that does not cover the whole beam.
+    // The range line of a segment that does not cover the whole beam.
     double x0 = std::max(s.x0, vkonsl), x1 = std::min(s.x1, slutx);
     if (std::fabs(x1 - slutx) > 0.01 || x0 - vkonsl > 0.01) {
         const double e = std::fabs(x1 - totlangd) < 0.01 && hkonsl != 0 ? hkonsl : x1;
@@ -182,13 +182,13 @@ void Form1::snittslut(Snitt& s) {
             restrad(medd(5) + CStr(a) + medd(7) + CStr(b));
         });
     }
-    // 2. A steel section that is not even of class 3, once in a calculation.
+    // A steel section that is not even of class 3, once in a calculation.
     if (s.cls4 && klass3fel == 0 && klass3ok == 0) {
         MsgBox("The profile does not even belong to class 3!");
         preint.setVisible(false);
         klass3fel = -1;
     }
-    // 3. One material.
+    // One material.
     if (stalval != 0) {
         btgsekt = 0;
         travald = 0;
@@ -212,7 +212,7 @@ void Form1::snittslut(Snitt& s) {
         forst = std::max(CInt(forstapkt), 0);
         sista = std::min(sistapkt, static_cast<int>(decltype(viktpkt)::hi));
     });
-    // 4. Aluminium and stainless steel, for the points this row wrote.
+    // Aluminium and stainless steel, for the points this row wrote.
     if (rostfritt != 0) {
         int i0 = 0, i1 = -1;
         if (snittpunkter(s, i0, i1)) {
@@ -225,16 +225,16 @@ void Form1::snittslut(Snitt& s) {
     // The cantilevers, after the conversion so that they take the values
     // of the points they copy.
     konsolstyvhet();
-    // 5. Tubes and bars resist alike in both directions.
+    // Tubes and bars resist alike in both directions.
     if (profkod > 100 || rorflagga != 0) {
         for (int i = forst; i <= sista; ++i) {
             mrdpos2(i) = mrdpkt(i);
             mrdneg2(i) = mrdpkt(i);
         }
     }
-    // 6. Open steel sections checked by their elastic stresses.
+    // Open steel sections checked by their elastic stresses.
     if (klass3ok != 0 && stalval != 0 && profkod < 100) elastiskW(s);
-    // 7. The self weight for the concrete input.
+    // The self weight for the concrete input.
     for (int i = forst; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
 }
 

@@ -32,16 +32,15 @@ void Form1::restrad(const std::string& t) {
 void Form1::tvarsnitt(int& rad) {
     Snitt s;
     s.rad = rad;
-    // 1. Entry.
+    // Entry.
     step([&] { profkod = CInt(styvtab(rad, 0)); });
     avrfaktor = 100;
     ralsbredd = 0;
     ralshojd = 0;
     lprofil = 0;
-    // 2, 3. Hat digits; the display of an angle.
+    // Hat digits; the display of an angle.
     hattsiffrorna(s);
     if (profkod == 10) vinkelvisning();
-    // 4, 5.
     gitseg = 0;
     konstror = 0;
     ulprofil = 0;
@@ -51,17 +50,16 @@ void Form1::tvarsnitt(int& rad) {
     s.x0 = styvtab(rad, 5);
     s.x1 = styvtab(rad, 6);
     if (profkod != 7) stalsegm = -1;
-    // 6. Profiled sheet.
+    // Profiled sheet.
     if (profkod == 16) profilplat(s);
-    // 7, 8.
     if (traemod == 0) traemod = 1000;
     step([&] { kodpos(styvtab(rad, 5), s.x0); });
     step([&] { kodpos(styvtab(rad, 6), s.x1); });
-    // 9. Given stiffness.
+    // Given stiffness.
     if (profkod == 7) givenstyvhet(s);
-    // 10. Names and axis of the steel kinds.
+    // Names and axis of the steel kinds.
     stalnamn(s);
-    // 11. A beam that is not concrete has no prestressing.
+    // A beam that is not concrete has no prestressing.
     if (btgval == 0) {
         btgres = 0;
         spannval = 0;
@@ -69,16 +67,16 @@ void Form1::tvarsnitt(int& rad) {
         spannkrok = 0;
         rakntal = 0;
     }
-    // 12. A row of kind 0 takes the kind of the row before.
+    // A row of kind 0 takes the kind of the row before.
     if (profkod == 0 && rad > 0) step([&] { profkod = CInt(styvtab(rad - 1, 0)); });
-    // 13. Timber and concrete.
+    // Timber and concrete.
     if (profkod == 6 || profkod == 24) rektangel(s);
     if (profkod == 26) tbalksnitt(s);
-    // 14. Description lines.
+    // Description lines.
     beskrivning(s);
-    // 15. Width carried between rows, self weight of rectangles.
+    // Width carried between rows, self weight of rectangles.
     rektangelvikt(s);
-    // 16. Steel. A section that has written all its points goes on with the
+    // Steel. A section that has written all its points goes on with the
     // range line.
     if (stalsort(profkod)) {
         if (!stalblock(s)) return;
@@ -87,7 +85,7 @@ void Form1::tvarsnitt(int& rad) {
             return;
         }
     }
-    // 17. The common tail.
+    // The common tail.
     snittsvans(s);
     snittslut(s);
 }

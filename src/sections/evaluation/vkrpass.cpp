@@ -10,7 +10,7 @@ using namespace rt;
 void Form1::vkrsnitt(Snitt& s) {
     Stal& st = s.st;
     double b = st.b1, h = st.H, t = st.t1;
-    // 1. Hot-finished sections have the wall as corner radius.
+    // Hot-finished sections have the wall as corner radius.
     double r = t;
     alfax = 0.21;
     if (profkod != 101) {
@@ -18,7 +18,7 @@ void Form1::vkrsnitt(Snitt& s) {
         alfax = 0.49;
     }
     if (st.t1 > 40 || st.t2 > 40) alfax = 0.76;
-    // 2 to 6. The kernel about both axes.
+    // The kernel about both axes.
     double ieff = 0, zx = 0, ix = 0, wx = 0, phix = 0, ixx = 0, klass = 0, q = 0;
     double zy = 0, iy = 0, wy = 0, phiy = 0, iyy = 0, klassy = 0, qy = 0, t2y = st.t2;
     if (!step([&] { stalkoll2(b, h, t, st.t2, r, ieff, snittarea, zx, ix, wx, phix, st.k1, ixx, klass, q); }))
@@ -32,13 +32,13 @@ void Form1::vkrsnitt(Snitt& s) {
     if (klass == 2) st.cls2 = true;
     if (klass == 3) st.cls3 = true;
     step([&] { stalkoll2(h, b, t, t2y, r, ieff, snittarea, zy, iy, wy, phiy, st.k1, iyy, klassy, qy); });
-    // 7, 8. Weight and section factor.
+    // Weight and section factor.
     st.G = a * 0.0000785 * steg;
     const double p = 2 * (b + h) - 1.72 * r;
     st.g = st.G / steg;
     setIfFinite(st.fa, 0.785 * p / st.g / 10);
     ejred = 0;
-    // 10. The effective compression flange.
+    // The effective compression flange.
     const double bt = (b - 2 * t) / t;
     st.eta = std::min(std::max(5 - 4 * (bt / 1.44 / st.k1), 1.0), 1.5);
     st.beta = bt;
@@ -52,7 +52,7 @@ void Form1::vkrsnitt(Snitt& s) {
             else st.t1e = (0.42 / l + 0.09 + 0.076 / (l * l)) * t;
         }
     }
-    // 11, 12. What the segment's values are made of.
+    // What the segment's values are made of.
     ixrad = ix;
     st.iy = iy;
     st.A = st.Aeff = st.afy0 = a;
