@@ -267,11 +267,20 @@ void MainWindow::refreshControl(ControlView& view) {
     w->setToolTip(QString::fromStdString(c.toolTip()));
     // A panel that opens comes in front of the grids and is scrolled into
     // view once the layout is done. The grids go under it rather than the
-    // panel over everything: the window's own controls made after a panel
-    // (the file panel's lists and boxes on their ground) stay in front.
+    // panel over everything, and so does a shown control it partly covers
+    // (the tip under the span list): the window's own controls that lie
+    // wholly on a panel's ground (the file panel's lists and boxes) stay in
+    // front, and hidden ones keep their place for the panel they belong to.
     if (c.kind() == ui::Kind::Frame && c.container() == nullptr && c.visible() && w->isHidden()) {
-        for (auto& [other, otherView] : views_)
-            if (other->kind() == ui::Kind::Grid && other->container() == nullptr) otherView->widget()->stackUnder(w);
+        // By the controls' own places: their widgets may not be placed yet.
+        const auto plats = [](const ui::Control& k) { return QRectF(k.left(), k.top(), k.width(), k.height()); };
+        const QRectF ground = plats(c);
+        for (auto& [other, otherView] : views_) {
+            if (other->container() != nullptr || other->kind() == ui::Kind::Frame) continue;
+            const QRectF r = plats(*other);
+            if (other->kind() == ui::Kind::Grid || (other->visible() && r.intersects(ground) && !ground.contains(r)))
+                otherView->widget()->stackUnder(w);
+        }
         revealed_.insert(w);
         scheduleFlush();
     }

@@ -405,3 +405,22 @@ TEST(QtSkarmbild, ADraggedMarkerLeavesNoCopy) {
     // The marker stands at its new height: the arrow 30 units up.
     EXPECT_GT(w.morka(320, 328, 90, 111), 0);
 }
+
+// A panel that opens over the tip under the span list covers it: at every
+// place the two share, the panel is seen.
+TEST(QtSkarmbild, APanelCoversTheTipUnderTheSpanList) {
+    Skarm w;
+    w.rad("6");
+    ASSERT_TRUE(w.form.Label2.visible());
+    w.menu(w.form.stålkval);
+    ASSERT_TRUE(w.form.Frame3.visible());
+    QWidget* tips = w.view.controlWidget(w.form.Label2);
+    QWidget* panel = w.view.controlWidget(w.form.Frame3);
+    const QRect delat = tips->geometry() & panel->geometry();
+    ASSERT_FALSE(delat.isEmpty());
+    shot(w.view, "panel-over-tips");
+    for (const QPoint p : {delat.topLeft(), delat.center(), delat.bottomRight()}) {
+        QWidget* overst = panel->parentWidget()->childAt(p);
+        EXPECT_TRUE(overst == panel || panel->isAncestorOf(overst)) << p.x() << " " << p.y();
+    }
+}
