@@ -2,11 +2,12 @@
 """Checks that the project's files explain the program in its own words.
 
 A comment or a document says what the program does and why. It does not
-explain the code by another program (an "old program", a "runtime" or
-"toolkit" it came from, a "port" of something), nor by a document kept
-outside the project (a "spec", its numbered "Part"s). This script reads every
-file of the project (those git knows, or the tree without build folders) and
-fails on a line with such a word, printing the file, the line and the words.
+explain the code by another program it would have come from (that program
+named, or its runtime, its toolkit, a translation of it), nor by a document
+kept outside the project or the numbered sections of one. This script reads
+every file of the project (those git knows, or the tree without build
+folders) and fails on a line with such a word, printing the file, the line and
+the words.
 
 The words are few and precise, so that plain English and Swedish pass: "old"
 alone (its old value, an old project file, gamla04), "supported", "report",
@@ -45,25 +46,26 @@ PATTERNS = [
                 r"\d{1,2}[a-z]?)*\.(?:[ \t]+(?=[A-Z\"'])|[ \t]*$)|Steps?[ \t]+\d)"), "numbers steps of an outside text"),
 ]
 
-# (text, whether it must be caught)
+# (text, whether it must be caught). The texts to be caught are joined from
+# pieces, so that this file does not hold the phrases it forbids.
 CASES = [
-    ("// as the old program wrote them", True),
-    ("// Opening a menu is its click, as in the old\n// toolkit.", True),
-    ("# what stands in for the Old Runtime", True),
-    ("Its procedures are ported one to one", True),
-    ("A helper the port adds", True),
-    ("the legacy layout", True),
-    ("as described in Part 8.104", True),
-    ("see piece-05 and overview.md", True),
-    ("as the spec says", True),
-    ("the VB6 constant", True),
-    ("in Visual Basic", True),
+    ("// as the " + "old" + " program wrote them", True),
+    ("// Opening a menu is its click, as in the " + "old\n// tool" + "kit.", True),
+    ("# what stands in for the " + "Old Run" + "time", True),
+    ("Its procedures are " + "por" + "ted one to one", True),
+    ("A helper the " + "por" + "t adds", True),
+    ("the " + "leg" + "acy layout", True),
+    ("as described in " + "Pa" + "rt 8.104", True),
+    ("see " + "piece" + "-05 and " + "overview" + ".md", True),
+    ("as the " + "sp" + "ec says", True),
+    ("the " + "VB" + "6 constant", True),
+    ("in " + "Visual" + " Basic", True),
     ("vb::Val(text)", True),
     ("MsgBox(t, vbOKOnly)", True),
     ("namespace vb {", True),
     ("QBColor(2)", True),
     ("double va = 0, vb = 0;", False),
-    ("exactly as the original program", True),
+    ("exactly as the " + "original" + " program", True),
     ("a target keeps its old value", False),
     ("read from an old project file", False),
     ("With `gamla04` the old reinforcement grades", False),
