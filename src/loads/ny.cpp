@@ -3,16 +3,6 @@
 
 using namespace rt;
 
-namespace {
-
-// Empties the cells of rows 1..rows, every column.
-void clearRows(ui::Grid& g, int rows) {
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
-}
-
-}  // namespace
-
 // No direct loads, no travelling-load groups, no normal force, parabolic or
 // curvature loads; the load grids empty and hidden with their headers and
 // rows counted as never filled (-1), the load menus in their starting look.
@@ -69,13 +59,13 @@ void Form1::nyLaster() {
     });
     // Load grids.
     step([&] {
-        if (nrader1 > 0) clearRows(Grid1, nrader1);
+        if (nrader1 > 0) Grid1.clearRows(1, nrader1);
     });
     step([&] {
-        if (nrader2 > 0) clearRows(Grid2, nrader2);
+        if (nrader2 > 0) Grid2.clearRows(1, nrader2);
     });
     step([&] {
-        if (nrader5 > 0) clearRows(Grid5, nrader5);
+        if (nrader5 > 0) Grid5.clearRows(1, nrader5);
     });
     step([&] {
         nrader2 = -1;

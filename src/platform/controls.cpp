@@ -368,6 +368,11 @@ void Grid::setCell(int r, int c, const std::string& s) {
     changed();
 }
 
+void Grid::clearRows(int first, int last) {
+    for (int r = first; r <= last; ++r)
+        for (int c = 0; c < cols_; ++c) setCell(r, c, "");
+}
+
 int Grid::colWidth(int c) const {
     if (c < 0 || c >= cols_) fault("Subscript out of range");
     return widths_[static_cast<size_t>(c)];

@@ -331,6 +331,9 @@ public:
     // Any cell, without moving the current cell.
     const std::string& cell(int r, int c) const;
     void setCell(int r, int c, const std::string& s);
+    // Empties every cell of the rows first..last, header column included;
+    // faults, as setCell does, at a row outside the grid.
+    void clearRows(int first, int last);
 
     // Column width in twips; 1 hides the column.
     int colWidth(int c) const;

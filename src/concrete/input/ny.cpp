@@ -3,16 +3,6 @@
 
 using namespace rt;
 
-namespace {
-
-// Empties every cell, header row and label column included.
-void clearAll(ui::Grid& g) {
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c) g.setCell(r, c, "");
-}
-
-}  // namespace
-
 // No concrete section: the concrete panel and the tendon grid are hidden
 // with their fields at the starting values, the reinforcement and tendon
 // grids empty, the prestressing switch off and the concrete menu items gone.
@@ -50,6 +40,7 @@ void Form1::nyBetongIndata() {
         Combo10.setText("");
         Combo28.setText("300");
     });
-    step([&] { clearAll(Grid3); });
-    step([&] { clearAll(Grid4); });
+    // Every cell, header row and label column included.
+    step([&] { Grid3.clearRows(0, Grid3.rows() - 1); });
+    step([&] { Grid4.clearRows(0, Grid4.rows() - 1); });
 }
