@@ -314,7 +314,6 @@ void Form1::lasgridrader(Filrader& k, ui::Grid& g, int n, int sista) {
             }
             if (k.laser() && Left(v, 1) == "n" && nposition(g, c)) nkaktiv = -1;
         }
-        if (k.laser() && !g.cell(r, 6).empty()) g.setColWidth(6, 700);
     }
 }
 
