@@ -65,12 +65,17 @@ private:
     struct MenuEntry {
         QAction* action = nullptr;
         QMenu* menu = nullptr;  // for an item that opens a submenu
+        // For an item with a shortcut: the key while the item is hidden and
+        // another item of the same command is shown.
+        QAction* standIn = nullptr;
+        ui::MenuItem* item = nullptr;
     };
     void buildMenus();
     void buildControls();
     ControlView* makeView(ui::Control& c, QWidget* parent);
     void changed(ui::Control& c);
     void refreshMenu(const ui::MenuItem& item);
+    void refreshStandIns();
     void refreshControl(ControlView& view);
     void place(ControlView& view);
     void menuTriggered(ui::MenuItem& item);
@@ -94,6 +99,8 @@ private:
     double pixelsPerUnit_ = 0;
     int surfaceHeight_ = 0;
     std::unique_ptr<HelpWindow> help_;
+    // Esc: clicks the shown cancel button of a panel.
+    QAction* escape_;
 };
 
 }  // namespace app

@@ -13,6 +13,9 @@ void emptyIfZero(ui::TextBox& t) {
     if (Val(t.text()) == 0) t.setText("");
 }
 
+// Group 1 travels: it has a step and a distance to travel.
+bool grupp1aker(const Form1& f) { return f.aksteg1 != 0 && f.akvanster1 + f.akhoger1 != 0; }
+
 }  // namespace
 
 std::array<double*, 7> Form1::akgrupp(int n) {
@@ -69,7 +72,9 @@ void Form1::akbyt(int n) {
 }
 
 void Form1::åklast_Click() {
-    if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
+    // Values that can be accepted show "OK" at once.
+    if (grupp1aker(*this)) Command6.setCaption("OK");
+    else if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
     Frame1.setVisible(true);
     akande = -1;
     runn.setVisible(false);
@@ -132,7 +137,7 @@ void Form1::Command6_Click() {
     for (size_t i : {3u, 5u, 6u}) *to[i] = *from[i];
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.
-    if (aksteg1 == 0 || akvanster1 + akhoger1 == 0) {
+    if (!grupp1aker(*this)) {
         MsgBox(medd(127), mbOKOnly);
         Frame1.setVisible(true);
         runn.setVisible(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/akande.h"
+#include "support/projekt.h"
 #include "support/testhost.h"
 
 namespace {
@@ -169,4 +171,30 @@ TEST_F(TravellingPanel, TheModelResetClearsGroupTwosDistancesAndStep) {
     EXPECT_EQ(f.aksteg2, 0);
     EXPECT_EQ(f.akdyn2, 30);
     EXPECT_EQ(f.akgamma1, 1.2);
+}
+
+// A project with a travelling load opened in a new window: the panel opens
+// with values that can be accepted and shows "OK" at once (in English the
+// button read "Cancel", which dropped the travelling load); pressing it
+// keeps the mode and the values.
+TEST(TravellingPanelOpened, AProjectsTravellingLoadShowsOkAtOnce) {
+    TestHost h;
+    h.typeSpans({10});
+    akgrupp(h, 1, Akpanel{"1", "1", ".5"}, "100 5");
+    ASSERT_EQ(h.form->akande, -1);
+    sparasom(h, "akbalk", "c:\\dudidor\\veltrum");
+    for (const bool english : {false, true}) {
+        if (english) h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+        TestHost nytt(h.drive);
+        Form1& f = *nytt.form;
+        nytt.typeLine("akbalk");
+        ASSERT_EQ(f.akande, -1) << english;
+        nytt.choose(f.åklast);
+        EXPECT_EQ(f.Command6.caption(), "OK") << english;
+        nytt.click(f.Command6);
+        EXPECT_EQ(f.akande, -1) << english;
+        EXPECT_EQ(f.akvanster1, 1) << english;
+        EXPECT_EQ(f.aksteg1, .5) << english;
+        EXPECT_FALSE(f.Frame1.visible()) << english;
+    }
 }
