@@ -141,6 +141,12 @@ QWidget* MainWindow::controlWidget(const ui::Control& c) const {
     return it == views_.end() ? nullptr : it->second->widget();
 }
 
+QPoint MainWindow::twipsOnScreen(double xTwips, double yTwips) const {
+    const double perTwip = pixelsPerUnit_ / (kTwipsPerPixel * kRefPixelsPerUnit);
+    return surface_->mapToGlobal(QPoint(static_cast<int>(std::lround(xTwips * perTwip)),
+                                        static_cast<int>(std::lround(yTwips * perTwip))));
+}
+
 // ---- menus ----
 
 void MainWindow::buildMenus() {

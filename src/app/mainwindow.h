@@ -51,6 +51,9 @@ public:
     QAction* menuAction(const ui::MenuItem& item) const;
     QWidget* controlWidget(const ui::Control& c) const;
     double pixelsPerUnit() const { return pixelsPerUnit_; }
+    // A place given in twips at the window's reference size (the input
+    // box's), on the screen as the window stands now.
+    QPoint twipsOnScreen(double xTwips, double yTwips) const;
     // The help window, once the help command has made it.
     HelpWindow* helpWindow() const { return help_.get(); }
 

@@ -146,14 +146,17 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     layout->addWidget(edit);
     layout->addWidget(buttons);
     if (xTwips >= 0 && yTwips >= 0) {
-        // The box's top-left corner in twips from the screen's edges, kept
-        // on the screen.
+        // The box's top-left corner where the window puts that place, or in
+        // twips from the screen's edges; kept on the screen.
         QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen->availableGeometry();
         const double perTwip = screen->logicalDotsPerInch() / 1440.0;
         dlg.adjustSize();
-        int x = screen->geometry().left() + static_cast<int>(xTwips * perTwip);
-        int y = screen->geometry().top() + static_cast<int>(yTwips * perTwip);
+        const QPoint at = place ? place(xTwips, yTwips)
+                                : screen->geometry().topLeft() + QPoint(static_cast<int>(xTwips * perTwip),
+                                                                        static_cast<int>(yTwips * perTwip));
+        int x = at.x();
+        int y = at.y();
         x = std::clamp(x, area.left(), std::max(area.left(), area.right() - dlg.width()));
         y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - dlg.height()));
         dlg.move(x, y);

@@ -326,6 +326,41 @@ TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
     EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
 }
 
+// The input box stands at its place in the window (1500, 5000 twips at the
+// reference size of 1.25 pixels a unit and 15 twips a pixel: 80 units from
+// the left, 266.7 from the top), at every window size, under the beam
+// (its line at y 143) and the support numbers below it.
+TEST(QtDialogs, TheInputBoxStandsAtItsPlaceInTheWindowUnderTheBeam) {
+    Window w;
+    QWidget* line = w.view.controlWidget(w.form.Text3);
+    skriv(w, line, "6");
+    w.type(line, Qt::Key_Return);
+    w.view.flush();
+    double beam = 0;
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Line && op.y1 == op.y2 && op.x2 - op.x1 > 400) beam = op.y1;
+    ASSERT_GT(beam, 100);
+    app::QtDialogs d;
+    d.parent = &w.view;
+    d.place = [&w](double x, double y) { return w.view.twipsOnScreen(x, y); };
+    QWidget* surface = static_cast<QScrollArea*>(w.view.centralWidget())->widget();
+    for (const double grow : {1.0, 1.12}) {
+        w.view.resize(static_cast<int>(640 * grow), static_cast<int>(560 * grow));
+        w.view.flush();
+        const double s = w.view.pixelsPerUnit();
+        QPoint at;
+        whenShown([&at](QWidget* box) {
+            at = box->pos();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        d.inputBox("q", "", "", 1500, 5000);
+        const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
+        EXPECT_NEAR(at.x() - origin.x(), 80 * s, 2) << grow;
+        EXPECT_NEAR(at.y() - origin.y(), 266.7 * s, 2) << grow;
+        EXPECT_GT(at.y() - origin.y(), (beam + 20) * s) << grow;
+    }
+}
+
 TEST(QtDialogs, TheButtonsFollowTheLanguageOfTheRun) {
     qtApp();
     for (const bool english : {false, true}) {
