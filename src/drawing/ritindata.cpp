@@ -27,16 +27,6 @@ void Form1::ritindata(double, double) {
     ritdatatext(c);
     ritdetaljer(c);
     textslutx = c.currentX;
-    // The name of the travelling loads under the data text, in their red:
-    // the loads themselves stand from the left end of the beam, where a name
-    // beside them would cover their arrows.
-    if (nplastg1 < -1) {
-        c.fontBold = true;
-        c.foreColor = paletteColor(12);
-        c.currentX = 0;
-        c.print(medd(201) + " " + medd(202));
-        c.foreColor = paletteColor(0);
-    }
     c.fontBold = false;
     c.drawWidth = 2;
     ritbalklinje(c, false);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include "app/gate.h"
@@ -305,6 +306,26 @@ TEST(QtDialogs, TheMessageBoxAnswersWithTheButtonChosen) {
         EXPECT_EQ(d.msgBox("Spara ändringarna?", c.buttons, ""), c.answer) << c.buttons << " " << c.key;
         EXPECT_EQ(title, QStringLiteral("Veltrum"));
     }
+}
+
+// A short message makes a box wide enough for its frame to show the title
+// whole: the title in bold and the frame's icon and three buttons, each as
+// wide as a title bar is high.
+TEST(QtDialogs, AShortMessageLeavesItsTitleWhole) {
+    qtApp();
+    app::QtDialogs d;
+    int bredd = 0, behov = 0;
+    whenShown([&](QWidget* w) {
+        QFont fet = w->font();
+        fet.setBold(true);
+        behov = QFontMetrics(fet).horizontalAdvance(w->windowTitle()) +
+                4 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        bredd = w->width();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    d.msgBox("Positive values!", rt::mbOKOnly, "");
+    EXPECT_GT(behov, 0);
+    EXPECT_GE(bredd, behov);
 }
 
 TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {

@@ -260,13 +260,13 @@ TEST_F(Ritning, TravellingLoadsAreLiftedAndColoured) {
     ASSERT_EQ(gron.size(), 1u);
     EXPECT_EQ(gron[0].color, rt::paletteColor(2));
     EXPECT_EQ(f.plastl(-2, 0), -30);
-    // Travelling group 1 is named under the data text, in red, clear of
-    // the arrow of its load 0.2 m from the left end (x 36, y 90..111): no
-    // line of the drawing crosses the name (12 characters, 9 high).
-    const auto namn = texter(c, "Åkande Last:");
+    // Travelling group 1 is named in red at the end of the data text, clear
+    // of the arrow of its load 0.2 m from the left end (x 36, y 90..111): no
+    // line of the drawing crosses the name (13 characters, 9 high).
+    const auto namn = texter(c, " Åkande Last:");
     ASSERT_EQ(namn.size(), 1u);
     EXPECT_EQ(namn[0].color, rt::paletteColor(12));
-    const double x0 = namn[0].x1, x1 = x0 + 0.5 * namn[0].fontSize * 12;
+    const double x0 = namn[0].x1, x1 = x0 + 0.5 * namn[0].fontSize * 13;
     const double y0 = namn[0].y1, y1 = y0 + namn[0].fontSize;
     for (const auto& op : c.ops) {
         if (op.kind != rt::DrawOp::Line) continue;
