@@ -25,6 +25,8 @@ void Registry::setFocus(Control* c) {
     if (c == focused_) return;
     Control* old = focused_;
     focused_ = c;
+    // A grid that gets the focus enters its current cell.
+    if (c != nullptr && c->kind() == Kind::Grid) static_cast<Grid*>(c)->userSelectText();
     if (old != nullptr && old->LostFocus) old->LostFocus();
     if (c != nullptr && c->GotFocus) c->GotFocus();
 }

@@ -380,8 +380,9 @@ public:
     void setSelection(int r1, int c1, int r2, int c2);
 
     // Whether the key being handled finds the current cell just entered (by
-    // a click, an arrow key, a drag or a move in code) or its text selected
-    // with Ctrl+A: its character then takes the place of the cell's text.
+    // a click, an arrow key, a drag, the focus coming to the grid or a move
+    // in code) or its text selected with Ctrl+A: its character then takes
+    // the place of the cell's text.
     // A key that leaves the current cell where it was edits it further; a
     // copy (Ctrl+C, key 3) changes nothing.
     bool replacesText() const { return replaces_; }
