@@ -41,8 +41,9 @@ PATTERNS = [
     (re.compile(r"\bspec(?:ification)?s?\b", re.I), "names an outside document"),
     (re.compile(r"\bParts?\s+\d+\.\d+|\bpiece-\d+|\boverview\.md\b"), "names an outside document"),
     # A comment that opens with step numbers ("// 9, 10.", "// 3. Gross
-    # area", "// Step 5.7:") numbers the code by a text kept elsewhere.
-    (re.compile(r"(?m)^[ \t]*//[ \t]*(?:\d{1,2}[a-z]?(?:(?:[ \t]*,[ \t]*|[ \t]+(?:to|and)[ \t]+|[ \t]*[-\u2013][ \t]*)"
+    # area", "// 6. - 8.", "// 3., 4. The", "// Step 5.7:") numbers the code
+    # by a text kept elsewhere.
+    (re.compile(r"(?m)^[ \t]*//[ \t]*(?:\d{1,2}[a-z]?(?:\.?(?:[ \t]*,[ \t]*|[ \t]+(?:to|and)[ \t]+|[ \t]*[-\u2013][ \t]*)"
                 r"\d{1,2}[a-z]?)*\.(?:[ \t]+(?=[A-Z\"'])|[ \t]*$)|Steps?[ \t]+\d)"), "numbers steps of an outside text"),
 ]
 
@@ -80,6 +81,9 @@ CASES = [
     ("    // 9, 10.\n", True),
     ("    // 3. Gross area and the weight of one point spacing.", True),
     ("// 15 to 17. The strong-axis modulus", True),
+    ("    // 6. - 8.\n", True),
+    ("    // 3., 4. The crack ratio", True),
+    ("// 2.\u2013 4. Both ends", True),
     ("// Step 5.7: lateral-torsional buckling.", True),
     ("    // 0.99, the factor of the flange", False),
     ("// 2 of 16 mm per edge in the given grade", False),
