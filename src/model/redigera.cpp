@@ -24,7 +24,7 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
     const bool replay = angerlas == -1;
     if (replay && r.vidAngra == VidAngra::Inget) return;
     const bool redraw = !(replay && r.vidAngra == VidAngra::IngenRitning);
-    if (r.betong && btgval != 0) Command2_Click();
+    if (r.betong && btgval != 0) lasbetongpanel();
     switch (r.avslut) {
         case Avslut::Ritning:
         case Avslut::RitningKorning:

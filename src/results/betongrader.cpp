@@ -88,7 +88,7 @@ bool Form1::spannsteg(double y, double grans) {
     iterpos = std::clamp(iterpos, 0, 50);
     if (inom && iterpos == fore) return false;
     Combo12.setText(Str(kHojdtab[iterpos]));
-    Command2_Click();
+    lasbetongpanel();
     if (!inom) ejhistspar = 0;
     return inom;
 }

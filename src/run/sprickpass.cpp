@@ -106,7 +106,7 @@ void Form1::sprickpass(double e1, double e2, double c) {
             koranrop = 0;
             ejminarm = 0;
         });
-        Command2_Click();
+        lasbetongpanel();
     }
     btgkomb = pkmod != 0 ? -1 : 0;
     if (nkaktiv != 0) nkmax();
@@ -156,7 +156,7 @@ void Form1::avformningspass() {
     forbered(fore);
     sprkvot = 0;
     sprickkvotval = -1;
-    if (spannval != 0) Command2_Click();
+    if (spannval != 0) lasbetongpanel();
     if (pkmod != 0 && btgbjalke2 == 0) {
         btgkomb = -1;
         btgbruk(bruk);
