@@ -201,7 +201,9 @@ def main():
             if mine is None:
                 continue
             for line, field in writes(path, owner):
-                writers[field].add(mine)
+                # A field's initializer in its state.h is no writer.
+                if name != "state.h":
+                    writers[field].add(mine)
                 other = owner[field]
                 if other == mine:
                     continue

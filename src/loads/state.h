@@ -157,4 +157,13 @@ struct LoadsState {
     int forbdjup = 0;
     int forbnr = 0;
     int stalbekraftad = 0;
+    // Set by words of the point-moment command for the result screen: the
+    // calculation shows the loading stages one by one; the moment scale is
+    // locked to mskalmax .. mskalmin (kNm) with momref, the moment line kept
+    // when it was locked, drawn as a reference (the permanent-load word sets
+    // permval).
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    rt::BArray<double, 0, 1203> momref;
 };
