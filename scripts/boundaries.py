@@ -16,7 +16,12 @@ A write is an assignment (=, +=, ...), an increment or decrement, or a call
 of a container's changing method (push_back, clear, ...) on the field, on an
 element of it or on a member of an element; unqualified, as the procedures
 of the main window write, or through `f.` / `form.` / `this->` in a
-file-local helper. A field handed to a procedure by reference is not seen.
+file-local helper. A field handed to a procedure by reference is not seen,
+nor is a field's initializer in its state.h.
+
+It also fails on a procedure that a folder's procs.inc declares and no
+source of that folder defines: a procedure lives in the folder whose state
+it belongs to, and the note's table points there.
 
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
