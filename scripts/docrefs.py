@@ -22,9 +22,11 @@ backticks and fails on one that the sources no longer have:
 - a walked path (a numbered list under "Two paths through the code"):
   each procedure it names must be called, or named as a handler, by one
   it named before it, in its own body or in a helper of the same file that
-  body calls, unless the words before it say who calls it instead ("Qt
-  calls", "Qt then calls": the event loop) or that it set the handler the
-  path goes on with ("set by"); each field after "writes" must be written
+  body calls, or through a procedure of a source the path names alone
+  (`model/redigera.cpp`: the editing pattern a command runs through),
+  unless the words before it say who calls it instead ("Qt calls", "Qt
+  then calls": the event loop) or that it set the handler the path goes on
+  with ("set by"); each field after "writes" must be written
   by the procedure named last before that word, in its own body or in such
   a helper (as scripts/boundaries.py sees a write).
 
@@ -264,6 +266,7 @@ def source_of(name, near):
 def check_path(steps, doc, first, errors):
     owner = owners()
     callers = []  # (name, body) of the procedures named so far
+    between = []  # the sources the path names alone, which it runs through
     near = None
     for line, step in steps:
         last = None
@@ -271,6 +274,9 @@ def check_path(steps, doc, first, errors):
             before = step[:m.start()]
             if WRITES.search(before) or re.search(r"\bwrites `[^`]+`(?:(?:,| and) `[^`]+`)*(?:,| and)\s*$", before):
                 check_write(m.group(1), last, owner, doc, line, errors)
+                continue
+            if re.match(r"^[\w./-]+\.cpp$", m.group(1)) and os.path.isfile(os.path.join(ROOT, "src", m.group(1))):
+                between.append("src/" + m.group(1))
                 continue
             proc = procedure_token(m.group(1))
             if proc is None:
@@ -281,14 +287,27 @@ def check_path(steps, doc, first, errors):
                 continue  # reported by the check of the names
             near = rel
             own = body(rel, name)
-            short = name.split("::")[-1]
-            if callers and not ENTRY.search(before) and \
-                    not any(re.search(r"\b" + re.escape(short) + r"\b", b) for _, b in callers):
+            if callers and not ENTRY.search(before) and not called(name.split("::")[-1], callers, between):
                 errors.append(f"{doc}:{line}: no procedure the path named before calls {name} "
                               f"(before it: {', '.join(n for n, _ in callers[-3:])})")
             callers.append((name, own or ""))
             last = (name, own or "")
     return errors
+
+
+def called(short, callers, between):
+    """Whether a procedure named before calls `short`, directly or through a
+    procedure of a source the path named alone (`model/redigera.cpp`)."""
+    def names(b):
+        return re.search(r"\b" + re.escape(short) + r"\b", b) is not None
+    if any(names(b) for _, b in callers):
+        return True
+    for rel in between:
+        for proc, bodies in definitions(rel).items():
+            if any(names(b) for b in bodies) and \
+                    any(re.search(r"\b" + re.escape(proc) + r"\b", b) for _, b in callers):
+                return True
+    return False
 
 
 _owners = {}
