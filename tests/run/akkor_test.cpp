@@ -165,11 +165,18 @@ TEST_F(Akkor, FixedLoadsAddToTheFactoredTravellingPart) {
 // as 100 % doubles its share, f2 = 2: mmax = 2 x 250 + 250 = 750 kNm. A
 // group 2 never given values, shown for its loads and calculated before
 // the panel is confirmed, has what the panel shows, group 1's 0 %:
-// 250 + 250 = 500 kNm.
+// 250 + 250 = 500 kNm. The panel opened again on group 2 shows its own
+// 100 % and "Klart" keeps it: 750 kNm again.
 TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
     balken({10});
     akgrupp(host, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
     akgrupp(host, 2, {.dyn = "100", .text11 = "-1"}, "100 5");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(5)), 750, 0.05);
+    f.åklast.userClick();
+    f.Option2.userClick();
+    EXPECT_EQ(f.Text14.text(), " 100");
+    f.Command6.userClick();
     EXPECT_TRUE(kor().empty());
     EXPECT_NEAR(f.mmax(punkt(5)), 750, 0.05);
 
