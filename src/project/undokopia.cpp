@@ -1,0 +1,26 @@
+// The undo copy: the model written into the history folder before an edit,
+// and what the copies leave when a command is put back.
+#include "shell/form1.h"
+
+void Form1::undokopia() {
+    histspar = -1;
+    angerspar = -1;
+    spar_Click();
+    angerspar = 0;
+    histspar = 0;
+}
+
+void Form1::angerkopia(const std::string& kommando) {
+    sistakom = kommando;
+    undokopia();
+}
+
+void Form1::behallAngerkopior(const std::function<void()>& aterstall) {
+    const bool angra = ångra.visible();
+    const auto namn = angernamn;
+    const int egna = egnaAngerkopior;
+    aterstall();
+    ångra.setVisible(angra);
+    angernamn = namn;
+    egnaAngerkopior = egna;
+}
