@@ -21,7 +21,7 @@ void Form1::kalkylsida() {
         kalkylrad(c);
         // The headline box: "Underrubrik" of the steel calculator (Text5),
         // of the concrete calculator (Text4), whose Text5 holds the bars.
-        kalkrubrik = btgsekt != 0 ? Text4.text() : Text5.text();
+        kalkrubrik = btgmaterial != 0 ? Text4.text() : Text5.text();
         kalknytt = 0;
         ++kalkantal;
         if (!kalkrubrik.empty()) {
@@ -32,20 +32,20 @@ void Form1::kalkylsida() {
             step([&] { c.print(restext(i), false); });
             if (c.currentX > 575) kalkylrad(c);
         }
-        if (btgsekt != 0)
+        if (btgmaterial != 0)
             step([&] { kalkylbetong(c); });
         else
             step([&] { kalkylstal(c); });
-        if (antknack > 0) {
-            for (int i = 0; i <= antknack - 1; ++i) step([&] { c.print(knacktext(i), false); });
+        if (antstalrad > 0) {
+            for (int i = 0; i <= antstalrad - 1; ++i) step([&] { c.print(stalrad(i), false); });
             kalkylrad(c);
         }
         if (antvipptext > 0) {
             for (int i = 3; i <= 12; ++i) step([&] { c.print(vipptext(i), false); });
             kalkylrad(c);
         }
-        for (int i = 0; i <= antstaltext - 1; ++i) {
-            step([&] { c.print(staltext(i), false); });
+        for (int i = 0; i <= antekvrad - 1; ++i) {
+            step([&] { c.print(ekvrad(i), false); });
             kalkylrad(c);
         }
         // The first result of a run prints nothing yet: say how the page goes out.

@@ -131,7 +131,7 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     }
     c.drawStyle = 0;
     c.line(ritkant, 143, 24, 143);
-    if (btgsekt == 0 && momentfinns != 0) {
+    if (btgmaterial == 0 && momentfinns != 0) {
         step([&] {
             double k = 1, y0 = 530;
             nedbram(fallmax, fallmin, k, y0);

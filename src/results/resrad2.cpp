@@ -65,7 +65,7 @@ bool Form1::resrad2Rader(int device) {
         faltmomentrad2(d, device);
         reaktionsrad2(d, device);
         if (!tvarkraftsrader2(d, device)) return false;
-        if (btgsekt != 0)
+        if (btgmaterial != 0)
             armeringsrader(d, device, true);
         else if (antstyv > 0 && travald == 0 && traklar == 0)
             nedbrad2(d, device);

@@ -218,7 +218,7 @@ bool Form1::startalternativ() {
         Label2.setVisible(false);
         Text3.setFocus();
     });
-    if (travald != 0 || btgsekt != 0) rostfritt = 0;
+    if (travald != 0 || btgmaterial != 0) rostfritt = 0;
     step([&] { korhjalp(); });
     if (travald != 0 && akande == 0 && pkmod == 0) return vagrakorning(medd(154));
     if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
@@ -229,13 +229,13 @@ bool Form1::startalternativ() {
     step([&] { korstartvind(); });
     step([&] { korstartrorlig(); });
     step([&] { statiskbestamd(); });
-    if (btgsekt != 0) flytl.setChecked(false);
+    if (btgmaterial != 0) flytl.setChecked(false);
     step([&] { korstartsnitt(); });
     step([&] { alternativkontroll(); });
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
-        if (flytl.checked() && (travald != 0 || btgsekt != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
+        if (flytl.checked() && (travald != 0 || btgmaterial != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
             flytl.setChecked(false);
             ejflytl = -1;
             antled = CInt(ledtal);
@@ -267,7 +267,7 @@ bool Form1::startpunkter() {
 }
 
 void Form1::olycksfallsklass() {
-    if (btgsekt != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
         olyckslast = -1;
     else if (stalval != 0 && Combo18.text() == "O")
         olyckslast = -1;
@@ -317,7 +317,7 @@ void Form1::pelarkontroll() {
 }
 
 void Form1::hogbalk() {
-    if (btgsekt == 0) return;
+    if (btgmaterial == 0) return;
     int kortkonsol = 0;
     // Span and cantilever lengths against the section height at a point.
     auto kort = [&](double langd, double x, double grans) {
@@ -359,7 +359,7 @@ void Form1::hogbalk() {
 void Form1::korhjalp() {
     if (jalpkor >= 3) return;
     const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
-    if (btgsekt != 0 && btgvarnad == 0 && !stodladd) {
+    if (btgmaterial != 0 && btgvarnad == 0 && !stodladd) {
         btgvarnad = -1;
         MsgBox(medd(155));
     }
@@ -404,7 +404,7 @@ void Form1::alternativkontroll() {
         flytlav = 0;
         gransrakn = 0;
     }
-    if (btgsekt != 0 || ejskjuv != 0) {
+    if (btgmaterial != 0 || ejskjuv != 0) {
         if (skjuv.checked()) {
             skjuv.setChecked(false);
             skjuvval = -1;

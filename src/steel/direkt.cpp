@@ -82,7 +82,7 @@ void Form1::direktpa() {
     direkt = -1;
     forbered(0);
     const bool stal = armdirekt.caption() == medd(330);
-    if (!stal && btgsekt != 0) MsgBox(medd(321));
+    if (!stal && btgmaterial != 0) MsgBox(medd(321));
     kalkrad = 0;
     armdirekt.setChecked(true);
     kalkylplats(stal);

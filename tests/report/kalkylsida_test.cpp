@@ -100,8 +100,8 @@ TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
 // at the top of the next.
 TEST_F(Kalkylsida, FullPageGoesOut) {
     resultat();
-    f.antstaltext = 120;
-    for (int i = 0; i < 120; ++i) f.staltext(i) = "rad " + std::to_string(i);
+    f.antekvrad = 120;
+    for (int i = 0; i < 120; ++i) f.ekvrad(i) = "rad " + std::to_string(i);
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
     const rt::DrawOp* sista = skrivenText(p, "rad 119");

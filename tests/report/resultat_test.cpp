@@ -43,7 +43,7 @@ TEST(Steg125, OneTwoFive) {
     for (auto [v, d] : fall) EXPECT_NEAR(Form1::steg125(v), d, 1e-12) << v;
 }
 
-// mskala 0.5 and mnoll 389: the band 462 × 0.5 = 231 gives steps of 20 kNm;
+// momskala 0.5 and momnoll 389: the band 462 × 0.5 = 231 gives steps of 20 kNm;
 // t0 = (Int(111 × 0.5 / 20) − 1) × 20 = 20 and tend = 20 − 195.5 × 0.6 =
 // −97.3; of 20, 0, −20, −40, −60, −80 at y 429, 389, 349, 309, 269, 229 only
 // those below y 290 are drawn, each number with its top on the tick.

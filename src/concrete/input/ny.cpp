@@ -8,7 +8,7 @@ using namespace rt;
 // grids empty, the prestressing switch off and the concrete menu items gone.
 void Form1::nyBetongIndata() {
     step([&] {
-        btgsekt = 0;
+        btgmaterial = 0;
         btgprof = -1;
         btgval = 0;
         rakntal = 0;

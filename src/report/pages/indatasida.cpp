@@ -29,7 +29,7 @@ void Form1::indataram(Canvas& c) {
     yrit = 143;
     c.drawWidth = 1;
     step([&] {
-        if (profilflagga != 0 && (btgsekt != 0 || travald != 0 || (stalsegm != 0 && sigmaval == 0))) {
+        if (profilflagga != 0 && (btgmaterial != 0 || travald != 0 || (stalsegm != 0 && sigmaval == 0))) {
             double skrivare = -1;
             ritprofil(skrivare);
             c.fontBold = false;
