@@ -223,6 +223,26 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(shown.size(), before + 1);
 }
 
+// The window's frame ends the program as "Avsluta" does: the exit runs once,
+// nothing is asked, and the window goes. (The next start's undo gives the
+// beams of the session back: tests/project/angra_test.cpp.)
+TEST(QtWindow, TheFrameEndsTheProgramAsAvslutaDoes) {
+    Window w;
+    int avsluta = 0, ended = 0;
+    w.form.slut.Click = [&] {
+        ++avsluta;
+        w.form.slut_Click();
+    };
+    w.gate.onProgramEnd = [&ended] { ++ended; };
+    const size_t shown = w.host.dialogs.messages.size();
+    EXPECT_TRUE(w.view.close());
+    EXPECT_EQ(avsluta, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_FALSE(w.view.isVisible());
+    EXPECT_EQ(w.host.dialogs.messages.size(), shown);
+}
+
 TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
     Window w;
     rt::Canvas& c = w.form.dev(1);
