@@ -23,6 +23,7 @@
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
 #include "app/qtwindow.h"
+#include "support/fullskiva.h"
 #include "support/utskrift.h"
 
 namespace {
@@ -412,6 +413,7 @@ TEST(QtDialogs, TheInputBoxShowsALongPromptOneAlternativePerLine) {
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     qtApp();
     TestHost host(false);
+    const Diskskrivningar disk(host.files);
     app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
     printer.scale(-55, -180, 670, 765);
     printer.line(0, 0, 600, 0);
@@ -425,6 +427,10 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     EXPECT_EQ(text.substr(0, 5), "%PDF-");
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_NE(host.dialogs.messages[0].text.find("C:\\Veltrum 2026-12-12 10.00.00.pdf"), std::string::npos);
+    // As a save of the user's, the file and its folder reach the disk before
+    // the file takes its name, and the folder again after.
+    const std::string mapp = "mapp " + host.drive.filename().string();
+    EXPECT_EQ(disk.logg, (std::vector<std::string>{"fil ~ny", mapp, mapp}));
     // A second document does not overwrite the first.
     printer.print("Sida 3");
     printer.endDoc();
