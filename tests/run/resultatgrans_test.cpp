@@ -78,9 +78,12 @@ TEST(ResultRange, TheBoundOfAGridCell) {
     }
 }
 
-// After a valid run, one value of each kept result made no number: the
-// run's check finds it, in the lines per point (at point 600) and in the
-// values per support (at support 1).
+// After a valid run, one value of each kept result made no number, as a run
+// that went wrong would leave it: the run's check finds it, in the lines per
+// point (at point 600) and in the values per support (at support 1); the run
+// is refused with its message, the results count as stale, and the value
+// that is no number does not stay behind for the screen, the report or an
+// export.
 TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
     TestHost h;
     gridbalk(h);
@@ -98,8 +101,10 @@ TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
                         const auto forut = v;
                         v = std::numeric_limits<std::decay_t<decltype(v)>>::quiet_NaN();
                         const bool hittad = !g.resultatandliga();
+                        g.resgiltig = -1;
+                        const bool vagrad = !g.resultatgodkanda() && g.resgiltig == 0 && g.resultatandliga();
                         v = forut;
-                        return hittad;
+                        return hittad && vagrad;
                     }};
     };
     const Fall fallen[] = {
@@ -118,8 +123,12 @@ TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
         fall("tvarv", &Form1::tvarv, 1),       fall("vhmax", &Form1::vhmax, 1),
         fall("vvmax", &Form1::vvmax, 1),
     };
+    h.forget();
     for (const Fall& c : fallen) EXPECT_TRUE(c.hittas(f)) << c.namn;
     EXPECT_TRUE(f.resultatandliga());
+    const std::vector<std::string> meddelanden = h.messageTexts();
+    EXPECT_EQ(meddelanden.size(), std::size(fallen));
+    EXPECT_EQ(meddelanden.front(), "Beräkningen gav värden utanför talområdet: inga resultat.");
 }
 
 // The stiff support width typed for every support: 1e-20 mm gives a
@@ -160,23 +169,4 @@ TEST(ResultRange, ASupportWidthTooSmallToMatterIsAPointSupport) {
         if (*c.last != 0) continue;
         for (int i = 0; i <= f.antdel; ++i) ASSERT_EQ(f.moment(i), 0) << i;
     }
-}
-
-// A run refused because a result is no number (one moment and one reaction
-// made so after a valid run, as a run that went wrong would leave them):
-// the message says so, the results count as stale, and no value that is no
-// number stays behind for the screen, the report or an export.
-TEST(ResultRange, ARefusedRunLeavesNoValueThatIsNoNumber) {
-    TestHost h;
-    gridbalk(h);
-    Form1& f = *h.form;
-    h.runCalculation();
-    ASSERT_EQ(f.resgiltig, -1);
-    f.moment(600) = std::numeric_limits<double>::quiet_NaN();
-    f.stodreak(1) = std::numeric_limits<double>::infinity();
-    h.forget();
-    EXPECT_FALSE(f.resultatgodkanda());
-    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Beräkningen gav värden utanför talområdet: inga resultat."});
-    EXPECT_EQ(f.resgiltig, 0);
-    EXPECT_TRUE(f.resultatandliga());
 }
