@@ -38,17 +38,17 @@ void Form1::aklagra(int n) {
 void Form1::akvisa(int n) {
     const auto shown = akgrupp(n);
     const auto fields = akfalt();
-    const auto group1 = akgrupp(1);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        // Group 2's coefficients and dynamic addition that were never given
-        // (0 for the main-load coefficient, 100 for the others) show group 1's,
-        // and become group 2's own at once: the loads typed while the group
-        // is shown are calculated with what the panel shows, before it is
-        // confirmed too, and a value of 100 typed later is used as typed.
-        const double notGiven = i == 3 ? 0 : 100;
-        if (n == 2 && i >= 3 && *shown[i] == notGiven) *shown[i] = *group1[i];
-        fields[i]->setText(Str(*shown[i]));
+    // Group 2's coefficients and dynamic addition, never given, show group
+    // 1's and become group 2's own at once: the loads typed while the group
+    // is shown are calculated with what the panel shows, before it is
+    // confirmed too. From then on the group shows its own values, whatever
+    // they are.
+    if (n == 2 && akgivet2 == 0) {
+        const auto group1 = akgrupp(1);
+        for (size_t i = 3; i < shown.size(); ++i) *shown[i] = *group1[i];
+        akgivet2 = -1;
     }
+    for (size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Str(*shown[i]));
     Text11.setText(Str(akfri21));
     Text12.setText(Str(akfri12));
     // Zero distances and steps show as empty fields.

@@ -107,6 +107,11 @@ struct ProjectState {
     // -1 once an export for the cable program found the strands differing
     // along the tendon; kept for the rest of the program run.
     int linvarierar = 0;
+
+    // Free texts of the drawing as the input line places them and the
+    // project file keeps them, rows 0..fritextant-1: the text, x, y (drawing
+    // units, top of the text), bold (non-zero), font size; all held as texts.
+    rt::BArray2<std::string, 0, 25, 0, 4> fritext;
 };
 
 class Filrader;

@@ -127,7 +127,7 @@ void Form1::korstatus() {
     egenfaktor = typadEgenfaktor();
     if (spannval != 0) {
         btgflagga = 0;
-        step([&] { Command2_Click(); });
+        step([&] { lasbetongpanel(); });
     }
     if (antstyv == 0)
         step([&] {
