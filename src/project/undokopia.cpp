@@ -17,10 +17,12 @@ void Form1::angerkopia(const std::string& kommando) {
 
 void Form1::behallAngerkopior(const std::function<void()>& aterstall) {
     const bool angra = ångra.visible();
-    const auto namn = angernamn;
+    const auto kopior = angerkopior;
     const int egna = egnaAngerkopior;
+    const std::string mapp = historikMapp;
     aterstall();
     ångra.setVisible(angra);
-    angernamn = namn;
+    angerkopior = kopior;
     egnaAngerkopior = egna;
+    historikMapp = mapp;
 }
