@@ -90,6 +90,9 @@ struct ProjectState {
     // these. A copy that could not be written breaks the chain, and so does
     // the loss of the folder.
     int egnaAngerkopior = 0;
+    // True once the window has written an undo copy or undone: the beam on
+    // the screen then stands in no copy, and the program's end writes one.
+    bool andradSedanStart = false;
     // -1 once the reader has read a project file; undo clears it first and
     // so tells a copy read from one refused.
     int projektInlast = 0;

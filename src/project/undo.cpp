@@ -289,6 +289,8 @@ void Form1::lasAngerkopia() {
         fore.aterstall(*this);
         angerkopiorNer(angerkopior);
         ritindata(0, 0);
+    } else {
+        andradSedanStart = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "support/projekt.h"
@@ -163,33 +164,59 @@ TEST(Undo, TheCopyOfACancelledCommandIsOffered) {
     EXPECT_EQ(f.antfack, 2);
 }
 
-// A session types a beam and two loads and ends with "Avsluta": nothing is
-// asked. The next start takes the history folder over with the copies, and
-// its undo gives the beams of the last session back, the newest first: 5 and
-// 5 m with 10 kN at 2 m, then the bare spans. A program started while that
-// one runs gets none of them.
+// A session types a beam and two loads and ends, by "Avsluta" or by the
+// help window's switch to English: nothing is asked. The next start takes
+// the history folder over with the copies, and its undo gives the beams of
+// the last session back, the newest first: the beam left on the screen (5
+// and 5 m with 10 kN at 2 m and 20 kN at 4 m), then 10 kN at 2 m alone, then
+// the bare spans. A program started while that one runs gets none of them.
 TEST(Undo, TheNextSessionUndoesTheBeamsOfTheLastOne) {
+    const std::vector<std::pair<const char*, std::function<void(TestHost&)>>> slut = {
+        {"Avsluta", [](TestHost& h) { h.choose(h.form->slut); }},
+        {"English", [](TestHost& h) {
+             h.form->jälp.userClick();
+             h.form->form3->Option2.userClick();
+         }},
+    };
+    for (const auto& [satt, avsluta] : slut) {
+        SCOPED_TRACE(satt);
+        TestHost a;
+        balkMedLaster(a, "5 5", {"10 2", "20 4"});
+        a.forget();
+        EXPECT_THROW(avsluta(a), rt::ProgramEnd);
+        EXPECT_TRUE(a.promptTexts().empty());
+        a.form.reset();
+        TestHost b(a.drive);
+        TestHost c(a.drive);
+        Form1& f = *b.form;
+        EXPECT_EQ(f.historikMapp, kSenaste);
+        for (const Laster& laster : {Laster{{10, 2}, {20, 4}}, Laster{{10, 2}}, Laster{}}) {
+            ASSERT_TRUE(f.ångra.visible());
+            b.choose(f.ångra);
+            EXPECT_EQ(f.antfack, 2);
+            EXPECT_EQ(punktlaster(f), laster);
+        }
+        EXPECT_FALSE(c.form->ångra.visible());
+        c.forget();
+        c.form->ångra_Click();
+        EXPECT_EQ(c.messageTexts(), std::vector<std::string>{c.form->medd(164)});
+    }
+}
+
+// A window that has not edited ends without a copy: the next session's undo
+// gives the last edited session's beam, not an untouched start.
+TEST(Undo, AnUntouchedSessionLeavesNoCopy) {
     TestHost a;
-    balkMedLaster(a, "5 5", {"10 2", "20 4"});
-    a.forget();
+    balkMedLaster(a, "5 5", {"10 2"});
     EXPECT_THROW(a.choose(a.form->slut), rt::ProgramEnd);
-    EXPECT_TRUE(a.messageTexts().empty());
     a.form.reset();
-    TestHost b(a.drive);
+    {
+        TestHost b(a.drive);
+        EXPECT_THROW(b.choose(b.form->slut), rt::ProgramEnd);
+    }
     TestHost c(a.drive);
-    Form1& f = *b.form;
-    EXPECT_EQ(f.historikMapp, kSenaste);
-    ASSERT_TRUE(f.ångra.visible());
-    b.choose(f.ångra);
-    EXPECT_EQ(f.antfack, 2);
-    EXPECT_EQ(punktlaster(f), (Laster{{10, 2}}));
-    b.choose(f.ångra);
-    EXPECT_EQ(f.antfack, 2);
-    EXPECT_EQ(punktlaster(f), (Laster{}));
-    EXPECT_FALSE(c.form->ångra.visible());
-    c.forget();
-    c.form->ångra_Click();
-    EXPECT_EQ(c.messageTexts(), std::vector<std::string>{c.form->medd(164)});
+    c.choose(c.form->ångra);
+    EXPECT_EQ(punktlaster(*c.form), (Laster{{10, 2}}));
 }
 
 // The history folder of a running window removed (by the user, or a clean-up)
