@@ -71,6 +71,18 @@ TEST_F(Kalkylsida, EightResultsAPage) {
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
 }
 
+// The strength on the page is the design value the check uses, under its
+// own name: IPE 300 in S355 (flanges 10.7 mm, fyk 355), safety class 3 and
+// normal tolerances, gamma_m gamma_n = 1.1 x 1.2 = 1.32:
+//   fyd = 355 / 1.32 = 268.9 -> " fyd= 269".
+TEST_F(Kalkylsida, TheStrengthIsLabelledAsTheDesignValue) {
+    resultat();
+    f.preint_Click();
+    const std::vector<std::string> t = p.texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), " fyd= 269"), t.end());
+    for (const std::string& s : t) EXPECT_EQ(s.find("fyk"), std::string::npos) << s;
+}
+
 // The first result of the run tells, once, that results are collected on a
 // page that goes out at a print without a new result or on leaving the
 // calculator; later results and pages say nothing.
