@@ -31,16 +31,7 @@ void Form1::preint_Click() {
         return;
     }
 
-    // The document header is asked for once, through the file panel, whose
-    // buttons start the print again.
-    if (qflagga != -1) {
-        if ((CInt(exempelkor) | utskrvantar | CInt(lastlage)) != -1) {
-            utskrvantar = -1;
-            sparsom_Click();
-            return;
-        }
-        utskrvantar = 0;
-    }
+    if (vantarPaHuvud()) return;
 
     ritsteg = 1;
     c.drawStyle = 0;
@@ -89,6 +80,20 @@ void Form1::preint_Click() {
         });
     }
     command13.setVisible(false);
+}
+
+// The document header is asked for through the file panel, whose buttons
+// start the print again: true while the print waits for it. A project saved
+// in itself, the example batch and a load command's print go ahead at once.
+bool Form1::vantarPaHuvud() {
+    if (qflagga == -1) return false;
+    if ((CInt(exempelkor) | utskrvantar | CInt(lastlage)) == -1) {
+        utskrvantar = 0;
+        return false;
+    }
+    utskrvantar = -1;
+    sparsom_Click();
+    return true;
 }
 
 bool Form1::avstandsvillkor() const {

@@ -208,8 +208,9 @@ TEST(RapportPdf, TheGridPointLoadIsOnThePage) {
 // tolerances (gamma_m 1.2), stayed against lateral-torsional buckling:
 //   Mrd = Wpl fyd = 429.5 cm3 x 275 MPa / 1.2 = 98.4 kNm,
 //   M = 50 kNm uses 100 x 50 / 98.4 = 50.8 %.
-// Three results and a print without a new one: one PDF of one page with
-// the header and no time of day.
+// Three results and a print without a new one, which asks for the document
+// header, and "Spara inte": one PDF of one page with the header and no time
+// of day.
 TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
@@ -240,7 +241,10 @@ TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
         f.preint_Click();
     }
     EXPECT_TRUE(prog.printer.lastPdf().empty());
+    // The page waits for the document header: "Spara inte" prints it.
     f.preint_Click();
+    EXPECT_TRUE(prog.printer.lastPdf().empty());
+    f.Command4.userClick();
     const std::string pdf = prog.printer.lastPdf().string();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 1);
