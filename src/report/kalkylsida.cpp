@@ -77,6 +77,7 @@ void Form1::kalkylrad(Canvas& c) {
 // The open page goes out with its header.
 void Form1::kalkylskicka(Canvas& c) {
     kalkantal = 0;
+    sidnr = sidantal = 1;
     step([&] { brevhuvud(); });
     c.endDoc();
 }

@@ -56,10 +56,13 @@ void Form1::preint_Click() {
     Aterhopp hopp = Aterhopp::Lastkombination;
     step([&] { hopp = resultatdel(); });
     bool sidbrytning = false;
+    sidnr = sidantal = 1;
     if (hopp == Aterhopp::Lastkombination) {
         step([&] { raknarader(); });
         if (nrader1 + nrader2 + nrader5 > 10) {
+            sidantal = 2;
             sidslut1(c);
+            sidnr = 2;
             sidbrytning = true;
         } else {
             c.currentY = indataslut + 11;

@@ -107,6 +107,7 @@ TEST_F(Kalkylsida, ThePageWaitsForItsHeaderAndLeavesNoPanelOpen) {
     EXPECT_TRUE(f.Text2.visible());
     EXPECT_EQ(f.Text2.text(), moment2);
     EXPECT_TRUE(skrev(p, "Bro 7"));
+    EXPECT_TRUE(skrev(p, "1 (1)"));  // the page cell
     EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04
     EXPECT_TRUE(skrev(p, f.medd(53) + "59%"));  // 100 / 169.04
 }

@@ -155,7 +155,8 @@ TEST_F(Utskrift, AProjectSavedInItselfPrintsItsValueRows) {
 // so n filled line-load rows and an empty point-load grid count n + 1 + 1
 // (the point-moment grid unused, 0). Eight rows (10) stay on page 1, nine
 // (11) send page 1 first and the tables start page 2 at (0, 0); every page
-// has its header and time.
+// has its header and time, and its page cell says which page of how many
+// it is: "1 (1)", or "1 (2)" and "2 (2)".
 TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
     for (int n : {8, 9}) {
         p.ops.clear();
@@ -181,6 +182,12 @@ TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
         }
         EXPECT_EQ(rubriker, sida2 ? 2 : 1) << n;
         EXPECT_EQ(tider, sida2 ? 2 : 1) << n;
+        std::vector<std::string> sidor;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && o.x1 > 550 && o.y1 == -157) sidor.push_back(o.text);
+        const std::vector<std::string> vantade = sida2 ? std::vector<std::string>{"1 (2)", "2 (2)"}
+                                                       : std::vector<std::string>{"1 (1)"};
+        EXPECT_EQ(sidor, vantade) << n;
         EXPECT_EQ(p.currentX, 0);
         EXPECT_EQ(p.currentY, 0);
     }
