@@ -139,16 +139,23 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(f.resgiltig, -1);
 }
 
-// A project saved in itself shows no value rows on the screen (the window
-// keeps its influence-line screen), but its printed report has them.
-TEST_F(Utskrift, AProjectSavedInItselfPrintsItsValueRows) {
+// A q-project (a project saved in itself) prints at once, without the
+// panel, and shows no value rows of support moments, span moments or
+// reactions, on the screen as on its printed report; the beam's report
+// through the panel has them.
+TEST_F(Utskrift, AQProjectPrintsNoValueRows) {
+    f.preint_Click();
+    host.click(f.Command4);
+    ASSERT_EQ(p.documents, 1);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(skrev(p, t)) << t;
+    p.ops.clear();
     f.qflagga = -1;
     host.window.ops.clear();
     f.resrad2(1);
     for (const char* t : {"Ms", "Mf", "R"}) EXPECT_FALSE(skrev(host.window, t)) << t;
     f.preint_Click();
-    ASSERT_EQ(p.documents, 1);
-    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(skrev(p, t)) << t;
+    ASSERT_EQ(p.documents, 2);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_FALSE(skrev(p, t)) << t;
 }
 
 // Load-combination rows: each count is the first row without a load group,
