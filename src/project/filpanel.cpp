@@ -364,7 +364,7 @@ void Form1::minnLittera() {
 void Form1::Command4_Click() {
     if (!filpanelOppen()) {
         kalkylstang();
-        valjengelska(files(), sys.dialogs, engelska != 0);
+        valjengelska(files(), sys.dialogs, engelska != 0, [this] { slutkopia(); });
         return;
     }
     stangFilpanel();

@@ -43,7 +43,9 @@ void Form1::stalutrader(const Stalutvarden& v, double lk) {
     const bool utanform = v.klass3 && !v.knackning;
     nystalrad(" L=" + R1(lk));
     nystalrad(" A=" + T(v.tvyta / 100));
-    nystalrad(" fyk=" + I(fyd));
+    // The strength the check uses is the design value fyd = fyk / (gamma_m
+    // gamma_n), and it is labelled as such.
+    nystalrad(" fyd=" + I(fyd));
     nystalrad(" beta1=" + R2(v.alfay));
     nystalrad(" i=" + R1(v.itrog));
     nystalrad(" I=" + T(eipkt(1) * steg / 210000000));
