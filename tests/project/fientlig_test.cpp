@@ -128,7 +128,8 @@ TEST(HostileInput, TypedNumbersBeyondTheBeamAreRefused) {
         {"remove support 40000", "5 5 5", [](Form1& f) { f.bort_Click(); }, {"40000"}, "Stödet kan ej tas bort"},
         {"move support 40000", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"40000", "1"}, "Stöd nr finns ej"},
         {"move support by 1e999", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"2", "1e999"}, ""},
-        {"hinge at code 2100", "10", [](Form1& f) { f.leds_Click(); }, {"2100"}, "Utanför balken"},
+        {"hinge at code 2100", "10", [](Form1& f) { f.leds_Click(); }, {"2100"},
+         "Läget 2100 ligger utanför balken, som är 10 m lång. Inget ändrades."},
         // Found by fuzzing: hidden end spans as long as the end spans make a
         // 351 m beam 3 x 351 = 1053 m long; a new support beyond 900 m; a new
         // support .005 m from one (10 / 600 = .017 m).
