@@ -167,7 +167,7 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
 bool Form1::lastvarden(int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
         if (harTal(inltext(i))) continue;
-        MsgBox("Fel i in", mbOKOnly);
+        ingetTal(inltext(i));
         return false;
     }
     return true;
