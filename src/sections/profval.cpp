@@ -215,7 +215,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     }
     // A negative width is no section.
     if (inltal(0) < 0) {
-        MsgBox("Try again from start!");
+        vagra("Försök igen från början!", "Try again from start!");
         return false;
     }
     if (!arbtg) valdkod = 6;

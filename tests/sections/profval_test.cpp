@@ -281,13 +281,14 @@ TEST_F(Profval, ConcreteBeamColumnAndSlab) {
     EXPECT_EQ(host.dialogs.messages.back().text, f.medd(121));
 }
 
-// A negative width ended the program; it is refused now.
+// A negative width ended the program; it is refused now, in the language of
+// the program (the Swedish program said "Try again from start!").
 TEST_F(Profval, NegativeWidthIsRefused) {
     f.btgprof = -1;
     for (double kod : {24.0, 7.0}) {
         setup(" h", {"-300", "500"}, kod);
         EXPECT_EQ(f.antstyv, 0);
-        EXPECT_EQ(host.dialogs.messages.back().text, "Try again from start!");
+        EXPECT_EQ(host.dialogs.messages.back().text, "Försök igen från början!");
         EXPECT_EQ(host.dialogs.inputs.size(), 1u);
         host.dialogs.inputs.clear();
     }
