@@ -376,3 +376,27 @@ TEST_F(Profval, EmptyAnswersStoreNothing) {
 }
 
 }  // namespace
+
+// The timber width prompt offered "42" (glulam) on a new beam, so one stray
+// Enter took a width of 42 mm. It offers the width of the beam's timber
+// section, or nothing when there is none.
+TEST(ProfvalTra, TheWidthPromptOffersThePresentWidthOrNone) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.träkval);
+    ASSERT_EQ(f.Combo22.text(), "L40");
+    h.forget();
+    h.click(f.Command10);  // the width question, cancelled
+    ASSERT_EQ(h.promptTexts().size(), 1u);
+    EXPECT_EQ(h.dialogs.defaults, std::vector<std::string>{""});
+    EXPECT_EQ(f.antstyv, 0);
+    h.answer({"115", "495"});
+    h.choose(f.traä);
+    ASSERT_EQ(f.antstyv, 1);
+    h.forget();
+    h.choose(f.traä);
+    ASSERT_FALSE(h.dialogs.defaults.empty());
+    EXPECT_EQ(h.dialogs.defaults.front(), "115");
+}
