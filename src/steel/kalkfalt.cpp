@@ -136,8 +136,7 @@ void Form1::Text5_KeyPress(int& key) {
                                    (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
                                             : "diametern i mm, c och avståndet i mm, t ex 10c150."),
                mbOKOnly);
-        Text2.setText("");
-        Text6.setText("");
+        betongUtanResultat();
         return;
     }
     const double d = (stanger ? b : a) / 1000;
@@ -148,5 +147,16 @@ void Form1::Text5_KeyPress(int& key) {
     // The design clears typarm when it refuses the bars: no crack width then.
     const bool kapacitet = typarm != 0;
     typarm = 0;
-    if (kapacitet) btgbruk(noll);
+    if (kapacitet)
+        btgbruk(noll);
+    else
+        betongUtanResultat();
+}
+
+// No capacity and no crack width beside refused bars: the boxes emptied,
+// and the picture drawn again without the crack line of a check before.
+void Form1::betongUtanResultat() {
+    Text2.setText("");
+    Text6.setText("");
+    ritindata(0, 0);
 }

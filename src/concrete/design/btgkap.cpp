@@ -32,8 +32,8 @@ double textdiam(const std::string& txt, bool raknad) {
 void Form1::capacityCalculator(BtgDim& v) {
     // Bars whose compression zone would reach deeper than the effective depth
     // have no capacity by the rectangular block: it would fall as bars are
-    // added, and below zero. They are refused with no result, and typarm is
-    // cleared to say so.
+    // added, and below zero. They are refused, and typarm is cleared to say
+    // so: the calculator then shows no result.
     double w = 0, m = 0;
     const bool raknad = step([&] {
         w = armkvot(typarea, v.fyd, styvpkt(1), v.dbot, v.fcd);
@@ -53,8 +53,6 @@ void Form1::capacityCalculator(BtgDim& v) {
                                        " är för stor för tvärsnittet: tryckzonen skulle bli högre än den effektiva "
                                        "höjden.",
                    mbOKOnly);
-        Text2.setText("");
-        Text6.setText("");
         typarm = 0;
         return;
     }

@@ -194,8 +194,16 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
         skriv(f.Text5, text);
         EXPECT_EQ(f.Text2.text(), " 93.4") << text;
     }
+    // The crack line (nu, srm, eps) of the bars under a long-term moment.
+    auto sprickrad = [&] {
+        for (const std::string& t : host.window.texts())
+            if (t.rfind(" (ny=", 0) == 0) return true;
+        return false;
+    };
     for (const char* text : {"4.9f163f16", "3x16", "f16", "3f", "-", "10c150", "0f16", "3f-16"}) {
+        skriv(f.Text2, "100 60");
         skriv(f.Text5, "3f16");
+        ASSERT_TRUE(sprickrad());
         host.forget();
         skriv(f.Text5, text);
         EXPECT_EQ(host.messageTexts(),
@@ -204,6 +212,7 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
             << text;
         EXPECT_EQ(f.Text2.text(), "") << text;
         EXPECT_EQ(f.Text6.text(), "") << text;
+        EXPECT_FALSE(sprickrad()) << text;
     }
     host.forget();
     skriv(f.Text5, "4.9f163");
@@ -212,6 +221,7 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
                                        "högre än den effektiva höjden."});
     EXPECT_EQ(f.Text2.text(), "");
     EXPECT_EQ(f.Text6.text(), "");
+    EXPECT_FALSE(sprickrad());
 }
 
 // A slab strip 1000 x 200, bars of 10 mm at 20 mm cover, largest spacing
