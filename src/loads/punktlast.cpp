@@ -97,7 +97,7 @@ bool Form1::flyttaalla(double d) {
     for (int i = 0; i < nplast; ++i) {
         double x = plastl(i, 2) + d;
         if (balkdel(x) != Lage::PaBalken) {
-            const std::string langd = CStr(Round(slutx - vkonsl, 3));
+            const std::string langd = balklangd();
             MsgBox(engelska != 0 ? "Moved by " + inltext(0) + " m, a point load lies outside the beam, which is " +
                                        langd + " m long. Nothing was changed."
                                  : "Flyttad " + inltext(0) + " m hamnar en punktlast utanför balken, som är " + langd +

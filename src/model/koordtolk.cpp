@@ -90,8 +90,10 @@ bool Form1::paBalken(int i, double& x) {
     return false;
 }
 
+std::string Form1::balklangd() const { return CStr(Round(slutx - vkonsl, 3)); }
+
 void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
-    const std::string langd = CStr(Round(slutx - vkonsl, 3));
+    const std::string langd = balklangd();
     std::string sv, en;
     if (lage == Lage::Kod) {
         sv = "Läget " + typat + " är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd.";

@@ -322,7 +322,7 @@ bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
     for (auto [e, x] : flytt) {
         if (balkdel(x) == Lage::PaBalken) continue;
         const std::string nr = CStr(e + vkons), lage = CStr(Round(x - vkonsl, 3));
-        const std::string langd = CStr(Round(slutx - vkonsl, 3));
+        const std::string langd = balklangd();
         MsgBox(engelska != 0 ? "Support " + nr + " would stand at " + lage + " m, outside the beam, which is " + langd +
                                    " m long. Nothing was changed."
                              : "Stöd " + nr + " skulle stå på " + lage + " m, utanför balken, som är " + langd +
