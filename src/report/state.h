@@ -7,9 +7,6 @@
 #include "platform/bounded.h"
 
 struct ReportState {
-    // Printer font of the report.
-    std::string skrivfont;
-    double skrivstorlek = 0;
     double exempelkor = 0;  // -1 while the example projects are printed one after another
 
     int detaljutskr = 0;  // -1 while the detailed print is on
@@ -20,6 +17,9 @@ struct ReportState {
     // -1 once this run has told that calculator results are collected on a
     // page before it prints.
     int kalknotis = 0;
+    // The page being printed and the number of pages of its print job, for
+    // the page cell of the title block.
+    int sidnr = 1, sidantal = 1;
     // The half- and zero-moment distances by support (m): from the support
     // to the half and zero points on its right, and from those on its left.
     rt::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;

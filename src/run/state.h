@@ -163,6 +163,11 @@ struct RunState {
     // first check of a search, then -1; the first pass of a solution under
     // limit-load theory; the check's marks of a search.
     double gransfaktor = 0, gransutn = 0, gransutnmax = 0;
+    // Why the beam fails beyond the limit load in the case of gransutnmax
+    // (the last failing check of its search), and the section class of a
+    // hinge that could not form.
+    Gransorsak gransorsakmax = Gransorsak::Ingen;
+    int gransklassmax = 0;
     rt::BArray2<double, 0, 1, 0, 15> ledpostmax;
     int antled0 = 0;
     int gransforst = 0, flytinit = 0;

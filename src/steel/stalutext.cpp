@@ -43,7 +43,9 @@ void Form1::stalutrader(const Stalutvarden& v, double lk) {
     const bool utanform = v.klass3 && !v.knackning;
     stalrad(" L=" + R1(lk));
     stalrad(" A=" + T(v.tvyta / 100));
-    stalrad(" fyk=" + I(fyd));
+    // The strength the check uses is the design value fyd = fyk / (gamma_m
+    // gamma_n), and it is labelled as such.
+    stalrad(" fyd=" + I(fyd));
     stalrad(" beta1=" + R2(v.alfay));
     stalrad(" i=" + R1(v.itrog));
     stalrad(" I=" + T(eipkt(1) * steg / 210000000));

@@ -555,7 +555,7 @@ TEST_F(Pelare, MemberCheckAsAColumn) {
     ASSERT_EQ(f.antknack, 12);
     EXPECT_EQ(f.knacktext(0), " L= 3");
     EXPECT_NEAR(rt::Val(f.knacktext(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
-    EXPECT_EQ(f.knacktext(2), " fyk= 229");
+    EXPECT_EQ(f.knacktext(2), " fyd= 229");  // 275 / 1.2
     EXPECT_EQ(f.knacktext(3), " beta1= .34");
     EXPECT_NEAR(rt::Val(f.knacktext(4).substr(3)), 82.8, 0.3);   // " i="
     EXPECT_NEAR(rt::Val(f.knacktext(7).substr(6)), 0.42, 0.006);  // " lmbd="
