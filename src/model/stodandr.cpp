@@ -214,7 +214,13 @@ void Form1::nyttstd_Click() {
         koordtolk(0, c);
         ejklipp = 0;
         // Not on a cantilever.
-        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) return false;
+        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) {
+            const std::string typat = inltext(0);
+            MsgBox(engelska != 0 ? "The position " + typat + " lies on a cantilever or beyond its tip, where no support can stand."
+                                 : "Läget " + typat + " ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+                   mbOKOnly);
+            return false;
+        }
         if (synligafack() >= kSpanLimit) {
             vagra("Max 44 fack", "Max 44 spans");
             return false;
@@ -313,6 +319,17 @@ bool Form1::flyttbart(int e) const {
 }
 
 bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
+    for (auto [e, x] : flytt) {
+        if (balkdel(x) == Lage::PaBalken) continue;
+        const std::string nr = CStr(e + vkons), lage = CStr(Round(x - vkonsl, 3));
+        const std::string langd = balklangd();
+        MsgBox(engelska != 0 ? "Support " + nr + " would stand at " + lage + " m, outside the beam, which is " + langd +
+                                   " m long. Nothing was changed."
+                             : "Stöd " + nr + " skulle stå på " + lage + " m, utanför balken, som är " + langd +
+                                   " m lång. Inget ändrades.",
+               mbOKOnly);
+        return false;
+    }
     BArray<double, -1, 45> fore = stodx;
     for (const auto& [e, x] : flytt) stodx(e) = x;
     std::vector<double> xs;

@@ -53,7 +53,6 @@ bool Form1::kommandotangent() const {
 }
 
 void Form1::inlinjeEnter() {
-    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &stöd}) m->setVisible(true);
     Command4.setVisible(false);
     Command4.setCaption(medd(132));
 
@@ -66,13 +65,10 @@ void Form1::inlinjeEnter() {
         Text3.setText(namn);
         sstnr += 1;
     }
+    // The prompt and the line keep their places until the line is taken: a
+    // refused span list leaves them as they stand while its message shows.
     inrad = Text3.text();
     Text3.setText("");
-    Label1.setVisible(false);
-    Text3.setTop(0);
-    Text3.setLeft(0);
-    leed.setVisible(true);
-    styvhet.setVisible(true);
     if (resultlage == 1) {
         placerafritext();
         return;

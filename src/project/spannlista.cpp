@@ -38,6 +38,9 @@ void Form1::spannlista(std::string rad) {
 
     if (koordlage == 0) qflagga = 0;
     nyastod(xs);
+    // The menus of a beam, and the input line in its band above the drawing.
+    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &stöd, &leed, &styvhet}) m->setVisible(true);
+    visainlinje();
     if (koordlage == 0 && antfack == 1) konsv.setVisible(false);
     // The new layout has neither cantilevers nor hidden end spans.
     vkonsl = 0;

@@ -90,11 +90,16 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
         {"0", nullptr, nullptr},
         {"", nullptr, nullptr},
         {"3 4", nullptr, nullptr},
-        // Before a left cantilever, beyond a right one, on a cantilever.
-        {"-2", nullptr, [](Form1& f) { f.konsv_Click(); }},
-        {"22", nullptr, [](Form1& f) { f.konsh_Click(); }},
-        {"-1", nullptr, [](Form1& f) { f.konsv_Click(); }},
-        {"14", nullptr, [](Form1& f) { f.konsh_Click(); }},
+        // Before a left cantilever, beyond a right one, on a cantilever: the
+        // message names the position.
+        {"-2", "Läget -2 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
+        {"22", "Läget 22 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
+        {"-1", "Läget -1 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
+        {"14", "Läget 14 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
         {"44.5", "Max 44 fack",
          [](Form1& f) {
              f.inltal(0) = 0;
@@ -219,6 +224,20 @@ TEST(SupportEditor, MovingSupports) {
         EXPECT_EQ(supports(f), c.xs) << c.numbers << " by " << c.distance;
         EXPECT_EQ(f.totlangd, 15);
     }
+}
+
+// A support moved past the end of the beam (support 2 at 9 m moved 7 m on
+// a 15 m beam) is refused with where it would stand and the beam's length.
+TEST(SupportEditor, ASupportMovedOffTheBeamSaysWhereItWouldStand) {
+    TestHost h;
+    h.typeLine("4 5 6");
+    Form1& f = *h.form;
+    h.forget();
+    h.answer({"2", "7"});
+    h.choose("movee");
+    EXPECT_EQ(supports(f), (Xs{0, 4, 9, 15}));
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Stöd 2 skulle stå på 16 m, utanför balken, som är 15 m "
+                                                         "lång. Inget ändrades."});
 }
 
 TEST(SupportEditor, TheEndSupportsBehindHiddenSpansStay) {

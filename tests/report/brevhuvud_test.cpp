@@ -65,7 +65,7 @@ TEST_F(Huvud, BothLayoutsPutTheirTextsInTheirCells) {
          {"L", "Fil", "Litt   ", "Kontroll"}},
         {{},
          true,
-         {{"Page", 553, -168}, {"Project", 253, -168}, {"Litt   ", 553, -138}, {"Issuer", 313, -108},
+         {{"Page", 553, -168}, {"Project", 253, -168}, {"Job no.", 553, -138}, {"Issuer", 313, -108},
           {"Checked", 465, -108}, {"File", 5, -107}, {"Object", 253, -138}, {"Date", 553, -108}},
          {}},
         {{"layout;-1"},

@@ -54,7 +54,7 @@ void Form1::rektangel(Snitt& s) {
         } else {
             // A negative width is refused at input; a stored one leaves the
             // segment unevaluated.
-            MsgBox("Try again from start!");
+            vagra("Försök igen från början!", "Try again from start!");
             s.namn.clear();
             return;
         }
