@@ -77,6 +77,22 @@ TEST_F(Granslast, FactorSearchFindsTheCollapseLoad) {
     }
 }
 
+// The checks of the solution (equilibrium, upward load, compatibility)
+// judge the first analysis of the search; its further trial factors and the
+// final check at the design load are analysed without them. After the
+// search the next analysis has its checks again: the flag does not outlive
+// the search.
+TEST_F(Granslast, TheSearchSkipsTheChecksAfterItsFirstAnalysis) {
+    balken(6, 10, 30, 1, 0);
+    f.gransfaktor = 0;
+    f.gransgren();
+    EXPECT_EQ(f.kontrollkor, 0);  // the final check at factor 1 ran without them
+    EXPECT_EQ(f.gransforst, 0);
+    f.lastfaktor = 1;
+    f.kör(0);
+    EXPECT_EQ(f.kontrollkor, -1);
+}
+
 // Propped cantilever, q = 10, L = 6: the elastic clamping moment is
 // qL^2/8 = 45. With Mp = 40 one hinge at the clamp carries 40, the span
 // moment is then R^2 / 2q with R = qL/2 - 40/L, 27.2 < 40: the beam carries.
