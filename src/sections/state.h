@@ -82,7 +82,6 @@ struct SectionsState {
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
     double lprofil = 0;  // -1 when the last evaluated section is an angle
-    int platsnitt = 0;   // -1 after a profiled-sheet segment has been evaluated
     double profflagga = 0;  // switch read by the section input
     double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
@@ -196,7 +195,9 @@ struct SectionsState {
     int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
     int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
-    int trpflagga = 0;  // a profiled-sheet segment was evaluated
+    // -1 once a profiled-sheet segment has been evaluated (the load assembly
+    // clears it first): the stiff support widths, the sheet check, its lines.
+    int trpflagga = 0;
     int forsta = 0;
 
     // Flags and values of the segment being evaluated.

@@ -44,4 +44,13 @@ inline void ipeS355(TestHost& host, const std::string& storlek) {
     host.choose(host.form->ipe);
 }
 
+// A profiled sheet picked from the list of "Profilerad plåt"; the segment
+// it is asked for takes the answer scripted before.
+inline void profilplat(TestHost& host, const std::string& namn) {
+    Form1& f = *host.form;
+    host.choose(f.trpp);
+    f.Combo34.setText(namn);
+    host.click(f.Combo34);
+}
+
 }  // namespace stalbalk
