@@ -212,7 +212,8 @@ struct SectionsState {
     int utanliv = 0, hattval = 0, hatt17 = 0;
     double flansexc = 0, flanslast = 0;
     int klass3fel = 0;    // the class-3 refusal was shown in this run
-    // Profiled sheet.
+    // Profiled sheet: perforated, wide flange down, a sheet of the 200 series
+    // (table number below 5, no narrow flange to name).
     int perforerad = 0, bredned = 0, trp200 = 0;
     double gamman = 0, perffakt = 0;
     // Concrete T-beam: the fields of the last T-beam evaluated and its
@@ -228,10 +229,6 @@ struct SectionsState {
     // hat section (m).
     int stalvarde6 = 0, kortext = 0, ejvipp = 0;
     double minsekt = 0;
-    // Profiled steel sheet: -1 when the section is a sheet; per point the
-    // column-5 value of the sheet's row of the sheet table.
-    int platval = 0;
-    rt::BArray<double, 0, 1203> platkod;
     // Flags of the section evaluation: aluminium, the concrete section
     // alternative whose envelopes the run keeps.
     double alumval = 0, btgalt = 0;
