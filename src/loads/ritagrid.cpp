@@ -112,7 +112,7 @@ bool Form1::ritagridkoll(double grp) {
 
 bool Form1::gridlagenpabalken() {
     struct Tabell {
-        const ui::Grid& g;
+        ui::Grid& g;
         int rader;
         std::vector<int> kolumner;
         const char *sv, *en;
@@ -132,6 +132,13 @@ bool Form1::gridlagenpabalken() {
                 const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
                 MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
                        utanfortext(typat, eng));
+                // The grid shows with the refused cell current, to be put right.
+                t.g.setVisible(true);
+                step([&] {
+                    t.g.setFocus();
+                    t.g.setRow(r);
+                    t.g.setCol(c);
+                });
                 return false;
             }
     return true;

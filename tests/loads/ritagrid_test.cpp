@@ -258,8 +258,9 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
 
 // A position typed into a load grid beyond the end of a 10 m beam is refused
 // by the calculation with a message naming the table, the row, the column,
-// the position and the beam's length; no results. Read as the end, the
-// load would have stood on the end support. The end itself, "e" and a
+// the position and the beam's length; no results, and the grid shows with
+// the cell current. Read as the end, the load would have stood on the end
+// support. The end itself, "e" and a
 // support code are on the beam; "1+3" (support 1 at 10 m, plus 3) is not.
 TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
     struct Fall {
@@ -312,6 +313,10 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
         }
         EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
         EXPECT_EQ(f.resgiltig, 0);
+        // The grid shows with the refused cell current.
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.row(), 1);
+        EXPECT_EQ(g.col(), c.kolumn);
         // No value row of a result screen is drawn.
         for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
     }
