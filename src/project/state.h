@@ -72,6 +72,9 @@ struct ProjectState {
     // order of the copies (ånger, ånger1, ...); empty for the copies of an
     // earlier run of the program.
     std::array<Projektnamn, 21> angernamn{};
+    // The names of the model that the project being opened replaces: the
+    // undo copy of that model, written as the open resets it, keeps them.
+    Projektnamn ersattnamn;
     // The history folder of this window's run and undo copies: "senaste"
     // for the first window on the drive, a folder of its own for a second
     // one while the first holds its lock (Form1::historikLas).
@@ -88,7 +91,7 @@ struct ProjectState {
     int okfil = 0;              // -1: OK hands the name box to its Enter
     std::string utskrfilnamn;   // the file name in the title block of the printout
     std::string valdfil;        // the file last double-clicked in the file list
-    int oppnalage = 0;          // -1 while the open command resets the model
+    int oppnalage = 0;          // -1 while the open of a project resets the model
     // Job numbers confirmed since the start: column 0 the project, column 1
     // the job number; rows 1..antlittera in use.
     rt::BArray2<std::string, 0, 99, 0, 1> litteraminne;
