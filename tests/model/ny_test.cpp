@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/akande.h"
+#include "support/gridrad.h"
 #include "support/modell.h"
 
 namespace {
@@ -182,6 +183,37 @@ TEST(Reset, WritesNoUndoCopyWhileTheUndoReplays) {
     f.angerlas = 0;
     f.ny_Click();
     EXPECT_EQ(h.undoCopies(), copies + 1);
+}
+
+// The reset empties every row of the load grids, also the rows a new span
+// list left behind uncounted: a later grid load is the only load.
+TEST(Reset, EmptiesEveryRowOfTheLoadGrids) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.gridlast);
+    h.typeCell(f.Grid1, 1, 1, "p");
+    h.typeCell(f.Grid1, 2, 1, "1");
+    h.choose(f.gridlastpu);
+    h.typeCell(f.Grid2, 1, 1, "p");
+    h.choose(f.gridlastm);
+    h.typeCell(f.Grid5, 1, 1, "p");
+    h.typeSpans({6});
+    ASSERT_EQ(f.nrader1, -1);
+    ASSERT_EQ(f.Grid1.cell(2, 1), "1");
+    h.choose(f.ny);
+    for (const ui::Grid* g : {&f.Grid1, &f.Grid2, &f.Grid5})
+        for (int r = 1; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) EXPECT_EQ(g->cell(r, c), "") << g->name() << " " << r << " " << c;
+    // p = 10 kN/m alone over 6 m, the permanent load alone with its factor
+    // 1.15: M = 1.15 * 10 * 6^2 / 8 = 51.75 kNm, R = 1.15 * 10 * 6 / 2 =
+    // 34.5 kN.
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 6);
+    h.runCalculation();
+    EXPECT_NEAR(f.mmax(f.antdel / 2), 51.75, 0.1);
+    EXPECT_NEAR(f.rmax(0), -34.5, 0.1);
 }
 
 // After a concrete or a timber beam the reset's material is steel: its
