@@ -75,6 +75,8 @@ void richModel(TestHost& h) {
     f.egensvang = -1;
     f.armuk(1) = "3f16";
     f.armok(2) = "10c150";
+    f.sprickpkt(600) = -2;
+    f.lagervarnad = -1;
 }
 
 }  // namespace
@@ -130,6 +132,8 @@ TEST(Reset, KeepsTheSpansAndClearsTheRest) {
     EXPECT_EQ(f.egensvang, 0);
     EXPECT_EQ(f.armuk(1), "");
     EXPECT_EQ(f.armok(2), "");
+    EXPECT_EQ(f.sprickpkt(600), 0);
+    EXPECT_EQ(f.lagervarnad, 0);
     EXPECT_EQ(f.nrader1, -1);
     EXPECT_EQ(f.nrader2, -1);
     EXPECT_EQ(f.nrader5, -1);
@@ -214,6 +218,26 @@ TEST(Reset, EmptiesEveryRowOfTheLoadGrids) {
     h.runCalculation();
     EXPECT_NEAR(f.mmax(f.antdel / 2), 51.75, 0.1);
     EXPECT_NEAR(f.rmax(0), -34.5, 0.1);
+}
+
+// An influence line hides the value queries; after "&Ny", as after its own
+// "0" answer followed by "&Ny", the "&Data" menu offers all four again and
+// not the influence line's moment query.
+TEST(Reset, ShowsTheFourValueQueriesAfterAnInfluenceLine) {
+    for (const char* kommando : {"infmom", "inftvär", "influpp"}) {
+        for (const char* svar : {"3", "0"}) {
+            SCOPED_TRACE(std::string(kommando) + " " + svar);
+            TestHost h;
+            Form1& f = *h.form;
+            h.typeSpans({6, 6});
+            h.answer({kommando == std::string("influpp") && svar == std::string("0") ? "-1" : svar});
+            h.choose(kommando);
+            h.choose(f.ny);
+            for (const ui::MenuItem* m : {&f.datamoment, &f.datatvärk, &f.datanedb, &f.datevinkelä})
+                EXPECT_TRUE(m->visible()) << m->name();
+            EXPECT_FALSE(f.datmomin.visible());
+        }
+    }
 }
 
 // After a concrete or a timber beam the reset's material is steel: its
