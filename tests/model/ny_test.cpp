@@ -240,6 +240,55 @@ TEST(Reset, ShowsTheFourValueQueriesAfterAnInfluenceLine) {
     }
 }
 
+namespace {
+
+// The concrete panel and the tendon grid as the user sees them: each
+// control's caption and whether it shows, a list box's text and list, a
+// check box's value.
+std::vector<std::string> betongpanelen(const Form1& f) {
+    std::vector<std::string> bild;
+    for (const ui::Control* c : f.controls.all()) {
+        if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
+        std::string rad = c->name() + (c->visible() ? " shown " : " hidden ") + c->caption();
+        if (c->kind() == ui::Kind::ComboBox) {
+            const auto& b = *static_cast<const ui::ComboBox*>(c);
+            rad += " [" + b.text() + "]";
+            for (int i = 0; i < b.listCount(); ++i) rad += " " + b.list(i);
+        }
+        if (c->kind() == ui::Kind::CheckBox) rad += " " + std::to_string(static_cast<const ui::CheckBox*>(c)->value());
+        bild.push_back(rad);
+    }
+    return bild;
+}
+
+// A slab of 200 mm on one span of 8 m: its command opens the panel.
+void platta(TestHost& h) {
+    h.answer({"200"});
+    h.choose(h.form->btgplatta);
+}
+
+}  // namespace
+
+// After a prestressed slab, "&Ny" and a plain slab open the panel as a
+// fresh window does: no fourth row, no tendon button, the cross-wire
+// spacing and its list, the grade and the class of a new panel, the switch
+// by its name.
+TEST(Reset, TheNextSlabsPanelShowsNoPrestressing) {
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    platta(h);
+    h.click(f.Check2);
+    h.click(f.Command2);
+    ASSERT_NE(f.spannval, 0);
+    h.choose(f.ny);
+    platta(h);
+    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
+}
+
 // After a concrete or a timber beam the reset's material is steel: its
 // section families are offered at once (Ctrl+E is HEA), the concrete and
 // timber items and the timber panel go, and F5 calculates again. A size
