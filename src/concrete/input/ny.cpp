@@ -31,6 +31,9 @@ void Form1::nyBetongIndata() {
         linantandr = 0;
         spannval = 0;
         plattpanel = 0;
+        // Neither a concrete beam nor a column.
+        btgbjalke = 0;
+        btgbjalke2 = 0;
     });
     step([&] {
         armer.setVisible(false);
@@ -49,7 +52,7 @@ void Form1::nyBetongIndata() {
     step([&] {
         for (ui::ComboBox* c : {&Combo3, &Combo17, &Combo9}) c->setVisible(true);
         Frame2.setVisible(false);
-        Grid4.setVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid3, &Command5, &Grid4}) c->setVisible(false);
         Combo10.setText("");
         Combo28.setText("300");
     });
