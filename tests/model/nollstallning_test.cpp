@@ -28,6 +28,7 @@ struct Kommando {
     Steg fore{};                        // what makes the item reachable, if anything
     Steg efter{};                       // what completes the command (a panel's OK ...)
     std::vector<std::string> kvar{};    // what the reset keeps on purpose: lines holding one of these
+    int ganger = 1;                     // an option chosen twice is back where it was
 };
 
 // A failing case names its command.
@@ -198,6 +199,23 @@ std::vector<Kommando> kommandon() {
     };
 }
 
+// The table, and each option of it chosen a second time, back as it was;
+// but "Negativ egentyngd" chosen twice leaves the self weight off (it took
+// the self weight off when it was ticked) and a help line chosen twice stays
+// the one chosen.
+std::vector<Kommando> kommandonBadaVagar() {
+    std::vector<Kommando> alla = kommandon();
+    for (const char* namn : {"rbruk", "förk", "auto", "flytl", "skjuv", "gridrörlig", "nedrör", "euler", "egent0",
+                             "egeneg", "egesväng", "rittr", "tvär", "styvplott", "plmlång", "stort", "detalj",
+                             "linjemom", "linjenedb", "linjetvär"}) {
+        Kommando k = *std::find_if(alla.begin(), alla.end(), [&](const Kommando& c) { return c.namn == namn; });
+        k.ganger = 2;
+        if (k.namn != "egeneg" && k.namn != "linjenedb" && k.namn != "linjetvär") k.kvar.clear();
+        alla.push_back(k);
+    }
+    return alla;
+}
+
 // The typical beam: two spans of 5 m under 10 kN/m, calculated.
 void typbalk(TestHost& h) {
     runHintsSeen(*h.form);
@@ -209,8 +227,10 @@ void typbalk(TestHost& h) {
 
 void kor(TestHost& h, const Kommando& k) {
     if (k.fore) k.fore(h);
-    for (const std::string& s : k.svar) h.dialogs.inputs.push_back(s);
-    h.choose(k.namn);
+    for (int i = 0; i < k.ganger; ++i) {
+        for (const std::string& s : k.svar) h.dialogs.inputs.push_back(s);
+        h.choose(k.namn);
+    }
     if (k.efter) k.efter(h);
     h.dialogs.inputs.clear();
 }
@@ -339,9 +359,9 @@ TEST_P(Nollstallning, AnOpenedProjectIsAsInAFreshWindow) {
     EXPECT_EQ(skillnad(ren, oppnad(h), GetParam().kvar), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMenuCommand, Nollstallning, ::testing::ValuesIn(kommandon()),
+INSTANTIATE_TEST_SUITE_P(EveryMenuCommand, Nollstallning, ::testing::ValuesIn(kommandonBadaVagar()),
                          [](const ::testing::TestParamInfo<Kommando>& i) {
                              std::string n;
                              for (unsigned char c : i.param.namn) n += std::isalnum(c) ? static_cast<char>(c) : '_';
-                             return n + "_" + std::to_string(i.index);
+                             return n + (i.param.ganger == 2 ? "_twice_" : "_") + std::to_string(i.index);
                          });
