@@ -16,7 +16,12 @@ A write is an assignment (=, +=, ...), an increment or decrement, or a call
 of a container's changing method (push_back, clear, ...) on the field, on an
 element of it or on a member of an element; unqualified, as the procedures
 of the main window write, or through `f.` / `form.` / `this->` in a
-file-local helper. A field handed to a procedure by reference is not seen.
+file-local helper. A field handed to a procedure by reference is not seen,
+nor is a field's initializer in its state.h.
+
+It also fails on a procedure that a folder's procs.inc declares and no
+source of that folder defines: a procedure lives in the folder whose state
+it belongs to, and the note's table points there.
 
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
@@ -65,13 +70,31 @@ def strip(text):
     return "".join(out)
 
 
-def folders():
+def folders(root=ROOT):
     """Each folder with a state.h, as a path under src/."""
     found = []
-    for d, _, files in os.walk(ROOT):
+    for d, _, files in os.walk(root):
         if "state.h" in files:
-            found.append(os.path.relpath(d, ROOT).replace(os.sep, "/"))
+            found.append(os.path.relpath(d, root).replace(os.sep, "/"))
     return sorted(found)
+
+
+def owners(root=ROOT):
+    """The folder (a path under src/) that owns each field."""
+    owner = {}
+    for f in folders(root):
+        for name in fields(os.path.join(root, f, "state.h")):
+            owner[name] = f
+    return owner
+
+
+def declarations(root=ROOT):
+    """The folders each folder declares on its line, as a set per folder."""
+    declared = {}
+    for f in folders(root):
+        m = DECLARATION.search(open(os.path.join(root, f, "state.h"), encoding="utf-8").read())
+        declared[f] = {x.strip() for x in m.group(1).split(",") if x.strip() not in ("", "none")} if m else set()
+    return declared
 
 
 def owner_of(path, known):
@@ -160,7 +183,11 @@ def is_write(text, start, end):
 
 def writes(path, owned):
     """(line, field) of every write of a field in `owned` in one source."""
-    text = strip(open(path, encoding="utf-8").read())
+    return writes_in(strip(open(path, encoding="utf-8").read()), owned)
+
+
+def writes_in(text, owned):
+    """(line, field) of every write of a field in `owned` in a stripped text."""
     found = []
     for m in re.finditer(r"[^\W\d]\w*", text):
         name = m.group(0)
@@ -177,16 +204,51 @@ def writes(path, owned):
     return found
 
 
+def declared_procedures(procs_inc):
+    """The names of the procedures a procs.inc declares (not those of the
+    structs declared in it)."""
+    text = strip(open(procs_inc, encoding="utf-8").read())
+    text = re.sub(r"(?m)^\s*#.*$|\b(?:public|private|protected)\s*:|=\s*\{\s*\}", " ", text)
+    names = set()
+    for stmt in split_top(text, ";"):
+        # A body defined in the class ends the statement before the next
+        # declaration; that procedure is defined in the folder.
+        stmt = stmt[stmt.rfind("}") + 1:].strip()
+        m = re.match(r"(?s)^(?:(?:static|virtual|inline|explicit)\s+)*[\w:<>,&*\s]+?[\s&*]([^\W\d]\w*)\s*\(.*\)"
+                     r"\s*(?:const)?\s*(?:override)?$", stmt)
+        if m:
+            names.add(m.group(1))
+    return names
+
+
+def misplaced_procedures(known):
+    """Each procedure a folder's procs.inc declares must be defined in a
+    source of that folder: a procedure lives with the state it belongs to."""
+    defined = defaultdict(set)
+    for d, _, files in os.walk(ROOT):
+        for name in files:
+            if name.endswith((".cpp", ".h")):
+                path = os.path.join(d, name)
+                rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+                for m in re.finditer(r"\bForm1::([^\W\d]\w*)\s*\(", strip(open(path, encoding="utf-8").read())):
+                    defined[m.group(1)].add(owner_of(rel, known))
+    out = []
+    for f in known:
+        procs = os.path.join(ROOT, f, "procs.inc")
+        if not os.path.isfile(procs):
+            continue
+        for name in sorted(declared_procedures(procs)):
+            if f not in defined[name]:
+                where = ", ".join(sorted(x for x in defined[name] if x)) or "no folder"
+                out.append(f"src/{f}/procs.inc: declares {name}, which no source of {f} defines "
+                           f"(defined in: {where})")
+    return out
+
+
 def main():
     known = folders()
-    owner = {}
-    for f in known:
-        for name in fields(os.path.join(ROOT, f, "state.h")):
-            owner[name] = f
-    declared = {}
-    for f in known:
-        m = DECLARATION.search(open(os.path.join(ROOT, f, "state.h"), encoding="utf-8").read())
-        declared[f] = {x.strip() for x in m.group(1).split(",") if x.strip() not in ("", "none")} if m else set()
+    owner = owners()
+    declared = declarations()
 
     offences = []
     needed = defaultdict(set)
@@ -201,7 +263,9 @@ def main():
             if mine is None:
                 continue
             for line, field in writes(path, owner):
-                writers[field].add(mine)
+                # A field's initializer in its state.h is no writer.
+                if name != "state.h":
+                    writers[field].add(mine)
                 other = owner[field]
                 if other == mine:
                     continue
@@ -238,15 +302,22 @@ def main():
                 offences.append(f"src/{f}/state.h: declares {other}, which is no folder with a state.h")
             else:
                 offences.append(f"src/{f}/state.h: declares {other}, whose state it no longer writes")
-    for o in offences:
+    misplaced = misplaced_procedures(known)
+    for o in offences + misplaced:
         print(o)
+    if misplaced:
+        print(f"boundaries: {len(misplaced)} procedures declared in one folder and defined in another; "
+              f"declare each in the procs.inc of the folder whose source defines it")
     if offences:
         print(f"boundaries: {len(offences)} undeclared or stale; call a procedure of the folder "
               f"instead, or declare the writes: scripts/boundaries.py --write updates the "
               f"'// Writes the state of:' line of each state.h")
         return 1
+    if misplaced:
+        return 1
     total = sum(len(v) for v in declared.values())
-    print(f"boundaries: {len(known)} folders, {total} declared writes into other folders, all kept")
+    print(f"boundaries: {len(known)} folders, {total} declared writes into other folders, all kept; "
+          f"every procedure defined in the folder that declares it")
     return 0
 
 

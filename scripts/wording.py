@@ -41,9 +41,11 @@ PATTERNS = [
     (re.compile(r"\bspec(?:ification)?s?\b", re.I), "names an outside document"),
     (re.compile(r"\bParts?\s+\d+\.\d+|\bpiece-\d+|\boverview\.md\b"), "names an outside document"),
     # A comment that opens with step numbers ("// 9, 10.", "// 3. Gross
-    # area", "// Step 5.7:") numbers the code by a text kept elsewhere.
-    (re.compile(r"(?m)^[ \t]*//[ \t]*(?:\d{1,2}[a-z]?(?:(?:[ \t]*,[ \t]*|[ \t]+(?:to|and)[ \t]+|[ \t]*[-\u2013][ \t]*)"
-                r"\d{1,2}[a-z]?)*\.(?:[ \t]+(?=[A-Z\"'])|[ \t]*$)|Steps?[ \t]+\d)"), "numbers steps of an outside text"),
+    # area", "// 6. - 8.", "// 3., 4. The", "// 1 to 13:", "// Step 5.7:")
+    # numbers the code by a text kept elsewhere.
+    (re.compile(r"(?m)^[ \t]*//[ \t]*(?:\d{1,2}[a-z]?(?:\.?(?:[ \t]*,[ \t]*|[ \t]+(?:to|and)[ \t]+|[ \t]*[-\u2013][ \t]*)"
+                r"\d{1,2}[a-z]?)*\.(?:[ \t]+(?=[A-Z\"'])|[ \t]*$)|Steps?[ \t]+\d|"
+                r"\d{1,2}[a-z]?\.?(?:[ \t]+to[ \t]+|[ \t]*[-\u2013][ \t]*)\d{1,2}[a-z]?\.?:)"), "numbers steps of an outside text"),
 ]
 
 # (text, whether it must be caught). The texts to be caught are joined from
@@ -80,6 +82,13 @@ CASES = [
     ("    // 9, 10.\n", True),
     ("    // 3. Gross area and the weight of one point spacing.", True),
     ("// 15 to 17. The strong-axis modulus", True),
+    ("    // 6. - 8.\n", True),
+    ("    // 3., 4. The crack ratio", True),
+    ("// 2.\u2013 4. Both ends", True),
+    ("    // 1 to 13: the point spacing", True),
+    ("    double storlek = 0;          // 0: unchanged", False),
+    ("// 0: the typed beam and its loads stay as they were.", False),
+    ("    // 0..npmom-1, group 1 from -1 down", False),
     ("// Step 5.7: lateral-torsional buckling.", True),
     ("    // 0.99, the factor of the flange", False),
     ("// 2 of 16 mm per edge in the given grade", False),

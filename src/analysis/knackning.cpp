@@ -255,9 +255,12 @@ void Form1::knäckl(double& lä1, double& lä2, double yled) {
     if (normkr1 > 0 && antfack == 2 && p2 > 0) lä2 *= kor2(std::sqrt(p2 / (k.lamkr * normkr1)));
 }
 
-// The buckling-length factor of a span with a fixed end, by material.
-double Form1::knackkorrektion(double beta) const {
-    if (travald != 0) {
+namespace {
+
+// The buckling-length factor of a span with a fixed end, of timber or of
+// another material.
+double knackkorrektion(double beta, bool tra) {
+    if (tra) {
         if (beta < 0.5) return 1.4 * beta;
         if (beta < 0.7) return 0.75 * beta + 0.325;
         if (beta < 1) return 0.5 + beta / 2;
@@ -269,9 +272,13 @@ double Form1::knackkorrektion(double beta) const {
     return beta;
 }
 
+}  // namespace
+
 double Form1::kor1(double korr) const {
     const bool fast = (antfack == 1 && (vinsp == 1 || hinsp == 1)) || (antfack == 2 && vinsp == 1);
-    return fast ? knackkorrektion(korr) : korr;
+    return fast ? knackkorrektion(korr, travald != 0) : korr;
 }
 
-double Form1::kor2(double korr) const { return antfack == 2 && hinsp == 1 ? knackkorrektion(korr) : korr; }
+double Form1::kor2(double korr) const {
+    return antfack == 2 && hinsp == 1 ? knackkorrektion(korr, travald != 0) : korr;
+}

@@ -234,8 +234,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool GridView::event(QEvent* e) {
+    // The menu shortcuts go first, except the editing keys of the current
+    // cell (Ctrl+A, Ctrl+X, ...).
     if (e->type() == QEvent::ShortcutOverride) {
-        e->ignore();
+        if (editingKey(*static_cast<QKeyEvent*>(e)) != 0) e->accept();
+        else e->ignore();
         return true;
     }
     return QTableView::event(e);
@@ -283,7 +286,12 @@ void GridView::keyPressEvent(QKeyEvent* e) {
     default:
         break;
     }
-    const int code = keyAscii(*e);
+    const int editing = editingKey(*e);
+    if (editing == 1) {
+        gate_.run([this] { grid_.userSelectText(); });
+        return;
+    }
+    const int code = editing != 0 ? editing : keyAscii(*e);
     if (code < 0) {
         QTableView::keyPressEvent(e);
         return;

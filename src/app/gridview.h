@@ -1,7 +1,9 @@
 // The grid control as a table view over ui::Grid: row 0 and column 0 are
 // the fixed header row and label column, shown as the table's headers; there
-// is no cell editor, every key goes to the grid's KeyPress; clicks, double
-// clicks, drag selections and arrow keys go to the grid's user methods.
+// is no cell editor, every key goes to the grid's KeyPress (but Ctrl+A,
+// which selects the current cell's text for the next key to replace);
+// clicks, double clicks, drag selections and arrow keys go to the grid's
+// user methods.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -27,6 +27,14 @@ int keyAscii(const QKeyEvent& e) {
     return rt::Asc(t.toStdString());
 }
 
+int editingKey(const QKeyEvent& e) {
+    if (e.matches(QKeySequence::SelectAll)) return 1;
+    if (e.matches(QKeySequence::Copy)) return 3;
+    if (e.matches(QKeySequence::Cut)) return 24;
+    if (e.matches(QKeySequence::Paste)) return 22;
+    return 0;
+}
+
 int mouseButton(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton:

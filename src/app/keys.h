@@ -14,6 +14,12 @@ namespace app {
 // a key).
 int keyAscii(const QKeyEvent& e);
 
+// The code of an editing key that a text box or a grid takes before the
+// window's menu shortcuts: 1 select all, 3 copy, 24 cut, 22 paste (also
+// as the platform writes them: Ctrl+Insert, Shift+Delete ...); 0 for any
+// other key.
+int editingKey(const QKeyEvent& e);
+
 // 1 left, 2 right, 4 middle.
 int mouseButton(Qt::MouseButton b);
 // 1 Shift, 2 Ctrl, 4 Alt, added.

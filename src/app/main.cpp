@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     gate.run([&form] { form.Form_Load(); });
     if (gate.ended()) return 0;
     dialogs.parent = &view;
+    dialogs.place = [&view](double x, double y) { return view.twipsOnScreen(x, y); };
     view.show();
     view.activateWindow();
     gate.run([&form] { form.Text3.setFocus(); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,7 +71,8 @@ void FormSurface::mouseReleaseEvent(QMouseEvent* e) {
 // ---- the window ----
 
 MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
-    : form_(form), gate_(gate), canvas_(canvas), scroll_(new QScrollArea(this)), surface_(nullptr) {
+    : form_(form), gate_(gate), canvas_(canvas), scroll_(new QScrollArea(this)), surface_(nullptr),
+      escape_(new QAction(this)) {
     surface_ = new FormSurface(form, canvas, gate, scroll_);
     scroll_->setWidget(surface_);
     scroll_->setWidgetResizable(false);
@@ -85,6 +87,10 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
     setCentralWidget(scroll_);
 
     setWindowTitle(QString::fromStdString(form.caption()));
+    escape_->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape_->setEnabled(false);
+    addAction(escape_);
+    connect(escape_, &QAction::triggered, this, [this] { gate_.run([this] { form_.controls.userEscape(); }); });
     buildMenus();
     buildControls();
     form.onCaptionChanged = [this] { setWindowTitle(QString::fromStdString(form_.caption())); };
@@ -126,6 +132,12 @@ MainWindow::~MainWindow() {
     if (canvas_ != nullptr) canvas_->onChanged = nullptr;
 }
 
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!gate_.ended()) gate_.run([this] { form_.slut.userClick(); });
+    if (gate_.ended()) e->accept();
+    else e->ignore();
+}
+
 QAction* MainWindow::menuAction(const ui::MenuItem& item) const {
     auto it = menus_.find(&item);
     return it == menus_.end() ? nullptr : it->second.action;
@@ -134,6 +146,12 @@ QAction* MainWindow::menuAction(const ui::MenuItem& item) const {
 QWidget* MainWindow::controlWidget(const ui::Control& c) const {
     auto it = views_.find(&c);
     return it == views_.end() ? nullptr : it->second->widget();
+}
+
+QPoint MainWindow::twipsOnScreen(double xTwips, double yTwips) const {
+    const double perTwip = pixelsPerUnit_ / (kTwipsPerPixel * kRefPixelsPerUnit);
+    return surface_->mapToGlobal(QPoint(static_cast<int>(std::lround(xTwips * perTwip)),
+                                        static_cast<int>(std::lround(yTwips * perTwip))));
 }
 
 // ---- menus ----
@@ -148,6 +166,7 @@ void MainWindow::buildMenus() {
         QMenu* parentMenu = item.parent() != nullptr ? menus_.at(item.parent()).menu : nullptr;
         const QString caption = QString::fromStdString(item.caption());
         MenuEntry e;
+        e.item = &item;
         if (opensSubmenu.count(&item) != 0) {
             e.menu = new QMenu(caption, this);
             e.action = e.menu->menuAction();
@@ -163,13 +182,30 @@ void MainWindow::buildMenus() {
             connect(e.action, &QAction::triggered, this, [this, &item] { menuTriggered(item); });
         }
         if (!item.shortcut().empty()) {
-            e.action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut())));
+            const QKeySequence key(QString::fromStdString(item.shortcut()));
+            e.action->setShortcut(key);
             // Held by the window as well, so that the key works while the
             // item's menu is hidden, as long as the item itself is shown.
             addAction(e.action);
+            e.standIn = new QAction(this);
+            e.standIn->setShortcut(key);
+            addAction(e.standIn);
+            connect(e.standIn, &QAction::triggered, this, [this, &item] {
+                if (ui::MenuItem* target = item.shortcutTarget()) menuTriggered(*target);
+            });
         }
         menus_[&item] = e;
         refreshMenu(item);
+    }
+}
+
+void MainWindow::refreshStandIns() {
+    // A hidden item's key reaches the shown item of the same command; its
+    // own action carries the key while it is shown (never both at once).
+    for (auto& [c, e] : menus_) {
+        if (e.standIn == nullptr) continue;
+        const ui::MenuItem* target = e.item->shortcutTarget();
+        e.standIn->setEnabled(target != nullptr && target != e.item);
     }
 }
 
@@ -180,6 +216,7 @@ void MainWindow::refreshMenu(const ui::MenuItem& item) {
     a->setEnabled(item.enabled());
     a->setCheckable(item.checked());
     a->setChecked(item.checked());
+    refreshStandIns();
 }
 
 void MainWindow::menuTriggered(ui::MenuItem& item) {
@@ -363,6 +400,7 @@ void MainWindow::flush() {
     for (QWidget* w : revealed_)
         if (w->isVisible()) scroll_->ensureWidgetVisible(w, 0, 0);
     revealed_.clear();
+    escape_->setEnabled(form_.controls.shownCancel() != nullptr);
     syncFocus();
 }
 
@@ -396,9 +434,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         QTimer::singleShot(0, this, [this] { syncFocus(); });
         return false;
     }
+    // The control whose widget got the focus: its own, or the line edit of a
+    // combo box (never the panel a box sits in).
     for (auto& [c, view] : views_) {
         QWidget* w = view->widget();
-        if (w != watched && w->focusProxy() != watched && watched->parent() != w) continue;
+        const bool part = c->kind() == ui::Kind::ComboBox && watched->parent() == w;
+        if (w != watched && w->focusProxy() != watched && !part) continue;
         ui::Control* control = const_cast<ui::Control*>(c);
         if (form_.controls.focused() != control) gate_.run([this, control] { form_.controls.setFocus(control); });
         break;

@@ -51,6 +51,9 @@ public:
     QAction* menuAction(const ui::MenuItem& item) const;
     QWidget* controlWidget(const ui::Control& c) const;
     double pixelsPerUnit() const { return pixelsPerUnit_; }
+    // A place given in twips at the window's reference size (the input
+    // box's), on the screen as the window stands now.
+    QPoint twipsOnScreen(double xTwips, double yTwips) const;
     // The help window, once the help command has made it.
     HelpWindow* helpWindow() const { return help_.get(); }
 
@@ -60,17 +63,25 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The window's frame ends the program as "Avsluta" does: the exit runs,
+    // and the window goes with the program.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct MenuEntry {
         QAction* action = nullptr;
         QMenu* menu = nullptr;  // for an item that opens a submenu
+        // For an item with a shortcut: the key while the item is hidden and
+        // another item of the same command is shown.
+        QAction* standIn = nullptr;
+        ui::MenuItem* item = nullptr;
     };
     void buildMenus();
     void buildControls();
     ControlView* makeView(ui::Control& c, QWidget* parent);
     void changed(ui::Control& c);
     void refreshMenu(const ui::MenuItem& item);
+    void refreshStandIns();
     void refreshControl(ControlView& view);
     void place(ControlView& view);
     void menuTriggered(ui::MenuItem& item);
@@ -94,6 +105,8 @@ private:
     double pixelsPerUnit_ = 0;
     int surfaceHeight_ = 0;
     std::unique_ptr<HelpWindow> help_;
+    // Esc: clicks the shown cancel button of a panel.
+    QAction* escape_;
 };
 
 }  // namespace app

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/promptlayout.h"
@@ -79,6 +81,16 @@ QString buttonCaption(QMessageBox::StandardButton b, bool english) {
     }
 }
 
+// The least width of a box whose frame shows its title whole: the title in
+// bold, and room for the frame's icon and three buttons (each about as wide
+// as a title bar is high).
+int titleRoom(const QWidget& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int frameButton = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * frameButton;
+}
+
 QMessageBox::Icon icon(int buttons) {
     switch (buttons & 0x70) {
     case rt::mbCritical:
@@ -112,6 +124,10 @@ int QtDialogs::msgBox(const std::string& text, int buttons, const std::string& t
     // Escape answers Cancel where the box has one, OK in a box with OK
     // alone, No in a yes/no box and Abort in an abort/retry/ignore box.
     box.setEscapeButton(made[set.escape]);
+    // A short text makes a narrow box, whose frame would cut the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     box.exec();
     for (int i = 0; i < set.count; ++i)
         if (box.clickedButton() == made[i]) return set.answers[i];
@@ -146,14 +162,17 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     layout->addWidget(edit);
     layout->addWidget(buttons);
     if (xTwips >= 0 && yTwips >= 0) {
-        // The box's top-left corner in twips from the screen's edges, kept
-        // on the screen.
+        // The box's top-left corner where the window puts that place, or in
+        // twips from the screen's edges; kept on the screen.
         QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen->availableGeometry();
         const double perTwip = screen->logicalDotsPerInch() / 1440.0;
         dlg.adjustSize();
-        int x = screen->geometry().left() + static_cast<int>(xTwips * perTwip);
-        int y = screen->geometry().top() + static_cast<int>(yTwips * perTwip);
+        const QPoint at = place ? place(xTwips, yTwips)
+                                : screen->geometry().topLeft() + QPoint(static_cast<int>(xTwips * perTwip),
+                                                                        static_cast<int>(yTwips * perTwip));
+        int x = at.x();
+        int y = at.y();
         x = std::clamp(x, area.left(), std::max(area.left(), area.right() - dlg.width()));
         y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - dlg.height()));
         dlg.move(x, y);

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <QPoint>
+
 #include "platform/dialogs.h"
 
 class QWidget;
@@ -25,6 +27,10 @@ public:
 
     // The window the boxes are centred on (none before it exists).
     QWidget* parent = nullptr;
+    // Where an input box asked for at a place (in twips) stands on the
+    // screen: the program gives the places in the window as laid out at its
+    // reference size. None: the twips count from the screen's corner.
+    std::function<QPoint(double xTwips, double yTwips)> place;
     // Brings the window up to date before a box takes over.
     std::function<void()> beforeModal;
 

@@ -36,9 +36,6 @@ bool isCaretKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
-bool isCtrl(const QKeyEvent* e, int key) {
-    return (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier) && e->key() == key;
-}
 
 // The first line of the clipboard: a one-line box takes no line breaks.
 QString clipboardLine() {
@@ -60,9 +57,11 @@ ModelLineEdit::ModelLineEdit(QWidget* parent) : QLineEdit(parent) {
 bool ModelLineEdit::event(QEvent* e) {
     // The window's menu shortcuts come first, so that F5 or Ctrl+Z works
     // while the input line has the focus; a key that is no shortcut comes
-    // back as a key press.
+    // back as a key press. The box's editing keys are its own, also where
+    // a menu item has them as its shortcut (Ctrl+A, Ctrl+X).
     if (e->type() == QEvent::ShortcutOverride) {
-        e->ignore();
+        if (editingKey(*static_cast<QKeyEvent*>(e)) != 0) e->accept();
+        else e->ignore();
         return true;
     }
     return QLineEdit::event(e);
@@ -94,79 +93,86 @@ void ModelLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     if (onDoubleClick) onDoubleClick();
 }
 
-// ---- text box ----
+// ---- typed texts ----
 
-TextBoxView::TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent)
-    : ModelLineEdit(parent), ControlView(box), box_(box), gate_(gate) {
-    onKey = [this](QKeyEvent* e) { return key(e); };
-    onDoubleClick = [this] { gate_.run([this] { box_.userDblClick(); }); };
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { pushSelection(); });
-    connect(this, &QLineEdit::selectionChanged, this, [this] { pushSelection(); });
+TextEditing::TextEditing(ui::EditControl& c, EventGate& gate, ModelLineEdit& edit)
+    : c_(c), gate_(gate), edit_(edit) {
+    edit_.onKey = [this](QKeyEvent* e) { return key(e); };
+    QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { pushSelection(); });
+    QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { pushSelection(); });
 }
 
-bool TextBoxView::key(QKeyEvent* e) {
+bool TextEditing::key(QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
         gate_.run([this] {
-            if (box_.selLength() == 0 && box_.selStart() < rt::Len(box_.text())) box_.setSelLength(1);
+            if (c_.selLength() == 0 && c_.selStart() < rt::Len(c_.text())) c_.setSelLength(1);
         });
         replaceSelection(QString());
         return true;
     }
-    const QString selected = fromModel(rt::Mid(box_.text(), box_.selStart() + 1, box_.selLength()));
-    if (isCtrl(e, Qt::Key_C) || isCtrl(e, Qt::Key_X)) {
-        const bool cut = e->key() == Qt::Key_X;
-        gate_.run([this, cut] { box_.userKey(cut ? 24 : 3); });
+    const QString selected = fromModel(rt::Mid(c_.text(), c_.selStart() + 1, c_.selLength()));
+    const int editing = editingKey(*e);
+    if (editing == 3 || editing == 24) {
+        gate_.run([this, editing] { c_.userKey(editing); });
         if (!selected.isEmpty()) {
             QApplication::clipboard()->setText(selected);
-            if (cut) replaceSelection(QString());
+            if (editing == 24) replaceSelection(QString());
         }
         return true;
     }
-    if (isCtrl(e, Qt::Key_V)) {
-        gate_.run([this] { box_.userKey(22); });
+    if (editing == 22) {
+        gate_.run([this] { c_.userKey(22); });
         replaceSelection(clipboardLine());
         return true;
     }
-    const int code = keyAscii(*e);
+    const int code = editing != 0 ? editing : keyAscii(*e);
     if (code < 0) return false;
-    gate_.run([this, code] { box_.userKey(code); });
+    gate_.run([this, code] { c_.userKey(code); });
     return true;
 }
 
-void TextBoxView::replaceSelection(const QString& with) {
+void TextEditing::replaceSelection(const QString& with) {
     gate_.run([this, &with] {
-        std::u32string t = rt::codepoints(box_.text());
-        const long start = std::min<long>(box_.selStart(), static_cast<long>(t.size()));
-        const long length = std::min<long>(box_.selLength(), static_cast<long>(t.size()) - start);
+        std::u32string t = rt::codepoints(c_.text());
+        const long start = std::min<long>(c_.selStart(), static_cast<long>(t.size()));
+        const long length = std::min<long>(c_.selLength(), static_cast<long>(t.size()) - start);
         const std::u32string w = rt::codepoints(with.toStdString());
         if (length == 0 && w.empty()) return;
         t.replace(static_cast<size_t>(start), static_cast<size_t>(length), w);
-        box_.setText(rt::utf8(t));
-        box_.setSelStart(start + static_cast<long>(w.size()));
+        const long caret = start + static_cast<long>(w.size());
+        if (c_.kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox&>(c_).setText(rt::utf8(t));
+        else static_cast<ui::TextBox&>(c_).setText(rt::utf8(t));
+        c_.setSelStart(caret);
     });
 }
 
-void TextBoxView::pushSelection() {
+void TextEditing::pushSelection() {
     if (syncing_) return;
-    const long start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const long length = selectedText().size();
-    if (start == box_.selStart() && length == box_.selLength()) return;
-    box_.setSelStart(start);
-    box_.setSelLength(length);
+    const long start = edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
+    const long length = edit_.selectedText().size();
+    if (start == c_.selStart() && length == c_.selLength()) return;
+    c_.setSelStart(start);
+    c_.setSelLength(length);
 }
 
-void TextBoxView::refresh() {
+void TextEditing::refresh(const std::function<void()>& first) {
     syncing_ = true;
-    const QString t = fromModel(box_.text());
-    if (text() != t) setText(t);
-    const int start = static_cast<int>(box_.selStart());
-    const int length = static_cast<int>(box_.selLength());
-    if (length > 0) setSelection(start, length);
+    if (first) first();
+    const QString t = fromModel(c_.text());
+    if (edit_.text() != t) edit_.setText(t);
+    const int start = static_cast<int>(c_.selStart());
+    const int length = static_cast<int>(c_.selLength());
+    if (length > 0) edit_.setSelection(start, length);
     else {
-        deselect();
-        setCursorPosition(start);
+        edit_.deselect();
+        edit_.setCursorPosition(start);
     }
     syncing_ = false;
+}
+
+TextBoxView::TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent)
+    : ModelLineEdit(parent), ControlView(box), editing_(box, gate, *this) {
+    onDoubleClick = [&box, &gate] { gate.run([&box] { box.userDblClick(); }); };
 }
 
 // ---- combo box ----
@@ -208,12 +214,11 @@ QStyle* smalPil() {
 }  // namespace
 
 ComboBoxView::ComboBoxView(ui::ComboBox& box, EventGate& gate, QWidget* parent)
-    : QComboBox(parent), ControlView(box), box_(box), gate_(gate) {
+    : QComboBox(parent), ControlView(box), box_(box), gate_(gate), edit_(new ModelLineEdit(this)),
+      editing_(box, gate, *edit_) {
     setStyle(smalPil());
     setEditable(true);
-    auto* edit = new ModelLineEdit(this);
-    edit->onKey = [this](QKeyEvent* e) { return key(e); };
-    setLineEdit(edit);
+    setLineEdit(edit_);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int i) {
@@ -224,34 +229,17 @@ ComboBoxView::ComboBoxView(ui::ComboBox& box, EventGate& gate, QWidget* parent)
     });
 }
 
-bool ComboBoxView::key(QKeyEvent* e) {
-    if (isCtrl(e, Qt::Key_V)) {
-        gate_.run([this] {
-            box_.userKey(22);
-            box_.setText(box_.text() + clipboardLine().toStdString());
-        });
-        return true;
-    }
-    const int code = keyAscii(*e);
-    if (code < 0) return false;
-    gate_.run([this, code] { box_.userKey(code); });
-    return true;
-}
-
 void ComboBoxView::refresh() {
     syncing_ = true;
-    bool same = count() == box_.listCount();
-    for (int i = 0; same && i < count(); ++i) same = itemText(i) == fromModel(box_.list(i));
-    if (!same) {
-        clear();
-        for (int i = 0; i < box_.listCount(); ++i) addItem(fromModel(box_.list(i)));
-    }
-    if (currentIndex() != box_.listIndex()) setCurrentIndex(box_.listIndex());
-    const QString t = fromModel(box_.text());
-    if (lineEdit()->text() != t) {
-        lineEdit()->setText(t);
-        lineEdit()->setCursorPosition(static_cast<int>(t.size()));
-    }
+    editing_.refresh([this] {
+        bool same = count() == box_.listCount();
+        for (int i = 0; same && i < count(); ++i) same = itemText(i) == fromModel(box_.list(i));
+        if (!same) {
+            clear();
+            for (int i = 0; i < box_.listCount(); ++i) addItem(fromModel(box_.list(i)));
+        }
+        if (currentIndex() != box_.listIndex()) setCurrentIndex(box_.listIndex());
+    });
     syncing_ = false;
 }
 

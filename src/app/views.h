@@ -51,7 +51,9 @@ private:
 QString withoutAccessMark(const std::string& caption);
 
 // A line edit that does not edit itself: keys go to `onKey` (true when it
-// took the key); only caret movement and mouse selection are its own.
+// took the key); only caret movement and mouse selection are its own. The
+// editing keys (select all, copy, cut, paste) come to it before the
+// window's menu shortcuts; every other shortcut goes first.
 class ModelLineEdit : public QLineEdit {
 public:
     explicit ModelLineEdit(QWidget* parent = nullptr);
@@ -65,20 +67,36 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// A line edit over a typed text of the model (a text box, a combo box's
+// text): keys go to the control, which edits its text at its own caret
+// and selection; the view shows them and reports where the user puts the
+// caret or drags a selection. The clipboard keys work on the selection.
+class TextEditing {
+public:
+    TextEditing(ui::EditControl& c, EventGate& gate, ModelLineEdit& edit);
+    bool key(QKeyEvent* e);
+    // Shows the control's text and selection; `first` runs before, with
+    // the line edit's own changes not reported back to the model.
+    void refresh(const std::function<void()>& first = {});
+
+private:
+    void pushSelection();
+    // Puts a text in place of the selection, through the model.
+    void replaceSelection(const QString& with);
+    ui::EditControl& c_;
+    EventGate& gate_;
+    ModelLineEdit& edit_;
+    bool syncing_ = false;
+};
+
 class TextBoxView : public ModelLineEdit, public ControlView {
 public:
     TextBoxView(ui::TextBox& box, EventGate& gate, QWidget* parent);
     QWidget* widget() override { return this; }
-    void refresh() override;
+    void refresh() override { editing_.refresh(); }
 
 private:
-    bool key(QKeyEvent* e);
-    void pushSelection();
-    // Puts a text in place of the selection, through the model.
-    void replaceSelection(const QString& with);
-    ui::TextBox& box_;
-    EventGate& gate_;
-    bool syncing_ = false;
+    TextEditing editing_;
 };
 
 class ComboBoxView : public QComboBox, public ControlView {
@@ -88,9 +106,10 @@ public:
     void refresh() override;
 
 private:
-    bool key(QKeyEvent* e);
     ui::ComboBox& box_;
     EventGate& gate_;
+    ModelLineEdit* edit_;
+    TextEditing editing_;
     bool syncing_ = false;
 };
 

@@ -82,6 +82,10 @@ void Form1::ritdatatext(Canvas& c) {
         c.print(luttext, false);
         c.print(luttext2);
     }
+    // The travelling loads named in red at the end of the data text: they
+    // stand from the left end of the beam, where a name beside them would
+    // cover their arrows.
+    if (nplastg1 < -1) rod(c, " " + medd(201) + " " + medd(202));
     c.endLine();
 }
 

@@ -36,6 +36,11 @@ std::string Form1::avstandstext(double x, bool klampad) const {
     return std::fabs(100 * d) < 32767.5 ? Str(Round(100 * d) / 100) : Str(d);
 }
 
+std::string Form1::fonstervarde(double p) const {
+    if (std::fabs(p) < 320 && std::fabs(p) > 0.001) return PrintStr(std::fabs(CInt(100 * p)) / 100.0);
+    return p != 0.001 ? PrintStr(p) : std::string();
+}
+
 Form1::Lastrader Form1::lastrader(bool papper) const {
     if (!papper) return {ylyft, 132, 118, 106, 0};
     const bool plott = rittr.checked() && ntrap > 0;
@@ -88,10 +93,8 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
             if (papper) {
                 if (std::fabs(p) > 0.01 && std::fabs(p) < 320) varde = Str(std::fabs(R));
                 else if (p != 0.001) varde = Str(p);
-            } else if (std::fabs(p) < 320 && std::fabs(p) > 0.001) {
-                varde = PrintStr(std::fabs(CInt(100 * p)) / 100.0);
-            } else if (p != 0.001) {
-                varde = PrintStr(p);
+            } else {
+                varde = fonstervarde(p);
             }
             if (pkmod == 0 && !varde.empty() && (papper || Trim(varde) != "0")) {
                 // On paper the value is placed by its width in regular type.

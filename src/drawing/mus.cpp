@@ -5,7 +5,8 @@
 // command's click anchors a free text; a right press picks a point-load
 // marker, its release moves it (the picture drawn again each time, so that
 // no copy of the marker stays behind). A right release below the band runs
-// the calculation.
+// the calculation. On the result screen Ctrl with a left click reads a
+// diagram's value, and does nothing else.
 #include <cmath>
 
 #include "shell/form1.h"
@@ -29,6 +30,10 @@ void Form1::Form_MouseDown(int Button, int Shift, double X, double Y) {
     dragrad = -1;
     if (Shift == 5) {
         zoomaterstall();
+        return;
+    }
+    if (Button == 1 && Shift == 2 && fritextlage == 0 && resfinns != 0 && resgiltig != 0 && direkt == 0) {
+        visamusvarde(X, Y);
         return;
     }
     if (Button == 2 && zoomstart == 0 && Y > bandTopp && Y < bandBotten) {

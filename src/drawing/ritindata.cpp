@@ -32,16 +32,6 @@ void Form1::ritindata(double, double) {
     ritbalklinje(c, false);
     ritnormalkraft(c, false);
     ritstoden(c, false);
-    c.fontBold = true;
-    if (nplastg1 < -1) {
-        c.foreColor = paletteColor(12);
-        c.currentX = 0;
-        c.currentY = 98;
-        c.print(medd(201));
-        c.print(medd(202));
-        c.foreColor = paletteColor(0);
-    }
-    c.fontBold = false;
 
     ritpunktlaster(c, false);
     ritmoduler(c, false);

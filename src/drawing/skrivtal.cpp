@@ -72,9 +72,10 @@ void Form1::skrivtal(BArray<double, 0, 50>& langder, double device) {
         });
     }
 
+    // A left cantilever's length is written on the window as on paper: the
+    // window is where the user sees the length the cantilever was given.
     Canvas& c = dev(device == 0 ? 1 : 0);
-    const int forst = device == 0 && vkonsl != 0 ? 2 : 1;
-    for (int i = forst; i <= antfack; ++i) {
+    for (int i = 1; i <= antfack; ++i) {
         c.currentX = 8 * spanpos(i) - 5;
         c.currentY = 144;
         c.print(spantext(i), false);

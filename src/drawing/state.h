@@ -22,10 +22,7 @@ struct DrawingState {
     // (textx, texty), drawing units.
     int fritextlage = 0;
     double textx = 0, texty = 0;
-    // Free texts of the drawing, rows 0..fritextant-1: the text, x, y
-    // (drawing units, top of the text), bold (non-zero), font size; all held
-    // as texts.
-    rt::BArray2<std::string, 0, 25, 0, 4> fritext;
+    // The number of free texts of the drawing (project's fritext).
     int fritextant = 0;
     int dragnr = 0;  // the point-load marker being dragged
     // The mouse: the point-load row whose marker a right press picked (-1

@@ -35,6 +35,8 @@ void Form1::zoomritning() {
     w.autoRedraw = true;
     w.cls();
     w.autoRedraw = false;
+    // A value read-out shown before is gone with the picture.
+    markorvarde = 0;
     w.fontBold = true;
     double xsteg = 0;
     step([&] { xsteg = tickSteg((zoomx2 - zoomx1) * (slutx - vkonsl) / 620); });

@@ -30,7 +30,7 @@ void Form1::forbered(double utanlegend) {
     Djup djup(forbdjup);
     ++forbnr;
 
-    // 1 to 13: the point spacing and the per-point arrays before the walk.
+    // The point spacing and the per-point arrays before the section walk.
     varsekt = 0;
     promptsatt = 0;
     // A beam typed before any calculation has no divisions yet: it gets the

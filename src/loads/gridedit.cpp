@@ -12,14 +12,20 @@ constexpr int kLeftButton = 1;
 
 }  // namespace
 
+// The first character typed into a cell just entered takes the place of its
+// text; the next ones are added to it. Ctrl+X cuts the cell's text into the
+// grid's clipboard.
 void Form1::cellredigering(ui::Grid& g, int key, std::string& klipp) {
     step([&] {
         if (key == 8) {
             g.setText(Left(g.text(), Len(g.text()) - 1));
-        } else if (key == 3) {
+        } else if (key == 3 || key == 24) {
             klipp = g.text();
+            if (key == 24) g.setText("");
         } else if (key == 22) {
             g.setText(klipp);
+        } else if (key >= 32 && g.replacesText()) {
+            g.setText(Chr(key));
         } else {
             g.setText(g.text() + Chr(key));
         }

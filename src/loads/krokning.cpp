@@ -13,6 +13,9 @@ void Form1::krok_Click() {
         const double v = inltal(0);
         double x1 = position(1), x2 = position(2);
         if (x1 == vkonsl && x2 == vkonsl) x2 = slutx;
+        // A stretch typed from its right end is turned round: kept as typed,
+        // the load assembly would find no point from x1 up to x2 and the
+        // load would be lost without a word.
         if (x1 > x2) bytdbl(x1, x2);
         if (v == 0) return false;
         if (!lagenPaBalken({x1, x2})) return false;

@@ -54,7 +54,7 @@ void Form1::Grid1_KeyPress(int& KeyAscii) {
 bool Form1::linjeradinstallning(const std::string& entry) {
     ui::Grid& g = Grid1;
     const int r = g.row();
-    const std::string e = gruppoppning(g, entry, entry == "5" ? r + 1 : r, nrader1, engelska != 0 ? 840 : 700);
+    const std::string e = gruppoppning(g, entry, entry == "5" ? r + 1 : r, nrader1);
     if (e.empty()) return false;
 
     // Defaults: the multipliers, and the positions of a permanent row above

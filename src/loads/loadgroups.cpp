@@ -169,8 +169,7 @@ void Form1::ytreduktion(ui::Grid& g, int r) {
     }
 }
 
-std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastRow, int& nrader, int areaWidth,
-                                bool momentgrid) {
+std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastRow, int& nrader, bool momentgrid) {
     static const char* const accepted[] = {"1", "2", "3", "4", "5", "8", "9", "p", "P", "e", "E", "v", "V", "s", "S"};
     static const char* const momentOnly[] = {"g", "G", "6", "7"};
     auto in = [&](const auto& list) {
@@ -185,7 +184,6 @@ std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastR
     // A point moment is never a self-weight row.
     const bool selfWeightRefused = (entry == "e" || entry == "E") && (spannval != -1 || momentgrid);
     if (selfWeightRefused) MsgBox("Används för befintlig egentyngd vid uppspänning. Använd p istället!");
-    if (entry == "1" || entry == "2" || entry == "3") step([&] { g.setColWidth(6, areaWidth); });
     nrader = std::max(nrader, g.row());
     step([&] { g.setRows(nrader + 3); });
     return selfWeightRefused ? std::string("p") : entry;

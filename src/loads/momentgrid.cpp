@@ -13,7 +13,7 @@ void Form1::Grid5_KeyPress(int& KeyAscii) {
 void Form1::momentradinstallning(const std::string& entry) {
     ui::Grid& g = Grid5;
     const int r = g.row();
-    const std::string e = gruppoppning(g, entry, r, nrader5, 700, true);
+    const std::string e = gruppoppning(g, entry, r, nrader5, true);
     if (e.empty()) return;
 
     // Snow and wind rows are made by their letters, which write the group.

@@ -12,7 +12,7 @@ void Form1::Grid2_KeyPress(int& KeyAscii) {
 void Form1::punktradinstallning(const std::string& entry) {
     ui::Grid& g = Grid2;
     const int r = g.row();
-    const std::string e = gruppoppning(g, entry, r, nrader2, 700);
+    const std::string e = gruppoppning(g, entry, r, nrader2);
     if (e.empty()) return;
 
     // The fill, and where the current cell goes next. An e while

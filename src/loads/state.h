@@ -115,12 +115,17 @@ struct LoadsState {
     // Travelling loads: the mode, and the settings of groups 1 and 2 (the
     // distances travelled left and right and the stepping in m, the partial
     // coefficients as main load, as side load and its smallest value, the
-    // dynamic addition in %); for group 2, 100 (0 for akgamma2) is "not given".
+    // dynamic addition in %).
     int akande = 0;
     double akvanster1 = 0, akhoger1 = 0, aksteg1 = 0, akgamma1 = 0;
     double akdyn1 = 0, aksida1 = 0, akmin1 = 0;
     double akvanster2 = 0, akhoger2 = 0, aksteg2 = 0, akgamma2 = 0;
     double akdyn2 = 0, aksida2 = 0, akmin2 = 0;
+    // -1 once group 2's coefficients and dynamic addition are its own: from
+    // the first time the panel shows group 2, or from a project file. Until
+    // then the panel shows group 2 with group 1's values. Every value a
+    // user can type counts as given, 100 % and 0 included.
+    int akgivet2 = 0;
     double akfri12 = 0;  // free distance group 1 left to group 2 right (m)
     double akfri21 = 0;  // free distance group 2 left to group 1 right, -1 overlap
     double akmomy = 0;   // accompanying moment about y, the panel's % / 50
@@ -157,4 +162,13 @@ struct LoadsState {
     int forbdjup = 0;
     int forbnr = 0;
     int stalbekraftad = 0;
+    // Set by words of the point-moment command for the result screen: the
+    // calculation shows the loading stages one by one; the moment scale is
+    // locked to mskalmax .. mskalmin (kNm) with momref, the moment line kept
+    // when it was locked, drawn as a reference (the permanent-load word sets
+    // permval).
+    int lastskede = 0;
+    int momlas = 0;
+    double mskalmax = 0, mskalmin = 0;
+    rt::BArray<double, 0, 1203> momref;
 };

@@ -13,6 +13,9 @@ void emptyIfZero(ui::TextBox& t) {
     if (Val(t.text()) == 0) t.setText("");
 }
 
+// Group 1 travels: it has a step and a distance to travel.
+bool grupp1aker(const Form1& f) { return f.aksteg1 != 0 && f.akvanster1 + f.akhoger1 != 0; }
+
 }  // namespace
 
 std::array<double*, 7> Form1::akgrupp(int n) {
@@ -38,17 +41,17 @@ void Form1::aklagra(int n) {
 void Form1::akvisa(int n) {
     const auto shown = akgrupp(n);
     const auto fields = akfalt();
-    const auto group1 = akgrupp(1);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        // Group 2's coefficients and dynamic addition that were never given
-        // (0 for the main-load coefficient, 100 for the others) show group 1's,
-        // and become group 2's own at once: the loads typed while the group
-        // is shown are calculated with what the panel shows, before it is
-        // confirmed too, and a value of 100 typed later is used as typed.
-        const double notGiven = i == 3 ? 0 : 100;
-        if (n == 2 && i >= 3 && *shown[i] == notGiven) *shown[i] = *group1[i];
-        fields[i]->setText(Str(*shown[i]));
+    // Group 2's coefficients and dynamic addition, never given, show group
+    // 1's and become group 2's own at once: the loads typed while the group
+    // is shown are calculated with what the panel shows, before it is
+    // confirmed too. From then on the group shows its own values, whatever
+    // they are.
+    if (n == 2 && akgivet2 == 0) {
+        const auto group1 = akgrupp(1);
+        for (size_t i = 3; i < shown.size(); ++i) *shown[i] = *group1[i];
+        akgivet2 = -1;
     }
+    for (size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Str(*shown[i]));
     Text11.setText(Str(akfri21));
     Text12.setText(Str(akfri12));
     // Zero distances and steps show as empty fields.
@@ -69,7 +72,9 @@ void Form1::akbyt(int n) {
 }
 
 void Form1::åklast_Click() {
-    if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
+    // Values that can be accepted show "OK" at once.
+    if (grupp1aker(*this)) Command6.setCaption("OK");
+    else if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
     Frame1.setVisible(true);
     akande = -1;
     runn.setVisible(false);
@@ -132,7 +137,7 @@ void Form1::Command6_Click() {
     for (size_t i : {3u, 5u, 6u}) *to[i] = *from[i];
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.
-    if (aksteg1 == 0 || akvanster1 + akhoger1 == 0) {
+    if (!grupp1aker(*this)) {
         MsgBox(medd(127), mbOKOnly);
         Frame1.setVisible(true);
         runn.setVisible(true);

@@ -66,7 +66,11 @@ void Form1::leds_Click() {
             ledtal += 1;
             andrad = true;
         }
-        // Hinges are numbered in x order.
+        // Hinges are numbered in x order. A hinge refused over a frame leg
+        // keeps those of the same answer accepted before it, and the command
+        // then ends as after any accepted hinge, with the picture drawn
+        // again (or the run with "Aut&o"): ending without it would leave
+        // hinges in the model that the screen does not show.
         for (int i = 0; i < antled; ++i)
             for (int j = i + 1; j < antled; ++j)
                 if (ledpost(0, i) > ledpost(0, j)) {

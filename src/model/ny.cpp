@@ -8,7 +8,7 @@ using namespace rt;
 
 void Form1::ny_Click() {
     // The undo copy comes first, so that undo gives back everything below.
-    if (angerlas != -1) step([&] { angerkopia(); });
+    if (angerlas != -1) step([&] { undokopia(); });
     // The file panel and the caption go before the calculator mode is left:
     // a calculator page still open goes to the printer then, with the save
     // panel and a title block that names no project. The loads come after

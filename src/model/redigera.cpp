@@ -11,7 +11,7 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
     // undo copy stays.
     const bool andrad = alltEllerInget([&] {
         // The undo copy holds the model as it was before the command.
-        if (r.kopia == Kopia::Alltid || (r.kopia == Kopia::EjVidAngra && angerlas != -1)) angerkopia();
+        if (r.kopia == Kopia::Alltid || (r.kopia == Kopia::EjVidAngra && angerlas != -1)) undokopia();
         if (r.inaktuell) resgiltig = 0;
         if (r.geometri) {
             linvald = 0;
@@ -24,7 +24,7 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
     const bool replay = angerlas == -1;
     if (replay && r.vidAngra == VidAngra::Inget) return;
     const bool redraw = !(replay && r.vidAngra == VidAngra::IngenRitning);
-    if (r.betong && btgval != 0) Command2_Click();
+    if (r.betong && btgval != 0) lasbetongpanel();
     switch (r.avslut) {
         case Avslut::Ritning:
         case Avslut::RitningKorning:
@@ -54,14 +54,6 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
         case Avslut::Inget:
             break;
     }
-}
-
-void Form1::angerkopia() {
-    histspar = -1;
-    angerspar = -1;
-    spar_Click();
-    angerspar = 0;
-    histspar = 0;
 }
 
 int Form1::fraga(int nr) {

@@ -86,30 +86,30 @@ void Canvas::cls() {
     currentY = st_;
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, int color) {
-    DrawOp op = makeOp(DrawOp::Line, color);
+void Canvas::putAt(const DrawOp& op, double x, double y) {
+    put(op);
+    if (!finite({x, y})) return;
+    currentX = x;
+    currentY = y;
+}
+
+void Canvas::twoPoints(DrawOp::Kind k, double x1, double y1, double x2, double y2, int color) {
+    DrawOp op = makeOp(k, color);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    put(op);
-    if (!finite({x2, y2})) return;
-    currentX = x2;
-    currentY = y2;
+    putAt(op, x2, y2);
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, int color) {
+    twoPoints(DrawOp::Line, x1, y1, x2, y2, color);
 }
 
 void Canvas::lineTo(double x2, double y2, int color) { line(currentX, currentY, x2, y2, color); }
 
 void Canvas::box(double x1, double y1, double x2, double y2, int color, bool filled) {
-    DrawOp op = makeOp(filled ? DrawOp::FilledBox : DrawOp::Box, color);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    put(op);
-    if (!finite({x2, y2})) return;
-    currentX = x2;
-    currentY = y2;
+    twoPoints(filled ? DrawOp::FilledBox : DrawOp::Box, x1, y1, x2, y2, color);
 }
 
 void Canvas::circle(double x, double y, double r, int color, double start, double end,
@@ -121,20 +121,14 @@ void Canvas::circle(double x, double y, double r, int color, double start, doubl
     op.start = start;
     op.end = end;
     op.aspect = aspect;
-    put(op);
-    if (!finite({x, y})) return;
-    currentX = x;
-    currentY = y;
+    putAt(op, x, y);
 }
 
 void Canvas::pset(double x, double y, int color) {
     DrawOp op = makeOp(DrawOp::Point, color);
     op.x1 = x;
     op.y1 = y;
-    put(op);
-    if (!finite({x, y})) return;
-    currentX = x;
-    currentY = y;
+    putAt(op, x, y);
 }
 
 void Canvas::print(const std::string& text, bool newline) {

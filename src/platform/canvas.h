@@ -115,6 +115,10 @@ private:
     DrawOp makeOp(DrawOp::Kind k, int color) const;
     // Hands an operation to the device unless a coordinate is not finite.
     void put(const DrawOp& op);
+    // Hands it over and moves the current point to (x, y) when that is finite.
+    void putAt(const DrawOp& op, double x, double y);
+    // A line or a box from (x1, y1) to (x2, y2), which becomes the current point.
+    void twoPoints(DrawOp::Kind k, double x1, double y1, double x2, double y2, int color);
     double sl_ = 0, st_ = 0, sw_ = 1, sh_ = 1;
 };
 

@@ -25,6 +25,8 @@ void Registry::setFocus(Control* c) {
     if (c == focused_) return;
     Control* old = focused_;
     focused_ = c;
+    // A grid that gets the focus enters its current cell.
+    if (c != nullptr && c->kind() == Kind::Grid) static_cast<Grid*>(c)->userSelectText();
     if (old != nullptr && old->LostFocus) old->LostFocus();
     if (c != nullptr && c->GotFocus) c->GotFocus();
 }
@@ -85,32 +87,38 @@ MenuItem::MenuItem(Registry& reg, std::string name, MenuItem* parent, std::strin
     setVisible(visible);
 }
 
+MenuItem* MenuItem::shortcutTarget() {
+    if (visible() && enabled()) return this;
+    if (sameCommand_ != nullptr && sameCommand_->visible() && sameCommand_->enabled()) return sameCommand_;
+    return nullptr;
+}
+
 void MenuItem::setChecked(bool v) {
     if (v == checked_) return;
     checked_ = v;
     changed();
 }
 
-TextBox::TextBox(Registry& reg, std::string name, Control* container)
-    : Control(reg, std::move(name), Kind::TextBox, container) {}
+EditControl::EditControl(Registry& reg, std::string name, Kind kind, Control* container)
+    : Control(reg, std::move(name), kind, container) {}
 
-void TextBox::setText(const std::string& s) {
+void EditControl::putText(const std::string& s, long caret) {
     if (s == text_) return;
     text_ = s;
-    long n = rt::Len(text_);
-    selStart_ = std::min(selStart_, n);
+    const long n = rt::Len(text_);
+    selStart_ = std::clamp(caret, 0L, n);
     selLength_ = std::min(selLength_, n - selStart_);
     changed();
     fire(Change);
 }
 
-void TextBox::setSelStart(long v) {
+void EditControl::setSelStart(long v) {
     selStart_ = std::clamp(v, 0L, rt::Len(text_));
     selLength_ = 0;
     changed();
 }
 
-void TextBox::setSelLength(long v) {
+void EditControl::setSelLength(long v) {
     selLength_ = std::clamp(v, 0L, rt::Len(text_) - selStart_);
     changed();
 }
@@ -140,10 +148,18 @@ std::string editText(const std::string& text, long& start, long& length, int key
     return rt::utf8(t);
 }
 
+constexpr int kSelectAll = 1;
+
 }  // namespace
 
-void TextBox::userKey(int key) {
+void EditControl::userKey(int key) {
     if (KeyPress) KeyPress(key);
+    if (key == kSelectAll) {
+        selStart_ = 0;
+        selLength_ = rt::Len(text_);
+        changed();
+        return;
+    }
     if (key == 0) return;
     long start = selStart_, length = selLength_;
     std::string edited = editText(text_, start, length, key);
@@ -155,20 +171,22 @@ void TextBox::userKey(int key) {
     fire(Change);
 }
 
-ComboBox::ComboBox(Registry& reg, std::string name, Control* container)
-    : Control(reg, std::move(name), Kind::ComboBox, container) {}
+TextBox::TextBox(Registry& reg, std::string name, Control* container)
+    : EditControl(reg, std::move(name), Kind::TextBox, container) {}
 
-void ComboBox::setText(const std::string& s) {
-    if (s == text_) return;
-    text_ = s;
-    changed();
-    fire(Change);
-}
+ComboBox::ComboBox(Registry& reg, std::string name, Control* container)
+    : EditControl(reg, std::move(name), Kind::ComboBox, container) {}
+
+void ComboBox::setText(const std::string& s) { putText(s, rt::Len(s)); }
 
 void ComboBox::setListIndex(int i) {
     if (i < -1 || i >= listCount()) fault("Invalid property value");
     listIndex_ = i;
-    if (i >= 0) text_ = list_[static_cast<size_t>(i)];
+    if (i >= 0) {
+        text_ = list_[static_cast<size_t>(i)];
+        selStart_ = rt::Len(text_);
+        selLength_ = 0;
+    }
     changed();
     fire(Click);
 }
@@ -205,15 +223,8 @@ void ComboBox::clear() {
     list_.clear();
     listIndex_ = -1;
     text_.clear();
+    selStart_ = selLength_ = 0;
     changed();
-}
-
-void ComboBox::userKey(int key) {
-    if (KeyPress) KeyPress(key);
-    if (key == 0) return;
-    long start = rt::Len(text_), length = 0;
-    std::string edited = editText(text_, start, length, key);
-    if (edited != text_) setText(edited);
 }
 
 CheckBox::CheckBox(Registry& reg, std::string name, Control* container)
@@ -254,6 +265,36 @@ void OptionButton::setValue(bool v) {
 
 CommandButton::CommandButton(Registry& reg, std::string name, Control* container)
     : Control(reg, std::move(name), Kind::CommandButton, container) {}
+
+void CommandButton::setCancel(bool v) {
+    if (v == cancel_) return;
+    cancel_ = v;
+    changed();
+}
+
+namespace {
+
+// Shown and enabled, and so is every frame it sits in.
+bool reachable(const Control& c) {
+    for (const Control* k = &c; k != nullptr; k = k->container())
+        if (!k->visible() || !k->enabled()) return false;
+    return true;
+}
+
+}  // namespace
+
+CommandButton* Registry::shownCancel() const {
+    for (Control* c : all_)
+        if (c->kind() == Kind::CommandButton && static_cast<CommandButton*>(c)->cancel() && reachable(*c))
+            return static_cast<CommandButton*>(c);
+    return nullptr;
+}
+
+bool Registry::userEscape() {
+    CommandButton* b = shownCancel();
+    if (b != nullptr) b->userClick();
+    return b != nullptr;
+}
 
 Label::Label(Registry& reg, std::string name, Control* container)
     : Control(reg, std::move(name), Kind::Label, container) {}
@@ -340,12 +381,14 @@ void Grid::checkCell(int r, int c) const {
 
 void Grid::setRow(int r) {
     checkCell(r, col_);
+    if (r != row_) entered_ = true;
     row_ = r;
     changed();
 }
 
 void Grid::setCol(int c) {
     checkCell(row_, c);
+    if (c != col_) entered_ = true;
     col_ = c;
     changed();
 }
@@ -395,12 +438,19 @@ void Grid::setSelection(int r1, int c1, int r2, int c2) {
 }
 
 void Grid::userKey(int key) {
+    const int r = row_, c = col_;
+    const bool copy = key == 3;
+    const bool entered = entered_;
+    replaces_ = entered;
     if (KeyPress) KeyPress(key);
+    replaces_ = false;
+    entered_ = row_ != r || col_ != c || (copy && entered);
 }
 
 void Grid::userClickCell(int r, int c, int button, int shift) {
     checkCell(r, c);
     if (MouseDown) MouseDown(button, shift, 0, 0);
+    entered_ = true;
     row_ = r;
     col_ = c;
     setSelection(r, c, r, c);
@@ -410,6 +460,7 @@ void Grid::userClickCell(int r, int c, int button, int shift) {
 
 void Grid::userPressCell(int r, int c, int button, int shift) {
     checkCell(r, c);
+    entered_ = true;
     row_ = r;
     col_ = c;
     changed();
@@ -418,6 +469,7 @@ void Grid::userPressCell(int r, int c, int button, int shift) {
 
 void Grid::userDblClickCell(int r, int c) {
     checkCell(r, c);
+    entered_ = true;
     row_ = r;
     col_ = c;
     changed();
@@ -425,6 +477,7 @@ void Grid::userDblClickCell(int r, int c) {
 }
 
 void Grid::userSelect(int r1, int c1, int r2, int c2) {
+    entered_ = true;
     row_ = r1;
     col_ = c1;
     setSelection(r1, c1, r2, c2);
@@ -470,19 +523,29 @@ void MenuItem::restore(const std::any& p) {
     Control::restore(base);
 }
 
-std::any TextBox::properties() const { return std::pair{Control::properties(), std::tuple{text_, selStart_, selLength_}}; }
+std::any EditControl::properties() const {
+    return std::pair{Control::properties(), std::tuple{text_, selStart_, selLength_}};
+}
 
-void TextBox::restore(const std::any& p) {
+void EditControl::restore(const std::any& p) {
     const auto& [base, own] = std::any_cast<const Eget<decltype(text_), decltype(selStart_), decltype(selLength_)>&>(p);
     std::tie(text_, selStart_, selLength_) = own;
     Control::restore(base);
 }
 
-std::any ComboBox::properties() const { return std::pair{Control::properties(), std::tuple{text_, list_, listIndex_}}; }
+std::any ComboBox::properties() const { return std::pair{EditControl::properties(), std::tuple{list_, listIndex_}}; }
 
 void ComboBox::restore(const std::any& p) {
-    const auto& [base, own] = std::any_cast<const Eget<decltype(text_), decltype(list_), decltype(listIndex_)>&>(p);
-    std::tie(text_, list_, listIndex_) = own;
+    const auto& [base, own] = std::any_cast<const Eget<decltype(list_), decltype(listIndex_)>&>(p);
+    std::tie(list_, listIndex_) = own;
+    EditControl::restore(base);
+}
+
+std::any CommandButton::properties() const { return std::pair{Control::properties(), std::tuple{cancel_}}; }
+
+void CommandButton::restore(const std::any& p) {
+    const auto& [base, own] = std::any_cast<const Eget<decltype(cancel_)>&>(p);
+    std::tie(cancel_) = own;
     Control::restore(base);
 }
 

@@ -34,6 +34,7 @@ enum class Kind {
 };
 
 class Control;
+class CommandButton;
 
 // The controls of one window in creation order.
 class Registry {
@@ -50,6 +51,12 @@ public:
     // an operation that is refused returns the window to where it was.
     std::vector<std::any> properties() const;
     void restore(const std::vector<std::any>& p);
+
+    // Esc in the window: clicks the first cancel button that is shown (the
+    // button and every frame it sits in visible and enabled). False when
+    // none is shown.
+    bool userEscape();
+    CommandButton* shownCancel() const;
 
     Control* focused() const { return focused_; }
     // Moves the focus, firing LostFocus on the old and GotFocus on the new
@@ -143,22 +150,30 @@ public:
     void setChecked(bool v);
     // The keyboard shortcut as written in the menu ("Ctrl+Z", "F5"), or "".
     const std::string& shortcut() const { return shortcut_; }
+    // Another item that runs the same command: while this item is hidden
+    // and that one is shown, the shortcut reaches that one, since the
+    // command can run.
+    void setSameCommand(MenuItem& other) { sameCommand_ = &other; }
+    // The item that the shortcut reaches now: this one while it is shown
+    // and enabled, else the shown item of the same command, else none.
+    MenuItem* shortcutTarget();
 
 private:
     bool checked_;
     std::string shortcut_;
+    MenuItem* sameCommand_ = nullptr;
 };
 
-// Text box; the key typed goes to KeyPress first, which may change or cancel
-// it (key 0), then edits the text at the caret.
-class TextBox : public Control {
+// A typed text with a caret and a selection: the text box and the text part
+// of a combo box. A key the user types goes to KeyPress first, which may
+// change or cancel it (key 0), then edits the text: a character takes the
+// place of the selection, a backspace removes the selection or the
+// character before the caret, Ctrl+A (key 1) selects the whole text.
+class EditControl : public Control {
 public:
     std::any properties() const override;
     void restore(const std::any& p) override;
-    TextBox(Registry& reg, std::string name, Control* container = nullptr);
     const std::string& text() const { return text_; }
-    // Fires Change when the text differs.
-    void setText(const std::string& s);
     long selStart() const { return selStart_; }
     long selLength() const { return selLength_; }
     void setSelStart(long v);
@@ -166,18 +181,31 @@ public:
     // A key typed by the user (Windows-1252 code; 8 backspace, 13 Enter).
     void userKey(int key);
 
-private:
+protected:
+    EditControl(Registry& reg, std::string name, Kind kind, Control* container);
+    // The text replaced, the caret at `caret` (clamped); fires Change when
+    // the text differs.
+    void putText(const std::string& s, long caret);
     std::string text_;
     long selStart_ = 0, selLength_ = 0;
 };
 
-// Combo box with a typed text and a list.
-class ComboBox : public Control {
+// Text box; a text set in code leaves the caret where it was, within the
+// new text.
+class TextBox : public EditControl {
+public:
+    TextBox(Registry& reg, std::string name, Control* container = nullptr);
+    // Fires Change when the text differs.
+    void setText(const std::string& s) { putText(s, selStart_); }
+};
+
+// Combo box with a typed text and a list; a text set in code or chosen
+// from the list puts the caret at its end.
+class ComboBox : public EditControl {
 public:
     std::any properties() const override;
     void restore(const std::any& p) override;
     ComboBox(Registry& reg, std::string name, Control* container = nullptr);
-    const std::string& text() const { return text_; }
     // Fires Change when the text differs.
     void setText(const std::string& s);
     int listIndex() const { return listIndex_; }
@@ -189,13 +217,10 @@ public:
     void addItem(const std::string& s, int index = -1);
     void removeItem(int index);
     void clear();
-    // A key typed into the text part.
-    void userKey(int key);
     // The user picked an entry from the list.
     void userChoose(int i) { setListIndex(i); }
 
 private:
-    std::string text_;
     std::vector<std::string> list_;
     int listIndex_ = -1;
 };
@@ -231,7 +256,15 @@ private:
 
 class CommandButton : public Control {
 public:
+    std::any properties() const override;
+    void restore(const std::any& p) override;
     CommandButton(Registry& reg, std::string name, Control* container = nullptr);
+    // A cancel button: Esc in the window clicks it while it is shown.
+    bool cancel() const { return cancel_; }
+    void setCancel(bool v);
+
+private:
+    bool cancel_ = false;
 };
 
 class Label : public Control {
@@ -346,9 +379,19 @@ public:
     int selEndCol() const { return selEndCol_; }
     void setSelection(int r1, int c1, int r2, int c2);
 
+    // Whether the key being handled finds the current cell just entered (by
+    // a click, an arrow key, a drag, the focus coming to the grid or a move
+    // in code) or its text selected with Ctrl+A: its character then takes
+    // the place of the cell's text.
+    // A key that leaves the current cell where it was edits it further; a
+    // copy (Ctrl+C, key 3) changes nothing.
+    bool replacesText() const { return replaces_; }
+
     // The user's actions. A click makes the clicked cell current (the label
     // column and header row included), fires MouseDown, SelChange and Click.
     void userKey(int key);
+    // Ctrl+A: the current cell's text selected; KeyPress does not fire.
+    void userSelectText() { entered_ = true; }
     void userClickCell(int r, int c, int button = 1, int shift = 0);
     // A button other than the left pressed over a cell (the view sends right
     // and middle presses here): the cell under the pointer becomes current,
@@ -363,6 +406,7 @@ private:
     int rows_ = 2, cols_ = 2;
     int row_ = 1, col_ = 1;
     int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 1, selEndCol_ = 1;
+    bool entered_ = true, replaces_ = false;
     std::vector<std::vector<std::string>> cells_;  // grown on demand
     std::vector<int> widths_;
 };

@@ -65,6 +65,7 @@ void Form1::filpanelplats(bool sparlage) {
 
 void Form1::stangFilpanel() {
     for (ui::Control* c : filpanelen()) c->setVisible(false);
+    Command4.setCancel(false);
     aterKalkylrutor();
 }
 
@@ -137,6 +138,10 @@ void Form1::sparsom_Click() {
     Command4.setCaption(medd(132));
     Command4.setVisible(true);
     Command4.setFocus();
+    // Esc: "Avbryt" while a print waits (it comes first), else "Spara
+    // inte". The mark goes with the panel: at start the same button is the
+    // language button "English".
+    Command4.setCancel(true);
     command13.setCaption(engelska != 0 ? "Cancel" : "Avbryt");
     command13.setVisible(utskrvantar != 0);
 }
@@ -347,7 +352,7 @@ void Form1::minnLittera() {
 void Form1::Command4_Click() {
     if (!filpanelOppen()) {
         kalkylstang();
-        valjengelska(files(), sys.dialogs, engelska != 0);
+        valjengelska(files(), sys.dialogs, engelska != 0, [this] { slutkopia(); });
         return;
     }
     stangFilpanel();

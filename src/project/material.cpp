@@ -112,7 +112,7 @@ void Form1::filspann(Filrader& k) {
         Combo12.setText(armtext12);
         Combo13.setText(armtext13);
     }
-    step([&] { Command2_Click(); });
+    step([&] { lasbetongpanel(); });
     sprickor.setChecked(false);
     // The text of the concrete section as it stands in the file, so that
     // open and save keep it; "0" when the file has no concrete section.

@@ -156,17 +156,23 @@ std::vector<std::string> Form1::projektrader() {
 }
 
 // The body goes to filnamn whole or not at all; `fore` runs once it is
-// written whole, before it replaces the file of that name.
-void Form1::skrivprojekt(const std::function<void()>& fore) {
+// written whole, before it replaces the file of that name. A save of the
+// user's (not a history copy) reaches the disk before and after it takes the
+// name. Gives the fingerprint of the bytes written.
+std::uint64_t Form1::skrivprojekt(const std::function<void()>& fore) {
     OutFile ut(files(), filnamn);
+    if (histspar == 0) ut.syncOnClose();
     for (const std::string& s : projektrader()) ut.print(s);
     ut.close(fore);
+    return ut.fingerprint();
 }
 
 // The lines of a project file, checked whole without touching the model; a
 // file that cannot be read or is damaged is refused with a message.
 bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
     rader.clear();
+    // What saves killed half way left in the folder goes.
+    files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
     if (!step([&] {
             InFile in(files(), fil);
             while (!in.eof()) rader.push_back(in.lineInput());

@@ -179,6 +179,9 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
         {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
         {"åk", [&f] { return f.akande != 0; }, [&f](Filrader& k) { f.filak(k); }},
+        // Group 2 of the travelling loads never given values of its own; a
+        // file without the tag, an older one too, holds group 2's own.
+        {"åk2ej", [&f] { return f.akande != 0 && f.akgivet2 == 0; }, flagga([&f] { f.akgivet2 = 0; })},
         {"para", [&f] { return f.npara > 0; },
          [&f](Filrader& k) {
              const int n = k.antal(f.npara);
@@ -314,7 +317,6 @@ void Form1::lasgridrader(Filrader& k, ui::Grid& g, int n, int sista) {
             }
             if (k.laser() && Left(v, 1) == "n" && nposition(g, c)) nkaktiv = -1;
         }
-        if (k.laser() && !g.cell(r, 6).empty()) g.setColWidth(6, 700);
     }
 }
 
@@ -356,6 +358,7 @@ void Form1::filak(Filrader& k) {
         k.tal(*v);
         if (k.laser() && v == forst) akande = -1;
     }
+    if (k.laser()) akgivet2 = -1;
     const double procent = k.varde(akmomy * 50);
     if (k.laser()) akmomy = procent / 50;
 }

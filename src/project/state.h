@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@
 // name of the title block and the name in the caption.
 struct Projektnamn {
     std::string kort, fil, full, utskrift, visat;
+};
+
+// An undo copy of this window: the names the project had when the copy was
+// written (none for a copy of an earlier run of the program) and the
+// fingerprint of its bytes, by which undo knows the copy as one it wrote.
+struct Angerkopia {
+    Projektnamn namn;
+    std::uint64_t kannetecken = 0;
 };
 
 struct ProjectState {
@@ -68,10 +77,9 @@ struct ProjectState {
     int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
-    // The names the project had when each undo copy was written, in the
-    // order of the copies (ånger, ånger1, ...); empty for the copies of an
-    // earlier run of the program.
-    std::array<Projektnamn, 21> angernamn{};
+    // The undo copies of this window in the order of the copies (ånger,
+    // ånger1, ...).
+    std::array<Angerkopia, 21> angerkopior{};
     // The names of the model that the project being opened replaces: the
     // undo copy of that model, written as the open resets it, keeps them.
     Projektnamn ersattnamn;
@@ -79,10 +87,15 @@ struct ProjectState {
     // for the first window on the drive, a folder of its own for a second
     // one while the first holds its lock (Form1::historikLas).
     std::string historikMapp = kHistorik;
-    // How many undo copies, from ånger.vtb on, this window wrote one after
-    // the other: undo gives back only these. A copy that could not be
-    // written breaks the chain.
+    // How many undo copies, from ånger.vtb on, are this window's own, one
+    // after the other: those it wrote, after those that a program which had
+    // ended left in the folder it took at its start. Undo gives back only
+    // these. A copy that could not be written breaks the chain, and so does
+    // the loss of the folder.
     int egnaAngerkopior = 0;
+    // True once the window has written an undo copy or undone: the beam on
+    // the screen then stands in no copy, and the program's end writes one.
+    bool andradSedanStart = false;
     // -1 once the reader has read a project file; undo clears it first and
     // so tells a copy read from one refused.
     int projektInlast = 0;
@@ -100,6 +113,11 @@ struct ProjectState {
     // -1 once an export for the cable program found the strands differing
     // along the tendon; kept for the rest of the program run.
     int linvarierar = 0;
+
+    // Free texts of the drawing as the input line places them and the
+    // project file keeps them, rows 0..fritextant-1: the text, x, y (drawing
+    // units, top of the text), bold (non-zero), font size; all held as texts.
+    rt::BArray2<std::string, 0, 25, 0, 4> fritext;
 };
 
 class Filrader;

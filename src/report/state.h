@@ -7,9 +7,6 @@
 #include "platform/bounded.h"
 
 struct ReportState {
-    // Printer font of the report.
-    std::string skrivfont;
-    double skrivstorlek = 0;
     double exempelkor = 0;  // -1 while the example projects are printed one after another
 
     int detaljutskr = 0;  // -1 while the detailed print is on

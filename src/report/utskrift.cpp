@@ -42,15 +42,13 @@ void Form1::preint_Click() {
         utskrvantar = 0;
     }
 
+    // A value read-out on show belongs to the screen: it is taken off before
+    // the page is made, and the print goes on. Ending with an empty job
+    // instead would leave the user without the page asked for, after the
+    // header panel's "Spara inte" too.
+    if (markorvarde != 0) ritaomVisning();
     ritsteg = 1;
     c.drawStyle = 0;
-    if (markorvarde != 0) {
-        // The read-out of a diagram is on show: an empty job.
-        dev(1).autoRedraw = true;
-        c.endDoc();
-        dev(1).autoRedraw = false;
-        return;
-    }
     sistakom = "print";
     c.fontName = "Arial";
     step([&] { c.fontSize = skrivstorlek; });

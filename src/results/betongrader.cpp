@@ -88,13 +88,18 @@ bool Form1::spannsteg(double y, double grans) {
     iterpos = std::clamp(iterpos, 0, 50);
     if (inom && iterpos == fore) return false;
     Combo12.setText(Str(kHojdtab[iterpos]));
-    Command2_Click();
+    lasbetongpanel();
     if (!inom) ejhistspar = 0;
     return inom;
 }
 
 // The search runs from the result screen of a prestressed slab with a
 // deflection limit: each step's calculation ends in the next result screen.
+// Only a slab: prestressing is chosen already, and a beam (btgbjalke) or a
+// T-section (btgsnitt) switches the search off, because there the panel's
+// strand box holds a number of strands, not the spacing in mm that the size
+// table steps through. Prestressing itself cannot be the flag that switches
+// it off, as prestressing is what the search needs.
 void Form1::spanniteration() {
     if (resgiltig == 0 && spannval != 0 && !Combo28.text().empty() && btgsnitt == 0 && btgbjalke == 0) {
         ejhistspar = -1;
@@ -109,7 +114,12 @@ void Form1::spanniteration() {
 }
 
 // The service state once more for the value rows of a load-grid run, on
-// the moments per metre of width of a beam.
+// the moments per metre of width of a beam. The check takes moments per
+// metre for every section but the T-section, as the run's cracking passes
+// do: a slab's width is 1 m, so only a beam's moments are divided, with or
+// without prestressing. A plain beam left undivided would get the crack
+// widths of its whole moment spread over one metre (too small), and a
+// prestressed T-section divided those of its moment per metre of web.
 void Form1::btgradbruk() {
     resradflagga = -1;
     if (btgbjalke != 0)

@@ -17,15 +17,14 @@ void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
     // T-section and a column.
     if (spannval != 0 || btgsnitt != 0 || kolumn) w.fontName = p.fontName = grekfont;
     if (enkelfall && device == 0) p.fontBold = true;
-    // On paper every bar text has the Greek phi.
-    const auto stang = [&](const std::string& t) { return device == 0 ? papperStang(t) : t; };
+    // Every bar text has the Greek phi, on the screen as on paper.
     if (!kolumn) {
-        for (int i = 0; i <= antfack; ++i) radtxt(i) = stang(armok(i));
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = papperStang(armok(i));
         textlage = -1;
         skrivrad(0, device);
         if (spankort8 != -1) d.endLine();
         // A span of prestressed slab elements has no bottom bars of its own.
-        for (int i = 0; i <= antfack; ++i) radtxt(i) = plattfack(i) != 0 ? std::string() : stang(armuk(i));
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = plattfack(i) != 0 ? std::string() : papperStang(armuk(i));
         skrivrad(1, device);
     }
     w.fontName = p.fontName = "Arial";
@@ -33,7 +32,7 @@ void Form1::armeringsrader(Canvas& d, int device, bool enkelfall) {
     if (tryckstod != 0) {
         if (!kolumn) radetikett(d, medd(55));
         etikettslut = d.currentX;
-        for (int i = 0; i <= antfack; ++i) radtxt(i) = stang(armtryck(i));
+        for (int i = 0; i <= antfack; ++i) radtxt(i) = papperStang(armtryck(i));
         textlage = -1;
         skrivrad(0, device);
         etikettslut = 0;
@@ -49,7 +48,7 @@ void Form1::bygelrad(Canvas& d, int device) {
     d.endLine();
     std::string etikett = medd(272);
     if (spannval == 0 && btgsnitt == 0) etikett += " f" + Trim(Combo27.text());
-    radetikett(d, device == 0 ? papperStang(etikett) : etikett);
+    radetikett(d, papperStang(etikett));
     etikettslut = d.currentX;
     textlage = -1;
     for (int i = 0; i <= antfack; ++i) radtxt(i) = armtext1(i);

@@ -208,6 +208,10 @@ void nedbRad(Form1& f, Canvas& d, int device) {
 // The deflections under the permanent load alone, under the span
 // deflections: whole millimetres above 300 mm, else one decimal. The run
 // keeps them for the load grids only (a travelling-load run has none).
+// Above 300 mm the value keeps its own sign: the row writes a value up to
+// 1000 mm in the one-decimal form with the sign it has, and mmRad turns
+// larger ones for their form itself, so a value negated here would show
+// with the wrong sign.
 void permnedbRad(Form1& f, Canvas& d, int device) {
     if (f.antstyv <= 0 || f.permval == 0 || f.lutcos != 1 || f.nrader5 > 0 || f.negegen != 0 || f.pkmod == 0) return;
     for (int i = 1; i <= f.antfack; ++i) {

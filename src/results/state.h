@@ -92,19 +92,9 @@ struct ResultsState {
     rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
     int resvisas = 0;   // -1 while the result screen shows results
     int textomrit = 0;  // -1 while a free text redraws the result screen
-    // Set by words of the point-moment command: the calculation shows the
-    // loading stages one by one; the moment scale is locked to mskalmax ..
-    // mskalmin (kNm) with momref, the moment line kept when it was locked,
-    // drawn as a reference (the permanent-load word sets permval).
-    int lastskede = 0;
-    int momlas = 0;
-    double mskalmax = 0, mskalmin = 0;
-    rt::BArray<double, 0, 1203> momref;
 
-    // -1 while the value rows call the concrete service state; the remarks
-    // of the value rows per span.
+    // -1 while the value rows call the concrete service state.
     int resradflagga = 0;
-    rt::BArray<std::string, 0, 62> facktext;
 
     // The search of the strand spacing: the position in the size table, its
     // four stages done, and whether the first step went down or up.

@@ -382,6 +382,10 @@ void Form1::styvhetskurva() {
 
 void Form1::slutsteg() {
     if (plottstyv != 0) styvhetskurva();
+    // The strand search comes after the drawing: each of its steps runs a
+    // calculation whose own result screen draws the next results, and a
+    // screen that went on drawing after the search returned would draw the
+    // last calculation's results to the scales of its own, earlier one.
     spanniteration();
     // A concrete section offers to keep its reinforcement, and a beam also
     // its cracks, for the next calculation.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "drawing/penna.h"
 #include "run/akpass.h"
 #include "shell/form1.h"
 
@@ -71,6 +72,7 @@ void Form1::akkor() {
     // this one.
     for (int k = 0; k <= antfack; ++k) msmin(k) = mfaltmax(k) = rbrmin(k) = rbrmax(k) = rmax(k) = rmin(k) = 0;
 
+    aksuddamarkor();
     // Group 1's analyses are kept per position when group 2 comes back to
     // them.
     const bool spara = a.g2.n > 1 && a.g1.n <= maxSparade;
@@ -119,6 +121,37 @@ void Form1::akpilar(const Akgrupp& g, double d, int farg) {
         w.line(x, spets, x + 6, bas, farg);
         w.line(x, spets, x - 6, bas, farg);
     }
+}
+
+// Before the sweep the typed travelling point loads lose their marks on
+// the window: their distance, value and shaft are drawn again in the
+// background colour where the input picture drew them, so that only the
+// moving arrows show. The arrowheads stay.
+void Form1::aksuddamarkor() {
+    Canvas& w = dev(1);
+    const int bakgrund = w.backColor, forg = w.foreColor;
+    const double storlek = w.fontSize;
+    w.foreColor = bakgrund;
+    // The size of the input picture's texts, set by its data text.
+    w.fontSize = 9;
+    for (int k = nplastg2 + 1; k <= -1; ++k)
+        step([&] {
+            const double x = plastl(k, 2), p = plastl(k, 1);
+            if (std::fabs(p) <= 0.000001) return;
+            const double xe = xfonster(x);
+            ritay = 132 + plastl(k, 0) + ylyft;
+            const std::string avstand = avstandstext(x, false);
+            if (Val(avstand) > 0.001) ritning::matt(w, xe, ritay, avstand, ritay - 14, 3, bakgrund);
+            const std::string varde = fonstervarde(p);
+            w.fontBold = true;
+            w.currentX = xe - w.textWidth(varde) + 2;
+            w.currentY = ritay - 26;
+            w.print(varde, false);
+            w.fontBold = false;
+            w.line(xe, ritay + 9, xe, ritay - 12, bakgrund);
+        });
+    w.foreColor = forg;
+    w.fontSize = storlek;
 }
 
 // A model the pass cannot step: the message, and the command ends with the
@@ -229,7 +262,13 @@ void Form1::spannpunkter(int k, int& forst, int& sist, double* a, double* b) con
 
 // The exponents of the biaxial interaction of every span: x and y from the
 // shape factors of the section, y reduced by the buckling reduction factor
-// of the span as a strut about the strong axis.
+// of the span as a strut about the strong axis. Both are read inside the
+// beam proper: the x exponent, one for every span, at the point just right
+// of the beam's left end, and the y exponent just right of each span's
+// start (a left cantilever's tip for the first span). Point 1 would lie on
+// the unloaded stretch left of a left cantilever's tip, where the section
+// evaluation writes nothing: its shape factor 0 would give every span the
+// exponent 1 instead of the section's.
 void Form1::akexponenter(Akpass& a) {
     const double slankdiv = std::sqrt(210000.0 / fyk1);
     double ex = 0;
@@ -254,7 +293,11 @@ void Form1::akexponenter(Akpass& a) {
 }
 
 // The factors of the combinations, from the panel's values as typed (group
-// 2's dynamic addition of 100 % doubles its share).
+// 2's dynamic addition of 100 % doubles its share). Group 2 is analysed
+// whenever it holds loads, point moments alone included: the analysis takes
+// the travelling point moments group by group, as it takes the line and
+// point loads, so a group 2 of moments that were not analysed on their own
+// would be left out of the pass altogether.
 void Form1::akfaktorer(Akpass& a) {
     a.tvagrupper = a.g2.laster();
     const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + akdyn2 / 100;
@@ -272,7 +315,9 @@ void Form1::akfaktorer(Akpass& a) {
 // One analysis of the loads that akensam and akgrupp1 select: the lines of
 // the beam proper and the support values. The shears beside the end
 // supports are the end reactions with the sign of the shear: just right of
-// the first support the reaction, just left of the last one minus it.
+// the first support the reaction, just left of the last one minus it. The
+// moment of each restraint is raised by the analyses of either group alone:
+// a group 2 heavier than group 1 would otherwise be left out of it.
 void Form1::akanalys(Aklage& l, bool fjader) {
     kör(0);
     ++akanalyser;

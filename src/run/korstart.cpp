@@ -215,7 +215,7 @@ void Form1::spannegenvikt() {
     if (spannval == 0) return;
     btgflagga = -1;
     forbered(0);
-    Command2_Click();
+    lasbetongpanel();
     // The confirmation has said why the tendon cannot be computed: a
     // prestressed beam without its prestress has no results.
     if (spannfel != 0) endCommand();

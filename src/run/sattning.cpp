@@ -47,7 +47,7 @@ void Form1::sattningspass() {
     sprickkvotval = -1;
     btgkomb = -1;
     analys(1);
-    // 3., 4. The crack ratio is taken on the hogging moments per metre.
+    // The crack ratio is taken on the hogging moments per metre.
     kuvert(*this);
     stodmom();
     for (int i = 0; i <= antdel; ++i) step([&] { moment(i) = Div(mmin(i), styvpkt(i)); });
@@ -56,7 +56,9 @@ void Form1::sattningspass() {
     forbered(fore);
     sprickkvotval = 0;
     btgbruk(styvlage);
-    // 6. - 8.
+    // The first round: the load stepped up from the crack ratio to the full
+    // load in four, three or two steps as the ratio is large, each step on
+    // the cracked stiffness of the step before.
     const double h = laststeg(sprkvot, {4, 3, 2}, 1.0011, steg1);
     // The second round starts uncracked, from the ratio of the moments of
     // the last analysis.

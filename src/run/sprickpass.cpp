@@ -26,7 +26,13 @@ double Form1::laststeg(double& a, const std::array<double, 3>& delare, double gr
 }
 
 // The moment line of the step kept for the service state: per metre of
-// width unless the section is the T section.
+// width unless the section is the T section. The cracking passes and the
+// settlement stepping keep it alike: the T section's service check takes
+// the whole moment (its cracking moment is that of the whole flanged
+// section), and its moment divided by the web width bw would be taken 1/bw
+// times too large. The line is kept in mbruk, the line the service check's stiffness
+// stage reads; vbruk holds the shear line that the run's end keeps around
+// the shear check, and a moment line kept there would reach no check.
 void Form1::sparabruk(int fran, int till) {
     for (int i = fran; i <= till; ++i)
         step([&] { mbruk(i) = btgsnitt != 0 ? moment(i) : Div(moment(i), styvpkt(i)); });
@@ -106,7 +112,7 @@ void Form1::sprickpass(double e1, double e2, double c) {
             koranrop = 0;
             ejminarm = 0;
         });
-        Command2_Click();
+        lasbetongpanel();
     }
     btgkomb = pkmod != 0 ? -1 : 0;
     if (nkaktiv != 0) nkmax();
@@ -156,7 +162,7 @@ void Form1::avformningspass() {
     forbered(fore);
     sprkvot = 0;
     sprickkvotval = -1;
-    if (spannval != 0) Command2_Click();
+    if (spannval != 0) lasbetongpanel();
     if (pkmod != 0 && btgbjalke2 == 0) {
         btgkomb = -1;
         btgbruk(bruk);

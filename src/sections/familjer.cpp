@@ -4,19 +4,6 @@
 
 using namespace rt;
 
-void Form1::undokopia() {
-    histspar = -1;
-    angerspar = -1;
-    spar_Click();
-    angerspar = 0;
-    histspar = 0;
-}
-
-void Form1::angerkopia(const std::string& kommando) {
-    sistakom = kommando;
-    undokopia();
-}
-
 // The common run of a family command after its undo copy: set-up, load
 // assembly, redraw, calculation, and the direct member check. False when
 // the set-up ended without a section.

@@ -1,5 +1,5 @@
 // Variables of the main window owned by sections and section properties.
-// Writes the state of: analysis, concrete/input, loads, model, results, run, shell, steel, timber
+// Writes the state of: analysis, concrete/input, loads, model, results, run, shell, timber
 #pragma once
 
 #include <array>
@@ -238,4 +238,8 @@ struct SectionsState {
     // profiled sheet's narrow flange faces down.
     int stangprof = 0;
     double trpsmal = 0;
+    // Curve of the lateral-torsional reduction factor per point, as the
+    // section evaluation gives it for the buckling check: 1 rolled, 2
+    // welded, 3 the other sections.
+    rt::BArray<int, 0, 1203> vippkurva;
 };

@@ -7,6 +7,9 @@ using namespace rt;
 Form1::Form1(Services& services) : sys(services) {
     design();
     wireHandlers();
+    // F5 calculates whenever a calculation is offered: the concrete panel
+    // hides "Beräkning" while the menu bar's "Beräkning F5" stays.
+    runn.setSameCommand(run);
     File1.lister = [this](const std::string& path, const std::string& pattern) {
         return files().fileNames(path, pattern);
     };
@@ -92,6 +95,8 @@ void Form1::design() {
     Label41.setCaption("Klimatklass             Tillv.-kontroll");
     Label38.setCaption("Säkerhetsklass                    Material");
     command13.setCaption("Avbryt");
+    // Esc closes the file panel as "Avbryt" does, where it is shown.
+    command13.setCancel(true);
     Command5.setCaption("OK");
     Command4.setCaption("English");
     Command3.setCaption("OK");

@@ -329,6 +329,8 @@ const Message kMessages[] = {
     {319, {"Inga normalkrafter med åkande laster!", nullptr, -1}, {"No axial force with running loads", nullptr, -1}, nullptr, nullptr},
     {320, {"Normalkrafter med trä måste anges som PK-laster!", nullptr, -1}, {"Axila force for wood must be given as a PC-load!", nullptr, -1}, nullptr, nullptr},
     {321, {"Det är underkantsarmeringen som visas. Angiven minimiarmering i ök fungerar som tryckarmering. Välj Behåll armering om du vill studera enbart sprickvidd för en viss armering. ", nullptr, -1}, {"It is the lower edge reinforcement that is shown. The upper edge reinforcement acts as compression  reinforcement. ", nullptr, -1}, nullptr, nullptr},
+    // The column check stops a column too slender with this message and ends
+    // the command: in English an empty box would end it without a reason.
     {322, {"För stor knäcklängd", nullptr, -1}, {"Buckling length too large", nullptr, -1}, nullptr, nullptr},
     {323, {"Ange som bunden last", nullptr, -1}, {"To be given as bound load\"", nullptr, -1}, nullptr, nullptr},
     {324, {"Med inspänt ändstöd och/eller gränslastteori frånkopplas skjuvdeformationer.", nullptr, -1}, {"With fixed end and/or plastic analysis theory the shear deformations won't work", nullptr, -1}, nullptr, nullptr},

@@ -107,7 +107,8 @@ void Form1::layoutLoadGrids() {
     struct Layout {
         ui::Grid& grid;
         int cols;
-        int lastCol;  // the comment column, 2000 twips wide
+        int lastCol;    // the comment column, 2000 twips wide
+        int areaWidth;  // the loaded-area column
         std::vector<const char*> headers;  // nullptr: the load-area text
         std::vector<int> order;            // the order the headers are written in
     };
@@ -116,11 +117,11 @@ void Form1::layoutLoadGrids() {
     Grid5.setRows(4);
     Grid5.setCols(10);
     const Layout layouts[] = {
-        {Grid1, 12, 11, {"Linjelast", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "  a0", "  a1", "  b0", "  b1", "Kommentar"},
+        {Grid1, 12, 11, engelska != 0 ? 840 : 700, {"Linjelast", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "  a0", "  a1", "  b0", "  b1", "Kommentar"},
          {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2}},
-        {Grid2, 12, 11, {"P-last", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a1", "area1", " a2", "area2", "Kommentar"},
+        {Grid2, 12, 11, 700, {"P-last", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a1", "area1", " a2", "area2", "Kommentar"},
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {Grid5, 10, 9, {"P-moment", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a", "area * l", "Kommentar"},
+        {Grid5, 10, 9, 700, {"P-moment", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a", "area * l", "Kommentar"},
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const Layout& l : layouts) {
@@ -128,7 +129,9 @@ void Form1::layoutLoadGrids() {
         step([&] {
             g.setCols(l.cols);
             for (int c = 0; c < l.cols; ++c) g.setColWidth(c, 700);
-            g.setColWidth(6, 1);
+            // The loaded-area column stands from the start, so that no column
+            // moves under the user's pointer when an imposed load needs it.
+            g.setColWidth(6, l.areaWidth);
             g.setColWidth(0, 1100);
             g.setColWidth(l.lastCol, 2000);
             g.setRow(0);
@@ -162,5 +165,6 @@ void Form1::om_Click() {
 
 void Form1::slut_Click() {
     kalkylstang();
+    slutkopia();
     endProgram();
 }

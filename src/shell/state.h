@@ -1,6 +1,6 @@
 // Variables of the main window owned by the start-up and the shared services,
 // and the flags that every subsystem reads.
-// Writes the state of: analysis, concrete/input, loads, model, project, report, results, run, sections
+// Writes the state of: analysis, concrete/input, loads, model, results, run, sections
 #pragma once
 
 #include <string>
@@ -23,6 +23,9 @@ struct ShellState {
     int antgenv = 0;
     // How often each automatic help has been shown (jalp.txt, in this order).
     int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalptack = 0;
+    // Printer font and size of the report, from the settings file.
+    std::string skrivfont;
+    double skrivstorlek = 0;
 
     // Message table, keys 000..417 (medd(220) is the message "medd220").
     rt::BArray<std::string, 0, 417> medd;

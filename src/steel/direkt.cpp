@@ -53,7 +53,12 @@ void Form1::armdirekt_Click() {
 }
 
 // The calculator checks one section: a beam whose height or stiffness
-// varies along it is refused.
+// varies along it is refused. The scan leaves hskala alone: it holds the
+// side view's height scale, the largest height / 20, set by the side view
+// at each redraw, and a beam of constant section draws none. The raw
+// height written there would stand, twenty times the scale, until a side
+// view is drawn again, and the run takes a column's added eccentricity
+// from it (2/3 hskala).
 bool Form1::konstantsnitt() {
     const int m = CInt(antdel / 2.0);
     const double s = styvpkt(m), h = hojdpkt(m);

@@ -65,9 +65,6 @@ struct SteelState {
     // section check and lateral-torsional buckling.
     rt::BArray<double, 0, 1203> utnpkt;
     rt::BArray<float, 0, 1203> vipputn;
-    // Curve of the lateral-torsional reduction factor per point: 1 rolled,
-    // 2 welded, 3 the other sections.
-    rt::BArray<int, 0, 1203> vippkurva;
 
     // Texts of the lateral-torsional and buckling checks and of the direct
     // member check, shown in the data text of the input picture; the

@@ -30,6 +30,13 @@ std::vector<Text> texter(Window& w) {
     return ut;
 }
 
+// A bar text as the screen shows it: the bar sign f as the Greek phi.
+std::string medFi(std::string t) {
+    const size_t f = t.find('f');
+    if (f != std::string::npos) t.replace(f, 1, "\u03C6");
+    return t;
+}
+
 // One span of 4 m, 300 x 500 through the concrete beam menu, the panel's
 // defaults confirmed with its button.
 void oneSpanConcreteBeam(Window& w) {
@@ -57,11 +64,11 @@ TEST(QtBetongrader, BarsAndStirrupsStandInsideTheWindow) {
     w.view.flush();
     shot(w.view, "betongrader-f5");
     ASSERT_EQ(w.form.resgiltig, -1);
-    const std::string uk = w.form.armuk(1);
-    ASSERT_NE(uk.find('f'), std::string::npos) << uk;
+    ASSERT_NE(w.form.armuk(1).find('f'), std::string::npos) << w.form.armuk(1);
+    const std::string uk = medFi(w.form.armuk(1));
     // The stirrups of support 0 stand after the row's label, not on it.
     const auto alla = texter(w);
-    const std::string etikett = w.form.medd(272) + " f" + w.form.Combo27.text();
+    const std::string etikett = w.form.medd(272) + " \u03C6" + w.form.Combo27.text();
     const auto lab = std::find_if(alla.begin(), alla.end(), [&](const Text& t) { return t.text == etikett; });
     ASSERT_NE(lab, alla.end());
     bool arm = false, bygel = false;
@@ -109,7 +116,7 @@ TEST(QtBetongrader, RowsOfALoadGridRunStandInsideTheWindow) {
     w.view.flush();
     shot(w.view, "betongrader-lastgrupper");
     ASSERT_EQ(w.form.resgiltig, -1);
-    const std::string uk = w.form.armuk(1);
+    const std::string uk = medFi(w.form.armuk(1));
     bool arm = false;
     for (const Text& t : texter(w)) {
         EXPECT_LE(t.hoger, 640) << t.text;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include "app/gate.h"
@@ -23,6 +24,7 @@
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
 #include "app/qtwindow.h"
+#include "support/fullskiva.h"
 #include "support/utskrift.h"
 
 namespace {
@@ -223,6 +225,26 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(shown.size(), before + 1);
 }
 
+// The window's frame ends the program as "Avsluta" does: the exit runs once,
+// nothing is asked, and the window goes. (The next start's undo gives the
+// beams of the session back: tests/project/angra_test.cpp.)
+TEST(QtWindow, TheFrameEndsTheProgramAsAvslutaDoes) {
+    Window w;
+    int avsluta = 0, ended = 0;
+    w.form.slut.Click = [&] {
+        ++avsluta;
+        w.form.slut_Click();
+    };
+    w.gate.onProgramEnd = [&ended] { ++ended; };
+    const size_t shown = w.host.dialogs.messages.size();
+    EXPECT_TRUE(w.view.close());
+    EXPECT_EQ(avsluta, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_FALSE(w.view.isVisible());
+    EXPECT_EQ(w.host.dialogs.messages.size(), shown);
+}
+
 TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
     Window w;
     rt::Canvas& c = w.form.dev(1);
@@ -307,6 +329,26 @@ TEST(QtDialogs, TheMessageBoxAnswersWithTheButtonChosen) {
     }
 }
 
+// A short message makes a box wide enough for its frame to show the title
+// whole: the title in bold and the frame's icon and three buttons, each as
+// wide as a title bar is high.
+TEST(QtDialogs, AShortMessageLeavesItsTitleWhole) {
+    qtApp();
+    app::QtDialogs d;
+    int bredd = 0, behov = 0;
+    whenShown([&](QWidget* w) {
+        QFont fet = w->font();
+        fet.setBold(true);
+        behov = QFontMetrics(fet).horizontalAdvance(w->windowTitle()) +
+                4 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        bredd = w->width();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    d.msgBox("Positive values!", rt::mbOKOnly, "");
+    EXPECT_GT(behov, 0);
+    EXPECT_GE(bredd, behov);
+}
+
 TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
     qtApp();
     app::QtDialogs d;
@@ -324,6 +366,41 @@ TEST(QtDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled) {
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_EQ(d.inputBox("Spännvidder", "", "", -1, -1), "");
+}
+
+// The input box stands at its place in the window (1500, 5000 twips at the
+// reference size of 1.25 pixels a unit and 15 twips a pixel: 80 units from
+// the left, 266.7 from the top), at every window size, under the beam
+// (its line at y 143) and the support numbers below it.
+TEST(QtDialogs, TheInputBoxStandsAtItsPlaceInTheWindowUnderTheBeam) {
+    Window w;
+    QWidget* line = w.view.controlWidget(w.form.Text3);
+    skriv(w, line, "6");
+    w.type(line, Qt::Key_Return);
+    w.view.flush();
+    double beam = 0;
+    for (const rt::DrawOp& op : w.canvas.ops())
+        if (op.kind == rt::DrawOp::Line && op.y1 == op.y2 && op.x2 - op.x1 > 400) beam = op.y1;
+    ASSERT_GT(beam, 100);
+    app::QtDialogs d;
+    d.parent = &w.view;
+    d.place = [&w](double x, double y) { return w.view.twipsOnScreen(x, y); };
+    QWidget* surface = static_cast<QScrollArea*>(w.view.centralWidget())->widget();
+    for (const double grow : {1.0, 1.12}) {
+        w.view.resize(static_cast<int>(640 * grow), static_cast<int>(560 * grow));
+        w.view.flush();
+        const double s = w.view.pixelsPerUnit();
+        QPoint at;
+        whenShown([&at](QWidget* box) {
+            at = box->pos();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        d.inputBox("q", "", "", 1500, 5000);
+        const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
+        EXPECT_NEAR(at.x() - origin.x(), 80 * s, 2) << grow;
+        EXPECT_NEAR(at.y() - origin.y(), 266.7 * s, 2) << grow;
+        EXPECT_GT(at.y() - origin.y(), (beam + 20) * s) << grow;
+    }
 }
 
 TEST(QtDialogs, TheButtonsFollowTheLanguageOfTheRun) {
@@ -392,6 +469,7 @@ TEST(QtDialogs, TheInputBoxShowsALongPromptOneAlternativePerLine) {
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     qtApp();
     TestHost host(false);
+    const Diskskrivningar disk(host.files);
     app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
     printer.scale(-55, -180, 670, 765);
     printer.line(0, 0, 600, 0);
@@ -405,6 +483,10 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     EXPECT_EQ(text.substr(0, 5), "%PDF-");
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_NE(host.dialogs.messages[0].text.find("C:\\Veltrum 2026-12-12 10.00.00.pdf"), std::string::npos);
+    // As a save of the user's, the file and its folder reach the disk before
+    // the file takes its name, and the folder again after.
+    const std::string mapp = "mapp " + host.drive.filename().string();
+    EXPECT_EQ(disk.logg, (std::vector<std::string>{"fil ~ny", mapp, mapp}));
     // A second document does not overwrite the first.
     printer.print("Sida 3");
     printer.endDoc();

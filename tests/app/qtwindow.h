@@ -21,6 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTest>
 
 #include "app/gate.h"
 #include "app/mainwindow.h"
@@ -67,6 +70,101 @@ struct Window {
         QApplication::sendEvent(w, &e);
     }
 };
+
+// A window whose start-up notice is answered and which has the focus, so
+// that the menus' keys reach it.
+struct ActiveWindow : Window {
+    ActiveWindow() {
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+    }
+    QWidget* line() const { return view.controlWidget(form.Text3); }
+    QScrollArea* scroll() const { return static_cast<QScrollArea*>(view.centralWidget()); }
+    void enter(const QString& text) {
+        QTest::keyClicks(line(), text);
+        QTest::keyClick(line(), Qt::Key_Return);
+        view.flush();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(line(), k, m);
+        view.flush();
+    }
+    // The file panel's name typed over what its box offers, then OK clicked.
+    void saveAs(const QString& name) {
+        QWidget* box = view.controlWidget(form.Text1);
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, name);
+        QTest::mouseClick(view.controlWidget(form.Command1), Qt::LeftButton);
+        view.flush();
+    }
+    // A beam of the spans typed on the input line, with the line load q on
+    // the whole beam from "&Linjelaster" (Ctrl+T).
+    void loadedBeam(const QString& spans, const std::string& q) {
+        enter(spans);
+        host.dialogs.inputs.push_back(q);
+        key(Qt::Key_T, Qt::ControlModifier);
+    }
+    // The project of the name chosen in the open panel's file list by a
+    // click and a double click.
+    void openFile(const QString& name) {
+        auto* lista = static_cast<QListWidget*>(view.controlWidget(form.File1));
+        ASSERT_TRUE(lista->isVisible());
+        const auto hittade = lista->findItems(name, Qt::MatchFixedString);
+        ASSERT_EQ(hittade.size(), 1) << name.toStdString();
+        const QRect rad = lista->visualItemRect(hittade.front());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
+        view.flush();
+    }
+    // Keys typed into a text box of the window, then Enter.
+    void typeInto(const ui::Control& c, const QString& text) {
+        QWidget* box = view.controlWidget(c);
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        view.flush();
+    }
+    bool drawn(const std::string& text) const {
+        return std::any_of(canvas.ops().begin(), canvas.ops().end(),
+                           [&](const rt::DrawOp& op) { return op.kind == rt::DrawOp::Text && op.text == text; });
+    }
+    void resize(int width, int height) {
+        view.resize(width, height);
+        view.flush();
+    }
+    // A control's rectangle in the window's pixels.
+    QRect inWindow(const ui::Control& c) const {
+        QWidget* w = view.controlWidget(c);
+        return QRect(w->mapTo(&view, QPoint(0, 0)), w->size());
+    }
+    // A row of the result table as the window's drawing shows it: the
+    // texts that stand on the line of the row's label, left to right.
+    std::vector<std::string> row(const std::string& label) const {
+        const rt::DrawOp* head = nullptr;
+        std::vector<const rt::DrawOp*> cells;
+        for (const rt::DrawOp& op : canvas.ops()) {
+            if (op.kind != rt::DrawOp::Text) continue;
+            if (op.text == label) head = &op;
+            else if (head != nullptr && op.y1 == head->y1 && !op.text.empty()) cells.push_back(&op);
+        }
+        std::sort(cells.begin(), cells.end(), [](const rt::DrawOp* a, const rt::DrawOp* b) { return a->x1 < b->x1; });
+        std::vector<std::string> texts;
+        for (const rt::DrawOp* op : cells) texts.push_back(op->text);
+        return texts;
+    }
+};
+
+// Clicks a button that the user can reach: no other control lies over it.
+inline void klicka(Window& w, ui::Control& knapp) {
+    auto* b = static_cast<QAbstractButton*>(w.view.controlWidget(knapp));
+    ASSERT_TRUE(b->isVisible()) << knapp.name();
+    QWidget* overst = b->window()->childAt(b->mapTo(b->window(), b->rect().center()));
+    ASSERT_TRUE(overst == b || b->isAncestorOf(overst)) << knapp.name() << " lies under another control";
+    b->click();
+    w.view.flush();
+}
 
 // A screenshot for the eye when VELTRUM_SHOTS names a folder.
 inline void shot(QWidget& w, const std::string& name) {

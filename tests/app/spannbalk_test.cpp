@@ -17,16 +17,6 @@
 
 namespace {
 
-// Clicks a button that the user can reach: no other control lies over it.
-void klicka(Window& w, ui::Control& knapp) {
-    auto* b = static_cast<QAbstractButton*>(w.view.controlWidget(knapp));
-    ASSERT_TRUE(b->isVisible()) << knapp.name();
-    QWidget* overst = b->window()->childAt(b->mapTo(b->window(), b->rect().center()));
-    ASSERT_TRUE(overst == b || b->isAncestorOf(overst)) << knapp.name() << " lies under another control";
-    b->click();
-    w.view.flush();
-}
-
 // A combo box's text typed anew into its line.
 void rutan(Window& w, ui::Control& ruta, const std::string& text) {
     auto* box = qobject_cast<QComboBox*>(w.view.controlWidget(ruta));

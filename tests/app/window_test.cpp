@@ -15,78 +15,6 @@
 
 #include "app/qtwindow.h"
 
-namespace {
-
-// A window whose start-up notice is answered and which has the focus, so
-// that the menus' keys reach it.
-struct ActiveWindow : Window {
-    ActiveWindow() {
-        view.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
-    }
-    QWidget* line() const { return view.controlWidget(form.Text3); }
-    QScrollArea* scroll() const { return static_cast<QScrollArea*>(view.centralWidget()); }
-    void enter(const QString& text) {
-        QTest::keyClicks(line(), text);
-        QTest::keyClick(line(), Qt::Key_Return);
-        view.flush();
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(line(), k, m);
-        view.flush();
-    }
-    // The file panel's name typed over what its box offers (Ctrl+A is a
-    // menu's key), then OK clicked.
-    void saveAs(const QString& name) {
-        QWidget* box = view.controlWidget(form.Text1);
-        ASSERT_TRUE(box->isVisible());
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_End);
-        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(box, name);
-        QTest::mouseClick(view.controlWidget(form.Command1), Qt::LeftButton);
-        view.flush();
-    }
-    // Keys typed into a text box of the window, then Enter.
-    void typeInto(const ui::Control& c, const QString& text) {
-        QWidget* box = view.controlWidget(c);
-        ASSERT_TRUE(box->isVisible());
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        view.flush();
-    }
-    bool drawn(const std::string& text) const {
-        return std::any_of(canvas.ops().begin(), canvas.ops().end(),
-                           [&](const rt::DrawOp& op) { return op.kind == rt::DrawOp::Text && op.text == text; });
-    }
-    void resize(int width, int height) {
-        view.resize(width, height);
-        view.flush();
-    }
-    // A control's rectangle in the window's pixels.
-    QRect inWindow(const ui::Control& c) const {
-        QWidget* w = view.controlWidget(c);
-        return QRect(w->mapTo(&view, QPoint(0, 0)), w->size());
-    }
-    // A row of the result table as the window's drawing shows it: the
-    // texts that stand on the line of the row's label, left to right.
-    std::vector<std::string> row(const std::string& label) const {
-        const rt::DrawOp* head = nullptr;
-        std::vector<const rt::DrawOp*> cells;
-        for (const rt::DrawOp& op : canvas.ops()) {
-            if (op.kind != rt::DrawOp::Text) continue;
-            if (op.text == label) head = &op;
-            else if (head != nullptr && op.y1 == head->y1 && !op.text.empty()) cells.push_back(&op);
-        }
-        std::sort(cells.begin(), cells.end(), [](const rt::DrawOp* a, const rt::DrawOp* b) { return a->x1 < b->x1; });
-        std::vector<std::string> texts;
-        for (const rt::DrawOp* op : cells) texts.push_back(op->text);
-        return texts;
-    }
-};
-
-}  // namespace
-
 // 5 6 5 m with 10 kN/m everywhere. The three-moment equation at support 1
 // (by symmetry M1 = M2 = M):
 //   2M(5 + 6) + 6M = -10(5^3 + 6^3)/4  =>  28M = -852.5, M = -30.45 kNm.
@@ -348,15 +276,8 @@ TEST(QtWindowEndToEnd, SaveAsUndoNewAndOpenThroughTheWindow) {
 
     w.key(Qt::Key_N, Qt::ControlModifier);
     w.menu(w.form.öppna);
-    auto* lista = static_cast<QListWidget*>(knapp(w.form.File1));
-    ASSERT_TRUE(lista->isVisible());
     shot("oppna");
-    const auto hittade = lista->findItems(QStringLiteral("bro1.vtb"), Qt::MatchFixedString);
-    ASSERT_EQ(hittade.size(), 1);
-    const QRect rad = lista->visualItemRect(hittade.front());
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, rad.center());
-    w.view.flush();
+    w.openFile(QStringLiteral("bro1.vtb"));
     EXPECT_EQ(w.form.antfack, 2);
     EXPECT_EQ(w.form.ntrap, 1);
     EXPECT_DOUBLE_EQ(w.form.trapl(0).q1, 10);

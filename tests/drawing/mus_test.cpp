@@ -260,3 +260,59 @@ TEST_F(Mus, TheShearPlotIsSwitchedFromTheMenu) {
     EXPECT_TRUE(h2.form->styvplott.checked());
     EXPECT_FALSE(h2.window.ops.empty());
 }
+
+// Ctrl with a left click on the result screen reads the value of the curve
+// nearest to the click, at the calculation point nearest to it, and writes
+// it beside the pointer; one read-out at a time. One span of 6 m under
+// 10 kN/m with EI 1000 kNm2, at x 1 m: M = qx(L - x)/2 = 25 kNm; y =
+// qx(L^3 - 2Lx^2 + x^3)/24EI = 10 * 205 / 24000 = 0.08542 m, 85.4 mm to
+// three figures (the two curves 10 units apart there); V(1.5) = qL/2 - 1.5q
+// = 30 - 15 = 15 kN; M(3) = qL^2/8 = 45 kNm. The diagrams run from x 24 to
+// 624, 100 units a metre.
+TEST_F(Mus, CtrlAndAClickReadsTheValueOfADiagram) {
+    berakna({6});
+    h.choose(f.tvär);
+    const size_t kopior = h.undoCopies();
+    auto skrivet = [&](const std::string& t) {
+        const std::vector<std::string> texter = h.window.texts();
+        return std::count(texter.begin(), texter.end(), t);
+    };
+    h.clickDrawing(124, f.momnoll + 25 / f.momskala + 2, 1, 2);
+    EXPECT_EQ(skrivet("M(1)=25 kNm"), 1);
+    EXPECT_EQ(f.markorvarde, -1);
+    h.clickDrawing(124, f.tradiag + 0.0854167 / f.nedbskala - 2, 1, 2);
+    EXPECT_EQ(skrivet("y(1)=85.4 mm"), 1);
+    EXPECT_EQ(skrivet("M(1)=25 kNm"), 0);
+    h.clickDrawing(174, f.diagmax + 15 / f.tvarskala, 1, 2);
+    EXPECT_EQ(skrivet("V(1.5)=15 kN"), 1);
+    // Nothing else: no zoom corner, no edit, no calculation.
+    EXPECT_EQ(f.zoomstart, 0);
+    EXPECT_EQ(f.zoomlage, 0);
+    EXPECT_EQ(h.undoCopies(), kopior);
+    EXPECT_EQ(f.resgiltig, -1);
+    // Away from every curve nothing is read, and the last read-out stays.
+    h.clickDrawing(324, 40, 1, 2);
+    EXPECT_EQ(skrivet("V(1.5)=15 kN"), 1);
+    // The same gesture in the zoomed view reads its diagram and keeps the
+    // view.
+    h.clickDrawing(200, 300);
+    h.clickDrawing(450, 495);
+    const std::vector<double> zoom = fonster();
+    h.clickDrawing(324, f.momnoll + 45 / f.momskala, 1, 2);
+    EXPECT_EQ(skrivet("M(3)=45 kNm"), 1);
+    EXPECT_EQ(fonster(), zoom);
+}
+
+// A print while a read-out is on show takes it off the screen and prints.
+TEST_F(Mus, APrintTakesTheReadOutOffTheScreenAndPrints) {
+    berakna({6});
+    f.qflagga = -1;  // a q-project prints at once, without the file panel
+    h.clickDrawing(324, f.momnoll + 45 / f.momskala, 1, 2);
+    ASSERT_EQ(f.markorvarde, -1);
+    f.preint_Click();
+    EXPECT_EQ(h.printer.documents, 1);
+    EXPECT_FALSE(h.printer.ops.empty());
+    EXPECT_EQ(f.markorvarde, 0);
+    const std::vector<std::string> texter = h.window.texts();
+    EXPECT_EQ(std::count(texter.begin(), texter.end(), "M(3)=45 kNm"), 0);
+}

@@ -246,24 +246,35 @@ TEST_F(Ritning, PointLoadAtASupportHasNoDistanceAndLateralRestraintWord) {
 
 TEST_F(Ritning, TravellingLoadsAreLiftedAndColoured) {
     f.plastl(-1, 1) = 20;
-    f.plastl(-1, 2) = 2;
+    f.plastl(-1, 2) = 0.2;
     f.plastl(-2, 1) = 30;
     f.plastl(-2, 2) = 8;
     f.plastl(-2, 0) = -100;  // dragged too far: back to the beam
     f.nplastg1 = -2;
     f.nplastg2 = -3;
     const auto& c = rita();
-    const auto rod = linjer(c, 24 + 600 * 0.2, 102 + 9, 24 + 600 * 0.2, 102 - 12);
+    const auto rod = linjer(c, 24 + 600 * 0.02, 102 + 9, 24 + 600 * 0.02, 102 - 12);
     ASSERT_EQ(rod.size(), 1u);
     EXPECT_EQ(rod[0].color, rt::paletteColor(4));
     const auto gron = linjer(c, 24 + 600 * 0.8, 102 + 9, 24 + 600 * 0.8, 102 - 12);
     ASSERT_EQ(gron.size(), 1u);
     EXPECT_EQ(gron[0].color, rt::paletteColor(2));
     EXPECT_EQ(f.plastl(-2, 0), -30);
-    // Travelling group 1 is named at the left.
-    EXPECT_EQ(texter(c, "Åkande").size(), 1u);
-    EXPECT_EQ(texter(c, "Åkande")[0].y1, 98);
-    EXPECT_EQ(texter(c, "Last:").size(), 1u);
+    // Travelling group 1 is named in red at the end of the data text, clear
+    // of the arrow of its load 0.2 m from the left end (x 36, y 90..111): no
+    // line of the drawing crosses the name (13 characters, 9 high).
+    const auto namn = texter(c, " Åkande Last:");
+    ASSERT_EQ(namn.size(), 1u);
+    EXPECT_EQ(namn[0].color, rt::paletteColor(12));
+    const double x0 = namn[0].x1, x1 = x0 + 0.5 * namn[0].fontSize * 13;
+    const double y0 = namn[0].y1, y1 = y0 + namn[0].fontSize;
+    for (const auto& op : c.ops) {
+        if (op.kind != rt::DrawOp::Line) continue;
+        for (int k = 0; k <= 20; ++k) {
+            const double x = op.x1 + (op.x2 - op.x1) * k / 20, y = op.y1 + (op.y2 - op.y1) * k / 20;
+            EXPECT_FALSE(x >= x0 && x <= x1 && y >= y0 && y <= y1) << op.x1 << "," << op.y1 << " " << op.x2 << "," << op.y2;
+        }
+    }
 }
 
 TEST_F(Ritning, PointMomentArcArrowAndValue) {
@@ -369,8 +380,8 @@ TEST_F(Ritning, LeftCantileverStartsTheBand) {
     EXPECT_TRUE(linje(c, 174, 143, 168, 149));  // the root at 24 + 600 × 2 / 8
     EXPECT_TRUE(linje(c, 624, 143, 618, 149));
     EXPECT_EQ(linjerVid(c, 18), 0);  // no support at the tip
-    // The window leaves out the cantilever's length.
-    EXPECT_EQ(texter(c, "2").size(), 0u);
+    // The cantilever's length, root 4 less tip 2, under it as on paper.
+    EXPECT_EQ(texter(c, "2").size(), 1u);
     EXPECT_EQ(texter(c, "6").size(), 1u);
 }
 

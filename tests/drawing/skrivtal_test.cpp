@@ -59,7 +59,7 @@ TEST_F(Spannetiketter, FirstLabelKeptOffTheLeftEdge) {
     EXPECT_GE(f.spanpos(2), f.spanpos(1) + 1);
 }
 
-TEST_F(Spannetiketter, LeftCantileverShownOnThePrinterOnly) {
+TEST_F(Spannetiketter, LeftCantileverShownOnTheWindowAndThePrinter) {
     balk(f, {4, 6});
     f.vkonsl = 2;
     f.spanlangd(1) = 2;
@@ -67,12 +67,26 @@ TEST_F(Spannetiketter, LeftCantileverShownOnThePrinterOnly) {
     h.window.fontSize = 8;
     f.slutx = 10;
     f.skrivtal(f.spanlangd, 0);
-    EXPECT_EQ(h.window.texts(), (std::vector<std::string>{"6"}));
+    EXPECT_EQ(h.window.texts(), (std::vector<std::string>{"2", "6"}));
     f.skrivtal(f.spanlangd, -1);
     EXPECT_EQ(h.printer.texts(), (std::vector<std::string>{"2", "6"}));
     // The model's supports stay where they are.
     EXPECT_EQ(f.stodx(0), 0);
     EXPECT_EQ(f.stodx(2), 10);
+}
+
+// Spans of 6 and 8 m, the first made a left cantilever from the support
+// menu: the drawing keeps both lengths under the beam, 6 the cantilever's.
+TEST(SpannetiketterKonsol, ALeftCantileverKeepsItsLengthUnderTheBeam) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({6, 8});
+    h.choose(f.konsv);
+    ASSERT_EQ(f.vkonsl, 6);
+    std::vector<std::string> etiketter;
+    for (const rt::DrawOp& op : h.window.ops)
+        if (op.kind == rt::DrawOp::Text && op.y1 == 144) etiketter.push_back(op.text);
+    EXPECT_EQ(etiketter, (std::vector<std::string>{"6", "8"}));
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ TEST_F(LineGrid, MultiplierAtTheStartFillsTheEndUnlessTriangular) {
     type(1, 1, "p");
     type(1, 9, "5");
     EXPECT_EQ(g.cell(1, 10), "5");
+    // The first key typed into b1, just entered, replaces its 5; the next
+    // ones are added: 1 and 12, not 51 and 512.
+    type(1, 10, "1");
+    EXPECT_EQ(g.cell(1, 10), "1");
+    h.typeGrid(g, "2");
+    EXPECT_EQ(g.cell(1, 10), "12");
     g.setCell(1, 9, "");
     g.setCell(1, 10, "7");
     type(1, 9, "t");
@@ -304,6 +310,13 @@ TEST_F(LineGrid, KeysEditTheCellText) {
     type(1, 3, "");
     g.userKey(22);
     EXPECT_EQ(g.cell(1, 3), "3");
+    // Ctrl+X cuts the cell's text into the clipboard.
+    type(1, 4, "");
+    g.userKey(24);
+    EXPECT_EQ(g.cell(1, 4), "");
+    type(1, 5, "");
+    g.userKey(22);
+    EXPECT_EQ(g.cell(1, 5), "1");
     type(1, 11, "ä");
     EXPECT_EQ(g.cell(1, 11), "ä");
 }

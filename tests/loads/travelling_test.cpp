@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "support/akande.h"
+#include "support/projekt.h"
 #include "support/testhost.h"
 
 namespace {
@@ -130,8 +134,52 @@ TEST_F(TravellingPanel, SwitchingGroupsStoresTheGroupLeft) {
     EXPECT_EQ(f.Text10.text(), "7");
     f.Option2.userClick();
     EXPECT_EQ(f.akvanster1, 7);
-    EXPECT_EQ(f.Text13.text(), " 1.4");
+    // Group 2's own values, the emptied main-load coefficient too.
+    EXPECT_EQ(f.Text13.text(), " 0");
     EXPECT_EQ(f.Text14.text(), " 20");
+}
+
+// Group 2 never shown keeps its mark through a project file: read back, it
+// shows group 1's values. Shown once, its values are its own, also the
+// start values 100 and 0, and so are those of a file without the mark (an
+// older one).
+TEST_F(TravellingPanel, GroupTwoNeverGivenIsAMarkOfItsOwnKeptInTheFile) {
+    fill({"", "6", ".5", "1.4", "30", "1.1", "0"});
+    f.Command6.userClick();
+    const std::vector<std::string> rader = f.projektrader();
+    const auto tagg = std::find(rader.begin(), rader.end(), "åk2ej");
+    ASSERT_NE(tagg, rader.end());
+    std::vector<std::string> aldre = rader;
+    aldre.erase(aldre.begin() + (tagg - rader.begin()));
+    struct Fall {
+        const char* namn;
+        const std::vector<std::string>& fil;
+        std::vector<std::string> grupp2;  // Text13 .. Text16 on group 2
+    };
+    for (const Fall& c : {Fall{"marked", rader, {" 1.4", " 30", " 1.1", " 0"}},
+                          Fall{"older file", aldre, {" 1.4", " 100", " 1.1", " 0"}}}) {
+        SCOPED_TRACE(c.namn);
+        TestHost l;
+        l.writeFile("c:\\projekt\\ak.vtb", c.fil);
+        ASSERT_TRUE(l.form->lasprojektfil("c:\\projekt\\ak.vtb"));
+        Form1& g = *l.form;
+        EXPECT_EQ(g.akdyn2, 100);
+        g.åklast.userClick();
+        g.Option2.userClick();
+        EXPECT_EQ((std::vector<std::string>{g.Text13.text(), g.Text14.text(), g.Text15.text(), g.Text16.text()}),
+                  c.grupp2);
+        // Shown once, the group keeps what it shows; 100 and 0 typed stay.
+        for (auto [t, v] : {std::pair{&g.Text14, "100"}, std::pair{&g.Text13, "0"}}) {
+            t->setText("");
+            for (char ch : std::string(v)) t->userKey(static_cast<unsigned char>(ch));
+        }
+        g.Option1.userClick();
+        g.Option2.userClick();
+        EXPECT_EQ(g.Text14.text(), " 100");
+        EXPECT_EQ(g.Text13.text(), " 0");
+        const std::vector<std::string> igen = g.projektrader();
+        EXPECT_EQ(std::find(igen.begin(), igen.end(), "åk2ej"), igen.end());
+    }
 }
 
 TEST_F(TravellingPanel, KeysOfTheFields) {
@@ -169,4 +217,30 @@ TEST_F(TravellingPanel, TheModelResetClearsGroupTwosDistancesAndStep) {
     EXPECT_EQ(f.aksteg2, 0);
     EXPECT_EQ(f.akdyn2, 30);
     EXPECT_EQ(f.akgamma1, 1.2);
+}
+
+// A project with a travelling load opened in a new window: the panel opens
+// with values that can be accepted and shows "OK" at once (in English the
+// button read "Cancel", which dropped the travelling load); pressing it
+// keeps the mode and the values.
+TEST(TravellingPanelOpened, AProjectsTravellingLoadShowsOkAtOnce) {
+    TestHost h;
+    h.typeSpans({10});
+    akgrupp(h, 1, Akpanel{"1", "1", ".5"}, "100 5");
+    ASSERT_EQ(h.form->akande, -1);
+    sparasom(h, "akbalk", "c:\\dudidor\\veltrum");
+    for (const bool english : {false, true}) {
+        if (english) h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+        TestHost nytt(h.drive);
+        Form1& f = *nytt.form;
+        nytt.typeLine("akbalk");
+        ASSERT_EQ(f.akande, -1) << english;
+        nytt.choose(f.åklast);
+        EXPECT_EQ(f.Command6.caption(), "OK") << english;
+        nytt.click(f.Command6);
+        EXPECT_EQ(f.akande, -1) << english;
+        EXPECT_EQ(f.akvanster1, 1) << english;
+        EXPECT_EQ(f.aksteg1, .5) << english;
+        EXPECT_FALSE(f.Frame1.visible()) << english;
+    }
 }

@@ -86,6 +86,40 @@ TEST(Controls, GridHasNoEditorAndReportsTheCurrentCell) {
     EXPECT_THROW(g.setRow(5), rt::Fault);
 }
 
+// The first key after the current cell was entered (a click, an arrow key,
+// the focus coming to the grid, Ctrl+A) finds its text to be replaced; the
+// next ones, and a key after a copy, do not. A key after which the handler
+// moved to another cell leaves that cell entered.
+TEST(Controls, GridKeysFindTheCellJustEntered) {
+    Registry r;
+    Grid g(r, "Grid1");
+    TextBox t(r, "Text3");
+    g.setRows(4);
+    g.setCols(4);
+    std::vector<bool> seen;
+    bool moveOn = false;
+    g.KeyPress = [&](int&) {
+        seen.push_back(g.replacesText());
+        if (moveOn) g.setCol(3);
+    };
+    g.userClickCell(1, 1);
+    g.userKey('1');
+    g.userKey('2');
+    g.userKey(3);
+    g.userSelectText();
+    g.userKey(3);
+    g.userKey('3');
+    t.setFocus();
+    g.setFocus();
+    g.userKey('4');
+    g.userSelect(2, 2, 2, 2);
+    moveOn = true;
+    g.userKey('5');
+    moveOn = false;
+    g.userKey('6');
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false, true, true, true, true, true}));
+}
+
 TEST(Controls, FocusFiresGotAndLostFocus) {
     Registry r;
     TextBox a(r, "Text3"), b(r, "Text4");

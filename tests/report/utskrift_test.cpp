@@ -24,7 +24,7 @@ protected:
 
 // The first print asks for the document header; the second prints once.
 // qflagga, the example batch and lastlage print at once; a read-out on show
-// gives an empty job.
+// is taken off the screen and the print goes on.
 TEST_F(Utskrift, WaitsForTheHeaderOnceUnlessABypassHolds) {
     struct Fall {
         const char* namn;
@@ -39,7 +39,7 @@ TEST_F(Utskrift, WaitsForTheHeaderOnceUnlessABypassHolds) {
         {"qflagga", -1, 0, 0, 0, 1, true},
         {"example batch", 0, -1, 0, 0, 1, true},
         {"lastlage", 0, 0, -1, 0, 1, true},
-        {"read-out on show", -1, 0, 0, -1, 1, false},
+        {"read-out on show", -1, 0, 0, -1, 1, true},
     };
     for (const Fall& c : fall) {
         p.ops.clear();
@@ -52,6 +52,7 @@ TEST_F(Utskrift, WaitsForTheHeaderOnceUnlessABypassHolds) {
         f.preint_Click();
         EXPECT_EQ(p.documents, c.dokumentForst) << c.namn;
         EXPECT_EQ(!p.ops.empty(), c.ritatForst) << c.namn;
+        EXPECT_EQ(f.markorvarde, 0) << c.namn;
         if (c.dokumentForst == 0) {
             EXPECT_EQ(f.utskrvantar, -1) << c.namn;
             // The panel's OK starts the print again: it prints.

@@ -100,7 +100,48 @@ TEST_F(Akkor, OneAxleOnASimpleSpanGivesPLOverFourAtMidspan) {
     ASSERT_EQ(schakt.size(), 13u);
     EXPECT_DOUBLE_EQ(schakt.front(), 24);
     EXPECT_DOUBLE_EQ(schakt.back(), 624);
-    EXPECT_EQ(suddade, 13 * 3);
+    // Each arrow erased, and first the typed axle's shaft.
+    EXPECT_EQ(suddade, 1 + 13 * 3);
+}
+
+// Before the sweep the typed axles lose the marks the input picture gave
+// them: each text drawn in its group's colour (the distance from the
+// support to the left and the value) is drawn again in the background
+// colour at the same place, and so is each shaft; the heads stay.
+TEST_F(Akkor, TheTypedAxlesLoseTheirMarksBeforeTheSweep) {
+    balken({10});
+    akgrupp(host, 1, {.hoger = "4", .steg = "1", .text11 = "-1"}, "100 2");
+    akgrupp(host, 2, {.text11 = "-1"}, "50 7");
+    EXPECT_TRUE(kor().empty());
+    host.window.ops.clear();
+    f.ritindata(0, 0);
+    std::vector<rt::DrawOp> texter, schakt;
+    for (const rt::DrawOp& o : host.window.ops) {
+        if (o.color != rt::paletteColor(4) && o.color != rt::paletteColor(2)) continue;
+        if (o.kind == rt::DrawOp::Text) texter.push_back(o);
+        if (o.kind == rt::DrawOp::Line && o.x1 == o.x2 && o.y1 - o.y2 == 21) schakt.push_back(o);
+    }
+    // The distance " 2" and the value over group 1's axle, " 7" and the
+    // value over group 2's.
+    ASSERT_EQ(texter.size(), 4u);
+    ASSERT_EQ(schakt.size(), 2u);
+    host.window.ops.clear();
+    f.aksuddamarkor();
+    const int bakgrund = f.dev(1).backColor;
+    auto suddad = [&](const rt::DrawOp& d) {
+        for (const rt::DrawOp& o : host.window.ops)
+            if (o.kind == d.kind && o.color == bakgrund && o.text == d.text && o.x1 == d.x1 && o.y1 == d.y1 &&
+                o.x2 == d.x2 && o.y2 == d.y2)
+                return true;
+        return false;
+    };
+    for (const rt::DrawOp& d : texter) EXPECT_TRUE(suddad(d)) << d.text;
+    for (const rt::DrawOp& d : schakt) EXPECT_TRUE(suddad(d));
+    // Each distance's arrowhead and dimension line go too (three lines), the
+    // arrows' heads do not: two shafts and six dimension lines.
+    EXPECT_EQ(std::count_if(host.window.ops.begin(), host.window.ops.end(),
+                            [](const rt::DrawOp& o) { return o.kind == rt::DrawOp::Line; }),
+              2 + 2 * 3);
 }
 
 TEST_F(Akkor, TwoAxlesFollowThePositionRule) {
@@ -165,11 +206,18 @@ TEST_F(Akkor, FixedLoadsAddToTheFactoredTravellingPart) {
 // as 100 % doubles its share, f2 = 2: mmax = 2 x 250 + 250 = 750 kNm. A
 // group 2 never given values, shown for its loads and calculated before
 // the panel is confirmed, has what the panel shows, group 1's 0 %:
-// 250 + 250 = 500 kNm.
+// 250 + 250 = 500 kNm. The panel opened again on group 2 shows its own
+// 100 % and "Klart" keeps it: 750 kNm again.
 TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
     balken({10});
     akgrupp(host, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
     akgrupp(host, 2, {.dyn = "100", .text11 = "-1"}, "100 5");
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(5)), 750, 0.05);
+    f.åklast.userClick();
+    f.Option2.userClick();
+    EXPECT_EQ(f.Text14.text(), " 100");
+    f.Command6.userClick();
     EXPECT_TRUE(kor().empty());
     EXPECT_NEAR(f.mmax(punkt(5)), 750, 0.05);
 

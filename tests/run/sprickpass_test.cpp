@@ -60,10 +60,11 @@ namespace {
 // above the cracking moment 17.18 kNm/m (uncracked section with the bars,
 // E_eff = 32500 / (1 + 3) MPa): the cracking pass steps the load from
 // 17.18/20 up, midspan cracks at the bottom face and the crack width there
-// is 0.309 mm (the hand values of the service-state tests): " .31".
-void sprickplatta(TestHost& host) {
+// is 0.309 mm (the hand values of the service-state tests): " .31". A
+// narrower strip of width b (mm) takes its bars and its load in proportion.
+void sprickplatta(TestHost& host, double b = 1000, const std::string& stanger = "10c144") {
     Form1& f = *host.form;
-    betongbalk(host, {6}, 1000, 200);
+    betongbalk(host, {6}, b, 200);
     f.lutcos = 1;
     runHintsSeen(f);
     f.pkmod = -1;
@@ -74,8 +75,8 @@ void sprickplatta(TestHost& host) {
     f.armer.setChecked(true);
     f.sprkoef = f.sprkoef2 = 0.8;  // as armkval leaves them for B500B
     f.armareauk(1) = 0.078525 / 144;
-    f.armuk(1) = "10c144";
-    gridlinje(f, 1, "0", "4.44444444", "0", "1", 6);
+    f.armuk(1) = stanger;
+    gridlinje(f, 1, "0", rt::Str(4.44444444 * b / 1000), "0", "1", 6);
     f.egent0.setChecked(false);
     f.egentyngd = 0;
     f.btgsekt = -1;  // as the section evaluation leaves a concrete section
@@ -118,6 +119,22 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.run_Click();
     EXPECT_EQ(f.sprickpkt(mitt), 0);
     EXPECT_EQ(f.sprviddfack(1), "-");
+}
+
+// A plain beam 576 mm wide with 4 bars of 10 mm is the slab strip above per
+// metre of its width: 10 mm bars at 576 / 4 = 144 mm, 2.56 kN/m giving
+// 2.56 * 36 / 8 = 11.52 kNm, 20 kNm/m. The value rows run the service
+// check again on the moments per metre, prestressed or not, and show the
+// strip's crack width, 0.309 mm (the beam's bar rules give " .3"); the
+// whole beam's 11.52 kNm taken as per metre would show 0.13 mm.
+TEST(Betongkorning, ABeamsCrackWidthIsThatOfItsMomentPerMetre) {
+    TestHost host;
+    Form1& f = *host.form;
+    sprickplatta(host, 576, "4f10");
+    ASSERT_EQ(f.btgbjalke, -1);
+    ASSERT_EQ(f.spannval, 0);
+    EXPECT_NEAR(f.mbruk(f.antdel / 2), 11.52, 0.01);
+    EXPECT_NEAR(rt::Val(f.sprviddfack(1)), 0.309, 0.011);
 }
 
 // "&Ny" with the prestressing switch on, post-tensioned or at the tensioning

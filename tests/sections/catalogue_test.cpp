@@ -45,7 +45,8 @@ TEST_F(Catalogue, FamiliesFillTheirRowsInAscendingSizes) {
     EXPECT_EQ(f.profh(123), 0);
 }
 
-// The torsion constants of the channels and the corrected dimensions.
+// The six values the catalogue takes from the producers' tables (see its
+// rows): the torsion constants of the channels and three dimensions.
 TEST_F(Catalogue, CorrectedRows) {
     EXPECT_EQ(f.profit(79), 130);
     EXPECT_EQ(f.profit(117), 471);

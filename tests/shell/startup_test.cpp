@@ -33,8 +33,8 @@ TEST(Startup, LaysOutTheLoadGrids) {
     Form1& f = *h.form;
     struct Col { ui::Grid* g; int col; const char* header; int width; } cols[] = {
         {&f.Grid1, 0, "Linjelast", 1100}, {&f.Grid1, 1, "Lastgr.", 700}, {&f.Grid1, 3, "  Fri", 700},
-        {&f.Grid1, 6, "'lastyta'", 1}, {&f.Grid1, 10, "  b1", 700}, {&f.Grid1, 11, "Kommentar", 2000},
-        {&f.Grid2, 0, "P-last", 1100}, {&f.Grid2, 8, "area1", 700}, {&f.Grid2, 9, " a2", 700},
+        {&f.Grid1, 6, "'lastyta'", 700}, {&f.Grid1, 10, "  b1", 700}, {&f.Grid1, 11, "Kommentar", 2000},
+        {&f.Grid2, 0, "P-last", 1100}, {&f.Grid2, 6, "'lastyta'", 700}, {&f.Grid2, 8, "area1", 700}, {&f.Grid2, 9, " a2", 700},
         {&f.Grid5, 0, "P-moment", 1100}, {&f.Grid5, 8, "area * l", 700}, {&f.Grid5, 9, "Kommentar", 2000},
     };
     for (const auto& c : cols) {

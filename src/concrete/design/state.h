@@ -1,5 +1,5 @@
 // Variables of the main window owned by concrete design.
-// Writes the state of: analysis, concrete/input, drawing, loads, model, results, run, sections, shell, steel
+// Writes the state of: analysis, concrete/input, drawing, loads, model, run, sections, shell, steel
 #pragma once
 
 #include <string>
@@ -105,4 +105,7 @@ struct ConcreteDesignState {
     // The concrete calculator's crack width and its terms (coefficient, mean
     // crack spacing, mean strain).
     std::string kalksprvidd, kalkny, kalksrm, kalkeps;
+    // The remarks of the value rows per span, emptied by the design and the
+    // service state at their start.
+    rt::BArray<std::string, 0, 62> facktext;
 };

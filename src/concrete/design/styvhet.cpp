@@ -17,14 +17,15 @@ namespace {
 // Size factor of a section h high (m).
 double kappa(double h) { return 0.6 + 0.4 / Finite(std::pow(h, 0.25)); }
 
-}  // namespace
-
-// Neutral-axis ratio of a cracked rectangle with reinforcement ratio r
-// (alpha As / (b d)) and the stiffness E I / steg of its tension steel.
-double Form1::sprickstyvhet(double es, double at, double r, double d) const {
+// The stiffness E I / steg of the tension steel at of a cracked rectangle
+// of depth d and reinforcement ratio r (alpha As / (b d)), whose neutral
+// axis lies at xi d.
+double sprickstyvhet(double es, double at, double r, double d, double steg) {
     const double xi = Finite(r * (std::sqrt(Finite(1 + Div(2, r))) - 1));
     return Div(es * at * (1 - xi / 3) * (1 - xi) * d * d, steg);
 }
+
+}  // namespace
 
 // Tension stiffening: the cracked stiffness is divided by beta, 1 at the
 // cracking moment's fifth over k_b and 0.4 for a small moment. A cracked
@@ -75,7 +76,7 @@ void Form1::brukStyvhet(const Bruk& u) {
             mrstod(i) = mrm;
             step([&] {
                 const double ac = std::min(abp, armareaok(s)), at = armareaok(s) - ac, d = h - tackok;
-                eisstod(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d);
+                eisstod(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d, steg);
             });
             step([&] {
                 const double ac = std::min(abp, armareaok(s));
@@ -83,7 +84,7 @@ void Form1::brukStyvhet(const Bruk& u) {
             });
             step([&] {
                 const double ac = std::min(u.a2t, armareauk(k + 1)), at = armareauk(k + 1) - ac, d = h - tackuk;
-                eisfalt(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d);
+                eisfalt(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d, steg);
             });
             step([&] {
                 const double ac = std::min(u.a2t, armareauk(k + 1));

@@ -1,8 +1,8 @@
 // The concrete panel's OK: the panel's values taken over into the stored
 // variables, the minimum reinforcement texts per support and span, the
-// prestressing steps, the questions on implausible numbers of bars; the
-// calculation and the project reader call it too, also with the panel
-// hidden, to derive the stored values again.
+// prestressing steps, the questions on implausible numbers of bars
+// (lasbetongpanel); the calculation and the project reader call that work
+// too, also with the panel hidden, to derive the stored values again.
 #include "shell/form1.h"
 
 using namespace rt;
@@ -68,7 +68,9 @@ void Form1::minimiarmering() {
     }
 }
 
-void Form1::Command2_Click() {
+void Form1::Command2_Click() { lasbetongpanel(); }
+
+void Form1::lasbetongpanel() {
     if (!panelGraderKanda()) {
         Frame2.setVisible(true);
         return;

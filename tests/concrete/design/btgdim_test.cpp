@@ -103,8 +103,9 @@ TEST_F(Btgdim, NoStirrupsWhereTheConcreteSuffices) {
 
 namespace {
 
-// The result screen shows the bars and the stirrups in their value rows;
-// the stirrup row names the stirrup diameter of the panel.
+// The result screen shows the bars and the stirrups in their value rows,
+// with the bar sign as the Greek phi as on paper; the stirrup row names the
+// stirrup diameter of the panel.
 TEST(BtgRader, BarsAndStirrupsInTheValueRows) {
     TestHost host;
     Form1& f = *host.form;
@@ -113,8 +114,8 @@ TEST(BtgRader, BarsAndStirrupsInTheValueRows) {
     btgbalk::jamnLast(host, 75);
     bool arm = false, bygel = false;
     for (const std::string& r : host.windowRows()) {
-        if (r.rfind(f.medd(54), 0) == 0 && r.find("3.2f20") != std::string::npos) arm = true;
-        if (r.rfind(f.medd(272) + " f10", 0) == 0 && r.find("c") != std::string::npos) bygel = true;
+        if (r.rfind(f.medd(54), 0) == 0 && r.find("3.2\u03C620") != std::string::npos) arm = true;
+        if (r.rfind(f.medd(272) + " \u03C610", 0) == 0 && r.find("c") != std::string::npos) bygel = true;
     }
     EXPECT_TRUE(arm);
     EXPECT_TRUE(bygel);

@@ -35,7 +35,8 @@ TEST(BtgRaderKombination, BarsOfALoadGridRunUnderTheEnvelopes) {
     host.runCalculation();
     EXPECT_EQ(f.armuk(1), " 3.2f20");
     EXPECT_NEAR(f.armareauk(1), 4 * 3.141e-4, 1e-9);
-    EXPECT_TRUE(harRad(host, f.medd(54), "3.2f20")) << ::testing::PrintToString(host.windowRows());
+    // On the screen, as on paper, the bar sign is the Greek phi.
+    EXPECT_TRUE(harRad(host, f.medd(54), "3.2\u03C620")) << ::testing::PrintToString(host.windowRows());
 }
 
 // A T-beam 600 high, flange 2000 x 100, web 300, on 4 m: its bar texts show

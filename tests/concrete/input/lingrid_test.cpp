@@ -58,7 +58,7 @@ TEST(Lingrid, SlabShowsSpacingAndRowTwoMarksHandEditedCounts) {
     EXPECT_EQ(f.linantandr, 0);
     host.typeCell(f.Grid4, 2, 2, "1,5");
     EXPECT_EQ(f.linantandr, -1);
-    EXPECT_EQ(f.Grid4.cell(2, 2), " 01.5");  // typed characters are appended
+    EXPECT_EQ(f.Grid4.cell(2, 2), "1.5");  // the first key replaces " 0", the next ones are added
     f.linantandr = 0;
     host.pressCell(f.Grid4, 2, 3);
     EXPECT_EQ(f.Grid4.cell(2, 3), "");

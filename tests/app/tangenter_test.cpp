@@ -1,0 +1,254 @@
+// Keys in the program's window: the editing keys of text boxes and grid
+// cells before the menu shortcuts, the first key typed into a grid cell,
+// columns that stay under the pointer, F5 while "Beräkning" is hidden, the
+// boxes of the travelling-load panel, and Esc on the file panels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTableView>
+#include <QTest>
+
+#include "app/qtwindow.h"
+#include "support/betong.h"
+
+namespace {
+
+// A key on the widget that has the focus, as the user presses it.
+void tryck(ActiveWindow& w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QTest::keyClick(fokus, k, m);
+    w.view.flush();
+}
+
+void skrivFokus(ActiveWindow& w, const QString& text) {
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QTest::keyClicks(fokus, text);
+    w.view.flush();
+}
+
+QTableView* tabell(ActiveWindow& w, const ui::Grid& g) { return static_cast<QTableView*>(w.view.controlWidget(g)); }
+
+// A click on a cell of a grid (row and column as the grid counts them).
+void klickaCell(ActiveWindow& w, const ui::Grid& g, int r, int c) {
+    QTableView* t = tabell(w, g);
+    const QRect cell = t->visualRect(t->model()->index(r - 1, c - 1));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    w.view.flush();
+}
+
+// The line-load grid of a beam of 6 m, opened with F2.
+void linjegrid(ActiveWindow& w) {
+    runHintsSeen(w.form);
+    w.enter(QStringLiteral("6"));
+    w.key(Qt::Key_F2);
+}
+
+}  // namespace
+
+// In the steel grade's box, the input line and the steel calculator's
+// moment box the editing keys act on the text: Ctrl+A selects it (the next
+// key replaces it), Ctrl+X cuts it; "&Alla laster" (Ctrl+A) and
+// "Mo&dullinjer" (Ctrl+X, which asks for a line) do not run. Where no box
+// has the focus, Ctrl+A removes the loads as its menu says.
+TEST(QtKeys, EditingKeysInATextBoxActOnItsTextAndNotOnTheModel) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("6"), "10");
+    ASSERT_EQ(w.form.ntrap, 1);
+    w.host.forget();
+    const auto prova = [&](const auto& c) {
+        QWidget* ruta = w.view.controlWidget(c);
+        auto* combo = qobject_cast<QComboBox*>(ruta);
+        QLineEdit* linje = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(ruta);
+        ASSERT_TRUE(ruta->isVisible()) << c.name();
+        QTest::mouseClick(ruta, Qt::LeftButton);
+        w.view.flush();
+        tryck(w, Qt::Key_A, Qt::ControlModifier);
+        skrivFokus(w, QStringLiteral("12"));
+        EXPECT_EQ(c.text(), "12") << c.name();
+        tryck(w, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(linje->selectedText(), QStringLiteral("12")) << c.name();
+        EXPECT_EQ(w.form.ntrap, 1) << c.name();
+        skrivFokus(w, QStringLiteral("5"));
+        EXPECT_EQ(c.text(), "5") << c.name();
+        tryck(w, Qt::Key_A, Qt::ControlModifier);
+        tryck(w, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(c.text(), "") << c.name();
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5")) << c.name();
+        EXPECT_TRUE(w.host.promptTexts().empty()) << c.name();
+        EXPECT_EQ(w.form.ntrap, 1) << c.name();
+    };
+    stalpanelS355(w);
+    w.view.flush();
+    prova(w.form.Combo19);
+    w.gate.run([&] {
+        w.form.Combo19.setText("S355J");
+        w.form.Command9_Click();
+        w.host.dialogs.inputs.push_back("300");
+        w.form.ipe_Click();
+    });
+    w.view.flush();
+    w.menu(w.form.armdirekt);
+    ASSERT_EQ(w.form.direkt, -1);
+    w.host.forget();
+    prova(w.form.Text3);
+    prova(w.form.Text2);
+    w.menu(w.form.armdirekt);
+    ASSERT_EQ(w.form.direkt, 0);
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(&w.view, Qt::Key_A, Qt::ControlModifier);
+    w.view.flush();
+    EXPECT_EQ(w.form.ntrap, 0);
+}
+
+// A row of the line-load grid: b0 typed gives b1 the same value; the first
+// key typed into b1 then replaces it (2, not 21), the next ones are added.
+// Ctrl+A in the cell selects its text for the next key; Ctrl+X cuts it and
+// Ctrl+V gives it back. No load is removed and no modular line asked for.
+TEST(QtKeys, TheFirstKeyTypedIntoAGridCellJustEnteredReplacesItsText) {
+    ActiveWindow w;
+    linjegrid(w);
+    ui::Grid& g = w.form.Grid1;
+    ASSERT_TRUE(tabell(w, g)->isVisible());
+    w.host.forget();
+    // Column 0 when the key continues in the cell of the step before.
+    struct Steg {
+        int kolumn;
+        const char* tangenter;
+        int lasKolumn;
+        const char* text;
+    } steg[] = {{1, "p", 0, "Permanent"}, {2, "5", 2, "5"}, {9, "2", 10, "2"}, {10, "1", 10, "1"}, {0, "5", 10, "15"}};
+    for (const Steg& k : steg) {
+        if (k.kolumn != 0) klickaCell(w, g, 1, k.kolumn);
+        skrivFokus(w, QString::fromUtf8(k.tangenter));
+        EXPECT_EQ(g.cell(1, k.lasKolumn), k.text) << k.kolumn << " " << k.tangenter;
+    }
+    // Arrow keys enter a cell as a click does.
+    tryck(w, Qt::Key_Left);
+    skrivFokus(w, QStringLiteral("3"));
+    EXPECT_EQ(g.cell(1, 9), "3");
+    tryck(w, Qt::Key_A, Qt::ControlModifier);
+    skrivFokus(w, QStringLiteral("4"));
+    EXPECT_EQ(g.cell(1, 9), "4");
+    tryck(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(g.cell(1, 9), "");
+    tryck(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.cell(1, 9), "4");
+    EXPECT_EQ(g.cell(1, 1), "p");
+    EXPECT_EQ(g.cell(1, 2), "5");
+    EXPECT_TRUE(w.host.promptTexts().empty());
+}
+
+// The loaded-area column stands before an imposed load is typed: the
+// columns right of psi1 keep their place, and the cell under the pointer
+// stays a0.
+TEST(QtKeys, TheLoadGridsColumnsStayUnderThePointerWhenAnImposedLoadIsTyped) {
+    ActiveWindow w;
+    linjegrid(w);
+    ui::Grid& g = w.form.Grid1;
+    QTableView* t = tabell(w, g);
+    EXPECT_FALSE(t->isColumnHidden(6 - 1));
+    const int a0 = t->columnViewportPosition(7 - 1);
+    klickaCell(w, g, 1, 1);
+    skrivFokus(w, QStringLiteral("2"));
+    ASSERT_EQ(g.cell(1, 0), "Samlingsl.");
+    EXPECT_EQ(t->columnViewportPosition(7 - 1), a0);
+    const QPoint pekare(a0 + 2, t->visualRect(t->model()->index(0, 0)).center().y());
+    EXPECT_EQ(t->indexAt(pekare).column() + 1, 7);
+}
+
+// A concrete slab saved and opened again: the panel's set-up hides
+// "Beräkning" while the menu bar's "Beräkning F5" is shown; F5 calculates.
+TEST(QtKeys, F5CalculatesAfterAConcreteProjectIsOpened) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.enter(QStringLiteral("6"));
+    w.host.dialogs.inputs.push_back("200");
+    w.menu(w.form.btgplatta);
+    w.gate.run([&] { fyllBetongpanel(w.form, "10", "20"); });
+    klicka(w, w.form.Command2);
+    w.host.dialogs.inputs.push_back("10");
+    w.key(Qt::Key_T, Qt::ControlModifier);
+    w.menu(w.form.sparsom);
+    w.saveAs(QStringLiteral("platta"));
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    w.menu(w.form.öppna);
+    w.openFile(QStringLiteral("platta.vtb"));
+    ASSERT_EQ(w.form.ntrap, 1);
+    ASSERT_NE(w.form.btgval, 0);
+    ASSERT_FALSE(w.action(w.form.runn)->isVisible());
+    ASSERT_TRUE(w.action(w.form.run)->isVisible());
+    ASSERT_EQ(w.form.resgiltig, 0);
+    w.key(Qt::Key_F5);
+    EXPECT_EQ(w.form.resgiltig, -1);
+}
+
+// The travelling-load panel's boxes take typing like any box: clicked,
+// each keeps the focus for every key (digits, End, Backspace). 10 m:
+// "0.1", End, Backspace, "5" gives 0.5 m to the left; "0,2" to the right
+// is 0.2 m; the step 0.25 m.
+TEST(QtKeys, TheTravellingLoadPanelsBoxesKeepTheKeyboard) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.enter(QStringLiteral("10"));
+    w.key(Qt::Key_F8);
+    ASSERT_TRUE(w.view.controlWidget(w.form.Frame1)->isVisible());
+    EXPECT_EQ(w.form.Command6.caption(), "Avbryt");
+    struct Fall {
+        ui::TextBox* ruta;
+        const char* tangenter;
+        const char* text;
+    } fall[] = {{&w.form.Text10, "0.1", "0.1"}, {&w.form.Text8, "0,2", "0.2"}, {&w.form.Text9, "0.25", "0.25"}};
+    for (const Fall& f : fall) {
+        QTest::mouseClick(w.view.controlWidget(*f.ruta), Qt::LeftButton);
+        w.view.flush();
+        EXPECT_EQ(QApplication::focusWidget(), w.view.controlWidget(*f.ruta)) << f.ruta->name();
+        tryck(w, Qt::Key_A, Qt::ControlModifier);
+        skrivFokus(w, QString::fromUtf8(f.tangenter));
+        EXPECT_EQ(f.ruta->text(), f.text) << f.ruta->name();
+    }
+    QTest::mouseClick(w.view.controlWidget(w.form.Text10), Qt::LeftButton);
+    w.view.flush();
+    tryck(w, Qt::Key_End);
+    tryck(w, Qt::Key_Backspace);
+    skrivFokus(w, QStringLiteral("5"));
+    EXPECT_EQ(w.form.Text10.text(), "0.5");
+    EXPECT_EQ(w.form.Command6.caption(), "OK");
+    klicka(w, w.form.Command6);
+    EXPECT_FALSE(w.view.controlWidget(w.form.Frame1)->isVisible());
+    EXPECT_DOUBLE_EQ(w.form.akvanster1, 0.5);
+    EXPECT_DOUBLE_EQ(w.form.akhoger1, 0.2);
+    EXPECT_DOUBLE_EQ(w.form.aksteg1, 0.25);
+}
+
+// Esc closes the file panels as their cancel buttons do: the save-as panel
+// of a print as "Avbryt" (nothing printed), the save-as panel of the menu
+// as "Spara inte" (nothing saved), the open panel as "Avbryt" (the beam
+// stays). The beam keeps its load and the window its caption.
+TEST(QtKeys, EscClosesTheOpenAndSaveAsPanelsAsTheirCancelDoes) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("5 5"), "10");
+    w.key(Qt::Key_F5);
+    w.host.forget();
+    const std::string titel = w.view.windowTitle().toStdString();
+    for (ui::MenuItem* kommando : {&w.form.preint, &w.form.sparsom, &w.form.öppna}) {
+        w.menu(*kommando);
+        ASSERT_TRUE(w.view.controlWidget(w.form.Dir1)->isVisible()) << kommando->name();
+        tryck(w, Qt::Key_Escape);
+        for (const ui::Control* c : {static_cast<const ui::Control*>(&w.form.Dir1), static_cast<const ui::Control*>(&w.form.File1),
+                                     static_cast<const ui::Control*>(&w.form.Command1), static_cast<const ui::Control*>(&w.form.Command4),
+                                     static_cast<const ui::Control*>(&w.form.command13)})
+            EXPECT_FALSE(w.view.controlWidget(*c)->isVisible()) << kommando->name() << " " << c->name();
+        EXPECT_EQ(w.form.utskrvantar, 0) << kommando->name();
+        EXPECT_EQ(w.host.printer.documents, 0) << kommando->name();
+        EXPECT_EQ(w.form.antfack, 2) << kommando->name();
+        EXPECT_EQ(w.form.ntrap, 1) << kommando->name();
+        EXPECT_EQ(w.view.windowTitle().toStdString(), titel) << kommando->name();
+        EXPECT_TRUE(w.form.kortnamn.empty()) << kommando->name();
+        EXPECT_TRUE(w.host.messageTexts().empty()) << kommando->name();
+    }
+}
