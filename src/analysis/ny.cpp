@@ -21,6 +21,7 @@ void Form1::nyAnalys() {
             normpkt(i) = 0;
             punktq0(i) = 0;
             krokn(i) = 0;
+            tvkrok(i) = 0;
         }
     });
     step([&] {

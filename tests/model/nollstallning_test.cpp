@@ -263,12 +263,14 @@ std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
     return bild;
 }
 
-// "&Ny", then a new beam of one span of 6 m under 10 kN/m, calculated.
+// "&Ny", then a new beam of two spans of 6 m under 10 kN/m, calculated: a
+// continuous beam, whose moments show what a support or an imposed angle
+// change left behind would do.
 std::vector<std::string> efterNy(TestHost& h) {
     h.forget();
     h.choose(h.form->ny);
     std::vector<std::string> bild = skarmen(h, "reset");
-    h.typeSpans({6});
+    h.typeSpans({6, 6});
     h.answer({"10"});
     h.choose(h.form->trap);
     h.runCalculation();
@@ -331,10 +333,10 @@ TEST_P(Nollstallning, NyLeavesNothingOfTheCommand) {
         typbalk(h);
         return efterNy(h);
     }();
-    // The new beam by hand: 10 kN/m on 6 m, M = 10 x 36 / 8 = 45 kNm,
-    // R = 30 kN at both ends.
-    ASSERT_NE(std::find(ren.begin(), ren.end(), "beam drawn Mf 45"), ren.end());
-    ASSERT_NE(std::find(ren.begin(), ren.end(), "beam drawn R 30 30"), ren.end());
+    // The new beam by hand: 10 kN/m on two spans of 6 m, the support
+    // moment -qL^2/8 = -45 kNm, the reactions 3qL/8 = 22.5 and 10qL/8 = 75 kN.
+    ASSERT_NE(std::find(ren.begin(), ren.end(), "beam drawn Ms  -45 "), ren.end());
+    ASSERT_NE(std::find(ren.begin(), ren.end(), "beam drawn R 22.5 75 22.5"), ren.end());
     TestHost h;
     typbalk(h);
     kor(h, GetParam());

@@ -13,5 +13,8 @@ void Form1::nyBetongDim() {
         }
     });
     sprickpkt.clear();
+    // No imposed angle change: neither a shrinkage rotation nor the unit
+    // angle change of a moment influence line.
+    krympkrok.clear();
     lagervarnad = 0;
 }
