@@ -66,8 +66,13 @@ void Form1::nyLaster() {
         nrader1 = -1;
         nrader5 = -1;
     });
+    // The direct loads are offered again, also after a project whose loads
+    // came from the grids, which took them out of reach.
     step([&] {
-        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) m->setVisible(true);
+        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) {
+            m->setVisible(true);
+            m->setEnabled(true);
+        }
     });
     step([&] {
         for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);

@@ -22,6 +22,8 @@ namespace {
 
 using Steg = std::function<void(TestHost&)>;
 
+const std::vector<std::string>& referensfil();
+
 struct Kommando {
     std::string namn;                   // the menu item
     std::vector<std::string> svar{};    // the answers to its prompts, in order
@@ -73,6 +75,17 @@ std::vector<Kommando> kommandon() {
         // "&Arkiv"
         {"ångra", {}},
         {"öppna", {}},
+        // A project of load-grid loads opened from the panel.
+        {"öppna", {},
+         [](TestHost& h) {
+             h.writeFile("c:\\dudidor\\veltrum\\grid.vtb", referensfil());
+             h.form->Dir1.setPath("c:\\dudidor\\veltrum\\");
+         },
+         [](TestHost& h) {
+             valjfil(*h.form, "grid.vtb");
+             h.form->File1.userDblClick();
+         },
+         {"reset file"}},
         {"spar", {}},
         {"sparsom", {}},
         {"preint", {}, {}, [](TestHost& h) { h.click(h.form->Command4); }},
@@ -90,7 +103,8 @@ std::vector<Kommando> kommandon() {
         {"förk", {}, {}, {}, {"förk", "Förkortning", "drawn  q="}},
         {"auto", {}, {}, {}, {"auto"}},
         {"runn", {}},
-        {"flytl", {}, {}, {}, {"flytl", "fl"}},
+        // Limit-load theory, and with it "Plotta M-lång" out of reach.
+        {"flytl", {}, {}, {}, {"flytl", "fl", "plmlång"}},
         {"skjuv", {}, {}, {}, {"skjuv", "skj"}},
         {"tot", {}},
         {"modul", {"3 A"}},
@@ -248,7 +262,8 @@ std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
     for (const ui::Control* c : f.controls.all()) {
         const std::string rad = rubrik + " " + c->name() + (c->visible() ? " shown" : " hidden");
         if (c->kind() == ui::Kind::Menu)
-            bild.push_back(rad + (static_cast<const ui::MenuItem*>(c)->checked() ? " ticked" : ""));
+            bild.push_back(rad + (static_cast<const ui::MenuItem*>(c)->checked() ? " ticked" : "") +
+                           (c->enabled() ? "" : " disabled"));
         if (c->kind() == ui::Kind::Frame) bild.push_back(rad);
         if (c->kind() != ui::Kind::Grid) continue;
         const auto& g = *static_cast<const ui::Grid*>(c);
