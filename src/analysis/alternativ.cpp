@@ -26,7 +26,7 @@ void Form1::granslastAv() {
 }
 
 bool Form1::granslastPausas() const {
-    return travald != 0 || btgsekt != 0 || akande != 0 || euler.checked() || nkaktiv != 0;
+    return travald != 0 || btgmaterial != 0 || akande != 0 || euler.checked() || nkaktiv != 0;
 }
 
 bool Form1::granslastGaller() const { return flytl.checked() && stalval != 0 && !granslastPausas(); }

@@ -118,8 +118,8 @@ void Form1::stodtvar() {
 // marks the combination pass set.
 bool Form1::lastIntillStod(int i) const {
     if (akande == 0) return fjadpunkt(i) != 0;
-    const long fran = akgrupp1 != 0 ? CLng(nplastg1 + 1) : CLng(nplastg2 + 1);
-    const long till = akgrupp1 != 0 ? CLng(nplast - 1) : CLng(nplastg1);
+    const long fran = akgrupp != 0 ? CLng(nplastg1 + 1) : CLng(nplastg2 + 1);
+    const long till = akgrupp != 0 ? CLng(nplast - 1) : CLng(nplastg1);
     for (long k = fran; k <= till; ++k)
         if (std::abs(plastl(k, 2) - stodx(i) - vkonsl) < steg) return true;
     return false;

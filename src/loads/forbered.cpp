@@ -69,7 +69,7 @@ void Form1::forbered(double utanlegend) {
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = standard;
     });
     dev(1).scale(0, 30, 640, 510);
-    btgsekt = 0;
+    btgmaterial = 0;
     stalval = 0;
     stalflagg = 0;
     btgbjalke = 0;
@@ -88,7 +88,7 @@ void Form1::forbered(double utanlegend) {
     krokrader();
     massrad();
     egentyngdrader();
-    plmlång.setCaption(btgsekt != 0 ? medd(341) : medd(340));
+    plmlång.setCaption(btgmaterial != 0 ? medd(341) : medd(340));
     if (travald != 0 || stalval != 0) {
         plmbruk.setVisible(false);
         plmbruk.setChecked(false);
@@ -107,7 +107,7 @@ void Form1::forbered(double utanlegend) {
     if (euler.checked())
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = eipkt(i) * 100;
     toleransnot();
-    if (btgsekt != 0) gransrakn = 0;
+    if (btgmaterial != 0) gransrakn = 0;
 }
 
 void Form1::punktgranser() {

@@ -48,7 +48,7 @@ void Form1::ritagrid(double& grp) {
     lasgrid2();
     punktmarkorer();
     lasgrid5();
-    const bool olycka = olycksfall();
+    const bool olycka = olycksklass();
 
     // The case.
     ntrapls = 0;
@@ -180,9 +180,9 @@ void Form1::punktmarkorer() {
     }
 }
 
-bool Form1::olycksfall() {
+bool Form1::olycksklass() {
     bool olycka = false;
-    if (btgsekt != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
+    if (btgmaterial != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
     if (stalval != 0) olycka = Combo18.text() == "O";
     if (travald != 0) olycka = Combo21.text() == "O";
     olyckslast = olycka ? -1 : 0;

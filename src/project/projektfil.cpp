@@ -218,7 +218,7 @@ void Form1::efterlasning() {
         pl2grp = -1;
     }
     Frame2.setVisible(false);
-    ledreduk = 3000000;
+    ledfaktor = 3000000;
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;
     step([&] { forbered(0); });

@@ -48,10 +48,10 @@ void Form1::spannlista(std::string rad) {
 
     if (antfack < 3) gridlastpu.setCaption(medd(252));
     antdel = antdelstd;
-    ledreduk = 800000;
+    ledfaktor = 800000;
     steg = totlangd / antdel;
     for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
-    dragnr = 0;
+    dragrad = -1;
     forbered(0);
     ritindata(0, 0);
     nrader1 = -1;

@@ -34,7 +34,7 @@ struct ProjectState {
     std::string konstruktor, littera, dokumentnamn, projnamn;
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
-    double ledreduk = 0;
+    double ledfaktor = 0;
 
     // The input line.
     int resultlage = 0;  // 1 while a clicked anchor waits for a free text

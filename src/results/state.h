@@ -94,7 +94,7 @@ struct ResultsState {
     int textomrit = 0;  // -1 while a free text redraws the result screen
 
     // -1 while the value rows call the concrete service state.
-    int resradflagga = 0;
+    int btgomkor = 0;
 
     // The search of the strand spacing: the position in the size table, its
     // four stages done, and whether the first step went down or up.

@@ -42,6 +42,7 @@ double Form1::gransgren() {
 // its steps reach into the bracket.
 double Form1::gransfaktorsok() {
     gkflagga1 = gkflagga2 = gkflagga3 = gkflagga4 = 0;
+    gransorsak = Gransorsak::Ingen;
     granslagrad = 0;
     gransenled = 0;
     granstvaled = 0;
@@ -114,6 +115,8 @@ void Form1::gransbokforing(double u) {
         step([&] { moment(CInt(ledpost(0, h) / steg)) = -ledpost(1, h); });
     if (gransutnmax >= u) return;
     gransutnmax = u;
+    gransorsakmax = gransorsak;
+    gransklassmax = gransklass;
     for (int h = CInt(ledtal); h <= antled - 1; ++h) {
         ledpostmax(0, h) = ledpost(0, h);
         ledpostmax(1, h) = ledpost(1, h);

@@ -52,11 +52,11 @@ void Form1::korstartvarden() {
     // The concrete results of the run before.
     sprmom.clear();
     kantflagga = kantvisad = sprtextflagga = 0;
-    pelutnmax = knackutn = 0;
+    pelutnmax = resvarde2 = 0;
     cpel = 1;
     vmaxall.clear();
     vminall.clear();
-    antstaltext = 0;
+    antekvrad = 0;
     djupbtg = 0;
     if (lutcos == 0) lutcos = 1;
     preint.setEnabled(true);
@@ -94,7 +94,7 @@ void Form1::punktklassning() {
     antvipptext = 0;
     textrad = 0;
     vippmax = 0;
-    antstaltext = -1;
+    antekvrad = -1;
     tramax = 0;
     utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
                         (nkaktiv != 0 || egentyngd == 0)

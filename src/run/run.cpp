@@ -121,7 +121,7 @@ void Form1::auto_Click() {
 void Form1::korstatus() {
     pelmax = 0;
     antvipptext = 0;
-    antstaltext = 0;
+    antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
     if (olyckslast != 0) gammaege = 1;
     egenfaktor = typadEgenfaktor();
@@ -214,7 +214,7 @@ void Form1::kormenyer() {
     if (travald != 0 || stalval != 0) {
         plmlång.setCaption(medd(340));
         plmbruk.setVisible(false);
-    } else if (btgsekt != 0) {
+    } else if (btgmaterial != 0) {
         plmlång.setCaption(medd(341));
     }
     givenarm = 0;

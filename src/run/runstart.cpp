@@ -218,7 +218,7 @@ bool Form1::startalternativ() {
         Label2.setVisible(false);
         Text3.setFocus();
     });
-    if (travald != 0 || btgsekt != 0) rostfritt = 0;
+    if (travald != 0 || btgmaterial != 0) rostfritt = 0;
     step([&] { korhjalp(); });
     if (travald != 0 && akande == 0 && pkmod == 0) return vagrakorning(medd(154));
     if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
@@ -232,7 +232,7 @@ bool Form1::startalternativ() {
     // Limit-load theory is set aside for a concrete run before the checks
     // that would untick it for good, and ticked again at the run's end as
     // the user left it (the step below does the same for the other options).
-    if (btgsekt != 0 && flytl.checked()) granslastPaus();
+    if (btgmaterial != 0 && flytl.checked()) granslastPaus();
     step([&] { korstartsnitt(); });
     step([&] { alternativkontroll(); });
     step([&] { rambenkontroll(); });
@@ -265,7 +265,7 @@ bool Form1::startpunkter() {
 }
 
 void Form1::olycksfallsklass() {
-    if (btgsekt != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
         olyckslast = -1;
     else if (stalval != 0 && Combo18.text() == "O")
         olyckslast = -1;
@@ -315,7 +315,7 @@ void Form1::pelarkontroll() {
 }
 
 void Form1::hogbalk() {
-    if (btgsekt == 0) return;
+    if (btgmaterial == 0) return;
     int kortkonsol = 0;
     // Span and cantilever lengths against the section height at a point.
     auto kort = [&](double langd, double x, double grans) {
@@ -357,7 +357,7 @@ void Form1::hogbalk() {
 void Form1::korhjalp() {
     if (jalpkor >= 3) return;
     const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
-    if (btgsekt != 0 && btgvarnad == 0 && !stodladd) {
+    if (btgmaterial != 0 && btgvarnad == 0 && !stodladd) {
         btgvarnad = -1;
         MsgBox(medd(155));
     }
@@ -402,7 +402,7 @@ void Form1::alternativkontroll() {
         flytlav = 0;
         gransrakn = 0;
     }
-    if (btgsekt != 0 || ejskjuv != 0) {
+    if (btgmaterial != 0 || ejskjuv != 0) {
         if (skjuv.checked()) {
             skjuv.setChecked(false);
             skjuvval = -1;

@@ -36,7 +36,7 @@ void Form1::Text2_KeyPress(int& key) {
     dimflagga = 0;
     const std::string fore = Text2.text();
     if (kalkyltangent(key)) {
-        if (btgsekt == 0) stålkalkyl();
+        if (btgmaterial == 0) stålkalkyl();
         else if (!btgkalkyl()) return;
     }
     if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
@@ -81,7 +81,7 @@ bool Form1::btgkalkyl() {
 }
 
 void Form1::Text4_KeyPress(int& key) {
-    if (kalkyltangent(key) && btgsekt == 0) stålkalkyl();
+    if (kalkyltangent(key) && btgmaterial == 0) stålkalkyl();
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of
@@ -91,7 +91,7 @@ void Form1::Text6_LostFocus() {}
 
 void Form1::Text5_KeyPress(int& key) {
     if (key == 3 || !kalkyltangent(key)) return;
-    if (btgsekt == 0) {
+    if (btgmaterial == 0) {
         stålkalkyl();
         return;
     }

@@ -113,8 +113,8 @@ void Form1::stålkalkyl() {
     }
     // The lines of this check replace those of the run or the check before.
     antvipptext = 0;
-    antknack = 0;
-    antstaltext = 0;
+    antstalrad = 0;
+    antekvrad = 0;
     // The calculator has no lateral-torsional result of a run of its own.
     const double vippkorning = vippmax;
     vippmax = 0;

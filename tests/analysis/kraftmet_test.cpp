@@ -25,7 +25,7 @@ protected:
     void balken(std::initializer_list<double> spann) {
         balk(f, spann);
         forbered(f);
-        f.ledreduk = 800000;
+        f.ledfaktor = 800000;
         f.lastfaktor = 1;
         f.solvny = -1;
     }
@@ -501,7 +501,7 @@ Losning enfackslosning(const std::function<void(Form1&)>& modell, bool skjuvdefo
     Form1& f = *host.form;
     balk(f, {5, 6, 4});
     forbered(f);
-    f.ledreduk = 800000;
+    f.ledfaktor = 800000;
     f.lastfaktor = 1;
     f.solvny = -1;
     f.stalval = -1;

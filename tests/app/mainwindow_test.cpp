@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,6 +244,29 @@ TEST(QtWindow, TheFrameEndsTheProgramAsAvslutaDoes) {
     EXPECT_TRUE(w.gate.ended());
     EXPECT_FALSE(w.view.isVisible());
     EXPECT_EQ(w.host.dialogs.messages.size(), shown);
+}
+
+// The frame closed while a box's own loop runs (a prompt waiting for its
+// answer): the end is told at once, so the app leaves that loop too and no
+// program stays behind without a window.
+TEST(QtWindow, TheFrameClosedWhileAPromptWaitsEndsTheProgram) {
+    Window w;
+    QEventLoop box;
+    int ended = 0, endedWhenTheBoxLeft = -1;
+    w.gate.onProgramEnd = [&] {
+        ++ended;
+        box.quit();  // as QCoreApplication::quit() leaves every loop
+    };
+    w.gate.run([&] {
+        QTimer::singleShot(0, &w.view, [&] { w.view.close(); });
+        QTimer::singleShot(2000, &box, [&] { box.quit(); });
+        box.exec();
+        endedWhenTheBoxLeft = ended;
+    });
+    EXPECT_EQ(endedWhenTheBoxLeft, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_FALSE(w.view.isVisible());
 }
 
 TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {

@@ -57,7 +57,7 @@ TEST(InputLine, ASpanListStartsTheBeamAndDrawsIt) {
         EXPECT_EQ(f.antdel, 1200);
         EXPECT_DOUBLE_EQ(f.steg, c.xs.back() / 1200);
         EXPECT_DOUBLE_EQ(f.eipkt(600), 1000 / f.steg);
-        EXPECT_EQ(f.ledreduk, 800000);
+        EXPECT_EQ(f.ledfaktor, 800000);
         EXPECT_TRUE(h.dialogs.messages.empty());
         // The input line has moved to the corner; the calculation is offered.
         EXPECT_EQ(f.Text3.text(), "");

@@ -38,7 +38,7 @@ protected:
     // A concrete beam as the concrete panel leaves it.
     void betongbalk() {
         f.btgval = -1;
-        f.btgsekt = -1;
+        f.btgmaterial = -1;
         f.btgbjalke = -1;
         f.Check1.setValue(1);
         f.Check3.setValue(0);
@@ -299,8 +299,8 @@ TEST_F(Indatamaterial, DetailedBlock) {
     f.detaljutskr = -1;
     f.antvipptext = 26;
     for (int i = 0; i < 26; ++i) f.vipptext(i) = i < 13 ? "a" : "b";
-    f.antknack = 13;
-    for (int i = 0; i < 13; ++i) f.knacktext(i) = "k";
+    f.antstalrad = 13;
+    for (int i = 0; i < 13; ++i) f.stalrad(i) = "k";
     f.normkr1 = -10;
     sida();
     EXPECT_TRUE(rad("Vippningskontroll:")) << alla();

@@ -17,7 +17,7 @@ protected:
     void balken(double L, double q, double mp, int vinsp, int hinsp) {
         balk(f, {L});
         forbered(f);
-        f.ledreduk = 800000;
+        f.ledfaktor = 800000;
         f.vinsp = vinsp;
         f.hinsp = hinsp;
         f.ntrap = 0;

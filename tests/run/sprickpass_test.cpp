@@ -79,7 +79,7 @@ void sprickplatta(TestHost& host, double b = 1000, const std::string& stanger = 
     gridlinje(f, 1, "0", rt::Str(4.44444444 * b / 1000), "0", "1", 6);
     f.egent0.setChecked(false);
     f.egentyngd = 0;
-    f.btgsekt = -1;  // as the section evaluation leaves a concrete section
+    f.btgmaterial = -1;  // as the section evaluation leaves a concrete section
     f.run_Click();
 }
 
@@ -192,7 +192,7 @@ TEST(Betongkorning, TheLastConfirmationKeepsTheMinimumTexts) {
     ASSERT_EQ(f.resgiltig, -1);
     EXPECT_FALSE(f.Frame2.visible());  // the run has confirmed the panel
     EXPECT_EQ(f.minarmok(1), " 2f16");
-    EXPECT_EQ(f.ejminarm, 0);
+    EXPECT_EQ(f.koranrop, 0);
     // The user's own confirmation takes the new number.
     host.choose(f.btgmater);
     host.click(f.Command2);

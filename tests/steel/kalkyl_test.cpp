@@ -154,16 +154,16 @@ TEST_F(Kalkylator, TheBucklingLinesAreThoseOfTheLastCheck) {
         f.Check5.setValue(c.stagad);
         if (f.direkt != -1) pa();
         kalkyl("90", "0");
-        ASSERT_EQ(f.antknack, 12);
-        ASSERT_EQ(rt::Val(f.knacktext(6).substr(6)), 0);  // " alfa=": no buckling
+        ASSERT_EQ(f.antstalrad, 12);
+        ASSERT_EQ(rt::Val(f.stalrad(6).substr(6)), 0);  // " alfa=": no buckling
         kalkyl(c.moment, c.kraft);
-        ASSERT_EQ(f.antknack, 12);
-        EXPECT_EQ(f.knacktext(0), c.langd);
-        EXPECT_NEAR(rt::Val(f.knacktext(4).substr(3)), c.i, 0.05);       // " i="
-        EXPECT_NEAR(rt::Val(f.knacktext(6).substr(6)), c.phi, 0.01);  // " alfa=", three digits
-        EXPECT_NEAR(rt::Val(f.knacktext(7).substr(6)), c.lambda, 0.006);  // " lmbd="
-        EXPECT_EQ(f.knacktext(8), c.omega);
-        EXPECT_NEAR(rt::Val(f.knacktext(11).substr(7)), c.nrcd, 3);       // " Nrcd= "
+        ASSERT_EQ(f.antstalrad, 12);
+        EXPECT_EQ(f.stalrad(0), c.langd);
+        EXPECT_NEAR(rt::Val(f.stalrad(4).substr(3)), c.i, 0.05);       // " i="
+        EXPECT_NEAR(rt::Val(f.stalrad(6).substr(6)), c.phi, 0.01);  // " alfa=", three digits
+        EXPECT_NEAR(rt::Val(f.stalrad(7).substr(6)), c.lambda, 0.006);  // " lmbd="
+        EXPECT_EQ(f.stalrad(8), c.omega);
+        EXPECT_NEAR(rt::Val(f.stalrad(11).substr(7)), c.nrcd, 3);       // " Nrcd= "
     }
 }
 

@@ -22,7 +22,7 @@ void Form1::nyBetongIndata() {
         Combo35.setVisible(true);
     });
     step([&] {
-        btgsekt = 0;
+        btgmaterial = 0;
         btgprof = -1;
         btgval = 0;
         rakntal = 0;

@@ -14,7 +14,7 @@ void Form1::rektangel(Snitt& s) {
     const int r = s.rad;
     if (profkod == 24) {
         valdkod = 24;
-        btgsekt = -1;
+        btgmaterial = -1;
         travald = 0;
         btgval = -1;
     } else {

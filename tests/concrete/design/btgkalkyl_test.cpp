@@ -142,6 +142,7 @@ TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
     ASSERT_EQ(f.Text5.text(), " 1.1f20");
     f.preint_Click();
     f.preint_Click();
+    host.click(f.Command4);
     ASSERT_EQ(host.printer.documents, 1);
     const std::vector<std::string> t = host.printer.texts();
     auto skrev = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
