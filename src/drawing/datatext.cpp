@@ -42,7 +42,7 @@ void Form1::ritdatatext(Canvas& c) {
         if (egentyngd == 0 && negegen == 0) rod(c, medd(177));
         else if (negegen != 0) rod(c, medd(32));
     }
-    if (flytl.checked() && stalsegm != 0) rod(c, medd(325));
+    if (granslastGaller()) rod(c, medd(325));
     if (ulprofil != 0 && stangprof == 0) rod(c, medd(213));
     lista(restext, antrestext, alltid);
     if (djupbtg != 0) c.print(medd(382));

@@ -62,9 +62,7 @@ void Form1::exempelserie() {
     exempelkor = -1;
     ny_Click();
     for (int k = 1; k <= 20; ++k) {
-        // The load groups of the grids are the example's own.
-        for (ui::Grid* g : {&Grid1, &Grid2})
-            for (int r = 1; r <= g->rows() - 2; ++r) g->setCell(r, 1, "");
+        // Each example is read into a reset model, its load grids empty.
         filnamn = "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb";
         lasfil = -1;
         int tangent = 0;

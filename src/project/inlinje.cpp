@@ -58,10 +58,10 @@ void Form1::inlinjeEnter() {
 
     // An empty line recalls the run copies, the newest first.
     if (Text3.text().empty()) {
+        // The copy is read into a reset model, as every project is; the
+        // model is kept when there is no such copy or a free text takes the
+        // line.
         const std::string namn = sstnr == 0 ? "sst" : "sst" + Trim(Str(sstnr));
-        // An older run copy is read into a reset model; the model is kept
-        // when there is no such copy or a free text takes the line.
-        if (sstnr != 0 && resultlage != 1 && finnsfil(historikMapp + namn + ".vtb") != 0) ny_Click();
         Text3.setText(namn);
         sstnr += 1;
     }

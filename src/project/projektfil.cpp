@@ -192,17 +192,18 @@ bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& ra
 
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.
-bool Form1::lasprojektfil(const std::string& fil) {
+bool Form1::lasprojektfil(const std::string& fil, const std::function<void()>& fore) {
     std::vector<std::string> rader;
     if (!provaprojektfil(fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
-    const Helbild fore(*this);
+    const Helbild forut(*this);
+    if (fore) fore();
     Filrader k(Filrader::Lage::las, rader);
     try {
         projektinnehall(k);
     } catch (const Fault&) {
-        fore.aterstall(*this);
+        forut.aterstall(*this);
         MsgBox(vagran(engelska, fil, k.radnr()));
         return false;
     }

@@ -80,6 +80,9 @@ struct ProjectState {
     // The undo copies of this window in the order of the copies (ånger,
     // ånger1, ...).
     std::array<Angerkopia, 21> angerkopior{};
+    // The names of the model that the project being opened replaces: the
+    // undo copy of that model, written as the open resets it, keeps them.
+    Projektnamn ersattnamn;
     // The history folder of this window's run and undo copies: "senaste"
     // for the first window on the drive, a folder of its own for a second
     // one while the first holds its lock (Form1::historikLas).
@@ -101,7 +104,7 @@ struct ProjectState {
     int okfil = 0;              // -1: OK hands the name box to its Enter
     std::string utskrfilnamn;   // the file name in the title block of the printout
     std::string valdfil;        // the file last double-clicked in the file list
-    int oppnalage = 0;          // -1 while the open command resets the model
+    int oppnalage = 0;          // -1 while the open of a project resets the model
     // Job numbers confirmed since the start: column 0 the project, column 1
     // the job number; rows 1..antlittera in use.
     rt::BArray2<std::string, 0, 99, 0, 1> litteraminne;

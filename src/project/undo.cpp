@@ -261,18 +261,6 @@ void Form1::ångra_Click() {
 // leaves the window as it was, and its names go with it.
 void Form1::lasAngerkopia() {
     const Helbild fore(*this);
-    angerlas = -1;
-    const int q = qflagga;
-    ny_Click();
-    if (q != 0) qflagga = -1;
-    angerlas = 0;
-    for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
-    datmomin.setVisible(false);
-    Text3.move(0, 0, Text3.width(), Text3.height());
-    Label1.setVisible(false);
-    Label2.setVisible(false);
-    antpl2 = 0;
-    antbenl = 0;
     // The model comes back under the names it had when the copy was
     // written (none for a copy of an earlier run).
     const Projektnamn kopians = angerkopiorNer(angerkopior).namn;
@@ -280,8 +268,14 @@ void Form1::lasAngerkopia() {
     filnamn = historikfil("ånger", 0);
     lasfil = -1;
     projektInlast = 0;
-    int tangent = 0;
-    Text3_KeyPress(tangent);
+    {
+        // The copy is read into a reset model that leaves no undo copy of
+        // its own.
+        angerlas = -1;
+        const Aterstall ersatt([this] { angerlas = 0; });
+        int tangent = 0;
+        Text3_KeyPress(tangent);
+    }
     filnamn = kopians.fil;
     if (projektInlast == 0) {
         // The copy is refused: the window as it was, the copy dropped with

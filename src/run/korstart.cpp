@@ -190,6 +190,8 @@ void Form1::korstartslut() {
     resgiltig = 0;
     omfragaklar = 0;
     frekvrad = 0;
+    // An empty Enter recalls the run copy of this calculation first.
+    sstnr = 0;
     ritflagga = -1;
     btgres = 0;
     nmarkor = 0;

@@ -232,18 +232,16 @@ bool Form1::startalternativ() {
     step([&] { korstartvind(); });
     step([&] { korstartrorlig(); });
     step([&] { statiskbestamd(); });
-    if (btgmaterial != 0) flytl.setChecked(false);
+    // Limit-load theory is set aside for a concrete run before the checks
+    // that would untick it for good, and ticked again at the run's end as
+    // the user left it (the step below does the same for the other options).
+    if (btgmaterial != 0 && flytl.checked()) granslastPaus();
     step([&] { korstartsnitt(); });
     step([&] { alternativkontroll(); });
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
-        if (flytl.checked() && (travald != 0 || btgmaterial != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
-            flytl.setChecked(false);
-            ejflytl = -1;
-            antled = CInt(ledtal);
-            ledrakn = ledtal;
-        }
+        if (flytl.checked() && granslastPausas()) granslastPaus();
     });
     if (antfack > 2) nkaktiv = 0;
     if (antled != 0 && nkaktiv != 0) return vagrakorning("No hinges with axial forces!");
@@ -425,6 +423,13 @@ void Form1::alternativkontroll() {
             else if (!t.empty())
                 utanpunkt = 0;
         }
+}
+
+void Form1::granslastPaus() {
+    flytl.setChecked(false);
+    ejflytl = -1;
+    antled = CInt(ledtal);
+    ledrakn = ledtal;
 }
 
 bool Form1::harramben(int forst, int sista) const {

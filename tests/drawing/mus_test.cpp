@@ -67,6 +67,19 @@ TEST_F(Mus, OneSpanHasNoSupportToMove) {
     EXPECT_EQ(h.undoCopies(), kopior);
 }
 
+// "&Ny" leaves no zoom to go back to: "Ångra senaste zoom" goes.
+TEST_F(Mus, TheResetLeavesNoZoomToGoBackTo) {
+    berakna({6});
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        h.clickDrawing(400, 300);
+        h.clickDrawing(200, 200);
+    }
+    ASSERT_TRUE(f.ångrazoom.visible());
+    h.choose(f.ny);
+    EXPECT_FALSE(f.ångrazoom.visible());
+    EXPECT_EQ(f.zoomlage, 0);
+}
+
 TEST_F(Mus, TwoClicksZoomAndShiftAltGoesBack) {
     berakna({6});
     EXPECT_FALSE(f.ångrazoom.visible());
@@ -82,6 +95,7 @@ TEST_F(Mus, TwoClicksZoomAndShiftAltGoesBack) {
     EXPECT_TRUE(f.ångrazoom.visible());
     h.clickDrawing(10, 10, 1, 5);
     EXPECT_EQ(fonster(), (std::vector<double>{200, 200, 400, 300}));
+
     // Two right presses move the view by the way from the second to the first.
     f.Form_MouseDown(2, 0, 300, 250);
     f.Form_MouseDown(2, 0, 290, 240);

@@ -556,3 +556,20 @@ TEST(InputLine, InEnglishTheIntroductionHasNoTip) {
     // One span: no left cantilever is offered.
     EXPECT_FALSE(f.konsv.visible());
 }
+
+// Every calculation writes the newest run copy "sst": the next empty Enter
+// recalls it first again, however many copies were recalled before.
+TEST(InputLine, ACalculationMakesTheNextEmptyEnterRecallTheNewestCopy) {
+    Host h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    h.runCalculation();
+    h.writeFile(kSenaste + "sst1.vtb", medSektioner({}));
+    h.typeLine("");
+    h.typeLine("");
+    EXPECT_EQ(f.filnamn, kSenaste + "sst1.vtb");
+    h.runCalculation();
+    h.typeLine("");
+    EXPECT_EQ(f.filnamn, kSenaste + "sst.vtb");
+    EXPECT_EQ(f.sstnr, 1);
+}

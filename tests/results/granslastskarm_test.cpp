@@ -106,3 +106,27 @@ TEST(Granslastskarm, TheLimitLoadChoiceIsKeptForUndo) {
 }
 
 }  // namespace
+
+// Limit-load theory is a choice of the user's that outlives the beam, and
+// the screen names it only where it is used: a concrete beam after a steel
+// one is calculated and shown without it, and the next steel beam has it
+// again.
+TEST(Granslastskarm, TheChoiceOutlivesAConcreteBeamWhichShowsNoSignOfIt) {
+    TestHost h;
+    Form1& f = *h.form;
+    granslastbalk(h, {5, 5}, 50);
+    ASSERT_TRUE(harRad(h, " Gränslastteori"));
+    h.choose(f.ny);
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    h.click(f.Command2);
+    h.answer({"10"});
+    h.choose("trap");
+    EXPECT_FALSE(harRad(h, " Gränslastteori"));
+    h.runCalculation();
+    EXPECT_FALSE(harRad(h, " Gränslastteori"));
+    EXPECT_TRUE(f.flytl.checked());
+    h.choose(f.ny);
+    stalbalk::ipeS355(h, "300");
+    EXPECT_TRUE(harRad(h, " Gränslastteori"));
+}

@@ -181,7 +181,9 @@ TEST(Betongkorning, AResetWithPrestressingLeavesTheNextSlabAsAFreshSessionHasIt)
         EXPECT_EQ(f.Check2.value(), 0) << klick;
         EXPECT_EQ(f.spannval, 0) << klick;
         EXPECT_EQ(f.uppspskede, 0) << klick;
-        EXPECT_EQ(f.Check2.caption(), f.medd(275)) << klick;
+        // The switch's name as a fresh window shows it, not its state
+        // "Efterspännt".
+        EXPECT_EQ(f.Check2.caption(), "Spännarmering") << klick;
         sprickplatta(host);
         EXPECT_EQ(f.sprviddfack(1), " .31") << klick;
     }

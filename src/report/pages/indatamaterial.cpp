@@ -327,7 +327,7 @@ void Form1::indataval(Canvas& c) {
         radbryt(c);
     }
     if ((stalsegm != 0 || travald != 0) && !skjuv.checked() && utanliv == 0 && utanpunkt == 0) skriv(medd(283));
-    if (flytl.checked() && stalsegm != 0) skriv(medd(325));
+    if (granslastGaller()) skriv(medd(325));
     if (euler.checked()) skriv(" Euler II=" + eulerkvot);
     c.print(luttext);
     c.fontBold = false;
