@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -284,23 +285,11 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
         Form1& f = *h.form;
         runHintsSeen(f);
         h.typeSpans({10});
-        h.choose(f.gridlast);
-        h.typeCell(f.Grid1, 1, 1, "p");
-        h.typeCell(f.Grid1, 1, 2, "10");
-        h.typeCell(f.Grid1, 1, 9, "1");
-        if (c.grid == 2) {
-            h.choose(f.gridlastpu);
-            h.typeCell(f.Grid2, 1, 1, "p");
-            h.typeCell(f.Grid2, 1, 2, "10");
-            h.typeCell(f.Grid2, 1, 7, "5");
-            h.typeCell(f.Grid2, 1, 8, "1");
-            h.typeCell(f.Grid2, 1, 10, "1");
-        } else if (c.grid == 5) {
-            h.choose(f.gridlastm);
-            h.typeCell(f.Grid5, 1, 1, "p");
-            h.typeCell(f.Grid5, 1, 2, "10");
-            h.typeCell(f.Grid5, 1, 8, "1");
-        }
+        permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
+        if (c.grid == 2)
+            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
+        else if (c.grid == 5)
+            permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
         ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
         h.typeCell(g, 1, c.kolumn, c.typat);
         h.forget();

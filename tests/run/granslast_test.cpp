@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
@@ -186,20 +187,10 @@ TEST(GranslastGrid, TheSearchTakesTheLoadsOfTheGrids) {
         TestHost h;
         Form1& f = *h.form;
         ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
-        if (c.punkt) {
-            h.choose(f.gridlastpu);
-            h.typeCell(f.Grid2, 1, 1, "p");
-            h.typeCell(f.Grid2, 1, 2, "100");
-            h.typeCell(f.Grid2, 1, 7, "2.5");
-            h.typeCell(f.Grid2, 1, 8, "1");
-            h.typeCell(f.Grid2, 1, 9, "7.5");
-            h.typeCell(f.Grid2, 1, 10, "1");
-        } else {
-            h.choose(f.gridlast);
-            h.typeCell(f.Grid1, 1, 1, "p");
-            h.typeCell(f.Grid1, 1, 2, "50");
-            h.typeCell(f.Grid1, 1, 9, "1");
-        }
+        if (c.punkt)
+            permanentrad(h, f.gridlastpu, f.Grid2, "100", {{7, "2.5"}, {8, "1"}, {9, "7.5"}, {10, "1"}});
+        else
+            permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
         h.runCalculation();
         ASSERT_EQ(f.resgiltig, -1);
         EXPECT_NEAR(f.gransutnmax, c.u, 0.015 * c.u);
@@ -215,15 +206,8 @@ TEST(GranslastGrid, TheMomentGridIsRefused) {
     TestHost h;
     Form1& f = *h.form;
     ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
-    h.choose(f.gridlast);
-    h.typeCell(f.Grid1, 1, 1, "p");
-    h.typeCell(f.Grid1, 1, 2, "50");
-    h.typeCell(f.Grid1, 1, 9, "1");
-    h.choose(f.gridlastm);
-    h.typeCell(f.Grid5, 1, 1, "p");
-    h.typeCell(f.Grid5, 1, 2, "150");
-    h.typeCell(f.Grid5, 1, 7, "10");
-    h.typeCell(f.Grid5, 1, 8, "1");
+    permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
+    permanentrad(h, f.gridlastm, f.Grid5, "150", {{7, "10"}, {8, "1"}});
     h.forget();
     h.runCalculation();
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});

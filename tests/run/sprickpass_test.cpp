@@ -136,10 +136,7 @@ TEST(Betongkorning, ASheetSegmentOfAConcreteBeamGetsNoHingesFromTheRun) {
     host.answer({"0 5"});
     stalbalk::profilplat(host, "200/1");
     ASSERT_NE(f.trpflagga, 0);
-    host.choose(f.gridlast);
-    host.typeCell(f.Grid1, 1, 1, "p");
-    host.typeCell(f.Grid1, 1, 2, "5");
-    host.typeCell(f.Grid1, 1, 9, "1");
+    permanentrad(host, f.gridlast, f.Grid1, "5", {{9, "1"}});
     host.runCalculation();
     ASSERT_EQ(f.resgiltig, -1);
     EXPECT_EQ(f.antled, 0);
