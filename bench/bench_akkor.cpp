@@ -42,7 +42,7 @@ void BM_AkandeTreFackEttFall(benchmark::State& state) {
     Form1& f = *host.form;
     f.run_Click();
     f.akensam = -1;
-    f.akgrupp1 = -1;
+    f.akgrupp = -1;
     for (auto _ : state) {
         f.kör();
         benchmark::DoNotOptimize(f.stodreak(1));

@@ -1,10 +1,11 @@
 // The history folder on a warm disk: a full calculation of a 3-span beam
 // with its run copy (100 copies rotated), reported also as its ratio to the
-// bare load-case solution of the same beam, and an edit with its undo copy
-// (21 copies rotated).
+// bare load-case solution of the same beam, an edit with its undo copy
+// (21 copies rotated), and the user's save ("Spara") of the project.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "support/testhost.h"
 
@@ -73,5 +74,21 @@ void BM_RedigeringMedAngerkopia(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedigeringMedAngerkopia)->Unit(benchmark::kMicrosecond);
+
+// "Spara" of the beam, once saved as c:\proj\balk.vtb through the save-as
+// panel: the project file replaced whole each time.
+void BM_SparaProjekt(benchmark::State& state) {
+    TestHost host;
+    trefack(host);
+    Form1& f = *host.form;
+    std::filesystem::create_directories(host.host("c:\\proj"));
+    f.Dir1.setPath("c:\\proj");
+    f.sparsom.userClick();
+    f.Text1.setText("balk");
+    f.Command1.userClick();
+    if (!host.files.exists("c:\\proj\\balk.vtb")) state.SkipWithError("not saved");
+    for (auto _ : state) f.spar.userClick();
+}
+BENCHMARK(BM_SparaProjekt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

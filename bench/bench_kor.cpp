@@ -13,7 +13,7 @@ namespace {
 void balken(Form1& f, const std::vector<double>& spann) {
     balk(f, spann);
     forbered(f);
-    f.ledreduk = 800000;
+    f.ledfaktor = 800000;
     f.lastfaktor = 1;
     f.trapl(0) = trapets{10, 10, 0, f.totlangd};
     f.ntrap = 1;

@@ -42,7 +42,7 @@ static void BM_Lastuppstallning(benchmark::State& state) {
     Form1& f = *host.form;
     balk(f, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 1200);
     forbered(f);
-    f.ledreduk = 3000000;
+    f.ledfaktor = 3000000;
     for (int r = 0; r < 10; ++r) {
         f.trapl(f.ntrap++) = trapets{10, 12, 5.0 * r, 5.0 * r + 4};
         f.plastl(f.nplast, 1) = 20;

@@ -25,6 +25,12 @@ void Form1::granslastAv() {
     ledrakn = ledtal;
 }
 
+bool Form1::granslastPausas() const {
+    return travald != 0 || btgmaterial != 0 || akande != 0 || euler.checked() || nkaktiv != 0;
+}
+
+bool Form1::granslastGaller() const { return flytl.checked() && stalval != 0 && !granslastPausas(); }
+
 void Form1::flytl_Click() {
     if (flytl.checked()) {
         granslastAv();

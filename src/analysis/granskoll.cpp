@@ -37,6 +37,7 @@ void Form1::gränskoll(double& udim) {
         for (int j = CInt(forstapkt); j <= sistapkt; ++j)
             if (std::abs(nedb(j)) > mekanism) {
                 udim = -1;
+                gransorsak = Gransorsak::Mekanism;
                 return;
             }
         double storst = 0;
@@ -72,7 +73,10 @@ void Form1::gränskoll(double& udim) {
             break;
         }
     }
-    if (gransslutkoll() > slutgrans) udim = -1;
+    if (gransslutkoll() > slutgrans && udim == 0) {
+        udim = -1;
+        gransorsak = Gransorsak::Tvarkraft;
+    }
 }
 
 // Support widths cannot be combined with plastic hinges: they are removed.
@@ -145,7 +149,18 @@ bool Form1::plastled(int g) {
     const int p = CInt(x / steg);
     const bool klassOK = (tvklneg(p) <= 1 || moment(p) >= 0) && (tvklpos(p) <= 1 || moment(p) <= 0);
     const bool nadd = -moment(g) >= mrdneg(g) || moment(g) >= mrdpkt(g);
-    if (!klassOK || !nadd) return false;
+    // A section of class 2 or 3 has no rotation capacity for a hinge; a
+    // section whose moment has not reached its resistance is over-utilised
+    // by its shear.
+    if (!klassOK) {
+        gransorsak = Gransorsak::Tvarsnittsklass;
+        gransklass = CInt(moment(p) < 0 ? tvklneg(p) : tvklpos(p));
+        return false;
+    }
+    if (!nadd) {
+        gransorsak = Gransorsak::Tvarkraft;
+        return false;
+    }
     if (moment(p) == 0) return true;
     const bool stod = moment(p) < 0;
     const double mled = stod ? mrdneg(g) : -mrdpkt(g);
@@ -160,7 +175,10 @@ bool Form1::plastled(int g) {
             return true;
         }
     // A beam with more hinges than the table holds is long past a mechanism.
-    if (antled > decltype(ledpost)::hi2) return false;
+    if (antled > decltype(ledpost)::hi2) {
+        gransorsak = Gransorsak::Mekanism;
+        return false;
+    }
     ledpost(0, antled) = x;
     ledpost(1, antled) = mled;
     antled += 1;

@@ -24,7 +24,7 @@ void Form1::inflstart(const char* kommando, bool nollstall) {
         inflsattningar(0);
         infltvar = 0;
     }
-    avall_Click();
+    avlastaallt(true);
     for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
     inltal(5) = 0;
     pkmod = 0;
@@ -56,12 +56,16 @@ void Form1::inflkor() {
 // A position typed for a section: on the beam, beyond its first support.
 bool Form1::inflposition(double& x) {
     if (fraga(95) == 20) return false;
-    koordtolk(0, x);
+    const std::string typat = inltext(0);
+    Lage lage = balklage(0, x);
     // A hinge or support code stands for the hinge or support.
-    if (x > 999 && x < 11110) kodpos(x, x);
+    if (lage == Lage::Kod && x > 999 && x < 11110) {
+        kodpos(x, x);
+        lage = Lage::PaBalken;
+    }
     if (x == 0) return true;
-    if (x > stodx(forstastod()) && x <= slutx && x < totlangd) return true;
-    vagra("Utanför balken", "Outside the beam");
+    if (lage == Lage::PaBalken && x > stodx(forstastod()) && x < totlangd) return true;
+    lagevagran(lage == Lage::Kod ? lage : Lage::Utanfor, typat, false);
     return false;
 }
 

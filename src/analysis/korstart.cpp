@@ -48,7 +48,7 @@ void Form1::skjuvPaus() {
 // option is forgotten instead.
 void Form1::skjuvkontroll(bool glom) {
     if (glom) skjuvval = 0;
-    if (btgsekt != 0 || ejskjuv != 0) {
+    if (btgmaterial != 0 || ejskjuv != 0) {
         if (skjuv.checked()) skjuvPaus();
     } else if (skjuvval != 0) {
         skjuv.setChecked(true);

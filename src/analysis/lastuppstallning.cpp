@@ -186,7 +186,7 @@ void Form1::uppSpannmoment() {
 }
 
 std::pair<int, int> Form1::uppLastrader(int g1, int g2, int n) const {
-    if (akande != 0 && akensam != 0) return akgrupp1 == -1 ? std::pair{g1 + 1, -1} : std::pair{g2 + 1, g1};
+    if (akande != 0 && akensam != 0) return akgrupp == -1 ? std::pair{g1 + 1, -1} : std::pair{g2 + 1, g1};
     if (akande == 0) return {g2 + 1, n - 1};
     return {0, n - 1};
 }
@@ -382,7 +382,7 @@ void Form1::uppMjukpunkt(int j) {
 // nothing would leave the joint stiff: the cantilever's dummy stretch would
 // then carry load and the hinges would vanish. Such a beam takes the divisor
 // of a typed span list.
-double Form1::ledreduktion() const { return ledreduk != 0 ? ledreduk : 800000; }
+double Form1::ledreduktion() const { return ledfaktor != 0 ? ledfaktor : 800000; }
 
 // Self weight on the beam proper; the end points take the part of their
 // spacing that lies on the beam.

@@ -123,8 +123,11 @@ void Form1::stodbreddrundning() {
     auto punkt = [&](double v) { return static_cast<int>(CLng(v)); };
     for (int i = forst; i <= sista; ++i) {
         const double b = stodbredd(i);
-        if (b == 0) continue;
         const double x = stodx(i), xa = (x - b) / steg, xb = (x + b) / steg;
+        // A width that holds no calculation point (below the spacing of the
+        // numbers at x, it has no width at all) changes nothing: the support
+        // is a point.
+        if (b == 0 || Int(xa) + 1 > Int(xb)) continue;
         const int pa = std::max(punkt(xa), 0), pb = std::min(punkt(xb), antdel);
         step([&] {
             double ml, d = 0;

@@ -4,9 +4,11 @@
 using namespace rt;
 
 // No natural-frequency run, no influence line, and none of the last load
-// case's sums, support moments or per-point loads.
+// case's sums, support moments or per-point loads. Shear deformations, which
+// a concrete run sets aside, show ticked again as the user chose them.
 void Form1::nyAnalys() {
     step([&] {
+        if (skjuvval != 0) skjuv.setChecked(true);
         egensvang = 0;
         egesväng.setChecked(false);
         inflmod = 0;
@@ -19,6 +21,7 @@ void Form1::nyAnalys() {
             normpkt(i) = 0;
             punktq0(i) = 0;
             krokn(i) = 0;
+            tvkrok(i) = 0;
         }
     });
     step([&] {

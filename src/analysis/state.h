@@ -15,6 +15,11 @@
 // One value per calculation point.
 using Punktrad = rt::BArray<double, 0, 1203>;
 
+// What made a limit-load check fail: the beam became a mechanism, a plastic
+// hinge could not form at a section of class 2 or 3, or the shear (alone or
+// with the moment) went beyond the resistance.
+enum class Gransorsak { Ingen, Mekanism, Tvarsnittsklass, Tvarkraft };
+
 struct AnalysisState {
     double jamvfel = 0;  // largest relative equilibrium error met so far
     int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable (16-bit)
@@ -130,6 +135,10 @@ struct AnalysisState {
     // was built for (row n-1 for n hinges); -1 during the final check of a
     // factor search.
     int granslagrad = 0, gransenled = 0, granstvaled = 0, gransslut = 0;
+    // Why the last failing check failed, and with a hinge that could not
+    // form, the cross-section class of its section (2 or 3).
+    Gransorsak gransorsak = Gransorsak::Ingen;
+    int gransklass = 0;
     rt::BArray<double, 0, 1203> elastmom, elasttvar;
     rt::BArray<float, 0, 1203> elastnedb;
     rt::BArray2<double, 0, 1, 0, 1> gransledx;

@@ -16,8 +16,9 @@ void EventGate::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const rt::ProgramEnd&) {
-        // An event nested in another leaves the ending to the outer one:
-        // the signal is not thrown through Qt's frames.
+        // The signal is not thrown through Qt's frames: an event nested in
+        // another ends here, and the outer one unwinds as the app leaves its
+        // loops.
         ended_ = true;
     } catch (const rt::CommandEnd&) {
         // The command ended after its message; the program goes on.
@@ -28,7 +29,13 @@ void EventGate::run(const std::function<void()>& handler) {
     }
     --depth_;
     if (ended_) {
-        if (depth_ == 0 && onProgramEnd) onProgramEnd();
+        // Told at once, also inside a nested event: the frame closed while a
+        // box's own loop runs (a prompt waiting for its answer) must not leave
+        // that loop, and the program, running without a window.
+        if (!endTold_ && onProgramEnd) {
+            endTold_ = true;
+            onProgramEnd();
+        }
         return;
     }
     if (!failure.empty()) {

@@ -24,13 +24,15 @@ public:
     bool ended() const { return ended_; }
     bool busy() const { return depth_ > 0; }
 
-    // Called once, when a handler ends the program.
+    // Called once, as soon as a handler ends the program, also in an event
+    // nested in another: it leaves every loop of the application.
     std::function<void()> onProgramEnd;
     std::function<void()> afterEvent;
 
 private:
     rt::Dialogs& dialogs_;
     bool ended_ = false;
+    bool endTold_ = false;
     int depth_ = 0;
 };
 

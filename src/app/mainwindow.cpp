@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,6 +130,12 @@ MainWindow::~MainWindow() {
     gate_.afterEvent = nullptr;
     gate_.onProgramEnd = nullptr;
     if (canvas_ != nullptr) canvas_->onChanged = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!gate_.ended()) gate_.run([this] { form_.slut.userClick(); });
+    if (gate_.ended()) e->accept();
+    else e->ignore();
 }
 
 QAction* MainWindow::menuAction(const ui::MenuItem& item) const {

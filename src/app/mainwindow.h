@@ -63,6 +63,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The window's frame ends the program as "Avsluta" does: the exit runs,
+    // and the window goes with the program.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct MenuEntry {

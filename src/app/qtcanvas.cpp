@@ -163,7 +163,8 @@ std::filesystem::path PrinterCanvas::pdfPath() const {
 }
 
 // The document is made in memory and then written as every file of the
-// program is: whole, or not at all (a full disk leaves no cut PDF behind).
+// program is: whole, or not at all (a full disk leaves no cut PDF behind);
+// as a save of the user's it reaches the disk before it is reported saved.
 void PrinterCanvas::writePdf(const std::vector<std::vector<rt::DrawOp>>& pages) {
     const std::filesystem::path path = pdfPath();
     QByteArray pdf;
@@ -177,7 +178,9 @@ void PrinterCanvas::writePdf(const std::vector<std::vector<rt::DrawOp>>& pages) 
     const bool skrivet = p.begin(&writer) && rt::step([&] {
         render(writer, p, pages);
         p.end();
+        files_.removeLeftovers(files_.curDir());
         rt::OutFile ut(files_, files_.absolute(path.filename().string()));
+        ut.syncOnClose();
         ut.write(std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
         ut.close();
     });

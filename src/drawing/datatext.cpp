@@ -42,7 +42,7 @@ void Form1::ritdatatext(Canvas& c) {
         if (egentyngd == 0 && negegen == 0) rod(c, medd(177));
         else if (negegen != 0) rod(c, medd(32));
     }
-    if (flytl.checked() && stalsegm != 0) rod(c, medd(325));
+    if (granslastGaller()) rod(c, medd(325));
     if (ulprofil != 0 && stangprof == 0) rod(c, medd(213));
     lista(restext, antrestext, alltid);
     if (djupbtg != 0) c.print(medd(382));
@@ -114,18 +114,18 @@ void Form1::ritdetaljer(Canvas& c) {
             }
         });
     }
-    if ((normkr1 > 0 || normkr2 > 0) && antknack > 0) {
+    if ((normkr1 > 0 || normkr2 > 0) && antstalrad > 0) {
         c.print(medd(257));
-        for (int i = 0; i < antknack; ++i)
+        for (int i = 0; i < antstalrad; ++i)
             step([&] {
-                c.print(knacktext(i), false);
+                c.print(stalrad(i), false);
                 bryt(c.currentX > 575 || i == 11);
             });
         c.endLine();
     }
     if (direkt != 0 && stalsegm != 0) {
         c.currentY = 300;
-        for (int i = 0; i < antstaltext; ++i) step([&] { c.print(staltext(i)); });
+        for (int i = 0; i < antekvrad; ++i) step([&] { c.print(ekvrad(i)); });
     }
     c.fontBold = true;
 }

@@ -291,12 +291,13 @@ void Form1::ritspanndetaljer(Canvas& c) {
     rad(255, 60, 1, [&](int i) { return linkraft(i); });
 }
 
-// The value of the largest line load of the line-load plot, at its point.
+// The value of the largest line load of the line-load plot, at its point,
+// written as the point loads' values are: a label rounded to a tenth first
+// showed a self weight of 0.342 kN/m as "300e-3".
 void Form1::ritlinmax(Canvas& c) {
     if (linmax == 0 || (pkmod != 0 && !Grid1.visible() && !Grid2.visible())) return;
     step([&] {
-        std::string v = Str(Round(10 * linmax) / 10);
-        tekfmt(v);
+        const std::string v = lastetikett(linmax);
         c.currentY = (linmax > 0 ? 107 : 134) + ylyft;
         c.currentX = xpunkt(linmaxpkt);
         c.print(v);

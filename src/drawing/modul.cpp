@@ -37,7 +37,7 @@ void Form1::modul_Click() {
         }
         if (n > decltype(modx)::hi) return true;
         double x = 0;
-        koordtolk(0, x);
+        if (!paBalken(0, x)) return false;
         modx(n) = static_cast<float>(x);
         modtext(n) = inltext(1);
         antmod = n + 1;

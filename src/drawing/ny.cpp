@@ -3,12 +3,16 @@
 
 using namespace rt;
 
-// No diagram read-out, zoom, module lines or free texts; the window's
-// drawing cleared at its full scale.
+// No diagram read-out, zoom (nor a zoom to go back to), module lines or
+// free texts; the window's drawing cleared at its full scale.
 void Form1::nyRitning() {
     step([&] {
         markorvarde = 0;
         zoomlage = 0;
+        zoomstart = 0;
+        zoomx1 = zoomy1 = zoomx2 = zoomy2 = 0;
+        forrax1 = forray1 = forrax2 = forray2 = 0;
+        ångrazoom.setVisible(false);
         antmod = 0;
         fritextant = 0;
         textx = 0;

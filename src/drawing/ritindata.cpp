@@ -92,7 +92,7 @@ void Form1::ritram() {
         if (plattfack(i) != 0) varhojd = -1;
     if (platflagga != 0 || btgsnitt != 0 || btgalt != 0) varhojd = -1;
 
-    const bool sidovy = varhojd != 0 && (stalsegm != 0 || btgsekt != 0 || travald != 0);
+    const bool sidovy = varhojd != 0 && (stalsegm != 0 || btgmaterial != 0 || travald != 0);
     profilflagga = sidovy ? -1 : 0;
     if (sidovy) {
         double fonster = 0;
@@ -135,7 +135,7 @@ void Form1::ritbalklinje(Canvas& c, bool papper) {
     if (vinsp == 1 && vkonsl == 0) vagg(kVanster, -0.6);
     if (hinsp == 1 && hkonsl == 0) vagg(ritkant, 0.6);
     if (papper) return;
-    if (varhojd == 0 || (stalsegm == 0 && btgsekt == 0 && travald == 0))
+    if (varhojd == 0 || (stalsegm == 0 && btgmaterial == 0 && travald == 0))
         c.line(kVanster, kBalkY, ritkant, kBalkY);
     c.drawWidth = 1;
 }

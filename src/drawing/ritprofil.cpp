@@ -47,7 +47,7 @@ void Form1::ritprofil(double& device) {
         });
     }
     const double hmax = hskala;
-    const bool betong = CInt(btgsekt) == -1;
+    const bool betong = CInt(btgmaterial) == -1;
     double r = 0;
     if (!betong) step([&] { r = 1000 * Div(hmax, bmax); });
 

@@ -24,7 +24,6 @@ struct DrawingState {
     double textx = 0, texty = 0;
     // The number of free texts of the drawing (project's fritext).
     int fritextant = 0;
-    int dragnr = 0;  // the point-load marker being dragged
     // The mouse: the point-load row whose marker a right press picked (-1
     // none) and the press rounded to whole units; the zoom window of the
     // zoomed view (left, top, right, bottom; zoomlage -1 while it is shown,

@@ -138,7 +138,7 @@ void Form3::Option2_Click() {
         return;
     }
     huvud_.kalkylstang();
-    valjengelska(huvud_.files(), huvud_.sys.dialogs, engelska());
+    valjengelska(huvud_.files(), huvud_.sys.dialogs, engelska(), [this] { huvud_.slutkopia(); });
 }
 
 void Form3::Check2_Click() { skriv("grekisk.txt", {Check2.value() == 1 ? "g" : "e"}); }

@@ -27,8 +27,9 @@ bool tabortinstallning(Files& files, Dialogs& dialogs, bool engelska, const std:
     return false;
 }
 
-void valjengelska(Files& files, Dialogs& dialogs, bool engelska) {
+void valjengelska(Files& files, Dialogs& dialogs, bool engelska, const std::function<void()>& vidSlut) {
     if (!skrivinstallning(files, dialogs, engelska, "lang.txt", {"e"})) return;
     dialogs.msgBox("Next time the program will start in English", mbOKOnly, kAppTitle);
+    vidSlut();
     endProgram();
 }

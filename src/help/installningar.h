@@ -2,6 +2,7 @@
 // folder, read by the main window at its next start.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ bool skrivinstallning(rt::Files& files, rt::Dialogs& dialogs, bool engelska, con
 // Deletes the settings file `namn`; false, after a message, when it cannot.
 bool tabortinstallning(rt::Files& files, rt::Dialogs& dialogs, bool engelska, const std::string& namn);
 
-// "English": lang.txt holds "e", the notice, then the program ends. When the
-// file cannot be written the program goes on after the message.
-void valjengelska(rt::Files& files, rt::Dialogs& dialogs, bool engelska);
+// "English": lang.txt holds "e", the notice, `vidSlut` (the window's last
+// undo copy), then the program ends. When the file cannot be written the
+// program goes on after the message.
+void valjengelska(rt::Files& files, rt::Dialogs& dialogs, bool engelska, const std::function<void()>& vidSlut);

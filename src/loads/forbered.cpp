@@ -2,7 +2,10 @@
 // spacing, per-point arrays, the section of every segment, self weight,
 // the load legend and the menus that follow the material. A step that
 // faults is left out and keeps its target's old value.
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "shell/form1.h"
 
@@ -66,7 +69,7 @@ void Form1::forbered(double utanlegend) {
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = standard;
     });
     dev(1).scale(0, 30, 640, 510);
-    btgsekt = 0;
+    btgmaterial = 0;
     stalval = 0;
     stalflagg = 0;
     btgbjalke = 0;
@@ -85,7 +88,7 @@ void Form1::forbered(double utanlegend) {
     krokrader();
     massrad();
     egentyngdrader();
-    plmlång.setCaption(btgsekt != 0 ? medd(341) : medd(340));
+    plmlång.setCaption(btgmaterial != 0 ? medd(341) : medd(340));
     if (travald != 0 || stalval != 0) {
         plmbruk.setVisible(false);
         plmbruk.setChecked(false);
@@ -104,7 +107,7 @@ void Form1::forbered(double utanlegend) {
     if (euler.checked())
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = eipkt(i) * 100;
     toleransnot();
-    if (btgsekt != 0) gransrakn = 0;
+    if (btgmaterial != 0) gransrakn = 0;
 }
 
 void Form1::punktgranser() {
@@ -126,25 +129,14 @@ void Form1::plattelement() {
     }
 }
 
-// Evaluates every row of the section table that no later row covers, in
-// table order. False when the steel dialog was confirmed from inside the
-// walk: its own assembly has then done the whole work afresh.
+// Evaluates every row of the section table that the later rows do not
+// cover, in table order. False when the steel dialog was confirmed from
+// inside the walk: its own assembly has then done the whole work afresh.
 bool Form1::snittvandring() {
     tvsflagga = 0;
     std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
     const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
-    for (int r = 0; r <= rader - 2; ++r) {
-        for (int j = r + 1; j <= rader - 1 && !tackt[static_cast<size_t>(r)]; ++j) {
-            step([&] {
-                double ra = 0, rb = 0, ja = 0, jb = 0;
-                kodpos(styvtab(r, 5), ra);
-                kodpos(styvtab(r, 6), rb);
-                kodpos(styvtab(j, 5), ja);
-                kodpos(styvtab(j, 6), jb);
-                if (ra >= ja && rb <= jb) tackt[static_cast<size_t>(r)] = true;
-            });
-        }
-    }
+    for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(r, rader); });
     forsta = -1;
     const int nr = forbnr;
     for (int i = 0; i <= rader - 1; ++i) {
@@ -154,6 +146,30 @@ bool Form1::snittvandring() {
         if (forbnr != nr) return false;
     }
     return true;
+}
+
+// Whether the rows after r, together, cover the stretch of row r: two HEA
+// segments over the two spans cover a welded I over both, whose section
+// then shows nowhere and is no longer described in the data line.
+bool Form1::tacktAvSenare(int r, int rader) {
+    double ra = 0, rb = 0;
+    kodpos(styvtab(r, 5), ra);
+    kodpos(styvtab(r, 6), rb);
+    std::vector<std::pair<double, double>> senare;
+    for (int j = r + 1; j <= rader - 1; ++j) {
+        double ja = 0, jb = 0;
+        kodpos(styvtab(j, 5), ja);
+        kodpos(styvtab(j, 6), jb);
+        senare.emplace_back(ja, jb);
+    }
+    std::sort(senare.begin(), senare.end());
+    double nadd = ra;
+    for (const auto& [a, b] : senare) {
+        if (a > nadd) break;
+        nadd = std::max(nadd, b);
+        if (nadd >= rb) return true;
+    }
+    return false;
 }
 
 // Glulam of varying height: the note of the timber panel.

@@ -20,7 +20,7 @@ void Form1::korstartLaster() {
 }
 
 void Form1::olycksfallsklass() {
-    if (btgsekt != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
         olyckslast = -1;
     else if (stalval != 0 && Combo18.text() == "O")
         olyckslast = -1;

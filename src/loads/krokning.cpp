@@ -11,14 +11,14 @@ void Form1::krok_Click() {
         const int antal = fraga(btgval != 0 ? 97 : 96);
         if (antal == 20) return false;
         const double v = inltal(0);
-        double x1 = position(1), x2 = position(2);
+        double x1 = 0, x2 = 0;
+        if (!paBalken(1, x1) || !paBalken(2, x2)) return false;
         if (x1 == vkonsl && x2 == vkonsl) x2 = slutx;
         // A stretch typed from its right end is turned round: kept as typed,
         // the load assembly would find no point from x1 up to x2 and the
         // load would be lost without a word.
         if (x1 > x2) bytdbl(x1, x2);
         if (v == 0) return false;
-        if (!lagenPaBalken({x1, x2})) return false;
         // A curvature whose radius is shorter than one and a half beam
         // lengths; a temperature difference has no such limit.
         if (btgval == 0 && 1.5 * totlangd > std::fabs(1 / v)) {

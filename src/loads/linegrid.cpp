@@ -99,7 +99,7 @@ void Form1::balkongkant(int r) {
     const int k = r + 1;
     const std::string b0 = Str(Val(g.cell(r, 9))), b1 = Str(Val(g.cell(r, 10)));
     step([&] {
-        if (engelska == 0) g.setCell(k, 0, "Balkong");
+        g.setCell(k, 0, sprakval("Balkong", "Balcony"));
         g.setCell(k, 2, "0");
         g.setCell(k, 3, "6.67");
         g.setCell(k, 4, ".5");

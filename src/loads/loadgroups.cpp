@@ -7,10 +7,20 @@ using namespace rt;
 
 namespace {
 
+// The category label of a row, in the program's two languages.
+struct Label {
+    const char* sv;
+    const char* en;
+};
+
+constexpr Label kResidential{"Vistelsel.", "Residential"};
+constexpr Label kAssembly{"Samlingsl.", "Assembly"};
+constexpr Label kCrowd{"Trängsell.", "Crowd"};
+
 // The fixed fills of the entries; nullptr leaves the cell as it is.
 struct Fill {
     const char* entry;
-    const char* label;
+    Label label;
     const char* group;
     const char* bound;
     const char* free;
@@ -19,15 +29,15 @@ struct Fill {
 };
 
 constexpr Fill kFills[] = {
-    {"p", "Permanent", nullptr, nullptr, nullptr, "1", "1"},
-    {"P", "Permanent", nullptr, nullptr, nullptr, "1", "1"},
-    {"e", "Egentyngd", "-1", nullptr, nullptr, "1", "1"},
-    {"E", "Egentyngd", "-1", nullptr, nullptr, "1", "1"},
-    {"1", "Vistelsel.", nullptr, ".5", "1.5", ".33", "0"},
-    {"2", "Samlingsl.", "1", "1", "1.5", ".5", ".2"},
-    {"3", "Trängsell.", "1", "0", "4", ".5", ".2"},
-    {"4", "Tung last", "1", "0", "5", ".5", ".5"},
-    {"5", "Balkong", "1", "0", "2", ".5", nullptr},
+    {"p", {"Permanent", "Permanent"}, nullptr, nullptr, nullptr, "1", "1"},
+    {"P", {"Permanent", "Permanent"}, nullptr, nullptr, nullptr, "1", "1"},
+    {"e", {"Egentyngd", "Self weight"}, "-1", nullptr, nullptr, "1", "1"},
+    {"E", {"Egentyngd", "Self weight"}, "-1", nullptr, nullptr, "1", "1"},
+    {"1", kResidential, nullptr, ".5", "1.5", ".33", "0"},
+    {"2", kAssembly, "1", "1", "1.5", ".5", ".2"},
+    {"3", kCrowd, "1", "0", "4", ".5", ".2"},
+    {"4", {"Tung last", "Heavy load"}, "1", "0", "5", ".5", ".5"},
+    {"5", {"Balkong", "Balcony"}, "1", "0", "2", ".5", nullptr},
 };
 
 struct SnowZone {
@@ -60,14 +70,14 @@ constexpr const char* kWindHint =
 // the limit the factor is max(0.7, 1.15 - A / divisor); the unreduced bound
 // and free values in hundredths (0: the bound value is left alone).
 struct AreaRule {
-    const char* label;
+    Label label;
     double limit, divisor, bound, free;
 };
 
 constexpr AreaRule kAreaRules[] = {
-    {"Vistelsel.", 15, 100, 50, 150},
-    {"Samlingsl.", 30, 200, 100, 150},
-    {"Trängsell.", 30, 200, 0, 400},
+    {kResidential, 15, 100, 50, 150},
+    {kAssembly, 30, 200, 100, 150},
+    {kCrowd, 30, 200, 0, 400},
 };
 
 // n(v): v taken to a whole number (halves to even), in hundredths.
@@ -78,7 +88,7 @@ std::string hundredths(double v) { return Str(Round(v) / 100); }
 void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool linjegrid) {
     for (const Fill& f : kFills) {
         if (entry != f.entry) continue;
-        const char* cells[] = {f.label, f.group, f.bound, f.free, f.psi, f.psi1};
+        const char* cells[] = {engelska != 0 ? f.label.en : f.label.sv, f.group, f.bound, f.free, f.psi, f.psi1};
         for (int c = 0; c <= 5; ++c)
             if (cells[c] != nullptr) step([&] { g.setCell(r, c, cells[c]); });
         return;
@@ -156,8 +166,9 @@ void Form1::vinddata() {
 void Form1::ytreduktion(ui::Grid& g, int r) {
     const double area = Val(g.cell(r, 6));
     const std::string& label = g.cell(r, 0);
+    // A row keeps the label of the language it was typed in.
     for (const AreaRule& k : kAreaRules) {
-        if (label != k.label) continue;
+        if (label != k.label.sv && label != k.label.en) continue;
         // The reduction starts from the category's own values, whatever the
         // row holds.
         const bool reduced = area > k.limit;

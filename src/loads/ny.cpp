@@ -57,23 +57,22 @@ void Form1::nyLaster() {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
         ntrap = 0;
     });
-    // Load grids.
-    step([&] {
-        if (nrader1 > 0) Grid1.clearRows(1, nrader1);
-    });
-    step([&] {
-        if (nrader2 > 0) Grid2.clearRows(1, nrader2);
-    });
-    step([&] {
-        if (nrader5 > 0) Grid5.clearRows(1, nrader5);
-    });
+    // Load grids: every row, also those beyond the counts (a new span list
+    // counts the rows of the beam before as never filled, -1, and leaves
+    // them in the grid).
+    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) step([&] { g->clearRows(1, g->rows() - 1); });
     step([&] {
         nrader2 = -1;
         nrader1 = -1;
         nrader5 = -1;
     });
+    // The direct loads are offered again, also after a project whose loads
+    // came from the grids, which took them out of reach.
     step([&] {
-        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) m->setVisible(true);
+        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &avall}) {
+            m->setVisible(true);
+            m->setEnabled(true);
+        }
     });
     step([&] {
         for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);

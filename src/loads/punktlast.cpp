@@ -1,6 +1,8 @@
 // The point-load commands: point loads at listed positions or as an evenly
 // spaced series, and moving point loads.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "shell/form1.h"
@@ -10,30 +12,42 @@ using namespace rt;
 // Token 1 of the form a1_an with the spacing in token 2: the positions a1,
 // a1 + sp, ... up to an, which an allowance of a ten-thousandth of the beam
 // length in the direction of the series lets the last position reach despite
-// the rounding of the sums.
-bool Form1::serielagen(std::vector<double>& lagen) {
+// the rounding of the sums. An end an outside the beam stops the series at
+// the beam's end, in `stopp`; false when the series is refused whole.
+bool Form1::serielagen(std::vector<double>& lagen, Lagestopp& stopp) {
     const std::string serie = inltext(1);
     const long streck = InStr(serie, "_");
     const double sp = inltal(2);
     // The ends are read through token 0, as position tokens.
-    auto lage = [&](const std::string& t) {
+    auto lage = [&](const std::string& t, double& x) {
         inltext(0) = t;
         inltal(0) = Val(t);
-        return position(0);
+        return balklage(0, x);
     };
-    const double a1 = lage(Left(serie, streck - 1));
-    const double an = lage(Mid(serie, streck + 1));
-    if (!lagenPaBalken({a1, an})) return false;
+    const std::string fran = Left(serie, streck - 1), till = Mid(serie, streck + 1);
+    double a1 = 0, an = 0;
+    for (const auto& [t, x] : {std::pair{fran, &a1}, std::pair{till, &an}}) {
+        const Lage l = lage(t, *x);
+        if (l == Lage::Kod || (l == Lage::Utanfor && x == &a1)) {
+            lagevagran(l, t, false);
+            return false;
+        }
+        if (l == Lage::Utanfor) stopp = {l, t};
+    }
     if (sp == 0) {
         vagra("Ange ett avstånd skilt från noll.", "Give a spacing other than zero.");
         return false;
     }
-    if ((an - a1) / sp > 10000) {
+    if ((std::clamp(an, vkonsl, slutx) - a1) / sp > 10000) {
         vagra("För många lägen.", "Too many positions.");
         return false;
     }
-    const double slutpunkt = sp > 0 ? an + totlangd / 10000 : an - totlangd / 10000;
-    for (double x = a1; sp > 0 ? x <= slutpunkt : x >= slutpunkt; x += sp) lagen.push_back(x);
+    const double marginal = totlangd / 10000;
+    const double slutpunkt = sp > 0 ? an + marginal : an - marginal;
+    for (double x = a1; sp > 0 ? x <= slutpunkt : x >= slutpunkt; x += sp) {
+        if (x > slutx + marginal || x < vkonsl - marginal) break;
+        lagen.push_back(std::clamp(x, vkonsl, slutx));
+    }
     return true;
 }
 
@@ -47,15 +61,15 @@ void Form1::plast_Click() {
         const double p = inltal(0);
         const bool serie = InStr(inltext(1), "_") >= 2;
         std::vector<double> lagen;
+        Lagestopp stopp;
         if (serie) {
-            if (!serielagen(lagen)) return false;
+            if (!serielagen(lagen, stopp)) return false;
         } else {
-            for (int i = 1; i <= antal + 1; ++i) lagen.push_back(position(i));
-            if (!lagenPaBalken(lagen)) return false;
+            lagen = lagenTillStopp(1, antal + 1, [&](int i, double& x) { return balklage(i, x); }, stopp);
         }
         // A load of the list is added to every load within 0.01 m, one of
         // the series to the first of them.
-        return lagrplaster(lastblock(), p, lagen, !serie);
+        return lagrTillStopp(!lagen.empty(), stopp, [&] { return lagrplaster(lastblock(), p, lagen, !serie); });
     });
 }
 
@@ -66,21 +80,33 @@ void Form1::plastflytt_Click() {
         const bool ensam = (nplast == 1 && nplastg1 == -1) || (nplast == 0 && nplastg1 == -2);
         if (ensam) return flyttaensam(nplast == 1 ? 0 : -1);
         if (antal == -1) return flyttaalla(inltal(0));
-        return flyttaen(position(0), position(1));
+        double till = 0;
+        return paBalken(1, till) && flyttaen(position(0), till);
     });
 }
 
 bool Form1::flyttaensam(int rad) {
-    const double x = position(0);
-    if (!lagenPaBalken({x})) return false;
+    double x = 0;
+    if (!paBalken(0, x)) return false;
     plastl(rad, 2) = x;
     return true;
 }
 
 bool Form1::flyttaalla(double d) {
     std::vector<double> lagen;
-    for (int i = 0; i < nplast; ++i) lagen.push_back(plastl(i, 2) + d);
-    if (!lagenPaBalken(lagen)) return false;
+    for (int i = 0; i < nplast; ++i) {
+        double x = plastl(i, 2) + d;
+        if (balkdel(x) != Lage::PaBalken) {
+            const std::string langd = balklangd();
+            MsgBox(engelska != 0 ? "Moved by " + inltext(0) + " m, a point load lies outside the beam, which is " +
+                                       langd + " m long. Nothing was changed."
+                                 : "Flyttad " + inltext(0) + " m hamnar en punktlast utanför balken, som är " + langd +
+                                       " m lång. Inget ändrades.",
+                   mbOKOnly);
+            return false;
+        }
+        lagen.push_back(x);
+    }
     for (int i = 0; i < nplast; ++i) plastl(i, 2) = lagen[static_cast<size_t>(i)];
     return true;
 }
@@ -89,7 +115,6 @@ bool Form1::flyttaalla(double d) {
 // is added to every other one within 0.01 m of `till` and keeps its row with
 // P = 0; without such a load it moves to `till`.
 bool Form1::flyttaen(double fran, double till) {
-    if (!lagenPaBalken({till})) return false;
     const int forst = nplastg1 + 1, sist = nplast - 1;
     int flyttad = forst;
     while (flyttad <= sist && plastl(flyttad, 2) != fran) ++flyttad;

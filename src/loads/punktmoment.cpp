@@ -19,9 +19,10 @@ void Form1::pmom_Click() {
         // A cancel stores nothing and leaves the picture as it is.
         if (antal == 20) return false;
         if (!lastvarden(0, 0)) return false;
-        std::vector<double> lagen;
-        for (int i = 1; i <= antal + 1; ++i) lagen.push_back(momentlage(i));
-        return lagenPaBalken(lagen) && lagrpmomer(lastblock(), inltal(0), lagen);
+        Lagestopp stopp;
+        const std::vector<double> lagen =
+            lagenTillStopp(1, antal + 1, [&](int i, double& x) { return momentlage(i, x); }, stopp);
+        return lagrTillStopp(!lagen.empty(), stopp, [&] { return lagrpmomer(lastblock(), inltal(0), lagen); });
     });
     if (!sprick) return;
     lastskede = lastskede != 0 ? 0 : -1;
@@ -48,21 +49,20 @@ bool Form1::momentord(const std::string& ord) {
     return true;
 }
 
-double Form1::momentlage(int token) {
-    double x = position(token);
-    if (x > slutx) return x;
+Lage Form1::momentlage(int token, double& x) {
+    const Lage lage = balklage(token, x);
+    if (lage == Lage::Kod || x > slutx) return lage;
+    // Left of a left cantilever's tip is at it, as close to it is.
     if (vkonsl != 0 && x < vkonsl + steg / 2) x = vkonsl + steg / 2;
     if (hkonsl != 0 && x > slutx - steg) x = slutx - steg;
-    return x;
+    return balkdel(x);
 }
 
 void Form1::exempelserie() {
     exempelkor = -1;
     ny_Click();
     for (int k = 1; k <= 20; ++k) {
-        // The load groups of the grids are the example's own.
-        for (ui::Grid* g : {&Grid1, &Grid2})
-            for (int r = 1; r <= g->rows() - 2; ++r) g->setCell(r, 1, "");
+        // Each example is read into a reset model, its load grids empty.
         filnamn = "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb";
         lasfil = -1;
         int tangent = 0;

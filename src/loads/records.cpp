@@ -2,6 +2,7 @@
 // parabolic-load, point-load and point-moment tables, and when it is added
 // to a load already stored. Every writer checks the room first and leaves
 // the table as it was when it is full.
+#include <functional>
 #include <vector>
 
 #include "shell/form1.h"
@@ -166,17 +167,31 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
 bool Form1::lastvarden(int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
         if (harTal(inltext(i))) continue;
-        MsgBox("Fel i in", mbOKOnly);
+        ingetTal(inltext(i));
         return false;
     }
     return true;
 }
 
-bool Form1::lagenPaBalken(const std::vector<double>& lagen) {
-    for (double x : lagen) {
-        if (x >= vkonsl && x <= slutx) continue;
-        vagra("Läget ligger utanför balken. Inget ändrades.", "The position lies outside the beam. Nothing was changed.");
-        return false;
+std::vector<double> Form1::lagenTillStopp(int forst, int sist, const std::function<Lage(int, double&)>& las,
+                                           Lagestopp& stopp) {
+    std::vector<double> lagen;
+    for (int i = forst; i <= sist; ++i) {
+        // The text as typed: reading a position may shorten it.
+        const std::string typat = inltext(i);
+        double x = 0;
+        const Lage lage = las(i, x);
+        if (lage != Lage::PaBalken) {
+            stopp = {lage, typat};
+            break;
+        }
+        lagen.push_back(x);
     }
-    return true;
+    return lagen;
+}
+
+bool Form1::lagrTillStopp(bool nagot, const Lagestopp& stopp, const std::function<bool()>& lagra) {
+    if (nagot && !lagra()) return false;
+    if (stopp.lage != Lage::PaBalken) lagevagran(stopp.lage, stopp.typat, nagot);
+    return nagot;
 }

@@ -1,6 +1,8 @@
 // Reading the load grids: the grids become numeric tables, and the load case
 // in which one load group is the main load becomes line-load and point-load
 // records and normal forces, which are then drawn.
+#include <vector>
+
 #include "shell/form1.h"
 
 using namespace rt;
@@ -48,7 +50,7 @@ void Form1::ritagrid(double& grp) {
     lasgrid2();
     punktmarkorer();
     lasgrid5();
-    const bool olycka = olycksfall();
+    const bool olycka = olycksklass();
 
     // The case.
     ntrapls = 0;
@@ -103,6 +105,40 @@ bool Form1::ritagridkoll(double grp) {
                 const std::string rk = CStr(r) + (engelska != 0 ? ", column " : ", kolumn ") + CStr(c);
                 MsgBox(engelska != 0 ? "The number in row " + rk + " of the load table is too large."
                                      : "Talet i rad " + rk + " av lasttabellen är för stort.");
+                return false;
+            }
+    return gridlagenpabalken();
+}
+
+bool Form1::gridlagenpabalken() {
+    struct Tabell {
+        ui::Grid& g;
+        int rader;
+        std::vector<int> kolumner;
+        const char *sv, *en;
+    };
+    const Tabell tabeller[] = {{Grid1, nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
+                               {Grid2, nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
+                               {Grid5, nrader5, {7}, "momenttabellen", "the moment table"}};
+    const bool eng = engelska != 0;
+    for (const Tabell& t : tabeller)
+        for (int r = 1; r <= t.rader; ++r)
+            for (int c : t.kolumner) {
+                const std::string typat = Trim(t.g.cell(r, c));
+                inltext(0) = typat;
+                inltal(0) = Val(typat);
+                double x = 0;
+                if (balklage(0, x) != Lage::Utanfor || x < 0 || x >= 999) continue;
+                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+                MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
+                       utanfortext(typat, eng));
+                // The grid shows with the refused cell current, to be put right.
+                t.g.setVisible(true);
+                step([&] {
+                    t.g.setFocus();
+                    t.g.setRow(r);
+                    t.g.setCol(c);
+                });
                 return false;
             }
     return true;
@@ -180,9 +216,9 @@ void Form1::punktmarkorer() {
     }
 }
 
-bool Form1::olycksfall() {
+bool Form1::olycksklass() {
     bool olycka = false;
-    if (btgsekt != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
+    if (btgmaterial != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
     if (stalval != 0) olycka = Combo18.text() == "O";
     if (travald != 0) olycka = Combo21.text() == "O";
     olyckslast = olycka ? -1 : 0;

@@ -135,7 +135,7 @@ struct LoadsState {
     // first opened), and -1 once the travelling-load pass has run.
     int akfyller = 0;
     int akvisad = 0;
-    int akkorgjord = 0;
+    int akkord = 0;
 
     // Filled rows of the line-load, point-load and point-moment grids (-1
     // after the reset), and the line-load grid's numeric copy (rows 0..40).

@@ -18,7 +18,7 @@ bool grupp1aker(const Form1& f) { return f.aksteg1 != 0 && f.akvanster1 + f.akho
 
 }  // namespace
 
-std::array<double*, 7> Form1::akgrupp(int n) {
+std::array<double*, 7> Form1::akinstallning(int n) {
     if (n == 1) return {&akvanster1, &akhoger1, &aksteg1, &akgamma1, &akdyn1, &aksida1, &akmin1};
     return {&akvanster2, &akhoger2, &aksteg2, &akgamma2, &akdyn2, &aksida2, &akmin2};
 }
@@ -28,7 +28,7 @@ std::array<ui::TextBox*, 7> Form1::akfalt() {
 }
 
 void Form1::aklagra(int n) {
-    const auto settings = akgrupp(n);
+    const auto settings = akinstallning(n);
     const auto fields = akfalt();
     for (size_t i = 0; i < fields.size(); ++i) *settings[i] = Val(fields[i]->text());
     // Text11 holds the distance from group 2's left load to group 1's right
@@ -39,7 +39,7 @@ void Form1::aklagra(int n) {
 }
 
 void Form1::akvisa(int n) {
-    const auto shown = akgrupp(n);
+    const auto shown = akinstallning(n);
     const auto fields = akfalt();
     // Group 2's coefficients and dynamic addition, never given, show group
     // 1's and become group 2's own at once: the loads typed while the group
@@ -47,7 +47,7 @@ void Form1::akvisa(int n) {
     // confirmed too. From then on the group shows its own values, whatever
     // they are.
     if (n == 2 && akgivet2 == 0) {
-        const auto group1 = akgrupp(1);
+        const auto group1 = akinstallning(1);
         for (size_t i = 3; i < shown.size(); ++i) *shown[i] = *group1[i];
         akgivet2 = -1;
     }
@@ -74,7 +74,7 @@ void Form1::akbyt(int n) {
 void Form1::åklast_Click() {
     // Values that can be accepted show "OK" at once.
     if (grupp1aker(*this)) Command6.setCaption("OK");
-    else if (akkorgjord == 0 && akande == 0) Command6.setCaption(medd(288));
+    else if (akkord == 0 && akande == 0) Command6.setCaption(medd(288));
     Frame1.setVisible(true);
     akande = -1;
     runn.setVisible(false);
@@ -133,7 +133,7 @@ void Form1::Command6_Click() {
     aklagra(n);
     akmomy = Val(Text17.text()) / 50;
     // The three partial coefficients are the same for both groups.
-    const auto from = akgrupp(n), to = akgrupp(3 - n);
+    const auto from = akinstallning(n), to = akinstallning(3 - n);
     for (size_t i : {3u, 5u, 6u}) *to[i] = *from[i];
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.

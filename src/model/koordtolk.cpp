@@ -2,6 +2,8 @@
 // first support, or the tip of a left cantilever), a support number
 // with a distance, the middle or the end of the beam, hinge, support and
 // normal-force codes, and ranges.
+#include <algorithm>
+
 #include "shell/form1.h"
 
 using namespace rt;
@@ -56,6 +58,59 @@ void Form1::koordtolk(int i, double& x) {
     // new support's coordinate is read; codes are never clipped.
     if (ejklipp != -1 && x > slutx && x < 999) x = slutx;
     if (cut > 0) x = -x;
+}
+
+Lage Form1::balklage(int i, double& x) {
+    // A hinge, support or normal-force code is told by its letter, since a
+    // typed distance of 999 m or more reads as a number of the same size.
+    const std::string first = Left(inltext(i), 1);
+    bool kod = false;
+    for (const char* k : {"L", "l", "S", "s", "N", "n"}) kod = kod || first == k;
+    const int klipp = ejklipp;
+    ejklipp = -1;
+    koordtolk(i, x);
+    ejklipp = klipp;
+    return kod ? Lage::Kod : balkdel(x);
+}
+
+Lage Form1::balkdel(double& x) const {
+    // Sums of typed distances may miss an end by a rounding error: a
+    // micrometre past it is the end.
+    constexpr double kTolerans = 1e-6;
+    if (!(x <= slutx + kTolerans && x >= vkonsl - kTolerans)) return Lage::Utanfor;
+    x = std::clamp(x, vkonsl, slutx);
+    return Lage::PaBalken;
+}
+
+bool Form1::paBalken(int i, double& x) {
+    const std::string typat = inltext(i);
+    const Lage lage = balklage(i, x);
+    if (lage == Lage::PaBalken) return true;
+    lagevagran(lage, typat, false);
+    return false;
+}
+
+std::string Form1::balklangd() const { return CStr(Round(slutx - vkonsl, 3)); }
+
+std::string Form1::utanfortext(const std::string& typat, bool eng) const {
+    const std::string langd = balklangd();
+    return eng ? "The position " + typat + " lies outside the beam, which is " + langd + " m long."
+               : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
+}
+
+void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
+    std::string sv, en;
+    if (lage == Lage::Kod) {
+        sv = "Läget " + typat + " är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd.";
+        en = "The position " + typat + " names a hinge, a support or a normal force, which cannot be given here: "
+             "give a distance.";
+    } else {
+        sv = utanfortext(typat, false);
+        en = utanfortext(typat, true);
+    }
+    sv += kvar ? " Lägena före det står kvar." : " Inget ändrades.";
+    en += kvar ? " The positions before it are kept." : " Nothing was changed.";
+    MsgBox(engelska != 0 ? en : sv, mbOKOnly);
 }
 
 bool Form1::kodfinns(double p) const {

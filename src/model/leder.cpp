@@ -11,15 +11,18 @@ constexpr double kMaxLedrakn = 5;
 
 }  // namespace
 
-bool Form1::ledlage(int i, double& x) {
-    koordtolk(i, x);
-    // A hinge or support code places the hinge where that hinge or support is.
-    if (x > 999 && x < 11110) {
-        if (!kodfinns(x)) x = -1;
-        else kodpos(x, x);
+bool Form1::ledlage(int i, double& x, bool kvar) {
+    const std::string typat = inltext(i);
+    Lage lage = balklage(i, x);
+    // A hinge or support code places the hinge where that hinge or support
+    // is; a code that names none is not on the beam.
+    if (lage == Lage::Kod && x > 999 && x < 11110) {
+        const bool finns = kodfinns(x);
+        if (finns) kodpos(x, x);
+        lage = finns ? balkdel(x) : Lage::Utanfor;
     }
-    if (x >= 0 && x <= totlangd) return true;
-    vagra("Utanför balken", "Outside the beam");
+    if (lage == Lage::PaBalken) return true;
+    lagevagran(lage, typat, kvar);
     return false;
 }
 
@@ -54,7 +57,7 @@ void Form1::leds_Click() {
         bool andrad = false;
         for (int i = 0; i < antal && inltal(i) != 0; ++i) {
             double x = 0;
-            if (!ledlage(i, x) || ledramben(x)) break;
+            if (!ledlage(i, x, andrad) || ledramben(x)) break;
             if (antled > ledpost.hi2) {
                 MsgBox(medd(143), mbOKOnly);
                 break;
@@ -120,7 +123,7 @@ void Form1::ledflytt_Click() {
         if (count == 20 || (flera && count < 0)) return false;
         const int k = flera ? CIntOr(inltal(0), 0) : 1;
         double x = 0;
-        if (!lednummer(k) || !ledlage(flera ? 1 : 0, x)) return false;
+        if (!lednummer(k) || !ledlage(flera ? 1 : 0, x, false)) return false;
         ledpost(0, k - 1) = x;
         return true;
     });

@@ -2,6 +2,8 @@
 // its own part of the window; this file holds the order and the beam's part.
 #include "shell/form1.h"
 
+#include <vector>
+
 using namespace rt;
 
 void Form1::ny_Click() {
@@ -40,6 +42,7 @@ void Form1::ny_Click() {
 // hinges (their rows stay, the counts empty the list), frame legs, slope
 // and the slab elements. The menus of the beam get their starting look.
 void Form1::nyModell() {
+    step([&] { utanDoldaSpann(); });
     step([&] {
         ledtal = 0;
         ramben = 0;
@@ -67,11 +70,9 @@ void Form1::nyModell() {
         antled = 0;
     });
     step([&] {
-        for (int k = 0; k <= antfack; ++k) {
-            for (int f = 0; f <= 3; ++f) stodpost(f, k) = 0;
-            stodbredd(k) = 0;
-            stodbred1(k) = 0;
-        }
+        stodpost.clear();
+        stodbredd.clear();
+        stodbred1.clear();
     });
     // Beam ends.
     step([&] {
@@ -88,4 +89,18 @@ void Form1::nyModell() {
         Label1.setVisible(true);
         for (ui::MenuItem* m : {&konsh, &insph, &konsv, &inspv, &uppstyv}) m->setVisible(true);
     });
+}
+
+// A hidden end span that the spring, settlement and influence-line commands
+// added behind an end support is none of the user's: the new beam has the
+// spans he typed, its first support at x = 0. (A cantilever's tip, which
+// the user gave, stays as the end support.)
+void Form1::utanDoldaSpann() {
+    if (vkons != -1 && hkons != -1) return;
+    const int forst = vkons == -1 ? 1 : 0, sist = antfack + hkons;
+    const double v = stodx(forst);
+    std::vector<double> xs;
+    for (int k = forst + 1; k <= sist; ++k) xs.push_back(stodx(k) - v);
+    nyastod(xs);
+    if (antdel > 0) steg = totlangd / antdel;
 }

@@ -33,8 +33,13 @@ std::vector<double> Form1::spannstod(std::string line) {
         // too many of them, for the checks of stodok.
         const double count = Round(ValOr(antal, HUGE_VAL));
         const double length = ValOr(langd, HUGE_VAL);
-        if (!harTal(antal) || !harTal(langd) || count < 1) {
-            MsgBox("Fel i in", mbOKOnly);
+        if (!harTal(antal) || !harTal(langd)) {
+            ingetTal(token);
+            return {};
+        }
+        if (count < 1) {
+            felIIn("\"" + token + "\": antalet fack före * ska vara minst 1.",
+                   "\"" + token + "\": the number of spans before * must be at least 1.");
             return {};
         }
         if (!(length > 0)) {

@@ -9,6 +9,10 @@
 
 #include "platform/bounded.h"
 
+// Where a typed position lies: on the beam proper (from `vkonsl` to
+// `slutx`), outside it, or a hinge, support or normal-force code.
+enum class Lage { PaBalken, Utanfor, Kod };
+
 struct ModelState {
     // Spans and supports.
     int antfack = 0;                   // number of spans, at most 44

@@ -214,7 +214,13 @@ void Form1::nyttstd_Click() {
         koordtolk(0, c);
         ejklipp = 0;
         // Not on a cantilever.
-        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) return false;
+        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) {
+            const std::string typat = inltext(0);
+            MsgBox(engelska != 0 ? "The position " + typat + " lies on a cantilever or beyond its tip, where no support can stand."
+                                 : "Läget " + typat + " ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+                   mbOKOnly);
+            return false;
+        }
         if (synligafack() >= kSpanLimit) {
             vagra("Max 44 fack", "Max 44 spans");
             return false;
@@ -254,7 +260,9 @@ void Form1::stodlagen(double c) {
     // Positions typed in the grids relative to a support or the middle become
     // plain distances from the first support, since the support numbers and
     // the middle change; a prepended span moves them all. Codes, ranges, the
-    // end and empty cells stay as typed.
+    // end and empty cells stay as typed. A position beyond the end keeps its
+    // distance (the new support may lengthen the beam to it); the run refuses
+    // it while it lies beyond.
     auto normalise = [&](ui::Grid& g, int rows, int col) {
         for (int r = 1; r <= rows; ++r) {
             const std::string cell = Trim(g.cell(r, col));
@@ -262,7 +270,7 @@ void Form1::stodlagen(double c) {
             inltext(0) = cell;
             inltal(0) = Val(cell);
             double x = 0;
-            koordtolk(0, x);
+            balklage(0, x);
             if (x < 0 || !isPosition(x)) continue;
             double d = x - vkonsl;
             if (c < 0) d -= c;
@@ -313,6 +321,17 @@ bool Form1::flyttbart(int e) const {
 }
 
 bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
+    for (auto [e, x] : flytt) {
+        if (balkdel(x) == Lage::PaBalken) continue;
+        const std::string nr = CStr(e + vkons), lage = CStr(Round(x - vkonsl, 3));
+        const std::string langd = balklangd();
+        MsgBox(engelska != 0 ? "Support " + nr + " would stand at " + lage + " m, outside the beam, which is " + langd +
+                                   " m long. Nothing was changed."
+                             : "Stöd " + nr + " skulle stå på " + lage + " m, utanför balken, som är " + langd +
+                                   " m lång. Inget ändrades.",
+               mbOKOnly);
+        return false;
+    }
     BArray<double, -1, 45> fore = stodx;
     for (const auto& [e, x] : flytt) stodx(e) = x;
     std::vector<double> xs;

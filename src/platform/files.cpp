@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string_view>
 
 #include "platform/numeric.h"
@@ -77,7 +81,9 @@ std::string decode(const std::string& bytes) {
 
 }  // namespace
 
-Files::Files(fs::path drive) : drive_(std::move(drive)) {}
+Files::Files(fs::path drive)
+    : disk{[](int fd) { return ::fsync(fd); }, [](int fd, int operation) { return ::flock(fd, operation); }},
+      drive_(std::move(drive)) {}
 
 fs::path Files::defaultDrive() {
     if (const char* d = std::getenv("VELTRUM_DRIVE"); d != nullptr && *d != '\0') return d;
@@ -251,6 +257,54 @@ bool Files::isPlainName(const std::string& name) {
     return name.find_first_of("\\/:") == std::string::npos;
 }
 
+namespace {
+
+// FNV-1a over the bytes, 64 bits: the fingerprint of what a file holds.
+constexpr std::uint64_t kFnvStart = 14695981039346656037ULL;
+
+std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+}
+
+// The process whose save made a new file of the name "~<name>.<pid>-<n>.tmp",
+// or 0 when the name is not one of those.
+pid_t sparprocess(const std::string& namn) {
+    constexpr std::string_view slut = ".tmp";
+    if (namn.size() < 2 + slut.size() || namn[0] != '~' || namn.compare(namn.size() - slut.size(), slut.size(), slut) != 0)
+        return 0;
+    const std::string mitt = namn.substr(0, namn.size() - slut.size());
+    const size_t streck = mitt.rfind('-'), punkt = mitt.rfind('.', streck);
+    const auto siffror = [&](size_t fran, size_t till) {
+        return till > fran && std::all_of(mitt.begin() + static_cast<long>(fran), mitt.begin() + static_cast<long>(till),
+                                          [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (streck == std::string::npos || punkt == std::string::npos || !siffror(punkt + 1, streck) ||
+        !siffror(streck + 1, mitt.size()) || streck - punkt > 10)
+        return 0;
+    return static_cast<pid_t>(std::stol(mitt.substr(punkt + 1, streck - punkt - 1)));
+}
+
+bool korsInte(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::uint64_t Files::fingerprint(const std::string& path) const {
+    std::ifstream in(host(path), std::ios::binary);
+    if (!in) fault("File not found");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) fault("Device I/O error");
+    return fnv(kFnvStart, bytes);
+}
+
+void Files::removeLeftovers(const std::string& folder) const {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(host(folder), ec)) {
+        const pid_t pid = sparprocess(e.path().filename().string());
+        if (pid > 0 && pid != ::getpid() && korsInte(pid) && e.is_regular_file(ec)) fs::remove(e.path(), ec);
+    }
+}
+
 InFile::InFile(const Files& files, const std::string& path) : lines_(files.readLines(path)) {}
 
 std::string InFile::lineInput() {
@@ -269,12 +323,13 @@ fs::path foljLank(const fs::path& p) {
 }
 
 // A new file beside `p`, opened for writing; its name is unique among the
-// windows of this program and the programs on the drive.
+// windows of this program and the programs on the drive, and short, so that
+// it fits wherever the name `p` fits. It names the process, so that a start
+// can tell the file of a save killed half way (Files::removeLeftovers).
 int nyfil(const fs::path& p, fs::path& temp) {
     static std::atomic<unsigned> nummer{0};
     for (;;) {
-        temp = p.parent_path() / ("~" + p.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                  std::to_string(nummer++) + ".tmp");
+        temp = p.parent_path() / ("~veltrum." + std::to_string(::getpid()) + "-" + std::to_string(nummer++) + ".tmp");
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -282,7 +337,8 @@ int nyfil(const fs::path& p, fs::path& temp) {
 
 }  // namespace
 
-OutFile::OutFile(const Files& files, const std::string& path, bool append) : final_(foljLank(files.host(path))) {
+OutFile::OutFile(const Files& files, const std::string& path, bool append)
+    : files_(files), final_(foljLank(files.host(path))), hash_(kFnvStart) {
     std::error_code ec;
     ersatter_ = fs::is_regular_file(final_, ec);
     // A file the user may not write is not replaced either.
@@ -310,7 +366,10 @@ void OutFile::write(const std::string& bytes) {
     if (buffer_.size() >= 65536) flush();
 }
 
+std::uint64_t OutFile::fingerprint() const { return fnv(hash_, buffer_); }
+
 void OutFile::flush() {
+    hash_ = fnv(hash_, buffer_);
     for (size_t gjort = 0; gjort < buffer_.size();) {
         const ssize_t n = ::write(fd_, buffer_.data() + gjort, buffer_.size() - gjort);
         if (n < 0 && errno == EINTR) continue;
@@ -326,8 +385,10 @@ void OutFile::close(const std::function<void()>& fore) {
     flush();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) fault("Device I/O error");
+    const bool paDisken = !sync_ || files_.disk.fsync(fd) == 0;
+    if (::close(fd) != 0 || !paDisken) fault("Device I/O error");
     if (fore) fore();
+    if (sync_) syncFolder();
     // The new file and the old one change names in one step, and the old
     // one, now under the new file's name, goes: a plain rename over the old
     // file would make some file systems write the new one out at once, a wait
@@ -338,26 +399,140 @@ void OutFile::close(const std::function<void()>& fore) {
     else if (::rename(temp_.c_str(), final_.c_str()) != 0)
         fault("Path/File access error");
     temp_.clear();
+    if (sync_) syncFolder();
 }
 
+// The folder's names as they stand reach the disk.
+void OutFile::syncFolder() const {
+    const int fd = ::open(final_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool paDisken = fd >= 0 && files_.disk.fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!paDisken) fault("Device I/O error");
+}
+
+namespace {
+
+// The first line of a small file, "" when it cannot be read.
+std::string forstaRad(const fs::path& p) {
+    std::ifstream in(p);
+    std::string rad;
+    std::getline(in, rad);
+    return rad;
+}
+
+// A running process as the marker of a lock names it: the computer, its
+// start (the boot), the process number and when that process started, so
+// that a number used again by a later process names another; "" when no
+// process of the number runs.
+std::string processnamn(pid_t pid) {
+    const std::string stat = forstaRad("/proc/" + std::to_string(pid) + "/stat");
+    const size_t slut = stat.rfind(')');
+    if (slut == std::string::npos) return "";
+    // The process's start is the 20th field after its name.
+    std::istringstream falt(stat.substr(slut + 1));
+    std::string start;
+    for (int i = 0; i < 20 && falt >> start; ++i) {
+    }
+    char dator[256] = {};
+    ::gethostname(dator, sizeof dator - 1);
+    return std::string(dator) + " " + forstaRad("/proc/sys/kernel/random/boot_id") + " " + std::to_string(pid) + " " +
+           start;
+}
+
+// The locks by marker that this process holds, by their markers' texts.
+std::set<std::string>& egnaMarkorer() {
+    static std::set<std::string> markorer;
+    return markorer;
+}
+
+// True when the marker's holder may still run: its process runs (in this
+// process, its lock is held), or it runs on another computer, where it
+// cannot be told.
+bool markorensHallareKor(const std::string& markor) {
+    std::istringstream falt(markor);
+    std::string dator, start;
+    pid_t pid = 0;
+    falt >> dator >> start >> pid;
+    const std::string har = processnamn(::getpid());
+    if (dator != har.substr(0, har.find(' '))) return true;
+    if (pid == ::getpid()) return egnaMarkorer().count(markor) != 0;
+    const std::string namn = processnamn(pid);
+    return !namn.empty() && markor.compare(0, namn.size() + 1, namn + " ") == 0;
+}
+
+constexpr const char* kMarkor = "~veltrum.lock";
+
+// Takes a folder by a marker file made only where none is; the marker of a
+// holder that no longer runs is removed first. Returns the marker's text,
+// "" when another holder has the folder.
+std::string taMarkor(const fs::path& mapp) {
+    static std::atomic<unsigned> nummer{0};
+    const fs::path fil = mapp / kMarkor;
+    for (int forsok = 0; forsok < 2; ++forsok) {
+        const int fd = ::open(fil.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            const std::string markor = processnamn(::getpid()) + " " + std::to_string(nummer++);
+            const std::string rad = markor + "\n";
+            const bool skrivet = ::write(fd, rad.data(), rad.size()) == static_cast<ssize_t>(rad.size());
+            ::close(fd);
+            if (skrivet) return markor;
+            ::unlink(fil.c_str());
+            return "";
+        }
+        if (errno != EEXIST || markorensHallareKor(forstaRad(fil))) return "";
+        ::unlink(fil.c_str());
+    }
+    return "";
+}
+
+bool sammaMapp(int fd, const fs::path& p) {
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const Files& files, const std::string& path)
-    : fd_(::open(files.host(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-    taken_ = errno == EWOULDBLOCK;
+    : path_(files.host(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0 || files.disk.flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+        taken_ = true;
+    } else {
+        // The file system cannot lock: a marker file holds the folder.
+        marker_ = taMarkor(path_);
+        taken_ = marker_.empty();
+        if (!taken_) egnaMarkorer().insert(marker_);
+    }
+    if (!taken_) return;
     ::close(fd_);
     fd_ = -1;
 }
 
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+bool FolderLock::held() const {
+    return fd_ >= 0 && sammaMapp(fd_, path_) && (marker_.empty() || forstaRad(path_ / kMarkor) == marker_);
 }
 
+void FolderLock::release() {
+    if (held() && !marker_.empty()) ::unlink((path_ / kMarkor).c_str());
+    if (!marker_.empty()) egnaMarkorer().erase(marker_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    marker_.clear();
+}
+
+FolderLock::~FolderLock() { release(); }
+
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), taken_(std::exchange(other.taken_, false)) {}
+    : path_(std::move(other.path_)),
+      marker_(std::exchange(other.marker_, {})),
+      fd_(std::exchange(other.fd_, -1)),
+      taken_(std::exchange(other.taken_, false)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        release();
+        path_ = std::move(other.path_);
+        marker_ = std::exchange(other.marker_, {});
         fd_ = std::exchange(other.fd_, -1);
         taken_ = std::exchange(other.taken_, false);
     }

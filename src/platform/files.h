@@ -5,6 +5,7 @@
 // have always had, and read tolerant of LF and of UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace rt {
+
+// The system calls by which a written file reaches the disk (fsync) and a
+// folder is locked (flock). A test puts its own in to see the calls made, or
+// to stand for a file system that cannot lock.
+struct DiskCalls {
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd, int operation)> flock;
+};
 
 class Files {
 public:
@@ -61,6 +70,18 @@ public:
     // (no folder separators, no drive, not "." or "..").
     static bool isPlainName(const std::string& name);
 
+    // The fingerprint of a file's bytes, as OutFile::fingerprint gives it for
+    // the bytes it wrote (faults when the file cannot be read).
+    std::uint64_t fingerprint(const std::string& path) const;
+    // Removes from a folder the new files of saves that ended before their
+    // file took its name (a killed program): "~<name>.<pid>-<n>.tmp" of a
+    // process that no longer runs. A file of a running process is its save
+    // under way and stays.
+    void removeLeftovers(const std::string& folder) const;
+
+    // The system calls the files and locks go through.
+    DiskCalls disk;
+
 private:
     std::filesystem::path drive_;
     std::string cur_ = "C:\\";
@@ -82,12 +103,14 @@ private:
 
 // A file opened for output or append; each printed line is written as
 // Windows-1252 with CR LF. The lines go to a new file beside the final name
-// (an append copies the old lines first); close() flushes and checks it and
-// only then puts it in the old file's place, so that a file is replaced whole
-// or not at all. A file that is not closed (a fault while its lines were made)
-// is discarded, and the old file stays as it was. The constructor faults when
-// the file cannot be made or the old one may not be written; print and close
-// fault when the disk refuses the lines (a full disk, a size limit).
+// (an append copies the old lines first), under a short name of its own, so
+// that any name the file system holds can be written; close() flushes and
+// checks it and only then puts it in the old file's place, so that a file is
+// replaced whole or not at all. A file that is not closed (a fault while its
+// lines were made) is discarded, and the old file stays as it was. The
+// constructor faults when the file cannot be made or the old one may not be
+// written; print and close fault when the disk refuses the lines (a full
+// disk, a size limit).
 class OutFile {
 public:
     OutFile(const Files& files, const std::string& path, bool append = false);
@@ -102,17 +125,32 @@ public:
     // close(), running `fore` once the file is written whole, just before it
     // takes its name (the rotation of older copies).
     void close(const std::function<void()>& fore);
+    // A save of the user's (a project, a printout): close() puts the new file
+    // and its folder on the disk before the file takes its name, and the
+    // folder again after, so that a power cut leaves the old file or the new
+    // one whole under the name. Copies written at every edit and calculation
+    // go without: losing one loses no work.
+    void syncOnClose() { sync_ = true; }
+    // The fingerprint of the bytes written so far.
+    std::uint64_t fingerprint() const;
 
 private:
     void flush();
+    void syncFolder() const;
+    const Files& files_;
     std::filesystem::path final_, temp_;
     bool ersatter_ = false;  // an old file of the name is replaced
+    bool sync_ = false;
     int fd_ = -1;
     std::string buffer_;
+    std::uint64_t hash_;
 };
 
 // A lock on a folder that one window at a time holds (two programs on one
-// drive, or two windows of one program); released when the object goes.
+// drive, or two windows of one program); released when the object goes. On a
+// file system that cannot lock, a marker file in the folder names the holder
+// (its computer, its process and the lock), and a marker whose process no
+// longer runs holds nothing.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -123,11 +161,18 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // True when another holder has the folder. A folder that is missing, or
-    // whose file system cannot lock, counts as free.
+    // True when another holder has the folder. A missing folder counts as
+    // free.
     bool taken() const { return taken_; }
+    // True while this holder has the folder that its path names: false once
+    // the folder was removed (and perhaps made again and locked by another
+    // holder), or its marker taken over.
+    bool held() const;
 
 private:
+    void release();
+    std::filesystem::path path_;
+    std::string marker_;  // the marker's text when the lock is one
     int fd_ = -1;
     bool taken_ = false;
 };

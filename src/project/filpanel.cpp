@@ -178,19 +178,7 @@ void Form1::oppnavald(const std::string& namn, const std::string& fil) {
     // The file is opened: the input line closes the lists, and there is
     // nothing left to cancel.
     command13.setVisible(false);
-    oppnalage = -1;
-    ny_Click();
-    oppnalage = 0;
-    datmomin.setVisible(false);
-    for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
-    antbenl = 0;
-    antpl2 = 0;
-    Label1.setVisible(false);
-    Label2.setVisible(false);
-    Text3.move(0, 0, Text3.width(), Text3.height());
-    kortnamn = namn;
-    filnamn = fil;
-    fullnamn = fil;
+    oppnanamn(namn, fil);
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);
@@ -364,7 +352,7 @@ void Form1::minnLittera() {
 void Form1::Command4_Click() {
     if (!filpanelOppen()) {
         kalkylstang();
-        valjengelska(files(), sys.dialogs, engelska != 0);
+        valjengelska(files(), sys.dialogs, engelska != 0, [this] { slutkopia(); });
         return;
     }
     stangFilpanel();

@@ -53,26 +53,22 @@ bool Form1::kommandotangent() const {
 }
 
 void Form1::inlinjeEnter() {
-    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &stöd}) m->setVisible(true);
     Command4.setVisible(false);
     Command4.setCaption(medd(132));
 
     // An empty line recalls the run copies, the newest first.
     if (Text3.text().empty()) {
+        // The copy is read into a reset model, as every project is; the
+        // model is kept when there is no such copy or a free text takes the
+        // line.
         const std::string namn = sstnr == 0 ? "sst" : "sst" + Trim(Str(sstnr));
-        // An older run copy is read into a reset model; the model is kept
-        // when there is no such copy or a free text takes the line.
-        if (sstnr != 0 && resultlage != 1 && finnsfil(historikMapp + namn + ".vtb") != 0) ny_Click();
         Text3.setText(namn);
         sstnr += 1;
     }
+    // The prompt and the line keep their places until the line is taken: a
+    // refused span list leaves them as they stand while its message shows.
     inrad = Text3.text();
     Text3.setText("");
-    Label1.setVisible(false);
-    Text3.setTop(0);
-    Text3.setLeft(0);
-    leed.setVisible(true);
-    styvhet.setVisible(true);
     if (resultlage == 1) {
         placerafritext();
         return;
@@ -140,13 +136,9 @@ void Form1::placerafritext() {
         fritext(fritextant, 4) = CStr(textstorlek);
         fritextant += 1;
     }
-    if (resvisas != 0) {
-        textomrit = -1;
-        zoombak_Click();
-        textomrit = 0;
-    } else {
-        ritindata(0, 0);
-    }
+    textomrit = -1;
+    ritaomSkarm();
+    textomrit = 0;
     setCaption(txtprojekt + visatnamn);
 }
 

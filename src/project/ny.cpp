@@ -4,9 +4,12 @@
 using namespace rt;
 
 // A new beam is no project file's until it is saved or opened: a save asks
-// for a name, the caption and the title block name no file. The file panel's
-// fields are hidden and the input line emptied.
+// for a name, the caption and the title block name no file. An open file
+// panel is cancelled, its fields are hidden and the input line emptied.
 void Form1::nyProjekt() {
+    step([&] {
+        if (filpanelOppen()) command13_Click();
+    });
     step([&] {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Label8, &Label4, &Text2, &Text4})
             c->setVisible(false);

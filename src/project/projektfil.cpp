@@ -156,17 +156,23 @@ std::vector<std::string> Form1::projektrader() {
 }
 
 // The body goes to filnamn whole or not at all; `fore` runs once it is
-// written whole, before it replaces the file of that name.
-void Form1::skrivprojekt(const std::function<void()>& fore) {
+// written whole, before it replaces the file of that name. A save of the
+// user's (not a history copy) reaches the disk before and after it takes the
+// name. Gives the fingerprint of the bytes written.
+std::uint64_t Form1::skrivprojekt(const std::function<void()>& fore) {
     OutFile ut(files(), filnamn);
+    if (histspar == 0) ut.syncOnClose();
     for (const std::string& s : projektrader()) ut.print(s);
     ut.close(fore);
+    return ut.fingerprint();
 }
 
 // The lines of a project file, checked whole without touching the model; a
 // file that cannot be read or is damaged is refused with a message.
 bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
     rader.clear();
+    // What saves killed half way left in the folder goes.
+    files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
     if (!step([&] {
             InFile in(files(), fil);
             while (!in.eof()) rader.push_back(in.lineInput());
@@ -186,17 +192,18 @@ bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& ra
 
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.
-bool Form1::lasprojektfil(const std::string& fil) {
+bool Form1::lasprojektfil(const std::string& fil, const std::function<void()>& fore) {
     std::vector<std::string> rader;
     if (!provaprojektfil(fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
-    const Helbild fore(*this);
+    const Helbild forut(*this);
+    if (fore) fore();
     Filrader k(Filrader::Lage::las, rader);
     try {
         projektinnehall(k);
     } catch (const Fault&) {
-        fore.aterstall(*this);
+        forut.aterstall(*this);
         MsgBox(vagran(engelska, fil, k.radnr()));
         return false;
     }
@@ -211,7 +218,7 @@ void Form1::efterlasning() {
         pl2grp = -1;
     }
     Frame2.setVisible(false);
-    ledreduk = 3000000;
+    ledfaktor = 3000000;
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;
     step([&] { forbered(0); });

@@ -19,12 +19,10 @@ std::string Form1::namnutanmapp(const std::string& fil) {
 // undo does not take it up.
 void Form1::projektnamn() {
     const Projektnamn fore = projektnamnen();
-    kortnamn = inrad;
     // The run copies "sst", "sst1", ... are kept in the history folder. A
     // name that would lead out of its folder names no file.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
-    filnamn = utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb";
-    fullnamn = filnamn;
+    oppnanamn(inrad, utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb");
     if (oppnaprojekt()) {
         gemensamtslut();
         return;
@@ -52,12 +50,48 @@ bool Form1::oppnaprojekt() {
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    if (lasprojektfil(filnamn)) {
+    if (lasprojektfil(filnamn, [&] { nyForeLasning(); })) {
         projektInlast = -1;
         return true;
     }
     visatnamn = visat;
     return false;
+}
+
+// A project, whichever way it is opened (a typed name, an empty Enter, the
+// open panel, undo, the double-click, the batches), is read into a reset
+// model: the reader writes only what the file holds, so a frame leg, a
+// spring or an option of the model on the screen would otherwise stay on
+// the beam read. The names of the file being opened stay. The reset leaves
+// the undo copy of the model it replaces, except while undo replays a copy
+// (a q-project then stays one) and while the example projects run one after
+// the other (undo then gives back the model from before them).
+void Form1::nyForeLasning() {
+    const Projektnamn namn = projektnamnen();
+    namnge(ersattnamn);
+    const int q = qflagga;
+    const bool angrar = angerlas == -1;
+    {
+        const Aterstall tillbaka([this, angrar] {
+            oppnalage = 0;
+            angerlas = angrar ? -1 : 0;
+        });
+        if (exempelkor != 0) angerlas = -1;
+        oppnalage = -1;
+        ny_Click();
+    }
+    if (angrar && q != 0) qflagga = -1;
+    namnge(namn);
+    Label1.setVisible(false);
+    Label2.setVisible(false);
+    Text3.move(0, 0, Text3.width(), Text3.height());
+}
+
+void Form1::oppnanamn(const std::string& kort, const std::string& fil) {
+    ersattnamn = projektnamnen();
+    kortnamn = kort;
+    filnamn = fil;
+    fullnamn = fil;
 }
 
 Projektnamn Form1::projektnamnen() const { return {kortnamn, filnamn, fullnamn, utskrfilnamn, visatnamn}; }
@@ -75,9 +109,11 @@ void Form1::kontrollkorning() {
     checknr = 1;
     std::string nasta;
     do {
-        ny_Click();
-        filnamn = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
-        fullnamn = filnamn;
+        // A missing project is calculated on the reset beam; the open of a
+        // project resets the model itself.
+        const std::string fil = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
+        if (finnsfil(fil) == 0) ny_Click();
+        oppnanamn(kortnamn, fil);
         lasfil = -1;
         checklage = -1;
         int tangent = 0;
@@ -94,11 +130,8 @@ void Form1::Text3_DblClick() {
     // Without a run copy the model is kept as it is, under its name.
     const bool finns = finnsfil(senaste) != 0;
     const Projektnamn fore = projektnamnen();
-    if (finns) ny_Click();
-    filnamn = senaste;
-    fullnamn = senaste;
     // The recalled copy has no name: "Spara" asks for one.
-    kortnamn = "";
+    oppnanamn("", senaste);
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);

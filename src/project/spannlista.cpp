@@ -38,6 +38,9 @@ void Form1::spannlista(std::string rad) {
 
     if (koordlage == 0) qflagga = 0;
     nyastod(xs);
+    // The menus of a beam, and the input line in its band above the drawing.
+    for (ui::MenuItem* m : {&run, &runn, &text, &arlaster, &stöd, &leed, &styvhet}) m->setVisible(true);
+    visainlinje();
     if (koordlage == 0 && antfack == 1) konsv.setVisible(false);
     // The new layout has neither cantilevers nor hidden end spans.
     vkonsl = 0;
@@ -48,10 +51,10 @@ void Form1::spannlista(std::string rad) {
 
     if (antfack < 3) gridlastpu.setCaption(medd(252));
     antdel = antdelstd;
-    ledreduk = 800000;
+    ledfaktor = 800000;
     steg = totlangd / antdel;
     for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
-    dragnr = 0;
+    dragrad = -1;
     forbered(0);
     ritindata(0, 0);
     nrader1 = -1;

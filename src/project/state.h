@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ struct Projektnamn {
     std::string kort, fil, full, utskrift, visat;
 };
 
+// An undo copy of this window: the names the project had when the copy was
+// written (none for a copy of an earlier run of the program) and the
+// fingerprint of its bytes, by which undo knows the copy as one it wrote.
+struct Angerkopia {
+    Projektnamn namn;
+    std::uint64_t kannetecken = 0;
+};
+
 struct ProjectState {
     // Mode flag of the file commands: the grid-load items run the support
     // displacement and moving commands while it is set.
@@ -25,7 +34,7 @@ struct ProjectState {
     std::string konstruktor, littera, dokumentnamn, projnamn;
     // Divisor of the stiffness at a hinge point: 3000000 after a project file
     // is read, 800000 after a new span layout is typed.
-    double ledreduk = 0;
+    double ledfaktor = 0;
 
     // The input line.
     int resultlage = 0;  // 1 while a clicked anchor waits for a free text
@@ -68,18 +77,25 @@ struct ProjectState {
     int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
-    // The names the project had when each undo copy was written, in the
-    // order of the copies (ånger, ånger1, ...); empty for the copies of an
-    // earlier run of the program.
-    std::array<Projektnamn, 21> angernamn{};
+    // The undo copies of this window in the order of the copies (ånger,
+    // ånger1, ...).
+    std::array<Angerkopia, 21> angerkopior{};
+    // The names of the model that the project being opened replaces: the
+    // undo copy of that model, written as the open resets it, keeps them.
+    Projektnamn ersattnamn;
     // The history folder of this window's run and undo copies: "senaste"
     // for the first window on the drive, a folder of its own for a second
     // one while the first holds its lock (Form1::historikLas).
     std::string historikMapp = kHistorik;
-    // How many undo copies, from ånger.vtb on, this window wrote one after
-    // the other: undo gives back only these. A copy that could not be
-    // written breaks the chain.
+    // How many undo copies, from ånger.vtb on, are this window's own, one
+    // after the other: those it wrote, after those that a program which had
+    // ended left in the folder it took at its start. Undo gives back only
+    // these. A copy that could not be written breaks the chain, and so does
+    // the loss of the folder.
     int egnaAngerkopior = 0;
+    // True once the window has written an undo copy or undone: the beam on
+    // the screen then stands in no copy, and the program's end writes one.
+    bool andradSedanStart = false;
     // -1 once the reader has read a project file; undo clears it first and
     // so tells a copy read from one refused.
     int projektInlast = 0;
@@ -88,7 +104,7 @@ struct ProjectState {
     int okfil = 0;              // -1: OK hands the name box to its Enter
     std::string utskrfilnamn;   // the file name in the title block of the printout
     std::string valdfil;        // the file last double-clicked in the file list
-    int oppnalage = 0;          // -1 while the open command resets the model
+    int oppnalage = 0;          // -1 while the open of a project resets the model
     // Job numbers confirmed since the start: column 0 the project, column 1
     // the job number; rows 1..antlittera in use.
     rt::BArray2<std::string, 0, 99, 0, 1> litteraminne;

@@ -28,15 +28,15 @@ bool arProgramQ(const std::string& fil) {
     return sameText(Left(fil, Len(kProgram)), kProgram) && UCase(Mid(fil, Len(kProgram) + 1, 1)) == "Q";
 }
 
-// The names kept with the undo copies move as the copies do: up by one as
-// a copy is written, down by one, over the steps undo moves, as one is read.
-void angernamnUpp(std::array<Projektnamn, kUndoCopies>& n, const Projektnamn& nytt) {
+// What is kept of the undo copies moves as the copies do: up by one as a
+// copy is written, down by one, over the steps undo moves, as one is read.
+void angerkopiorUpp(std::array<Angerkopia, kUndoCopies>& n, const Angerkopia& nytt) {
     std::move_backward(n.begin(), n.end() - 1, n.end());
     n[0] = nytt;
 }
 
-Projektnamn angernamnNer(std::array<Projektnamn, kUndoCopies>& n) {
-    const Projektnamn forst = n[0];
+Angerkopia angerkopiorNer(std::array<Angerkopia, kUndoCopies>& n) {
+    const Angerkopia forst = n[0];
     std::move(n.begin() + 1, n.begin() + kUndoSteps, n.begin());
     n[kUndoSteps - 1] = {};
     return forst;
@@ -49,17 +49,58 @@ std::string Form1::historikfil(const std::string& ord, int nr) const { return hi
 
 // The history folder of this window: "senaste" unless another window holds
 // it, then the first of "senaste2", "senaste3", ... that none holds. Copies
-// of two programs on one drive so never mix.
-void Form1::valjHistorikmapp() {
-    for (int n = 1; n <= kHistorikmappar; ++n) {
+// of two programs on one drive so never mix. At the start (`overta`) the
+// undo copies that a program which has ended left in the folder become this
+// window's own, so that undo reaches the beams of the last session; a folder
+// taken again later brings no copies of its own. False when every folder is
+// held by another.
+bool Form1::valjHistorikmapp(bool overta) {
+    egnaAngerkopior = 0;
+    angerkopior = {};
+    historikLas = {};
+    for (int n = 1; n <= kHistorikmappar && !historikLas.held(); ++n) {
         const std::string mapp = kProgram + "senaste" + (n == 1 ? "" : CStr(n));
         if (!files().dirExists(mapp)) step([&] { files().mkDir(mapp); });
         FolderLock las(files(), mapp);
-        if (las.taken()) continue;
+        if (!las.held()) continue;
         historikLas = std::move(las);
         historikMapp = mapp + "\\";
-        return;
     }
+    if (overta && historikLas.held()) overtaAngerkopior();
+    ångra.setVisible(egnaAngerkopior > 0);
+    return historikLas.held();
+}
+
+// Before a copy is written or read: the history folder is still this
+// window's. When it was removed since (and perhaps made again and taken by
+// another program), the window takes a free one again; its copies went with
+// the old one. False when it holds none.
+bool Form1::egenHistorikmapp() { return historikLas.held() || valjHistorikmapp(false); }
+
+// The undo copies from ånger.vtb on, as far as undo reaches and as long as
+// none is missing, counted as this window's own with their fingerprints.
+void Form1::overtaAngerkopior() {
+    for (int n = 0; n < kUndoSteps; ++n) {
+        Angerkopia& egen = angerkopior[static_cast<size_t>(n)];
+        if (!step([&] { egen.kannetecken = files().fingerprint(historikfil("ånger", n)); })) break;
+        egnaAngerkopior = n + 1;
+    }
+}
+
+// True when ånger.vtb holds the bytes of the window's newest undo copy, as
+// it wrote them (or found them at its start).
+bool Form1::egenAngerkopia() {
+    std::uint64_t kannetecken = 0;
+    return step([&] { kannetecken = files().fingerprint(historikfil("ånger", 0)); }) &&
+           kannetecken == angerkopior[0].kannetecken;
+}
+
+// The new files of saves that were killed before their file took its name,
+// in the program folder and in every history folder.
+void Form1::rensaLamningar() {
+    files().removeLeftovers(kProgram);
+    for (const std::string& mapp : files().folderNames(kProgram))
+        if (sameText(Left(mapp, 7), "senaste")) files().removeLeftovers(kProgram + mapp);
 }
 
 // Copies 1 .. djup - 1 move one number up, the oldest is deleted and the
@@ -119,6 +160,8 @@ bool Form1::sparmal(std::string& kopior) {
     } else {
         kopior = "sst";
     }
+    // A copy goes only into a folder of this window's own.
+    if (!egenHistorikmapp()) return false;
     senfil = filnamn;
     filnamn = historikfil(kopior, 0);
     return true;
@@ -158,21 +201,22 @@ void Form1::spar_Click() {
     if (histspar == 0 && !sameText(Left(filnamn, Len(historikMapp)), historikMapp)) {
         const std::string mapp = filnamn.substr(0, filnamn.rfind('\\') + 1);
         step([&] { files().writeLines(kProgram + "fil.txt", {mapp}); });
+        files().removeLeftovers(mapp);
     }
     const int anvandare = histspar == 0;
     sparsomlage = 0;
     if (qflagga != 0) step([&] { files().writeLines(kProgram + "qq", {" f"}); });
     // The older copies move up only once the new one is written whole, so a
     // copy the disk cannot hold leaves the history as it was.
+    std::uint64_t kannetecken = 0;
     const bool skrivet = step([&] {
-        skrivprojekt([&] {
+        kannetecken = skrivprojekt([&] {
             if (kopior == "sst") roterahistorik(kopior, kRunCopies);
-            if (kopior != "ånger") return;
-            roterahistorik(kopior, kUndoCopies);
-            angernamnUpp(angernamn, namnen);
+            if (kopior == "ånger") roterahistorik(kopior, kUndoCopies);
         });
     });
     if (kopior == "ånger") {
+        if (skrivet) angerkopiorUpp(angerkopior, {namnen, kannetecken});
         egnaAngerkopior = skrivet ? std::min(egnaAngerkopior + 1, kUndoCopies) : 0;
         ångra.setVisible(egnaAngerkopior > 0);
     }
@@ -187,45 +231,23 @@ void Form1::spar_Click() {
 }
 
 // Undo: the newest undo copy is read back into a reset model, and the
-// older copies move one step forward. Only a copy this window wrote is read;
-// a copy the reader refuses leaves the model as it was and is dropped.
+// older copies move one step forward. Only a copy of this window's own is
+// read; a copy the reader refuses leaves the model as it was and is dropped.
 void Form1::ångra_Click() {
     // Without a copy the model stays as it is.
-    if (egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
+    if (!egenHistorikmapp() || egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
         MsgBox(medd(164));
         egnaAngerkopior = 0;
         ångra.setVisible(false);
         return;
     }
-    const Helbild fore(*this);
-    angerlas = -1;
-    const int q = qflagga;
-    ny_Click();
-    if (q != 0) qflagga = -1;
-    angerlas = 0;
-    for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
-    datmomin.setVisible(false);
-    Text3.move(0, 0, Text3.width(), Text3.height());
-    Label1.setVisible(false);
-    Label2.setVisible(false);
-    antpl2 = 0;
-    antbenl = 0;
-    // The model comes back under the names it had when the copy was
-    // written (none for a copy of an earlier run).
-    const Projektnamn kopians = angernamnNer(angernamn);
-    namnge(kopians);
-    filnamn = historikfil("ånger", 0);
-    lasfil = -1;
-    projektInlast = 0;
-    int tangent = 0;
-    Text3_KeyPress(tangent);
-    filnamn = kopians.fil;
-    if (projektInlast == 0) {
-        // The copy is refused: the window as it was, the copy dropped with
-        // its names.
-        fore.aterstall(*this);
-        angernamnNer(angernamn);
-        ritindata(0, 0);
+    if (egenAngerkopia()) {
+        lasAngerkopia();
+    } else {
+        // A copy changed since it was written is none of the window's: it is
+        // dropped, and the model stays as it is.
+        MsgBox(medd(164));
+        angerkopiorNer(angerkopior);
     }
     const int kvar = std::min(egnaAngerkopior - 1, kUndoSteps - 1);
     egnaAngerkopior = step([&] { files().kill(historikfil("ånger", 0)); }) ? kvar : 0;
@@ -233,6 +255,37 @@ void Form1::ångra_Click() {
     for (int i = 1; i < kUndoSteps; ++i) namn.emplace_back(historiknamn("ånger", i), historiknamn("ånger", i - 1));
     step([&] { files().renameEach(historikMapp, namn); });
     if (egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) ångra.setVisible(false);
+}
+
+// The newest undo copy read into a reset model; a copy the reader refuses
+// leaves the window as it was, and its names go with it.
+void Form1::lasAngerkopia() {
+    const Helbild fore(*this);
+    // The model comes back under the names it had when the copy was
+    // written (none for a copy of an earlier run).
+    const Projektnamn kopians = angerkopiorNer(angerkopior).namn;
+    namnge(kopians);
+    filnamn = historikfil("ånger", 0);
+    lasfil = -1;
+    projektInlast = 0;
+    {
+        // The copy is read into a reset model that leaves no undo copy of
+        // its own.
+        angerlas = -1;
+        const Aterstall ersatt([this] { angerlas = 0; });
+        int tangent = 0;
+        Text3_KeyPress(tangent);
+    }
+    filnamn = kopians.fil;
+    if (projektInlast == 0) {
+        // The copy is refused: the window as it was, the copy dropped with
+        // its names.
+        fore.aterstall(*this);
+        angerkopiorNer(angerkopior);
+        ritindata(0, 0);
+    } else {
+        andradSedanStart = true;
+    }
 }
 
 void Form1::ångrazoom_Click() {

@@ -8,6 +8,7 @@ void Form1::undokopia() {
     spar_Click();
     angerspar = 0;
     histspar = 0;
+    andradSedanStart = true;
 }
 
 void Form1::angerkopia(const std::string& kommando) {
@@ -15,12 +16,22 @@ void Form1::angerkopia(const std::string& kommando) {
     undokopia();
 }
 
+// Every undo copy holds a beam as it stood before an edit, so the beam left
+// on the screen is in none of them once the window has edited or undone.
+// The end of the program writes it as the newest copy (a history copy, not a
+// save of the project): the next session's undo gives it back first.
+void Form1::slutkopia() {
+    if (andradSedanStart) undokopia();
+}
+
 void Form1::behallAngerkopior(const std::function<void()>& aterstall) {
     const bool angra = ångra.visible();
-    const auto namn = angernamn;
+    const auto kopior = angerkopior;
     const int egna = egnaAngerkopior;
+    const std::string mapp = historikMapp;
     aterstall();
     ångra.setVisible(angra);
-    angernamn = namn;
+    angerkopior = kopior;
     egnaAngerkopior = egna;
+    historikMapp = mapp;
 }

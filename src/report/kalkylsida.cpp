@@ -2,7 +2,9 @@
 // result to the page open on the printer; the page is sent with its header
 // (no footer) when it holds eight results, when a print comes without a new
 // result, when calculator mode is left, and when a result would run below
-// the page. Each step that fails is left out and the page goes on.
+// the page. A page that the user's print sends waits for the document
+// header of the file panel, as the report does. Each step that fails is
+// left out and the page goes on.
 #include "shell/form1.h"
 
 using namespace rt;
@@ -16,12 +18,13 @@ constexpr double kKalkylBotten = 700;
 
 void Form1::kalkylsida() {
     Canvas& c = dev(0);
-    if (kalknytt != 0) {
+    const bool nytt = kalknytt != 0;
+    if (nytt) {
         if (kalkantal == 0) c.currentY = -80;
         kalkylrad(c);
         // The headline box: "Underrubrik" of the steel calculator (Text5),
         // of the concrete calculator (Text4), whose Text5 holds the bars.
-        kalkrubrik = btgsekt != 0 ? Text4.text() : Text5.text();
+        kalkrubrik = btgmaterial != 0 ? Text4.text() : Text5.text();
         kalknytt = 0;
         ++kalkantal;
         if (!kalkrubrik.empty()) {
@@ -32,20 +35,20 @@ void Form1::kalkylsida() {
             step([&] { c.print(restext(i), false); });
             if (c.currentX > 575) kalkylrad(c);
         }
-        if (btgsekt != 0)
+        if (btgmaterial != 0)
             step([&] { kalkylbetong(c); });
         else
             step([&] { kalkylstal(c); });
-        if (antknack > 0) {
-            for (int i = 0; i <= antknack - 1; ++i) step([&] { c.print(knacktext(i), false); });
+        if (antstalrad > 0) {
+            for (int i = 0; i <= antstalrad - 1; ++i) step([&] { c.print(stalrad(i), false); });
             kalkylrad(c);
         }
         if (antvipptext > 0) {
             for (int i = 3; i <= 12; ++i) step([&] { c.print(vipptext(i), false); });
             kalkylrad(c);
         }
-        for (int i = 0; i <= antstaltext - 1; ++i) {
-            step([&] { c.print(staltext(i), false); });
+        for (int i = 0; i <= antekvrad - 1; ++i) {
+            step([&] { c.print(ekvrad(i), false); });
             kalkylrad(c);
         }
         // The first result of a run prints nothing yet: say how the page goes out.
@@ -53,10 +56,12 @@ void Form1::kalkylsida() {
             kalknotis = -1;
             MsgBox(medd(337));
         }
-    } else {
-        kalkantal = 8;
     }
-    if (kalkantal == 8) kalkylskicka(c, true);
+    // The page goes out full, or at a print without a new result, once the
+    // panel has given its header: the panel's buttons print again, and a
+    // page whose print was cancelled keeps its results and goes out later.
+    if ((nytt && kalkantal < 8) || vantarPaHuvud()) return;
+    kalkylskicka(c);
 }
 
 // A line of the calculator page ends; a line that reaches the foot of the
@@ -64,27 +69,24 @@ void Form1::kalkylsida() {
 void Form1::kalkylrad(Canvas& c) {
     c.endLine();
     if (c.currentY <= kKalkylBotten) return;
-    kalkylskicka(c, false);
+    kalkylskicka(c);
     c.currentY = -80;
     kalkantal = 1;
 }
 
-// The open page goes out with its header, the save-as panel first when the
-// page is sent by the user's print (for the document header).
-void Form1::kalkylskicka(Canvas& c, bool panel) {
+// The open page goes out with its header.
+void Form1::kalkylskicka(Canvas& c) {
     kalkantal = 0;
-    const double lage = direkt;
-    direkt = 0;
-    if (panel) step([&] { sparsom_Click(); });
+    sidnr = sidantal = 1;
     step([&] { brevhuvud(); });
-    direkt = lage;
     c.endDoc();
 }
 
-// An open calculator page is written before the program ends or changes
-// its language.
+// An open calculator page is written, with the document header as it
+// stands, before the program ends or changes its language and when the
+// calculator is left.
 void Form1::kalkylstang() {
-    if (kalkantal > 0) kalkylskicka(dev(0), false);
+    if (kalkantal > 0) kalkylskicka(dev(0));
 }
 
 void Form1::kalkylbetong(Canvas& c) {

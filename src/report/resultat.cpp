@@ -107,12 +107,44 @@ void Form1::nedbbokstav(Canvas& c) {
     c.print("y");
 }
 
+// After a limit-load search that found the load beyond the limit load (a
+// utilisation of 1 or more in any case of the run, as on the screen) the
+// moment line is that of a collapse: its values are no results to print. In
+// place of the value rows a line says why. True when it did.
+bool Form1::granskollaps(Canvas& c) {
+    if (gransutnmax < 1) return false;
+    c.currentX = 0;
+    c.currentY = 190;
+    step([&] { lopande(c, gransorsaktext()); });
+    c.endLine();
+    return true;
+}
+
+std::string Form1::gransorsaktext() const {
+    const bool eng = engvar != 0;
+    if (gransorsakmax == Gransorsak::Tvarsnittsklass) {
+        const std::string k = std::to_string(gransklassmax);
+        return eng ? " Plastic analysis: a section of cross-section class " + k +
+                         " cannot form a plastic hinge, so the limit load is the load at which the section reaches"
+                         " Mrd. The load is larger, so no section forces are given."
+                   : " Gränslastteori: ett tvärsnitt i tvärsnittsklass " + k +
+                         " kan inte bilda flytled, så gränslasten är den last där snittet når Mrd. Lasten är"
+                         " större, så inga snittkrafter redovisas.";
+    }
+    if (gransorsakmax == Gransorsak::Tvarkraft)
+        return eng ? " Plastic analysis: the shear, alone or with the moment, is larger than the resistance, so no"
+                     " section forces are given."
+                   : " Gränslastteori: tvärkraften, ensam eller med momentet, är större än bärförmågan, så inga"
+                     " snittkrafter redovisas.";
+    return eng ? " Plastic analysis: the load is larger than the limit load and the beam becomes a mechanism, so no"
+                 " section forces are given."
+               : " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
+                 " snittkrafter redovisas.";
+}
+
 Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     const int forst = CInt(forstapkt);
-    // After a limit-load search that found collapse (a utilisation of 1 or
-    // more in any case of the run, as on the screen) the moment line is that
-    // of a mechanism: its values are no results to print.
-    if (gransutnmax < 1 && egensvang == 0) step([&] { resrad2(0); });
+    if (!granskollaps(c) && egensvang == 0) step([&] { resrad2(0); });
     c.currentX = 0;
     c.currentY = (nlasttext + 1) * 12;
     diaghojd = 200;
@@ -131,7 +163,7 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     }
     c.drawStyle = 0;
     c.line(ritkant, 143, 24, 143);
-    if (btgsekt == 0 && momentfinns != 0) {
+    if (btgmaterial == 0 && momentfinns != 0) {
         step([&] {
             double k = 1, y0 = 530;
             nedbram(fallmax, fallmin, k, y0);

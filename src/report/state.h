@@ -17,6 +17,9 @@ struct ReportState {
     // -1 once this run has told that calculator results are collected on a
     // page before it prints.
     int kalknotis = 0;
+    // The page being printed and the number of pages of its print job, for
+    // the page cell of the title block.
+    int sidnr = 1, sidantal = 1;
     // The half- and zero-moment distances by support (m): from the support
     // to the half and zero points on its right, and from those on its left.
     rt::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;

@@ -31,16 +31,7 @@ void Form1::preint_Click() {
         return;
     }
 
-    // The document header is asked for once, through the file panel, whose
-    // buttons start the print again.
-    if (qflagga != -1) {
-        if ((CInt(exempelkor) | utskrvantar | CInt(lastlage)) != -1) {
-            utskrvantar = -1;
-            sparsom_Click();
-            return;
-        }
-        utskrvantar = 0;
-    }
+    if (vantarPaHuvud()) return;
 
     // A value read-out on show belongs to the screen: it is taken off before
     // the page is made, and the print goes on. Ending with an empty job
@@ -63,10 +54,13 @@ void Form1::preint_Click() {
     Aterhopp hopp = Aterhopp::Lastkombination;
     step([&] { hopp = resultatdel(); });
     bool sidbrytning = false;
+    sidnr = sidantal = 1;
     if (hopp == Aterhopp::Lastkombination) {
         step([&] { raknarader(); });
         if (nrader1 + nrader2 + nrader5 > 10) {
+            sidantal = 2;
             sidslut1(c);
+            sidnr = 2;
             sidbrytning = true;
         } else {
             c.currentY = indataslut + 11;
@@ -87,6 +81,20 @@ void Form1::preint_Click() {
         });
     }
     command13.setVisible(false);
+}
+
+// The document header is asked for through the file panel, whose buttons
+// start the print again: true while the print waits for it. A project saved
+// in itself, the example batch and a load command's print go ahead at once.
+bool Form1::vantarPaHuvud() {
+    if (qflagga == -1) return false;
+    if ((CInt(exempelkor) | utskrvantar | CInt(lastlage)) == -1) {
+        utskrvantar = 0;
+        return false;
+    }
+    utskrvantar = -1;
+    sparsom_Click();
+    return true;
 }
 
 bool Form1::avstandsvillkor() const {

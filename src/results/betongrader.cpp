@@ -34,15 +34,15 @@ void Form1::betongpelarrad() {
     double ett = 1;
     btgbruk(ett);
     for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
-    const bool over = faltsum > 1 || knackutn > 1 || langutn > 1;
-    if (knackutn > 1.005) {
+    const bool over = faltsum > 1 || resvarde2 > 1 || langutn > 1;
+    if (resvarde2 > 1.005) {
         restrad(medd(52));
         dimandr = -1;
     }
     std::string rad;
-    if (ejutn == 0) rad = medd(53) + medd(299) + Str(CInt(100 * knackutn)) + "%";
-    if (knackutn < 1.005 && ejbojutn == 0) rad += medd(300) + Str(CInt(100 * faltsum)) + "%";
-    if (knackutn < 1.005) rad += medd(316) + Str(CInt(100 * langutn)) + "%";
+    if (ejutn == 0) rad = medd(53) + medd(299) + Str(CInt(100 * resvarde2)) + "%";
+    if (resvarde2 < 1.005 && ejbojutn == 0) rad += medd(300) + Str(CInt(100 * faltsum)) + "%";
+    if (resvarde2 < 1.005) rad += medd(316) + Str(CInt(100 * langutn)) + "%";
     restrad(rad);
     if (over) {
         restrad(medd(52));
@@ -121,21 +121,21 @@ void Form1::spanniteration() {
 // widths of its whole moment spread over one metre (too small), and a
 // prestressed T-section divided those of its moment per metre of web.
 void Form1::btgradbruk() {
-    resradflagga = -1;
+    btgomkor = -1;
     if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
     double ett = 1;
     btgbruk(ett);
     if (btgbjalke != 0)
         for (int i = 0; i <= antdel; ++i) sprmom(i) *= styvpkt(i);
-    resradflagga = 0;
+    btgomkor = 0;
 }
 
 // The crack widths under the reinforcement rows: at the supports and, on
 // the same line, in the spans; none for a concrete section in
 // travelling-load mode.
 void Form1::sprickrad(Canvas& d, int device) {
-    if (antstyv <= 0 || sprtextflagga == 0 || (btgsekt != 0 && akande != 0)) return;
+    if (antstyv <= 0 || sprtextflagga == 0 || (btgmaterial != 0 && akande != 0)) return;
     radetikett(d, "w", "k");
     if (btgbjalke2 != 0 || btgres != 0) return;
     textlage = -1;

@@ -109,13 +109,11 @@ bool Form1::fragapositioner(const char* ord, double& x, BArray<double, 0, 64>* p
         w.currentX = textslutx;
     }
     for (int i = 0; i <= count + 1; ++i) {
-        const int klipp = ejklipp;
-        ejklipp = -1;
-        koordtolk(i, x);
-        ejklipp = klipp;
-        if (x > totlangd || x < 0) {
+        const std::string typat = inltext(i);
+        const Lage lage = balklage(i, x);
+        if (lage != Lage::PaBalken) {
             w.fontBold = false;
-            vagra("Utanför balken", "Outside the beam");
+            lagevagran(lage, typat, i > 0);
             return false;
         }
         if (pos != nullptr && *antal <= pos->hi) {

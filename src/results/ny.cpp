@@ -3,8 +3,9 @@
 
 using namespace rt;
 
-// No results and no value queries: the "&Data" menu offers the moment and
-// shear queries again.
+// No results and no value queries: the "&Data" menu offers the four
+// queries again (an influence line hides them) and not the influence
+// line's moment query.
 void Form1::nyResultat() {
     step([&] {
         antdata = 0;
@@ -16,7 +17,6 @@ void Form1::nyResultat() {
     });
     step([&] {
         datmomin.setVisible(false);
-        datamoment.setVisible(true);
-        datatvärk.setVisible(true);
+        for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
     });
 }

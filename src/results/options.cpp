@@ -6,7 +6,12 @@
 
 using namespace rt;
 
-void Form1::förk_Click() { forkvisa = forkvisa == 0 ? -1 : 0; }
+// The shortening line of the data text; the check mark shows that it is on,
+// for this beam and the next ones.
+void Form1::förk_Click() {
+    forkvisa = forkvisa == 0 ? -1 : 0;
+    förk.setChecked(forkvisa != 0);
+}
 
 // "Visar Mrd": steel results as moment resistances.
 void Form1::Option3_Click() {

@@ -184,7 +184,7 @@ void mmRad(Form1& f, Canvas& d, int device, const char* etikett, int mode) {
 
 // The governing span deflections in mm with their L/ratio.
 void nedbRad(Form1& f, Canvas& d, int device) {
-    if (f.antstyv <= 0 || (f.btgsekt != 0 && f.akande != 0)) return;
+    if (f.antstyv <= 0 || (f.btgmaterial != 0 && f.akande != 0)) return;
     f.stodx(0) = f.vkonsl;
     f.stodx(f.antfack) = f.slutx;
     for (int i = 1; i <= f.antfack; ++i) {

@@ -48,30 +48,40 @@ bool Form1::resrad2Rader(int device) {
         if (moment(CLng(antdel / 2.0 - 10)) != 0 || moment(CLng(antdel / 2.0 + 10)) != 0) utanpunkt = 0;
     });
     if (utanpunkt != 0) return false;
-    // A project saved in itself shows no rows on the screen, but its printed
-    // report has them.
-    if (inflmod == 0 && (qflagga == 0 || device == 0)) {
-        w.currentY = radStart();
-        w.currentX = 0;
+    // An influence line is the deflection line of a unit settlement, kink or
+    // jump, not of the beam's loads: the moments, stresses and stirrups of
+    // that case are no results of the beam, and no rows show them (a unit
+    // kink bends an HEA 200 to some 800 MPa).
+    if (inflmod != 0) {
+        stodlinjer(d);
+        return true;
+    }
+    // The rows stand under the beam on both devices.
+    w.currentY = radStart();
+    w.currentX = 0;
+    if (device == 0) {
+        d.currentY = 190;
+        d.currentX = 0;
+    }
+    // A q-project (a tendon's centre line shaped by support displacements)
+    // shows its moment line against a value grid, with no rows of support
+    // moments, reactions, shears or deflections, on the screen and on paper.
+    if (qflagga == 0) {
         textlage = -1;
         for (int i = 0; i <= antdel; ++i)
             if (std::abs(moment(i)) > 0.1) textlage = 0;
-        if (device == 0) {
-            d.currentY = 190;
-            d.currentX = 0;
-        }
         stodmomentrad2(d, device);
         if (nedbrad != 0) inspanningsrad(d, device);
         faltmomentrad2(d, device);
         reaktionsrad2(d, device);
         if (!tvarkraftsrader2(d, device)) return false;
-        if (btgsekt != 0)
+        if (btgmaterial != 0)
             armeringsrader(d, device, true);
         else if (antstyv > 0 && travald == 0 && traklar == 0)
             nedbrad2(d, device);
-        if ((travald != 0 || stalsekt()) && sigmaval != 0 && egensvang == 0) spanningsrader(d, device);
-        bygelrad(d, device);
     }
+    if ((travald != 0 || stalsekt()) && sigmaval != 0 && egensvang == 0) spanningsrader(d, device);
+    bygelrad(d, device);
     stodlinjer(d);
     return true;
 }

@@ -90,11 +90,10 @@ struct ResultsState {
     std::string radfont;
     rt::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
     rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
-    int resvisas = 0;   // -1 while the result screen shows results
     int textomrit = 0;  // -1 while a free text redraws the result screen
 
     // -1 while the value rows call the concrete service state.
-    int resradflagga = 0;
+    int btgomkor = 0;
 
     // The search of the strand spacing: the position in the size table, its
     // four stages done, and whether the first step went down or up.

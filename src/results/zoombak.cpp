@@ -389,7 +389,7 @@ void Form1::slutsteg() {
     spanniteration();
     // A concrete section offers to keep its reinforcement, and a beam also
     // its cracks, for the next calculation.
-    if (btgsekt != 0) {
+    if (btgmaterial != 0) {
         armer.setVisible(true);
         if (btgsnitt == 0) sprickor.setVisible(true);
     }

@@ -45,7 +45,7 @@ void Form1::akkor() {
     akexponenter(a);
     akanalyser = 0;
     solvny = -1;
-    akkorgjord = -1;
+    akkord = -1;
     akmaxutn = 0;
     for (int k = 1; k <= antfack - 1; ++k)
         if (stodpost(1, k) != 0) a.fjader = true;
@@ -53,7 +53,7 @@ void Form1::akkor() {
     a.ejvipp = Check5.value() == 1 || ulprofil != 0 || stangprof != 0 || vkrflagga != 0 || ejvipp != 0;
 
     // The fixed loads alone.
-    akgrupp1 = -1;
+    akgrupp = -1;
     akensam = 0;
     akanalys(a.bas, false);
 
@@ -92,7 +92,7 @@ void Form1::akkor() {
             akpilar(a.g1, d1, paletteColor(4));
             const Aklage& l1 = akgrupp1lage(a, k1, spara);
             if (a.tvagrupper && !a.klar2) {
-                akgrupp1 = 0;
+                akgrupp = 0;
                 akensam = -1;
                 akanalys(a.grupp2, a.fjader);
                 a.klar2 = true;
@@ -312,7 +312,7 @@ void Form1::akfaktorer(Akpass& a) {
     a.r2 = std::min(f2m, 1.0);
 }
 
-// One analysis of the loads that akensam and akgrupp1 select: the lines of
+// One analysis of the loads that akensam and akgrupp select: the lines of
 // the beam proper and the support values. The shears beside the end
 // supports are the end reactions with the sign of the shear: just right of
 // the first support the reaction, just left of the last one minus it. The
@@ -346,7 +346,7 @@ const Aklage& Form1::akgrupp1lage(Akpass& a, long k1, bool spara) {
     Aklage& l = a.grupp1[plats];
     if (!spara || a.klar1[plats] == 0) {
         akflytta(a.g1, a.g1.forskjutning(k1));
-        akgrupp1 = -1;
+        akgrupp = -1;
         akensam = -1;
         akanalys(l, a.fjader);
         a.klar1[plats] = 1;

@@ -69,7 +69,7 @@ void Form1::pelarlangtid() {
 }
 
 // The column check of both spans: the smaller moment factor, and with kvot
-// the largest utilisation of the run in knackutn.
+// the largest utilisation of the run in resvarde2.
 double Form1::pelarkontroll(double lk1, double lk2, bool kvot) {
     double c = 1, nr = 0;
     pelkoll(lk1, c, 1, nr);
@@ -81,7 +81,7 @@ double Form1::pelarkontroll(double lk1, double lk2, bool kvot) {
         c = std::min(c, c2);
         step([&] { u = std::max(u, Div(normkr1, nr2)); });
     }
-    if (kvot) knackutn = std::max(knackutn, u);
+    if (kvot) resvarde2 = std::max(resvarde2, u);
     cpel = c;
     return c;
 }

@@ -8,7 +8,7 @@ using namespace rt;
 bool Form1::forkontroller() {
     if (!konstantstyvhet()) return vagrakorning(medd(312));
     if (euler.checked() && antfack > 1) return vagrakorning("max one field!");
-    if (euler.checked() && (btgsekt != 0 || travald != 0)) {
+    if (euler.checked() && (btgmaterial != 0 || travald != 0)) {
         MsgBox("Euler II only for steel and EI!");
         euler.setChecked(false);
     }
@@ -24,7 +24,7 @@ bool Form1::forkontroller() {
     });
     step([&] {
         stodsattval = 0;
-        if (btgsekt != 0)
+        if (btgmaterial != 0)
             for (int i = 1; i <= antfack - 1; ++i)
                 if (stodpost(2, i) != 0) stodsattval = -1;
     });

@@ -16,6 +16,12 @@ constexpr double marginal = 0.995;  // the factor found is reduced by this
 // ends the doubling or halving there.
 constexpr int maxfordubblingar = 30, maxhalveringar = 30;
 
+// Sets a flag back to 0 when it goes out of scope, however the scope ends.
+struct Nollstall {
+    int& flagga;
+    ~Nollstall() { flagga = 0; }
+};
+
 }  // namespace
 
 // One direct-load analysis under limit-load theory; returns the utilisation
@@ -42,13 +48,20 @@ double Form1::gransgren() {
 // its steps reach into the bracket.
 double Form1::gransfaktorsok() {
     gkflagga1 = gkflagga2 = gkflagga3 = gkflagga4 = 0;
+    gransorsak = Gransorsak::Ingen;
     granslagrad = 0;
     gransenled = 0;
     granstvaled = 0;
     double r = 0;
     lastfaktor = gransfaktor > 0 ? gransfaktor : 1;
     gränskoll(r);
+    // The checks of the solution have judged the case at its start factor;
+    // the further trial factors are analysed without them. The flag ends
+    // with the search, also when a message ends the command on the way:
+    // left set, it would switch the checks off in every later analysis,
+    // in later runs too.
     gransforst = -1;
+    const Nollstall sokslut{gransforst};
     if (r != 0 || gransfaktor == 0) {
         if (r != 0 && lastfaktor != 1) {
             lastfaktor = 1;
@@ -114,6 +127,8 @@ void Form1::gransbokforing(double u) {
         step([&] { moment(CInt(ledpost(0, h) / steg)) = -ledpost(1, h); });
     if (gransutnmax >= u) return;
     gransutnmax = u;
+    gransorsakmax = gransorsak;
+    gransklassmax = gransklass;
     for (int h = CInt(ledtal); h <= antled - 1; ++h) {
         ledpostmax(0, h) = ledpost(0, h);
         ledpostmax(1, h) = ledpost(1, h);

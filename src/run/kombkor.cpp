@@ -50,6 +50,7 @@ void Form1::kombnoll() {
     gransfaktor = 0;
     gransutn = 0;
     gransutnmax = 0;
+    gransorsakmax = Gransorsak::Ingen;
     gkflagga1 = gkflagga2 = 0;
 }
 

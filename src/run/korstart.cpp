@@ -48,11 +48,11 @@ void Form1::korstartvarden() {
     antvipptext = 0;
     // The concrete results of the run before.
     sprmom.clear();
-    knackutn = 0;
+    resvarde2 = 0;
     cpel = 1;
     vmaxall.clear();
     vminall.clear();
-    antstaltext = 0;
+    antekvrad = 0;
     djupbtg = 0;
     preint.setEnabled(true);
 }
@@ -73,7 +73,7 @@ void Form1::korstartpunkter() {
 
 void Form1::punktklassning() {
     antvipptext = 0;
-    antstaltext = -1;
+    antekvrad = -1;
     tramax = 0;
     utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
                         (nkaktiv != 0 || egentyngd == 0)

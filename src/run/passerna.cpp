@@ -45,7 +45,7 @@ bool Form1::passerna() {
     lastfakt2 = std::pow(lutcos, 3);
     lutcos4 = lastfakt2 * lutcos;
     const double m1 = storstmoment();
-    const bool langtid = btgsekt != 0;
+    const bool langtid = btgmaterial != 0;
     if (langtid) langtidspass(m1);
     if (stodsattval != 0) forbered(-1);
     if (travald != 0) {
@@ -74,7 +74,7 @@ bool Form1::passerna() {
         vbruk(i) = moment(i);
         mslut(i) = static_cast<float>(moment(i));
     }
-    if (btgsekt != 0) pelarpass();
+    if (btgmaterial != 0) pelarpass();
     solvny = -1;
     if (flytl.checked())
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mslut(i) = static_cast<float>(moment(i));

@@ -63,42 +63,52 @@ void Form1::korning() {
         // A timber beam ends with its own result screen.
         if (!passerna()) return;
     }
-    // A result beyond the range of numbers is never shown, exported or saved.
-    if (!resultatandliga()) {
-        MsgBox(engelska != 0 ? "The calculation gave values beyond the range of numbers: no results."
-                             : "Beräkningen gav värden utanför talområdet: inga resultat.",
-               mbOKOnly);
-        resgiltig = 0;
-        return;
-    }
+    if (!resultatgodkanda()) return;
     runslut();
     kormenyer();
 }
 
 namespace {
 
-// Elements 0..n of each table are numbers.
-template <class... Tabell>
-bool andliga(int n, const Tabell&... tabeller) {
-    auto tabell = [n](const auto& t) {
-        for (int i = 0; i <= n && i <= t.hi; ++i)
-            if (!std::isfinite(t(i))) return false;
-        return true;
-    };
-    return (tabell(tabeller) && ...);
+// Calls `varje(n, tabell)` for every result the run keeps for the result
+// screen, the report and the exports, n its last element in use: the lines
+// per calculation point, and per support the reactions (ultimate and
+// service), support and clamped-end moments, span moments and the shears
+// beside the supports; true when every call gave true.
+template <class Fonster, class Varje>
+bool resultaten(Fonster& f, Varje varje) {
+    const auto alla = [&varje](int n, auto&... tabeller) { return (varje(n, tabeller) && ...); };
+    return alla(f.antdel, f.moment, f.tvarkr, f.nedb, f.vinkand, f.mmax, f.mmin, f.vmax, f.vmin, f.nedbmax, f.nedbmin,
+                f.vmaxdim, f.vmindim) &&
+           alla(f.antfack, f.rmax, f.rmin, f.rbrmax, f.rbrmin, f.stodreak, f.msmin, f.momstod, f.msstod, f.inspmax,
+                f.mfaltmax, f.faltmax, f.tvarh, f.tvarv, f.vhmax, f.vvmax);
 }
 
 }  // namespace
 
-// Every result the run keeps for the result screen, the report and the
-// exports: the lines per calculation point, and per support the reactions
-// (ultimate and service), support and clamped-end moments, span moments and
-// the shears beside the supports.
 bool Form1::resultatandliga() const {
-    return andliga(antdel, moment, tvarkr, nedb, vinkand, mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim,
-                   vmindim) &&
-           andliga(antfack, rmax, rmin, rbrmax, rbrmin, stodreak, msmin, momstod, msstod, inspmax, mfaltmax, faltmax,
-                   tvarh, tvarv, vhmax, vvmax);
+    return resultaten(*this, [](int n, const auto& t) {
+        for (int i = 0; i <= n && i <= t.hi; ++i)
+            if (!std::isfinite(t(i))) return false;
+        return true;
+    });
+}
+
+// A result beyond the range of numbers is never shown, exported or saved: the
+// run is refused with a message, and no value that is no number stays behind
+// in the results.
+bool Form1::resultatgodkanda() {
+    if (resultatandliga()) return true;
+    MsgBox(engelska != 0 ? "The calculation gave values beyond the range of numbers: no results."
+                         : "Beräkningen gav värden utanför talområdet: inga resultat.",
+           mbOKOnly);
+    resgiltig = 0;
+    resultaten(*this, [](int n, auto& t) {
+        for (int i = 0; i <= n && i <= t.hi; ++i)
+            if (!std::isfinite(t(i))) t(i) = 0;
+        return true;
+    });
+    return false;
 }
 
 void Form1::runn_Click() { run_Click(); }
@@ -111,7 +121,7 @@ void Form1::auto_Click() {
 void Form1::korstatus() {
     pelmax = 0;
     antvipptext = 0;
-    antstaltext = 0;
+    antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
     if (olyckslast != 0) gammaege = 1;
     egenfaktor = typadEgenfaktor();
@@ -204,7 +214,7 @@ void Form1::kormenyer() {
     if (travald != 0 || stalval != 0) {
         plmlång.setCaption(medd(340));
         plmbruk.setVisible(false);
-    } else if (btgsekt != 0) {
+    } else if (btgmaterial != 0) {
         plmlång.setCaption(medd(341));
     }
     givenarm = 0;

@@ -21,7 +21,7 @@ double avrunda(double v) { return Int(v + 0.5); }
 void Form1::runslut() {
     for (int i = 0; i <= antdel; ++i) sprmom(i) = moment(i);
     lutslut();
-    if (btgsekt != 0) btgslut();
+    if (btgmaterial != 0) btgslut();
     const bool lagra = travald != 0 || stalval != 0;
     plmlång.setCaption(lagra || profkod == 16 ? medd(340) : medd(341));
     if (lagra) plmbruk.setVisible(false);
@@ -31,7 +31,7 @@ void Form1::runslut() {
     if (nrader5 > 0) stodpunktmoment();
     if (euler.checked())
         for (int i = 0; i <= antdel; ++i) eipkt(i) /= 100;
-    if (btgsekt != 0 && pkmod == 0) zoombak_Click();
+    if (btgmaterial != 0 && pkmod == 0) zoombak_Click();
     if (btgval != 0)
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mrdpkt(i) = sprickpkt(i);
     zoombak_Click();
@@ -52,7 +52,7 @@ void Form1::lutslut() {
 // typed reinforcement, the support values and, in direct-load mode, the
 // shear check and the section design.
 void Form1::btgslut() {
-    if (nkaktiv != 0 && btgbjalke2 == 0 && visad383 == 0 && expertlage == 0) {
+    if (nkaktiv != 0 && btgbjalke2 == 0 && visad383 == 0 && ejmedd == 0) {
         MsgBox(medd(383));
         visad383 = -1;
     }

@@ -173,7 +173,10 @@ bool Form1::startmodell() {
 
 // The options of the run, switched by the model and by each other.
 bool Form1::startalternativ() {
-    if (npmom > 0 && flytl.checked()) {
+    // The limit-load search analyses each case with its line and point
+    // loads; the moments of the moment grid are added to the case only after
+    // its analysis, so a factor found without them would leave them out.
+    if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
         flytl.setChecked(false);
         gransrakn = 0;
         egnaleder();
@@ -214,7 +217,10 @@ bool Form1::startalternativ() {
     step([&] { korstartvisning(); });
     step([&] { korstartrorlig(); });
     step([&] { statiskbestamd(); });
-    if (btgsekt != 0) flytl.setChecked(false);
+    // Limit-load theory is set aside for a concrete run before the checks
+    // that would untick it for good, and ticked again at the run's end as
+    // the user left it (the step below does the same for the other options).
+    if (btgmaterial != 0 && flytl.checked()) granslastPaus();
     step([&] { korstartsnitt(); });
     // After statiskbestamd and before alternativkontroll, which settle
     // gransrakn on either side of the load factor this step sets.
@@ -226,11 +232,7 @@ bool Form1::startalternativ() {
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
-        if (flytl.checked() && (travald != 0 || btgsekt != 0 || akande != 0 || euler.checked() || nkaktiv != 0)) {
-            flytl.setChecked(false);
-            ejflytl = -1;
-            egnaleder();
-        }
+        if (flytl.checked() && granslastPausas()) granslastPaus();
     });
     // After the limit-load check above and before the refusal below: both
     // read the normal-force flag, which this step clears on more than two
@@ -238,12 +240,13 @@ bool Form1::startalternativ() {
     step([&] { korstartLasterSlut(); });
     if (antled != 0 && nkaktiv != 0) return vagrakorning("No hinges with axial forces!");
     // Once the checks have passed: the supports, and what the drawing, the
-    // run and the sections take from the settled options (the drawing's
-    // beam edge the normal force; the sections' shear areas after
-    // rambenkontroll has read them).
+    // run, the project and the sections take from the settled options (the
+    // drawing's beam edge the normal force; the run copies' count; the
+    // sections' shear areas after rambenkontroll has read them).
     step([&] { korstartStod(); });
     step([&] { korstartRitning(); });
     step([&] { korstartslut(); });
+    step([&] { korstartKopior(); });
     step([&] { korstartSektioner(); });
     return true;
 }
@@ -291,7 +294,7 @@ void Form1::trakontroll(int& fjadrande) {
 }
 
 void Form1::hogbalk() {
-    if (btgsekt == 0) return;
+    if (btgmaterial == 0) return;
     int kortkonsol = 0;
     // Span and cantilever lengths against the section height at a point.
     auto kort = [&](double langd, double x, double grans) {
@@ -367,6 +370,12 @@ void Form1::alternativkontroll() {
     }
     skjuvkontroll(utanStal);
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
+}
+
+void Form1::granslastPaus() {
+    flytl.setChecked(false);
+    ejflytl = -1;
+    egnaleder();
 }
 
 bool Form1::harramben(int forst, int sista) const {

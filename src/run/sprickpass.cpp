@@ -106,12 +106,8 @@ void Form1::sprickpass(double e1, double e2, double c) {
     // values and the tendon forces but keeps the minimum reinforcement
     // texts of the user's own confirmation.
     koranrop = -1;
-    ejminarm = -1;
     {
-        const Aterstall aterstall([this] {
-            koranrop = 0;
-            ejminarm = 0;
-        });
+        const Aterstall aterstall([this] { koranrop = 0; });
         lasbetongpanel();
     }
     btgkomb = pkmod != 0 ? -1 : 0;

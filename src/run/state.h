@@ -43,7 +43,7 @@ struct RunState {
     rt::BArray2<double, 0, 130, 0, 2> punktl2;
     // Travelling-load pass: -1 while one travelling group is analysed alone,
     // and which (-1 group 1, 0 group 2).
-    int akensam = 0, akgrupp1 = 0;
+    int akensam = 0, akgrupp = 0;
     // Its results beside the envelopes: the largest utilisation of its
     // steel checks, and the largest moment of the first span (kNm).
     double akmaxutn = 0, mfalt1 = 0;
@@ -52,12 +52,12 @@ struct RunState {
     double nkstart = 0, nkstart2 = 0;
 
     // Read by the analysis of every case: shear deformations found unusable
-    // by the run (-1), the deflection pass of a load-grid run, the limit-load
-    // factor search under way, the normal-force step done for the run, a
-    // cantilever without its own check, the verification batch, results as
-    // stresses; the second-order angle change per point of the iteration.
+    // by the run (-1), the deflection pass of a load-grid run, the
+    // normal-force step done for the run, a cantilever without its own
+    // check, the verification batch, results as stresses; the second-order
+    // angle change per point of the iteration.
     double ejskjuv = 0;
-    int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    int nedbpass = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
     rt::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
@@ -65,7 +65,7 @@ struct RunState {
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
-    int antstaltext = 0;       // lines of the steel member check
+    int antekvrad = 0;         // lines of the steel member check
     rt::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
     rt::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
     rt::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
@@ -81,7 +81,6 @@ struct RunState {
     // Envelopes of a run per calculation point, and the support extremes.
     rt::BArray<double, 0, 1203> mmax, mmin, vmax, vmin, nedbmax, nedbmin, vmaxdim, vmindim;
     rt::BArray<double, 0, 62> rbrmax, rbrmin, tvarh, tvarv, rmax, rmin, msmin, inspmax, mfaltmax, vhmax, vvmax;
-    int ejminarm = 0;  // -1 while the run's last confirmation keeps the minimum reinforcement texts
     // The bottom area per section as the last design gave it (m2, a slab m2/m):
     // a typed bottom reinforcement may not fall below it.
     rt::BArray<double, 0, 62> areauk0;
@@ -158,9 +157,17 @@ struct RunState {
     // first check of a search, then -1; the first pass of a solution under
     // limit-load theory; the check's marks of a search.
     double gransfaktor = 0, gransutn = 0, gransutnmax = 0;
+    // Why the beam fails beyond the limit load in the case of gransutnmax
+    // (the last failing check of its search), and the section class of a
+    // hinge that could not form.
+    Gransorsak gransorsakmax = Gransorsak::Ingen;
+    int gransklassmax = 0;
     rt::BArray2<double, 0, 1, 0, 15> ledpostmax;
     int antled0 = 0;
-    int gransforst = 0, flytinit = 0;
+    // -1 while the limit-load factor search is past its first check: the
+    // analyses of its further trial factors skip the checks of the solution.
+    int gransforst = 0;
+    int flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
 
     // The concrete service state: -1 asks it for the largest ratio of
@@ -172,9 +179,11 @@ struct RunState {
     // largest buckling utilisation of the run, the case's envelopes before
     // the second-order terms, and the largest and smallest shear per point
     // over the cases.
-    double cpel = 1, knackutn = 0;
+    double cpel = 1, resvarde2 = 0;
     rt::BArray<double, 0, 1203> mmaxkopia, mminkopia;
     rt::BArray<float, 0, 1203> vmaxall, vminall;
     int medd157visad = 0;  // the settlement note on concrete has been shown
-    int koranrop = 0;      // -1 while the cracking pass confirms the concrete panel
+    // -1 while the cracking pass confirms the concrete panel: the confirmation
+    // then keeps the minimum reinforcement texts.
+    int koranrop = 0;
 };

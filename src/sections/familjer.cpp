@@ -196,7 +196,7 @@ void Form1::styvbort_Click() {
     });
     for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(normpkt)::hi)); ++i) normpkt(i) = 0;
     for (int k = 0; k <= antfack; ++k) plattfack(k) = 0;
-    btgsekt = 0;
+    btgmaterial = 0;
     cellplast = 0;
     btgval = 0;
     btgres = 0;

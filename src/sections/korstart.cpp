@@ -8,7 +8,7 @@ using namespace rt;
 // Stainless steel and aluminium are steel sections: a timber or concrete
 // beam drops the choice.
 void Form1::rostfrittkontroll() {
-    if (travald != 0 || btgsekt != 0) rostfritt = 0;
+    if (travald != 0 || btgmaterial != 0) rostfritt = 0;
 }
 
 void Form1::korstartSektioner() {

@@ -4,10 +4,14 @@
 using namespace rt;
 
 // No section: the section table keeps its rows, its count empties it; the
-// material options go, and the steel families are offered again (Ctrl+E
-// is HEA at once), as the steel grade dialog offers them.
+// material options go, and so do the marks of a hat section and of a
+// channel or angle (the next beam's section sets them again); the steel
+// families are offered again (Ctrl+E is HEA at once), as the steel grade
+// dialog offers them.
 void Form1::nySektioner() {
     step([&] {
+        hattval = 0;
+        ulprofil = 0;
         rostfritt = 0;
         stalval = 0;
         profflagga = -1;

@@ -190,10 +190,10 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     if (arbtg) {
         fraga = medd(220);
     } else {
-        const bool limtra = Combo22.text() == "L40";
-        fraga = limtra ? medd(404) : medd(84);
-        if (breddminne.empty()) breddminne = limtra ? "42" : "45";
-        svar = breddminne;
+        fraga = Combo22.text() == "L40" ? medd(404) : medd(84);
+        // The width of the present timber section, or none: a width offered
+        // on a new beam (42 or 45 mm) was taken by one stray Enter.
+        svar = trabredd();
         nyckel = " h";
     }
     inmat(inltext, antal, fraga, svar);
@@ -215,7 +215,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     }
     // A negative width is no section.
     if (inltal(0) < 0) {
-        MsgBox("Try again from start!");
+        vagra("Försök igen från början!", "Try again from start!");
         return false;
     }
     if (!arbtg) valdkod = 6;
@@ -223,6 +223,12 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     btgbredd = bredd;
     rad = {valdkod, arbtg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
     return true;
+}
+
+std::string Form1::trabredd() const {
+    for (int r = 0; r < antstyv; ++r)
+        if (styvtab(r, 0) == 6 && styvtab(r, 2) > 0) return CStr(Round(1000 * styvtab(r, 2), 1));
+    return "";
 }
 
 std::string Form1::dimensionsfraga(const std::string& nyckel) {

@@ -47,7 +47,8 @@ void Form1::Text3_GotFocus() {
     avrfaktor = 100;
     // Program folder and history folder (a folder that exists is kept).
     for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum"}) step([&] { files().mkDir(folder); });
-    valjHistorikmapp();
+    valjHistorikmapp(true);
+    rensaLamningar();
     egentyngd = -1;
     visadiagram = "mom";
     // Stress display as stored with the options.

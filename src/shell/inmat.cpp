@@ -14,6 +14,14 @@ double Form1::inmattal(const std::string& token) {
     return x;
 }
 
+void Form1::felIIn(const std::string& sv, const std::string& en) {
+    MsgBox(engelska != 0 ? "Error in input: " + en : "Fel i in: " + sv, mbOKOnly);
+}
+
+void Form1::ingetTal(const std::string& typat) {
+    felIIn("\"" + typat + "\" är inget tal.", "\"" + typat + "\" is not a number.");
+}
+
 void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& prompt, std::string& deflt) {
     // Reset.
     for (int i = 0; i <= 19; ++i) {
@@ -54,31 +62,39 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     // Decimal comma.
     rest = Replace(rest, ",", ".");
 
-    try {
-        // The first token goes back into the prompt.
-        size_t blank = rest.find(' ');
-        count = -1;
-        if (blank != std::string::npos && prompt != medd(220)) prompt = rest.substr(0, blank);
-        // Tokens separated by runs of blanks. The working store holds 25
-        // tokens: a longer answer faults here and is refused below.
-        while ((blank = rest.find(' ')) != std::string::npos) {
-            const int k = count + 1;
-            const std::string token = rest.substr(0, blank);
+    // The first token goes back into the prompt.
+    size_t blank = rest.find(' ');
+    count = -1;
+    if (blank != std::string::npos && prompt != medd(220)) prompt = rest.substr(0, blank);
+    // Tokens separated by runs of blanks, the last one after the last blank.
+    // An answer of more tokens than the working store holds, or with a
+    // number beyond the largest input, counts as cancelled after its
+    // message, so that no command goes on with part of it.
+    for (bool sista = false; !sista;) {
+        blank = rest.find(' ');
+        sista = blank == std::string::npos;
+        const std::string token = rest.substr(0, blank);
+        const int k = count + 1;
+        if (!sista && k > decltype(inlord)::hi) {
+            felIIn("fler än" + Str(decltype(inlord)::hi + 2) + " värden.",
+                   "more than" + Str(decltype(inlord)::hi + 2) + " values.");
+            count = 20;
+            return;
+        }
+        const double x = ValOr(token, HUGE_VAL);
+        if (!(std::fabs(x) <= kLargestInput)) {
+            felIIn("\"" + token + "\" är ett för stort tal (högst 1e15).",
+                   "\"" + token + "\" is too large a number (at most 1e15).");
+            count = 20;
+            return;
+        }
+        if (!sista) {
             inlord(k) = token;
             count = k;
             rest = LTrim(rest.substr(blank + 1));
-            inltal(k) = inmattal(token);
-            texts(k) = token;
         }
-        // The last token.
-        inltal(count + 1) = inmattal(rest);
-        texts(count + 1) = rest;
-    } catch (const Fault&) {
-        // The answer counts as cancelled, so that no command goes on with
-        // part of it.
-        MsgBox("Fel i in", mbOKOnly);
-        count = 20;
-        return;
+        inltal(k) = x;
+        texts(k) = token;
     }
 
     // "ä" is the end of the beam, measured from the first support.

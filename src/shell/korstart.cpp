@@ -14,7 +14,7 @@ void Form1::korstartFönster() { resgiltig = 0; }
 void Form1::korhjalp() {
     if (jalpkor >= 3) return;
     const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
-    if (btgsekt != 0 && btgvarnad == 0 && !stodladd) {
+    if (btgmaterial != 0 && btgvarnad == 0 && !stodladd) {
         btgvarnad = -1;
         MsgBox(medd(155));
     }

@@ -165,5 +165,6 @@ void Form1::om_Click() {
 
 void Form1::slut_Click() {
     kalkylstang();
+    slutkopia();
     endProgram();
 }

@@ -67,5 +67,4 @@ struct ShellState {
     int angerspar = 0;     // undo copy being written
     int autokor = 0;       // calculate after every edit
     int pkmod = 0;         // loads come from the load grids
-    int expertlage = 0;  // -1 suppresses the reminders for experienced users
 };

@@ -82,7 +82,7 @@ void Form1::direktpa() {
     direkt = -1;
     forbered(0);
     const bool stal = armdirekt.caption() == medd(330);
-    if (!stal && btgsekt != 0) MsgBox(medd(321));
+    if (!stal && btgmaterial != 0) MsgBox(medd(321));
     kalkrad = 0;
     armdirekt.setChecked(true);
     kalkylplats(stal);
@@ -142,8 +142,12 @@ void Form1::kalkylplats(bool stal) {
 
 void Form1::direktav() {
     kalknytt = 0;
+    // A print of the calculator page that waits for the document header is
+    // dropped with the panel: the page goes out with the header as it
+    // stands, as at the program's end.
+    if (utskrvantar != 0 && filpanelOppen()) command13_Click();
     if (kalkantal > 0)
-        preint_Click();
+        kalkylstang();
     else if (kalkylrutor.empty())
         direktfalt(false);
     direkt = 0;

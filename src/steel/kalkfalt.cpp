@@ -3,6 +3,9 @@
 // for a concrete section the design of the typed forces (Text2) or the
 // capacity of the typed reinforcement (Text5). Outside the calculator the
 // boxes are the file panel's header boxes and only the comma changes.
+#include <algorithm>
+#include <initializer_list>
+
 #include "shell/form1.h"
 
 using namespace rt;
@@ -17,6 +20,26 @@ bool dela(std::string& txt, std::string& forst) {
     forst = Left(txt, b - 1);
     txt = Mid(txt, b + 1);
     return true;
+}
+
+// A positive number of digits with at most one point.
+bool positivtTal(const std::string& t, double& x) {
+    if (t.find_first_not_of("0123456789.") != std::string::npos || t.find_first_of("0123456789") == std::string::npos ||
+        std::count(t.begin(), t.end(), '.') > 1)
+        return false;
+    x = Val(t);
+    return x > 0;
+}
+
+// The two numbers on either side of the letter of the reinforcement
+// notation (blanks aside): "3f16" gives 3 and 16; false for any other text.
+bool armeringstal(std::string t, std::initializer_list<const char*> bokstaver, double& fore, double& efter) {
+    t = Replace(t, " ", "");
+    for (const std::string b : bokstaver) {
+        const size_t p = t.find(b);
+        if (p != std::string::npos) return positivtTal(t.substr(0, p), fore) && positivtTal(t.substr(p + b.size()), efter);
+    }
+    return false;
 }
 
 }  // namespace
@@ -36,7 +59,7 @@ void Form1::Text2_KeyPress(int& key) {
     dimflagga = 0;
     const std::string fore = Text2.text();
     if (kalkyltangent(key)) {
-        if (btgsekt == 0) stålkalkyl();
+        if (btgmaterial == 0) stålkalkyl();
         else if (!btgkalkyl()) return;
     }
     if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
@@ -81,7 +104,7 @@ bool Form1::btgkalkyl() {
 }
 
 void Form1::Text4_KeyPress(int& key) {
-    if (kalkyltangent(key) && btgsekt == 0) stålkalkyl();
+    if (kalkyltangent(key) && btgmaterial == 0) stålkalkyl();
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of
@@ -91,29 +114,49 @@ void Form1::Text6_LostFocus() {}
 
 void Form1::Text5_KeyPress(int& key) {
     if (key == 3 || !kalkyltangent(key)) return;
-    if (btgsekt == 0) {
+    if (btgmaterial == 0) {
         stålkalkyl();
         return;
     }
     // An unknown grade would give a capacity of 0 (see btgkalkyl).
     if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return;
-    // The typed reinforcement: bars of a diameter, or a diameter at a
-    // spacing (per metre).
+    // The typed reinforcement: a number of bars of a diameter, or for a
+    // slab a diameter at a spacing (per metre). Any other text is refused,
+    // with no result beside it.
     ritpos = 0;
-    const std::string t = Text5.text();
-    if (btgsnitt != 0 || btgbjalke != 0) {
-        const long f = InStr(t, "f");
-        const double d = Val(f == 0 ? t : Mid(t, f + 1)) / 1000;
-        typarea = Val(t) * 3.141 * d * d / 4;
-    } else {
-        const double d = Val(t) / 1000;
-        const long c = InStr(t, "c");
-        const double a = Val(c == 0 ? t : Mid(t, c + 1));
-        if (a > 0) typarea = 3141 * d * d / 4 / a;
+    const std::string t = Trim(Text5.text());
+    const bool stanger = btgsnitt != 0 || btgbjalke != 0;
+    double a = 0, b = 0;
+    if (!armeringstal(t, stanger ? std::initializer_list<const char*>{"f", "F", "φ"} : std::initializer_list<const char*>{"c", "C"}, a, b)) {
+        const std::string typat = "\"" + t + "\"";
+        MsgBox(engelska != 0 ? "The reinforcement " + typat + " cannot be read: type " +
+                                   (stanger ? "the number of bars, f and the diameter in mm, e.g. 3f16."
+                                            : "the diameter in mm, c and the spacing in mm, e.g. 10c150.")
+                             : "Armeringen " + typat + " kan inte läsas: skriv " +
+                                   (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
+                                            : "diametern i mm, c och avståndet i mm, t ex 10c150."),
+               mbOKOnly);
+        betongUtanResultat();
+        return;
     }
+    const double d = (stanger ? b : a) / 1000;
+    typarea = stanger ? a * 3.141 * d * d / 4 : 3141 * d * d / 4 / b;
     typarm = -1;
     double noll = 0;
     btgdim(noll);
+    // The design clears typarm when it refuses the bars: no crack width then.
+    const bool kapacitet = typarm != 0;
     typarm = 0;
-    btgbruk(noll);
+    if (kapacitet)
+        btgbruk(noll);
+    else
+        betongUtanResultat();
+}
+
+// No capacity and no crack width beside refused bars: the boxes emptied,
+// and the picture drawn again without the crack line of a check before.
+void Form1::betongUtanResultat() {
+    Text2.setText("");
+    Text6.setText("");
+    ritindata(0, 0);
 }

@@ -10,7 +10,7 @@ void Form1::korstartStål() {
         utnpkt(i) = 0;
         vipputn(i) = 0;
     }
-    antknack = 0;
+    antstalrad = 0;
     antvipptext = 0;
     textrad = 0;
     vippgrad = 0;

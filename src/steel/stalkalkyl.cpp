@@ -5,6 +5,8 @@
 // refusal leaves the beam as it was, the read-out blank and no result
 // waiting for the report.
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,20 @@ std::string ekotext(T... x) {
     return Trim((Str(x) + ...));
 }
 
+// The largest force, moment or length the calculator takes (kN, kNm, m):
+// far beyond any member it checks, and far enough below the range of a
+// double that the check's products stay finite.
+constexpr double kStorstaKalkyltal = 1e6;
+
+// The first value of a box beyond that, as typed; "" when there is none.
+std::string forStortKalkyltal(const std::string& text) {
+    std::istringstream delar(text);
+    std::string del;
+    while (delar >> del)
+        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal)) return del;
+    return "";
+}
+
 }  // namespace
 
 std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }
@@ -55,6 +71,41 @@ std::string Form1::kalkylhinder(bool mykrafter, double M0) {
 void Form1::stålkalkyl() {
     Text2.setText(Trim(Text2.text()));
     Text5.setText(Trim(Text5.text()));
+    for (const std::string& ruta : {Text2.text(), Text4.text()}) {
+        const std::string varde = forStortKalkyltal(ruta);
+        if (varde.empty()) continue;
+        kalkylvagran(engelska != 0 ? "The value " + varde +
+                                         " is too large: the calculator takes forces, moments and lengths up to 1e6 "
+                                         "(kN, kNm, m)."
+                                   : "Värdet " + varde +
+                                         " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 "
+                                         "(kN, kNm, m).");
+        return;
+    }
+    // A check that fails on the way (a number too large for a step of the
+    // member check) leaves the beam and the boxes as they were before it,
+    // and no result.
+    const bool klar = alltEllerInget([this] {
+        try {
+            return stålkontroll();
+        } catch (const Fault&) {
+            return false;
+        }
+    });
+    if (!klar)
+        kalkylvagran(engelska != 0 ? "The check could not be calculated for the values \"" + Text2.text() + "\" and \"" +
+                                         Text4.text() + "\"."
+                                   : "Kontrollen kunde inte räknas för värdena \"" + Text2.text() + "\" och \"" +
+                                         Text4.text() + "\".");
+}
+
+void Form1::kalkylvagran(const std::string& varfor) {
+    MsgBox(varfor);
+    Text6.setText("");
+    kalknytt = 0;
+}
+
+bool Form1::stålkontroll() {
     const double L = totlangd;
     // The moments: Mxmax, Msxd, Mxvipp and, last, My.
     const std::vector<double> m = kalktal(Text2.text());
@@ -87,10 +138,8 @@ void Form1::stålkalkyl() {
 
     const std::string hinder = kalkylhinder(my > 0 || Vy > 0, M0);
     if (!hinder.empty()) {
-        MsgBox(hinder);
-        Text6.setText("");
-        kalknytt = 0;
-        return;
+        kalkylvagran(hinder);
+        return true;
     }
     mxmax = mx;
     msxd = msx;
@@ -113,17 +162,19 @@ void Form1::stålkalkyl() {
     }
     // The lines of this check replace those of the run or the check before.
     antvipptext = 0;
-    antknack = 0;
-    antstaltext = 0;
+    antstalrad = 0;
+    antekvrad = 0;
     // The calculator has no lateral-torsional result of a run of its own.
     const double vippkorning = vippmax;
     vippmax = 0;
     double x1 = 0, x2 = L, u = 0;
     stålut(x1, x2, u, normkr1, x2);
     vippmax = vippkorning;
+    if (!std::isfinite(u)) return false;
     kalkrubrik = Text5.text();
     kalknytt = -1;
     Text6.setText(kalkprocent(u));
     kalkutn = Text6.text();
     ritindata(0, 0);
+    return true;
 }

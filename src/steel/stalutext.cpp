@@ -20,16 +20,16 @@ std::string R2(double x) { return Str(CLng(100 * x) / 100.0); }
 
 }  // namespace
 
-void Form1::stalrad(const std::string& t) {
-    if (antknack > decltype(knacktext)::hi) return;
-    knacktext(antknack) = t;
-    ++antknack;
+void Form1::nystalrad(const std::string& t) {
+    if (antstalrad > decltype(stalrad)::hi) return;
+    stalrad(antstalrad) = t;
+    ++antstalrad;
 }
 
-void Form1::ekvrad(const std::string& t) {
-    if (antstaltext > decltype(staltext)::hi) return;
-    staltext(antstaltext) = t;
-    ++antstaltext;
+void Form1::nyekvrad(const std::string& t) {
+    if (antekvrad > decltype(ekvrad)::hi) return;
+    ekvrad(antekvrad) = t;
+    ++antekvrad;
 }
 
 void Form1::stalutrader(const Stalutvarden& v, double lk) {
@@ -41,23 +41,25 @@ void Form1::stalutrader(const Stalutvarden& v, double lk) {
     };
     // A class-3 section without buckling has no use of its shape factors.
     const bool utanform = v.klass3 && !v.knackning;
-    stalrad(" L=" + R1(lk));
-    stalrad(" A=" + T(v.tvyta / 100));
-    stalrad(" fyk=" + I(fyd));
-    stalrad(" beta1=" + R2(v.alfay));
-    stalrad(" i=" + R1(v.itrog));
-    stalrad(" I=" + T(eipkt(1) * steg / 210000000));
-    stalrad(" alfa=" + T(v.phi));
-    stalrad(" lmbd=" + R2(v.lambda));
-    stalrad(" omg=" + R2(v.omega));
-    stalrad(" etax=" + R2(utanform ? 1 : v.etay));
-    if (rorflagga == 0) stalrad(" etay=" + R2(utanform ? 1 : v.etaz));
-    stalrad(" Nrcd= " + T(v.nrcd / 1000));
+    nystalrad(" L=" + R1(lk));
+    nystalrad(" A=" + T(v.tvyta / 100));
+    // The strength the check uses is the design value fyd = fyk / (gamma_m
+    // gamma_n), and it is labelled as such.
+    nystalrad(" fyd=" + I(fyd));
+    nystalrad(" beta1=" + R2(v.alfay));
+    nystalrad(" i=" + R1(v.itrog));
+    nystalrad(" I=" + T(eipkt(1) * steg / 210000000));
+    nystalrad(" alfa=" + T(v.phi));
+    nystalrad(" lmbd=" + R2(v.lambda));
+    nystalrad(" omg=" + R2(v.omega));
+    nystalrad(" etax=" + R2(utanform ? 1 : v.etay));
+    if (rorflagga == 0) nystalrad(" etay=" + R2(utanform ? 1 : v.etaz));
+    nystalrad(" Nrcd= " + T(v.nrcd / 1000));
 }
 
 void Form1::stalutekvationer(const Stalutvarden& v) {
     dev(1).currentY = 300;
-    antstaltext = 0;
+    antekvrad = 0;
     const double mx = moment(0), V = tvarkr(0), N = std::abs(normkr1);
     double mr = mrdpkt(1), vr = 0;
     step([&] { mr = Div(moment(0), v.mumax); });
@@ -69,36 +71,36 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
     // Moment with shear about the strong and the weak axis.
     if (v.mvvariant == 'A' || v.mvvariant == 'B') {
         const bool a = v.mvvariant == 'A';
-        ekvrad("(6:261f)   (" + R1(mx) + "/" + I(mr) + (a ? " + .63 * " : " + .7 * ") + R1(V) + "/" + I(vr) +
+        nyekvrad("(6:261f)   (" + R1(mx) + "/" + I(mr) + (a ? " + .63 * " : " + .7 * ") + R1(V) + "/" + I(vr) +
                (a ? ") / 1.38 =" : ") / 1.35 =") + R2(v.cmv));
     } else if (v.mvvariant == 'C') {
         step([&] { vr = Div(tvarkr(antdel), v.vmax); });
-        ekvrad("(6:273)   (" + R1(mx) + "/" + I(mr) + ") exp 2 +" + R1(V) + "/" + I(vr) + " exp 2) exp .5 = " +
+        nyekvrad("(6:273)   (" + R1(mx) + "/" + I(mr) + ") exp 2 +" + R1(V) + "/" + I(vr) + " exp 2) exp .5 = " +
                R2(v.cmv));
     }
     if (v.mvyvariant != 0) {
         const bool a = v.mvyvariant == 'A';
-        ekvrad("(6:261f)   (" + R1(mykalk) + "/" + I(mrdpos(1)) + (a ? " + .63 * " : " + .7 * ") + R1(vykalk) + "/" +
+        nyekvrad("(6:261f)   (" + R1(mykalk) + "/" + I(mrdpos(1)) + (a ? " + .63 * " : " + .7 * ") + R1(vykalk) + "/" +
                I(vrd2pkt(0)) + (a ? ") / 1.38 =" : ") / 1.35 =") + R2(v.cmvy));
     }
 
     if (!v.sluten) {
         if (v.n != 0)
-            ekvrad("(6:251a)    (" + R1(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ec) + " + (" + R1(mx) + "/" + I(mr) +
+            nyekvrad("(6:251a)    (" + R1(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ec) + " + (" + R1(mx) + "/" + I(mr) +
                    ") =" + R2(v.e251a));
         if (!(v.n == 0 && (v.muy == 0 || v.mumax == 0))) {
             std::string t = "(6:251b) ";
             if (normkr1 != 0) t += " (" + I(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ea) + " +";
             t += "  (" + I(mx) + "/" + I(mr) + ") exp" + R2(v.eb);
             if (mykalk > 0) t += "+ (" + R1(mykalk) + "/" + R1(mrdpos(1)) + ") exp" + R2(v.ec);
-            ekvrad(t + " = " + R2(v.e251b));
+            nyekvrad(t + " = " + R2(v.e251b));
         }
         if (v.N != 0) {
             if (stagad)
-                ekvrad("(6:252a)    (" + I(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + I(msxd) + "/" +
+                nyekvrad("(6:252a)    (" + I(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + I(msxd) + "/" +
                        I(mr) + ") =" + R2(v.e253a));
             else
-                ekvrad("(6:253a)    (" + R1(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + R1(msxd) +
+                nyekvrad("(6:253a)    (" + R1(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + R1(msxd) +
                        "/" + I(mr) + ") =" + R2(v.e253a));
         }
         if ((mykalk != 0 || v.N != 0) && !stagad && (vippfalt1 != 0 || v.N != 0)) {
@@ -106,7 +108,7 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
             if (normkr1 != 0) t += " (" + I(N) + "/" + I(v.nrcd / 1000) + ") exp" + R2(v.eh) + " +";
             t += " (" + I(v.mb * vippfalt1) + "/" + R1(v.mb) + ") exp" + R2(v.eb);
             if (mykalk > 0) t += my + " exp" + R2(v.ef);
-            ekvrad(t + " = " + R2(v.e253b));
+            nyekvrad(t + " = " + R2(v.e253b));
         }
         return;
     }
@@ -118,7 +120,7 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
         else
             t += " ((" + R1(mx) + "/" + R1(mrdpkt(1)) + ") exp 1.7 ";
         if (mykalk > 0) t += my + " exp 1.7 ";
-        ekvrad(t + ") exp 0.6 =" + R2(v.e251c));
+        nyekvrad(t + ") exp 0.6 =" + R2(v.e251c));
     }
     if (!(v.nstj == 0 && v.muy == 0)) {
         std::string t;
@@ -128,6 +130,6 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
         else
             t = "(6:251c)    ((" + I(mx) + "/" + I(mr) + ") exp 1.7 ";
         if (mykalk > 0) t += my + " exp 1.7 ";
-        ekvrad(t + "=" + R2(v.e252c));
+        nyekvrad(t + "=" + R2(v.e252c));
     }
 }

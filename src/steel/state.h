@@ -71,9 +71,9 @@ struct SteelState {
     // lateral-torsional items of a later check wait in vippbuf until that
     // check proves the largest of the run.
     rt::BArray<std::string, 0, 150> vipptext, vippbuf;
-    rt::BArray<std::string, 0, 150> knacktext;
-    int antknack = 0;
-    rt::BArray<std::string, 0, 150> staltext;
+    rt::BArray<std::string, 0, 150> stalrad;
+    int antstalrad = 0;
+    rt::BArray<std::string, 0, 150> ekvrad;
 
     // The forces typed into the steel calculator, read only while it is on:
     // weak-axis moment and shear, buckling lengths about both axes (0 = not

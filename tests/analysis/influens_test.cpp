@@ -93,7 +93,7 @@ TEST_F(Influens, CancelAndBadAnswersChangeNothing) {
     kommando(&Form1::infmom_Click, "30");
     kommando(&Form1::inftvär_Click, "30");
     ASSERT_EQ(host.dialogs.messages.size(), 3u);
-    EXPECT_EQ(host.dialogs.messages[2].text, "Utanför balken");
+    EXPECT_EQ(host.dialogs.messages[2].text, "Läget 30 ligger utanför balken, som är 16 m lång. Inget ändrades.");
     EXPECT_EQ(f.antfack, fack);
     EXPECT_EQ(f.inflmod, 0);
 }

@@ -21,7 +21,7 @@ protected:
     void klar() {
         forbered(f);
         f.lastfaktor = 1;
-        f.ledreduk = 3000000;
+        f.ledfaktor = 3000000;
     }
     double summa(const Punktrad& a) const {
         double s = 0;
@@ -352,15 +352,15 @@ TEST_F(Uppstallning, TravellingGroupsAreTakenByTheRule) {
     f.trapl(-2) = trapets{4, 4, 0, 6};            // group 2
     f.ntrapg2 = -3;
     struct Fall {
-        int akande, akensam, akgrupp1;
+        int akande, akensam, akgrupp;
         double total;
     };
     for (const auto& c : {Fall{0, 0, 0, 42}, Fall{-1, 0, 0, 6}, Fall{-1, -1, -1, 12}, Fall{-1, -1, 0, 24}}) {
         f.akande = c.akande;
         f.akensam = c.akensam;
-        f.akgrupp1 = c.akgrupp1;
+        f.akgrupp = c.akgrupp;
         f.lastuppstallning();
-        EXPECT_NEAR(f.egentot, c.total, 1e-9) << c.akande << c.akensam << c.akgrupp1;
+        EXPECT_NEAR(f.egentot, c.total, 1e-9) << c.akande << c.akensam << c.akgrupp;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "app/qtcanvas.h"
 #include "app/qtdialogs.h"
 #include "app/qtwindow.h"
+#include "support/fullskiva.h"
 #include "support/utskrift.h"
 
 namespace {
@@ -222,6 +224,49 @@ TEST(QtWindow, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     // Nothing runs after the end.
     w.action(w.form.om)->trigger();
     EXPECT_EQ(shown.size(), before + 1);
+}
+
+// The window's frame ends the program as "Avsluta" does: the exit runs once,
+// nothing is asked, and the window goes. (The next start's undo gives the
+// beams of the session back: tests/project/angra_test.cpp.)
+TEST(QtWindow, TheFrameEndsTheProgramAsAvslutaDoes) {
+    Window w;
+    int avsluta = 0, ended = 0;
+    w.form.slut.Click = [&] {
+        ++avsluta;
+        w.form.slut_Click();
+    };
+    w.gate.onProgramEnd = [&ended] { ++ended; };
+    const size_t shown = w.host.dialogs.messages.size();
+    EXPECT_TRUE(w.view.close());
+    EXPECT_EQ(avsluta, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_FALSE(w.view.isVisible());
+    EXPECT_EQ(w.host.dialogs.messages.size(), shown);
+}
+
+// The frame closed while a box's own loop runs (a prompt waiting for its
+// answer): the end is told at once, so the app leaves that loop too and no
+// program stays behind without a window.
+TEST(QtWindow, TheFrameClosedWhileAPromptWaitsEndsTheProgram) {
+    Window w;
+    QEventLoop box;
+    int ended = 0, endedWhenTheBoxLeft = -1;
+    w.gate.onProgramEnd = [&] {
+        ++ended;
+        box.quit();  // as QCoreApplication::quit() leaves every loop
+    };
+    w.gate.run([&] {
+        QTimer::singleShot(0, &w.view, [&] { w.view.close(); });
+        QTimer::singleShot(2000, &box, [&] { box.quit(); });
+        box.exec();
+        endedWhenTheBoxLeft = ended;
+    });
+    EXPECT_EQ(endedWhenTheBoxLeft, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(w.gate.ended());
+    EXPECT_FALSE(w.view.isVisible());
 }
 
 TEST(QtCanvas, WindowTextsKeepTheirSizeInUserUnitsAtEveryWindowSize) {
@@ -448,6 +493,7 @@ TEST(QtDialogs, TheInputBoxShowsALongPromptOneAlternativePerLine) {
 TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     qtApp();
     TestHost host(false);
+    const Diskskrivningar disk(host.files);
     app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
     printer.scale(-55, -180, 670, 765);
     printer.line(0, 0, 600, 0);
@@ -461,6 +507,10 @@ TEST(QtPrinter, WithoutAPrinterThePagesBecomeAPdfInTheCurrentFolder) {
     EXPECT_EQ(text.substr(0, 5), "%PDF-");
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_NE(host.dialogs.messages[0].text.find("C:\\Veltrum 2026-12-12 10.00.00.pdf"), std::string::npos);
+    // As a save of the user's, the file and its folder reach the disk before
+    // the file takes its name, and the folder again after.
+    const std::string mapp = "mapp " + host.drive.filename().string();
+    EXPECT_EQ(disk.logg, (std::vector<std::string>{"fil ~ny", mapp, mapp}));
     // A second document does not overwrite the first.
     printer.print("Sida 3");
     printer.endDoc();

@@ -67,11 +67,11 @@ struct PdfProgram {
         f.run_Click();
         ASSERT_EQ(f.resgiltig, -1);
     }
-    // Prints on the road that needs no header (a project saved in itself);
-    // the PDF written.
+    // Prints as the user does: the print asks for the document header, and
+    // "Spara inte" prints; the PDF written.
     std::string skrivUt() {
-        f.qflagga = -1;
-        f.preint_Click();
+        f.preint.userClick();
+        f.Command4.userClick();
         return printer.lastPdf().string();
     }
     // Page 1 in grey at 50 dpi; the printable area lies inside 6 mm margins
@@ -101,8 +101,7 @@ std::vector<std::string> rad(const std::string& text, const std::string& etikett
 }
 
 // Two spans of 5 m with a given EI of 1000 kNm2 (no self weight) under
-// 10 kN/m, printed on the road that needs no header (a project saved in
-// itself). Beam tables for two equal spans under q:
+// 10 kN/m, printed. Beam tables for two equal spans under q:
 //   support moment  -q L^2 / 8    = -10 x 25 / 8     = -31.25 -> "-31.2"
 //                   (one decimal, the half to the even digit)
 //   span moment     9 q L^2 / 128 = 9 x 10 x 25 / 128 = 17.58 -> "17.6"
@@ -208,8 +207,9 @@ TEST(RapportPdf, TheGridPointLoadIsOnThePage) {
 // tolerances (gamma_m 1.2), stayed against lateral-torsional buckling:
 //   Mrd = Wpl fyd = 429.5 cm3 x 275 MPa / 1.2 = 98.4 kNm,
 //   M = 50 kNm uses 100 x 50 / 98.4 = 50.8 %.
-// Three results and a print without a new one: one PDF of one page with
-// the header and no time of day.
+// Three results and a print without a new one, which asks for the document
+// header, and "Spara inte": one PDF of one page with the header and no time
+// of day.
 TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
     if (!popplerFinns()) GTEST_FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
     PdfProgram prog;
@@ -240,7 +240,10 @@ TEST(RapportPdf, ThreeCalculatorResultsOnOnePage) {
         f.preint_Click();
     }
     EXPECT_TRUE(prog.printer.lastPdf().empty());
+    // The page waits for the document header: "Spara inte" prints it.
     f.preint_Click();
+    EXPECT_TRUE(prog.printer.lastPdf().empty());
+    f.Command4.userClick();
     const std::string pdf = prog.printer.lastPdf().string();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(prog.sidor(pdf), 1);
@@ -298,9 +301,7 @@ TEST(RapportPdf, TheShearScaleStandsClearOfItsLinesAndTheBarsHaveThePhi) {
         f.tvär.userClick();
         ASSERT_EQ(f.plottvar, 1);
         f.run.userClick();
-        f.qflagga = -1;
-        f.preint.userClick();
-        const std::string pdf = prog.printer.lastPdf().string();
+        const std::string pdf = prog.skrivUt();
         ASSERT_FALSE(pdf.empty());
 
         const std::vector<std::string> arm = rad(prog.utdata("pdftotext -layout '" + pdf + "' -"), "arm");

@@ -43,7 +43,7 @@ protected:
     void bruk(double mode) { f.btgbruk(mode); }
     // The crack-ratio call and the first pass on the moment line m(x).
     template <class M>
-    void sprickkvot(M m) {
+    void sprkvotanrop(M m) {
         for (int i = 0; i <= f.antdel; ++i) f.moment(i) = m(i * f.steg);
         f.btgkomb = -1;
         f.sprickkvotval = -1;
@@ -120,7 +120,7 @@ TEST_F(Platta, CrackedPointsSoftenAndStayCracked) {
     EXPECT_NEAR(eio, 5868.6, 0.1);
 
     // The crack ratio: the plain section's Mr = 1000 kappa fct h^2 / 6 = 15.176.
-    sprickkvot([](double xx) { return xx * (6 - xx); });  // 9 kNm/m at midspan
+    sprkvotanrop([](double xx) { return xx * (6 - xx); });  // 9 kNm/m at midspan
     EXPECT_NEAR(f.sprkvot, 9 / 15.176, 1e-3);
     const double mr = f.mrfalt(600);
     EXPECT_NEAR(mr, 17.18, 0.01);
@@ -265,7 +265,7 @@ TEST(Kalkylsprickvidd, TheCrackWidthOfTypedBars) {
                                {&f.Combo14, "3"}, {&f.Combo15, "1"}, {&f.Combo17, "1"}, {&f.Combo30, "0"},
                                {&f.Combo28, ""}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "3"}})
         c->setText(t);
-    f.btgsekt = -1;  // as the section evaluation leaves a concrete section
+    f.btgmaterial = -1;  // as the section evaluation leaves a concrete section
     f.sprkoef = f.sprkoef2 = 0.8;
     f.armdirekt.setCaption("Betongkalkylator");
     f.armdirekt_Click();

@@ -43,18 +43,19 @@ void stalbalken(TestHost& h) {
 
 const Etikettfall etikettfallen[] = {
     // g = 24 kN/m3 x 0.3 m x 0.6 m = 4.32 kN/m; 30 + 4.32 = 34.32 kN/m,
-    // the label to one decimal 34.3; R = 34.32 x 6 / 2 = 102.96 kN.
-    {"betong", betongbalk, "30", "34.3  ", 102.96},
+    // the label to two decimals 34.32; R = 34.32 x 6 / 2 = 102.96 kN.
+    {"betong", betongbalk, "30", " 34.32", 102.96},
     // IPE 300, A = 53.81 cm2: g = 53.81e-4 m2 x 78.5 kN/m3 = 0.4224 kN/m;
-    // 29 + 0.4224 = 29.42 kN/m, the label 29.4; R = 29.4224 x 3 = 88.27 kN.
-    {"stal", stalbalken, "29", "29.4  ", 88.267},
+    // 29 + 0.4224 = 29.42 kN/m, the label 29.42; R = 29.4224 x 3 = 88.27 kN.
+    {"stal", stalbalken, "29", " 29.42", 88.267},
     // The partial coefficients of the load grids (1.15 on the self weight
-    // alone) do not touch typed loads: the same 34.3, not 30 + 1.15 x 4.32.
-    {"betong med koefficienter", betongbalk, "30", "34.3  ", 102.96, true},
+    // alone) do not touch typed loads: the same 34.32, not 30 + 1.15 x 4.32.
+    {"betong med koefficienter", betongbalk, "30", " 34.32", 102.96, true},
 };
 
 // The label stands over the beam at y 107 (the side view lifts it 20), in
-// the engineering form: the number and two blanks.
+// the form of the point loads' values: two decimals, no zero before the
+// point.
 std::vector<std::string> etiketter(const TestHost& h) {
     std::vector<std::string> t;
     for (const rt::DrawOp& op : h.window.ops)
@@ -63,6 +64,23 @@ std::vector<std::string> etiketter(const TestHost& h) {
 }
 
 }  // namespace
+
+// A glulam beam 115 x 495 under its self weight alone: 6 kN/m3 x 0.115 m x
+// 0.495 m = 0.3416 kN/m, the label ".34". It read "300e-3" (0.30), the
+// value rounded to a tenth, while the calculation carried 0.342.
+TEST(LastEtikett, TheTimberSelfWeightIsLabelledAsCalculated) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.träkval);
+    h.answer({"115", "495"});
+    h.click(f.Command10);
+    ASSERT_EQ(f.antstyv, 1);
+    ASSERT_EQ(f.egentyngd, -1);
+    EXPECT_NEAR(f.linmax, 6 * 0.115 * 0.495, 1e-6);
+    EXPECT_EQ(etiketter(h).back(), " .34");
+}
 
 TEST(LastEtikett, TheLabelIsTheLoadThatIsCalculatedTypedAndAfterASave) {
     for (const Etikettfall& k : etikettfallen) {

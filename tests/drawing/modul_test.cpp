@@ -74,6 +74,16 @@ TEST_F(Modul, NegativeAnswerRemovesByNumber) {
     EXPECT_EQ(etiketter(), (std::vector<std::string>{"B"}));
 }
 
+// A line beyond the beam's end is not drawn at the end: it is refused with
+// the position and the beam's length (10 m).
+TEST_F(Modul, ALineOutsideTheBeamIsRefused) {
+    h.forget();
+    svara("25 A");
+    EXPECT_EQ(f.antmod, 0);
+    EXPECT_EQ(h.messageTexts(),
+              std::vector<std::string>{"Läget 25 ligger utanför balken, som är 10 m lång. Inget ändrades."});
+}
+
 TEST_F(Modul, EmptyAnswerAndFullTableChangeNothing) {
     svara("");
     EXPECT_EQ(f.antmod, 0);

@@ -67,6 +67,19 @@ TEST_F(Mus, OneSpanHasNoSupportToMove) {
     EXPECT_EQ(h.undoCopies(), kopior);
 }
 
+// "&Ny" leaves no zoom to go back to: "Ångra senaste zoom" goes.
+TEST_F(Mus, TheResetLeavesNoZoomToGoBackTo) {
+    berakna({6});
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        h.clickDrawing(400, 300);
+        h.clickDrawing(200, 200);
+    }
+    ASSERT_TRUE(f.ångrazoom.visible());
+    h.choose(f.ny);
+    EXPECT_FALSE(f.ångrazoom.visible());
+    EXPECT_EQ(f.zoomlage, 0);
+}
+
 TEST_F(Mus, TwoClicksZoomAndShiftAltGoesBack) {
     berakna({6});
     EXPECT_FALSE(f.ångrazoom.visible());
@@ -82,6 +95,7 @@ TEST_F(Mus, TwoClicksZoomAndShiftAltGoesBack) {
     EXPECT_TRUE(f.ångrazoom.visible());
     h.clickDrawing(10, 10, 1, 5);
     EXPECT_EQ(fonster(), (std::vector<double>{200, 200, 400, 300}));
+
     // Two right presses move the view by the way from the second to the first.
     f.Form_MouseDown(2, 0, 300, 250);
     f.Form_MouseDown(2, 0, 290, 240);
@@ -213,6 +227,34 @@ TEST_F(Mus, TheTextCommandAnchorsAFreeText) {
     h.typeLine("Hej");
     ASSERT_EQ(f.fritextant, 1);
     EXPECT_EQ(f.fritext(0, 0), "Hej");
+}
+
+// A free text placed while the results of the model stand is written onto
+// the result screen, which stays: 6 m under 10 kN/m, Mf = qL^2/8 = 45 kNm and
+// R = qL/2 = 30 kN. Once an edit has made the results stale the text goes
+// onto the input picture, without the old values.
+TEST_F(Mus, AFreeTextKeepsTheResultScreenWhileItsResultsStand) {
+    auto harRad = [&](const std::string& rad) {
+        const auto rader = h.windowRows();
+        return std::find(rader.begin(), rader.end(), rad) != rader.end();
+    };
+    auto fritext = [&](const std::string& text, double y) {
+        h.choose(f.s8);
+        h.clickDrawing(100, y);
+        h.typeLine(text);
+    };
+    berakna({6});
+    fritext("Hej", 250);
+    EXPECT_TRUE(harRad("Hej"));
+    EXPECT_TRUE(harRad("Mf 45"));
+    EXPECT_TRUE(harRad("R 30 30"));
+    h.answer({"5"});
+    h.choose("trap");
+    ASSERT_EQ(f.resgiltig, 0);
+    fritext("Igen", 300);
+    EXPECT_TRUE(harRad("Hej"));
+    EXPECT_TRUE(harRad("Igen"));
+    EXPECT_FALSE(harRad("Mf 45"));
 }
 
 TEST_F(Mus, TheShearPlotIsSwitchedFromTheMenu) {

@@ -401,7 +401,7 @@ TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
 // with the coefficient of the permanent load as the main load, 1.15: the
 // largest load 10 + 1.15 x 0.422 = 10.49 kN/m. Redrawn under the results,
 // and redrawn by undo as it reads a project copy, the self weight takes
-// gamma_g = 1: 10 + 0.422 = 10.42 kN/m, labelled 10.4 where the grid shows.
+// gamma_g = 1: 10 + 0.422 = 10.42 kN/m, labelled 10.42 where the grid shows.
 TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     TestHost h;
     Form1& f = *h.form;
@@ -425,5 +425,5 @@ TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     std::vector<std::string> etikett;
     for (const rt::DrawOp& o : h.window.ops)
         if (o.kind == rt::DrawOp::Text && o.y1 == 107 + f.ylyft) etikett.push_back(rt::Trim(o.text));
-    EXPECT_EQ(etikett, std::vector<std::string>{"10.4"});
+    EXPECT_EQ(etikett, std::vector<std::string>{"10.42"});
 }

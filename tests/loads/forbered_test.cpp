@@ -133,6 +133,24 @@ TEST_F(Forbered, ARowInsideALaterRowIsNotEvaluated) {
     EXPECT_EQ(f.restext(0), " EI= 2000");
 }
 
+// Two later rows that together cover an earlier one leave it nowhere on
+// the beam: it is not evaluated, and its description is not in the data
+// line; a gap between them keeps it.
+TEST_F(Forbered, LaterRowsTogetherCoverAnEarlierRow) {
+    balk(f, {10}, 1000);
+    eirad(2000, 0, 10);
+    eirad(5000, 0, 6);
+    eirad(3000, 6, 10);
+    forbered(f);
+    ASSERT_EQ(f.antrestext, 4);
+    EXPECT_EQ(f.restext(0), " EI= 5000");
+    EXPECT_EQ(f.restext(2), " EI= 3000");
+    f.styvtab(2, 5) = 7;  // 6..7 m keeps the first row's 2000
+    forbered(f);
+    EXPECT_EQ(f.restext(0), " EI= 2000");
+    EXPECT_DOUBLE_EQ(f.eipkt(650) * f.steg, 2000);
+}
+
 TEST_F(Forbered, CodedPositionsAreResolvedBeforeTheCoverTest) {
     balk(f, {10}, 1000);
     f.antled = 1;

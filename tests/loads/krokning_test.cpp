@@ -61,8 +61,11 @@ TEST_F(Krokning, AnswerFormsOnASteelBeamOf8m) {
         {"-0.0834", {}, "För liten krökningsradie"},  // R = 11.99 m
         {"0", {}},
         {"", {}},
-        {"0.05 2 L1", {}, "Läget ligger utanför balken. Inget ändrades."},
-        {"0.05 -1 2", {}, "Läget ligger utanför balken. Inget ändrades."},
+        // A position off the beam names itself and the beam's length.
+        {"0.05 2 L1", {},
+         "Läget L1 är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd. Inget ändrades."},
+        {"0.05 -1 2", {}, "Läget -1 ligger utanför balken, som är 8 m lång. Inget ändrades."},
+        {"0.05 2 9", {}, "Läget 9 ligger utanför balken, som är 8 m lång. Inget ändrades."},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/balk.h"
 #include "support/gridrad.h"
 #include "support/testhost.h"
@@ -169,14 +171,23 @@ TEST_F(LoadGroups, PointGridReducesEveryRowLineGridOnlyTheTypedRow) {
     EXPECT_EQ(f.Grid2.col(), 6);
 }
 
-TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
-    TestHost h;
+namespace {
+
+// The program started in English (lang.txt "e") on a beam of one 6 m span.
+void engelskBalk(TestHost& h) {
     h.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
     h.form = std::make_unique<Form1>(h.services);
     h.start();
     h.forget();
+    balk(*h.form, {6});
+}
+
+}  // namespace
+
+TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
+    TestHost h;
+    engelskBalk(h);
     Form1& f = *h.form;
-    balk(f, {6});
     for (int r = 1; r <= 3; ++r) typeCellDirect(h, f.Grid1, r, 1, "v");
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(f.jalpvind, 3);
@@ -185,4 +196,36 @@ TEST(LoadGroupsEnglish, WindHintIsCountedButNotShownAndTheAreaColumnIsWider) {
     typeCellDirect(h, f.Grid2, 1, 1, "2");
     EXPECT_EQ(f.Grid1.colWidth(6), 840);
     EXPECT_EQ(f.Grid2.colWidth(6), 700);
+}
+
+// The English program wrote the Swedish category labels ("Vistelsel." ...)
+// and none on a balcony's edge row. Its labels are English now, and the
+// reduction by the loaded area knows the labels of both languages, so that a
+// row typed in the Swedish program is reduced in the English one:
+// r = 1.15 - 50/100 = 0.65 -> 0.7: bound 0.5 x 0.7 = .35, free 1.5 x 0.7 = 1.05.
+TEST(LoadGroupsEnglish, TheCategoryLabelsAreEnglishAndTheAreaRuleReadsBothLanguages) {
+    TestHost h;
+    engelskBalk(h);
+    Form1& f = *h.form;
+    const std::pair<const char*, const char*> fall[] = {{"p", "Permanent"},   {"1", "Residential"},
+                                                        {"2", "Assembly"},    {"3", "Crowd"},
+                                                        {"4", "Heavy load"},  {"5", "Balcony"}};
+    int r = 1;
+    for (const auto& [typed, label] : fall) {
+        typeCellDirect(h, f.Grid2, r, 1, typed);
+        EXPECT_EQ(f.Grid2.cell(r++, 0), label) << typed;
+    }
+    // The balcony of the line-load grid and its edge row.
+    typeCellDirect(h, f.Grid1, 1, 1, "5");
+    EXPECT_EQ(f.Grid1.cell(1, 0), "Balcony");
+    EXPECT_EQ(f.Grid1.cell(2, 0), "Balcony");
+    // A residential row in English and one in Swedish, each over 50 m2.
+    f.Grid2.setCell(2, 6, "50");
+    typeCellDirect(h, f.Grid2, 7, 1, "1");
+    f.Grid2.setCell(7, 0, "Vistelsel.");
+    typeCellDirect(h, f.Grid2, 7, 6, "50");
+    for (int rad : {2, 7}) {
+        EXPECT_EQ(f.Grid2.cell(rad, 2), " .35") << rad;
+        EXPECT_EQ(f.Grid2.cell(rad, 3), " 1.05") << rad;
+    }
 }

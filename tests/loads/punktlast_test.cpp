@@ -35,7 +35,7 @@ TEST_F(Punktlast, ListsAndSeries) {
         {"10 2 2.005", {{20, 2}}},
         {"10 1+1 M", {{20, 5}}},  // support 1 plus 1 m is the middle
         {"10 e", {{10, 10}}},
-        {"10 2 500", {{10, 2}, {10, 10}}},  // a plain distance past the end is the end
+        {"10 2 ä", {{10, 2}, {10, 10}}},
         {"0,001 3", {{0.001, 3}}},        // a lateral support
         {"10", {}},
         {"10 2_8 2", {{10, 2}, {10, 4}, {10, 6}, {10, 8}}},
@@ -43,10 +43,17 @@ TEST_F(Punktlast, ListsAndSeries) {
         {"10 8_2 -3", {{10, 8}, {10, 5}, {10, 2}}},  // down to its end as well
         {"10 1+1_2-1 2", {{10, 5}, {10, 7}, {10, 9}}},
         {"10 2_8 -2", {}},
-        // Refused lines store nothing.
-        {"10 2 L1", {}, true},  // a hinge code lies past the end
-        {"10 2 S1", {}, true},
-        {"10 2 -1", {}, true},
+        // A position the command cannot take ends the line: the loads
+        // before it are stored, and a message says why.
+        {"10 2 500", {{10, 2}}, true},
+        {"10 2 10.001 4", {{10, 2}}, true},
+        {"10 2 L1", {{10, 2}}, true},  // a hinge code lies past the end
+        {"10 2 S1", {{10, 2}}, true},
+        {"10 2 -1", {{10, 2}}, true},
+        {"10 -1 2", {}, true},
+        // A series whose end lies past the beam's stops at the beam's end.
+        {"10 4_25 3", {{10, 4}, {10, 7}, {10, 10}}, true},
+        {"10 25_4 3", {}, true},
         {"10 2_8 0", {}, true},
         {"10 2_8", {}, true},
         {"10 2_S2 1", {}, true},
@@ -62,6 +69,35 @@ TEST_F(Punktlast, ListsAndSeries) {
         EXPECT_EQ(f.sistakom, "plast_Click");
         EXPECT_EQ(f.resgiltig, 0);
     }
+}
+
+// "10 25" on the 10 m beam put 10 kN on the end support without a word.
+// Now nothing is stored and the message names the position and the beam's
+// length; loads typed before the position stay, and the message says so.
+TEST_F(Punktlast, ALoadBeyondTheEndIsNotPutOnTheEndSupport) {
+    plast("10 25");
+    EXPECT_EQ(f.nplast, 0);
+    EXPECT_EQ(host.messageTexts(),
+              std::vector<std::string>{"Läget 25 ligger utanför balken, som är 10 m lång. Inget ändrades."});
+    host.forget();
+    plast("10 2 25 4");
+    likaPunkter(vanliga(), {{10, 2}});
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Läget 25 ligger utanför balken, som är 10 m lång. "
+                                                            "Lägena före det står kvar."});
+    // The English program says the same.
+    f.engelska = -1;
+    host.forget();
+    plast("5 10.5");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"The position 10.5 lies outside the beam, which is 10 m "
+                                                            "long. Nothing was changed."});
+    // A left cantilever of 2 m: positions are measured from its tip, and the
+    // beam is 8 m long from there.
+    f.vkonsl = 2;
+    f.engelska = 0;
+    host.forget();
+    plast("5 9");
+    EXPECT_EQ(host.messageTexts(),
+              std::vector<std::string>{"Läget 9 ligger utanför balken, som är 8 m lång. Inget ändrades."});
 }
 
 TEST_F(Punktlast, PositionsAreMeasuredFromTheCantileverTip) {

@@ -32,9 +32,10 @@ TEST_F(Punktmoment, AnswerForms) {
         {"ejmax", {}},
         {"perm", {}},
         {"sprick", {}},
-        // Positions off the beam refuse the whole line.
-        {"12 2 L1", {}, true},
-        {"12 2 S1", {}, true},
+        // A position off the beam ends the line; the moments before it stay.
+        {"12 2 L1", {{12, 2}}, true},
+        {"12 2 S1", {{12, 2}}, true},
+        {"12 2 25 5", {{12, 2}}, true},
         {"12 -1", {}, true},
     };
     for (const Fall& c : fall) {

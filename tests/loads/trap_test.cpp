@@ -42,6 +42,7 @@ TEST_F(Trap, AnswerForms) {
     struct Fall {
         const char* svar;
         std::vector<Post> poster;
+        const char* meddelande = nullptr;
     };
     const Fall fall[] = {
         {"10", {{10, 10, 0, 10}}},
@@ -56,17 +57,28 @@ TEST_F(Trap, AnswerForms) {
         {"t 6", {{0, 6, 0, 5}, {6, 0, 5, 10}}},
         {"5 1 e", {{5, 5, 0, 1}}},
         {"5 1 ä", {{5, 5, 1, 10}}},
-        {"5 5 2 30", {{5, 5, 2, 10}}},
         {"3 2 2", {}},
+        // A position outside the beam ends the line: the pieces before it
+        // stay, and the message names the position and the beam's length.
+        {"5 5 2 30", {}, "Läget 30 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"5 2 30", {}, "Läget 30 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"5 1+7 2", {}, "Läget 1+7 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"1 2 3 0 4 12", {{1, 2, 0, 4}}, "Läget 12 ligger utanför balken, som är 10 m lång. Lägena före det står kvar."},
+        {"t 6 2 12", {}, "Läget 12 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"p 6 -1", {}, "Läget -1 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"1 2 0 L1", {},
+         "Läget L1 är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd. Inget ändrades."},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
         f.ntrap = 0;
+        host.forget();
         skriv(c.svar);
         lika(vanliga(), c.poster);
+        EXPECT_EQ(f.npara, 0);
         EXPECT_EQ(f.sistakom, "trap_Click");
+        EXPECT_EQ(host.messageTexts(), c.meddelande ? std::vector<std::string>{c.meddelande} : std::vector<std::string>{});
     }
-    EXPECT_TRUE(host.dialogs.messages.empty());
 }
 
 TEST_F(Trap, TheLineStartsAtTheFirstSupportOfACantileverBeam) {

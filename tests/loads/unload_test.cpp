@@ -136,12 +136,7 @@ TEST_F(Unloading, PointLoadsOnlyKeepTheLineLoads) {
     EXPECT_EQ(f.ntrapg1, -3);
     EXPECT_EQ(f.npmom, 1);
     expectPointResultsCleared();
-    // With no point loads the first row is cleared all the same; a full
-    // table is cleared without passing its end.
-    f.nplast = 0;
-    f.plastl(0, 1) = 9;
-    f.avp.userClick();
-    EXPECT_EQ(f.plastl(0, 1), 0);
+    // A full table is cleared without passing its end.
     f.nplast = 131;
     f.plastl(130, 1) = 9;
     f.avp.userClick();

@@ -24,7 +24,10 @@ TEST(Hinges, NewHingesAreSortedAndTheListEndsAtAZero) {
         {"2 0 4", {2}, nullptr},
         {"1-1 1+2", {4, 7}, nullptr},
         {"", {}, nullptr},
-        {"3 -2", {3}, "Utanför balken"},
+        // A position off the beam ends the list; the hinges before it stay.
+        {"3 -2", {3}, "Läget -2 ligger utanför balken, som är 10 m lång. Lägena före det står kvar."},
+        {"3 12 4", {3}, "Läget 12 ligger utanför balken, som är 10 m lång. Lägena före det står kvar."},
+        {"25", {}, "Läget 25 ligger utanför balken, som är 10 m lång. Inget ändrades."},
         // Hinges beyond the 16 rows of the table are refused.
         {"1 2 3 4 5 6 7 8 9 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5", {1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5, 7, 7.5, 8, 9}, "Inga fler leder"},
     };

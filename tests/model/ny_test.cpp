@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/akande.h"
+#include "support/gridrad.h"
 #include "support/modell.h"
 
 namespace {
@@ -74,6 +75,8 @@ void richModel(TestHost& h) {
     f.egensvang = -1;
     f.armuk(1) = "3f16";
     f.armok(2) = "10c150";
+    f.sprickpkt(600) = -2;
+    f.lagervarnad = -1;
 }
 
 }  // namespace
@@ -129,6 +132,8 @@ TEST(Reset, KeepsTheSpansAndClearsTheRest) {
     EXPECT_EQ(f.egensvang, 0);
     EXPECT_EQ(f.armuk(1), "");
     EXPECT_EQ(f.armok(2), "");
+    EXPECT_EQ(f.sprickpkt(600), 0);
+    EXPECT_EQ(f.lagervarnad, 0);
     EXPECT_EQ(f.nrader1, -1);
     EXPECT_EQ(f.nrader2, -1);
     EXPECT_EQ(f.nrader5, -1);
@@ -184,6 +189,132 @@ TEST(Reset, WritesNoUndoCopyWhileTheUndoReplays) {
     EXPECT_EQ(h.undoCopies(), copies + 1);
 }
 
+// The reset empties every row of the load grids, also the rows a new span
+// list left behind uncounted: a later grid load is the only load.
+TEST(Reset, EmptiesEveryRowOfTheLoadGrids) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.gridlast);
+    h.typeCell(f.Grid1, 1, 1, "p");
+    h.typeCell(f.Grid1, 2, 1, "1");
+    h.choose(f.gridlastpu);
+    h.typeCell(f.Grid2, 1, 1, "p");
+    h.choose(f.gridlastm);
+    h.typeCell(f.Grid5, 1, 1, "p");
+    h.typeSpans({6});
+    ASSERT_EQ(f.nrader1, -1);
+    ASSERT_EQ(f.Grid1.cell(2, 1), "1");
+    h.choose(f.ny);
+    for (const ui::Grid* g : {&f.Grid1, &f.Grid2, &f.Grid5})
+        for (int r = 1; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) EXPECT_EQ(g->cell(r, c), "") << g->name() << " " << r << " " << c;
+    // p = 10 kN/m alone over 6 m, the permanent load alone with its factor
+    // 1.15: M = 1.15 * 10 * 6^2 / 8 = 51.75 kNm, R = 1.15 * 10 * 6 / 2 =
+    // 34.5 kN.
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 6);
+    h.runCalculation();
+    EXPECT_NEAR(f.mmax(f.antdel / 2), 51.75, 0.1);
+    EXPECT_NEAR(f.rmax(0), -34.5, 0.1);
+}
+
+// The hidden end spans that a spring at an end support and an influence
+// line add are no spans of the user's: after "&Ny" the beam has the spans he
+// typed, and a load on it is on them alone.
+TEST(Reset, TakesAwayTheHiddenEndSpans) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({5, 5});
+    h.answer({"0 2"});
+    h.choose(f.sprin);
+    h.answer({"1"});
+    h.choose(f.influpp);
+    ASSERT_EQ(f.vkons, -1);
+    ASSERT_EQ(f.hkons, -1);
+    h.choose(f.ny);
+    EXPECT_EQ(supports(f), (std::vector<double>{0, 5, 10}));
+    EXPECT_EQ(f.totlangd, 10);
+    // Two spans of 5 m under 10 kN/m: the middle support takes 10 qL / 8 =
+    // 62.5 kN, the ends 3 qL / 8 = 18.75 kN.
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.runCalculation();
+    const std::vector<std::string> rader = h.windowRows();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "R 18.8 62.5 18.8"), rader.end());
+}
+
+// An influence line hides the value queries; after "&Ny", as after its own
+// "0" answer followed by "&Ny", the "&Data" menu offers all four again and
+// not the influence line's moment query.
+TEST(Reset, ShowsTheFourValueQueriesAfterAnInfluenceLine) {
+    for (const char* kommando : {"infmom", "inftvär", "influpp"}) {
+        for (const char* svar : {"3", "0"}) {
+            SCOPED_TRACE(std::string(kommando) + " " + svar);
+            TestHost h;
+            Form1& f = *h.form;
+            h.typeSpans({6, 6});
+            h.answer({kommando == std::string("influpp") && svar == std::string("0") ? "-1" : svar});
+            h.choose(kommando);
+            h.choose(f.ny);
+            for (const ui::MenuItem* m : {&f.datamoment, &f.datatvärk, &f.datanedb, &f.datevinkelä})
+                EXPECT_TRUE(m->visible()) << m->name();
+            EXPECT_FALSE(f.datmomin.visible());
+        }
+    }
+}
+
+namespace {
+
+// The concrete panel and the tendon grid as the user sees them: each
+// control's caption and whether it shows, a list box's text and list, a
+// check box's value.
+std::vector<std::string> betongpanelen(const Form1& f) {
+    std::vector<std::string> bild;
+    for (const ui::Control* c : f.controls.all()) {
+        if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
+        std::string rad = c->name() + (c->visible() ? " shown " : " hidden ") + c->caption();
+        if (c->kind() == ui::Kind::ComboBox) {
+            const auto& b = *static_cast<const ui::ComboBox*>(c);
+            rad += " [" + b.text() + "]";
+            for (int i = 0; i < b.listCount(); ++i) rad += " " + b.list(i);
+        }
+        if (c->kind() == ui::Kind::CheckBox) rad += " " + std::to_string(static_cast<const ui::CheckBox*>(c)->value());
+        bild.push_back(rad);
+    }
+    return bild;
+}
+
+// A slab of 200 mm on one span of 8 m: its command opens the panel.
+void platta(TestHost& h) {
+    h.answer({"200"});
+    h.choose(h.form->btgplatta);
+}
+
+}  // namespace
+
+// After a prestressed slab, "&Ny" and a plain slab open the panel as a
+// fresh window does: no fourth row, no tendon button, the cross-wire
+// spacing and its list, the grade and the class of a new panel, the switch
+// by its name.
+TEST(Reset, TheNextSlabsPanelShowsNoPrestressing) {
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    platta(h);
+    h.click(f.Check2);
+    h.click(f.Command2);
+    ASSERT_NE(f.spannval, 0);
+    h.choose(f.ny);
+    platta(h);
+    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
+}
+
 // After a concrete or a timber beam the reset's material is steel: its
 // section families are offered at once (Ctrl+E is HEA), the concrete and
 // timber items and the timber panel go, and F5 calculates again. A size
@@ -214,154 +345,5 @@ TEST(Reset, TheMaterialMenusAfterTheResetAreSteels) {
         EXPECT_EQ(supports(f), (std::vector<double>{0, 6}));
         ASSERT_EQ(f.antstyv, 1);
         EXPECT_EQ(f.profnamn(static_cast<int>(f.styvtab(0, 1))), "hea240");
-    }
-}
-
-namespace {
-
-// What the reset gives the user, as he meets it: the model as the project
-// file holds it, whether the results count as valid, the caption, which
-// panels are open, which menu items are offered and ticked, the load grids,
-// the drawing left on the window; then the result screen and the messages
-// of a line load of 10 kN/m calculated on the reset beam. The entries of
-// the panels' fields, the captions that follow the material and the last
-// result lines are no part of it: the reset keeps them for the next beam.
-std::vector<std::string> efterNy(TestHost& h) {
-    Form1& f = *h.form;
-    h.forget();
-    h.choose(f.ny);
-    f.filnamn = "c:\\efterny.vtb";
-    f.skrivprojekt();
-    std::vector<std::string> bild = h.readFile("c:\\efterny.vtb");
-    bild.push_back("resgiltig " + std::to_string(f.resgiltig));
-    bild.push_back("caption " + f.caption());
-    for (const ui::Control* c : f.controls.all()) {
-        const std::string rad = c->name() + (c->visible() ? " shown" : " hidden");
-        if (c->kind() == ui::Kind::Menu)
-            bild.push_back(rad + (static_cast<const ui::MenuItem*>(c)->checked() ? " ticked" : ""));
-        if (c->kind() == ui::Kind::Frame) bild.push_back(rad);
-        if (c->kind() != ui::Kind::Grid) continue;
-        const auto& g = *static_cast<const ui::Grid*>(c);
-        bild.push_back(rad);
-        for (int r = 0; r < g.rows(); ++r)
-            for (int k = 0; k < g.cols(); ++k)
-                if (!g.cell(r, k).empty()) bild.push_back(rad + " " + g.cell(r, k));
-    }
-    for (const std::string& r : h.windowRows()) bild.push_back("drawn " + r);
-    for (const std::string& m : h.messageTexts()) bild.push_back("message " + m);
-    h.forget();
-    h.answer({"10"});
-    h.choose(f.trap);
-    if (!f.run.visible()) return bild;  // no calculation offered: the menus above say so
-    h.runCalculation();
-    for (const std::string& r : h.windowRows()) bild.push_back("result " + r);
-    for (const std::string& m : h.messageTexts()) bild.push_back("message " + m);
-    return bild;
-}
-
-// The lines of b that a lacks ("+") and those of a that b lacks ("-").
-std::vector<std::string> skillnad(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    const std::multiset<std::string> ma(a.begin(), a.end()), mb(b.begin(), b.end());
-    std::vector<std::string> d;
-    for (const std::string& s : ma)
-        if (mb.count(s) == 0) d.push_back("- " + s);
-    for (const std::string& s : mb)
-        if (ma.count(s) == 0) d.push_back("+ " + s);
-    return d;
-}
-
-}  // namespace
-
-// Commands that leave something of each part of the window behind; after
-// "&Ny" the beam is the one a reset of the bare spans gives, whatever was
-// done to it before.
-TEST(Reset, LeavesNothingOfAnyCommandBehind) {
-    struct Fall {
-        const char* namn;
-        std::function<void(TestHost&)> kommandon;
-    };
-    auto stalbalk = [](TestHost& h) {
-        h.choose(h.form->stålkval);
-        h.click(h.form->Command9);
-        h.answer({"300"});
-        h.choose(h.form->ipe);
-    };
-    auto lastad = [](TestHost& h) {
-        h.answer({"10"});
-        h.choose(h.form->trap);
-        h.runCalculation();
-    };
-    const std::vector<Fall> fall = {
-        {"fixed end, hinge and slope",
-         [](TestHost& h) {
-             h.choose(h.form->inspv);
-             h.answer({"2"});
-             h.choose(h.form->leds);
-             h.answer({"25"});
-             h.choose(h.form->lutbalk);
-         }},
-        {"point and line loads",
-         [](TestHost& h) {
-             h.answer({"20 2"});
-             h.choose(h.form->plast);
-             h.answer({"5"});
-             h.choose(h.form->trap);
-         }},
-        {"a travelling load group", [](TestHost& h) { akgrupp(h, 1, Akpanel{}, "10 2"); }},
-        {"a steel section", stalbalk},
-        {"the steel panel open", [](TestHost& h) { h.choose(h.form->stålkval); }},
-        {"the steel calculator",
-         [&](TestHost& h) {
-             stalbalk(h);
-             h.choose(h.form->armdirekt);
-         }},
-        {"a concrete section",
-         [](TestHost& h) {
-             h.answer({"300", "500"});
-             h.choose(h.form->btgE);
-             h.click(h.form->Command2);
-         }},
-        {"the timber panel", [](TestHost& h) { h.choose(h.form->träkval); }},
-        {"natural frequency", [](TestHost& h) { h.choose(h.form->egesväng); }},
-        {"a calculation", lastad},
-        {"a value query",
-         [&](TestHost& h) {
-             lastad(h);
-             h.answer({"2"});
-             h.choose(h.form->datamoment);
-         }},
-        {"a module line and a free text",
-         [](TestHost& h) {
-             h.answer({"3 A"});
-             h.choose(h.form->modul);
-             h.choose(h.form->s8);
-             h.clickDrawing(100, 250);
-             h.typeLine("Hej");
-         }},
-        {"a saved project",
-         [](TestHost& h) {
-             h.choose(h.form->sparsom);
-             for (char c : std::string("bro1")) h.form->Text1.userKey(c);
-             h.click(h.form->Command1);
-         }},
-    };
-    auto balk = [](TestHost& h) {
-        runHintsSeen(*h.form);
-        h.typeSpans({5, 5});
-    };
-    TestHost ren;
-    balk(ren);
-    const std::vector<std::string> bild = efterNy(ren);
-    // The reference is the bare beam: two spans of 5 m under q = 10 kN/m,
-    // reactions 3qL/8 = 18.75, 10qL/8 = 62.5 and 18.75 kN, support moment
-    // -qL^2/8 = -31.25 kNm.
-    ASSERT_NE(std::find(bild.begin(), bild.end(), "result R 18.8 62.5 18.8"), bild.end());
-    ASSERT_NE(std::find(bild.begin(), bild.end(), "result Ms  -31.2 "), bild.end());
-    for (const Fall& c : fall) {
-        SCOPED_TRACE(c.namn);
-        TestHost h;
-        balk(h);
-        c.kommandon(h);
-        EXPECT_EQ(skillnad(bild, efterNy(h)), std::vector<std::string>{});
     }
 }

@@ -44,10 +44,10 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         {"", ""},
         {"5 0 5", "Ett fack får ej bli 0 eller negativt"},
         {"5 -2", "Ett fack får ej bli 0 eller negativt"},
-        {"5 x", "Fel i in"},
+        {"5 x", "Fel i in: \"x\" är inget tal."},
         {"2*0", "Ett fack får ej bli 0 eller negativt"},
-        {"0*5", "Fel i in"},
-        {"x*5", "Fel i in"},
+        {"0*5", "Fel i in: \"0*5\": antalet fack före * ska vara minst 1."},
+        {"x*5", "Fel i in: \"x*5\" är inget tal."},
         {"45*1", "Max 44 fack"},
         {"400 400 101", "Max l=900"},
     };

@@ -24,10 +24,14 @@ void tvaFack(TestHost& h) {
     f.styvtab(0, 5) = 0;
     f.styvtab(0, 6) = 10;
     f.antstyv = 1;
-    f.nrader1 = 1;
+    f.nrader1 = 2;
     f.Grid1.setCell(1, 1, "p");
     f.Grid1.setCell(1, 7, "1+1");
     f.Grid1.setCell(1, 8, "L1");
+    // A row that reaches beyond the end of the beam.
+    f.Grid1.setCell(2, 1, "p");
+    f.Grid1.setCell(2, 7, "0");
+    f.Grid1.setCell(2, 8, "25");
 }
 
 void nyttStod(TestHost& h, const std::string& x) {
@@ -48,10 +52,11 @@ TEST(SupportEditor, NewSupportsInsideBeyondAndBeforeTheBeam) {
         double hinge;
         double segment[2];
         std::string cell;  // the grid's "1+1"
+        std::string bortom;  // the grid's "25", beyond the end: kept, not taken to the end
     } cases[] = {
-        {"3", {0, 3, 5, 10}, 3, 2, {1, 9}, 4, 6, {0, 10}, " 6"},
-        {"12", {0, 5, 10, 12}, 2, 1, {1, 9}, 4, 6, {0, 12}, " 6"},
-        {"-2", {0, 2, 7, 12}, 3, 2, {3, 11}, 6, 8, {0, 12}, " 8"},
+        {"3", {0, 3, 5, 10}, 3, 2, {1, 9}, 4, 6, {0, 10}, " 6", " 25"},
+        {"12", {0, 5, 10, 12}, 2, 1, {1, 9}, 4, 6, {0, 12}, " 6", " 25"},
+        {"-2", {0, 2, 7, 12}, 3, 2, {3, 11}, 6, 8, {0, 12}, " 8", " 27"},
     };
     for (const Case& c : cases) {
         TestHost h;
@@ -75,6 +80,7 @@ TEST(SupportEditor, NewSupportsInsideBeyondAndBeforeTheBeam) {
         EXPECT_EQ(f.styvtab(0, 6), c.segment[1]) << c.x;
         EXPECT_EQ(f.Grid1.cell(1, 7), c.cell) << c.x;
         EXPECT_EQ(f.Grid1.cell(1, 8), "L1") << c.x;  // a hinge code follows its hinge
+        EXPECT_EQ(f.Grid1.cell(2, 8), c.bortom) << c.x;
         EXPECT_TRUE(f.stodordning());
     }
 }
@@ -90,11 +96,16 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
         {"0", nullptr, nullptr},
         {"", nullptr, nullptr},
         {"3 4", nullptr, nullptr},
-        // Before a left cantilever, beyond a right one, on a cantilever.
-        {"-2", nullptr, [](Form1& f) { f.konsv_Click(); }},
-        {"22", nullptr, [](Form1& f) { f.konsh_Click(); }},
-        {"-1", nullptr, [](Form1& f) { f.konsv_Click(); }},
-        {"14", nullptr, [](Form1& f) { f.konsh_Click(); }},
+        // Before a left cantilever, beyond a right one, on a cantilever: the
+        // message names the position.
+        {"-2", "Läget -2 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
+        {"22", "Läget 22 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
+        {"-1", "Läget -1 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
+        {"14", "Läget 14 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
         {"44.5", "Max 44 fack",
          [](Form1& f) {
              f.inltal(0) = 0;
@@ -219,6 +230,20 @@ TEST(SupportEditor, MovingSupports) {
         EXPECT_EQ(supports(f), c.xs) << c.numbers << " by " << c.distance;
         EXPECT_EQ(f.totlangd, 15);
     }
+}
+
+// A support moved past the end of the beam (support 2 at 9 m moved 7 m on
+// a 15 m beam) is refused with where it would stand and the beam's length.
+TEST(SupportEditor, ASupportMovedOffTheBeamSaysWhereItWouldStand) {
+    TestHost h;
+    h.typeLine("4 5 6");
+    Form1& f = *h.form;
+    h.forget();
+    h.answer({"2", "7"});
+    h.choose("movee");
+    EXPECT_EQ(supports(f), (Xs{0, 4, 9, 15}));
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Stöd 2 skulle stå på 16 m, utanför balken, som är 15 m "
+                                                         "lång. Inget ändrades."});
 }
 
 TEST(SupportEditor, TheEndSupportsBehindHiddenSpansStay) {

@@ -1,20 +1,26 @@
 // Files are written whole or not at all: a disk that cannot hold the new
 // lines (a file-size limit stands in for a full disk), or a fault while the
-// lines are made, leaves the old file as it was and no stray file beside it.
+// lines are made, leaves the old file as it was and no stray file beside it;
+// what a save killed half way leaves goes at the next start. A folder is
+// held by one holder at a time, also where the file system cannot lock.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files.h"
 #include "support/fullskiva.h"
-#include "support/testhost.h"
+#include "support/projekt.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Rader = std::vector<std::string>;
 
 // 100 lines of 8 characters and CR LF: 1,000 bytes.
 Rader tusenByte() { return Rader(100, "12345678"); }
@@ -78,18 +84,99 @@ TEST(WholeFiles, AppendAndTheStepBeforeTheNewFileTakesItsName) {
     EXPECT_EQ(h.files.readLines("c:\\a.txt"), Rader{"4"});
 }
 
-// One window at a time holds a folder; the lock goes with its holder. A
-// missing folder cannot be held by anyone and counts as free.
+// One window at a time holds a folder; the lock goes with its holder, and
+// is no longer held once the folder is removed, even when a folder of the
+// name is made again. A missing folder cannot be held by anyone and counts
+// as free. On a file system that cannot lock, a marker file holds the folder
+// the same way; a marker left by a process that was killed holds nothing.
 TEST(WholeFiles, AFolderLockIsHeldByOneHolderAtATime) {
-    TestHost h(false);
-    h.files.mkDir("c:\\mapp");
-    {
-        FolderLock forsta(h.files, "c:\\mapp");
-        EXPECT_FALSE(forsta.taken());
-        EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").taken());
-        FolderLock flyttad = std::move(forsta);
-        EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").taken());
+    for (const bool laser : {true, false}) {
+        SCOPED_TRACE(laser ? "locks" : "cannot lock");
+        TestHost h(false);
+        if (!laser)
+            h.files.disk.flock = [](int, int) {
+                errno = ENOLCK;
+                return -1;
+            };
+        h.files.mkDir("c:\\mapp");
+        {
+            FolderLock forsta(h.files, "c:\\mapp");
+            EXPECT_FALSE(forsta.taken());
+            EXPECT_TRUE(forsta.held());
+            EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").taken());
+            FolderLock flyttad = std::move(forsta);
+            EXPECT_TRUE(flyttad.held());
+            EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").taken());
+            fs::remove_all(h.host("c:\\mapp"));
+            EXPECT_FALSE(flyttad.held());
+            h.files.mkDir("c:\\mapp");
+            FolderLock ny(h.files, "c:\\mapp");
+            EXPECT_TRUE(ny.held());
+            EXPECT_FALSE(flyttad.held());
+        }
+        EXPECT_FALSE(FolderLock(h.files, "c:\\mapp").taken());
+        EXPECT_FALSE(FolderLock(h.files, "c:\\saknas").taken());
+        // A process that takes the folder and is killed.
+        const pid_t barn = ::fork();
+        if (barn == 0) {
+            FolderLock las(h.files, "c:\\mapp");
+            ::kill(::getpid(), las.held() ? SIGKILL : SIGTERM);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(barn, &status, 0), barn);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        EXPECT_EQ(mappnamn(h, "c:\\mapp").size(), laser ? 0u : 1u);
+        EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").held());
     }
-    EXPECT_FALSE(FolderLock(h.files, "c:\\mapp").taken());
-    EXPECT_FALSE(FolderLock(h.files, "c:\\saknas").taken());
+}
+
+// A save killed after its new file was written, before the file took its name
+// (in a program folder, a history folder and a project folder): each new
+// file, and one of the longer name an earlier save gave it, stays beside the
+// file, which is whole. The next start removes those in the program and
+// history folders; the first save or open in the project folder removes those
+// there. A new file of a save that still runs (this process's) stays.
+TEST(WholeFiles, AKilledSaveLeavesNothingAfterTheNextStart) {
+    TestHost h(false);
+    const std::vector<std::string> mappar = {"c:\\dudidor\\veltrum", "c:\\dudidor\\veltrum\\senaste",
+                                             "c:\\proj"};
+    for (const std::string& m : mappar) {
+        fs::create_directories(h.host(m));
+        h.files.writeLines(m + "\\balk.vtb", {"gammal"});
+    }
+    const pid_t barn = ::fork();
+    if (barn == 0) {
+        OutFile a(h.files, mappar[0] + "\\balk.vtb"), b(h.files, mappar[1] + "\\balk.vtb");
+        OutFile c(h.files, mappar[2] + "\\balk.vtb");
+        for (OutFile* ut : {&a, &b, &c}) ut->print("ny");
+        a.close([] { ::kill(::getpid(), SIGKILL); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(barn, &status, 0), barn);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    const std::string egen = "~veltrum." + std::to_string(::getpid()) + "-9999.tmp";
+    for (const std::string& m : mappar) {
+        std::ofstream(h.host(m) / ("~balk.vtb." + std::to_string(barn) + "-7.tmp")) << "ny";
+        std::ofstream(h.host(m) / egen) << "ny";
+        // The file, the two new files of the killed save and that of the
+        // running one (and the history folder in the program folder).
+        EXPECT_EQ(mappnamn(h, m).size(), m == mappar[0] ? 5u : 4u) << m;
+        EXPECT_EQ(h.files.readLines(m + "\\balk.vtb"), Rader{"gammal"});
+    }
+    h.start();
+    EXPECT_EQ(mappnamn(h, mappar[0]), (Rader{"balk.vtb", "nytt.txt", "senaste", egen}));
+    EXPECT_EQ(mappnamn(h, mappar[1]), (Rader{"balk.vtb", egen}));
+    EXPECT_EQ(mappnamn(h, mappar[2]).size(), 4u);
+    h.typeLine("5 5");
+    sparasom(h, "annan");
+    const Rader projektmapp = {"annan.vtb", "balk.vtb", "littera.txt", egen};
+    EXPECT_EQ(mappnamn(h, mappar[2]), projektmapp);
+    std::ofstream(h.host(mappar[2]) / ("~annan.vtb." + std::to_string(barn) + "-8.tmp")) << "ny";
+    Form1& f = *h.form;
+    h.choose(f.öppna);
+    valjfil(f, "annan.vtb");
+    f.File1.userDblClick();
+    EXPECT_EQ(f.antfack, 2);
+    EXPECT_EQ(mappnamn(h, mappar[2]), projektmapp);
 }

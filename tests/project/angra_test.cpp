@@ -1,9 +1,14 @@
-// Undo gives back only a beam this window had: a copy the reader refuses
-// leaves the model as it was, and two programs on one drive keep their
-// copies apart.
+// Undo gives back only a beam this window had: a copy changed since it was
+// written, or refused by the reader, leaves the model as it was; two programs
+// on one drive keep their copies apart, also when a history folder is removed
+// while they run; and the next session takes over the copies of the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "support/projekt.h"
 #include "support/fullskiva.h"
@@ -29,29 +34,48 @@ std::vector<std::pair<double, double>> punktlaster(const Form1& f) {
 
 using Laster = std::vector<std::pair<double, double>>;
 
+// The rows of text on the window that show something.
+std::vector<std::string> synligaRader(const TestHost& h) {
+    std::vector<std::string> rader = h.windowRows();
+    rader.erase(std::remove(rader.begin(), rader.end(), ""), rader.end());
+    return rader;
+}
+
 }  // namespace
 
-// The newest undo copy cut after its fifth line: undo shows the reader's
-// refusal, and the beam, its loads and the picture stay as they were. The
-// copy is dropped, so the next undo gives back the one before it.
-TEST(Undo, ACopyTheReaderRefusesLeavesTheModel) {
-    TestHost h;
-    Form1& f = *h.form;
-    balkMedLaster(h, "5 5", {"10 2", "20 4"});
-    const Rader kopia = h.readFile(kSenaste + "ånger.vtb");
-    h.writeFile(kSenaste + "ånger.vtb", Rader(kopia.begin(), kopia.begin() + 5));
-    const std::vector<std::string> bild = h.windowRows();
-    h.forget();
-    h.choose(f.ångra);
-    ASSERT_EQ(h.messageTexts().size(), 1u);
-    EXPECT_NE(h.messageTexts()[0].find("är skadad och lästes inte (rad 6)"), std::string::npos);
-    EXPECT_EQ(f.antfack, 2);
-    EXPECT_EQ(punktlaster(f), (Laster{{10, 2}, {20, 4}}));
-    EXPECT_EQ(h.windowRows(), bild);
-    ASSERT_TRUE(f.ångra.visible());
-    h.choose(f.ångra);
-    EXPECT_EQ(punktlaster(f), (Laster{}));
-    EXPECT_EQ(f.antfack, 2);
+// The newest undo copy cut after its fifth line. While the window runs, the
+// copy is no longer the one it wrote: undo says there is no copy ("Filen
+// finns inte"). Cut after its program ended and taken over by the next start,
+// it is read and refused with the reader's message. Either way the beam, its
+// loads and the picture stay as they were, and the copy is dropped, so the
+// next undo gives back the one before it: 5 and 5 m without loads.
+TEST(Undo, ACopyChangedOrDamagedLeavesTheModel) {
+    for (const bool overtagen : {false, true}) {
+        SCOPED_TRACE(overtagen ? "taken over" : "changed");
+        TestHost a;
+        balkMedLaster(a, "5 5", {"10 2", "20 4"});
+        const Rader kopia = a.readFile(kSenaste + "ånger.vtb");
+        if (overtagen) a.form.reset();
+        a.writeFile(kSenaste + "ånger.vtb", Rader(kopia.begin(), kopia.begin() + 5));
+        const auto b = overtagen ? std::make_unique<TestHost>(a.drive) : nullptr;
+        TestHost& h = b ? *b : a;
+        Form1& f = *h.form;
+        const Laster laster = punktlaster(f);
+        const int fack = f.antfack;
+        const std::vector<std::string> bild = synligaRader(h);
+        h.forget();
+        h.choose(f.ångra);
+        ASSERT_EQ(h.messageTexts().size(), 1u);
+        if (overtagen) EXPECT_NE(h.messageTexts()[0].find("är skadad och lästes inte (rad 6)"), std::string::npos);
+        else EXPECT_EQ(h.messageTexts()[0], f.medd(164));
+        EXPECT_EQ(f.antfack, fack);
+        EXPECT_EQ(punktlaster(f), laster);
+        EXPECT_EQ(synligaRader(h), bild);
+        ASSERT_TRUE(f.ångra.visible());
+        h.choose(f.ångra);
+        EXPECT_EQ(punktlaster(f), (Laster{}));
+        EXPECT_EQ(f.antfack, 2);
+    }
 }
 
 // Two programs on one drive, three rounds each of an edit, a calculation
@@ -92,10 +116,11 @@ TEST(Undo, TwoProgramsOnOneDriveUndoTheirOwnBeams) {
     EXPECT_TRUE(a.files.exists("c:\\dudidor\\veltrum\\senaste2\\sst.vtb"));
 }
 
-// When the first program ends, the next one takes the history folder over;
-// the copies of the earlier session are not its own, and the undo of a
-// window whose copies cannot be written (a full disk) never reads them.
-TEST(Undo, CopiesOfAnEarlierSessionAreNotGivenBack) {
+// When the first program ends, the next one takes the history folder over
+// with its copies; but once a copy of its own cannot be written (a full disk)
+// its undo gives nothing back, rather than pass over the beam it could not
+// keep to an older one.
+TEST(Undo, AWindowWhoseCopyCannotBeWrittenUndoesNothing) {
     TestHost a;
     balkMedLaster(a, "5 5", {"10 2", "20 4"});
     a.form.reset();
@@ -137,4 +162,107 @@ TEST(Undo, TheCopyOfACancelledCommandIsOffered) {
     EXPECT_TRUE(h.messageTexts().empty());
     EXPECT_DOUBLE_EQ(f.trapl(0).q1, 3);
     EXPECT_EQ(f.antfack, 2);
+}
+
+// A session types a beam and two loads and ends, by "Avsluta" or by the
+// help window's switch to English: nothing is asked. The next start takes
+// the history folder over with the copies, and its undo gives the beams of
+// the last session back, the newest first: the beam left on the screen (5
+// and 5 m with 10 kN at 2 m and 20 kN at 4 m), then 10 kN at 2 m alone, then
+// the bare spans. A program started while that one runs gets none of them.
+TEST(Undo, TheNextSessionUndoesTheBeamsOfTheLastOne) {
+    const std::vector<std::pair<const char*, std::function<void(TestHost&)>>> slut = {
+        {"Avsluta", [](TestHost& h) { h.choose(h.form->slut); }},
+        {"English", [](TestHost& h) {
+             h.form->jälp.userClick();
+             h.form->form3->Option2.userClick();
+         }},
+    };
+    for (const auto& [satt, avsluta] : slut) {
+        SCOPED_TRACE(satt);
+        TestHost a;
+        balkMedLaster(a, "5 5", {"10 2", "20 4"});
+        a.forget();
+        EXPECT_THROW(avsluta(a), rt::ProgramEnd);
+        EXPECT_TRUE(a.promptTexts().empty());
+        a.form.reset();
+        TestHost b(a.drive);
+        TestHost c(a.drive);
+        Form1& f = *b.form;
+        EXPECT_EQ(f.historikMapp, kSenaste);
+        for (const Laster& laster : {Laster{{10, 2}, {20, 4}}, Laster{{10, 2}}, Laster{}}) {
+            ASSERT_TRUE(f.ångra.visible());
+            b.choose(f.ångra);
+            EXPECT_EQ(f.antfack, 2);
+            EXPECT_EQ(punktlaster(f), laster);
+        }
+        EXPECT_FALSE(c.form->ångra.visible());
+        c.forget();
+        c.form->ångra_Click();
+        EXPECT_EQ(c.messageTexts(), std::vector<std::string>{c.form->medd(164)});
+    }
+}
+
+// A window that has not edited ends without a copy: the next session's undo
+// gives the last edited session's beam, not an untouched start.
+TEST(Undo, AnUntouchedSessionLeavesNoCopy) {
+    TestHost a;
+    balkMedLaster(a, "5 5", {"10 2"});
+    EXPECT_THROW(a.choose(a.form->slut), rt::ProgramEnd);
+    a.form.reset();
+    {
+        TestHost b(a.drive);
+        EXPECT_THROW(b.choose(b.form->slut), rt::ProgramEnd);
+    }
+    TestHost c(a.drive);
+    c.choose(c.form->ångra);
+    EXPECT_EQ(punktlaster(*c.form), (Laster{{10, 2}}));
+}
+
+// The history folder of a running window removed (by the user, or a clean-up)
+// and a program started after that, which makes "senaste" anew: the first
+// window keeps to a folder of its own, and in each of twenty rounds the undo
+// of each window gives back its own beam: 5 and 5 m with the 10 kN loads of
+// the rounds before in the first, 8 m with 20 kN at 1 m in the other. The
+// same on a file system that cannot lock, where a marker file holds a folder.
+TEST(Undo, AHistoryFolderRemovedWhileTheProgramRunsIsNeverShared) {
+    for (const bool laser : {true, false}) {
+        SCOPED_TRACE(laser ? "locks" : "cannot lock");
+        const auto starta = [laser](TestHost& h) {
+            if (!laser)
+                h.files.disk.flock = [](int, int) {
+                    errno = ENOLCK;
+                    return -1;
+                };
+            h.start();
+        };
+        TestHost a(false);
+        starta(a);
+        balkMedLaster(a, "5 5", {});
+        Laster laster;
+        for (int runda = 1; runda <= 20; ++runda) {
+            SCOPED_TRACE(runda);
+            std::filesystem::remove_all(a.host(a.form->historikMapp));
+            TestHost b(a.drive, false);
+            starta(b);
+            balkMedLaster(b, "8", {"20 1"});
+            // At x = 0.25, 0.5, ... m: numbers a double holds exactly.
+            const double x = runda / 4.0;
+            const std::string last = "10 " + std::to_string(x);
+            a.answer({last});
+            a.choose(a.form->plast);
+            b.answer({"20 2"});
+            b.choose(b.form->plast);
+            EXPECT_NE(a.form->historikMapp, b.form->historikMapp);
+            a.choose(a.form->ångra);
+            EXPECT_EQ(a.form->antfack, 2);
+            EXPECT_EQ(punktlaster(*a.form), laster);
+            b.choose(b.form->ångra);
+            EXPECT_EQ(b.form->antfack, 1);
+            EXPECT_EQ(punktlaster(*b.form), (Laster{{20, 1}}));
+            a.answer({last});
+            a.choose(a.form->plast);
+            laster.emplace_back(10, x);
+        }
+    }
 }

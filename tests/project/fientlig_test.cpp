@@ -106,29 +106,32 @@ TEST(HostileInput, TypedNumbersBeyondTheBeamAreRefused) {
         std::string meddelande;
     };
     const std::vector<Fall> fall = {
-        {"line load 1e308", "10", [](Form1& f) { f.trap_Click(); }, {"1e308"}, "Fel i in"},
-        {"point loads 1e308", "10", [](Form1& f) { f.plast_Click(); }, {"1e308 5 5"}, "Fel i in"},
-        {"partial coefficient 1e39", "10", [](Form1& f) { f.partial_Click(); }, {"1.3 1 1 1e39 1.15"}, "Fel i in"},
-        {"point moment 1e308", "10", [](Form1& f) { f.pmom_Click(); }, {"1e308 5"}, "Fel i in"},
-        {"point moment 1e269", "10", [](Form1& f) { f.pmom_Click(); }, {"1e269 5"}, "Fel i in"},
+        {"line load 1e308", "10", [](Form1& f) { f.trap_Click(); }, {"1e308"}, "Fel i in: \"1e308\" är ett för stort tal (högst 1e15)."},
+        {"point loads 1e308", "10", [](Form1& f) { f.plast_Click(); }, {"1e308 5 5"}, "Fel i in: \"1e308\" är ett för stort tal (högst 1e15)."},
+        {"partial coefficient 1e39", "10", [](Form1& f) { f.partial_Click(); }, {"1.3 1 1 1e39 1.15"},
+         "Fel i in: \"1e39\" är ett för stort tal (högst 1e15)."},
+        {"point moment 1e308", "10", [](Form1& f) { f.pmom_Click(); }, {"1e308 5"}, "Fel i in: \"1e308\" är ett för stort tal (högst 1e15)."},
+        {"point moment 1e269", "10", [](Form1& f) { f.pmom_Click(); }, {"1e269 5"}, "Fel i in: \"1e269\" är ett för stort tal (högst 1e15)."},
         {"new spans 1e999", "10", [](Form1& f) { f.nyaspv_Click(); }, {"1e999"}, "Max l=900"},
         {"new spans 1e999*2", "10", [](Form1& f) { f.nyaspv_Click(); }, {"1e999*2"}, "Max 44 fack"},
         {"new spans 1e-308", "10", [](Form1& f) { f.nyaspv_Click(); }, {"3 1e-308 13"}, "Ett fack är kortare än .027 m"},
-        {"span change 9e200", "3 5 13", [](Form1& f) { f.fackändr_Click(); }, {"2 9e200"}, "Fel i in"},
+        {"span change 9e200", "3 5 13", [](Form1& f) { f.fackändr_Click(); }, {"2 9e200"}, "Fel i in: \"9e200\" är ett för stort tal (högst 1e15)."},
         {"span change 890", "3 5 13", [](Form1& f) { f.fackändr_Click(); }, {"2 890"}, "Max l=900"},
         // 3 + 1e-308 + 13 = 16 m: two point spacings are 16 / 600 = .027 m.
         {"span change 1e-308", "3 5 13", [](Form1& f) { f.fackändr_Click(); }, {"2 1e-308"}, "Ett fack är kortare än .027 m"},
         {"span change 40000", "3 5 13", [](Form1& f) { f.fackändr_Click(); }, {"40000 4"}, "Fack nr finns ej"},
         {"spring at support 40000", "5 5", [](Form1& f) { f.sprin_Click(); }, {"40000 2"}, "Stöd nr finns ej"},
         {"frame leg at support 40000", "5 5", [](Form1& f) { f.ben_Click(); }, {"40000 3"}, "Stöd nr finns ej"},
-        {"frame leg at supports 1e999-2", "5 5", [](Form1& f) { f.ben_Click(); }, {"1e999-2 3"}, "Fel i in"},
+        {"frame leg at supports 1e999-2", "5 5", [](Form1& f) { f.ben_Click(); }, {"1e999-2 3"},
+         "Fel i in: \"1e999-2\" är ett för stort tal (högst 1e15)."},
         {"frame leg before any span", "", [](Form1& f) { f.ben_Click(); }, {"1 3"}, "Stöd nr finns ej"},
         {"width at support 40000", "5 5", [](Form1& f) { f.uppstyv_Click(); }, {"40000 .3"}, "Stöd nr finns ej"},
         {"spring width at support 40000", "5 5", [](Form1& f) { f.uppfjä_Click(); }, {"40000 .3"}, "Stöd nr finns ej"},
         {"remove support 40000", "5 5 5", [](Form1& f) { f.bort_Click(); }, {"40000"}, "Stödet kan ej tas bort"},
         {"move support 40000", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"40000", "1"}, "Stöd nr finns ej"},
         {"move support by 1e999", "5 5 5", [](Form1& f) { f.movee_Click(); }, {"2", "1e999"}, ""},
-        {"hinge at code 2100", "10", [](Form1& f) { f.leds_Click(); }, {"2100"}, "Utanför balken"},
+        {"hinge at code 2100", "10", [](Form1& f) { f.leds_Click(); }, {"2100"},
+         "Läget 2100 ligger utanför balken, som är 10 m lång. Inget ändrades."},
         // Found by fuzzing: hidden end spans as long as the end spans make a
         // 351 m beam 3 x 351 = 1053 m long; a new support beyond 900 m; a new
         // support .005 m from one (10 / 600 = .017 m).

@@ -60,6 +60,35 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
     EXPECT_EQ(fileBytes(fil), forst);
 }
 
+// A name as long as the file system holds (255 bytes with ".vtb") is saved,
+// saved again and opened like any other; the new file that a save writes
+// first has a short name of its own. Names of 245 and 251 letters.
+TEST(FilePanel, ANameAsLongAsTheFileSystemHoldsIsSavedAndOpened) {
+    for (const size_t langd : {245u, 251u}) {
+        SCOPED_TRACE(langd);
+        TestHost h;
+        Form1& f = *h.form;
+        lastadbalk(h);
+        const std::string namn = "Balk " + std::string(langd - 5, 'x');
+        h.forget();
+        sparasom(h, namn);
+        EXPECT_TRUE(h.messageTexts().empty());
+        ASSERT_TRUE(h.files.exists("c:\\proj\\" + namn + ".vtb"));
+        h.answer({"20 2.5"});
+        h.choose(f.plast);
+        h.choose(f.spar);
+        EXPECT_TRUE(h.messageTexts().empty());
+        h.choose(f.ny);
+        h.choose(f.öppna);
+        valjfil(f, namn + ".vtb");
+        f.File1.userDblClick();
+        EXPECT_EQ(f.antfack, 2);
+        EXPECT_DOUBLE_EQ(f.trapl(0).q1, 10);
+        EXPECT_EQ(f.nplast, 1);
+        EXPECT_EQ(f.caption(), "Veltrum 8.0 " + namn);
+    }
+}
+
 TEST(FilePanel, ANameThatLeavesTheFolderIsRefused) {
     for (const char* namn : {"..\\x", "a/b", "c:x", "a..b"}) {
         TestHost h;

@@ -1,7 +1,9 @@
 // Saves and copies on a full disk (a file-size limit stands in for it): a
 // user's save that the disk cannot hold is told and leaves the project file
 // as it was; the run and undo copies stay silent and leave the history as it
-// was, the good copies not moved away.
+// was, the good copies not moved away. At a power cut a user's save leaves
+// the old file or the new one whole: it is on the disk before it takes the
+// name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,4 +157,32 @@ TEST(FullDisk, AnUndoCopyTheDiskCannotHoldEndsTheUndoChain) {
     ASSERT_EQ(f.nplast, 2);
     EXPECT_DOUBLE_EQ(f.plastl(1, 1), 20);
     EXPECT_FALSE(f.ångra.visible());
+}
+
+// A user's save ("Spara som", then "Spara" after an edit) flushes the new file
+// and its folder to the disk before the file takes the name, and the folder
+// again after: a power cut leaves the old file or the new one, whole, under
+// the name. The undo copy of the edit and the run copy of a calculation are
+// not flushed: losing one loses no work.
+TEST(PowerCut, AUserSaveReachesTheDiskBeforeAndAfterItTakesItsName) {
+    TestHost h;
+    Form1& f = *h.form;
+    lastadBalk(h);
+    // What the name holds at each flush: nothing yet, the file saved before,
+    // or the model being saved.
+    const auto namnet = [&] {
+        if (!h.files.exists("c:\\proj\\balk.vtb")) return "saknas";
+        return h.readFile("c:\\proj\\balk.vtb") == f.projektrader() ? "ny" : "gammal";
+    };
+    const Diskskrivningar disk(h.files, namnet);
+    sparaSom(h, "balk");
+    EXPECT_EQ(disk.logg, (Rader{"fil ~ny saknas", "mapp proj saknas", "mapp proj ny"}));
+    h.answer({"20"});
+    h.choose(f.trap);
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(disk.logg.size(), 3u);
+    h.choose(f.spar);
+    EXPECT_EQ(disk.logg, (Rader{"fil ~ny saknas", "mapp proj saknas", "mapp proj ny", "fil ~ny gammal",
+                                "mapp proj gammal", "mapp proj ny"}));
 }

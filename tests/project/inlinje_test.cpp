@@ -57,7 +57,7 @@ TEST(InputLine, ASpanListStartsTheBeamAndDrawsIt) {
         EXPECT_EQ(f.antdel, 1200);
         EXPECT_DOUBLE_EQ(f.steg, c.xs.back() / 1200);
         EXPECT_DOUBLE_EQ(f.eipkt(600), 1000 / f.steg);
-        EXPECT_EQ(f.ledreduk, 800000);
+        EXPECT_EQ(f.ledfaktor, 800000);
         EXPECT_TRUE(h.dialogs.messages.empty());
         // The input line has moved to the corner; the calculation is offered.
         EXPECT_EQ(f.Text3.text(), "");
@@ -132,9 +132,9 @@ TEST(InputLine, ARefusedLineLeavesTheBeamExactlyAsItWas) {
         {"5 0 5", false, "Ett fack får ej bli 0 eller negativt"},
         {"6  0 6", false, "Ett fack får ej bli 0 eller negativt"},
         {"5 -2", false, "Ett fack får ej bli 0 eller negativt"},
-        {"5 x", false, "Fel i in"},
-        {"5 x 5", false, "Fel i in"},
-        {"0*5", false, "Fel i in"},
+        {"5 x", false, "Fel i in: \"x\" är inget tal."},
+        {"5 x 5", false, "Fel i in: \"x\" är inget tal."},
+        {"0*5", false, "Fel i in: \"0*5\": antalet fack före * ska vara minst 1."},
         {"45*1", false, "Max 44 fack"},
         {"400 400 100.01", false, "Max l=900"},
         {"4 4 9", true, ""},     // a repeated support
@@ -175,14 +175,14 @@ TEST(InputLine, AWordOrAZeroWhereANumberBelongsIsRefusedWithAMessage) {
         std::string message;
     } cases[] = {
         {"6 0 6", nullptr, "", "Ett fack får ej bli 0 eller negativt"},
-        {"5 x 5", nullptr, "", "Fel i in"},
-        {"", &Form1::trap_Click, "tio", "Fel i in"},
-        {"", &Form1::trap_Click, "t tio 2 5", "Fel i in"},
-        {"", &Form1::trap_Click, "p tio", "Fel i in"},
-        {"", &Form1::trap_Click, "10 tio", "Fel i in"},
-        {"", &Form1::trap_Click, "tio 2 5", "Fel i in"},
-        {"", &Form1::plast_Click, "tio 2", "Fel i in"},
-        {"", &Form1::pmom_Click, "tio 2", "Fel i in"},
+        {"5 x 5", nullptr, "", "Fel i in: \"x\" är inget tal."},
+        {"", &Form1::trap_Click, "tio", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::trap_Click, "t tio 2 5", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::trap_Click, "p tio", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::trap_Click, "10 tio", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::trap_Click, "tio 2 5", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::plast_Click, "tio 2", "Fel i in: \"tio\" är inget tal."},
+        {"", &Form1::pmom_Click, "tio 2", "Fel i in: \"tio\" är inget tal."},
     };
     for (const Case& c : cases) {
         Host h;
@@ -229,6 +229,35 @@ TEST(InputLine, AZeroSpanIsRefusedInTheLanguageOfTheRun) {
     EXPECT_EQ(h.dialogs.messages[0].text, "A span can't be zero or negative");
     EXPECT_EQ(f.antfack, 0);
     expectWaiting(f);
+}
+
+// "Fel i in" said nothing of what was refused, and while it showed the span
+// prompt "Spännvidder ..." was gone and the input line stood at the top of
+// the empty window, among the menus of a beam. Now the message names the
+// text, and the prompt, the line and the menus stay as they stand.
+TEST(InputLine, ARefusedFirstSpanListLeavesThePromptWhereItStands) {
+    Host h;
+    Form1& f = *h.form;
+    ASSERT_TRUE(f.Label1.visible());
+    const bool lastmeny = f.arlaster.visible();
+    bool prompt = false;
+    double top = -1;
+    h.dialogs.whileShown = [&](const std::string&) {
+        prompt = f.Label1.visible();
+        top = f.Text3.top();
+    };
+    h.typeLine("5 x");
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Fel i in: \"x\" är inget tal."});
+    EXPECT_TRUE(prompt);
+    EXPECT_EQ(top, 100);
+    EXPECT_EQ(f.Label1.caption(), f.medd(169));
+    EXPECT_EQ(f.arlaster.visible(), lastmeny);
+    expectWaiting(f);
+    // In English, in English.
+    f.engelska = -1;
+    h.forget();
+    h.typeLine("5 x");
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Error in input: \"x\" is not a number."});
 }
 
 TEST(InputLine, ANewSpanListLeavesNoCantileverOfTheOldBeam) {
@@ -526,4 +555,21 @@ TEST(InputLine, InEnglishTheIntroductionHasNoTip) {
     EXPECT_FALSE(f.Label2.visible());
     // One span: no left cantilever is offered.
     EXPECT_FALSE(f.konsv.visible());
+}
+
+// Every calculation writes the newest run copy "sst": the next empty Enter
+// recalls it first again, however many copies were recalled before.
+TEST(InputLine, ACalculationMakesTheNextEmptyEnterRecallTheNewestCopy) {
+    Host h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    h.runCalculation();
+    h.writeFile(kSenaste + "sst1.vtb", medSektioner({}));
+    h.typeLine("");
+    h.typeLine("");
+    EXPECT_EQ(f.filnamn, kSenaste + "sst1.vtb");
+    h.runCalculation();
+    h.typeLine("");
+    EXPECT_EQ(f.filnamn, kSenaste + "sst.vtb");
+    EXPECT_EQ(f.sstnr, 1);
 }

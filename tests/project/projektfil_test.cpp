@@ -229,7 +229,7 @@ TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
     EXPECT_EQ(f.dokumentnamn, "Bjälklag");
     EXPECT_EQ(f.projnamn, "Kv. Ugglan");
     EXPECT_EQ(f.Text6.text(), "Kv. Ugglan");
-    EXPECT_EQ(f.ledreduk, 3000000);
+    EXPECT_EQ(f.ledfaktor, 3000000);
     EXPECT_EQ(f.gformat, -1);
     // Written again, the model gives the same file.
     const Rader igen = f.projektrader();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "support/gridrad.h"
 #include "support/projekt.h"
 
 namespace {
@@ -187,4 +189,89 @@ TEST(ProjectNames, TheCopyOfACancelledCommandKeepsItsName) {
     h.choose(f.ångra);
     EXPECT_EQ(f.antfack, 1);
     EXPECT_EQ(f.caption(), "Veltrum 8.0 bro2");
+}
+
+namespace {
+
+// The simple beam of the reset checks: one span of 6 m under the line-load
+// grid's permanent row p 10 kN/m and a row of group 1, bound 0.5 and free
+// 10 kN/m, no section. The governing combination is 1.0 * 10 + 1.3 * (0.5 +
+// 10) = 23.65 kN/m: Mf = 23.65 * 6^2 / 8 = 106.4 kNm, R = 23.65 * 6 / 2 =
+// 70.95 kN at both ends, no moment at the pinned ends.
+void enkelbalk(TestHost& h) {
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 6);
+    gridlinje(f, 2, "1", ".5", "10", ".33", 6);
+}
+
+void ärEnkelbalk(const Form1& f) {
+    EXPECT_EQ(f.antfack, 1);
+    EXPECT_NEAR(f.mmax(f.antdel / 2), 106.4, 0.2);
+    EXPECT_NEAR(f.rmax(0), -70.95, 0.2);
+    EXPECT_NEAR(f.rmax(1), -70.95, 0.2);
+    EXPECT_NEAR(f.mmin(0), 0, 1e-9);
+    EXPECT_EQ(f.stodpost(0, 0), 0);
+    EXPECT_EQ(f.ramben, 0);
+}
+
+// A beam of the same span with a frame leg of 3 m at support 0, fixed at
+// its foot, and EI 10000 kNm2: its support 0 takes a moment.
+void benbalk(TestHost& h) {
+    Form1& f = *h.form;
+    h.answer({"10000"});
+    h.choose(f.emodul);
+    h.answer({"0 -3"});
+    h.choose(f.ben);
+    h.answer({"1 2"});
+    h.choose(f.sprin);
+    h.runCalculation();
+    ASSERT_LT(f.mmin(0), -10);
+}
+
+}  // namespace
+
+// A project, opened by any way, is read into a reset model: the frame leg
+// and the spring of the beam on the screen, which the file of a beam
+// without them does not name, do not stay on the beam read; undo then gives
+// the beam with the leg back.
+TEST(ProjectNames, AProjectOpenedByAnyWayStartsFromAResetModel) {
+    struct Vag {
+        const char* namn;
+        std::function<void(TestHost&)> oppna;
+    };
+    const Vag vagar[] = {
+        {"a name typed", [](TestHost& h) { h.typeLine("enkel"); }},
+        {"the open panel",
+         [](TestHost& h) {
+             h.form->Dir1.setPath(kProgram);
+             h.choose(h.form->öppna);
+             valjfil(*h.form, "enkel.vtb");
+             h.form->File1.userDblClick();
+         }},
+        {"an empty Enter", [](TestHost& h) { h.typeLine(""); }},
+        {"a double-click on the input line", [](TestHost& h) { h.form->Text3.userDblClick(); }},
+    };
+    for (const Vag& v : vagar) {
+        SCOPED_TRACE(v.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        enkelbalk(h);
+        h.runCalculation();
+        ärEnkelbalk(f);
+        sparasom(h, "enkel", kProgram);
+        // The run copy "sst" holds the simple beam: the leg is typed
+        // without a calculation after it.
+        benbalk(h);
+        h.writeFile(kSenaste + "sst.vtb", h.readFile(kProgram + "enkel.vtb"));
+        h.forget();
+        v.oppna(h);
+        h.runCalculation();
+        ärEnkelbalk(f);
+        EXPECT_EQ(f.stodpost(1, 1), 0);
+        h.choose(f.ångra);
+        EXPECT_NE(f.stodpost(0, 0), 0) << "undo gives the beam with the leg back";
+    }
 }

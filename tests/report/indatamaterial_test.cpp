@@ -38,7 +38,7 @@ protected:
     // A concrete beam as the concrete panel leaves it.
     void betongbalk() {
         f.btgval = -1;
-        f.btgsekt = -1;
+        f.btgmaterial = -1;
         f.btgbjalke = -1;
         f.Check1.setValue(1);
         f.Check3.setValue(0);
@@ -210,6 +210,11 @@ TEST_F(Indatamaterial, SteelTimberAndSheet) {
     f.bredned = 0;
     sida();
     EXPECT_NE(alla().find(" Säkerhetsklass  2 Smal fläns ner"), std::string::npos) << alla();
+    // A sheet of the 200 series (table number below 5) names no flange.
+    f.trp200 = -1;
+    sida();
+    EXPECT_NE(alla().find(" Säkerhetsklass  2"), std::string::npos) << alla();
+    EXPECT_EQ(alla().find("fläns ner"), std::string::npos) << alla();
 }
 
 // The legend's " q= " stays with its value past x 525; the slab element of
@@ -299,8 +304,8 @@ TEST_F(Indatamaterial, DetailedBlock) {
     f.detaljutskr = -1;
     f.antvipptext = 26;
     for (int i = 0; i < 26; ++i) f.vipptext(i) = i < 13 ? "a" : "b";
-    f.antknack = 13;
-    for (int i = 0; i < 13; ++i) f.knacktext(i) = "k";
+    f.antstalrad = 13;
+    for (int i = 0; i < 13; ++i) f.stalrad(i) = "k";
     f.normkr1 = -10;
     sida();
     EXPECT_TRUE(rad("Vippningskontroll:")) << alla();

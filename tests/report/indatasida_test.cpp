@@ -3,6 +3,8 @@
 // running result texts.
 #include "support/utskrift.h"
 
+#include <map>
+
 #include "support/balk.h"
 
 namespace {
@@ -311,6 +313,43 @@ TEST(IndatasidaEngelsk, TheCoefficientLine) {
     EXPECT_EQ(kod->x1, 0);
     EXPECT_EQ(kod->y1, -70 + 8);
     EXPECT_EQ(p.fontName, "Arial");
+}
+
+// Swedish, load-combination mode, own coefficients typed with the code's
+// name (so not the code's standard), two spans without the free load's
+// unfavourable positions: the line runs over more
+// than the page is wide and wraps at its blanks inside the body (x 0 to
+// 640), with a blank between the sentences and before the code reference.
+TEST(IndatasidaSvensk, TheCoefficientLineWrapsInsideThePage) {
+    TestHost host;
+    Form1& f = *host.form;
+    rt::RecordingCanvas& p = host.printer;
+    runHintsSeen(f);
+    host.typeLine("5 5");
+    host.choose(f.gridlast);
+    host.typeCell(f.Grid1, 1, 1, "1");
+    host.answer({"1.3 1.1 1 .85 1.15", "BKR"});
+    host.choose(f.partial);
+    ASSERT_EQ(f.egnapartial, -1);
+    host.choose(f.gridrörlig);
+    ASSERT_FALSE(f.gridrörlig.checked());
+    skrivsida(f, p);
+    std::map<double, std::string> rader;
+    for (const rt::DrawOp& o : p.ops) {
+        if (o.kind != rt::DrawOp::Text || o.y1 >= 0) continue;
+        p.fontSize = o.fontSize;
+        EXPECT_LE(o.x1 + p.textWidth(o.text), 640) << o.text;
+        rader[o.y1] += o.text;
+    }
+    // The lines joined by a blank, as a reader reads them.
+    std::string text;
+    for (const auto& [y, rad] : rader) text += rad + " ";
+    EXPECT_NE(text.find("med \u03B3 = 1.3. För sidolast, egentyngd och enbart egentyngd: \u03B3 = 1.1 \u03B3 = 1 "
+                        "\u03B3 = 1.15 enl Not standard BKR "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("BKR . Farlig lastställning ej beaktad."), std::string::npos) << text;
+    EXPECT_GE(rader.size(), 2u) << text;
 }
 
 // Spans 5 + 5 m, a point load of 20 kN at 2.5 m typed into the point-load

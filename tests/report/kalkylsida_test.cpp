@@ -19,6 +19,12 @@ protected:
         host.forget();
         p.ops.clear();
     }
+    // The print that sends the page: the file panel asks for the document
+    // header, and "Spara inte" prints.
+    void skicka() {
+        ASSERT_TRUE(f.filpanelOppen());
+        host.click(f.Command4);
+    }
     // A result of the calculator: the moment typed, Enter.
     void resultat(const std::string& moment = "90") {
         f.Text2.setText(moment);
@@ -40,16 +46,17 @@ protected:
 
 // Eight results make one page, sent with the eighth: the header and no
 // time. The ninth starts a new page one line under y −80. A print without a
-// new result sends the page as it stands.
+// new result sends the page as it stands. Each page waits for the document
+// header of the file panel, whose "Spara inte" prints it.
 TEST_F(Kalkylsida, EightResultsAPage) {
     for (int k = 1; k <= 8; ++k) {
         resultat();
         f.preint_Click();
-        EXPECT_EQ(p.documents, k == 8 ? 1 : 0) << k;
+        EXPECT_EQ(p.documents, 0) << k;
     }
-    // The page went out with the file panel for its header: "Spara inte"
-    // gives the calculator its boxes back.
-    host.click(f.Command4);
+    ASSERT_TRUE(f.filpanelOppen());
+    skicka();
+    EXPECT_EQ(p.documents, 1);
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
     EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04 braced
     for (const std::string& t : p.texts()) {
@@ -63,12 +70,58 @@ TEST_F(Kalkylsida, EightResultsAPage) {
     EXPECT_EQ(forstaY(), -72);
     EXPECT_EQ(p.documents, 1);
     f.preint_Click();
+    skicka();
     EXPECT_EQ(p.documents, 2);
     // A print with no result at all: a page with the header alone.
     p.ops.clear();
     f.preint_Click();
+    skicka();
     EXPECT_EQ(p.documents, 3);
     EXPECT_TRUE(skrev(p, "Veltrum 8.0"));
+}
+
+// The print that sends the page asks for the document header first and
+// prints nothing yet; the header typed into the panel is on the page, and
+// the page printed leaves no panel open: the calculator has its boxes
+// back. "Avbryt" keeps the page and its results for a later print.
+TEST_F(Kalkylsida, ThePageWaitsForItsHeaderAndLeavesNoPanelOpen) {
+    resultat();
+    const std::string moment = f.Text2.text();
+    f.preint_Click();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 0);
+    ASSERT_TRUE(f.filpanelOppen());
+    host.click(f.command13);
+    EXPECT_FALSE(f.filpanelOppen());
+    EXPECT_EQ(f.kalkantal, 1);
+    EXPECT_EQ(f.Text2.text(), moment);
+    resultat("100");
+    const std::string moment2 = f.Text2.text();
+    f.preint_Click();
+    f.preint_Click();
+    EXPECT_EQ(p.documents, 0);
+    f.Text6.setText("Bro 7");
+    skicka();
+    EXPECT_EQ(p.documents, 1);
+    EXPECT_FALSE(f.filpanelOppen());
+    EXPECT_TRUE(f.Text2.visible());
+    EXPECT_EQ(f.Text2.text(), moment2);
+    EXPECT_TRUE(skrev(p, "Bro 7"));
+    EXPECT_TRUE(skrev(p, "1 (1)"));  // the page cell
+    EXPECT_TRUE(skrev(p, f.medd(53) + "53%"));  // 90 / 169.04
+    EXPECT_TRUE(skrev(p, f.medd(53) + "59%"));  // 100 / 169.04
+}
+
+// The strength on the page is the design value the check uses, under its
+// own name: IPE 300 in S355 (flanges 10.7 mm, fyk 355), safety class 3 and
+// normal tolerances, gamma_m gamma_n = 1.1 x 1.2 = 1.32:
+//   fyd = 355 / 1.32 = 268.9 -> " fyd= 269".
+TEST_F(Kalkylsida, TheStrengthIsLabelledAsTheDesignValue) {
+    resultat();
+    f.preint_Click();
+    const std::vector<std::string> t = p.texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), " fyd= 269"), t.end());
+    for (const std::string& s : t) EXPECT_EQ(s.find("fyk"), std::string::npos) << s;
 }
 
 // The first result of the run tells, once, that results are collected on a
@@ -87,8 +140,8 @@ TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
     resultat();
     f.preint_Click();
     f.preint_Click();
+    skicka();
     EXPECT_EQ(p.documents, 1);
-    host.click(f.Command4);
     resultat();
     f.preint_Click();
     f.armdirekt_Click();
@@ -100,8 +153,8 @@ TEST_F(Kalkylsida, TheFirstResultTellsHowThePageGoesOut) {
 // at the top of the next.
 TEST_F(Kalkylsida, FullPageGoesOut) {
     resultat();
-    f.antstaltext = 120;
-    for (int i = 0; i < 120; ++i) f.staltext(i) = "rad " + std::to_string(i);
+    f.antekvrad = 120;
+    for (int i = 0; i < 120; ++i) f.ekvrad(i) = "rad " + std::to_string(i);
     f.preint_Click();
     EXPECT_EQ(p.documents, 1);
     const rt::DrawOp* sista = skrivenText(p, "rad 119");
@@ -115,18 +168,31 @@ TEST_F(Kalkylsida, FullPageGoesOut) {
     EXPECT_EQ(f.kalkantal, 1);
 }
 
-// Leaving the calculator sends the open page; so does the program's end.
+// Leaving the calculator sends the open page with the header as it stands,
+// leaving no panel open; so does the program's end. A print that waits for
+// the header when the calculator is left is dropped with its panel, and
+// the page goes out all the same.
 TEST_F(Kalkylsida, LeavingAndEndingWriteThePage) {
     resultat();
     f.preint_Click();
     f.armdirekt_Click();
     EXPECT_EQ(p.documents, 1);
     EXPECT_EQ(f.direkt, 0);
+    EXPECT_FALSE(f.filpanelOppen());
+    f.armdirekt_Click();
+    resultat();
+    f.preint_Click();
+    f.preint_Click();
+    ASSERT_TRUE(f.filpanelOppen());
+    f.armdirekt_Click();
+    EXPECT_EQ(p.documents, 2);
+    EXPECT_FALSE(f.filpanelOppen());
+    EXPECT_EQ(f.utskrvantar, 0);
     f.armdirekt_Click();
     resultat();
     f.preint_Click();
     EXPECT_THROW(f.slut_Click(), rt::ProgramEnd);
-    EXPECT_EQ(p.documents, 2);
+    EXPECT_EQ(p.documents, 3);
 }
 
 }  // namespace
@@ -214,6 +280,7 @@ TEST(KalkylsidaBetong, TheCrackWidthAndItsTerms) {
     f.Text2.userKey(13);
     f.preint_Click();
     f.preint_Click();
+    host.click(f.Command4);
     ASSERT_EQ(host.printer.documents, 1);
     std::string rad;
     for (const std::string& t : host.printer.texts())
@@ -256,6 +323,7 @@ TEST(KalkylsidaVkr, AMomentWithASmallTensionKeepsTheMembersValues) {
     ASSERT_EQ(f.kalknytt, -1);
     f.preint_Click();
     f.preint_Click();
+    host.click(f.Command4);
     ASSERT_EQ(host.printer.documents, 1);
     EXPECT_TRUE(skrev(host.printer, " A=18.8  ")) << ::testing::PrintToString(host.printer.texts());
 }

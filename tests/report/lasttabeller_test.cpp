@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/balk.h"
+#include "support/betong.h"
 
 namespace {
 
@@ -165,6 +166,39 @@ TEST_F(Lasttabeller, PointLoadsThenNormalForces) {
     EXPECT_EQ(r[1].at(262), "2.5");
     EXPECT_EQ(r[2].at(20), f.medd(251));
     EXPECT_EQ(r[3].at(262), "-80");
+}
+
+// A prestressed slab of 8 m, 200 mm thick, with the strands of the concrete
+// panel, and the load grid's rows "p" (2 kN/m2) and "1" (Vistelse) typed,
+// calculated and printed through the panel: the report carries the table of
+// its grid loads under the input data, both rows with their values.
+TEST(LasttabellerSpannarmering, APrestressedSlabPrintsItsGridLoads) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({8});
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    spannarmering(f, {.antal = "200"});
+    h.click(f.Command2);
+    h.choose(f.gridlast);
+    h.typeCell(f.Grid1, 1, 1, "p");
+    h.typeCell(f.Grid1, 1, 2, "2");
+    h.typeCell(f.Grid1, 2, 1, "1");
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    ASSERT_EQ(f.spannval, -1);
+    h.printer.ops.clear();
+    h.choose(f.preint);
+    h.click(f.Command4);
+    const rt::RecordingCanvas& p = h.printer;
+    for (const char* t : {"Ytlast", "Bunden", "Permanent", "2", "Vistelsel.", ".5", "1.5", ".33"})
+        EXPECT_TRUE(skrev(p, t)) << t;
+    const rt::DrawOp* rad = skrivenText(p, "Vistelsel.");
+    ASSERT_NE(rad, nullptr);
+    EXPECT_EQ(rad->x1, 20);
+    EXPECT_GT(rad->y1, f.indataslut);
 }
 
 }  // namespace

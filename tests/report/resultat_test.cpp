@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "support/balk.h"
+#include "support/stalbalk.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(Steg125, OneTwoFive) {
     for (auto [v, d] : fall) EXPECT_NEAR(Form1::steg125(v), d, 1e-12) << v;
 }
 
-// mskala 0.5 and mnoll 389: the band 462 × 0.5 = 231 gives steps of 20 kNm;
+// momskala 0.5 and momnoll 389: the band 462 × 0.5 = 231 gives steps of 20 kNm;
 // t0 = (Int(111 × 0.5 / 20) − 1) × 20 = 20 and tend = 20 − 195.5 × 0.6 =
 // −97.3; of 20, 0, −20, −40, −60, −80 at y 429, 389, 349, 309, 269, 229 only
 // those below y 290 are drawn, each number with its top on the tick.
@@ -193,49 +194,87 @@ TEST_F(Resultatdel, RowLabels) {
     }
 }
 
-// Limit-load theory on two spans of 6 m of a braced section given by its
-// stiffness with Mp = 150 kNm both ways (no self weight), under q kN/m,
-// printed. Each span collapses as a propped cantilever (hinges over the
-// middle support and in the span): q_u = (6 + 4 sqrt 2) Mp / L^2 =
-// 11.657 x 150 / 36 = 48.57 kN/m.
+// Limit-load theory on two spans of 6 m, braced, no self weight, under q
+// kN/m, printed; a collapse prints no value rows but a line that says why in
+// their place.
+// A section given by its stiffness with Mp = 150 kNm both ways: each span
+// collapses as a propped cantilever (hinges over the middle support and in
+// the span): q_u = (6 + 4 sqrt 2) Mp / L^2 = 11.657 x 150 / 36 = 48.57 kN/m.
 //   q = 20: factor 2.43, utilisation 1 / (0.995 x 2.43) = 0.41; the value
 //     rows are the elastic ones of the beam tables: Ms = -qL^2/8 = -90,
 //     Mf = 9qL^2/128 = 50.6, R = 3qL/8 = 45 and 5qL/4 = 150.
 //   q = 60: factor 0.81, utilisation 1.24: a mechanism, whose moment line
 //     is no result: no value rows, the diagram and its scale still drawn.
-TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsNoValueRows) {
+// HEA 200 in S355 (class 2, fyd = 355 / 1.32 = 268.9 MPa): a class-2 section
+// cannot form a hinge, so the limit load is the first yield over the middle
+// support. Mrd lies between Wel fyd = 388.6 x 268.9 = 104.5 and Wpl fyd =
+// 429.5 x 268.9 = 115.5 kNm; q = 26.3 gives Ms = qL^2/8 = 118.4 kNm, a
+// utilisation above 1 (at most 118.4 / 104.5 = 1.13).
+TEST(ResultatdelGranslast, ACollapseFoundByTheSearchPrintsWhyInPlaceOfTheValueRows) {
     struct Fall {
         const char* q;
-        double utn;
-        bool rader;
+        bool hea;
+        double utn;  // 0: above 1, at most 1.13
+        const char* orsak;  // the line in place of the rows, "" for the rows
     };
-    for (const Fall c :
-         {Fall{"20", 1 / (0.995 * 48.57 / 20), true}, Fall{"60", 1 / (0.995 * 48.57 / 60), false}}) {
+    const Fall fall[] = {
+        {"20", false, 1 / (0.995 * 48.57 / 20), ""},
+        {"60", false, 1 / (0.995 * 48.57 / 60),
+         " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga snittkrafter redovisas."},
+        {"26.3", true, 0,
+         " Gränslastteori: ett tvärsnitt i tvärsnittsklass 2 kan inte bilda flytled, så gränslasten är den last där"
+         " snittet når Mrd. Lasten är större, så inga snittkrafter redovisas."},
+    };
+    for (const Fall& c : fall) {
         TestHost h;
         Form1& f = *h.form;
         f.lutcos = 1;
         runHintsSeen(f);
         h.typeLine("6 6");
         f.egent0.userClick();
-        h.choose(f.stålkval);
-        h.click(f.Check5);
-        h.click(f.Command9);
-        h.answer({"5000 k", "150 1000", "X"});
-        h.choose(f.emodul);
+        if (c.hea) {
+            stalbalk::s355IPanelen(h);
+            h.click(f.Check5);
+            h.click(f.Command9);
+            h.answer({"200"});
+            h.choose(f.hea);
+        } else {
+            h.choose(f.stålkval);
+            h.click(f.Check5);
+            h.click(f.Command9);
+            h.answer({"5000 k", "150 1000", "X"});
+            h.choose(f.emodul);
+        }
         h.answer({c.q});
         h.choose(f.trap);
         h.choose(f.flytl);
         h.runCalculation();
         ASSERT_EQ(f.resgiltig, -1) << c.q;
         // The search ends within 1/256 of its bracket of the factor.
-        EXPECT_NEAR(f.gransutn, c.utn, 0.01 * c.utn) << c.q;
-        f.qflagga = -1;
+        if (c.utn > 0) {
+            EXPECT_NEAR(f.gransutn, c.utn, 0.01 * c.utn) << c.q;
+        } else {
+            EXPECT_TRUE(f.gransutn > 1 && f.gransutn < 1.13) << f.gransutn;
+        }
         h.printer.ops.clear();
-        f.preint_Click();
+        h.choose(f.preint);
+        h.click(f.Command4);
         const rt::RecordingCanvas& p = h.printer;
-        for (const char* t : {"Ms", "Mf", "R", "-90", "50.6", "150"})
-            EXPECT_EQ(skrev(p, t), c.rader) << c.q << " " << t;
+        ASSERT_EQ(p.documents, 1) << c.q;
+        const bool rader = c.orsak[0] == 0;
+        for (const char* t : {"Ms", "Mf", "R"}) EXPECT_EQ(skrev(p, t), rader) << c.q << " " << t;
+        if (!c.hea) {
+            for (const char* t : {"-90", "50.6", "150"}) EXPECT_EQ(skrev(p, t), rader) << c.q << " " << t;
+        }
         EXPECT_TRUE(skrev(p, "M")) << c.q;
+        // The line, read word by word from y 190 as its wrapped lines stand.
+        std::string rad;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && o.y1 >= 190 && o.y1 < 210)
+                rad += (o.x1 == 0 && !rad.empty() ? " " : "") + o.text;
+        if (!rader) {
+            EXPECT_EQ(rad, c.orsak) << c.q;
+        }
     }
 }
 

@@ -140,23 +140,31 @@ TEST_F(Utskrift, PageOneCarriesTheBeamTheResultsTheHeaderAndTheTime) {
     EXPECT_EQ(f.resgiltig, -1);
 }
 
-// A project saved in itself shows no value rows on the screen (the window
-// keeps its influence-line screen), but its printed report has them.
-TEST_F(Utskrift, AProjectSavedInItselfPrintsItsValueRows) {
+// A q-project (a project saved in itself) prints at once, without the
+// panel, and shows no value rows of support moments, span moments or
+// reactions, on the screen as on its printed report; the beam's report
+// through the panel has them.
+TEST_F(Utskrift, AQProjectPrintsNoValueRows) {
+    f.preint_Click();
+    host.click(f.Command4);
+    ASSERT_EQ(p.documents, 1);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(skrev(p, t)) << t;
+    p.ops.clear();
     f.qflagga = -1;
     host.window.ops.clear();
     f.resrad2(1);
     for (const char* t : {"Ms", "Mf", "R"}) EXPECT_FALSE(skrev(host.window, t)) << t;
     f.preint_Click();
-    ASSERT_EQ(p.documents, 1);
-    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(skrev(p, t)) << t;
+    ASSERT_EQ(p.documents, 2);
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_FALSE(skrev(p, t)) << t;
 }
 
 // Load-combination rows: each count is the first row without a load group,
 // so n filled line-load rows and an empty point-load grid count n + 1 + 1
 // (the point-moment grid unused, 0). Eight rows (10) stay on page 1, nine
 // (11) send page 1 first and the tables start page 2 at (0, 0); every page
-// has its header and time.
+// has its header and time, and its page cell says which page of how many
+// it is: "1 (1)", or "1 (2)" and "2 (2)".
 TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
     for (int n : {8, 9}) {
         p.ops.clear();
@@ -182,6 +190,12 @@ TEST_F(Utskrift, MoreThanTenLoadRowsGiveAPageOfTheirOwn) {
         }
         EXPECT_EQ(rubriker, sida2 ? 2 : 1) << n;
         EXPECT_EQ(tider, sida2 ? 2 : 1) << n;
+        std::vector<std::string> sidor;
+        for (const rt::DrawOp& o : p.ops)
+            if (o.kind == rt::DrawOp::Text && o.x1 > 550 && o.y1 == -157) sidor.push_back(o.text);
+        const std::vector<std::string> vantade = sida2 ? std::vector<std::string>{"1 (2)", "2 (2)"}
+                                                       : std::vector<std::string>{"1 (1)"};
+        EXPECT_EQ(sidor, vantade) << n;
         EXPECT_EQ(p.currentX, 0);
         EXPECT_EQ(p.currentY, 0);
     }

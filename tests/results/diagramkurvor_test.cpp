@@ -361,7 +361,7 @@ TEST(DiagramkurvorBruk, ConcreteBeamOffersToKeepReinforcementAndCracks) {
     host.answer({"10"});
     f.trap_Click();
     host.runCalculation();
-    ASSERT_NE(f.btgsekt, 0);
+    ASSERT_NE(f.btgmaterial, 0);
     EXPECT_EQ(f.btgsnitt, 0);
     EXPECT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
     EXPECT_TRUE(f.armer.visible());

@@ -66,7 +66,7 @@ TEST_F(Fragor, MomentsOfTwoSpansAndTheirRepetitionAfterTheNextRun) {
 TEST_F(Fragor, APositionOutsideTheBeamEndsTheQueryAfterThoseBeforeIt) {
     balk({6, 6});
     fraga(f.datamoment, "2 99");
-    EXPECT_EQ(h.messageTexts(), Rader{"Utanför balken"});
+    EXPECT_EQ(h.messageTexts(), Rader{"Läget 99 ligger utanför balken, som är 12 m lång. Lägena före det står kvar."});
     EXPECT_TRUE(rader().empty());
     EXPECT_EQ(f.datflagg(2), 1);
     EXPECT_EQ(f.datxmom(0), 2);

@@ -20,16 +20,7 @@ using rt::DrawOp;
 
 // Spans of IPE 300, braced, with limit-load theory ticked, under q kN/m.
 void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
-    Form1& f = *h.form;
-    f.lutcos = 1;
-    runHintsSeen(f);
-    h.typeSpans(spann);
-    f.egent0.userClick();
-    h.choose(f.stålkval);
-    h.click(f.Check5);
-    stalbalk::ipeS355(h, "300");
-    h.choose(f.flytl);
-    ASSERT_TRUE(f.flytl.checked());
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, spann));
     h.answer({rt::Str(q)});
     h.choose("trap");
 }
@@ -115,3 +106,27 @@ TEST(Granslastskarm, TheLimitLoadChoiceIsKeptForUndo) {
 }
 
 }  // namespace
+
+// Limit-load theory is a choice of the user's that outlives the beam, and
+// the screen names it only where it is used: a concrete beam after a steel
+// one is calculated and shown without it, and the next steel beam has it
+// again.
+TEST(Granslastskarm, TheChoiceOutlivesAConcreteBeamWhichShowsNoSignOfIt) {
+    TestHost h;
+    Form1& f = *h.form;
+    granslastbalk(h, {5, 5}, 50);
+    ASSERT_TRUE(harRad(h, " Gränslastteori"));
+    h.choose(f.ny);
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    h.click(f.Command2);
+    h.answer({"10"});
+    h.choose("trap");
+    EXPECT_FALSE(harRad(h, " Gränslastteori"));
+    h.runCalculation();
+    EXPECT_FALSE(harRad(h, " Gränslastteori"));
+    EXPECT_TRUE(f.flytl.checked());
+    h.choose(f.ny);
+    stalbalk::ipeS355(h, "300");
+    EXPECT_TRUE(harRad(h, " Gränslastteori"));
+}

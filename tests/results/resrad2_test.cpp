@@ -160,6 +160,60 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
 }
 
 
+// A q-project (saved as "q1" in the program folder) of the IPE 300 shown as
+// stresses under 10 kN/m on 6 m: its moment line stands against a value
+// grid with no rows of support moments, span moments or reactions, on the
+// screen as on paper; its stress row shows, where the rows stand, the span
+// stress q L^2 / 8 / W = 45000 / 557.1 = 80.8 MPa.
+TEST(Enkelfallsrader, AQProjectShowsItsStressesAndNoOtherRows) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    ipe300MedSpanningar(h);
+    linjelast(h, 10);
+    h.choose(f.sparsom);
+    f.Text1.setText("q1");
+    h.click(f.Command1);
+    ASSERT_EQ(f.qflagga, -1);
+    h.runCalculation();
+    for (const char* t : {"Ms", "Mf", "R"}) EXPECT_TRUE(rowEntries(h, t).empty()) << t;
+    const std::vector<std::string> sig = rowEntries(h, "sig.");
+    ASSERT_EQ(sig.size(), 3u);
+    EXPECT_NEAR(rt::Val(sig[1]), 80.78, 0.06);
+    h.printer.ops.clear();
+    f.resrad2(0);
+    std::vector<std::string> papper;
+    double y = 0;
+    for (const rt::DrawOp& o : h.printer.ops)
+        if (o.kind == rt::DrawOp::Text && !o.text.empty()) {
+            papper.push_back(o.text);
+            if (o.text == "σ") y = o.y1;
+        }
+    EXPECT_EQ(papper, (std::vector<std::string>{"σ", "80.8"}));
+    EXPECT_EQ(y, 190);
+}
+
+// An influence line is the deflection line of a unit kink (here at 1 m):
+// its moment line bends the beam far beyond anything it carries, and no
+// rows show the moments or stresses of that case, though the beam is shown
+// as stresses.
+TEST(Enkelfallsrader, AnInfluenceLineShowsNoRows) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    ipe300MedSpanningar(h);
+    linjelast(h, 10);
+    h.runCalculation();
+    ASSERT_FALSE(rowEntries(h, "sig.").empty());
+    h.answer({"1"});
+    h.choose(f.infmom);
+    ASSERT_EQ(f.inflmod, -1);
+    for (const char* t : {"Ms", "Mf", "R", "sig."}) EXPECT_TRUE(rowEntries(h, t).empty()) << t;
+    h.printer.ops.clear();
+    f.resrad2(0);
+    for (const rt::DrawOp& o : h.printer.ops) EXPECT_FALSE(o.kind == rt::DrawOp::Text && !o.text.empty()) << o.text;
+}
+
 // A welded I of S355 shown as stresses, flanges 200 x 16, web 8, welds a 4,
 // whose depth grows from 300 mm at the left support to 600 mm at the right
 // (h = 300 + 50 x), under 10 kN/m over the 6 m span: M = 5 x (6 - x). Its

@@ -74,7 +74,7 @@ TEST_F(Betongpelarkorning, F5ChecksTheColumnAndMagnifiesItsMoments) {
     EXPECT_NEAR(f.pelfsd, 500 / 1.15 / 1.2 * 1000, 1e-6);
     EXPECT_NEAR(f.pelarea, 803.84, 1e-9);
     EXPECT_EQ(rader(), (std::vector<std::string>{" L= 3", " c= .53", " utn= .842"}));
-    EXPECT_NEAR(f.knackutn, 1150.0 / 1366, 1e-9);
+    EXPECT_NEAR(f.resvarde2, 1150.0 / 1366, 1e-9);
     EXPECT_TRUE(visar(" Utnyttjad knäck 84%"));
     const double x = 5 * 1150.0 / 1366;
     const double c = 1 - 0.23 * x + 0.145 * x * x - 0.06875 * std::pow(x, 3) + 0.015 * std::pow(x, 4) -

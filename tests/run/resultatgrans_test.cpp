@@ -78,9 +78,12 @@ TEST(ResultRange, TheBoundOfAGridCell) {
     }
 }
 
-// After a valid run, one value of each kept result made no number: the
-// run's check finds it, in the lines per point (at point 600) and in the
-// values per support (at support 1).
+// After a valid run, one value of each kept result made no number, as a run
+// that went wrong would leave it: the run's check finds it, in the lines per
+// point (at point 600) and in the values per support (at support 1); the run
+// is refused with its message, the results count as stale, and the value
+// that is no number does not stay behind for the screen, the report or an
+// export.
 TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
     TestHost h;
     gridbalk(h);
@@ -98,8 +101,10 @@ TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
                         const auto forut = v;
                         v = std::numeric_limits<std::decay_t<decltype(v)>>::quiet_NaN();
                         const bool hittad = !g.resultatandliga();
+                        g.resgiltig = -1;
+                        const bool vagrad = !g.resultatgodkanda() && g.resgiltig == 0 && g.resultatandliga();
                         v = forut;
-                        return hittad;
+                        return hittad && vagrad;
                     }};
     };
     const Fall fallen[] = {
@@ -118,6 +123,50 @@ TEST(ResultRange, TheRunsCheckCoversEveryResultItKeeps) {
         fall("tvarv", &Form1::tvarv, 1),       fall("vhmax", &Form1::vhmax, 1),
         fall("vvmax", &Form1::vvmax, 1),
     };
+    h.forget();
     for (const Fall& c : fallen) EXPECT_TRUE(c.hittas(f)) << c.namn;
     EXPECT_TRUE(f.resultatandliga());
+    const std::vector<std::string> meddelanden = h.messageTexts();
+    EXPECT_EQ(meddelanden.size(), std::size(fallen));
+    EXPECT_EQ(meddelanden.front(), "Beräkningen gav värden utanför talområdet: inga resultat.");
+}
+
+// The stiff support width typed for every support: 1e-20 mm gives a
+// half-width of 5e-24 m, below the spacing of the numbers at the support
+// (4.4e-16 m at x = 2 m, 8.9e-16 m at 5 m), so the width holds no calculation
+// point and the support is a point support: the unloaded beam of 2 and 2 m
+// has no moment at all, and two spans of 5 m under 10 kN/m the table's
+// support moment qL²/8 = 10·25/8 = 31.25 kNm. A width of 400 mm (a band of
+// 48 points of 1/120 m) still rounds the moment over the support to that at
+// its edge, x = 4.8 m: 3/8·qL·x - q·x²/2 = 18.75·4.8 - 5·4.8² = -25.2 kNm.
+TEST(ResultRange, ASupportWidthTooSmallToMatterIsAPointSupport) {
+    struct Fall {
+        const char* spann;
+        const char* last;  // kN/m, none when empty
+        const char* bredd;  // mm
+        double stodmoment;  // at the middle support, kNm
+    };
+    for (const Fall& c : {Fall{"2 2", "", "1e-20", 0}, Fall{"5 5", "10", "1e-20", -31.25},
+                          Fall{"5 5", "10", "400", -25.2}}) {
+        SCOPED_TRACE(std::string(c.spann) + " " + c.bredd);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeLine(c.spann);
+        if (*c.last != 0) {
+            h.answer({c.last});
+            h.choose(f.trap);
+        }
+        h.answer({c.bredd});
+        h.choose("uppstyv");
+        h.forget();
+        h.runCalculation();
+        EXPECT_TRUE(h.messageTexts().empty());
+        ASSERT_EQ(f.resgiltig, -1);
+        const int mitt = f.antdel / 2;
+        // The load lumped on the points differs from the table by 1e-4 kNm.
+        EXPECT_NEAR(f.moment(mitt), c.stodmoment, 1e-3);
+        if (*c.last != 0) continue;
+        for (int i = 0; i <= f.antdel; ++i) ASSERT_EQ(f.moment(i), 0) << i;
+    }
 }

@@ -2,9 +2,11 @@
 // of a sloping beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/balk.h"
+#include "support/betong.h"
 #include "support/testhost.h"
 
 namespace {
@@ -108,6 +110,28 @@ TEST_F(Runslut, SlopingBeamScalesTheSupportMomentsOnceAndReportsNoReactions) {
     EXPECT_EQ(f.rmax(0), 0);
     EXPECT_EQ(f.rbrmax(0), 0);
     EXPECT_EQ(las(hatt)[0], "-10 ");
+}
+
+// A concrete beam under a normal force gets the reminder that the program
+// calculates to first-order theory (medd383) once; the designer whom the
+// settings file names to silence the advisory messages does not.
+TEST(RunslutPaminnelse, TheSilencedDesignerIsNotRemindedOfFirstOrderTheory) {
+    for (const bool tyst : {false, true}) {
+        TestHost h(false);
+        if (tyst) h.writeFile("c:\\dudidor\\veltrum\\namn.txt", {"dudidor"});
+        h.start();
+        Form1& f = *h.form;
+        btgbalk::balk(h, {4});
+        // A permanent normal force of 100 kN at the top in the point-load grid.
+        f.gridlastpu_Click();
+        const std::pair<int, const char*> celler[] = {{1, "p"}, {2, "100"}, {3, "0"}, {7, "n"}, {8, "1"}};
+        for (const auto& [c, t] : celler) h.typeCell(f.Grid2, 1, c, t);
+        h.forget();
+        h.runCalculation();
+        ASSERT_EQ(f.nkaktiv, -1);
+        const auto m = h.messageTexts();
+        EXPECT_EQ(std::count(m.begin(), m.end(), f.medd(383)), tyst ? 0 : 1) << tyst;
+    }
 }
 
 }  // namespace

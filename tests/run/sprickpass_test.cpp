@@ -8,6 +8,7 @@
 
 #include "support/betong.h"
 #include "support/gridrad.h"
+#include "support/stalbalk.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void sprickplatta(TestHost& host, double b = 1000, const std::string& stanger = 
     gridlinje(f, 1, "0", rt::Str(4.44444444 * b / 1000), "0", "1", 6);
     f.egent0.setChecked(false);
     f.egentyngd = 0;
-    f.btgsekt = -1;  // as the section evaluation leaves a concrete section
+    f.btgmaterial = -1;  // as the section evaluation leaves a concrete section
     f.run_Click();
 }
 
@@ -121,6 +122,27 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     EXPECT_EQ(f.sprviddfack(1), "-");
 }
 
+// The cracking pass takes the span maxima of a concrete beam; a profiled
+// sheet (200/1, a 200-series sheet) as the segment of one of its spans gets
+// no joint hinges there: the run leaves the user's model without hinges.
+TEST(Betongkorning, ASheetSegmentOfAConcreteBeamGetsNoHingesFromTheRun) {
+    TestHost host;
+    Form1& f = *host.form;
+    runHintsSeen(f);
+    host.typeSpans({5, 5});
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    host.click(f.Command2);
+    host.answer({"0 5"});
+    stalbalk::profilplat(host, "200/1");
+    ASSERT_NE(f.trpflagga, 0);
+    permanentrad(host, f.gridlast, f.Grid1, "5", {{9, "1"}});
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.antled, 0);
+    EXPECT_EQ(f.ledtal, 0);
+}
+
 // A plain beam 576 mm wide with 4 bars of 10 mm is the slab strip above per
 // metre of its width: 10 mm bars at 576 / 4 = 144 mm, 2.56 kN/m giving
 // 2.56 * 36 / 8 = 11.52 kNm, 20 kNm/m. The value rows run the service
@@ -156,7 +178,9 @@ TEST(Betongkorning, AResetWithPrestressingLeavesTheNextSlabAsAFreshSessionHasIt)
         EXPECT_EQ(f.Check2.value(), 0) << klick;
         EXPECT_EQ(f.spannval, 0) << klick;
         EXPECT_EQ(f.uppspskede, 0) << klick;
-        EXPECT_EQ(f.Check2.caption(), f.medd(275)) << klick;
+        // The switch's name as a fresh window shows it, not its state
+        // "Efterspännt".
+        EXPECT_EQ(f.Check2.caption(), "Spännarmering") << klick;
         sprickplatta(host);
         EXPECT_EQ(f.sprviddfack(1), " .31") << klick;
     }
@@ -190,7 +214,7 @@ TEST(Betongkorning, TheLastConfirmationKeepsTheMinimumTexts) {
     ASSERT_EQ(f.resgiltig, -1);
     EXPECT_FALSE(f.Frame2.visible());  // the run has confirmed the panel
     EXPECT_EQ(f.minarmok(1), " 2f16");
-    EXPECT_EQ(f.ejminarm, 0);
+    EXPECT_EQ(f.koranrop, 0);
     // The user's own confirmation takes the new number.
     host.choose(f.btgmater);
     host.click(f.Command2);

@@ -281,13 +281,14 @@ TEST_F(Profval, ConcreteBeamColumnAndSlab) {
     EXPECT_EQ(host.dialogs.messages.back().text, f.medd(121));
 }
 
-// A negative width ended the program; it is refused now.
+// A negative width ended the program; it is refused now, in the language of
+// the program (the Swedish program said "Try again from start!").
 TEST_F(Profval, NegativeWidthIsRefused) {
     f.btgprof = -1;
     for (double kod : {24.0, 7.0}) {
         setup(" h", {"-300", "500"}, kod);
         EXPECT_EQ(f.antstyv, 0);
-        EXPECT_EQ(host.dialogs.messages.back().text, "Try again from start!");
+        EXPECT_EQ(host.dialogs.messages.back().text, "Försök igen från början!");
         EXPECT_EQ(host.dialogs.inputs.size(), 1u);
         host.dialogs.inputs.clear();
     }
@@ -375,3 +376,27 @@ TEST_F(Profval, EmptyAnswersStoreNothing) {
 }
 
 }  // namespace
+
+// The timber width prompt offered "42" (glulam) on a new beam, so one stray
+// Enter took a width of 42 mm. It offers the width of the beam's timber
+// section, or nothing when there is none.
+TEST(ProfvalTra, TheWidthPromptOffersThePresentWidthOrNone) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.träkval);
+    ASSERT_EQ(f.Combo22.text(), "L40");
+    h.forget();
+    h.click(f.Command10);  // the width question, cancelled
+    ASSERT_EQ(h.promptTexts().size(), 1u);
+    EXPECT_EQ(h.dialogs.defaults, std::vector<std::string>{""});
+    EXPECT_EQ(f.antstyv, 0);
+    h.answer({"115", "495"});
+    h.choose(f.traä);
+    ASSERT_EQ(f.antstyv, 1);
+    h.forget();
+    h.choose(f.traä);
+    ASSERT_FALSE(h.dialogs.defaults.empty());
+    EXPECT_EQ(h.dialogs.defaults.front(), "115");
+}

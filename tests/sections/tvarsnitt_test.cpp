@@ -170,7 +170,7 @@ TEST_F(Tvarsnitt, StressModulusOfTimberAndSteel) {
     f.btgprof = -1;
     setup(" h", {"300", "500"}, 24);
     forbered(f);
-    ASSERT_EQ(f.btgsekt, -1);
+    ASSERT_EQ(f.btgmaterial, -1);
     for (int i : {0, 500, 1000}) EXPECT_EQ(f.mlang(i), 0) << i;
 }
 
@@ -196,7 +196,7 @@ TEST_F(Tvarsnitt, ConcreteRectangle300x500) {
     EXPECT_NEAR(f.viktpkt(500), 24 * 0.3 * 0.5 * 0.01, 1e-12);
     EXPECT_DOUBLE_EQ(f.hojdpkt(500), 0.5);
     EXPECT_EQ(rader(), (Rader{"Betong", " b=300", " h=500 "}));
-    EXPECT_EQ(f.btgsekt, -1);
+    EXPECT_EQ(f.btgmaterial, -1);
     EXPECT_EQ(f.btgval, -1);
     EXPECT_EQ(f.plmlång.caption(), f.medd(341));
 }

@@ -183,10 +183,45 @@ const Kedja kRedigeringar[] = {
     {"point load moved", meny(&Form1::plastflytt), {"4"}, punktlast},
     {"partial coefficients", meny(&Form1::partial), {"1.5 1.1 1 .9 1.2"}},
     {"line load", meny(&Form1::trap), {"10"}},
+    // The unloading commands ask nothing; each changes the loaded beam.
+    {"line loads removed", meny(&Form1::avtrap), {}},
+    {"point loads removed", meny(&Form1::avp), {}, punktlast},
+    {"all loads removed", meny(&Form1::avall), {}},
     {"profiled sheet: segment", platval, {"0 10"}, plat},
     {"prestressed slab element: spans", meny(&Form1::tbalk), {"1"}, platta},
     {"snow zone of a snow row", snorad, {"2"}, lastgrid},
     {"strand type", linval, {"SIS1770", "5 .05 .001 .04"}, spannpanel},
+};
+
+// The beam of stalbalk without its line load, or without any load,
+// calculated again: under its self weight alone.
+void utanLinjelast(TestHost& h) {
+    h.choose(h.form->avtrap);
+    h.runCalculation();
+}
+void utanLaster(TestHost& h) {
+    h.choose(h.form->avall);
+    h.runCalculation();
+}
+
+// A refused answer, and an unloading command with nothing to remove: the
+// command changes nothing.
+struct Vagran {
+    const char* namn;
+    Steg kommando;
+    std::string svar;  // "": the command asks nothing
+    Steg forut = nullptr;
+};
+
+const Vagran kVagrade[] = {
+    {"line load with a word for its value", meny(&Form1::trap), "tio 2 4"},
+    {"line load beyond the end", meny(&Form1::trap), "5 2 30"},
+    {"point load with a word for its value", meny(&Form1::plast), "tio 2"},
+    {"point load beyond the end", meny(&Form1::plast), "10 25"},
+    {"point moment beyond the end", meny(&Form1::pmom), "10 25"},
+    {"point loads removed from a beam without", meny(&Form1::avp), ""},
+    {"line loads removed from a beam without", meny(&Form1::avtrap), "", utanLinjelast},
+    {"all loads removed from a beam without", meny(&Form1::avall), "", utanLaster},
 };
 
 }  // namespace
@@ -200,6 +235,25 @@ TEST(Fragekedja, AvbrytOnAnyQuestionLeavesTheModelAsItWas) {
 // the model), the panels and the menus as they were.
 TEST(Fragekedja, AvbrytOnAnEditLeavesTheModelAndItsResultsAsTheyWere) {
     for (const Kedja& k : kRedigeringar) avbrytVarjeFraga(k);
+}
+
+// A line load refused as "Fel i in" after a calculation no longer marks the
+// results stale, as a refused point load did not: the direct-load and
+// unloading commands run through the editing pattern of every other one.
+TEST(Fragekedja, ARefusedEditLeavesTheModelAndItsResultsAsTheyWere) {
+    for (const Vagran& v : kVagrade) {
+        SCOPED_TRACE(v.namn);
+        TestHost h;
+        stalbalk(h);
+        if (v.forut) v.forut(h);
+        ASSERT_EQ(h.form->resgiltig, -1);
+        h.forget();
+        const std::vector<std::string> fore = helbild(h);
+        if (!v.svar.empty()) h.answer({v.svar});
+        v.kommando(h);
+        EXPECT_EQ(helbild(h), fore);
+        EXPECT_EQ(h.messageTexts().size(), v.svar.empty() ? 0u : 1u);
+    }
 }
 
 // Avbryt on the width of a concrete beam: no panel, and none of the values

@@ -104,7 +104,7 @@ TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
     {
         TestHost h;
         Answer a = ask(h, "1 1e999 3");
-        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in");
+        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in: \"1e999\" är ett för stort tal (högst 1e15).");
         EXPECT_EQ(a.count, 20);  // as if cancelled: no command goes on with part of it
         EXPECT_EQ(h.form->inltext(0), "1");
         EXPECT_EQ(h.form->inltext(1), "");
@@ -121,7 +121,11 @@ TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
         size_t shown = h.dialogs.messages.size();
         a = ask(h, tokens27);
         ASSERT_EQ(h.dialogs.messages.size(), shown + 1);
-        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in");
+        EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in: fler än 26 värden.");
+        // The English program says it in English.
+        h.form->engelska = -1;
+        ask(h, "1 1e999 3");
+        EXPECT_EQ(h.dialogs.messages.back().text, "Error in input: \"1e999\" is too large a number (at most 1e15).");
     }
 }
 

@@ -87,6 +87,22 @@ TEST(MessageTable, ExactTexts) {
     EXPECT_EQ(f.engvar, 0);
 }
 
+// The English texts the last round found in Swedish or misspelt: the job
+// number of the title block, the calculator note (a page holds up to eight
+// results, as the calculator page is sent at the eighth), the menu items of
+// the reference lines and the partial coefficients.
+TEST(MessageTable, EnglishTextsInEnglishSpelledRight) {
+    TestHost e(false);
+    startEnglish(e);
+    Form1& g = *e.form;
+    EXPECT_EQ(g.medd(314), "Job no.");
+    EXPECT_EQ(g.medd(337), "Up to 8 results on each page. Choose print twice or exit the calculator to start printing!");
+    EXPECT_EQ(g.modul.caption(), "Reference lines");
+    EXPECT_EQ(g.partial.caption(), "Partial coefficients");
+    EXPECT_EQ(g.bbrlast.caption(), "PC-loads (partial coefficient loads)");
+    for (int nr : {155, 385}) EXPECT_NE(g.medd(nr).find("partial coefficients according to"), std::string::npos);
+}
+
 TEST(MessageTable, LetterheadWordsFollowTheTitleBlockVariant) {
     TestHost h;
     Form1& f = *h.form;

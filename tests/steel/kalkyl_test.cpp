@@ -154,16 +154,16 @@ TEST_F(Kalkylator, TheBucklingLinesAreThoseOfTheLastCheck) {
         f.Check5.setValue(c.stagad);
         if (f.direkt != -1) pa();
         kalkyl("90", "0");
-        ASSERT_EQ(f.antknack, 12);
-        ASSERT_EQ(rt::Val(f.knacktext(6).substr(6)), 0);  // " alfa=": no buckling
+        ASSERT_EQ(f.antstalrad, 12);
+        ASSERT_EQ(rt::Val(f.stalrad(6).substr(6)), 0);  // " alfa=": no buckling
         kalkyl(c.moment, c.kraft);
-        ASSERT_EQ(f.antknack, 12);
-        EXPECT_EQ(f.knacktext(0), c.langd);
-        EXPECT_NEAR(rt::Val(f.knacktext(4).substr(3)), c.i, 0.05);       // " i="
-        EXPECT_NEAR(rt::Val(f.knacktext(6).substr(6)), c.phi, 0.01);  // " alfa=", three digits
-        EXPECT_NEAR(rt::Val(f.knacktext(7).substr(6)), c.lambda, 0.006);  // " lmbd="
-        EXPECT_EQ(f.knacktext(8), c.omega);
-        EXPECT_NEAR(rt::Val(f.knacktext(11).substr(7)), c.nrcd, 3);       // " Nrcd= "
+        ASSERT_EQ(f.antstalrad, 12);
+        EXPECT_EQ(f.stalrad(0), c.langd);
+        EXPECT_NEAR(rt::Val(f.stalrad(4).substr(3)), c.i, 0.05);       // " i="
+        EXPECT_NEAR(rt::Val(f.stalrad(6).substr(6)), c.phi, 0.01);  // " alfa=", three digits
+        EXPECT_NEAR(rt::Val(f.stalrad(7).substr(6)), c.lambda, 0.006);  // " lmbd="
+        EXPECT_EQ(f.stalrad(8), c.omega);
+        EXPECT_NEAR(rt::Val(f.stalrad(11).substr(7)), c.nrcd, 3);       // " Nrcd= "
     }
 }
 
@@ -224,6 +224,44 @@ TEST_F(Kalkylator, Refusals) {
         f.hkonsl = hkonsl;
         f.hojdpkt(100) = h;
         f.Check5.setValue(0);
+    }
+}
+
+// "1e308" in the N box escaped as "Run-time error: Overflow" and left the
+// "53%" of the check before beside the new input. A value beyond the
+// calculator's range (1e6 kN, kNm or m) is refused by name, and a check that
+// fails on the way (1e6 kN over a buckling length of 1e6 m gives a
+// utilisation too large for the result lines) says so: either way the
+// read-out is blank, no result waits for the page, and the beam and the
+// boxes are as they were.
+TEST_F(Kalkylator, ARefusedOrFailedCheckShowsNoEarlierResult) {
+    f.Check5.setValue(1);
+    pa();
+    kalkyl("90", "0");
+    ASSERT_EQ(f.Text6.text(), "53%");
+    const double mx = f.mxmax, n = f.normkr1;
+    struct Fall {
+        const char *moment, *kraft;
+        std::string meddelande;
+    } fall[] = {
+        {"90", "1e308", "Värdet 1e308 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"-2e6", "0", "Värdet -2e6 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"90", "0 0 0 1e9", "Värdet 1e9 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"90", "1e6 1e6", "Kontrollen kunde inte räknas för värdena \"90\" och \"1e6 1e6\"."},
+    };
+    f.Check5.userClick();
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.kraft);
+        kalkyl("90", "0");
+        ASSERT_EQ(f.Text6.text(), "139%");
+        host.forget();
+        EXPECT_NO_THROW(kalkyl(c.moment, c.kraft));
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_EQ(f.kalknytt, 0);
+        EXPECT_EQ(f.mxmax, mx);
+        EXPECT_EQ(f.normkr1, n);
+        EXPECT_EQ(f.Text4.text(), c.kraft);
     }
 }
 

@@ -544,7 +544,7 @@ protected:
         stagad(true);
         berakna();
         for (int i = 0; i <= f.antdel; ++i) f.moment(i) = f.tvarkr(i) = 0;
-        f.antknack = 0;
+        f.antstalrad = 0;
     }
     double x1 = 0, x2 = 6, u = 0, N = 500, lk = 3;
 };
@@ -552,20 +552,20 @@ protected:
 TEST_F(Pelare, MemberCheckAsAColumn) {
     f.stålut(x1, x2, u, N, lk);
     EXPECT_NEAR(u, 0.4420, 0.005 * 0.4420);
-    ASSERT_EQ(f.antknack, 12);
-    EXPECT_EQ(f.knacktext(0), " L= 3");
-    EXPECT_NEAR(rt::Val(f.knacktext(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
-    EXPECT_EQ(f.knacktext(2), " fyk= 229");
-    EXPECT_EQ(f.knacktext(3), " beta1= .34");
-    EXPECT_NEAR(rt::Val(f.knacktext(4).substr(3)), 82.8, 0.3);   // " i="
-    EXPECT_NEAR(rt::Val(f.knacktext(7).substr(6)), 0.42, 0.006);  // " lmbd="
-    EXPECT_EQ(f.knacktext(8), " omg= .92");
-    EXPECT_NEAR(rt::Val(f.knacktext(11).substr(7)), 1131, 6);      // " Nrcd= ", three digits
+    ASSERT_EQ(f.antstalrad, 12);
+    EXPECT_EQ(f.stalrad(0), " L= 3");
+    EXPECT_NEAR(rt::Val(f.stalrad(1).substr(3)), 53.8, 0.1);  // " A=" in cm2
+    EXPECT_EQ(f.stalrad(2), " fyd= 229");  // 275 / 1.2
+    EXPECT_EQ(f.stalrad(3), " beta1= .34");
+    EXPECT_NEAR(rt::Val(f.stalrad(4).substr(3)), 82.8, 0.3);   // " i="
+    EXPECT_NEAR(rt::Val(f.stalrad(7).substr(6)), 0.42, 0.006);  // " lmbd="
+    EXPECT_EQ(f.stalrad(8), " omg= .92");
+    EXPECT_NEAR(rt::Val(f.stalrad(11).substr(7)), 1131, 6);      // " Nrcd= ", three digits
     // In load-combination mode the check writes no value lines.
     f.pkmod = -1;
-    f.antknack = 0;
+    f.antstalrad = 0;
     f.stålut(x1, x2, u, N, lk);
-    EXPECT_EQ(f.antknack, 0);
+    EXPECT_EQ(f.antstalrad, 0);
 }
 
 // The check of a stretch takes the moments of the member from its start:
@@ -589,19 +589,19 @@ TEST_F(Pelare, CalculatorValuesStayInTheCalculator) {
     f.stålut(x1, x2, u, N, lk);
     EXPECT_EQ(lk, 3);
     EXPECT_EQ(f.lknx, 6);
-    EXPECT_EQ(f.knacktext(0), " L= 3");
+    EXPECT_EQ(f.stalrad(0), " L= 3");
     EXPECT_NEAR(u, 0.4420, 0.005 * 0.4420);
     // In the calculator the typed length is used once and cleared.
     f.direkt = -1;
     f.vykalk = 0;
-    f.antknack = 0;
+    f.antstalrad = 0;
     f.stålut(x1, x2, u, N, lk);
     EXPECT_EQ(lk, 6);
     EXPECT_EQ(f.lknx, 0);
-    EXPECT_EQ(f.knacktext(0), " L= 6");
+    EXPECT_EQ(f.stalrad(0), " L= 6");
     EXPECT_GT(u, 0.4420);
-    ASSERT_GT(f.antstaltext, 0);
-    EXPECT_EQ(f.staltext(0).rfind("(6:251a)", 0), 0u) << f.staltext(0);
+    ASSERT_GT(f.antekvrad, 0);
+    EXPECT_EQ(f.ekvrad(0).rfind("(6:251a)", 0), 0u) << f.ekvrad(0);
 }
 
 // A lateral-torsional segment whose start point has no resistance gets no
@@ -627,10 +627,10 @@ TEST_F(Stalbalk, MemberCheckLinesStayInTheirList) {
     last(30);
     stagad(true);
     berakna();
-    f.antknack = 0;
+    f.antstalrad = 0;
     double x1 = 0, x2 = 6, u = 0, N = 100, lk = 6;
     for (int k = 0; k < 20; ++k) f.stålut(x1, x2, u, N, lk);
-    EXPECT_EQ(f.antknack, decltype(f.knacktext)::hi + 1);
+    EXPECT_EQ(f.antstalrad, decltype(f.stalrad)::hi + 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void balkav(Form1& f, const Spann& spann, int antdel) {
     f.antdel = antdel;
     f.antdelstd = antdel;
     f.steg = x / antdel;
-    f.ledreduk = 800000;
+    f.ledfaktor = 800000;
 }
 
 inline void balk(Form1& f, std::initializer_list<double> spann, int antdel = 1200) { balkav(f, spann, antdel); }

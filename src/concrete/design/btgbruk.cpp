@@ -49,7 +49,7 @@ void Form1::btgbruk(double& flagga) {
     step([&] { u.alfa = Div(u.es, btgeeff); });
 
     // A call that asks for the crack ratio gets it whatever its mode.
-    if (flagga == -1 || sprickkvotval != 0 || (ritpos != 0 && resradflagga == 0)) {
+    if (flagga == -1 || sprickkvotval != 0 || (ritpos != 0 && btgomkor == 0)) {
         if (btgsnitt != 0)
             brukStyvhetT(u);
         else

@@ -9,10 +9,14 @@ using namespace rt;
 
 namespace {
 
-// The capacity (kNm) of a rectangular section of width b and effective
-// depth d (m) with the steel area as (m2) of strength fyd (kN/m2).
+// The mechanical reinforcement ratio of the steel area as (m2) of strength
+// fyd (kN/m2) in a rectangular section of width b and effective depth d (m):
+// the depth of the compression zone over d.
+double armkvot(double as, double fyd, double b, double d, double fcd) { return Div(fyd * as, b * d * fcd * 1000); }
+
+// The capacity (kNm) of that section.
 double mrd(double as, double fyd, double b, double d, double fcd) {
-    const double w = Div(fyd * as, b * d * fcd * 1000);
+    const double w = armkvot(as, fyd, b, d, fcd);
     return w * (1 - w / 2) * b * d * d * fcd * 1000;
 }
 
@@ -26,8 +30,32 @@ double textdiam(const std::string& txt, bool raknad) {
 }  // namespace
 
 void Form1::capacityCalculator(BtgDim& v) {
-    double m = 0;
-    if (!step([&] { m = mrd(typarea, v.fyd, styvpkt(1), v.dbot, v.fcd); })) return;
+    // Bars whose compression zone would reach deeper than the effective depth
+    // have no capacity by the rectangular block: it would fall as bars are
+    // added, and below zero. They are refused, and typarm is cleared to say
+    // so: the calculator then shows no result.
+    double w = 0, m = 0;
+    const bool raknad = step([&] {
+        w = armkvot(typarea, v.fyd, styvpkt(1), v.dbot, v.fcd);
+        m = mrd(typarea, v.fyd, styvpkt(1), v.dbot, v.fcd);
+    });
+    if (!raknad || w > 1) {
+        const std::string typat = "\"" + Trim(Text5.text()) + "\"";
+        if (!raknad)
+            vagra("Armeringens kapacitet kan inte räknas: tvärsnittet saknar bredd eller effektiv höjd.",
+                  "The capacity of the reinforcement cannot be calculated: the section has no width or effective "
+                  "depth.");
+        else
+            MsgBox(engelska != 0 ? "The reinforcement " + typat +
+                                       " is too large for the section: its compression zone would be deeper than the "
+                                       "effective depth."
+                                 : "Armeringen " + typat +
+                                       " är för stor för tvärsnittet: tryckzonen skulle bli högre än den effektiva "
+                                       "höjden.",
+                   mbOKOnly);
+        typarm = 0;
+        return;
+    }
     m = m < 300 ? Round(10 * m) / 10 : Round(m);
     Text2.setText(Str(m));
     kalkmtext = Str(btgmkalk);

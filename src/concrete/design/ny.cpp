@@ -3,7 +3,8 @@
 
 using namespace rt;
 
-// No reinforcement texts at the supports.
+// No reinforcement texts at the supports, no cracks kept from the beam
+// before, and the notice that the bars need more than one layer shows again.
 void Form1::nyBetongDim() {
     step([&] {
         for (int k = 0; k <= antfack; ++k) {
@@ -11,4 +12,9 @@ void Form1::nyBetongDim() {
             armok(k) = "";
         }
     });
+    sprickpkt.clear();
+    // No imposed angle change: neither a shrinkage rotation nor the unit
+    // angle change of a moment influence line.
+    krympkrok.clear();
+    lagervarnad = 0;
 }

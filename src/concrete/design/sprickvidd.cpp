@@ -98,7 +98,7 @@ void Form1::brukSprickvidd(const Bruk& u) {
                 });
             }
             step([&] { mr = Div(1000 * W * fctn * kap, u.zetalang); });
-            if (!kalk && (m < 0 || (sprickpkt(i) > -0.5 && (m < mr || resradflagga == 0)))) continue;
+            if (!kalk && (m < 0 || (sprickpkt(i) > -0.5 && (m < mr || btgomkor == 0)))) continue;
             step([&] { nu = std::clamp(1 - Div(mr, m) / 5 / k1, 0.4, 1.0); });
             if (balk) {
                 std::string t = armuk(k + 1);

@@ -85,7 +85,7 @@ void Form1::lasbetongpanel() {
     // The old grades ending in "04".
     if (Right(Combo3.text(), 2) == "04") Combo3.setText("B500B");
     if (Right(Combo2.text(), 2) == "04") Combo2.setText(Combo3.text());
-    if (ejminarm != -1) minimiarmering();
+    if (koranrop != -1) minimiarmering();
     spannLintyp();
 
     // The tendon stations are measured from the ends of the beam while

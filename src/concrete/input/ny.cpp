@@ -6,9 +6,23 @@ using namespace rt;
 // No concrete section: the concrete panel and the tendon grid are hidden
 // with their fields at the starting values, the reinforcement and tendon
 // grids empty, the prestressing switch off and the concrete menu items gone.
+// The next slab opens its panel, as the first slab of the program run does.
 void Form1::nyBetongIndata() {
     step([&] {
-        btgsekt = 0;
+        // The panel shows no prestressing: the grade and the exposure class
+        // that prestressing chose give way to the defaults of a new panel.
+        if (spannval != 0) {
+            Combo1.setText("");
+            Combo7.setText("");
+        }
+        spannpanelAv();
+        // A new panel's switch and side list, as the window starts with
+        // them (an English run's language fill renames the switch).
+        Check2.setCaption("Spännarmering");
+        Combo35.setVisible(true);
+    });
+    step([&] {
+        btgmaterial = 0;
         btgprof = -1;
         btgval = 0;
         rakntal = 0;
@@ -16,6 +30,10 @@ void Form1::nyBetongIndata() {
         grid3rens = 0;
         linantandr = 0;
         spannval = 0;
+        plattpanel = 0;
+        // Neither a concrete beam nor a column.
+        btgbjalke = 0;
+        btgbjalke2 = 0;
     });
     step([&] {
         armer.setVisible(false);
@@ -28,15 +46,13 @@ void Form1::nyBetongIndata() {
     step([&] {
         // The prestressing switch goes back to off without running: its
         // handler would step it on, show its notice and open the panel.
-        // Off is never the tensioning stage.
-        if (uppspskede != 0) Check2.setCaption(medd(275));
         uppspskede = 0;
         satCheck2(0);
     });
     step([&] {
         for (ui::ComboBox* c : {&Combo3, &Combo17, &Combo9}) c->setVisible(true);
         Frame2.setVisible(false);
-        Grid4.setVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid3, &Command5, &Grid4}) c->setVisible(false);
         Combo10.setText("");
         Combo28.setText("300");
     });

@@ -25,6 +25,18 @@ void Form1::satCheck2(int varde) {
     check2Upptagen = 0;
 }
 
+// The panel without prestressing: the cross-wire spacing with its list, the
+// switch's caption, no active side, no tendon button and no fourth row.
+void Form1::spannpanelAv() {
+    Label45.setCaption("c/c tvärtråd");
+    Check2.setCaption(medd(275));
+    for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
+    for (const char* s : {"100", "200", "300"}) Combo28.addItem(s);
+    Combo35.setVisible(false);
+    Command8.setVisible(false);
+    for (ui::Control* c : fjardeRaden()) c->setVisible(false);
+}
+
 void Form1::maxnedbLista() {
     for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
     for (const char* s : {"10", "20", "30"}) Combo28.addItem(s);
@@ -47,22 +59,17 @@ void Form1::Check2_Click() {
 
     if (spannval != 0 && uppspskede != 0) {
         // Uppspänning to off.
-        Label45.setCaption("c/c tvärtråd");
-        Check2.setCaption(medd(275));
-        for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
-        for (const char* s : {"100", "200", "300"}) Combo28.addItem(s);
+        spannpanelAv();
         uppspskede = 0;
         spannval = 0;
         satCheck2(0);
         for (int i = 0; i <= antdelstd; ++i) normpkt(i) = 0;
         sprickor.setChecked(false);
-        Combo35.setVisible(false);
         rakntal = 0;
         // The tendon's moments leave the point-moment table: no travelling
         // rows remain (a group counter above the other could not be saved).
         pm1grp = -1;
         pl2grp = -1;
-        for (ui::Control* c : fjardeRaden()) c->setVisible(false);
     } else if (spannval != 0) {
         // Efterspännt to Uppspänning.
         Combo35.setVisible(true);

@@ -69,7 +69,7 @@ struct ConcreteInputState {
     // Section flags: a concrete section of kind 24 or 26; a beam-type section
     // whose reinforcement is counted in bars; a column. The section menus and
     // the section evaluation set them, the load assembly clears them.
-    int btgsekt = 0, btgbjalke = 0, btgbjalke2 = 0;
+    int btgmaterial = 0, btgbjalke = 0, btgbjalke2 = 0;
     // The concrete set-up asks for the width (-1), or takes btgbredd (m).
     int btgprof = 0;
     double btgbredd = 0;

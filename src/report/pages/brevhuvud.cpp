@@ -1,6 +1,7 @@
 // The page header of every printed page: the product line, the letterhead
-// and the title block with the document header and today's date, in the
-// standard or the alternative layout. Every step stands on its own.
+// and the title block with the document header, the page number and today's
+// date, in the standard or the alternative layout. Every step stands on its
+// own.
 #include <cstdio>
 
 #include "shell/form1.h"
@@ -100,6 +101,10 @@ void Form1::brevhuvud() {
         std::snprintf(datum, sizeof datum, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
         rubriktext(c, datum, 11, {}, 595, alternativ ? -127 : -97);
     });
+    // The page cell: the page and the pages of its print job, "1 (2)", in
+    // the middle of the cell.
+    rubriktext(c, std::to_string(sidnr) + " (" + std::to_string(sidantal) + ")", 11, {}, alternativ ? 585.5 : 595,
+               -157);
 
     for (const Rule& r : kRam) step([&] { c.line(r.x1, r.y1, r.x2, r.y2); });
     if (alternativ) {

@@ -34,7 +34,7 @@ void Form1::indatamaterial(Canvas& c) {
     auto skriv = [&](const std::string& t) { c.print(t, false); };
     if (djupbtg != 0) step([&] { c.print(medd(382)); });
     bool spannsteg = spannval != 0;
-    if ((btgval | btgsekt) != 0) step([&] { spannsteg = indatabetong(c) && spannval != 0; });
+    if ((btgval | btgmaterial) != 0) step([&] { spannsteg = indatabetong(c) && spannval != 0; });
     if (spannsteg) step([&] { indataspann(c); });
 
     if (stalval != 0 && sigmaval == 0) {
@@ -64,9 +64,9 @@ void Form1::indatamaterial(Canvas& c) {
             skriv(medd(16));
             skriv(PrintStr(sakklass));
             if (bredned != 0) skriv(medd(30));
-            // The narrow flange faces down unless the sheet's catalogue
-            // code says the sheet has no such side.
-            else if (!(platval != 0 && platkod(1) < 5)) skriv(medd(29));
+            // The narrow flange faces down, except on a sheet of the
+            // 200 series, which has no such side.
+            else if (trp200 == 0) skriv(medd(29));
         });
     }
 }
@@ -293,7 +293,7 @@ void Form1::indataval(Canvas& c) {
             }
         } else if (sektvikt && negegen != 0) {
             c.print(medd(32));
-        } else if (inflmod == 0 && (stalsegm != 0 || travald != 0 || btgsekt != 0 || trpflagga != 0)) {
+        } else if (inflmod == 0 && (stalsegm != 0 || travald != 0 || btgmaterial != 0 || trpflagga != 0)) {
             if (antstyv > 0 && viktpkt(mitt) > 0 && pkmod == 0) skriv(medd(177));
         }
     });
@@ -327,7 +327,7 @@ void Form1::indataval(Canvas& c) {
         radbryt(c);
     }
     if ((stalsegm != 0 || travald != 0) && !skjuv.checked() && utanliv == 0 && utanpunkt == 0) skriv(medd(283));
-    if (flytl.checked() && stalsegm != 0) skriv(medd(325));
+    if (granslastGaller()) skriv(medd(325));
     if (euler.checked()) skriv(" Euler II=" + eulerkvot);
     c.print(luttext);
     c.fontBold = false;
@@ -350,10 +350,10 @@ void Form1::indatadetalj(Canvas& c) {
             c.endLine();
         }
     }
-    if ((normkr1 > 0 || normkr2 > 0) && antknack > 0) {
+    if ((normkr1 > 0 || normkr2 > 0) && antstalrad > 0) {
         c.print(medd(257));
-        for (int i = 0; i <= antknack - 1; ++i) {
-            step([&] { c.print(knacktext(i), false); });
+        for (int i = 0; i <= antstalrad - 1; ++i) {
+            step([&] { c.print(stalrad(i), false); });
             if (c.currentX > 575 || i == 11) c.endLine();
         }
         c.fontBold = true;

@@ -6,6 +6,13 @@
 
 using namespace rt;
 
+namespace {
+
+// The right edge of the body of the page.
+constexpr double kHogerKant = 640;
+
+}  // namespace
+
 void Form1::indatasida(double) {
     Canvas& c = dev(0);
     indataram(c);
@@ -29,7 +36,7 @@ void Form1::indataram(Canvas& c) {
     yrit = 143;
     c.drawWidth = 1;
     step([&] {
-        if (profilflagga != 0 && (btgsekt != 0 || travald != 0 || (stalsegm != 0 && sigmaval == 0))) {
+        if (profilflagga != 0 && (btgmaterial != 0 || travald != 0 || (stalsegm != 0 && sigmaval == 0))) {
             double skrivare = -1;
             ritprofil(skrivare);
             c.fontBold = false;
@@ -80,7 +87,7 @@ void Form1::indatarader(Canvas& c) {
     auto radbryt = [&] {
         if (c.currentX > 525) c.endLine();
     };
-    auto skriv = [&](const std::string& t) { step([&] { c.print(t, false); }); };
+    auto skriv = [&](const std::string& t) { step([&] { lopande(c, t); }); };
     c.fontSize = skrivstorlek;
     c.currentX = 0;
     c.currentY = -70;
@@ -92,7 +99,8 @@ void Form1::indatarader(Canvas& c) {
             auto g = [&](const std::string& t, bool radbyte) {
                 step([&] {
                     c.fontName = grekfont;
-                    c.print(t, radbyte);
+                    lopande(c, t);
+                    if (radbyte) c.endLine();
                 });
                 c.fontName = "Arial";
             };
@@ -103,26 +111,28 @@ void Form1::indatarader(Canvas& c) {
                 skriv(" For side load, dead load and dead load only:");
                 g(ovriga, true);
             } else {
+                // The Swedish line goes on after the coefficients: a blank
+                // parts the sentences and the code reference that follows.
                 skriv("med");
                 g(" g ", false);
                 skriv("=" + Str(gammah) + ".");
-                skriv("För sidolast, egentyngd och enbart egentyngd:");
-                g(ovriga, false);
+                skriv(" För sidolast, egentyngd och enbart egentyngd:");
+                g(ovriga + " ", false);
             }
         }
         if (normnamn == "BKR") skriv(medd(olyckslast != 0 ? 217 : 221));
         else if (!normnamn.empty()) skriv(medd(222) + normnamn);
         if (!gridrörlig.checked() && antfack > 1) skriv(medd(225));
         if (profkod != 7) {
-            step([&] {
-                if (egentyngd != 0) {
-                    if (nkaktiv == 0) c.print(medd(25), false);
-                } else if (negegen != 0) {
-                    c.print(medd(32), false);
-                } else if (antstyv > 0 && viktpkt(CInt(antdel / 2.0)) > 0) {
-                    c.print(medd(177), false);
-                }
-            });
+            if (egentyngd != 0) {
+                if (nkaktiv == 0) skriv(medd(25));
+            } else if (negegen != 0) {
+                skriv(medd(32));
+            } else {
+                step([&] {
+                    if (antstyv > 0 && viktpkt(CInt(antdel / 2.0)) > 0) lopande(c, medd(177));
+                });
+            }
         }
     }
 
@@ -155,4 +165,25 @@ void Form1::indatarader(Canvas& c) {
         radbryt();
     }
     if (antrestext > 0) step([&] { c.print(restext(antrestext - 1)); });
+}
+
+// A text of the running data lines, kept on the line. A text that would pass
+// the right edge of the body is broken at its blanks: a word that would
+// pass it starts the next line, without the blanks before it.
+void Form1::lopande(Canvas& c, const std::string& t) {
+    if (c.currentX + c.textWidth(t) <= kHogerKant) {
+        c.print(t, false);
+        return;
+    }
+    for (size_t i = 0; i < t.size();) {
+        const size_t borjan = std::min(t.find_first_not_of(' ', i), t.size());
+        const size_t ordslut = std::min(t.find(' ', borjan), t.size());
+        std::string ord = t.substr(i, ordslut - i);
+        if (c.currentX > 0 && c.currentX + c.textWidth(ord) > kHogerKant) {
+            c.endLine();
+            ord = t.substr(borjan, ordslut - borjan);
+        }
+        if (!ord.empty()) c.print(ord, false);
+        i = ordslut;
+    }
 }

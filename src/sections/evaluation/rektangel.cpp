@@ -14,7 +14,7 @@ void Form1::rektangel(Snitt& s) {
     const int r = s.rad;
     if (profkod == 24) {
         valdkod = 24;
-        btgsekt = -1;
+        btgmaterial = -1;
         travald = 0;
         btgval = -1;
     } else {
@@ -54,7 +54,7 @@ void Form1::rektangel(Snitt& s) {
         } else {
             // A negative width is refused at input; a stored one leaves the
             // segment unevaluated.
-            MsgBox("Try again from start!");
+            vagra("Försök igen från början!", "Try again from start!");
             s.namn.clear();
             return;
         }

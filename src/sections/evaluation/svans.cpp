@@ -94,7 +94,7 @@ void Form1::givenstyvhetpunkter(Snitt& s) {
 void Form1::solidstyvhet(Snitt& s) {
     double e = styvtab(s.rad, 1);
     double g = 0;
-    if (btgsekt != 0) {
+    if (btgmaterial != 0) {
         std::string grad = Combo1.text();
         int flagga = 1;
         btgklass(grad, btgfcc, btgfct, flagga);
@@ -190,19 +190,19 @@ void Form1::snittslut(Snitt& s) {
     }
     // One material.
     if (stalval != 0) {
-        btgsekt = 0;
+        btgmaterial = 0;
         travald = 0;
         btgbjalke2 = 0;
         tsnittval = 0;
     }
-    if (btgsekt != 0) {
+    if (btgmaterial != 0) {
         stalval = 0;
         travald = 0;
     }
     // The concrete design and the calculator's concrete variant follow.
-    btgsekt = btgsekt != 0 ? -1 : 0;
+    btgmaterial = btgmaterial != 0 ? -1 : 0;
     if (travald != 0) {
-        btgsekt = 0;
+        btgmaterial = 0;
         stalval = 0;
         btgbjalke2 = 0;
         tsnittval = 0;

@@ -7,7 +7,7 @@ void Form1::tbalksnitt(Snitt& s) {
     const int r = s.rad;
     valdkod = 24;
     stalsegm = -1;
-    btgsekt = -1;
+    btgmaterial = -1;
     btgbjalke = 0;
     btgsnitt = -1;
     const double bf = styvtab(r, 1), bw = styvtab(r, 2), hf = styvtab(r, 3), c4 = styvtab(r, 4);

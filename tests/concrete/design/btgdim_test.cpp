@@ -57,6 +57,15 @@ TEST_F(Btgdim, CompressionBarsCountAndTheLayerNoticeComesOnce) {
     host.forget();
     host.runCalculation();
     EXPECT_TRUE(host.messageTexts().empty());
+    // A new beam after "&Ny" is told again.
+    host.choose(f.ny);
+    host.answer({"300", "500"});
+    host.choose(f.btgE);
+    btgbalk::panel(f);
+    host.click(f.Command2);
+    btgbalk::jamnLast(host, 75);
+    const auto igen = host.messageTexts();
+    EXPECT_EQ(std::count(igen.begin(), igen.end(), f.medd(274)), 1);
 }
 
 // Shear at q 75 kN/m: V = qL/2 = 150 kN at the supports (no support width).

@@ -142,6 +142,7 @@ TEST_F(Btgkalkyl, CalculatorResultOnThePage) {
     ASSERT_EQ(f.Text5.text(), " 1.1f20");
     f.preint_Click();
     f.preint_Click();
+    host.click(f.Command4);
     ASSERT_EQ(host.printer.documents, 1);
     const std::vector<std::string> t = host.printer.texts();
     auto skrev = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
@@ -176,6 +177,52 @@ TEST_F(Btgkalkyl, CalculatorCapacityOfTypedBars) {
     const double fyd = 500 / 1.15 / 1.1 * 1000, fcd = 29 / 1.5 / 1.1 * 1000;
     const double w = fyd * as / (0.3 * d * fcd);
     EXPECT_EQ(f.Text2.text(), rt::Str(std::nearbyint(w * (1 - w / 2) * 0.3 * d * d * fcd)));
+}
+
+// The typed bars of a beam: a number, f and a diameter. "4.9f163f16" gave a
+// capacity of -154567.3 kNm and a crack width: a text that is no bar
+// description is refused with a message, and no result stands beside it.
+// Panel: class 3, B500B, bottom bars 20 mm at 40 mm cover: d = 0.45,
+// fyd = 362319 kN/m2, fcd = 16111 kN/m2.
+//   3f16: As = 3 x 3.141 x 0.016^2 / 4 = 6.0307e-4, w = 362319 As / (0.3 x
+//   0.45 x 16111) = 0.10047, M = w (1 - w/2) 0.3 x 0.45^2 x 16111 = 93.4.
+//   4.9f163 is a bar description, but As = 0.10222 gives w = 17.0: the
+//   compression zone would be 17 times the effective depth, where the
+//   block's capacity w (1 - w/2) has fallen below zero.
+TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
+    kalkylator();
+    for (const char* text : {"3F16", "3 f 16", " 3f16 "}) {
+        skriv(f.Text5, text);
+        EXPECT_EQ(f.Text2.text(), " 93.4") << text;
+    }
+    // The crack line (nu, srm, eps) of the bars under a long-term moment.
+    auto sprickrad = [&] {
+        for (const std::string& t : host.window.texts())
+            if (t.rfind(" (ny=", 0) == 0) return true;
+        return false;
+    };
+    for (const char* text : {"4.9f163f16", "3x16", "f16", "3f", "-", "10c150", "0f16", "3f-16"}) {
+        skriv(f.Text2, "100 60");
+        skriv(f.Text5, "3f16");
+        ASSERT_TRUE(sprickrad());
+        host.forget();
+        skriv(f.Text5, text);
+        EXPECT_EQ(host.messageTexts(),
+                  std::vector<std::string>{"Armeringen \"" + rt::Trim(text) +
+                                           "\" kan inte läsas: skriv antalet stänger, f och diametern i mm, t ex 3f16."})
+            << text;
+        EXPECT_EQ(f.Text2.text(), "") << text;
+        EXPECT_EQ(f.Text6.text(), "") << text;
+        EXPECT_FALSE(sprickrad()) << text;
+    }
+    host.forget();
+    skriv(f.Text5, "4.9f163");
+    EXPECT_EQ(host.messageTexts(),
+              std::vector<std::string>{"Armeringen \"4.9f163\" är för stor för tvärsnittet: tryckzonen skulle bli "
+                                       "högre än den effektiva höjden."});
+    EXPECT_EQ(f.Text2.text(), "");
+    EXPECT_EQ(f.Text6.text(), "");
+    EXPECT_FALSE(sprickrad());
 }
 
 // A slab strip 1000 x 200, bars of 10 mm at 20 mm cover, largest spacing
@@ -273,6 +320,12 @@ TEST(BtgkalkylPlatta, SlabMenuDesignsAndGivesTheCapacity) {
     EXPECT_EQ(rader, 1);
     for (const std::string& t : host.messageTexts()) EXPECT_EQ(t, f.medd(163));
     // The capacity of typed bars per metre.
+    // A slab's bars are a diameter, c and a spacing: the form of a beam's is refused.
+    host.forget();
+    skriv(f.Text5, "3f16");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Armeringen \"3f16\" kan inte läsas: skriv diametern i "
+                                                            "mm, c och avståndet i mm, t ex 10c150."});
+    EXPECT_EQ(f.Text2.text(), "");
     for (const auto& [text, s, svar] : {std::tuple{"10c144", 144.0, " 33.4"}, std::tuple{"10c150", 150.0, " 32.1"}}) {
         skriv(f.Text5, text);
         const double ws = fyd * (abar / s) / (d * fcd);

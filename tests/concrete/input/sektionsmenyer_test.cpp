@@ -26,7 +26,7 @@ TEST_F(Sektionsmenyer, BeamOpensThePanelAndIsConcreteToTheRun) {
     EXPECT_TRUE(f.Frame2.visible());
     EXPECT_EQ(f.btgbjalke, -1);
     EXPECT_EQ(f.btgbjalke2, 0);
-    EXPECT_EQ(f.btgsekt, -1);
+    EXPECT_EQ(f.btgmaterial, -1);
     EXPECT_EQ(f.sistakom, "bbalk");
     EXPECT_EQ(f.Grid1.cell(0, 0), "Linjelast");
     EXPECT_EQ(f.Grid2.cell(0, 0), "Punktlast");
@@ -36,7 +36,7 @@ TEST_F(Sektionsmenyer, BeamOpensThePanelAndIsConcreteToTheRun) {
     EXPECT_FALSE(f.Frame2.visible());
     // The calculation sees a concrete section.
     f.forbered(0);
-    EXPECT_EQ(f.btgsekt, -1);
+    EXPECT_EQ(f.btgmaterial, -1);
     EXPECT_EQ(f.btgbjalke2, 0);
 }
 
