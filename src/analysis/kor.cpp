@@ -270,10 +270,12 @@ void Form1::lasterUppehall() {
 
 // What follows the solution of a case: the material's checks, the shear
 // and force at each interior support, loads on supports, lateral-torsional
-// buckling.
+// buckling. The loads of the natural-frequency pattern change direction
+// from span to span: no member is checked under them.
 void Form1::uppfoljning() {
-    if (stalval != 0) ståluta();
-    if (btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
+    const bool kontroller = egensvang == 0;
+    if (kontroller && stalval != 0) ståluta();
+    if (kontroller && btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
         nkmax();
         fallmoment = -1;
         double full = 0;
@@ -292,7 +294,7 @@ void Form1::uppfoljning() {
     stodmoment(0);
     enfack = 0;
     lastPaStod();
-    vippkontroll();
+    if (kontroller) vippkontroll();
 }
 
 // Point loads within one point spacing of a rigid support without
