@@ -268,12 +268,13 @@ void Form1::lasterUppehall() {
                   .antextramom = 0});
 }
 
-// What follows the solution of a case: the material's checks, the shear
-// and force at each interior support, loads on supports, lateral-torsional
-// buckling. The loads of the natural-frequency pattern change direction
-// from span to span: no member is checked under them.
+bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0; }
+
+// What follows the solution of a case: the material's checks (of a case
+// that is a design load), the shear and force at each interior support,
+// loads on supports, lateral-torsional buckling.
 void Form1::uppfoljning() {
-    const bool kontroller = egensvang == 0;
+    const bool kontroller = dimensioneringsfall();
     if (kontroller && stalval != 0) ståluta();
     if (kontroller && btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
         nkmax();

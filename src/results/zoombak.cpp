@@ -250,7 +250,7 @@ void Form1::direktskarm() {
             if (momlas != 0) lastmomentlinje();
         }
         diagramskala(0, minstsigma, diaghojd, utnskala, utnnoll);
-        if (plmlång.checked() && !flytl.checked() && egensvang == 0) utnband(sigmaval == 0);
+        if (plmlång.checked() && !flytl.checked() && dimensioneringsfall()) utnband(sigmaval == 0);
         if (!kollaps && (ritflagga == 0 || gransrakn == 0)) {
             nollinje(tradiag, paletteColor(4));
             kurva(nedb, nedbskala, tradiag, 0, 0, true);
