@@ -27,7 +27,7 @@ void Form1::kör(double) {
         if (enspann) {
             enfackslosning();
         } else {
-            kontrollkor = (pkmod != 0 && nedbpass != 0) || !(granssok != 0 || pkmod != 0) ? -1 : 0;
+            kontrollkor = (pkmod != 0 && nedbpass != 0) || !(gransforst != 0 || pkmod != 0) ? -1 : 0;
             if (flytl.checked() && pkmod != 0) kontrollkor = 0;
             kraftmet();
             korlage = 0;

@@ -125,6 +125,14 @@ bool Form1::lastIntillStod(int i) const {
     return false;
 }
 
+// The largest positive moment of each span. A profiled sheet is calculated
+// as the continuous beam the user typed: no joint hinges are put in at the
+// zero-moment points of a 200-series sheet. The only run that takes the span
+// maxima here is the concrete cracking pass, which a sheet never reaches
+// except as a segment of a concrete beam; there, hinges added to the model
+// after the run's results were computed without them would give the next run
+// other moments for the same input. A sheet laid with joints takes its hinges
+// from "&Leder", where the joints are.
 void Form1::faltmom() {
     for (int i = 0; i <= antfack - 1; ++i) {
         float m = 0;
@@ -135,30 +143,4 @@ void Form1::faltmom() {
         });
         faltmax(i) = m;
     }
-    if (platval != 0 && platkod(1) < 5 && antled == 0) platleder();
-}
-
-// A profiled sheet is laid in lengths whose joints act as hinges at the
-// zero-moment points beside the interior supports: right of every interior
-// support but the last, and left of the last one.
-void Form1::platleder() {
-    auto nyLed = [&](long j) {
-        ledpost(0, antled) = j * steg;
-        ++antled;
-        ledrakn += 1;
-        ledtal += 1;
-    };
-    const int sista = antfack - 1 + hkons;
-    if (sista < 1 - vkons) return;  // one span: no interior support, no joint
-    for (int k = 1 - vkons; k <= sista - 1; ++k)
-        step([&] {
-            long j = CLng(stodx(k) / steg);
-            while (moment(j) < 0) ++j;
-            nyLed(j);
-        });
-    step([&] {
-        long j = CLng(stodx(sista) / steg);
-        while (moment(j) < 0) --j;
-        nyLed(j);
-    });
 }

@@ -199,7 +199,7 @@ void Form1::plockamarkor(double X, double Y) {
             dragrad = i;
         }
     }
-    if (dragrad >= 0) ritaomMarkor();
+    if (dragrad >= 0) ritaomSkarm();
     Canvas& w = dev(1);
     if (Y > 123 && Y < 143) w.line(X, 140, X + 10, 140, w.foreColor);
 }
@@ -217,12 +217,13 @@ void Form1::flyttamarkor(double Y) {
         return;
     }
     plastl(r, 0) = offset;
-    ritaomMarkor();
+    ritaomSkarm();
 }
 
-// The screen that shows the markers, drawn anew: the result screen while
-// its results stand, else the input picture.
-void Form1::ritaomMarkor() {
+// The screen drawn anew (with the markers, with a free text just placed):
+// the result screen while its results stand, else the input picture. Stale
+// results are never shown again as if they were the model's.
+void Form1::ritaomSkarm() {
     if (resfinns != 0 && resgiltig != 0)
         zoombak_Click();
     else

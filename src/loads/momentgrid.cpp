@@ -36,3 +36,9 @@ void Form1::momentradinstallning(const std::string& entry) {
     }
     step([&] { g.setCol(next); });
 }
+
+bool Form1::momentgridlast() const {
+    for (int r = 1; r <= nrader5; ++r)
+        if (Val(Grid5.cell(r, 8)) != 0 && (Val(Grid5.cell(r, 2)) != 0 || Val(Grid5.cell(r, 3)) != 0)) return true;
+    return false;
+}

@@ -1,6 +1,8 @@
 // Reading the load grids: the grids become numeric tables, and the load case
 // in which one load group is the main load becomes line-load and point-load
 // records and normal forces, which are then drawn.
+#include <vector>
+
 #include "shell/form1.h"
 
 using namespace rt;
@@ -103,6 +105,40 @@ bool Form1::ritagridkoll(double grp) {
                 const std::string rk = CStr(r) + (engelska != 0 ? ", column " : ", kolumn ") + CStr(c);
                 MsgBox(engelska != 0 ? "The number in row " + rk + " of the load table is too large."
                                      : "Talet i rad " + rk + " av lasttabellen är för stort.");
+                return false;
+            }
+    return gridlagenpabalken();
+}
+
+bool Form1::gridlagenpabalken() {
+    struct Tabell {
+        ui::Grid& g;
+        int rader;
+        std::vector<int> kolumner;
+        const char *sv, *en;
+    };
+    const Tabell tabeller[] = {{Grid1, nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
+                               {Grid2, nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
+                               {Grid5, nrader5, {7}, "momenttabellen", "the moment table"}};
+    const bool eng = engelska != 0;
+    for (const Tabell& t : tabeller)
+        for (int r = 1; r <= t.rader; ++r)
+            for (int c : t.kolumner) {
+                const std::string typat = Trim(t.g.cell(r, c));
+                inltext(0) = typat;
+                inltal(0) = Val(typat);
+                double x = 0;
+                if (balklage(0, x) != Lage::Utanfor || x < 0 || x >= 999) continue;
+                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+                MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
+                       utanfortext(typat, eng));
+                // The grid shows with the refused cell current, to be put right.
+                t.g.setVisible(true);
+                step([&] {
+                    t.g.setFocus();
+                    t.g.setRow(r);
+                    t.g.setCol(c);
+                });
                 return false;
             }
     return true;

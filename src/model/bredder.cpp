@@ -16,7 +16,7 @@ bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
     if (count == 20) return false;
     // The end supports the user sees, also behind hidden end spans.
     int forst = -vkons, sista = antfack + hkons;
-    if (count == -1 && styv && platsnitt == 0) {
+    if (count == -1 && styv && trpflagga == 0) {
         // End supports get a stiff width only on a frame leg.
         if (stodpost(0, forst) == 0) forst += 1;
         if (stodpost(0, sista) == 0) sista -= 1;
@@ -63,7 +63,7 @@ void Form1::uppstyv_Click() {
         double h = 0;
         if (!breddsvar(true, fran, till, h)) return false;
         for (int k = fran; k <= till; ++k)
-            if (platsnitt != 0 || k == 0 || breddok(k, h)) bredd(true, k, h);
+            if (trpflagga != 0 || k == 0 || breddok(k, h)) bredd(true, k, h);
         return true;
     });
 }

@@ -92,16 +92,21 @@ bool Form1::paBalken(int i, double& x) {
 
 std::string Form1::balklangd() const { return CStr(Round(slutx - vkonsl, 3)); }
 
-void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
+std::string Form1::utanfortext(const std::string& typat, bool eng) const {
     const std::string langd = balklangd();
+    return eng ? "The position " + typat + " lies outside the beam, which is " + langd + " m long."
+               : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
+}
+
+void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
     std::string sv, en;
     if (lage == Lage::Kod) {
         sv = "Läget " + typat + " är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd.";
         en = "The position " + typat + " names a hinge, a support or a normal force, which cannot be given here: "
              "give a distance.";
     } else {
-        sv = "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
-        en = "The position " + typat + " lies outside the beam, which is " + langd + " m long.";
+        sv = utanfortext(typat, false);
+        en = utanfortext(typat, true);
     }
     sv += kvar ? " Lägena före det står kvar." : " Inget ändrades.";
     en += kvar ? " The positions before it are kept." : " Nothing was changed.";

@@ -260,7 +260,9 @@ void Form1::stodlagen(double c) {
     // Positions typed in the grids relative to a support or the middle become
     // plain distances from the first support, since the support numbers and
     // the middle change; a prepended span moves them all. Codes, ranges, the
-    // end and empty cells stay as typed.
+    // end and empty cells stay as typed. A position beyond the end keeps its
+    // distance (the new support may lengthen the beam to it); the run refuses
+    // it while it lies beyond.
     auto normalise = [&](ui::Grid& g, int rows, int col) {
         for (int r = 1; r <= rows; ++r) {
             const std::string cell = Trim(g.cell(r, col));
@@ -268,7 +270,7 @@ void Form1::stodlagen(double c) {
             inltext(0) = cell;
             inltal(0) = Val(cell);
             double x = 0;
-            koordtolk(0, x);
+            balklage(0, x);
             if (x < 0 || !isPosition(x)) continue;
             double d = x - vkonsl;
             if (c < 0) d -= c;

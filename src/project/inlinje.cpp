@@ -136,13 +136,9 @@ void Form1::placerafritext() {
         fritext(fritextant, 4) = CStr(textstorlek);
         fritextant += 1;
     }
-    if (resvisas != 0) {
-        textomrit = -1;
-        zoombak_Click();
-        textomrit = 0;
-    } else {
-        ritindata(0, 0);
-    }
+    textomrit = -1;
+    ritaomSkarm();
+    textomrit = 0;
     setCaption(txtprojekt + visatnamn);
 }
 

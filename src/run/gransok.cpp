@@ -16,6 +16,12 @@ constexpr double marginal = 0.995;  // the factor found is reduced by this
 // ends the doubling or halving there.
 constexpr int maxfordubblingar = 30, maxhalveringar = 30;
 
+// Sets a flag back to 0 when it goes out of scope, however the scope ends.
+struct Nollstall {
+    int& flagga;
+    ~Nollstall() { flagga = 0; }
+};
+
 }  // namespace
 
 // One direct-load analysis under limit-load theory; returns the utilisation
@@ -49,7 +55,13 @@ double Form1::gransfaktorsok() {
     double r = 0;
     lastfaktor = gransfaktor > 0 ? gransfaktor : 1;
     gränskoll(r);
+    // The checks of the solution have judged the case at its start factor;
+    // the further trial factors are analysed without them. The flag ends
+    // with the search, also when a message ends the command on the way:
+    // left set, it would switch the checks off in every later analysis,
+    // in later runs too.
     gransforst = -1;
+    const Nollstall sokslut{gransforst};
     if (r != 0 || gransfaktor == 0) {
         if (r != 0 && lastfaktor != 1) {
             lastfaktor = 1;

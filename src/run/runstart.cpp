@@ -186,7 +186,10 @@ bool Form1::startmodell() {
 
 // The options of the run, switched by the model and by each other.
 bool Form1::startalternativ() {
-    if (npmom > 0 && flytl.checked()) {
+    // The limit-load search analyses each case with its line and point
+    // loads; the moments of the moment grid are added to the case only after
+    // its analysis, so a factor found without them would leave them out.
+    if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
         flytl.setChecked(false);
         gransrakn = 0;
         antled = CInt(ledtal);

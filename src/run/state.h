@@ -52,12 +52,12 @@ struct RunState {
     double nkstart = 0, nkstart2 = 0;
 
     // Read by the analysis of every case: shear deformations found unusable
-    // by the run (-1), the deflection pass of a load-grid run, the limit-load
-    // factor search under way, the normal-force step done for the run, a
-    // cantilever without its own check, the verification batch, results as
-    // stresses; the second-order angle change per point of the iteration.
+    // by the run (-1), the deflection pass of a load-grid run, the
+    // normal-force step done for the run, a cantilever without its own
+    // check, the verification batch, results as stresses; the second-order
+    // angle change per point of the iteration.
     double ejskjuv = 0;
-    int nedbpass = 0, granssok = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    int nedbpass = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
     rt::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
@@ -169,7 +169,10 @@ struct RunState {
     int gransklassmax = 0;
     rt::BArray2<double, 0, 1, 0, 15> ledpostmax;
     int antled0 = 0;
-    int gransforst = 0, flytinit = 0;
+    // -1 while the limit-load factor search is past its first check: the
+    // analyses of its further trial factors skip the checks of the solution.
+    int gransforst = 0;
+    int flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
 
     // The concrete service state: -1 asks it for the largest ratio of

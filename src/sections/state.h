@@ -82,7 +82,6 @@ struct SectionsState {
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
     double lprofil = 0;  // -1 when the last evaluated section is an angle
-    int platsnitt = 0;   // -1 after a profiled-sheet segment has been evaluated
     double profflagga = 0;  // switch read by the section input
     double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
@@ -196,7 +195,9 @@ struct SectionsState {
     int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
     int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
-    int trpflagga = 0;  // a profiled-sheet segment was evaluated
+    // -1 once a profiled-sheet segment has been evaluated (the load assembly
+    // clears it first): the stiff support widths, the sheet check, its lines.
+    int trpflagga = 0;
     int forsta = 0;
 
     // Flags and values of the segment being evaluated.
@@ -211,7 +212,8 @@ struct SectionsState {
     int utanliv = 0, hattval = 0, hatt17 = 0;
     double flansexc = 0, flanslast = 0;
     int klass3fel = 0;    // the class-3 refusal was shown in this run
-    // Profiled sheet.
+    // Profiled sheet: perforated, wide flange down, a sheet of the 200 series
+    // (table number below 5, no narrow flange to name).
     int perforerad = 0, bredned = 0, trp200 = 0;
     double gamman = 0, perffakt = 0;
     // Concrete T-beam: the fields of the last T-beam evaluated and its
@@ -227,10 +229,6 @@ struct SectionsState {
     // hat section (m).
     int stalvarde6 = 0, kortext = 0, ejvipp = 0;
     double minsekt = 0;
-    // Profiled steel sheet: -1 when the section is a sheet; per point the
-    // column-5 value of the sheet's row of the sheet table.
-    int platval = 0;
-    rt::BArray<double, 0, 1203> platkod;
     // Flags of the section evaluation: aluminium, the concrete section
     // alternative whose envelopes the run keeps.
     double alumval = 0, btgalt = 0;

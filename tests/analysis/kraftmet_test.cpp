@@ -188,7 +188,7 @@ TEST_F(Kraftmet, SpringsAndSettlementsEnterTheRightSides) {
 // and a change of the model reaches the solution only through a rebuild.
 TEST_F(Kraftmet, CacheGivesTheRedundantsOfAFreshMatrix) {
     balken({4, 5, 3, 6});
-    f.granssok = -1;  // no checks: a changed model against a kept matrix fails them
+    f.gransforst = -1;  // no checks: a changed model against a kept matrix fails them
     f.vinsp = 1;
     f.stodpost(3, 4) = 0.0005;
     f.stodpost(1, 2) = 0.0001;
@@ -232,7 +232,7 @@ TEST_F(Kraftmet, CachedMatrixOfAnotherSizeIsBuiltAnew) {
 
 TEST_F(Kraftmet, SymmetryCheckSetsTheQualityLevel) {
     balken({5, 5, 5});
-    f.granssok = -1;  // the compatibility check would judge the altered matrix too
+    f.gransforst = -1;  // the compatibility check would judge the altered matrix too
     linjelast(10, 0, 15);
     kor();
     EXPECT_EQ(f.kvalniva, 0);

@@ -114,18 +114,4 @@ TEST_F(Stodmom, LargestSpanMoments) {
     EXPECT_EQ(f.faltmax(0), 0);
 }
 
-TEST_F(Stodmom, ProfiledSheetGetsItsJointHinges) {
-    tvafack();
-    f.platval = -1;
-    f.platkod(1) = 1;
-    f.faltmom();
-    // One hinge in the first span at the zero-moment point left of the
-    // middle support (M = 0 at x = 3.75): the first point with M >= 0.
-    ASSERT_EQ(f.antled, 1);
-    EXPECT_NEAR(f.ledpost(0, 0), 3.7, 1e-9);
-    // A model with a hinge gets none.
-    f.faltmom();
-    EXPECT_EQ(f.antled, 1);
-}
-
 }  // namespace

@@ -229,6 +229,34 @@ TEST_F(Mus, TheTextCommandAnchorsAFreeText) {
     EXPECT_EQ(f.fritext(0, 0), "Hej");
 }
 
+// A free text placed while the results of the model stand is written onto
+// the result screen, which stays: 6 m under 10 kN/m, Mf = qL^2/8 = 45 kNm and
+// R = qL/2 = 30 kN. Once an edit has made the results stale the text goes
+// onto the input picture, without the old values.
+TEST_F(Mus, AFreeTextKeepsTheResultScreenWhileItsResultsStand) {
+    auto harRad = [&](const std::string& rad) {
+        const auto rader = h.windowRows();
+        return std::find(rader.begin(), rader.end(), rad) != rader.end();
+    };
+    auto fritext = [&](const std::string& text, double y) {
+        h.choose(f.s8);
+        h.clickDrawing(100, y);
+        h.typeLine(text);
+    };
+    berakna({6});
+    fritext("Hej", 250);
+    EXPECT_TRUE(harRad("Hej"));
+    EXPECT_TRUE(harRad("Mf 45"));
+    EXPECT_TRUE(harRad("R 30 30"));
+    h.answer({"5"});
+    h.choose("trap");
+    ASSERT_EQ(f.resgiltig, 0);
+    fritext("Igen", 300);
+    EXPECT_TRUE(harRad("Hej"));
+    EXPECT_TRUE(harRad("Igen"));
+    EXPECT_FALSE(harRad("Mf 45"));
+}
+
 TEST_F(Mus, TheShearPlotIsSwitchedFromTheMenu) {
     auto gron = [&] {
         return std::count_if(h.window.ops.begin(), h.window.ops.end(),

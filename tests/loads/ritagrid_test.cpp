@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -253,5 +254,59 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
         EXPECT_EQ(w.f.ntrap, 7) << c.what;
         EXPECT_EQ(w.f.gammah, 0) << c.what;
         EXPECT_EQ(w.f.grid1tab(1, 2), 0) << c.what;
+    }
+}
+
+// A position typed into a load grid beyond the end of a 10 m beam is refused
+// by the calculation with a message naming the table, the row, the column,
+// the position and the beam's length; no results, and the grid shows with
+// the cell current. Read as the end, the load would have stood on the end
+// support. The end itself, "e" and a
+// support code are on the beam; "1+3" (support 1 at 10 m, plus 3) is not.
+TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
+    struct Fall {
+        int grid;  // 1 line loads, 2 point loads, 5 moments
+        int kolumn;
+        const char* typat;
+        const char* medd;  // nullptr: the run calculates
+    } fall[] = {
+        {1, 8, "25", "Rad 1, kolumn 8 av linjelasttabellen: Läget 25 ligger utanför balken, som är 10 m lång."},
+        {1, 8, "1+3", "Rad 1, kolumn 8 av linjelasttabellen: Läget 1+3 ligger utanför balken, som är 10 m lång."},
+        {2, 9, "12", "Rad 1, kolumn 9 av punktlasttabellen: Läget 12 ligger utanför balken, som är 10 m lång."},
+        {5, 7, "10.5", "Rad 1, kolumn 7 av momenttabellen: Läget 10.5 ligger utanför balken, som är 10 m lång."},
+        {1, 8, "10", nullptr},
+        {1, 8, "e", nullptr},
+        {1, 8, "S1", nullptr},
+        {2, 9, "10", nullptr},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.typat);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({10});
+        permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
+        if (c.grid == 2)
+            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
+        else if (c.grid == 5)
+            permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
+        ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
+        h.typeCell(g, 1, c.kolumn, c.typat);
+        h.forget();
+        h.window.ops.clear();
+        h.runCalculation();
+        if (c.medd == nullptr) {
+            EXPECT_TRUE(h.messageTexts().empty());
+            EXPECT_EQ(f.resgiltig, -1);
+            continue;
+        }
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
+        EXPECT_EQ(f.resgiltig, 0);
+        // The grid shows with the refused cell current.
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.row(), 1);
+        EXPECT_EQ(g.col(), c.kolumn);
+        // No value row of a result screen is drawn.
+        for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/modell.h"
+#include "support/stalbalk.h"
 
 using Xs = std::vector<double>;
 
@@ -26,7 +27,6 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         {"uppstyv", "1 500", nullptr, {0, 0, 0}, {0, .1, 0}, {"Too wide support. Max L/10."}},
         {"uppstyv", "1 400", nullptr, {0, .2, 0}, {0, 0, 0}, {}},
         {"uppstyv", "300", nullptr, {0, .15, 0}, {0, 0, 0}, {}},
-        {"uppstyv", "300", [](Form1& f) { f.platsnitt = -1; }, {.15, .15, .15}, {0, 0, 0}, {}},
         {"uppstyv", "300", [](Form1& f) { f.stodpost(0, 2) = 3; }, {0, .15, .15}, {0, 0, 0}, {}},
         {"uppstyv", "0 300", nullptr, {.15, 0, 0}, {0, .1, 0}, {}},
         {"uppstyv", "1 10", nullptr, {0, .005, 0}, {0, 0, 0}, {"Tänk på att höjd och bredd är i mm!"}},
@@ -55,6 +55,26 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         EXPECT_EQ(h.undoCopies(), copies);  // no undo copy
         // A refused width leaves the menus as they were.
         EXPECT_EQ(f.tot.checked(), !c.refused) << c.answer;
+    }
+}
+
+// A profiled sheet bears on every support, the end supports too, and its
+// bearing may be wider than a tenth of its span: a stiff width for all
+// supports sets the three supports of 4 + 6 m, untested. Half widths:
+// 300 mm / 2000 = .15 m; 1000 mm / 2000 = .5 m, which the steel beam refuses
+// at support 1 (.5 / 4 = .125 > .05, L/10).
+TEST(SupportWidths, AProfiledSheetTakesStiffWidthsOnEverySupport) {
+    for (const auto& [svar, halv] : {std::pair{"300", .15}, std::pair{"1000", .5}}) {
+        TestHost h;
+        h.typeLine("4 6");
+        Form1& f = *h.form;
+        h.answer({"0 10"});
+        stalbalk::profilplat(h, "111M/1");
+        h.forget();
+        h.answer({svar});
+        h.choose("uppstyv");
+        EXPECT_EQ(widths(f.stodbredd, 2), (Xs{halv, halv, halv})) << svar;
+        EXPECT_TRUE(h.dialogs.messages.empty()) << svar;
     }
 }
 

@@ -24,10 +24,14 @@ void tvaFack(TestHost& h) {
     f.styvtab(0, 5) = 0;
     f.styvtab(0, 6) = 10;
     f.antstyv = 1;
-    f.nrader1 = 1;
+    f.nrader1 = 2;
     f.Grid1.setCell(1, 1, "p");
     f.Grid1.setCell(1, 7, "1+1");
     f.Grid1.setCell(1, 8, "L1");
+    // A row that reaches beyond the end of the beam.
+    f.Grid1.setCell(2, 1, "p");
+    f.Grid1.setCell(2, 7, "0");
+    f.Grid1.setCell(2, 8, "25");
 }
 
 void nyttStod(TestHost& h, const std::string& x) {
@@ -48,10 +52,11 @@ TEST(SupportEditor, NewSupportsInsideBeyondAndBeforeTheBeam) {
         double hinge;
         double segment[2];
         std::string cell;  // the grid's "1+1"
+        std::string bortom;  // the grid's "25", beyond the end: kept, not taken to the end
     } cases[] = {
-        {"3", {0, 3, 5, 10}, 3, 2, {1, 9}, 4, 6, {0, 10}, " 6"},
-        {"12", {0, 5, 10, 12}, 2, 1, {1, 9}, 4, 6, {0, 12}, " 6"},
-        {"-2", {0, 2, 7, 12}, 3, 2, {3, 11}, 6, 8, {0, 12}, " 8"},
+        {"3", {0, 3, 5, 10}, 3, 2, {1, 9}, 4, 6, {0, 10}, " 6", " 25"},
+        {"12", {0, 5, 10, 12}, 2, 1, {1, 9}, 4, 6, {0, 12}, " 6", " 25"},
+        {"-2", {0, 2, 7, 12}, 3, 2, {3, 11}, 6, 8, {0, 12}, " 8", " 27"},
     };
     for (const Case& c : cases) {
         TestHost h;
@@ -75,6 +80,7 @@ TEST(SupportEditor, NewSupportsInsideBeyondAndBeforeTheBeam) {
         EXPECT_EQ(f.styvtab(0, 6), c.segment[1]) << c.x;
         EXPECT_EQ(f.Grid1.cell(1, 7), c.cell) << c.x;
         EXPECT_EQ(f.Grid1.cell(1, 8), "L1") << c.x;  // a hinge code follows its hinge
+        EXPECT_EQ(f.Grid1.cell(2, 8), c.bortom) << c.x;
         EXPECT_TRUE(f.stodordning());
     }
 }

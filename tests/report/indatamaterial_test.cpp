@@ -210,6 +210,11 @@ TEST_F(Indatamaterial, SteelTimberAndSheet) {
     f.bredned = 0;
     sida();
     EXPECT_NE(alla().find(" Säkerhetsklass  2 Smal fläns ner"), std::string::npos) << alla();
+    // A sheet of the 200 series (table number below 5) names no flange.
+    f.trp200 = -1;
+    sida();
+    EXPECT_NE(alla().find(" Säkerhetsklass  2"), std::string::npos) << alla();
+    EXPECT_EQ(alla().find("fläns ner"), std::string::npos) << alla();
 }
 
 // The legend's " q= " stays with its value past x 525; the slab element of

@@ -20,16 +20,7 @@ using rt::DrawOp;
 
 // Spans of IPE 300, braced, with limit-load theory ticked, under q kN/m.
 void granslastbalk(TestHost& h, std::initializer_list<double> spann, double q) {
-    Form1& f = *h.form;
-    f.lutcos = 1;
-    runHintsSeen(f);
-    h.typeSpans(spann);
-    f.egent0.userClick();
-    h.choose(f.stålkval);
-    h.click(f.Check5);
-    stalbalk::ipeS355(h, "300");
-    h.choose(f.flytl);
-    ASSERT_TRUE(f.flytl.checked());
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, spann));
     h.answer({rt::Str(q)});
     h.choose("trap");
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -77,6 +79,22 @@ TEST_F(Granslast, FactorSearchFindsTheCollapseLoad) {
     }
 }
 
+// The checks of the solution (equilibrium, upward load, compatibility)
+// judge the first analysis of the search; its further trial factors and the
+// final check at the design load are analysed without them. After the
+// search the next analysis has its checks again: the flag does not outlive
+// the search.
+TEST_F(Granslast, TheSearchSkipsTheChecksAfterItsFirstAnalysis) {
+    balken(6, 10, 30, 1, 0);
+    f.gransfaktor = 0;
+    f.gransgren();
+    EXPECT_EQ(f.kontrollkor, 0);  // the final check at factor 1 ran without them
+    EXPECT_EQ(f.gransforst, 0);
+    f.lastfaktor = 1;
+    f.kör(0);
+    EXPECT_EQ(f.kontrollkor, -1);
+}
+
 // Propped cantilever, q = 10, L = 6: the elastic clamping moment is
 // qL^2/8 = 45. With Mp = 40 one hinge at the clamp carries 40, the span
 // moment is then R^2 / 2q with R = qL/2 - 40/L, 27.2 < 40: the beam carries.
@@ -145,6 +163,61 @@ TEST_F(Granslast, VariableGroupWarns) {
     f.gransgren();
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, f.medd(390));
+}
+
+// Limit-load theory with the loads of the load grids, two spans of 5 m of
+// IPE 300 (Mp = 169.03 kNm), one permanent row, its only case factored by
+// 1.15. Each span collapses as a propped cantilever: a line load at
+// q_u = (6 + 4 sqrt 2) Mp / L^2 = 11.657 x 169.03 / 25 = 78.81 kN/m, a point
+// load at midspan at P_u = 6 Mp / L = 202.84 kN. The utilisation is the
+// design load over 0.995 times the collapse load: 50 kN/m gives
+// 57.5 / (0.995 x 78.81) = 0.733; 100 kN at 2.5 and 7.5 m gives
+// 115 / (0.995 x 202.84) = 0.570.
+TEST(GranslastGrid, TheSearchTakesTheLoadsOfTheGrids) {
+    const double mp = 628.5e3 * 355 / 1.32 / 1e6;
+    struct Fall {
+        bool punkt;
+        double u;
+    } fall[] = {
+        {false, 1.15 * 50 / (0.995 * (6 + 4 * std::sqrt(2.0)) * mp / 25)},
+        {true, 1.15 * 100 / (0.995 * 6 * mp / 5)},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.punkt);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+        if (c.punkt)
+            permanentrad(h, f.gridlastpu, f.Grid2, "100", {{7, "2.5"}, {8, "1"}, {9, "7.5"}, {10, "1"}});
+        else
+            permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
+        h.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        EXPECT_NEAR(f.gransutnmax, c.u, 0.015 * c.u);
+    }
+}
+
+// The moments of the moment grid are added to each case after its
+// analysis, so the limit-load search would leave them out (a permanent
+// 150 kNm at the end support, 1.15 x 150 = 172.5 kNm, above Mp, changed
+// nothing of the 73 % of the line load). The run refuses the combination,
+// as it refuses typed point moments, and takes the choice off.
+TEST(GranslastGrid, TheMomentGridIsRefused) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+    permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
+    permanentrad(h, f.gridlastm, f.Grid5, "150", {{7, "10"}, {8, "1"}});
+    h.forget();
+    h.runCalculation();
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
+    EXPECT_EQ(f.resgiltig, 0);
+    EXPECT_FALSE(f.flytl.checked());
+    // Without it the run calculates, the moment in the envelopes.
+    h.forget();
+    h.runCalculation();
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_EQ(f.resgiltig, -1);
 }
 
 }  // namespace

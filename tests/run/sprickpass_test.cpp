@@ -8,6 +8,7 @@
 
 #include "support/betong.h"
 #include "support/gridrad.h"
+#include "support/stalbalk.h"
 
 namespace {
 
@@ -119,6 +120,27 @@ TEST(Betongkorning, SlabCracksStepByStepAndShowsItsCrackWidth) {
     f.run_Click();
     EXPECT_EQ(f.sprickpkt(mitt), 0);
     EXPECT_EQ(f.sprviddfack(1), "-");
+}
+
+// The cracking pass takes the span maxima of a concrete beam; a profiled
+// sheet (200/1, a 200-series sheet) as the segment of one of its spans gets
+// no joint hinges there: the run leaves the user's model without hinges.
+TEST(Betongkorning, ASheetSegmentOfAConcreteBeamGetsNoHingesFromTheRun) {
+    TestHost host;
+    Form1& f = *host.form;
+    runHintsSeen(f);
+    host.typeSpans({5, 5});
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    host.click(f.Command2);
+    host.answer({"0 5"});
+    stalbalk::profilplat(host, "200/1");
+    ASSERT_NE(f.trpflagga, 0);
+    permanentrad(host, f.gridlast, f.Grid1, "5", {{9, "1"}});
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.antled, 0);
+    EXPECT_EQ(f.ledtal, 0);
 }
 
 // A plain beam 576 mm wide with 4 bars of 10 mm is the slab strip above per

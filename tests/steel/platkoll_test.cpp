@@ -206,8 +206,8 @@ TEST(PlatkollKorning, SheetCheckedOncePerCalculation) {
     f.Combo34_Click();
     ASSERT_NE(f.trpflagga, 0);
     f.Grid1.setRows(5);
-    const std::string rader[2][10] = {{"0", "1", "0", "1", "1", "", "0", "10", "1", "1"},
-                                      {"3", "0", "2", "1", "1", "", "0", "10", "1", "1"}};
+    const std::string rader[2][10] = {{"0", "1", "0", "1", "1", "", "0", "6", "1", "1"},
+                                      {"3", "0", "2", "1", "1", "", "0", "6", "1", "1"}};
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, rader[r - 1][c - 1]);
     f.nrader1 = 2;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/testhost.h"
@@ -27,6 +29,17 @@ inline void gridpunkt(Form1& f, int r, const std::string& grupp, const std::stri
     const std::string celler[] = {grupp, bunden, fri, psi, "1", "", x, "1", "", ""};
     for (int c = 1; c <= 10; ++c) f.Grid2.setCell(r, c, celler[c - 1]);
     f.nrader2 = std::max(f.nrader2, r);
+}
+
+// A permanent row typed into the first row of a load grid as a user types
+// it, the grid opened from its menu: "p" in the group cell, the bound value,
+// then the further cells as (column, text).
+inline void permanentrad(TestHost& h, ui::MenuItem& meny, ui::Grid& g, const std::string& bunden,
+                         std::initializer_list<std::pair<int, std::string>> celler) {
+    h.choose(meny);
+    h.typeCell(g, 1, 1, "p");
+    h.typeCell(g, 1, 2, bunden);
+    for (const auto& [c, text] : celler) h.typeCell(g, 1, c, text);
 }
 
 // Clicks the cell and types the text key by key into a grid the test has

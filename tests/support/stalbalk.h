@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "support/testhost.h"
@@ -50,6 +51,31 @@ inline void ipe240(TestHost& host, const std::string& spann) {
     runHintsSeen(*host.form);
     host.typeLine(spann);
     ipeS355(host, "240");
+}
+
+// Spans of IPE 300 in S355, braced against lateral-torsional buckling,
+// without self weight, with limit-load theory ("&Gränslastteori") ticked:
+// Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm.
+inline void gransIpe300(TestHost& host, std::initializer_list<double> spann) {
+    Form1& f = *host.form;
+    f.lutcos = 1;
+    runHintsSeen(f);
+    host.typeSpans(spann);
+    f.egent0.userClick();
+    host.choose(f.stålkval);
+    host.click(f.Check5);
+    ipeS355(host, "300");
+    host.choose(f.flytl);
+    ASSERT_TRUE(f.flytl.checked());
+}
+
+// A profiled sheet picked from the list of "Profilerad plåt"; the segment
+// it is asked for takes the answer scripted before.
+inline void profilplat(TestHost& host, const std::string& namn) {
+    Form1& f = *host.form;
+    host.choose(f.trpp);
+    f.Combo34.setText(namn);
+    host.click(f.Combo34);
 }
 
 }  // namespace stalbalk

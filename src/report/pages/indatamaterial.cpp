@@ -64,9 +64,9 @@ void Form1::indatamaterial(Canvas& c) {
             skriv(medd(16));
             skriv(PrintStr(sakklass));
             if (bredned != 0) skriv(medd(30));
-            // The narrow flange faces down unless the sheet's catalogue
-            // code says the sheet has no such side.
-            else if (!(platval != 0 && platkod(1) < 5)) skriv(medd(29));
+            // The narrow flange faces down, except on a sheet of the
+            // 200 series, which has no such side.
+            else if (trp200 == 0) skriv(medd(29));
         });
     }
 }
