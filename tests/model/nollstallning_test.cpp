@@ -144,6 +144,14 @@ std::vector<Kommando> kommandon() {
         // "&Material"
         {"btgmater", {}, betong, ok},
         {"btgplatta", {"200"}, {}, ok},
+        // A prestressed slab: its tendon's equivalent loads and anchor
+        // moments belong to the slab alone.
+        {"btgplatta", {"250"}, {},
+         [](TestHost& h) {
+             h.click(h.form->Check2);
+             h.form->Combo12.setText("500");
+             ok(h);
+         }},
         {"btgE", {"300", "500"}, {}, ok},
         {"ttbalk", {"500 100 1000 200"}, {}, ok},
         {"tbalk", {"1"}},

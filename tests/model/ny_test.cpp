@@ -315,6 +315,33 @@ TEST(Reset, TheNextSlabsPanelShowsNoPrestressing) {
     EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
 }
 
+// The tendon of a prestressed slab loads the slab alone: after "&Ny" a
+// beam of EI 10000 kNm2 on the same 8 m under 10 kN/m has no end moment and
+// the beam-table values Mf = qL^2/8 = 10 x 64 / 8 = 80 kNm, R = qL/2 = 40 kN
+// and y = 5qL^4/(384 EI) = 5 x 10 x 4096 / 3840000 m = 53.3 mm.
+TEST(Reset, TheNextBeamCarriesNoLoadOfTheTendon) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({8});
+    platta(h);
+    h.click(f.Check2);
+    f.Combo12.setText("500");
+    h.click(f.Command2);
+    h.choose(f.ny);
+    h.typeSpans({8});
+    h.answer({"10000"});
+    h.choose(f.emodul);
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.forget();
+    h.runCalculation();
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+    const std::vector<std::string> rader = h.windowRows();
+    for (const char* rad : {"Ms  ", "Mf 80", "R 40 40", "y  53.3"})
+        EXPECT_TRUE(std::find(rader.begin(), rader.end(), rad) != rader.end()) << "no row \"" << rad << "\"";
+}
+
 // After a concrete or a timber beam the reset's material is steel: its
 // section families are offered at once (Ctrl+E is HEA), the concrete and
 // timber items and the timber panel go, and F5 calculates again. A size

@@ -17,4 +17,9 @@ void Form1::nyBetongDim() {
     // angle change of a moment influence line.
     krympkrok.clear();
     lagervarnad = 0;
+    // No tendon: its equivalent point loads (the rows of plastpk from
+    // pkstart up) and the end moment of its anchor force are no loads of
+    // the next beam.
+    pkstart = 0;
+    linkraftv = 0;
 }
