@@ -57,10 +57,14 @@ void Form1::nyLaster() {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
         ntrap = 0;
     });
-    // Load grids: every row, also those beyond the counts (a new span list
-    // counts the rows of the beam before as never filled, -1, and leaves
-    // them in the grid).
-    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) step([&] { g->clearRows(1, g->rows() - 1); });
+    // Load grids: every row emptied, also those beyond the counts (a new
+    // span list counts the rows of the beam before as never filled, -1, and
+    // leaves them in the grid), and the four rows of a fresh window again.
+    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5})
+        step([&] {
+            g->clearRows(1, g->rows() - 1);
+            g->setRows(4);
+        });
     step([&] {
         nrader2 = -1;
         nrader1 = -1;

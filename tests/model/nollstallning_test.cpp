@@ -275,7 +275,7 @@ std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
         if (c->kind() == ui::Kind::Frame) bild.push_back(rad);
         if (c->kind() != ui::Kind::Grid) continue;
         const auto& g = *static_cast<const ui::Grid*>(c);
-        bild.push_back(rad);
+        bild.push_back(rad + " rows " + std::to_string(g.rows()));
         for (int r = 1; r < g.rows(); ++r)
             for (int k = 0; k < g.cols(); ++k)
                 if (!g.cell(r, k).empty()) bild.push_back(rad + " " + g.cell(r, k));
