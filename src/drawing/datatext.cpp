@@ -22,15 +22,23 @@ void Form1::ritdatatext(Canvas& c) {
     c.fontSize = 9;
     c.fontBold = true;
     radantal = 0;
+    auto radbyte = [&] {
+        c.endLine();
+        radantal += 1;
+    };
+    // A line ends after the item that passes 525; an item that would run
+    // past the right edge starts a line of its own, unless the item before
+    // holds it on its line.
     auto lista = [&](auto& texter, int antal, auto utanRadbyte) {
+        bool halls = false;
         for (int i = 0; i < antal; ++i)
             step([&] {
                 const std::string& t = texter(i);
+                if (!halls && c.currentX > 0 && c.currentX + c.textWidth(t) > c.scaleLeft() + c.scaleWidth())
+                    radbyte();
                 c.print(t, false);
-                if (c.currentX > 525 && !utanRadbyte(t)) {
-                    c.endLine();
-                    radantal += 1;
-                }
+                halls = utanRadbyte(t);
+                if (c.currentX > 525 && !halls) radbyte();
             });
     };
     auto alltid = [](const std::string&) { return false; };

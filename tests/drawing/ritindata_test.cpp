@@ -422,6 +422,25 @@ TEST_F(Ritning, DataTextWrapsAfter525ButNeverAfterQ) {
     EXPECT_EQ(f.radantal, 1);    // broken after the value
 }
 
+TEST_F(Ritning, DataTextItemThatWouldPassTheRightEdgeStartsALine) {
+    // Ten items of 45 units end at 450; a note of 60 characters (270 units)
+    // would end at 720, beyond the right edge at 640: it starts the next
+    // line, and the line breaks after it no more.
+    for (int i = 0; i < 10; ++i) f.restext(i) = "0123456789";
+    f.restext(10) = " Ingen dimensionering: slå av Egensvängning, och sedan mer.";
+    f.restext(11) = " q";
+    f.antrestext = 12;
+    const auto& c = rita();
+    const auto not_ = texter(c, f.restext(10));
+    ASSERT_EQ(not_.size(), 1u);
+    EXPECT_EQ(not_[0].x1, 0);
+    EXPECT_GT(not_[0].y1, 30);
+    EXPECT_LE(not_[0].x1 + bredd9(f.restext(10)), 640);
+    const auto q = texter(c, " q");
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q[0].y1, not_[0].y1);
+}
+
 TEST_F(Ritning, DataTextWarningsInRed) {
     f.normnamn = "EC";
     f.egentyngd = 0;
