@@ -1,7 +1,7 @@
 // The result screen after a calculation under limit-load theory
 // ("&Gränslastteori"): a beam that collapses under its loads shows no value
-// rows and no moments, and the limit-load choice outlives the run, also in
-// the project copies that undo reads back.
+// rows and no moments but a line that says why, and the limit-load choice
+// outlives the run, also in the project copies that undo reads back.
 //
 // The beams: IPE 300 in S355, braced against lateral-torsional buckling, no
 // self weight. Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm.
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gridrad.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
@@ -36,6 +37,20 @@ bool nollinje(const TestHost& h, double y, int farg) {
     return false;
 }
 
+// The texts where the value rows stand, read word by word as the wrapped
+// lines stand.
+std::string radernasPlats(const TestHost& h) {
+    const double y = h.form->radStart();
+    std::string t;
+    for (const DrawOp& o : h.window.ops)
+        if (o.kind == DrawOp::Text && o.y1 >= y && o.y1 < y + 20) t += (o.x1 == 0 && !t.empty() ? " " : "") + o.text;
+    return t;
+}
+
+// The line in place of the rows of a beam that becomes a mechanism.
+const std::string kMekanism =
+    " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga snittkrafter redovisas.";
+
 bool harRad(const TestHost& h, const std::string& etikett) {
     for (const std::string& t : h.window.texts())
         if (t == etikett) return true;
@@ -47,7 +62,8 @@ bool harRad(const TestHost& h, const std::string& etikett) {
 // 11.657 x 169.03 / 25 = 78.8 kN/m; the case's utilisation is
 // q / (0.995 q_u): 0.64 under 50 kN/m, 1.53 under 120 kN/m. A beam that
 // collapses has no moments or deflections at its load: neither the rows
-// nor those diagrams are drawn, on the first screen or on a later one.
+// nor those diagrams are drawn, on the first screen or on a later one; in
+// the rows' place a line says why, as the report prints it.
 TEST(Granslastskarm, ACollapsingBeamShowsNoRowsOrMoments) {
     const double qu = (6 + 4 * std::sqrt(2.0)) * 628.5e3 * 355 / 1.32 / 1e6 / 25;
     for (const double q : {50.0, 120.0}) {
@@ -69,8 +85,26 @@ TEST(Granslastskarm, ACollapsingBeamShowsNoRowsOrMoments) {
             EXPECT_EQ(nollinje(h, f.tradiag, rt::paletteColor(4)), visas);
             // The result lines stand in either case.
             EXPECT_TRUE(harRad(h, " Gränslastteori"));
+            if (!visas) {
+                EXPECT_EQ(radernasPlats(h), kMekanism);
+            }
         }
     }
+}
+
+// The same two spans under a permanent row of the load grid of 120 kN/m,
+// 1.15 x 120 = 138 kN/m in its own case, above q_u = 78.8: the envelope
+// screen too shows no rows and, in their place, the line that says why.
+TEST(Granslastskarm, ACollapsingGridBeamSaysWhyInPlaceOfTheRows) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+    permanentrad(h, f.gridlast, f.Grid1, "120", {{9, "1"}});
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_GT(f.gransutnmax, 1);
+    EXPECT_FALSE(harRad(h, "R"));
+    EXPECT_EQ(radernasPlats(h), kMekanism);
 }
 
 // Limit-load theory stays chosen after a run: on one simply supported span,
