@@ -216,8 +216,12 @@ void Form1::designStop(const std::string& txt) {
 
 // The run start: the results of the last design go, except what keep mode
 // and typed reinforcement hold; the near-support factors are 1 until the
-// run raises them.
+// run raises them. Without "Behåller sprickor" the cracks of the last run
+// go too, so that every run of an unchanged beam starts uncracked, as the
+// first did; while an influence line is shown the imposed angle changes
+// are its unit angle change and stay.
 void Form1::btgkorstart() {
+    if (!sprickor.checked() && inflmod == 0) glomsprickor();
     for (int i = 0; i <= antfack; ++i) {
         stodfakth(i) = 1;
         stodfaktv(i) = 1;
