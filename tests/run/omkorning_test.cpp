@@ -100,6 +100,14 @@ void platta200(TestHost& h) {
     gridlinje(*h.form, 1, "p", "5", "", "1", 10);
 }
 
+// The slab calculated once and its reinforcement kept for the next runs
+// ("&Behåll armering", which the result screen offers), its cracks not.
+void platta200BehallArmering(TestHost& h) {
+    platta200(h);
+    h.runCalculation();
+    h.choose(h.form->armer);
+}
+
 // A timber beam 45 x 220 under the load grids, its panel confirmed.
 void tra45x220(TestHost& h) {
     runHintsSeen(*h.form);
@@ -158,6 +166,7 @@ std::vector<Alternativ> alternativen() {
         {"betong", betong300x500, inget},
         {"betong grid", betong300x500MedGrid, inget},
         {"platta", platta200, inget},
+        {"platta armer", platta200BehallArmering, inget},
         {"trä", tra45x220, inget},
     };
 }
