@@ -42,14 +42,10 @@ void Form1::kör(double) {
 
 // Where the model cannot take shear deformations they are switched off.
 void Form1::skjuvvakter() {
-    auto avstang = [&] {
-        skjuvval = 0;
-        skjuv.setChecked(false);
-    };
     if (ejskjuv != 0 && skjuv.checked()) skjuv.setChecked(false);
     for (int i = 1 - vkons; i <= antfack - 1 + hkons; ++i)
-        if (harRotationsfjader(i)) avstang();
-    if (akande != 0 && andeInspand()) avstang();
+        if (harRotationsfjader(i)) skjuvAv();
+    if (akande != 0 && andeInspand()) skjuvAv();
 }
 
 bool Form1::andeInspand() const {
