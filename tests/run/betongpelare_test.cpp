@@ -1,8 +1,9 @@
 // A concrete column driven as a user builds it: the span typed, the column
 // command with its section, the panel, a normal force in the point-load
-// grid and F5. The run checks the column in every load case and in the
-// column pass: capacity NR, utilisation and moment factor c by the table
-// method, and the second-order moments that the design takes.
+// grid or a line load in the line-load grid, and F5. The run checks the
+// column in every load case and in the column pass: capacity NR,
+// utilisation and moment factor c by the table method, and the
+// second-order moments that the design takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,14 +17,14 @@ namespace {
 
 class Betongpelarkorning : public ::testing::Test {
 protected:
-    // A column 300 x 300 of 3 m, pinned at both ends, no self weight;
-    // C30/37 in execution class "Btg I", safety class "3", the edge bars
-    // 2 of 16 mm per edge in the given grade, no inner bars, cover 30,
-    // creep number 3.
-    void pelare(const std::string& stal = "B500B") {
+    // A column 300 x 300 of 3 m (or of the spans typed), pinned at both
+    // ends, no self weight; C30/37 in execution class "Btg I", safety class
+    // "3", the edge bars 2 of 16 mm per edge in the given grade, no inner
+    // bars, cover 30, creep number 3.
+    void pelare(const std::string& stal = "B500B", const std::string& spann = "3") {
         f.lutcos = 1;
         runHintsSeen(f);
-        host.typeLine("3");
+        host.typeLine(spann);
         f.egent0.userClick();
         host.dialogs.inputs = {"300", "300"};
         f.btgpel_Click();
@@ -40,6 +41,14 @@ protected:
         f.gridlastpu_Click();
         const std::pair<int, const char*> celler[] = {{1, "p"}, {2, n.c_str()}, {3, "0"}, {7, "n"}, {8, "1"}};
         for (const auto& [c, t] : celler) host.typeCell(f.Grid2, 1, c, t);
+        host.forget();
+    }
+    // A permanent line load of q kN/m over the whole beam in the line-load
+    // grid ("p" in the group cell, x from 0 to L, factor 1 at both ends).
+    void linjelast(const std::string& q, const std::string& L) {
+        host.choose(f.gridlast);
+        const std::pair<int, std::string> celler[] = {{1, "p"}, {2, q}, {7, "0"}, {8, L}, {9, "1"}, {10, "1"}};
+        for (const auto& [c, t] : celler) host.typeCell(f.Grid1, 1, c, t);
         host.forget();
     }
     std::vector<std::string> rader() const { return {&f.vipptext(0), &f.vipptext(0) + f.antvipptext}; }
@@ -84,6 +93,55 @@ TEST_F(Betongpelarkorning, F5ChecksTheColumnAndMagnifiesItsMoments) {
     EXPECT_NEAR(f.mrdpos2(mitt), 1150 * (0.02 + 0.01) / c, 0.01);
     EXPECT_NEAR(f.mrdneg2(mitt), -1150 * (0.02 + 0.01) / c, 0.01);
     EXPECT_NEAR(f.mrdpos2(0), 1150 * 0.02 / c, 0.01);
+}
+
+// A column of two spans of 5 m without a normal force is a continuous beam
+// in bending: a permanent 10 kN/m in the line-load grid, with the factor
+// 1.15 of a permanent load alone, gives over the middle support
+// 1.15 * 10 * 5^2 / 8 = 35.94 kNm. The service load (10 kN/m, 31.25 kNm,
+// 104 kNm per metre of width) cracks the top face there, and the cracked
+// stiffness takes the column's edge bars at that face as well:
+// 2 * 3.141 * 0.016^2 / 4 = 4.0205e-4 m2. With no inner bars the bottom
+// face pairs half of them, Ac = 2.0102e-4 m2, as a couple of lever arm
+// z = h - (top bar depth) - (bottom bar depth):
+// Es Ac z^2 / steg = 2e8 * 2.0102e-4 * z^2 * 1200 / 10.
+TEST_F(Betongpelarkorning, TwoSpanColumnCracksOverItsSupportWithItsEdgeBars) {
+    pelare("B500B", "5 5");
+    linjelast("10", "10");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_TRUE(host.messageTexts().empty());
+    const int stod = f.antdel / 2;
+    EXPECT_NEAR(f.mmin(stod), -1.15 * 10 * 25 / 8, 1e-3);
+    EXPECT_EQ(f.sprickpkt(stod), -1);
+    const double kant = 2 * 3.141 * 0.016 * 0.016 / 4;
+    EXPECT_NEAR(f.armareaok(1), kant, 1e-12);
+    EXPECT_NEAR(f.tackok, 0.030 + 0.016 / 2, 1e-12);
+    const double z = 0.3 - f.tackok - f.tackuk;
+    EXPECT_NEAR(f.eipstod(stod), 2e8 * kant / 2 * z * z * 1200 / 10, 1e-3);
+    EXPECT_GT(f.eisstod(stod), 0);
+}
+
+// The same column with 2 inner bars of 20 mm: the bottom face now holds
+// 2 * 3.14 * 0.020^2 / 4 = 6.28e-4 m2, more than the edge bars at the top
+// (4.0205e-4 m2), so every top bar is paired and no tension steel of its
+// own is left over the support: that part of the cracked stiffness is 0,
+// not what the calculation before left there, and the couple is
+// Es * 4.0205e-4 * z^2 / steg.
+TEST_F(Betongpelarkorning, PairedTopBarsLeaveNoStiffnessOfTheirOwnFromTheRunBefore) {
+    pelare("B500B", "5 5");
+    linjelast("10", "10");
+    host.runCalculation();
+    const int stod = f.antdel / 2;
+    ASSERT_GT(f.eisstod(stod), 0);
+    f.Combo6.setText("20");
+    f.Combo16.setText("2");
+    host.forget();
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    EXPECT_EQ(f.eisstod(stod), 0);
+    const double kant = 2 * 3.141 * 0.016 * 0.016 / 4, z = 0.3 - f.tackok - f.tackuk;
+    EXPECT_NEAR(f.eipstod(stod), 2e8 * kant * z * z * 1200 / 10, 1e-3);
 }
 
 // A column designs with its edge bars, and with the inner-bar diameter only
