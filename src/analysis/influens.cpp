@@ -58,14 +58,11 @@ bool Form1::inflposition(double& x) {
     if (fraga(95) == 20) return false;
     const std::string typat = inltext(0);
     Lage lage = balklage(0, x);
-    // A hinge or support code stands for the hinge or support.
-    if (lage == Lage::Kod && x > 999 && x < 11110) {
-        kodpos(x, x);
-        lage = Lage::PaBalken;
-    }
     if (x == 0) return true;
+    // A hinge or support code stands for the hinge or support.
+    lage = kodupplost(lage, x);
     if (lage == Lage::PaBalken && x > stodx(forstastod()) && x < totlangd) return true;
-    lagevagran(lage == Lage::Kod ? lage : Lage::Utanfor, typat, false);
+    lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
     return false;
 }
 
