@@ -8,13 +8,11 @@
 
 using namespace rt;
 
-// The common start: the direct loads go with an undo copy, the result
-// queries are hidden, loads no longer come from the grids.
+// The common start: the loads go, the undo copy that the unloading writes
+// first keeping them for undo; the result queries are hidden, loads no
+// longer come from the grids.
 void Form1::inflstart(const char* kommando, bool nollstall) {
-    nplast = 0;
-    ntrap = 0;
-    npmom = 0;
-    nkrok = 0;
+    avlastaallt(true);
     double noll = 0;
     forbered(noll);
     lastfaktor = 1;
@@ -24,7 +22,6 @@ void Form1::inflstart(const char* kommando, bool nollstall) {
         inflsattningar(0);
         infltvar = 0;
     }
-    avlastaallt(true);
     for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
     inltal(5) = 0;
     pkmod = 0;

@@ -42,14 +42,10 @@ void Form1::kör(double) {
 
 // Where the model cannot take shear deformations they are switched off.
 void Form1::skjuvvakter() {
-    auto avstang = [&] {
-        skjuvval = 0;
-        skjuv.setChecked(false);
-    };
     if (ejskjuv != 0 && skjuv.checked()) skjuv.setChecked(false);
     for (int i = 1 - vkons; i <= antfack - 1 + hkons; ++i)
-        if (harRotationsfjader(i)) avstang();
-    if (akande != 0 && andeInspand()) avstang();
+        if (harRotationsfjader(i)) skjuvAv();
+    if (akande != 0 && andeInspand()) skjuvAv();
 }
 
 bool Form1::andeInspand() const {
@@ -268,12 +264,15 @@ void Form1::lasterUppehall() {
                   .antextramom = 0});
 }
 
-// What follows the solution of a case: the material's checks, the shear
-// and force at each interior support, loads on supports, lateral-torsional
-// buckling.
+bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0; }
+
+// What follows the solution of a case: the material's checks (of a case
+// that is a design load), the shear and force at each interior support,
+// loads on supports, lateral-torsional buckling.
 void Form1::uppfoljning() {
-    if (stalval != 0) ståluta();
-    if (btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
+    const bool kontroller = dimensioneringsfall();
+    if (kontroller && stalval != 0) ståluta();
+    if (kontroller && btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
         nkmax();
         fallmoment = -1;
         double full = 0;
@@ -292,7 +291,7 @@ void Form1::uppfoljning() {
     stodmoment(0);
     enfack = 0;
     lastPaStod();
-    vippkontroll();
+    if (kontroller) vippkontroll();
 }
 
 // Point loads within one point spacing of a rigid support without

@@ -51,7 +51,6 @@ bool Form1::lastuppstallning() {
     }
     uppNollstallning();
     uppKonsolstyvhet();
-    if (euler.checked()) ntrap = 0;
     if (pkmod != 0) nplast = 0;
     if (inflmod == 0) {
         uppPunktmoment();
@@ -197,9 +196,10 @@ void Form1::uppLinjelast(double k, double c, double x1, double x2, int ja, int j
     step([&] { punktq(jb + 1) += ((jb + 1) * k + c) * (x2 / steg - jb - 0.5); });
 }
 
-// Direct line loads, cut at the ends of the beam proper.
+// Direct line loads, cut at the ends of the beam proper; in Euler II mode
+// the unit parabola stands in for them (they stay in the model).
 void Form1::uppLinjelaster() {
-    const auto [fran, till] = uppLastrader(ntrapg1, ntrapg2, ntrap);
+    const auto [fran, till] = uppLastrader(ntrapg1, ntrapg2, euler.checked() ? 0 : ntrap);
     for (int r = fran; r <= till; ++r) {
         step([&] {
             const trapets& t = trapl(r);
@@ -246,28 +246,27 @@ void Form1::uppVindlaster() {
     vindfaktor = w;
 }
 
-// Parabolic loads; in Euler II mode one unit parabola over the whole length.
+// Parabolic loads; in Euler II mode one unit parabola over the whole length
+// in their place (they stay in the model).
 void Form1::uppParabellaster() {
+    auto lagg = [&](const parabel& para) {
+        const double q = para.q;
+        const double a2 = std::min(para.a2, slutx), a1 = std::max(para.a1, vkonsl);
+        egentot += q * 0.6666 * (a2 - a1);
+        const int ja = pkt(a1 / steg + 0.999999), jb = pkt(a2 / steg + 1e-07);
+        if (ja == jb) return;
+        const double jm = Round((ja + jb) / 2.0);
+        for (int p = ja + 1; p <= jb - 1; ++p)
+            step([&] {
+                const double u = (p - jm) / (jb - jm);
+                punktq(p) += (1 - u * u) * q * steg;
+            });
+    };
     if (euler.checked()) {
-        parabl(0) = parabel{1, 0, totlangd};
-        npara = 1;
+        step([&] { lagg(parabel{1, 0, totlangd}); });
+        return;
     }
-    for (int r = 0; r <= npara - 1; ++r) {
-        step([&] {
-            const double q = parabl(r).q;
-            const double a2 = std::min(parabl(r).a2, slutx), a1 = std::max(parabl(r).a1, vkonsl);
-            egentot += q * 0.6666 * (a2 - a1);
-            const int ja = pkt(a1 / steg + 0.999999), jb = pkt(a2 / steg + 1e-07);
-            if (ja == jb) return;
-            const double jm = Round((ja + jb) / 2.0);
-            for (int p = ja + 1; p <= jb - 1; ++p)
-                step([&] {
-                    const double u = (p - jm) / (jb - jm);
-                    punktq(p) += (1 - u * u) * q * steg;
-                });
-        });
-    }
-    if (euler.checked()) npara = 0;
+    for (int r = 0; r <= npara - 1; ++r) step([&] { lagg(parabl(r)); });
 }
 
 // Free line loads of the pattern loading, on the listed spans only:

@@ -3,15 +3,19 @@
 
 using namespace rt;
 
-// No natural-frequency run, no influence line, and none of the last load
-// case's sums, support moments or per-point loads. Shear deformations, which
-// a concrete run sets aside, show ticked again as the user chose them.
+// No natural-frequency run, no influence line (neither the support of a
+// reaction line nor the section of a shear line, whose unit jump would
+// stay in every deflection line), and none of the last load case's sums,
+// support moments or per-point loads. Shear deformations, which a concrete
+// run sets aside, show ticked again as the user chose them.
 void Form1::nyAnalys() {
     step([&] {
         if (skjuvval != 0) skjuv.setChecked(true);
         egensvang = 0;
         egesväng.setChecked(false);
         inflmod = 0;
+        inflstod = 0;
+        infltvar = 0;
         egentot = 0;
         sumreak = 0;
     });

@@ -95,6 +95,10 @@ struct AnalysisState {
     int nkvarnad = 0;
     // The largest characteristic wind pressure qk (kN/m2) of the wind loads.
     double qkmax = 0;
+    // The unit cases of the point-moment table, by (point, grid row), which
+    // the superposition scales.
+    int enhklar = 0;           // -1 once a unit case has been run
+    rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
     int inflmod = 0;

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -93,11 +95,47 @@ void ModelLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     if (onDoubleClick) onDoubleClick();
 }
 
+void ModelLineEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    enteringClick_ = e->reason() == Qt::MouseFocusReason && selectsOnEntry && selectsOnEntry();
+}
+
+void ModelLineEdit::focusOutEvent(QFocusEvent* e) {
+    enteringClick_ = false;
+    QLineEdit::focusOutEvent(e);
+}
+
+void ModelLineEdit::mousePressEvent(QMouseEvent* e) {
+    if (enteringClick_) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void ModelLineEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (enteringClick_) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void ModelLineEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (enteringClick_) {
+        enteringClick_ = false;
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
 // ---- typed texts ----
 
 TextEditing::TextEditing(ui::EditControl& c, EventGate& gate, ModelLineEdit& edit)
     : c_(c), gate_(gate), edit_(edit) {
     edit_.onKey = [this](QKeyEvent* e) { return key(e); };
+    edit_.selectsOnEntry = [this] { return c_.selectsOnEntry(); };
     QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { pushSelection(); });
     QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { pushSelection(); });
 }

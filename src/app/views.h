@@ -59,12 +59,24 @@ public:
     explicit ModelLineEdit(QWidget* parent = nullptr);
     std::function<bool(QKeyEvent*)> onKey;
     std::function<void()> onDoubleClick;
+    // Whether the box selects its text when the focus comes to it: the
+    // click that brings the focus then leaves the selection as it is
+    // instead of placing the caret.
+    std::function<bool()> selectsOnEntry;
 
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool enteringClick_ = false;  // the click that brought the focus is on its way
 };
 
 // A line edit over a typed text of the model (a text box, a combo box's

@@ -25,8 +25,10 @@ void Registry::setFocus(Control* c) {
     if (c == focused_) return;
     Control* old = focused_;
     focused_ = c;
-    // A grid that gets the focus enters its current cell.
+    // A grid that gets the focus enters its current cell, a box its text.
     if (c != nullptr && c->kind() == Kind::Grid) static_cast<Grid*>(c)->userSelectText();
+    if (c != nullptr && (c->kind() == Kind::TextBox || c->kind() == Kind::ComboBox))
+        static_cast<EditControl*>(c)->entered();
     if (old != nullptr && old->LostFocus) old->LostFocus();
     if (c != nullptr && c->GotFocus) c->GotFocus();
 }
@@ -152,12 +154,20 @@ constexpr int kSelectAll = 1;
 
 }  // namespace
 
+void EditControl::selectAll() {
+    selStart_ = 0;
+    selLength_ = rt::Len(text_);
+    changed();
+}
+
+void EditControl::entered() {
+    if (selectsOnEntry_) selectAll();
+}
+
 void EditControl::userKey(int key) {
     if (KeyPress) KeyPress(key);
     if (key == kSelectAll) {
-        selStart_ = 0;
-        selLength_ = rt::Len(text_);
-        changed();
+        selectAll();
         return;
     }
     if (key == 0) return;
@@ -524,12 +534,13 @@ void MenuItem::restore(const std::any& p) {
 }
 
 std::any EditControl::properties() const {
-    return std::pair{Control::properties(), std::tuple{text_, selStart_, selLength_}};
+    return std::pair{Control::properties(), std::tuple{text_, selStart_, selLength_, selectsOnEntry_}};
 }
 
 void EditControl::restore(const std::any& p) {
-    const auto& [base, own] = std::any_cast<const Eget<decltype(text_), decltype(selStart_), decltype(selLength_)>&>(p);
-    std::tie(text_, selStart_, selLength_) = own;
+    const auto& [base, own] = std::any_cast<
+        const Eget<decltype(text_), decltype(selStart_), decltype(selLength_), decltype(selectsOnEntry_)>&>(p);
+    std::tie(text_, selStart_, selLength_, selectsOnEntry_) = own;
     Control::restore(base);
 }
 

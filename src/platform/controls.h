@@ -180,14 +180,23 @@ public:
     void setSelLength(long v);
     // A key typed by the user (Windows-1252 code; 8 backspace, 13 Enter).
     void userKey(int key);
+    // A box that selects its whole text when the focus comes to it (by a
+    // click, Tab or code), so that the first key typed takes the place of
+    // a text the program filled in.
+    bool selectsOnEntry() const { return selectsOnEntry_; }
+    void setSelectsOnEntry(bool v) { selectsOnEntry_ = v; }
+    // The focus has come to the box.
+    void entered();
 
 protected:
     EditControl(Registry& reg, std::string name, Kind kind, Control* container);
     // The text replaced, the caret at `caret` (clamped); fires Change when
     // the text differs.
     void putText(const std::string& s, long caret);
+    void selectAll();
     std::string text_;
     long selStart_ = 0, selLength_ = 0;
+    bool selectsOnEntry_ = false;
 };
 
 // Text box; a text set in code leaves the caret where it was, within the

@@ -27,6 +27,13 @@ std::string jobbnummer(const std::string& mapp) {
     return "";
 }
 
+// The boxes that the save-as panel fills in: the name and the document
+// header. While the panel shows, each selects its text when it is entered,
+// so that what the user types takes the place of what was filled in.
+void ifyllnad(Form1& f, bool pa) {
+    for (ui::TextBox* t : {&f.Text1, &f.Text6, &f.Text5, &f.Text2, &f.Text4}) t->setSelectsOnEntry(pa);
+}
+
 }  // namespace
 
 // The panel's controls that both modes hide together.
@@ -66,6 +73,7 @@ void Form1::filpanelplats(bool sparlage) {
 void Form1::stangFilpanel() {
     for (ui::Control* c : filpanelen()) c->setVisible(false);
     Command4.setCancel(false);
+    ifyllnad(*this, false);
     aterKalkylrutor();
 }
 
@@ -133,6 +141,7 @@ void Form1::sparsom_Click() {
     Text4.setVisible(brevlayout == 0);
     sparsomlage = -1;
     Text1.setText(Left(kortnamn, 7) == "senaste" ? "" : kortnamn);
+    ifyllnad(*this, true);
     Text1.setFocus();
     Command1.setVisible(true);
     Command4.setCaption(medd(132));

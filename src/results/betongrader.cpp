@@ -27,9 +27,9 @@ constexpr std::array<double, 51> kHojdtab = [] {
 
 // The column line once per calculation: the service check runs again on
 // the moments per metre of width, then the buckling, bending and long-term
-// utilisations.
+// utilisations, for a case that is a design load.
 void Form1::betongpelarrad() {
-    if (btgbjalke2 == 0 || resgiltig != 0) return;
+    if (btgbjalke2 == 0 || resgiltig != 0 || !dimensioneringsfall()) return;
     for (int i = 0; i <= antdel; ++i) step([&] { sprmom(i) = Div(sprmom(i), styvpkt(i)); });
     double ett = 1;
     btgbruk(ett);

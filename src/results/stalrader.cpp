@@ -86,7 +86,7 @@ void Form1::stalrader() {
         vippstagning();
     }
     if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt();
-    if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0) return;
+    if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0 || !dimensioneringsfall()) return;
     const bool stagad = Check5.value() == 1;
     double u = 0;
     if (nkaktiv != 0) {

@@ -154,8 +154,8 @@ void Form1::momentskalor(int fran, int till, bool enskilt) {
     diagramskala(vhi, vlo, diaghojd, tvarskala, diagmax);
 }
 
-// The natural frequency from the largest deflection under the self weight,
-// once per calculation, and a line at every support.
+// The natural frequency from the largest deflection under the loads of the
+// pattern, once per calculation, and a line at every support.
 void Form1::egenfrekvens() {
     long a = 0, b = antdel;
     step([&] {
@@ -175,8 +175,12 @@ void Form1::egenfrekvens() {
     });
     if (antrestext < 0) antrestext = 0;
     if (frekvrad == 0) {
-        restext(antrestext) = " Egenfrekvens ca" + Str(f) + " Hz";
-        ++antrestext;
+        restrad(" Egenfrekvens ca" + Str(f) + " Hz");
+        // The loads change direction from span to span: no member is
+        // checked under them, and the screen says so where it shows a
+        // section that could be.
+        if (stalsekt() || btgmaterial != 0 || travald != 0)
+            restrad(sprakval(" Ingen dimensionering: slå av Egensvängning", " No design: switch Natural vibration off"));
         ++frekvrad;
     }
     if (sistapkt <= forstapkt) return;
@@ -246,7 +250,7 @@ void Form1::direktskarm() {
             if (momlas != 0) lastmomentlinje();
         }
         diagramskala(0, minstsigma, diaghojd, utnskala, utnnoll);
-        if (plmlång.checked() && !flytl.checked()) utnband(sigmaval == 0);
+        if (plmlång.checked() && !flytl.checked() && dimensioneringsfall()) utnband(sigmaval == 0);
         if (!kollaps && (ritflagga == 0 || gransrakn == 0)) {
             nollinje(tradiag, paletteColor(4));
             kurva(nedb, nedbskala, tradiag, 0, 0, true);

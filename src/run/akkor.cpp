@@ -176,8 +176,9 @@ void Form1::akvagra() {
 }
 
 // The rows of a group's loads, their typed coordinates and its extents;
-// its step (an empty step is a twelfth of the travel, a group that does not
-// travel has one position) is stored back into its setting.
+// its step: an empty step is a twelfth of the travel, a group that does not
+// travel has one position. The setting keeps what the user typed, so that
+// the next run of the beam shows and saves the same.
 void Form1::akgruppdata(Akgrupp& g, int grupp) {
     if (grupp == 1) {
         g.trap0 = ntrapg1 + 1;
@@ -214,9 +215,9 @@ void Form1::akgruppdata(Akgrupp& g, int grupp) {
         utstrackning(trapl(r).x1, trapl(r).x2);
     }
 
-    double& vanster = grupp == 1 ? akvanster1 : akvanster2;
-    double& hoger = grupp == 1 ? akhoger1 : akhoger2;
-    double& steg1 = grupp == 1 ? aksteg1 : aksteg2;
+    const double vanster = grupp == 1 ? akvanster1 : akvanster2;
+    const double hoger = grupp == 1 ? akhoger1 : akhoger2;
+    double steg1 = grupp == 1 ? aksteg1 : aksteg2;
     if (steg1 == 0) steg1 = (vanster + hoger) / 12;
     if (vanster == 0 && hoger == 0) steg1 = 1;
     g.vanster = vanster;

@@ -7,7 +7,17 @@ using namespace rt;
 
 bool Form1::forkontroller() {
     if (!konstantstyvhet()) return vagrakorning(medd(312));
-    if (euler.checked() && antfack > 1) return vagrakorning("max one field!");
+    // The Euler load of an earlier run is no result of this one.
+    eulerkvot = "";
+    // Options the model cannot be calculated with end the command; the
+    // model and the options stay as the user left them, so that every run
+    // of the same beam meets the same refusal.
+    if (euler.checked() && antfack > 1) return avbrytkorning("max one field!");
+    // The natural frequency comes from the deflection of the one case of
+    // direct loads; a travelling load has a case for every position.
+    if (egensvang != 0 && akande != 0)
+        return avbrytkorning(sprakval("Egensvängning fungerar inte med åkande laster",
+                                      "Natural vibration does not work with travelling loads."));
     if (euler.checked() && (btgmaterial != 0 || travald != 0)) {
         MsgBox("Euler II only for steel and EI!");
         euler.setChecked(false);
@@ -105,7 +115,6 @@ bool Form1::andraordning() {
     }
     aterstall();
     // Without a first deflection to compare with, no ratio is shown.
-    eulerkvot = "";
     if (d1 == 0) return true;
     const double q = dn / d1;
     // No amplification at all ends the command quietly.

@@ -11,6 +11,7 @@ void Form1::nyKörning() {
         nedbrad = 0;
         antbenl = 0;
         ritpos = 0;
+        eulerkvot = "";
         run.setVisible(true);
         runn.setVisible(true);
     });

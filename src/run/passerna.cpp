@@ -313,6 +313,8 @@ void Form1::nedbmonster() {
         brukpass = -1;
         superpos();
     }
+    // The next run's ultimate cases superpose as ultimate cases again.
+    brukpass = 0;
 }
 
 // The column pass of a concrete section: the long-term line loads without

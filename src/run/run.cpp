@@ -11,18 +11,13 @@
 using namespace rt;
 
 void Form1::run_Click() {
-    // In Euler II mode every analysis loads the beam with a unit parabola in
-    // place of the user's parabolic loads; they are given back at the end,
-    // unless a refusal has reset the model.
-    const bool euler0 = euler.checked();
-    const auto parabl0 = parabl;
-    const int npara0 = npara;
     nollstalld = 0;
+    bool klar = false;
     // A state of the model that an analysis cannot handle ends the command
     // after its message, and so does a failure inside a pass, whose results
     // would be incomplete; the program goes on.
     try {
-        korning();
+        klar = korning();
     } catch (const CommandEnd&) {
         resgiltig = 0;
     } catch (const Fault&) {
@@ -30,22 +25,22 @@ void Form1::run_Click() {
         MsgBox("error in run");
     }
     kombflagga = 0;
-    if (euler0 && nollstalld == 0) {
-        parabl = parabl0;
-        npara = npara0;
-    }
+    // A run that ends on the way shows the beam as it stands, never the
+    // results of an earlier run as its own. (A refusal that reset the model
+    // has cleared the window.)
+    if (!klar && nollstalld == 0) step([&] { ritindata(0, 0); });
 }
 
-void Form1::korning() {
+bool Form1::korning() {
     // A concrete beam is designed with the grades of the concrete panel as
     // they stand: one that the lookups do not know ends the calculation
     // after its message, before anything is computed or saved.
     if (btgval != 0 && !panelGraderKanda(false)) endCommand();
     step([&] { sparnamn(); });
-    if (!runstart()) return;
+    if (!runstart()) return false;
     korstatus();
-    if (!forkontroller()) return;
-    if (!korreset()) return;
+    if (!forkontroller()) return false;
+    if (!korreset()) return false;
     kombnoll();
     if (pkmod == 0) {
         if (akande != 0)
@@ -58,14 +53,15 @@ void Form1::korning() {
         jamvfel = 0;
         ntrap = 0;
         ntrapp = 0;
-        if (!lasttabeller()) return;
+        if (!lasttabeller()) return false;
         lastfallen();
         // A timber beam ends with its own result screen.
-        if (!passerna()) return;
+        if (!passerna()) return true;
     }
-    if (!resultatgodkanda()) return;
+    if (!resultatgodkanda()) return false;
     runslut();
     kormenyer();
+    return true;
 }
 
 namespace {

@@ -1,8 +1,11 @@
 // The run start: the model is checked against what the analysis and the
 // design cannot handle (refusals, notes and quiet changes of the options),
-// the state of the previous run is cleared, the calculation points are set
-// up and the preliminary cases are run. The order of the steps matters:
-// several checks read flags that a later reset changes.
+// each folder prepares its own state for the run (the korstart.cpp of each
+// folder), the calculation points are set up and the preliminary cases are
+// run. The order of the steps matters: several checks read values that a
+// folder's step sets or clears, so each step stands after the checks that
+// read what it had before and before those that read what it leaves; the
+// comments at the calls say which.
 #include <algorithm>
 
 #include "shell/form1.h"
@@ -24,10 +27,10 @@ void Form1::refuseWithReset(const std::string& txt) {
     endCommand();
 }
 
-// A refusal that leaves the model as it is.
+// A refusal that leaves the model as it is. The results are invalid since
+// the run start (korstartFönster) and stay so until the result screen.
 bool Form1::avbrytkorning(const std::string& txt) {
     MsgBox(txt);
-    resgiltig = 0;
     return false;
 }
 
@@ -57,8 +60,13 @@ namespace {
 
 // The notes and quiet changes of the options that the model calls for
 // before it is checked: slope, wind, normal force, accidental class,
-// temperature load and the options of hat profiles and unbraced steel.
+// temperature load and the options of hat profiles and unbraced steel. The
+// steel's run start takes back the program's own tick of Check5, which the
+// options of hat profiles and unbraced steel read; the loads' part comes
+// after the notes on slope and wind, as its message follows theirs.
 void startVarningar(Form1& f) {
+    step([&] { f.korstartFönster(); });
+    step([&] { f.korstartStål(); });
     step([&] { f.korstartnoll(); });
     step([&] {
         if (f.lutcos > 0 && f.lutcos < 1 && f.lutvarnad == 0) {
@@ -72,21 +80,7 @@ void startVarningar(Form1& f) {
             f.vindvarnad = -1;
         }
     });
-    step([&] {
-        if (f.normkr1 != 0 || f.normkr2 != 0) f.nkaktiv = -1;
-    });
-    step([&] { f.olycksfallsklass(); });
-    step([&] {
-        f.breddvarnad = 0;
-        f.langdvarnad = 0;
-        f.areavarnad = 0;
-    });
-    step([&] {
-        if (f.nkrok > 0 && f.btgsnitt != 0) {
-            f.MsgBox("Temteraturlast fungerar inte med T-balk");
-            f.nkrok = 0;
-        }
-    });
+    step([&] { f.korstartLaster(); });
     step([&] {
         if (f.Check5.value() != 1 && f.hattval != 0 && f.hattvarnad == 0) {
             f.MsgBox("Hattprofiler kan normalt räknas stagade");
@@ -107,14 +101,17 @@ void startVarningar(Form1& f) {
 }
 
 // The checks of the beam, the timber and column options and the values of
-// the run, and the clearing of the deflection envelopes and result texts;
-// `fjadrandetra` counts a timber beam on springs.
+// the run, and the clearing of the deflection envelopes; `fjadrandetra`
+// counts a timber beam on springs. The model's step (a timber beam's
+// settlements, a concrete column's foot) comes after the timber check,
+// which counts the springs before a column loses its own.
 void startKontroller(Form1& f, int& fjadrandetra) {
     f.styvhetssprang();
     step([&] { f.korstartbalk(); });
     step([&] { f.trakontroll(fjadrandetra); });
-    step([&] { f.pelarkontroll(); });
+    step([&] { f.korstartModell(); });
     step([&] { f.korstartvarden(); });
+    step([&] { f.korstartTrä(); });
     step([&] {
         if (f.akande != 0 && f.akmomy > 0 && f.Check5.value() == 1) {
             f.MsgBox(f.medd(353));
@@ -127,7 +124,6 @@ void startKontroller(Form1& f, int& fjadrandetra) {
             f.nedbmin(i) = 0;
             f.nedbmax(i) = 0;
         }
-        for (int i = 0; i <= CInt(f.antrestext); ++i) f.restext(i) = "";
     });
     step([&] {
         if (f.pkmod != 0 && fjadrandetra != 0 && f.rorvarnad == 0 && (f.gridrörlig.checked() || f.nedrör.checked())) {
@@ -137,15 +133,14 @@ void startKontroller(Form1& f, int& fjadrandetra) {
     });
 }
 
-// The deep-beam check, the supports of the run and the shear option.
+// The deep-beam check, the supports of the run and the shear option; the
+// concrete design's results of the last run go.
 void startSlut(Form1& f) {
     step([&] { f.hogbalk(); });
     step([&] { f.korstartstod(); });
+    step([&] { f.korstartBetongDim(); });
     step([&] {
-        if (f.checklage != 0) {
-            f.skjuv.setChecked(false);
-            f.skjuvval = 0;
-        }
+        if (f.checklage != 0) f.skjuvAv();
     });
 }
 
@@ -158,10 +153,7 @@ bool Form1::startmodell() {
         return vagrakorning(
             "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
             "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande");
-    if (spannval == 0) {
-        linvald = 0;
-        rakntal = 0;
-    }
+    korstartBetongIndata();
     if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
     if (hattstagad != 0) vippstagning();
     int fjadrandetra = 0;  // a timber beam on springs
@@ -169,13 +161,8 @@ bool Form1::startmodell() {
     if (Check5.value() != 1 && hattval != 0 && hattvridning())
         return vagrakorning("Vridning måste vara konstant mellan varje stöd");
     if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
-    if (sigmalage != 0) {
-        normkr1 = 0;
-        normkr2 = 0;
-        nkaktiv = 0;
-    }
+    if (sigmalage != 0) utanNormalkraft();
     step([&] {
-        btgsnitt = 0;
         vkonsbtg = 0;
         hkonsbtg = 0;
     });
@@ -192,23 +179,22 @@ bool Form1::startalternativ() {
     if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
         flytl.setChecked(false);
         gransrakn = 0;
-        antled = CInt(ledtal);
-        ledrakn = ledtal;
+        egnaleder();
         plmlång.setEnabled(true);
         return avbrytkorning("Gränslast fungerar inte med punktmoment");
     }
     step([&] {
-        for (int i = 0; i <= CInt(antrestext + 1); ++i) restext(i) = "";
         if (sigmalage != 0) flytl.setChecked(false);
     });
     step([&] { korstartpunkter(); });
-    step([&] {
-        if (travald != 0) {
-            rbruk.setCaption(medd(267));
-            rbrukval = 0;
-        }
-    });
+    step([&] { korstartProjekt(); });
+    // Before the refusals of a timber beam below, which leave its
+    // service-state choice as this step sets it.
+    step([&] { korstartResultat(); });
     step([&] { punktklassning(); });
+    // After punktklassning, which reads the point moments this step leaves
+    // out with load grids.
+    step([&] { preliminarapunkter(); });
     step([&] {
         if (Check4.value() == 1 && akande != 0) {
             Check4.setValue(0);
@@ -221,7 +207,7 @@ bool Form1::startalternativ() {
         Label2.setVisible(false);
         Text3.setFocus();
     });
-    if (travald != 0 || btgmaterial != 0) rostfritt = 0;
+    rostfrittkontroll();
     step([&] { korhjalp(); });
     if (travald != 0 && akande == 0 && pkmod == 0) return vagrakorning(medd(154));
     if (travald != 0 && akande != 0) return avbrytkorning(medd(228));
@@ -229,7 +215,6 @@ bool Form1::startalternativ() {
     // ends here and the program goes on.
     if (spannval != 0 && ejmedd == 0 && hojdVarierar(*this)) return avbrytkorning(medd(167));
     step([&] { korstartvisning(); });
-    step([&] { korstartvind(); });
     step([&] { korstartrorlig(); });
     step([&] { statiskbestamd(); });
     // Limit-load theory is set aside for a concrete run before the checks
@@ -237,19 +222,37 @@ bool Form1::startalternativ() {
     // the user left it (the step below does the same for the other options).
     if (btgmaterial != 0 && flytl.checked()) granslastPaus();
     step([&] { korstartsnitt(); });
+    // After statiskbestamd and before alternativkontroll, which settle
+    // gransrakn on either side of the load factor this step sets.
+    step([&] { korstartAnalys(); });
     step([&] { alternativkontroll(); });
+    // After the note on a timber beam's normal force (alternativkontroll),
+    // which reads the flag as it was.
+    step([&] { normalkraftpositioner(); });
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
         if (flytl.checked() && granslastPausas()) granslastPaus();
     });
-    if (antfack > 2) nkaktiv = 0;
+    // After the limit-load check above and before the refusal below: both
+    // read the normal-force flag, which this step clears on more than two
+    // spans.
+    step([&] { korstartLasterSlut(); });
     if (antled != 0 && nkaktiv != 0) return vagrakorning("No hinges with axial forces!");
+    // Once the checks have passed: the supports, and what the drawing, the
+    // run, the project and the sections take from the settled options (the
+    // drawing's beam edge the normal force; the run copies' count; the
+    // sections' shear areas after rambenkontroll has read them).
+    step([&] { korstartStod(); });
+    step([&] { korstartRitning(); });
     step([&] { korstartslut(); });
+    step([&] { korstartKopior(); });
+    step([&] { korstartSektioner(); });
     return true;
 }
 
-// The calculation points and the preliminary cases.
+// The calculation points and the preliminary cases: the self-weight case of
+// a prestressed beam and the unit cases of the point-moment table.
 bool Form1::startpunkter() {
     if (egensvang != 0)
         for (int i = 0; i <= antfack; ++i)
@@ -267,15 +270,6 @@ bool Form1::startpunkter() {
     return true;
 }
 
-void Form1::olycksfallsklass() {
-    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
-        olyckslast = -1;
-    else if (stalval != 0 && Combo18.text() == "O")
-        olyckslast = -1;
-    else if (travald != 0 && Combo21.text() == "O")
-        olyckslast = -1;
-}
-
 void Form1::styvhetssprang() {
     if (profkod != 104 || styvvarnad != 0) return;
     for (int i = CInt(forstapkt + 2); i <= sistapkt - 1; ++i) {
@@ -290,31 +284,13 @@ void Form1::styvhetssprang() {
     }
 }
 
+// A timber beam: no point-moment table; `fjadrande` tells whether it stands
+// on springs. (Its settlements go in the model's run start.)
 void Form1::trakontroll(int& fjadrande) {
     if (travald == 0) return;
-    if (nrader5 > 0) {
-        nrader5 = 0;
-        MsgBox("Trä funkar ej med punktmoment");
-    }
-    for (int i = 0; i <= antfack; ++i) {
+    utanMomenttabell();
+    for (int i = 0; i <= antfack; ++i)
         if (stodpost(1, i) > 0) fjadrande = -1;
-        if (stodpost(2, i) != 0) {
-            MsgBox("Inga stödförskjutningar med trä");
-            stodpost(2, i) = 0;
-        }
-    }
-}
-
-void Form1::pelarkontroll() {
-    if (btgbjalke2 == 0) return;
-    if (stodpost(1, 1) > 0) {
-        stodpost(1, 1) = 0;
-        MsgBox(medd(397));
-    }
-    if (stodpost(2, 1) > 0) {
-        stodpost(2, 1) = 0;
-        MsgBox(medd(397));
-    }
 }
 
 void Form1::hogbalk() {
@@ -357,21 +333,6 @@ void Form1::hogbalk() {
     }
 }
 
-void Form1::korhjalp() {
-    if (jalpkor >= 3) return;
-    const bool stodladd = pkmod != 0 || akande != 0 || egensvang != 0 || ejmedd != 0;
-    if (btgmaterial != 0 && btgvarnad == 0 && !stodladd) {
-        btgvarnad = -1;
-        MsgBox(medd(155));
-    }
-    jalpkor = int16(jalpkor + 1);
-    sparjalp();
-    if (stalval != 0 && stalvarnad == 0 && !stodladd && nkaktiv == 0 && sigmalage == 0) {
-        stalvarnad = -1;
-        MsgBox(medd(385));
-    }
-}
-
 void Form1::statiskbestamd() {
     if (!flytl.checked()) return;
     const double n = antfack + vkons + hkons - ledrakn;
@@ -393,43 +354,28 @@ void Form1::statiskbestamd() {
     }
 }
 
+// Limit-load theory is for steel; the shear deformations as the section
+// allows them (skjuvkontroll); the note on a timber beam's normal force.
 void Form1::alternativkontroll() {
+    const bool utanStal = stalval == 0 && flytl.checked();
     if (stalval == 0) {
         if (flytl.checked()) {
             flytl.setChecked(false);
             flytlav = -1;
-            skjuvval = 0;
         }
         gransrakn = 0;
     } else if (!flytl.checked()) {
         flytlav = 0;
         gransrakn = 0;
     }
-    if (btgmaterial != 0 || ejskjuv != 0) {
-        if (skjuv.checked()) {
-            skjuv.setChecked(false);
-            skjuvval = -1;
-        }
-    } else if (skjuvval != 0) {
-        skjuv.setChecked(true);
-    }
+    skjuvkontroll(utanStal);
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
-    // Normal forces typed as "n" positions in the point-load grid.
-    for (int i = 1; i <= CInt(nrader2); ++i)
-        for (int c : {7, 9}) {
-            const std::string& t = Grid2.cell(i, c);
-            if (!t.empty() && (t[0] == 'n' || t[0] == 'N'))
-                nkaktiv = -1;
-            else if (!t.empty())
-                utanpunkt = 0;
-        }
 }
 
 void Form1::granslastPaus() {
     flytl.setChecked(false);
     ejflytl = -1;
-    antled = CInt(ledtal);
-    ledrakn = ledtal;
+    egnaleder();
 }
 
 bool Form1::harramben(int forst, int sista) const {
@@ -441,8 +387,7 @@ bool Form1::harramben(int forst, int sista) const {
 void Form1::rambenkontroll() {
     if (skjuv.checked() && (trapk != 0 || stalval != 0) && harramben(1 - vkons, antfack - 1 + hkons)) {
         MsgBox(medd(326));
-        skjuvval = -1;
-        skjuv.setChecked(false);
+        skjuvPaus();
     }
     if (flytl.checked() && harramben(1 - vkons, antfack + hkons - 1)) {
         MsgBox(medd(327));
@@ -452,8 +397,7 @@ void Form1::rambenkontroll() {
     const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;
     if ((inspant || andben) && gapkt(CInt(antdel / 2.0)) != 0 && skjuv.checked() && checklage == 0) {
         MsgBox(medd(324));
-        skjuv.setChecked(false);
-        skjuvval = -1;
+        skjuvPaus();
     }
 }
 

@@ -87,7 +87,6 @@ struct RunState {
 
     // Validation of the run start: notes shown once per program start ...
     int lutvarnad = 0, vindvarnad = 0, hattvarnad = 0, styvvarnad = 0, rorvarnad = 0, hogvarnad = 0;
-    int btgvarnad = 0, stalvarnad = 0;
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
     int utanpunkt = 0;         // the case has no point loads
@@ -103,12 +102,8 @@ struct RunState {
     int egnapartial = 0;       // -1: the user entered own partial coefficients
     double hskala = 0;         // largest section height / 20 (m)
 
-    // Preliminary cases of the run start: the moments of the prestressing
-    // self-weight case, and the unit point-moment cases of the point-moment
-    // grid by (point, grid row).
+    // The moments of the prestressing self-weight case of the run start.
     rt::BArray<double, 0, 1202> spannmpos, spannmneg;
-    int enhklar = 0;           // -1 once a unit case has been run
-    rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
 
     // Pre-run checks and the second-order iteration.
     double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses

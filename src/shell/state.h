@@ -23,6 +23,9 @@ struct ShellState {
     int antgenv = 0;
     // How often each automatic help has been shown (jalp.txt, in this order).
     int jalplinje = 0, jalppunkt = 0, jalpreserv = 0, jalpvind = 0, jalpkor = 0, jalptack = 0;
+    // The notes of the first calculations on a concrete and on a steel beam
+    // have been shown in this program start.
+    int btgvarnad = 0, stalvarnad = 0;
     // Printer font and size of the report, from the settings file.
     std::string skrivfont;
     double skrivstorlek = 0;

@@ -182,13 +182,3 @@ void Form1::trarunmoduler(const std::array<double, 4>& andel) {
     traedef3 = andel[2] * traemod;
     traedef4 = andel[3] * traemod;
 }
-
-void Form1::trastart() {
-    for (int i = 0; i <= antdel; ++i) utnpkt(i) = 0;
-    vippdim = 0;
-    vippejkoll = 0;
-    anliggutn = 0;
-    ejutnytt = 0;
-    vkonsbort = vkonsl != 0 && vkons == 0 ? -1 : 0;
-    hkonsbort = hkonsl != 0 && hkons == 0 ? -1 : 0;
-}

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "support/akande.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -107,6 +110,66 @@ TEST_F(Alternativ, ShearDeformationsRecalculateWithAuto) {
     EXPECT_EQ(f.skjuvval, 0);
     EXPECT_TRUE(f.infline.enabled());
     EXPECT_EQ(f.givenarm, 0);
+}
+
+// 2 x 6 m IPE240 in S355 under 10 kN/m and its self weight (30.7 kg/m,
+// 0.30 kN/m): 10.31 kN/m. The natural-frequency pattern reverses span 1,
+// so each span deflects as a simply supported one: y = 5 q L^4 / 384 EI =
+// 5 * 10.31 * 6^4 / (384 * 210e6 * 3892e-8) = 21.3 mm, f = 1.04 * 17.9 /
+// sqrt(21.3) = 4.03 Hz, shown as 4. The loads of the pattern are no design
+// load: the member's utilisation (111 % under the real loads) is shown
+// neither on the screen nor on paper while the option is on, and the screen
+// says how to get the design back.
+TEST(Egensvangning, ShowsTheFrequencyAndNoDesignFromItsPattern) {
+    TestHost h;
+    Form1& f = *h.form;
+    stalbalk::ipe240(h, "6 6");
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.runCalculation();
+    const std::vector<std::string> design = h.windowRows();
+    ASSERT_TRUE(holdsText(design, " Utnyttjad  111%"));
+
+    h.choose(f.egesväng);
+    h.forget();
+    h.runCalculation();
+    const std::vector<std::string> rader = h.windowRows();
+    EXPECT_TRUE(holdsText(rader, " Egenfrekvens ca 4 Hz")) << ::testing::PrintToString(rader);
+    EXPECT_TRUE(holdsText(rader, " Ingen dimensionering: slå av Egensvängning"));
+    for (const char* ord : {"Utnyttjad", "Underdimensionerad", "vippning"}) EXPECT_FALSE(holdsText(rader, ord)) << ord;
+    EXPECT_TRUE(h.messageTexts().empty()) << ::testing::PrintToString(h.messageTexts());
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), rader);
+
+    h.choose(f.preint);
+    h.click(f.Command4);  // "Spara inte"
+    const std::vector<std::string> papper = h.printer.texts();
+    EXPECT_TRUE(holdsText(papper, " Egenfrekvens ca 4 Hz"));
+    EXPECT_TRUE(holdsText(papper, " Ingen dimensionering: slå av Egensvängning"));
+    EXPECT_FALSE(holdsText(papper, "Utnyttjad"));
+
+    h.choose(f.egesväng);
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), design);
+}
+
+// The frequency comes from the one case of direct loads: a travelling load,
+// with a case for every position, is refused at every run, and the beam
+// keeps its loads and options.
+TEST(Egensvangning, RefusesTravellingLoads) {
+    TestHost h;
+    Form1& f = *h.form;
+    stalbalk::ipe240(h, "6 6");
+    akgrupp(h, 1, Akpanel{}, "10 2");
+    h.choose(f.egesväng);
+    for (int run = 1; run <= 2; ++run) {
+        h.forget();
+        f.run_Click();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Egensvängning fungerar inte med åkande laster"});
+        for (const std::string& r : h.windowRows()) EXPECT_NE(r.substr(0, 1), "M") << r;
+        EXPECT_EQ(f.akande, -1);
+        EXPECT_TRUE(f.egesväng.checked());
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -114,6 +116,48 @@ TEST_F(Influens, CancelAndBadAnswersChangeNothing) {
     EXPECT_EQ(host.dialogs.messages[4].text, "Läget L1 anger en led som balken inte har. Inget ändrades.");
     EXPECT_EQ(f.antfack, fack);
     EXPECT_EQ(f.inflmod, 0);
+}
+
+// Spans 6 + 6 of IPE240 in S355 under 10 kN/m and its self weight, each
+// influence line drawn on it: its unit displacement is no load to check the
+// member under, so no utilisation stands beside the line (the beam's own is
+// 111 %). Undo gives back the beam with its line load and the self weight
+// on, and F5 the beam's own results again; so does the beam typed anew
+// after "&Ny" (a shear line's unit jump stays in no deflection line).
+TEST(InfluensOchAngra, UndoGivesTheLoadsBackAndTheLineShowsNoUtilisation) {
+    const auto balk = [](TestHost& h) {
+        stalbalk::ipe240(h, "6 6");
+        h.answer({"10"});
+        h.choose(h.form->trap);
+        h.runCalculation();
+    };
+    struct Fall {
+        const char *kommando, *svar;
+    };
+    for (const Fall c : {Fall{"infmom", "3"}, Fall{"inftvär", "3"}, Fall{"influpp", "1"}})
+        for (const bool angra : {true, false}) {
+            SCOPED_TRACE(std::string(c.kommando) + (angra ? " undo" : " new beam"));
+            TestHost h;
+            Form1& f = *h.form;
+            balk(h);
+            const std::vector<std::string> balken = h.windowRows();
+            ASSERT_TRUE(holdsText(balken, " Utnyttjad  111%"));
+            h.answer({c.svar});
+            h.choose(c.kommando);
+            ASSERT_EQ(f.inflmod, -1);
+            EXPECT_FALSE(holdsText(h.windowRows(), "Utnyttjad")) << ::testing::PrintToString(h.windowRows());
+            if (angra) {
+                h.choose(f.ångra);
+                EXPECT_EQ(f.ntrap, 1);
+                EXPECT_EQ(f.egentyngd, -1);
+                EXPECT_TRUE(f.egent0.checked());
+                h.runCalculation();
+            } else {
+                h.choose(f.ny);
+                balk(h);
+            }
+            EXPECT_EQ(h.windowRows(), balken);
+        }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Keys in the program's window: the editing keys of text boxes and grid
 // cells before the menu shortcuts, the first key typed into a grid cell,
 // columns that stay under the pointer, F5 while "Beräkning" is hidden, the
-// boxes of the travelling-load panel, and Esc on the file panels.
+// boxes of the travelling-load panel, Esc on the file panels and the first
+// key typed into a box the save-as panel filled in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -251,4 +252,48 @@ TEST(QtKeys, EscClosesTheOpenAndSaveAsPanelsAsTheirCancelDoes) {
         EXPECT_TRUE(w.form.kortnamn.empty()) << kommando->name();
         EXPECT_TRUE(w.host.messageTexts().empty()) << kommando->name();
     }
+}
+
+// The save-as panel fills in the document header that the last project
+// left (the reset keeps it on purpose). A box entered by a click or by Tab
+// selects its text, so "Test4b" typed into the box that holds "Test4b" gives
+// "Test4b", not "Test4bTest4b"; the keys after the first edit on as usual,
+// and a click in a box that has the focus places the caret.
+TEST(QtKeys, TheSaveAsPanelsFilledBoxesTakeTheFirstKeyInPlaceOfTheirText) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("6"), "10");
+    const auto klicka = [&](const ui::TextBox& ruta) {
+        QTest::mouseClick(w.view.controlWidget(ruta), Qt::LeftButton);
+        w.view.flush();
+    };
+    w.menu(w.form.sparsom);
+    klicka(w.form.Text6);
+    skrivFokus(w, QStringLiteral("Test4b"));
+    klicka(w.form.Text2);
+    skrivFokus(w, QStringLiteral("EN"));
+    w.saveAs(QStringLiteral("balk1"));
+    ASSERT_EQ(w.form.projnamn, "Test4b");
+    w.key(Qt::Key_N, Qt::ControlModifier);
+
+    w.menu(w.form.sparsom);
+    ASSERT_EQ(w.form.Text6.text(), "Test4b");
+    ASSERT_EQ(w.form.Text2.text(), "EN");
+    klicka(w.form.Text6);
+    skrivFokus(w, QStringLiteral("Test4b"));
+    EXPECT_EQ(w.form.Text6.text(), "Test4b");
+    EXPECT_EQ(w.form.projnamn, "Test4b");
+    klicka(w.form.Text6);
+    tryck(w, Qt::Key_End);
+    skrivFokus(w, QStringLiteral("x"));
+    EXPECT_EQ(w.form.Text6.text(), "Test4bx");
+    klicka(w.form.Text2);
+    skrivFokus(w, QStringLiteral("EN"));
+    EXPECT_EQ(w.form.konstruktor, "EN");
+    // Tab from Dokument to Projekt.
+    klicka(w.form.Text5);
+    tryck(w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.view.controlWidget(w.form.Text6));
+    skrivFokus(w, QStringLiteral("Test4b"));
+    EXPECT_EQ(w.form.projnamn, "Test4b");
 }

@@ -120,6 +120,30 @@ TEST(Controls, GridKeysFindTheCellJustEntered) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false, false, true, true, true, true, true}));
 }
 
+// A box that selects its text on entry: the focus coming to it selects the
+// whole text, so the first key takes its place and the next ones follow; a
+// box without the mark keeps its caret, and the key goes in there. The mark
+// goes and comes back with the box's other properties.
+TEST(Controls, ABoxThatSelectsOnEntryTakesTheFirstKeyInPlaceOfItsText) {
+    Registry r;
+    TextBox fylld(r, "Text6"), annan(r, "Text2");
+    fylld.setText("Test4b");
+    fylld.setSelStart(6);
+    annan.setText("EN");
+    annan.setSelStart(2);
+    fylld.setSelectsOnEntry(true);
+    const std::any utan = annan.properties();
+    fylld.setFocus();
+    for (char c : std::string("Test4b")) fylld.userKey(c);
+    EXPECT_EQ(fylld.text(), "Test4b");
+    annan.setFocus();
+    annan.userKey('x');
+    EXPECT_EQ(annan.text(), "ENx");
+    annan.setSelectsOnEntry(true);
+    annan.restore(utan);
+    EXPECT_FALSE(annan.selectsOnEntry());
+}
+
 TEST(Controls, FocusFiresGotAndLostFocus) {
     Registry r;
     TextBox a(r, "Text3"), b(r, "Text4");

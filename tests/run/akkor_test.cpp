@@ -281,8 +281,9 @@ TEST_F(Akkor, PositionsGapsAndSteps) {
         EXPECT_TRUE(h.dialogs.messages.empty());
         EXPECT_EQ(g.akanalyser, c.analyser);
         EXPECT_EQ(g.resgiltig, -1);
+        // The run takes the default; the setting stays empty as typed.
         if (std::string(c.namn) == "default step") {
-            EXPECT_EQ(g.aksteg2, 0.5);
+            EXPECT_EQ(g.aksteg2, 0);
         }
         if (std::string(c.namn) == "31 positions") {
             EXPECT_EQ(g.plastl(-1, 2), 5);
@@ -431,8 +432,10 @@ TEST_F(AkkorHea, TheLargestUtilisationIsTheMomentAtMidspan) {
     EXPECT_NEAR(f.akmaxutn, 60 / f.mrdpkt(mitt), 1e-4);
     EXPECT_NEAR(f.akmaxutn, 0.67, 0.005);
     EXPECT_NEAR(-f.utnpkt(mitt), f.akmaxutn, 1e-9);
-    // The default step is stored: 6 / 12 = 0.5 m.
-    EXPECT_EQ(f.aksteg1, 0.5);
+    // The empty step is 6 / 12 = 0.5 m: the fixed loads once and 13
+    // positions of the axle. The setting keeps the empty step as typed.
+    EXPECT_EQ(f.akanalyser, 1 + 13);
+    EXPECT_EQ(f.aksteg1, 0);
 }
 
 TEST_F(AkkorHea, TheStressTableOfUnfactoredLoads) {

@@ -9,6 +9,7 @@
 
 #include "support/balk.h"
 #include "support/modell.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -228,10 +229,15 @@ TEST_F(Korning, StopsOfTheOldProgramEndOnlyTheCommand) {
 }
 
 TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
+    // Refused at every run alike: the model and the option stay.
     balk(f, {5, 5});
     f.euler.setChecked(true);
-    EXPECT_EQ(korning(), std::vector<std::string>{"max one field!"});
-    EXPECT_TRUE(modellenNollstalld());
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_EQ(korning(), std::vector<std::string>{"max one field!"});
+        EXPECT_FALSE(modellenNollstalld());
+        EXPECT_TRUE(f.euler.checked());
+        EXPECT_FALSE(tillSlutet());
+    }
 
     // A concrete beam 300 x 500: the section evaluation marks it concrete.
     SetUp();
@@ -280,6 +286,59 @@ TEST_F(Korning, EulerIIGivesTheEulerLoadOfAPinnedSpan) {
     EXPECT_TRUE(tillSlutet());
 }
 
+
+// An IPE240 in S355 over the spans typed, under 10 kN/m and its self weight
+// (30.7 kg/m: 10.31 kN/m), calculated once.
+void ipe240(TestHost& h, const std::string& spann) {
+    stalbalk::ipe240(h, spann);
+    h.answer({"10"});
+    h.choose(h.form->trap);
+    h.runCalculation();
+}
+
+// Euler II on one 6 m span of IPE240 (I = 3892 cm4): the Euler load
+// pi2 EI / L2 = pi2 * 210e6 * 3892e-8 / 36 = 2240 kN at every run, the line
+// load of 10 kN/m staying in the model beside it; without the option the
+// span moment is q L2 / 8 = 10.31 * 36 / 8 = 46.4 kNm again.
+TEST(EulerII, EveryRunOfOneBeamShowsTheSameScreen) {
+    TestHost h;
+    Form1& f = *h.form;
+    ipe240(h, "6");
+    const std::vector<std::string> forsta = h.windowRows();
+    ASSERT_TRUE(holdsText(forsta, "Mf 46.4"));
+    h.choose(f.euler);
+    h.runCalculation();
+    const std::vector<std::string> rader = h.windowRows();
+    EXPECT_TRUE(holdsText(rader, "q=  10    Euler II= 2240")) << ::testing::PrintToString(rader);
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), rader);
+    h.choose(f.euler);
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), forsta);
+}
+
+// On two spans Euler II is refused at every run alike, with no result
+// screen: the beam keeps its load and the option, and without the option it
+// calculates as before.
+TEST(EulerII, TwoSpansAreRefusedAtEveryRun) {
+    TestHost h;
+    Form1& f = *h.form;
+    ipe240(h, "6 6");
+    const std::vector<std::string> forsta = h.windowRows();
+    h.choose(f.euler);
+    for (int run = 1; run <= 2; ++run) {
+        h.forget();
+        h.runCalculation();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"max one field!"});
+        const std::vector<std::string> rader = h.windowRows();
+        EXPECT_TRUE(holdsText(rader, "q=  10")) << ::testing::PrintToString(rader);
+        EXPECT_FALSE(holdsText(rader, "Mf")) << ::testing::PrintToString(rader);
+        EXPECT_TRUE(f.euler.checked());
+    }
+    h.choose(f.euler);
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), forsta);
+}
 
 TEST_F(Korning, DefaultPartialCoefficients) {
     linjerad(1, "1", "2", "0", "6", "1", "1");

@@ -57,18 +57,18 @@ TEST_F(Passerna, OneSpanServiceValues) {
 // at the ends; the deflection at midspan of span 1 q L^4 / 192 EI. With
 // "Rörlig last i brukstadie" ticked the chessboard patterns put the free
 // load on span 1 alone, which adds 7 q L^4 / 768 EI to the fixed load's
-// share, and 7/16 qL to the end reaction.
+// share, and 7/16 qL to the end reaction. Either way the run leaves the
+// superposition of ultimate cases for the next run.
 TEST_F(Passerna, TwoSpanServiceValuesAndPatterns) {
     const double L4 = std::pow(5, 4);
     struct Fall {
         bool nedror;
         double nedb;  // times L^4
         double andreak;
-        int brukpass;
     };
     const Fall fall[] = {
-        {false, 30 / 192.0, 0.375 * 150, 0},
-        {true, 10 / 192.0 + 20 * 7 / 768.0, 0.375 * 50 + 7 / 16.0 * 100, -1},
+        {false, 30 / 192.0, 0.375 * 150},
+        {true, 10 / 192.0 + 20 * 7 / 768.0, 0.375 * 50 + 7 / 16.0 * 100},
     };
     for (const auto& c : fall) {
         balk(f, {5, 5});
@@ -81,7 +81,30 @@ TEST_F(Passerna, TwoSpanServiceValuesAndPatterns) {
         EXPECT_NEAR(f.minreak(2), -c.andreak, 0.2) << c.nedror;
         const double vantat = c.nedb * L4 / ei();
         EXPECT_NEAR(f.nedbmax(f.antdel / 4), vantat, 0.003 * vantat) << c.nedror;
-        EXPECT_EQ(f.brukpass, c.brukpass) << c.nedror;
+        EXPECT_EQ(f.brukpass, 0) << c.nedror;
+    }
+}
+
+// Two spans of 6 m, permanent 10 kN/m and group 1 with 0.5 kN/m bound and
+// 10 kN/m free, both moving in the ultimate state and, ticked, in the
+// service state. Ultimate: g = 10 + 1.3 * 0.5 = 10.65 and q = 1.3 * 10 = 13
+// kN/m; the span moment is largest with q on that span alone: R = 3/8 g L +
+// 7/16 q L = 23.96 + 34.13 = 58.09 kN, M = R^2 / 2 (g + q) = 71.3 kNm, at
+// the second run as at the first.
+TEST(PasserMedRorligBrukslast, TheSecondRunKeepsTheUltimateSpanMoment) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6, 6});
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 12);
+    gridlinje(f, 2, "1", ".5", "10", ".33", 12);
+    h.choose(f.nedrör);
+    ASSERT_TRUE(f.nedrör.checked());
+    for (int run = 1; run <= 2; ++run) {
+        h.runCalculation();
+        EXPECT_NEAR(f.mfaltmax(0), 71.3, 0.3) << run;
+        EXPECT_TRUE(holdsText(h.windowRows(), "M 71.3 71.3")) << ::testing::PrintToString(h.windowRows());
     }
 }
 

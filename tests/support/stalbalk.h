@@ -45,6 +45,14 @@ inline void ipeS355(TestHost& host, const std::string& storlek) {
     host.choose(host.form->ipe);
 }
 
+// The spans typed on the input line (self weight on, as a new window has
+// it) and an IPE240 in S355 as above over the beam.
+inline void ipe240(TestHost& host, const std::string& spann) {
+    runHintsSeen(*host.form);
+    host.typeLine(spann);
+    ipeS355(host, "240");
+}
+
 // Spans of IPE 300 in S355, braced against lateral-torsional buckling,
 // without self weight, with limit-load theory ("&Gränslastteori") ticked:
 // Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm.

@@ -55,6 +55,14 @@ public:
 // leaves it alone.
 inline void runHintsSeen(Form1& f) { f.jalpkor = 3; }
 
+// Whether some text of a list (rows of the window, texts of the printer)
+// holds the piece.
+inline bool holdsText(const std::vector<std::string>& texts, const std::string& piece) {
+    for (const std::string& t : texts)
+        if (t.find(piece) != std::string::npos) return true;
+    return false;
+}
+
 class TestHost {
 public:
     // A fresh temporary drive; with `start` the window is loaded and the

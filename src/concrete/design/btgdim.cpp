@@ -214,27 +214,6 @@ void Form1::designStop(const std::string& txt) {
     endCommand();
 }
 
-// The run start: the results of the last design go, except what keep mode
-// and typed reinforcement hold; the near-support factors are 1 until the
-// run raises them.
-void Form1::btgkorstart() {
-    for (int i = 0; i <= antfack; ++i) {
-        stodfakth(i) = 1;
-        stodfaktv(i) = 1;
-        armtryck(i) = "";
-        if (givenarm != -1) {
-            arms1(i) = arms2(i) = 1000;
-            armd1(i) = armd2(i) = 0;
-        }
-        if (!armer.checked()) armareauk(i) = armareaok(i) = armbehuk(i) = armbehok(i) = 0;
-    }
-    if (givenarm == -1) stirrupTexts();
-    faltsum = 0;
-    tryckvarnad = 0;
-    tryckstod = 0;
-    bygelflagga = 0;
-}
-
 // The stirrup texts of both sides of every support: "c", the spacing, "-"
 // and the zone length; empty where no stirrups are needed.
 void Form1::stirrupTexts() {

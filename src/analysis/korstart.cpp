@@ -1,0 +1,106 @@
+// The run start of the analysis: its values of the previous run go, the
+// shear-deformation option is checked against the model, and the unit
+// cases of the point-moment table are solved once the calculation points
+// are set.
+#include <iterator>
+
+#include "shell/form1.h"
+
+using namespace rt;
+
+// After the options of limit-load theory are settled (statiskbestamd) and
+// before alternativkontroll zeroes gransrakn: a run without limit-load
+// theory has the load factor 1, a limit-load run keeps its own.
+void Form1::korstartAnalys() {
+    maxpkt = 0;
+    qkmax = 0;
+    if (gransrakn != -1) lastfaktor = 1;
+    step([&] {
+        for (int i = 0; i <= antdel; ++i) normpkt(i) = 0;
+    });
+    if (btgbjalke2 == 0)
+        step([&] {
+            for (int i = 0; i <= antdel; ++i) halvh(i) = hojdpkt(i) / 2;
+        });
+    step([&] {
+        for (int i = 0; i <= antfack; ++i) momstod2(i) = 0;
+    });
+    step([&] {
+        for (int i = 0; i <= antfack; ++i) hogerled(i) = 0;
+    });
+}
+
+void Form1::skjuvAv() {
+    skjuvval = 0;
+    skjuv.setChecked(false);
+}
+
+// Set aside for this run: a later run that can take shear deformations
+// ticks the option again (skjuvkontroll).
+void Form1::skjuvPaus() {
+    skjuv.setChecked(false);
+    skjuvval = -1;
+}
+
+// A concrete section, or a model that rules them out (ejskjuv), sets the
+// shear deformations aside; otherwise a set-aside option comes back. With
+// `glom` (limit-load theory taken off a beam that is not steel) a set-aside
+// option is forgotten instead.
+void Form1::skjuvkontroll(bool glom) {
+    if (glom) skjuvval = 0;
+    if (btgmaterial != 0 || ejskjuv != 0) {
+        if (skjuv.checked()) skjuvPaus();
+    } else if (skjuvval != 0) {
+        skjuv.setChecked(true);
+    }
+}
+
+// The unit cases of the point-moment table: one analysis per row with the
+// unit moment at its position, whose lines the superposition scales
+// (superpos.cpp).
+void Form1::enhetsmoment() {
+    solvny = -1;
+    for (int i = 1; i <= CInt(nrader5); ++i) {
+        for (int j = 1; j <= 8; ++j) grid5tab(i, j) = rt::Val(Grid5.cell(i, j));
+        grid5tab(i, 7) = gridposition(i, Grid5.cell(i, 7));
+    }
+    forbered(0);
+    enhklar = 0;
+    // The unit cases carry the unit moment alone: the self weight and the
+    // direct loads are left out, and given back afterwards, also when an
+    // analysis fails.
+    int* const antal[] = {&egentyngd, &ntrap, &ntrapp, &antbenl, &antpl2, &nplast, &npara, &nkrok, &npmom};
+    int sparade[std::size(antal)];
+    for (size_t k = 0; k < std::size(antal); ++k) {
+        sparade[k] = *antal[k];
+        *antal[k] = 0;
+    }
+    const double m0 = pmoml(0, 0), x0 = pmoml(0, 1);
+    auto aterstall = [&] {
+        for (size_t k = 0; k < std::size(antal); ++k) *antal[k] = sparade[k];
+        pmoml(0, 0) = m0;
+        pmoml(0, 1) = x0;
+    };
+    try {
+        for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
+    } catch (...) {
+        aterstall();
+        throw;
+    }
+    aterstall();
+}
+
+void Form1::enhetsfall(int rad) {
+    grid5tab(rad, 7) = gridposition(rad, Grid5.cell(rad, 7));
+    if (grid5tab(rad, 8) == 0) return;
+    pmoml(0, 1) = grid5tab(rad, 7);
+    pmoml(0, 0) = 1;
+    npmom = 1;
+    kör();
+    enhklar = -1;
+    for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
+        enhmom(k, rad) = moment(k);
+        enhtvar(k, rad) = tvarkr(k);
+        enhnedb(k, rad) = nedb(k);
+    }
+}

@@ -1,0 +1,12 @@
+// The run start of the concrete input.
+#include "shell/form1.h"
+
+// A beam without prestressing has no tendon line to choose and no count of
+// it; the concrete results of the last design go.
+void Form1::korstartBetongIndata() {
+    if (spannval == 0) {
+        linvald = 0;
+        rakntal = 0;
+    }
+    btgres = 0;
+}

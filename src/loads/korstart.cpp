@@ -1,0 +1,90 @@
+// The run start of the loads: the normal force of the run, the accidental
+// class, the provisional and the final calculation points, the wind
+// constants. The run start's checks read the normal-force flag (nkaktiv)
+// and refuse on it between these steps, so the loads' part comes in several
+// procedures, each called where runstart.cpp needs it.
+#include "shell/form1.h"
+
+using namespace rt;
+
+// Before the checks: the normal force of the run comes from the typed
+// normal forces, the accidental class from the material's panel; a
+// temperature load does not go with a T-beam.
+void Form1::korstartLaster() {
+    nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
+    olycksfallsklass();
+    if (nkrok > 0 && btgsnitt != 0) {
+        MsgBox("Temteraturlast fungerar inte med T-balk");
+        nkrok = 0;
+    }
+}
+
+void Form1::olycksfallsklass() {
+    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
+        olyckslast = -1;
+    else if (stalval != 0 && Combo18.text() == "O")
+        olyckslast = -1;
+    else if (travald != 0 && Combo21.text() == "O")
+        olyckslast = -1;
+}
+
+// A timber beam calculates without the point-moment table; its rows stay
+// in the grid, uncounted.
+void Form1::utanMomenttabell() {
+    if (nrader5 <= 0) return;
+    nrader5 = 0;
+    MsgBox("Trä funkar ej med punktmoment");
+}
+
+// A run that shows stresses (sigmalage) has no normal force.
+void Form1::utanNormalkraft() {
+    normkr1 = 0;
+    normkr2 = 0;
+    nkaktiv = 0;
+}
+
+// Provisional points on the step of the previous run, until the
+// calculation points are set (berakningspunkter); with load grids the
+// direct point moments are left out of the run.
+void Form1::preliminarapunkter() {
+    sistapkt = antdel;
+    if (hkonsl != 0) sistapkt = CInt(hkonsl / steg);
+    forstapkt = vkonsl / steg;
+    if (pkmod != 0) npmom = 0;
+}
+
+// With load grids the run has no normal force; an "n" position in the
+// point-load grid gives it one, any other position a point load.
+void Form1::normalkraftpositioner() {
+    if (pkmod != 0) nkaktiv = 0;
+    for (int i = 1; i <= CInt(nrader2); ++i)
+        for (int c : {7, 9}) {
+            const std::string& t = Grid2.cell(i, c);
+            if (!t.empty() && (t[0] == 'n' || t[0] == 'N'))
+                nkaktiv = -1;
+            else if (!t.empty())
+                utanpunkt = 0;
+        }
+}
+
+// After the limit-load options, before the refusal of hinges with a normal
+// force: a beam of more than two spans has none. The wind constants from
+// the building's height (at least the beam's length), the slope's powers,
+// and no point-load markers of the last run.
+void Form1::korstartLasterSlut() {
+    if (antfack > 2) nkaktiv = 0;
+    if (hushojd < slutx) hushojd = slutx;
+    vindkonstanter();
+    lutpotenser();
+    nmarkor = 0;
+}
+
+// The calculation points of the run: the first and the last on the step of
+// the previous run, the standard division of the beam, then the per-point
+// arrays and the sections along it.
+void Form1::berakningspunkter() {
+    forstapkt = vkonsl / steg;
+    sistapkt = CInt(slutx / steg);
+    korstartindelning();
+    forbered(0);
+}
