@@ -80,6 +80,25 @@ TEST_F(Influens, ReactionOfTheMiddleSupport) {
     EXPECT_EQ(f.inflmod, 0);
 }
 
+// Spans 8 + 8 with a right cantilever of 2 m (its tip at 18 m): the reaction and shear lines
+// after a moment line carry no trace of its unit angle change. The
+// cantilever is statically determinate, so the middle support's line is
+// that of two spans, 0.6875 at 4 m and 12 m (above); the shear at 4 m
+// jumps by one, -0.5 + 0.5 on the first span's share.
+TEST_F(Influens, ALineAfterAMomentLineOnACantileverBeamHasNoKink) {
+    balk("8 8 2");
+    host.choose(f.konsh);
+    ASSERT_EQ(f.hkonsl, 18);
+    kommando(&Form1::infmom_Click, "4");
+    kommando(&Form1::influpp_Click, "1");
+    EXPECT_NEAR(w(4) / w(8), 0.6875, 0.005);
+    EXPECT_NEAR(w(12) / w(8), 0.6875, 0.005);
+    kommando(&Form1::infmom_Click, "4");
+    kommando(&Form1::inftvär_Click, "12");
+    EXPECT_NEAR(std::abs(w(11.9) - w(12.1)), 1 - 0.2 / 8, 0.02);
+    EXPECT_NEAR(w(8), 0, 1e-9);
+}
+
 // One span of 8 m, shear at 4 m: -a / L = -0.5 left of the section and
 // b / L = 0.5 right of it, a unit jump.
 TEST_F(Influens, ShearJumpsByOneAtTheSection) {
