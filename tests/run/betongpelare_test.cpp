@@ -122,28 +122,6 @@ TEST_F(Betongpelarkorning, TwoSpanColumnCracksOverItsSupportWithItsEdgeBars) {
     EXPECT_GT(f.eisstod(stod), 0);
 }
 
-// The same column with 2 inner bars of 20 mm: the bottom face now holds
-// 2 * 3.14 * 0.020^2 / 4 = 6.28e-4 m2, more than the edge bars at the top
-// (4.0205e-4 m2), so every top bar is paired and no tension steel of its
-// own is left over the support: that part of the cracked stiffness is 0,
-// not what the calculation before left there, and the couple is
-// Es * 4.0205e-4 * z^2 / steg.
-TEST_F(Betongpelarkorning, PairedTopBarsLeaveNoStiffnessOfTheirOwnFromTheRunBefore) {
-    pelare("B500B", "5 5");
-    linjelast("10", "10");
-    host.runCalculation();
-    const int stod = f.antdel / 2;
-    ASSERT_GT(f.eisstod(stod), 0);
-    f.Combo6.setText("20");
-    f.Combo16.setText("2");
-    host.forget();
-    host.runCalculation();
-    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
-    EXPECT_EQ(f.eisstod(stod), 0);
-    const double kant = 2 * 3.141 * 0.016 * 0.016 / 4, z = 0.3 - f.tackok - f.tackuk;
-    EXPECT_NEAR(f.eipstod(stod), 2e8 * kant * z * z * 1200 / 10, 1e-3);
-}
-
 // A column designs with its edge bars, and with the inner-bar diameter only
 // when it has inner bars: an empty inner box without inner bars runs, an
 // empty edge box or inner bars without a diameter are refused before

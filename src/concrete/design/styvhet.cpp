@@ -18,12 +18,9 @@ namespace {
 double kappa(double h) { return 0.6 + 0.4 / Finite(std::pow(h, 0.25)); }
 
 // The stiffness E I / steg of the tension steel at of a cracked rectangle
-// b wide with its bars at depth d, whose neutral axis lies at xi d for the
-// reinforcement ratio r = alpha at / (b d). Where every tension bar is paired
-// with a compression bar there is no such steel, and the term is 0.
-double sprickstyvhet(double es, double alfa, double at, double b, double d, double steg) {
-    if (at == 0) return 0;
-    const double r = Div(alfa * at, b * d);
+// of depth d and reinforcement ratio r (alpha As / (b d)), whose neutral
+// axis lies at xi d.
+double sprickstyvhet(double es, double at, double r, double d, double steg) {
     const double xi = Finite(r * (std::sqrt(Finite(1 + Div(2, r))) - 1));
     return Div(es * at * (1 - xi / 3) * (1 - xi) * d * d, steg);
 }
@@ -80,7 +77,7 @@ void Form1::brukStyvhet(const Bruk& u) {
             mrstod(i) = mrm;
             step([&] {
                 const double ac = std::min(abp, armareaok(s)), at = armareaok(s) - ac, d = h - tackok;
-                eisstod(i) = sprickstyvhet(u.es, u.alfa, at, b, d, steg);
+                eisstod(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d, steg);
             });
             step([&] {
                 const double ac = std::min(abp, armareaok(s));
@@ -88,7 +85,7 @@ void Form1::brukStyvhet(const Bruk& u) {
             });
             step([&] {
                 const double ac = std::min(u.a2t, armareauk(k + 1)), at = armareauk(k + 1) - ac, d = h - tackuk;
-                eisfalt(i) = sprickstyvhet(u.es, u.alfa, at, b, d, steg);
+                eisfalt(i) = sprickstyvhet(u.es, at, Div(u.alfa * at, b * d), d, steg);
             });
             step([&] {
                 const double ac = std::min(u.a2t, armareauk(k + 1));
