@@ -308,4 +308,15 @@ TEST_F(Betongpelarkorning, ColumnUnderNormalForceIsDesignedWithIt) {
     EXPECT_TRUE(visar(" Utnyttjad knäck 8% böj 93%")) << ::testing::PrintToString(host.windowRows());
 }
 
+// The bar text of a column names the edge bars it counts (16 mm), not the
+// inner bars of the panel's second row (none here, of 0 mm).
+TEST_F(Betongpelarkorning, BarTextNamesTheEdgeBars) {
+    pelare();
+    direktlast("10");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    ASSERT_GE(f.armuk(1).size(), 3u);
+    EXPECT_EQ(f.armuk(1).substr(f.armuk(1).size() - 3), "f16");
+}
+
 }  // namespace
