@@ -10,11 +10,15 @@ using namespace rt;
 
 // The common start: the loads go, the undo copy that the unloading writes
 // first keeping them for undo; the result queries are hidden, loads no
-// longer come from the grids.
+// longer come from the grids. No imposed angle change stays: neither the
+// unit angle change of an earlier moment line nor the shrinkage curvature
+// of a concrete run, also on a beam whose right cantilever needs no added
+// span.
 void Form1::inflstart(const char* kommando, bool nollstall) {
     avlastaallt(true);
     double noll = 0;
     forbered(noll);
+    krympkrok.clear();
     lastfaktor = 1;
     resgiltig = 0;
     sistakom = kommando;
@@ -37,7 +41,6 @@ void Form1::inflsattningar(double s) {
 bool Form1::inflhogerande() {
     if (hkonsl != 0) return true;
     if (!doltspann(false, true)) return false;
-    for (int i = 1; i <= antdel; ++i) krympkrok(i) = 0;
     inflsattningar(0);
     return true;
 }
@@ -55,14 +58,11 @@ bool Form1::inflposition(double& x) {
     if (fraga(95) == 20) return false;
     const std::string typat = inltext(0);
     Lage lage = balklage(0, x);
-    // A hinge or support code stands for the hinge or support.
-    if (lage == Lage::Kod && x > 999 && x < 11110) {
-        kodpos(x, x);
-        lage = Lage::PaBalken;
-    }
     if (x == 0) return true;
+    // A hinge or support code stands for the hinge or support.
+    lage = kodupplost(lage, x);
     if (lage == Lage::PaBalken && x > stodx(forstastod()) && x < totlangd) return true;
-    lagevagran(lage == Lage::Kod ? lage : Lage::Utanfor, typat, false);
+    lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
     return false;
 }
 
@@ -102,7 +102,6 @@ void Form1::infmom_Click() {
         if (!inflposition(x)) return;
         inflstart("infmom", true);
         datmomin.setVisible(true);
-        for (int i = 1; i <= antdel; ++i) krympkrok(i) = 0;
         if (x == 0) {
             inflmod = 0;
             datmomin.setVisible(false);

@@ -101,7 +101,7 @@ void Form1::uppNollstallning() {
     if (akande == 0 && pkmod == 0) jamvfel = 0;
     egentot = 0;
     sumreak = 0;
-    for (int i = 0; i <= antdata; ++i) step([&] { datarader(i) = ""; });
+    tomfragelista();
     datklick = 0;
 }
 

@@ -25,16 +25,7 @@ void Form1::egentyngdrader() {
             step([&] {
                 Grid1.setCol(c);
                 const std::string t = Grid1.text();
-                if (c == 7 || c == 8) {
-                    inltext(i) = t;
-                    inltal(i) = Val(t);
-                    int token = i;
-                    double x = 0;
-                    koordtolk(token, x);
-                    grid1tab(i, c) = x;
-                } else {
-                    grid1tab(i, c) = Val(t);
-                }
+                grid1tab(i, c) = c == 7 || c == 8 ? gridposition(i, t) : Val(t);
             });
         }
         lumpa(grid1tab(i, 2) * grid1tab(i, 9), grid1tab(i, 2) * grid1tab(i, 10), grid1tab(i, 7), grid1tab(i, 8));

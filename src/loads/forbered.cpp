@@ -52,7 +52,6 @@ void Form1::forbered(double utanlegend) {
     snittvarde1 = 0;
     osymflagga = 0;
     snittvarde2 = 0;
-    trpsnitt = 0;
     for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(tillskottpkt)::hi)); ++i)
         tillskottpkt(i) = 0;
     if (hkonsl != 0) slutx = hkonsl;

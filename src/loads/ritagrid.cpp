@@ -11,6 +11,16 @@ namespace {
 
 constexpr const char* kTriangular = "triangulär";
 
+// A position cell read as a position, a hinge or support code resolved to
+// where that hinge or support is. In a grid a value of 999 or more is a
+// code, typed by its letter or as its number.
+Lage gridlage(Form1& f, const std::string& typat, double& x) {
+    f.inltext(0) = typat;
+    f.inltal(0) = Val(typat);
+    const Lage lage = f.balklage(0, x);
+    return f.kodupplost(x >= 999 ? Lage::Kod : lage, x);
+}
+
 }  // namespace
 
 bool Form1::vindkonstanter() {
@@ -125,13 +135,15 @@ bool Form1::gridlagenpabalken() {
         for (int r = 1; r <= t.rader; ++r)
             for (int c : t.kolumner) {
                 const std::string typat = Trim(t.g.cell(r, c));
-                inltext(0) = typat;
-                inltal(0) = Val(typat);
                 double x = 0;
-                if (balklage(0, x) != Lage::Utanfor || x < 0 || x >= 999) continue;
+                const Lage lage = gridlage(*this, typat, x);
+                // A range ("_"), which reads as a negative value, is the
+                // grids' own; a normal force is a load of the point-load table.
+                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &Grid2);
+                if (lage == Lage::PaBalken || egen) continue;
                 const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
                 MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
-                       utanfortext(typat, eng));
+                       lagetext(lage, typat, eng));
                 // The grid shows with the refused cell current, to be put right.
                 t.g.setVisible(true);
                 step([&] {
@@ -145,10 +157,15 @@ bool Form1::gridlagenpabalken() {
 }
 
 double Form1::gridposition(int r, const std::string& txt) {
-    inltext(r) = txt;
-    inltal(r) = Val(txt);
+    const std::string typat = Trim(txt);
+    inltext(r) = typat;
+    inltal(r) = Val(typat);
     double x = 0;
     koordtolk(r, x);
+    // A hinge or support code (a value of 999 or more in a grid) stands for
+    // where that hinge or support is at this reading, so the load follows it
+    // when it is moved.
+    kodpos(x, x);
     return x;
 }
 

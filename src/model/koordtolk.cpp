@@ -10,6 +10,10 @@ using namespace rt;
 
 namespace {
 
+// The codes of positions: hinge k is kLedkod + k, support k kStodkod + k,
+// and from kNormalkod on a normal force (11110 + its eccentricity in m).
+constexpr double kLedkod = 999, kStodkod = 1999, kNormalkod = 11100;
+
 bool isLetter(const std::string& t, const char* upper, const char* lower) {
     const std::string first = Left(t, 1);
     return first == upper || first == lower;
@@ -42,8 +46,10 @@ void Form1::koordtolk(int i, double& x) {
     const bool parsed = step([&] {
         if (const long p = InStr(t, "+"); p > 0) x = base(Left(t, p - 1)) + Val(Mid(t, p + 1));
         if (const long q = InStr(t, "-"); q > 0) x = base(Left(t, q - 1)) - Val(Mid(t, q + 1));
-        if (isLetter(t, "L", "l")) x = 999 + Val(Right(t, 1));
-        if (isLetter(t, "S", "s")) x = 1999 + Val(Right(t, 1));
+        // A hinge or support is named by the number after its letter, all
+        // its digits: "S12" is support 12.
+        if (isLetter(t, "L", "l")) x = kLedkod + Val(Mid(t, 2));
+        if (isLetter(t, "S", "s")) x = kStodkod + Val(Mid(t, 2));
         if (isLetter(t, "N", "n")) x = Len(t) > 1 ? 11110 + Finite(Val(Mid(t, 2))) / 1000 : 11110;
         if (t == "e" || t == "E" || t == "ä" || t == "Ä") x = slutx;
         if (t == "m" || t == "M") x = middle;
@@ -56,7 +62,7 @@ void Form1::koordtolk(int i, double& x) {
     }
     // Plain coordinates beyond the end are taken to the end, except while a
     // new support's coordinate is read; codes are never clipped.
-    if (ejklipp != -1 && x > slutx && x < 999) x = slutx;
+    if (ejklipp != -1 && x > slutx && x < kLedkod) x = slutx;
     if (cut > 0) x = -x;
 }
 
@@ -71,6 +77,16 @@ Lage Form1::balklage(int i, double& x) {
     koordtolk(i, x);
     ejklipp = klipp;
     return kod ? Lage::Kod : balkdel(x);
+}
+
+Lage Form1::ledstodlage(int i, double& x) { return kodupplost(balklage(i, x), x); }
+
+Lage Form1::kodupplost(Lage lage, double& x) {
+    // Normal-force codes and ranges stay codes.
+    if (lage != Lage::Kod || x < kLedkod || x >= kNormalkod) return lage;
+    if (!kodfinns(x)) return Lage::Saknas;
+    kodpos(x, x);
+    return balkdel(x);
 }
 
 Lage Form1::balkdel(double& x) const {
@@ -98,30 +114,50 @@ std::string Form1::utanfortext(const std::string& typat, bool eng) const {
                : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
 }
 
-void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
-    std::string sv, en;
-    if (lage == Lage::Kod) {
-        sv = "Läget " + typat + " är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd.";
-        en = "The position " + typat + " names a hinge, a support or a normal force, which cannot be given here: "
-             "give a distance.";
-    } else {
-        sv = utanfortext(typat, false);
-        en = utanfortext(typat, true);
+std::string Form1::lagetext(Lage lage, const std::string& typat, bool eng) const {
+    // A hinge by its letter, or by its code typed as a number in a grid.
+    const bool led = isLetter(typat, "L", "l") || (Val(typat) >= kLedkod && Val(typat) < kStodkod);
+    switch (lage) {
+        case Lage::Kod:
+            return eng ? "The position " + typat +
+                             " names a hinge, a support or a normal force, which cannot be given here: give a distance."
+                       : "Läget " + typat + " är en led, ett stöd eller en normalkraft, som inte kan anges här: ange "
+                                            "ett avstånd.";
+        case Lage::Saknas:
+            return eng ? "The position " + typat + " names a " + (led ? "hinge" : "support") +
+                             " that the beam does not have."
+                       : "Läget " + typat + " anger " + (led ? "en led" : "ett stöd") + " som balken inte har.";
+        default:
+            return utanfortext(typat, eng);
     }
-    sv += kvar ? " Lägena före det står kvar." : " Inget ändrades.";
-    en += kvar ? " The positions before it are kept." : " Nothing was changed.";
-    MsgBox(engelska != 0 ? en : sv, mbOKOnly);
+}
+
+void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
+    const bool eng = engelska != 0;
+    std::string mening = lagetext(lage, typat, eng);
+    if (eng)
+        mening += kvar ? " The positions before it are kept." : " Nothing was changed.";
+    else
+        mening += kvar ? " Lägena före det står kvar." : " Inget ändrades.";
+    MsgBox(mening, mbOKOnly);
 }
 
 bool Form1::kodfinns(double p) const {
-    if (p > 999 && p < 1999) return p - 1000 >= 0 && p - 1000 <= antled - 1;
-    if (p > 1999 && p < 11110) return p - 1999 <= antfack;
+    // Hinges count from 1. The user's support k is element k - vkons: a
+    // hidden span added at the left leaves the numbers of the supports as
+    // the user sees them. The far ends of the unloaded stretches behind
+    // cantilevers are no supports of the user's.
+    auto heltal = [](double k, double fran, double till) { return k == Round(k) && k >= fran && k <= till; };
+    if (p >= kLedkod && p < kStodkod) return heltal(p - kLedkod, 1, antled);
+    if (p >= kStodkod && p < kNormalkod) return heltal(p - kStodkod - vkons, forstastod(), sistastod());
     return true;
 }
 
 void Form1::kodpos(double p, double& x) {
-    if (p > 999 && p < 1999) x = ledpost(0, p - 1000);
-    else x = p;
-    // Normal-force positions (11110 and above) stand for themselves.
-    if (p > 1999 && p < 11110) x = stodx(p - 1999);
+    // A code naming no hinge or support of the beam stays a code, beyond
+    // the end; normal-force codes stand for themselves.
+    x = p;
+    if (!kodfinns(p)) return;
+    if (p >= kLedkod && p < kStodkod) x = ledpost(0, p - kLedkod - 1);
+    if (p >= kStodkod && p < kNormalkod) x = stodx(p - kStodkod - vkons);
 }

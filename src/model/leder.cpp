@@ -13,14 +13,9 @@ constexpr double kMaxLedrakn = 5;
 
 bool Form1::ledlage(int i, double& x, bool kvar) {
     const std::string typat = inltext(i);
-    Lage lage = balklage(i, x);
     // A hinge or support code places the hinge where that hinge or support
-    // is; a code that names none is not on the beam.
-    if (lage == Lage::Kod && x > 999 && x < 11110) {
-        const bool finns = kodfinns(x);
-        if (finns) kodpos(x, x);
-        lage = finns ? balkdel(x) : Lage::Utanfor;
-    }
+    // is.
+    const Lage lage = ledstodlage(i, x);
     if (lage == Lage::PaBalken) return true;
     lagevagran(lage, typat, kvar);
     return false;

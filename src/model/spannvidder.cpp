@@ -169,11 +169,15 @@ void Form1::kortare() {
         if (plastl(r, 2) > totlangd) plastl(r, 1) = 0;
     }
     if (pkmod == 0) return;
+    // A grid position beyond the new end: in a grid a number of 999 or more
+    // is the code of a hinge, a support or a normal force, which follows
+    // what it names.
+    auto bortom = [&](const std::string& cell) { return Val(cell) > totlangd && Val(cell) < 999; };
     for (int r = 1; r <= nrader1; ++r)
-        if (Val(Grid1.cell(r, 8)) > totlangd) Grid1.setCell(r, 8, Str(antfack) + "+");
+        if (bortom(Grid1.cell(r, 8))) Grid1.setCell(r, 8, Str(antfack) + "+");
     for (int r = 1; r <= nrader2; ++r) {
-        if (Val(Grid2.cell(r, 7)) > totlangd) Grid2.setCell(r, 8, Str(0));
-        if (Val(Grid2.cell(r, 9)) > totlangd) Grid2.setCell(r, 10, Str(0));
+        if (bortom(Grid2.cell(r, 7))) Grid2.setCell(r, 8, Str(0));
+        if (bortom(Grid2.cell(r, 9))) Grid2.setCell(r, 10, Str(0));
     }
 }
 

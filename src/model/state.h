@@ -10,8 +10,9 @@
 #include "platform/bounded.h"
 
 // Where a typed position lies: on the beam proper (from `vkonsl` to
-// `slutx`), outside it, or a hinge, support or normal-force code.
-enum class Lage { PaBalken, Utanfor, Kod };
+// `slutx`), outside it, a hinge, support or normal-force code, or a hinge or
+// support code naming none that the beam has.
+enum class Lage { PaBalken, Utanfor, Kod, Saknas };
 
 struct ModelState {
     // Spans and supports.

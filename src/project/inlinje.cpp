@@ -136,9 +136,7 @@ void Form1::placerafritext() {
         fritext(fritextant, 4) = CStr(textstorlek);
         fritextant += 1;
     }
-    textomrit = -1;
     ritaomSkarm();
-    textomrit = 0;
     setCaption(txtprojekt + visatnamn);
 }
 

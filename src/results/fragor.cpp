@@ -3,6 +3,7 @@
 // a line of the query list, printed at once where a click on the drawing
 // put the text position; the positions are kept, and every calculation's
 // result screen asks them again for the new results.
+#include <algorithm>
 #include <cmath>
 
 #include "shell/form1.h"
@@ -58,9 +59,18 @@ std::string Form1::fragetikett(double x) const { return Trim(Str(Round(x - vkons
 
 void Form1::datarad(const std::string& t) {
     // The list holds 54 lines; later ones are dropped, and so is every line
-    // after them until the model is reset.
+    // after them until the list starts again.
     if (antdata >= datarader.lo && antdata <= datarader.hi) datarader(antdata) = t;
     ++antdata;
+}
+
+// The query lines answer the results they were asked of: a new analysis
+// and the model reset empty the list and start it again, so that the lines
+// that every run adds (the kept positions asked again, the note on kept
+// reinforcement) never fill it.
+void Form1::tomfragelista() {
+    for (int i = 0; i <= std::min<int>(antdata, datarader.hi); ++i) datarader(i) = "";
+    antdata = 0;
 }
 
 // The common flow of the queries that keep their positions: ask "x:" and

@@ -8,12 +8,11 @@ using namespace rt;
 // line's moment query.
 void Form1::nyResultat() {
     step([&] {
-        antdata = 0;
+        tomfragelista();
         for (int k = 1; k <= 5; ++k) datflagg(k) = 0;
         datflaggskj = 0;
         datklick = 0;
         resfinns = 0;
-        for (int k = 0; k <= 2; ++k) datarader(k) = "";
     });
     step([&] {
         datmomin.setVisible(false);

@@ -90,7 +90,6 @@ struct ResultsState {
     std::string radfont;
     rt::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
     rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
-    int textomrit = 0;  // -1 while a free text redraws the result screen
 
     // -1 while the value rows call the concrete service state.
     int btgomkor = 0;

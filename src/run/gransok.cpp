@@ -29,7 +29,6 @@ struct Nollstall {
 double Form1::gransgren() {
     if (aktgrupp == 3 || aktgrupp == 4 || aktgrupp == 5) MsgBox(medd(390));
     gransrakn = -1;
-    flytinit = 0;
     gransforst = 0;
     // A steel section, rolled or of given resistances, has its plastic
     // moments along the beam: the search finds the limit load.

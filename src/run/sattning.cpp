@@ -20,6 +20,38 @@ void kuvert(Form1& f) {
 
 }  // namespace
 
+// The stepping cracks the beam before the run has designed it, and a
+// cracked section without bars has no stiffness. A beam without bars (the
+// run start clears them unless they are kept) that the moment line of the
+// uncracked beam under the full load cracks is designed on that line, per
+// metre of width unless it is the T section, and the stepping cracks it
+// with those bars; the run's own design of the envelopes follows at its end
+// as always. The moment line and the envelopes are given back as they were.
+void Form1::sattningsarmering(double& kvotlage) {
+    if (btgbjalke2 != 0) return;
+    for (int k = 0; k <= antfack; ++k)
+        if (armareauk(k) != 0 || armareaok(k) != 0) return;
+    const auto max0 = mmax, min0 = mmin, m0 = moment;
+    const Aterstall tillbaka([&] {
+        mmax = max0;
+        mmin = min0;
+        moment = m0;
+    });
+    for (int i = 0; i <= antdel; ++i) {
+        mmax(i) = mmin(i) = 0;
+        step([&] {
+            moment(i) = btgsnitt != 0 ? m0(i) : Div(m0(i), styvpkt(i));
+            (m0(i) > 0 ? mmax(i) : mmin(i)) = moment(i);
+        });
+    }
+    sprkvot = 0;
+    btgbruk(kvotlage);
+    if (sprkvot < 1) return;
+    double mode = 0;
+    btgdim(mode);
+    btgkomb = -1;
+}
+
 void Form1::sattningspass() {
     if (medd157visad != -1) {
         medd157visad = -1;
@@ -47,6 +79,7 @@ void Form1::sattningspass() {
     sprickkvotval = -1;
     btgkomb = -1;
     analys(1);
+    sattningsarmering(kvotlage);
     // The crack ratio is taken on the hogging moments per metre.
     kuvert(*this);
     stodmom();

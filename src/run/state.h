@@ -167,7 +167,6 @@ struct RunState {
     // -1 while the limit-load factor search is past its first check: the
     // analyses of its further trial factors skip the checks of the solution.
     int gransforst = 0;
-    int flytinit = 0;
     int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
 
     // The concrete service state: -1 asks it for the largest ratio of

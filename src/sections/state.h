@@ -192,7 +192,7 @@ struct SectionsState {
     // again by the segments that need them.
     int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
     int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
-    int osymflagga = 0, trpsnitt = 0, btgrad = 0, trarad = 0, stalsegm = 0;
+    int osymflagga = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
     int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
     // -1 once a profiled-sheet segment has been evaluated (the load assembly

@@ -52,6 +52,18 @@ TEST_F(Influens, MomentInTheFirstOfTwoSpans) {
     EXPECT_NEAR(w(12) / w(4), -0.375 / 1.625, 0.005);
 }
 
+// Spans 8 + 8, moment at the section named as support 1 ("S1", at 8 m):
+// the support moment of a unit load at 4 m is -0.75 (above), of one at
+// 12 m the same.
+TEST_F(Influens, MomentAtASupportNamedByItsCode) {
+    balk("8 8");
+    kommando(&Form1::infmom_Click, "S1");
+    EXPECT_TRUE(host.dialogs.messages.empty());
+    EXPECT_EQ(f.inflmod, -1);
+    EXPECT_NEAR(std::abs(w(4)), 0.75, 0.01);
+    EXPECT_NEAR(w(12) / w(4), 1, 0.005);
+}
+
 // Spans 8 + 8, reaction of the middle support: the ordinate at x in span 1
 // is x (3 L^2 - x^2) / (2 L^3) of the support's own, 4 * 176 / 1024 =
 // 0.6875 at 4 m. The right end becomes an interior support behind a
@@ -66,6 +78,25 @@ TEST_F(Influens, ReactionOfTheMiddleSupport) {
     // Back to ordinary loads.
     kommando(&Form1::influpp_Click, "-1");
     EXPECT_EQ(f.inflmod, 0);
+}
+
+// Spans 8 + 8 with a right cantilever of 2 m (its tip at 18 m): the reaction and shear lines
+// after a moment line carry no trace of its unit angle change. The
+// cantilever is statically determinate, so the middle support's line is
+// that of two spans, 0.6875 at 4 m and 12 m (above); the shear at 4 m
+// jumps by one, -0.5 + 0.5 on the first span's share.
+TEST_F(Influens, ALineAfterAMomentLineOnACantileverBeamHasNoKink) {
+    balk("8 8 2");
+    host.choose(f.konsh);
+    ASSERT_EQ(f.hkonsl, 18);
+    kommando(&Form1::infmom_Click, "4");
+    kommando(&Form1::influpp_Click, "1");
+    EXPECT_NEAR(w(4) / w(8), 0.6875, 0.005);
+    EXPECT_NEAR(w(12) / w(8), 0.6875, 0.005);
+    kommando(&Form1::infmom_Click, "4");
+    kommando(&Form1::inftvär_Click, "12");
+    EXPECT_NEAR(std::abs(w(11.9) - w(12.1)), 1 - 0.2 / 8, 0.02);
+    EXPECT_NEAR(w(8), 0, 1e-9);
 }
 
 // One span of 8 m, shear at 4 m: -a / L = -0.5 left of the section and
@@ -96,6 +127,12 @@ TEST_F(Influens, CancelAndBadAnswersChangeNothing) {
     kommando(&Form1::inftvär_Click, "30");
     ASSERT_EQ(host.dialogs.messages.size(), 3u);
     EXPECT_EQ(host.dialogs.messages[2].text, "Läget 30 ligger utanför balken, som är 16 m lång. Inget ändrades.");
+    // Supports 0 to 2 and no hinge.
+    kommando(&Form1::infmom_Click, "S5");
+    kommando(&Form1::inftvär_Click, "L1");
+    ASSERT_EQ(host.dialogs.messages.size(), 5u);
+    EXPECT_EQ(host.dialogs.messages[3].text, "Läget S5 anger ett stöd som balken inte har. Inget ändrades.");
+    EXPECT_EQ(host.dialogs.messages[4].text, "Läget L1 anger en led som balken inte har. Inget ändrades.");
     EXPECT_EQ(f.antfack, fack);
     EXPECT_EQ(f.inflmod, 0);
 }

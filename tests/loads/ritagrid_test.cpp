@@ -261,29 +261,47 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
 // by the calculation with a message naming the table, the row, the column,
 // the position and the beam's length; no results, and the grid shows with
 // the cell current. Read as the end, the load would have stood on the end
-// support. The end itself, "e" and a
-// support code are on the beam; "1+3" (support 1 at 10 m, plus 3) is not.
+// support. The end itself, "e" and a support code are on the beam; "1+3"
+// (support 1 at 10 m, plus 3) is not. A hinge or support code that names
+// none of the beam's (it has supports 0 and 1 and no hinge; in a grid a
+// number from 999 on is a code, 1500 hinge 501) is refused with the reason,
+// and so is a normal force outside the point-load table; the model and the
+// grid stay as they were.
 TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
     struct Fall {
         int grid;  // 1 line loads, 2 point loads, 5 moments
         int kolumn;
         const char* typat;
         const char* medd;  // nullptr: the run calculates
+        bool eng = false;
     } fall[] = {
         {1, 8, "25", "Rad 1, kolumn 8 av linjelasttabellen: Läget 25 ligger utanför balken, som är 10 m lång."},
         {1, 8, "1+3", "Rad 1, kolumn 8 av linjelasttabellen: Läget 1+3 ligger utanför balken, som är 10 m lång."},
         {2, 9, "12", "Rad 1, kolumn 9 av punktlasttabellen: Läget 12 ligger utanför balken, som är 10 m lång."},
         {5, 7, "10.5", "Rad 1, kolumn 7 av momenttabellen: Läget 10.5 ligger utanför balken, som är 10 m lång."},
+        {2, 7, "S2", "Rad 1, kolumn 7 av punktlasttabellen: Läget S2 anger ett stöd som balken inte har."},
+        {2, 9, "L1", "Rad 1, kolumn 9 av punktlasttabellen: Läget L1 anger en led som balken inte har."},
+        {2, 9, "1500", "Rad 1, kolumn 9 av punktlasttabellen: Läget 1500 anger en led som balken inte har."},
+        {2, 7, "S2",
+         "Row 1, column 7 of the point-load table: The position S2 names a support that the beam does not have.", true},
+        {5, 7, "S3", "Rad 1, kolumn 7 av momenttabellen: Läget S3 anger ett stöd som balken inte har."},
+        {1, 8, "N",
+         "Rad 1, kolumn 8 av linjelasttabellen: Läget N är en led, ett stöd eller en normalkraft, som inte kan anges "
+         "här: ange ett avstånd."},
         {1, 8, "10", nullptr},
         {1, 8, "e", nullptr},
         {1, 8, "S1", nullptr},
         {2, 9, "10", nullptr},
+        {2, 7, "S0", nullptr},
+        {2, 7, "N-50", nullptr},  // a normal force 50 mm below the axis
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.typat);
         TestHost h;
         Form1& f = *h.form;
         runHintsSeen(f);
+        // The language a start in English sets.
+        if (c.eng) f.engelska = -1;
         h.typeSpans({10});
         permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
         if (c.grid == 2)
@@ -302,11 +320,86 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
         }
         EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
         EXPECT_EQ(f.resgiltig, 0);
+        // No reset: the beam and the typed cell are kept.
+        EXPECT_EQ(f.antfack, 1);
+        EXPECT_EQ(f.totlangd, 10);
+        EXPECT_EQ(g.cell(1, c.kolumn), c.typat);
         // The grid shows with the refused cell current.
         EXPECT_TRUE(g.visible());
         EXPECT_EQ(g.row(), 1);
         EXPECT_EQ(g.col(), c.kolumn);
         // No value row of a result screen is drawn.
         for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
+    }
+}
+
+
+// A hinge or support code in a position cell of the load grids stands where
+// that hinge or support is at the run, counted as the drawing numbers them,
+// also behind the hidden span that a spring at support 0 adds at the left.
+// A permanent 10 kN or 10 kN/m alone takes the factor 1.15: P = 11.5 kN,
+// q = 11.5 kN/m. Reactions as the run keeps them, upward negative.
+TEST(GridPositions, AHingeOrSupportCodeStandsWhereItIsNow) {
+    struct Fall {
+        const char* namn;
+        const char* spann;  // typed on the input line
+        std::string fore;   // a command before the grid: "sprin" or "leds"
+        int grid;           // 1 the line-load grid (from 0 to the code), 2 the point-load grid
+        const char* typat;  // the code
+        std::vector<double> reaktioner;  // the user's supports 0, 1, ...
+        double stodmoment;  // at the user's support 1
+    } fall[] = {
+        // On the middle support of 2 x 5 m the load goes straight into it:
+        // R1 = P = 11.5, no moment.
+        {"S1", "5 5", "", 2, "S1", {0, -11.5, 0}, 0},
+        // Behind the hidden span of a spring at support 0, S1 is still the
+        // middle support; were it element 1, the spring support 0 would carry
+        // the load and the beam bend.
+        {"S1 after a spring at support 0", "5 5", "sprin", 2, "S1", {0, -11.5, 0}, 0},
+        // The code typed as its number: 1999 + 1.
+        {"2000", "5 5", "", 2, "2000", {0, -11.5, 0}, 0},
+        // Support 11 of twelve spans of 1 m, not support 1.
+        {"S11", "1 1 1 1 1 1 1 1 1 1 1 1", "", 2, "S11",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -11.5, 0}, 0},
+        // A hinge at 6 m, 1 m into span 2: the load at it hangs on span 1's
+        // 1 m overhang, span 2 beyond the hinge carries nothing. M1 = -P * 1
+        // = -11.5, R0 = -P * 1 / 5 = -2.3 (downward), R1 = P * 6 / 5 = 13.8.
+        {"L1", "5 5", "leds", 2, "L1", {2.3, -13.8, 0}, -11.5},
+        // q on span 1 alone of 2 x 5 m: M1 = -q L^2 / 16 = -17.97,
+        // R0 = q L / 2 + M1 / L = 25.16, R1 = q L / 2 - 2 M1 / L = 35.94,
+        // R2 = M1 / L = -3.59 (downward).
+        {"0 to S1", "5 5", "", 1, "S1", {-25.156, -35.938, 3.594}, -17.969},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeLine(c.spann);
+        if (c.fore == "sprin") {
+            h.answer({"0 2"});
+            h.choose("sprin");
+            ASSERT_EQ(f.vkons, -1);
+        } else if (c.fore == "leds") {
+            h.answer({"6"});
+            h.choose("leds");
+            ASSERT_EQ(f.antled, 1);
+        }
+        if (c.grid == 1)
+            permanentrad(h, f.gridlast, f.Grid1, "10", {{7, "0"}, {8, c.typat}, {9, "1"}, {10, "1"}});
+        else
+            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, c.typat}, {8, "1"}});
+        h.forget();
+        h.runCalculation();
+        EXPECT_TRUE(h.messageTexts().empty());
+        ASSERT_EQ(f.resgiltig, -1);
+        for (size_t k = 0; k < c.reaktioner.size(); ++k)
+            EXPECT_NEAR(f.rmax(static_cast<int>(k) - f.vkons), c.reaktioner[k], 0.01) << "support " << k;
+        EXPECT_NEAR(f.msmin(1 - f.vkons), c.stodmoment, 0.01);
+        if (c.stodmoment != 0) continue;
+        for (int i = 0; i <= f.antdel; ++i) {
+            EXPECT_NEAR(f.mmax(i), 0, 1e-6) << i;
+            EXPECT_NEAR(f.mmin(i), 0, 1e-6) << i;
+        }
     }
 }

@@ -47,7 +47,7 @@ TEST(Koordtolk, EveryFormOfThePositionExpression) {
         {"Ä", 0, 0, 0, 20.5},
         {"L1", 0, 0, 0, 1000},
         {"l3", 0, 0, 0, 1002},
-        {"L12", 0, 0, 0, 1001},                  // one digit only
+        {"L12", 0, 0, 0, 1011},                  // every digit: hinge 12, not 2
         {"S3", 0, 0, 0, 2002},
         {"s0", 0, 0, 0, 1999},
         {"N", 0, 0, 0, 11110},
@@ -100,6 +100,9 @@ TEST(Koordtolk, ASupportThatDoesNotExistNeverGivesAPositionBeyondTheBeam) {
     }
 }
 
+// Support 0 is the first support, as its number on the drawing says; a
+// code naming no hinge or support of the beam stays a code, beyond the end,
+// as do L0 and a support number that is no whole number.
 TEST(Kodpos, ResolvesHingeAndSupportCodes) {
     TestHost h;
     Form1& f = *h.form;
@@ -111,8 +114,33 @@ TEST(Kodpos, ResolvesHingeAndSupportCodes) {
         std::string token;
         double x;
     } cases[] = {
-        {"L1", 3.25}, {"L2", 7.5}, {"S3", 16.5}, {"S0", 1999}, {"L0", 999}, {"n250", 11110.25}, {"5", 5},
+        {"L1", 3.25}, {"L2", 7.5},   {"S3", 16.5}, {"S0", 0},     {"S4", 20.5},           {"L0", 999},
+        {"L3", 1002}, {"S5", 2004}, {"S12", 2011}, {"S1.5", 2000.5}, {"n250", 11110.25}, {"5", 5},
     };
+    for (const Case& c : cases) {
+        double code = parse(f, c.token);
+        double x = -1;
+        f.kodpos(code, x);
+        EXPECT_DOUBLE_EQ(x, c.x) << c.token;
+    }
+}
+
+// Behind a hidden span that a spring at support 0 added at the left, the
+// user's support k is element k + 1: S0 is at 6 m (elements 0, 6, 12, 18.5,
+// 22.5, 26.5), S4 the end, and S5 names none.
+TEST(Kodpos, TheUsersSupportNumbersHoldBehindAHiddenSpan) {
+    TestHost h;
+    Form1& f = *h.form;
+    const double xs[] = {0, 6, 12, 18.5, 22.5, 26.5};
+    f.antfack = 5;
+    for (int k = 0; k <= 5; ++k) f.stodx(k) = xs[k];
+    f.totlangd = f.slutx = 26.5;
+    f.vkons = -1;
+    f.vkonsl = 6;
+    struct Case {
+        std::string token;
+        double x;
+    } cases[] = {{"S0", 6}, {"S1", 12}, {"S4", 26.5}, {"S5", 2004}};
     for (const Case& c : cases) {
         double code = parse(f, c.token);
         double x = -1;

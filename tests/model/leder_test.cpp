@@ -110,6 +110,7 @@ TEST(Hinges, RemovingAndMoving) {
         {"ledflytt", "", {2, 4, 6}, 3, nullptr},
         {"ledflytt", "2", {2, 4, 6}, 3, nullptr},
         {"ledflytt", "17 3", {2, 4, 6}, 3, "Led nr finns ej"},
+        {"ledflytt", "2 S3", {2, 4, 6}, 3, "Läget S3 anger ett stöd som balken inte har. Inget ändrades."},
     };
     for (const Case& c : cases) {
         TestHost h;

@@ -113,22 +113,32 @@ TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
     EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 3);  // the old last span's number follows the new last span
 }
 
+// Codes typed as their numbers are no positions beyond the end: 2001, the
+// code of support 2, and 11110, a normal force, keep their loads.
 TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
     TestHost h;
     Form1& f = *h.form;
     h.typeLine("10 10");
     f.pkmod = -1;
-    f.nrader1 = 1;
+    f.nrader1 = 2;
     f.Grid1.setCell(1, 8, "20");
-    f.nrader2 = 1;
+    f.Grid1.setCell(2, 8, "2001");
+    f.nrader2 = 2;
     f.Grid2.setCell(1, 7, "18");
     f.Grid2.setCell(1, 8, "5");
     f.Grid2.setCell(1, 9, "4");
     f.Grid2.setCell(1, 10, "5");
+    f.Grid2.setCell(2, 7, "11110");
+    f.Grid2.setCell(2, 8, "3");
+    f.Grid2.setCell(2, 9, "2001");
+    f.Grid2.setCell(2, 10, "2");
     nyaSpannvidder(h, "6 6");
     EXPECT_EQ(f.Grid1.cell(1, 8), " 2+");
+    EXPECT_EQ(f.Grid1.cell(2, 8), "2001");
     EXPECT_EQ(f.Grid2.cell(1, 8), " 0");
     EXPECT_EQ(f.Grid2.cell(1, 10), "5");
+    EXPECT_EQ(f.Grid2.cell(2, 8), "3");
+    EXPECT_EQ(f.Grid2.cell(2, 10), "2");
     // " 2+" is the end support.
     f.inltext(0) = f.Grid1.cell(1, 8);
     f.inltal(0) = rt::Val(f.inltext(0));

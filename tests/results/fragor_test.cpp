@@ -3,6 +3,7 @@
 // the next calculation, a position outside the beam, and the full list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,20 @@ TEST_F(Fragor, MomentsOfTwoSpansAndTheirRepetitionAfterTheNextRun) {
     h.runCalculation();
     EXPECT_TRUE(h.promptTexts().empty() || h.promptTexts().back() != "x:");
     EXPECT_EQ(rader(), (Rader{" M(2)=50  ", " M(2)=50  ", " M(6)=-90  "}));
+}
+
+// The kept positions are asked again after every calculation, and the list
+// holds the answers of the last one only: after thirty calculations of the
+// same two spans M(2) = 25 kNm and M(6) = -qL^2/8 = -45 kNm are still shown,
+// once each.
+TEST_F(Fragor, TheKeptPositionsAreShownAfterEveryCalculation) {
+    balk({6, 6});
+    fraga(f.datamoment, "2 6");
+    for (int k = 0; k < 30; ++k) h.runCalculation();
+    EXPECT_EQ(rader(), (Rader{" M(2)=25  ", " M(6)=-45  "}));
+    EXPECT_EQ(f.antdata, 2);
+    const std::vector<std::string> t = h.window.texts();
+    EXPECT_EQ(std::count(t.begin(), t.end(), " M(6)=-45  "), 1);
 }
 
 TEST_F(Fragor, APositionOutsideTheBeamEndsTheQueryAfterThoseBeforeIt) {

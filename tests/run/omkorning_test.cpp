@@ -51,24 +51,61 @@ void ipe240Stagad(TestHost& h) {
     h.click(h.form->Command9);
 }
 
-// The same sections under the load grids: the permanent row p of 10 kN/m and
+// The load grids of two spans of 6 m: the permanent row p of 10 kN/m and
 // the imposed group 1, bound 0.5 and free 10 kN/m.
-void ipe240MedGrid(TestHost& h) {
-    stalbalk::ipe240(h, "6 6");
+void gridrader6m(TestHost& h) {
     h.choose(h.form->gridlast);
     gridlinje(*h.form, 1, "p", "10", "", "1", 12);
     gridlinje(*h.form, 2, "1", ".5", "10", ".33", 12);
 }
 
-// A concrete beam 300 x 500 under 10 kN/m.
-void betong300x500(TestHost& h) {
+// The same sections under the load grids.
+void ipe240MedGrid(TestHost& h) {
+    stalbalk::ipe240(h, "6 6");
+    gridrader6m(h);
+}
+
+// A concrete beam 300 x 500 on two spans of 6 m, its panel confirmed.
+void betongbalk300x500(TestHost& h) {
     runHintsSeen(*h.form);
     h.typeLine("6 6");
     h.answer({"300", "500"});
     h.choose(h.form->btgE);
     h.click(h.form->Command2);
+}
+
+// The concrete beam under 10 kN/m.
+void betong300x500(TestHost& h) {
+    betongbalk300x500(h);
     h.answer({"10"});
     h.choose(h.form->trap);
+}
+
+// The concrete beam under the load grids.
+void betong300x500MedGrid(TestHost& h) {
+    betongbalk300x500(h);
+    gridrader6m(h);
+}
+
+// A concrete slab of 200 mm on two spans of 5 m under the permanent grid
+// row of 5 kN/m, its panel confirmed; the cracks of one run are not kept
+// for the next ("Behåller sprickor" unticked).
+void platta200(TestHost& h) {
+    runHintsSeen(*h.form);
+    h.typeLine("5 5");
+    h.answer({"200"});
+    h.choose(h.form->btgplatta);
+    h.click(h.form->Command2);
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "5", "", "1", 10);
+}
+
+// The slab calculated once and its reinforcement kept for the next runs
+// ("&Behåll armering", which the result screen offers), its cracks not.
+void platta200BehallArmering(TestHost& h) {
+    platta200(h);
+    h.runCalculation();
+    h.choose(h.form->armer);
 }
 
 // A timber beam 45 x 220 under the load grids, its panel confirmed.
@@ -127,6 +164,9 @@ std::vector<Alternativ> alternativen() {
         {"åklast", ipe240(), akande("6", "1")},
         {"åklast stilla", ipe240(), akande("", "")},
         {"betong", betong300x500, inget},
+        {"betong grid", betong300x500MedGrid, inget},
+        {"platta", platta200, inget},
+        {"platta armer", platta200BehallArmering, inget},
         {"trä", tra45x220, inget},
     };
 }
@@ -174,7 +214,7 @@ class Omkorning : public ::testing::TestWithParam<Alternativ> {};
 // The beam calculated, the option chosen, and two calculations: the second
 // repeats the first. The first shows what a window shows whose beam got the
 // option before it was ever calculated, and differs from the calculation
-// before the option.
+// before the option; without an option it repeats that calculation too.
 TEST_P(Omkorning, TheSecondRunRepeatsTheFirst) {
     const Alternativ& a = GetParam();
     TestHost h;
@@ -195,7 +235,12 @@ TEST_P(Omkorning, TheSecondRunRepeatsTheFirst) {
             EXPECT_EQ(innehall, f->second) << namn;
         }
     }
-    if (!a.val) return;
+    if (!a.val) {
+        // No option: the first calculation of the beam shows it already.
+        EXPECT_EQ(forsta.rader, fore.rader);
+        EXPECT_EQ(forsta.linjer, fore.linjer);
+        return;
+    }
     EXPECT_TRUE(forsta.rader != fore.rader || forsta.linjer != fore.linjer) << "the option changed nothing";
     TestHost ny;
     a.balk(ny);
@@ -211,3 +256,35 @@ INSTANTIATE_TEST_SUITE_P(EachOption, Omkorning, ::testing::ValuesIn(alternativen
                              for (unsigned char c : i.param.namn) n += std::isalnum(c) ? static_cast<char>(c) : '_';
                              return n;
                          });
+
+// The slab of 200 mm over two spans of 5 m, calculated three times. Each
+// run analyses the ultimate case on the uncracked slab, whatever the
+// service state of the run before found: the self weight 0.2 x 24 = 4.8
+// kN/m and the row of 5 kN/m, times 1.15 in the case of the permanent
+// loads alone, q = 1.15 x 9.8 = 11.27 kN/m:
+//   support moment  q L^2 / 8     = 11.27 x 25 / 8     = 35.22 kNm/m
+//   span moment     9 q L^2 / 128 = 9 x 11.27 x 25 / 128 = 19.81 kNm/m
+//   reactions       3 q L / 8 = 21.13 kN/m, 5 q L / 4 = 70.44 kN/m.
+// Only "Behåller sprickor" carries the cracks of a run into the next: the
+// slab cracked over the support is softer there, and its support moment
+// smaller.
+TEST(OmkorningBetong, EveryRunOfAnUnchangedSlabIsAnalysedUncracked) {
+    TestHost h;
+    Form1& f = *h.form;
+    platta200(h);
+    const double q = 1.15 * (0.2 * 24 + 5), L = 5;
+    for (int k = 1; k <= 3; ++k) {
+        h.runCalculation();
+        EXPECT_NEAR(f.msmin(1), -q * L * L / 8, 0.01) << "run " << k;
+        double mf = 0;
+        for (int i = 0; i <= f.antdel / 2; ++i) mf = std::max(mf, f.mmax(i));
+        EXPECT_NEAR(mf, 9 * q * L * L / 128, 0.01) << "run " << k;
+        EXPECT_NEAR(f.rmax(0), -3 * q * L / 8, 0.01) << "run " << k;
+        EXPECT_NEAR(f.rmax(1), -5 * q * L / 4, 0.01) << "run " << k;
+        const std::vector<std::string> rader = h.windowRows();
+        EXPECT_NE(std::find(rader.begin(), rader.end(), "M  -35.2 "), rader.end()) << "run " << k;
+    }
+    h.choose(f.sprickor);
+    h.runCalculation();
+    EXPECT_GT(f.msmin(1), -q * L * L / 8 + 0.2);
+}

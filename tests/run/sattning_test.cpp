@@ -98,4 +98,33 @@ TEST(Sattning, ACrackedSlabIsAnalysedAtTheFullLoad) {
     EXPECT_EQ(f.lastfaktor, 1);
 }
 
+// 20 kN/m on a slab that no run has designed yet: the elastic moments crack
+// it, and the stepping cracks it with the bars of a design of its uncracked
+// moment line instead of stopping for a cracked section without steel. With
+// q_d = 1.15 x 20 = 23 kN/m and L = 5 m: the reactions carry the load,
+// 23 x 10 = 230 kN, alike at both ends; span 1 as a free body gives the
+// support moment from the end reaction, M1 = R0 L - q_d L^2 / 2. The support
+// needs about 16/9 the moment of the spans, so its bars and its cracked
+// stiffness are about twice theirs: the cracked slab draws moment to the
+// support, more than the elastic -q_d L^2 / 8 + 3 EI d / L^2 =
+// -71.875 + 2.600 = -69.275 kNm/m of the uncracked slab, and less than the
+// -7 q_d L^2 / 32 = -125.78 kNm/m of a span whose quarter at the support
+// (out to the elastic contraflexure) were rigid.
+TEST(Sattning, ASlabWithoutBarsIsCrackedWithTheBarsOfItsElasticMoments) {
+    TestHost host;
+    Form1& f = *host.form;
+    forstaKorning(host, "20");
+    ASSERT_EQ(host.messageTexts(), std::vector<std::string>{f.medd(157)});
+    platta(host, "20", "1");
+    host.runCalculation();
+    for (const std::string& m : host.messageTexts()) EXPECT_NE(m, f.medd(114));
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_NEAR(f.rmax(0) + f.rmax(1) + f.rmax(2), -230, 0.05);
+    EXPECT_NEAR(f.rmax(0), f.rmax(2), 0.01);
+    EXPECT_NEAR(f.msmin(1), -f.rmax(0) * 5 - 23 * 25 / 2.0, 0.05);
+    EXPECT_LT(f.msmin(1), -69.275);
+    EXPECT_GT(f.msmin(1), -125.78);
+    EXPECT_EQ(f.lastfaktor, 1);
+}
+
 }  // namespace

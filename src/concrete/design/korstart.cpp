@@ -8,8 +8,12 @@ using namespace rt;
 
 // The results of the last design go, except what keep mode and typed
 // reinforcement hold; the near-support factors are 1 until the run raises
-// them.
+// them. Without "Behåller sprickor" the cracks of the last run go too, so
+// that every run of an unchanged beam starts uncracked, as the first did;
+// while an influence line is shown the imposed angle changes are its unit
+// angle change and stay.
 void Form1::korstartBetongDim() {
+    if (!sprickor.checked() && inflmod == 0) glomsprickor();
     kantflagga = kantvisad = sprtextflagga = 0;
     pelutnmax = 0;
     for (int i = 0; i <= antfack; ++i) {

@@ -12,14 +12,21 @@ void Form1::nyBetongDim() {
             armok(k) = "";
         }
     });
-    sprickpkt.clear();
     // No imposed angle change: neither a shrinkage rotation nor the unit
     // angle change of a moment influence line.
-    krympkrok.clear();
+    glomsprickor();
     lagervarnad = 0;
     // No tendon: its equivalent point loads (the rows of plastpk from
     // pkstart up) and the end moment of its anchor force are no loads of
     // the next beam.
     pkstart = 0;
     linkraftv = 0;
+}
+
+// No point cracked, and no shrinkage curvature of cracked or uncracked
+// points for the analysis.
+void Form1::glomsprickor() {
+    sprickpkt.clear();
+    sprickfl = 0;
+    krympkrok.clear();
 }

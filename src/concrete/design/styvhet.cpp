@@ -49,7 +49,8 @@ void Form1::brukStyvhet(const Bruk& u) {
             const double h = hojdpkt(i), b = styvpkt(i), n = normpkt(i);
             double kap = 0, I = 0, W = 0;
             step([&] { kap = kappa(h); });
-            if (btgbjalke2 != 0) armareauk(k + 1) = u.amin;
+            // A column carries its edge bars at both faces.
+            if (btgbjalke2 != 0) armareauk(k + 1) = armareaok(s) = u.amin;
             step([&] {
                 W = -1;
                 stadium1(e, h, armareauk(k + 1), u.a2t, I, W, i);
