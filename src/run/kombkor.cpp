@@ -26,13 +26,19 @@ void Form1::kombkor(int mode) {
     Grid1.setVisible(false);
 
     // The direct-load road: one analysis, or under limit-load theory the
-    // search for the case's limit-load factor.
+    // search for the case's limit-load factor. A natural-frequency run
+    // designs nothing (its loads change direction from span to span), so
+    // it searches no limit load either.
     if ((pkmod == 0 && ntrapp == 0) || flytl.checked()) {
         double u = 0;
-        if (flytl.checked())
+        if (flytl.checked() && egensvang == 0) {
             u = gransgren();
-        else
+        } else {
+            // Without the search the case is analysed, and shown, as in a
+            // run without limit-load theory.
+            gransrakn = 0;
             kör(0);
+        }
         gransbokforing(u);
     } else {
         kombmonster();

@@ -7,6 +7,7 @@
 // self weight. Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,6 +106,28 @@ TEST(Granslastskarm, ACollapsingGridBeamSaysWhyInPlaceOfTheRows) {
     EXPECT_GT(f.gransutnmax, 1);
     EXPECT_FALSE(harRad(h, "R"));
     EXPECT_EQ(radernasPlats(h), kMekanism);
+}
+
+// A natural-frequency run designs nothing, so limit-load theory searches
+// no limit load in it: the two spans of 5 m under 120 kN/m, beyond their
+// limit load, give their frequency and no collapse. The antisymmetric mode
+// deflects each span as a simple beam: y = 5 q L^4 / (384 EI) + q L^2 /
+// (8 GA) = 5 x 120 x 625 / (384 x 210e6 x 8356e-8) + 120 x 25 / (8 x 81e6 x
+// 7.1 x 278.6e-6) = 55.7 + 2.3 = 58.0 mm (the web as the shear area), and
+// f = 1.04 x 17.9 / sqrt(58.0) = 2.44, shown as 2.4 Hz.
+TEST(Granslastskarm, ANaturalFrequencyRunSearchesNoLimitLoad) {
+    TestHost h;
+    Form1& f = *h.form;
+    ASSERT_NO_FATAL_FAILURE(granslastbalk(h, {5, 5}, 120));
+    h.choose(f.egesväng);
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.gransutnmax, 0);
+    const std::vector<std::string> rader(&f.restext(0), &f.restext(0) + f.antrestext);
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), " Egenfrekvens ca 2.4 Hz"), 1) << ::testing::PrintToString(rader);
+    // The screen shows the beam with its data text and the mode shape.
+    EXPECT_TRUE(harRad(h, " Egenfrekvens ca 2.4 Hz"));
+    EXPECT_TRUE(nollinje(h, f.tradiag, rt::paletteColor(4)));
 }
 
 // Limit-load theory stays chosen after a run: on one simply supported span,
