@@ -35,8 +35,12 @@ void Form1::kombkor(int mode) {
             u = gransgren();
         } else {
             // Without the search the case is analysed, and shown, as in a
-            // run without limit-load theory.
-            gransrakn = 0;
+            // run without limit-load theory: with the user's hinges alone,
+            // none of the plastic hinges of an earlier search.
+            if (flytl.checked()) {
+                gransrakn = 0;
+                egnaleder();
+            }
             kör(0);
         }
         gransbokforing(u);
@@ -49,13 +53,16 @@ void Form1::kombkor(int mode) {
 }
 
 // At the start of every run: no support is yet known to carry a point load
-// beside its spring, and no limit-load factor has been found.
+// beside its spring, and no limit-load factor and no plastic hinge has been
+// found (the result screen shows the hinges of the run, none of an earlier
+// one).
 void Form1::kombnoll() {
     fjadpunkt.clear();
     fjadlast = 0;
     gransfaktor = 0;
     gransutn = 0;
     gransutnmax = 0;
+    antled0 = CInt(ledtal);
     gransorsakmax = Gransorsak::Ingen;
     gkflagga1 = gkflagga2 = 0;
 }

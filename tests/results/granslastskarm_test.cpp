@@ -110,7 +110,8 @@ TEST(Granslastskarm, ACollapsingGridBeamSaysWhyInPlaceOfTheRows) {
 
 // A natural-frequency run designs nothing, so limit-load theory searches
 // no limit load in it: the two spans of 5 m under 120 kN/m, beyond their
-// limit load, give their frequency and no collapse. The antisymmetric mode
+// limit load, give their frequency and no collapse, and keep none of the
+// plastic hinges of the limit-load run before. The antisymmetric mode
 // deflects each span as a simple beam: y = 5 q L^4 / (384 EI) + q L^2 /
 // (8 GA) = 5 x 120 x 625 / (384 x 210e6 x 8356e-8) + 120 x 25 / (8 x 81e6 x
 // 7.1 x 278.6e-6) = 55.7 + 2.3 = 58.0 mm (the web as the shear area), and
@@ -119,10 +120,14 @@ TEST(Granslastskarm, ANaturalFrequencyRunSearchesNoLimitLoad) {
     TestHost h;
     Form1& f = *h.form;
     ASSERT_NO_FATAL_FAILURE(granslastbalk(h, {5, 5}, 120));
+    h.runCalculation();
+    ASSERT_GT(f.gransutnmax, 1);
+    ASSERT_GT(f.antled, 0);  // the plastic hinges of the collapse
     h.choose(f.egesväng);
     h.runCalculation();
     ASSERT_EQ(f.resgiltig, -1);
     EXPECT_EQ(f.gransutnmax, 0);
+    EXPECT_EQ(f.antled, 0);  // the beam has no hinges of its own
     const std::vector<std::string> rader(&f.restext(0), &f.restext(0) + f.antrestext);
     EXPECT_EQ(std::count(rader.begin(), rader.end(), " Egenfrekvens ca 2.4 Hz"), 1) << ::testing::PrintToString(rader);
     // The screen shows the beam with its data text and the mode shape.
