@@ -23,9 +23,7 @@ double Form1::xpunkt(double k) const { return kVanster + ritkant2 * Div(k - fors
 
 void Form1::ritindata(double, double) {
     Canvas& c = dev(1);
-    // The span prompt of a reset gives way once a command uses the spans it
-    // kept and the beam is drawn: the input line goes to its band.
-    if (antfack > 0 && Label1.visible()) inlinjeplats(false);
+    lamnaprompt();
     ritram();
     ritdatatext(c);
     ritdetaljer(c);

@@ -123,6 +123,12 @@ void Form1::inlinjeplats(bool underPrompt) {
     Label1.setVisible(underPrompt);
 }
 
+// The span prompt of a reset gives way once a command uses the spans it
+// kept (draws the beam, opens a load grid): the input line goes to its band.
+void Form1::lamnaprompt() {
+    if (antfack > 0 && Label1.visible()) inlinjeplats(false);
+}
+
 void Form1::nyaspv_Click() {
     Redigering r;
     r.ord = "nyaspv";

@@ -177,8 +177,8 @@ TEST(QtWindowLayout, ARefusedSpanListLeavesTheInputLineInItsBandOverADrawnBeam) 
 // "&Ny" keeps the spans and shows the span prompt; a command that uses the
 // kept spans draws the beam, and the prompt gives way to it: the label goes
 // and the input line returns to its band, over the slab's panel and over
-// the result screen alike.
-TEST(QtWindowLayout, TheSpanPromptOfTheResetGivesWayToTheBeamACommandDraws) {
+// the result screen alike, and so does the load grid opened on them.
+TEST(QtWindowLayout, TheSpanPromptOfTheResetGivesWayWhenACommandUsesTheKeptSpans) {
     ActiveWindow w;
     w.enter(QStringLiteral("5 5"));
     w.key(Qt::Key_N, Qt::ControlModifier);
@@ -196,6 +196,12 @@ TEST(QtWindowLayout, TheSpanPromptOfTheResetGivesWayToTheBeamACommandDraws) {
     w.key(Qt::Key_F5);
     ASSERT_NE(w.form.resgiltig, 0);
     iBandet("F5");
+    // The load grid opened on the kept spans.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(label->isVisible());
+    w.key(Qt::Key_F2);
+    ASSERT_TRUE(w.form.Grid1.visible());
+    iBandet("F2");
     // Spans typed at the prompt of a reset still make the new beam.
     w.key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(label->isVisible());
