@@ -235,9 +235,14 @@ void Form1::btgkuvert() {
             mmin(i) = std::min(mmin(i), spannmneg(i));
         }
     if (!sprickor.checked()) sprickpkt.clear();
-    if (pkmod != 0 && givenarm == 0 && btgbjalke2 == 0 && !armer.checked() && nkaktiv == 0) {
-        // The design reads a beam's envelopes per metre of width.
-        const bool bredd = btgsnitt == 0;
+    // A column under a normal force is designed in each load case; one
+    // without is a member in bending, designed here on the whole envelopes
+    // (retained bars or not), so that its bending utilisation is its own.
+    const bool pelare = btgbjalke2 != 0;
+    if (pkmod != 0 && givenarm == 0 && (pelare || !armer.checked()) && nkaktiv == 0) {
+        // The design reads a beam's envelopes per metre of width, a T-beam's
+        // and a column's whole.
+        const bool bredd = btgsnitt == 0 && !pelare;
         auto skala = [&](bool dela) {
             for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
                 const double b = styvpkt(i);
@@ -248,7 +253,8 @@ void Form1::btgkuvert() {
         };
         skala(true);
         Aterstall tillbaka([&] { skala(false); });
-        for (int k = 0; k <= antfack; ++k) armareauk(k) = armareaok(k) = 0;
+        if (!armer.checked())
+            for (int k = 0; k <= antfack; ++k) armareauk(k) = armareaok(k) = 0;
         double mode = 0;
         btgdim(mode);
         for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);

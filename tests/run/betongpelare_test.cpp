@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +21,10 @@ protected:
     // A column 300 x 300 of 3 m (or of the spans typed), pinned at both
     // ends, no self weight; C30/37 in execution class "Btg I", safety class
     // "3", the edge bars 2 of 16 mm per edge in the given grade, no inner
-    // bars, cover 30, creep number 3.
-    void pelare(const std::string& stal = "B500B", const std::string& spann = "3") {
+    // bars (of the diameter given, mm), cover 30 (or as given), creep
+    // number 3.
+    void pelare(const std::string& stal = "B500B", const std::string& spann = "3", const std::string& inner = "0",
+                const std::string& tack = "30") {
         f.lutcos = 1;
         runHintsSeen(f);
         host.typeLine(spann);
@@ -30,7 +33,7 @@ protected:
         f.btgpel_Click();
         const std::pair<ui::ComboBox*, std::string> panel[] = {
             {&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"}, {&f.Combo4, "3"}, {&f.Combo2, stal}, {&f.Combo5, "16"},
-            {&f.Combo25, "2"},     {&f.Combo6, "0"},     {&f.Combo16, "0"}, {&f.Combo8, "30"}, {&f.Combo14, "3"}};
+            {&f.Combo25, "2"},     {&f.Combo6, inner},   {&f.Combo16, "0"}, {&f.Combo8, tack}, {&f.Combo14, "3"}};
         for (const auto& [c, t] : panel) c->setText(t);
         f.Command2_Click();
         host.forget();
@@ -49,6 +52,12 @@ protected:
         host.choose(f.gridlast);
         const std::pair<int, std::string> celler[] = {{1, "p"}, {2, q}, {7, "0"}, {8, L}, {9, "1"}, {10, "1"}};
         for (const auto& [c, t] : celler) host.typeCell(f.Grid1, 1, c, t);
+        host.forget();
+    }
+    // A uniform direct load of q kN/m over the whole beam through its menu.
+    void direktlast(const std::string& q) {
+        host.answer({q});
+        host.choose("trap");
         host.forget();
     }
     std::vector<std::string> rader() const { return {&f.vipptext(0), &f.vipptext(0) + f.antvipptext}; }
@@ -179,6 +188,135 @@ TEST_F(Betongpelarkorning, DesignStrengthsFollowTheCodesEquations) {
         EXPECT_NEAR(f.pelfcc, c.fcck / (1.5 * c.gamman), 1e-9) << c.grad;
         EXPECT_NEAR(f.pelfsd, c.fyk / (1.15 * c.gamman) * 1000, 1e-6) << c.stal;
     }
+}
+
+// The bars per edge that the 300 x 300 column of covers 35 mm and edge bars
+// of 16 mm needs for a moment M (kNm, the whole section) without a normal
+// force, designed per metre of width as the section design does:
+// d = 0.3 - 0.035 - 0.008 = 0.257 m on both faces, b = 0.3 m,
+// fcd = 29 / 1.5 / 1.2 = 16 111 kN/m2, fyd = 500 / 1.15 / 1.2 = 362 319 kN/m2;
+// the bars of the other edge, A' = 2 x 3.14 x 0.016^2 / 4 = 4.0192e-4 m2,
+// carry as a couple of lever arm 0.257 - 0.035 = 0.222 m up to
+// M_cs = A' fyd 0.222 / b = 107.76 kNm/m; beyond it the concrete takes the
+// rest, m = M / (d^2 fcd), omega = 1 - sqrt(1 - 2 m), As = M / (d (1 -
+// omega / 2)) / fyd, plus A' / b. The smaller of that and the concrete
+// alone holds; bars = b As / (3.141 x 0.016^2 / 4).
+double kantstanger(double M) {
+    const double b = 0.3, d = 0.257, fcd = 29 / 1.5 / 1.2 * 1000, fyd = 500 / 1.15 / 1.2 * 1000;
+    const double atopp = 2 * 3.14 * 0.016 * 0.016 / 4, hav = 0.257 - 0.035, stang = 3.141 * 0.016 * 0.016 / 4;
+    auto betong = [&](double m) {
+        const double w = 1 - std::sqrt(1 - 2 * m / (d * d * fcd));
+        return m / (d * (1 - w / 2)) / fyd;
+    };
+    const double m = M / b, mcs = atopp * fyd * hav / b;
+    const double par = m > mcs ? betong(m - mcs) + atopp / b : m / fyd / hav;
+    return b * std::min(par, betong(m)) / stang;
+}
+
+// A column without a normal force is a member in bending, under the load
+// grids as under direct loads: its bars are designed on the whole moment,
+// divided by its width once, and the result line shows its bending
+// utilisation, the bars needed per edge over the 2 it has. The design
+// takes the points inside a span, so over the middle support of two spans
+// of 5 m the point 5 - 10 / 1200 m governs, where a continuous beam has
+// |M| = q x (x / 2 - 3 x 5 / 8) = 0.99166 q 5^2 / 8:
+// - grids, 3 m, permanent 10 kN/m, factor 1.15: 1.15 x 10 x 3^2 / 8 =
+//   12.94 kNm at midspan, 43.1 kNm/m, the couple suffices: 0.71 bars, 35 %;
+// - grids, 2 x 5 m, permanent 20 kN/m: 0.99166 x 1.15 x 20 x 5^2 / 8 =
+//   71.28 kNm, 237.6 kNm/m: 4.23 bars, 211 %, undersized;
+// - direct 10 kN/m, 2 x 5 m: 0.99166 x 10 x 5^2 / 8 = 30.99 kNm,
+//   103.3 kNm/m: 1.74 bars (" 1.8f16"), 87 %; 3 m: 10 x 3^2 / 8 =
+//   11.25 kNm: 0.61 bars, 31 %.
+double stodpunkt(double q) {
+    const double x = 5 - 10.0 / 1200;
+    return q * x * (x / 2 - 3 * 5.0 / 8);
+}
+
+struct Bojfall {
+    const char *namn, *spann, *langd, *q;
+    bool grid;
+    double M, stanger;
+    const char *rad, *text;
+    bool under;
+};
+
+void PrintTo(const Bojfall& c, std::ostream* os) { *os << c.namn; }
+
+class PelareUtanNormalkraft : public Betongpelarkorning, public ::testing::WithParamInterface<Bojfall> {};
+
+TEST_P(PelareUtanNormalkraft, IsDesignedInBending) {
+    const Bojfall& c = GetParam();
+    EXPECT_NEAR(kantstanger(c.M), c.stanger, 1e-3);
+    pelare("B500B", c.spann, "16", "35");
+    if (c.grid)
+        linjelast(c.q, c.langd);
+    else
+        direktlast(c.q);
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    ASSERT_EQ(f.antdel, 1200);
+    EXPECT_NEAR(f.faltsum, c.stanger / 2, 1e-3);
+    EXPECT_TRUE(visar(c.rad)) << ::testing::PrintToString(host.windowRows());
+    EXPECT_EQ(visar("Underdimensionerad!"), c.under);
+    EXPECT_EQ(f.armuk(1), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Betongpelarkorning, PelareUtanNormalkraft,
+    ::testing::Values(
+        Bojfall{"GridOneSpan", "3", "3", "10", true, 1.15 * 10 * 9 / 8, 0.706, " Utnyttjad knäck 0% böj 35%", " .8f16",
+                false},
+        Bojfall{"GridTwoSpans", "5 5", "10", "20", true, stodpunkt(1.15 * 20), 4.225, " Utnyttjad knäck 0% böj 211%",
+                " 4.3f16", true},
+        Bojfall{"DirectTwoSpans", "5 5", "10", "10", false, stodpunkt(10), 1.745, " Utnyttjad knäck 0% böj 87%",
+                " 1.8f16", false},
+        Bojfall{"DirectOneSpan", "3", "3", "10", false, 10.0 * 9 / 8, 0.612, " Utnyttjad knäck 0% böj 31%", " .7f16",
+                false}),
+    [](const ::testing::TestParamInfo<Bojfall>& i) { return std::string(i.param.namn); });
+
+// Under a normal force the column is designed in each load case, as
+// before: 100 kN at the top and 30 kN/m, both permanent (factor 1.15), on
+// 3 m. N = 115 kN; NR = 1366 kN as above, x = 5 x 115 / 1366 = 0.4210,
+// c = 0.9242; at midspan M = (1.15 x 30 x 3^2 / 8 + 115 x (0.02 + 0.01)) /
+// c = (38.81 + 3.45) / 0.9242 = 45.73 kNm; about the tension bars, with
+// e = 0.15 - 0.035 - 0.008 = 0.107 m: (45.73 + 115 x 0.107) / 0.3 =
+// 193.4 kNm/m; beyond the couple M_cs = 107.76 kNm/m the concrete takes
+// 85.69 kNm/m, As = (T - N / b) / fyd + A' / b = (348.1 - 383.3) / 362 319
+// + 1.3397e-3 = 1.2423e-3 m2/m, the concrete alone (T = 837.4 kN/m)
+// 1.2532e-3; 0.3 x 1.2423e-3 / 2.0102e-4 = 1.854 bars over 2: 93 %.
+TEST_F(Betongpelarkorning, ColumnUnderNormalForceIsDesignedWithIt) {
+    pelare("B500B", "3", "16", "35");
+    normalkraft("100");
+    linjelast("30", "3");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    const double fcd = 29 / 1.5 / 1.2 * 1000, fyd = 500 / 1.15 / 1.2 * 1000, d = 0.257, b = 0.3, N = 115;
+    const double x = 5 * N / 1365.75;
+    const double c = 1 - 0.23 * x + 0.145 * x * x - 0.06875 * std::pow(x, 3) + 0.015 * std::pow(x, 4) -
+                     0.00125 * std::pow(x, 5);
+    EXPECT_NEAR(c, 0.9242, 1e-4);
+    const double m = ((1.15 * 30 * 9 / 8 + N * 0.03) / c + N * 0.107) / b;
+    EXPECT_NEAR(m, 193.45, 0.01);
+    auto dragkraft = [&](double mm) {
+        const double w = 1 - std::sqrt(1 - 2 * mm / (d * d * fcd));
+        return mm / (d * (1 - w / 2));
+    };
+    const double atopp = 2 * 3.14 * 0.016 * 0.016 / 4, mcs = atopp * fyd * 0.222 / b;
+    const double as = std::min((dragkraft(m - mcs) - N / b) / fyd + atopp / b, (dragkraft(m) - N / b) / fyd);
+    EXPECT_NEAR(as, 1.2423e-3, 1e-7);
+    EXPECT_NEAR(f.faltsum, b * as / (3.141 * 0.016 * 0.016 / 4) / 2, 1e-3);
+    EXPECT_TRUE(visar(" Utnyttjad knäck 8% böj 93%")) << ::testing::PrintToString(host.windowRows());
+}
+
+// The bar text of a column names the edge bars it counts (16 mm), not the
+// inner bars of the panel's second row (none here, of 0 mm).
+TEST_F(Betongpelarkorning, BarTextNamesTheEdgeBars) {
+    pelare();
+    direktlast("10");
+    host.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(host.messageTexts());
+    ASSERT_GE(f.armuk(1).size(), 3u);
+    EXPECT_EQ(f.armuk(1).substr(f.armuk(1).size() - 3), "f16");
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ bool Form1::designStrengths(BtgDim& v) {
     }
 
     // Direct loads: the envelopes are the moment of the current case, per
-    // metre of width except for a T-beam.
+    // metre of width except for a T-beam and a column, whose envelopes the
+    // design reads whole (a column's design moment is divided by its width
+    // once, in the span stage).
     if (pkmod == 0)
         for (int p = CInt(forstapkt); p <= sistapkt; ++p)
             step([&] {
-                const double m = v.tbalk ? moment(p) : Div(moment(p), styvpkt(p));
+                const double m = v.tbalk || v.pelare ? moment(p) : Div(moment(p), styvpkt(p));
                 if (moment(p) > 0) mmax(p) = m;
                 else mmin(p) = m;
             });

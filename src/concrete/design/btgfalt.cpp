@@ -35,7 +35,8 @@ bool Form1::designSpans(BtgDim& v) {
     const double fiuk = v.fibot / 1000;
     for (int i = -vkons; i <= antfack - 1 + hkons; ++i) {
         const int k = i + 1;
-        diamuk(k) = Val(Combo6.text());
+        // A column's text names its edge bars, the bars it counts.
+        diamuk(k) = v.pelare ? v.fibot : Val(Combo6.text());
         if (v.tbalk) {
             if (!designTBeamSpan(v, i)) return false;
             continue;
