@@ -23,6 +23,7 @@ double Form1::xpunkt(double k) const { return kVanster + ritkant2 * Div(k - fors
 
 void Form1::ritindata(double, double) {
     Canvas& c = dev(1);
+    lamnaprompt();
     ritram();
     ritdatatext(c);
     ritdetaljer(c);

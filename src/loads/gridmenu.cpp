@@ -5,6 +5,7 @@
 using namespace rt;
 
 void Form1::gridvisa(ui::Grid& g) {
+    lamnaprompt();
     g.setVisible(true);
     step([&] { g.setFocus(); });
     step([&] {

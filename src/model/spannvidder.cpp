@@ -112,12 +112,21 @@ bool Form1::rental(const std::string& cell) {
 // After a refused entry the input line waits for the next one: under its
 // prompt on an empty drawing, in its band above a drawn beam.
 void Form1::visainlinje() {
-    const bool tom = antfack == 0;
     Text3.setVisible(true);
-    Text3.setTop(tom ? 100 : 0);
-    Text3.setLeft(tom ? 35 : 0);
+    inlinjeplats(antfack == 0);
     Text3.setFocus();
-    Label1.setVisible(tom);
+}
+
+void Form1::inlinjeplats(bool underPrompt) {
+    Text3.setTop(underPrompt ? 100 : 0);
+    Text3.setLeft(underPrompt ? 35 : 0);
+    Label1.setVisible(underPrompt);
+}
+
+// The span prompt of a reset gives way once a command uses the spans it
+// kept (draws the beam, opens a load grid): the input line goes to its band.
+void Form1::lamnaprompt() {
+    if (antfack > 0 && Label1.visible()) inlinjeplats(false);
 }
 
 void Form1::nyaspv_Click() {

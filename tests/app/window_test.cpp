@@ -174,6 +174,42 @@ TEST(QtWindowLayout, ARefusedSpanListLeavesTheInputLineInItsBandOverADrawnBeam) 
     EXPECT_TRUE(w.view.controlWidget(w.form.Label1)->isVisible());
 }
 
+// "&Ny" keeps the spans and shows the span prompt; a command that uses the
+// kept spans draws the beam, and the prompt gives way to it: the label goes
+// and the input line returns to its band, over the slab's panel and over
+// the result screen alike, and so does the load grid opened on them.
+TEST(QtWindowLayout, TheSpanPromptOfTheResetGivesWayWhenACommandUsesTheKeptSpans) {
+    ActiveWindow w;
+    w.enter(QStringLiteral("5 5"));
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    QWidget* label = w.view.controlWidget(w.form.Label1);
+    ASSERT_TRUE(label->isVisible());
+    ASSERT_GT(w.line()->geometry().top(), 0);
+    auto iBandet = [&](const char* efter) {
+        EXPECT_FALSE(label->isVisible()) << efter;
+        EXPECT_EQ(w.line()->geometry().topLeft(), QPoint(0, 0)) << efter;
+    };
+    w.host.dialogs.inputs.push_back("200");
+    w.key(Qt::Key_F6);
+    ASSERT_TRUE(w.form.Frame2.visible());
+    iBandet("F6");
+    w.key(Qt::Key_F5);
+    ASSERT_NE(w.form.resgiltig, 0);
+    iBandet("F5");
+    // The load grid opened on the kept spans.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(label->isVisible());
+    w.key(Qt::Key_F2);
+    ASSERT_TRUE(w.form.Grid1.visible());
+    iBandet("F2");
+    // Spans typed at the prompt of a reset still make the new beam.
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(label->isVisible());
+    w.enter(QStringLiteral("4 4 4"));
+    EXPECT_EQ(w.form.antfack, 3);
+    iBandet("4 4 4");
+}
+
 TEST(QtWindowLayout, TheWindowKeepsTheControlsTextReadableAndTheMenusInTheDesktopsFont) {
     ActiveWindow w;
     auto* surface = w.scroll()->widget();

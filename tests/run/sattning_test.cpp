@@ -44,7 +44,7 @@ void forstaKorning(TestHost& host, const std::string& q) {
 }
 
 // The first run is refused: its note, the print menu hidden, the model
-// reset (spans kept), no results. The next run, on the same slab given
+// reset (spans kept), no results, the span prompt shown. The next run, on the same slab given
 // again, computes. Two spans of L = 5 m, q = 2 kN/m (ultimate 1.15 q), the
 // middle support 1 mm down: the plain section (no bars before the first
 // design, no creep) has EI = 32 500 000 x 1 x 0.2^3 / 12 = 21 667 kNm2, and
@@ -64,8 +64,15 @@ TEST(Sattning, TheFirstRunIsRefusedAndTheNextGivesTheMomentOfTheSettlement) {
     EXPECT_EQ(f.nrader1, -1);
     EXPECT_EQ(f.antstyv, 0);
     EXPECT_TRUE(host.windowRows().empty());
+    // The reset shows the span prompt; the slab given again on the kept
+    // spans draws the beam, and the prompt gives way to it.
+    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(f.Text3.top(), 100);
 
     platta(host, "2", "1");
+    EXPECT_FALSE(f.Label1.visible());
+    EXPECT_EQ(f.Text3.top(), 0);
+    EXPECT_EQ(f.Text3.left(), 0);
     host.runCalculation();
     for (const std::string& m : host.messageTexts()) EXPECT_NE(m, f.medd(157));
     EXPECT_EQ(f.resgiltig, -1);
