@@ -5,7 +5,8 @@ using namespace rt;
 
 // No results and no value queries: the "&Data" menu offers the four
 // queries again (an influence line hides them) and not the influence
-// line's moment query.
+// line's moment query. The steel results are shown as the stored option
+// says, not as a run of the grids or an angle section last chose.
 void Form1::nyResultat() {
     step([&] {
         tomfragelista();
@@ -18,4 +19,5 @@ void Form1::nyResultat() {
         datmomin.setVisible(false);
         for (ui::MenuItem* m : {&datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(true);
     });
+    spanningsvisning();
 }

@@ -28,6 +28,22 @@ void Form1::Option4_Click() {
     normalkr.setVisible(false);
 }
 
+// Stresses when the stored option says so (the handler of "Visar sigma"
+// runs), else resistances with neither option button chosen.
+void Form1::spanningsvisning() {
+    sigmaval = sigmastart;
+    if (sigmaval == 0) {
+        step([&] {
+            Option3.setValue(false);
+            Option4.setValue(false);
+        });
+        return;
+    }
+    step([&] { Option4.setValue(true); });
+    mrdval = 0;
+    normalkr.setVisible(false);
+}
+
 // The caption names what the next click shows.
 void Form1::rbruk_Click() {
     if (rbrukval != 0) {

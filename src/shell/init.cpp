@@ -51,13 +51,7 @@ void Form1::Text3_GotFocus() {
     rensaLamningar();
     egentyngd = -1;
     visadiagram = "mom";
-    // Stress display as stored with the options.
-    sigmaval = sigmastart;
-    if (sigmaval != 0) {
-        step([&] { Option4.setValue(true); });
-        mrdval = 0;
-        normalkr.setVisible(false);
-    }
+    spanningsvisning();
     if (konstruktor == kTystKonstruktor) ejmedd = -1;
     Text3.setVisible(true);
     Check3.setVisible(true);

@@ -127,6 +127,8 @@ std::vector<Kommando> kommandon() {
         // file, and the screen names their norm in red.
         {"partial", {"1.5 1 1 .85 1.15", "EN 1990"}, {}, {}, {"reset file", "beam file", "EN 1990", "drawn  q="}},
         {"normalkr", {"100"}},
+        // A run with a normal force hides the bracing at point loads.
+        {"normalkr", {"100"}, {}, [](TestHost& h) { h.runCalculation(); }},
         {"euler", {}},
         {"krok", {".001"}},
         {"stdfrsk", {"1 10"}},
@@ -259,7 +261,8 @@ void kor(TestHost& h, const Kommando& k) {
 
 // What the user meets: the model as the project file holds it, whether the
 // results count as valid, the caption, the panels, the menu items offered
-// and ticked, the load grids, the drawing and the messages.
+// and ticked, the check boxes and option buttons of the steel panel, the
+// load grids, the drawing and the messages.
 std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
     Form1& f = *h.form;
     f.filnamn = "c:\\bild.vtb";
@@ -273,6 +276,10 @@ std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
             bild.push_back(rad + (static_cast<const ui::MenuItem*>(c)->checked() ? " ticked" : "") +
                            (c->enabled() ? "" : " disabled"));
         if (c->kind() == ui::Kind::Frame) bild.push_back(rad);
+        if (c->kind() == ui::Kind::CheckBox && c->container() == &f.Frame3)
+            bild.push_back(rad + " value " + std::to_string(static_cast<const ui::CheckBox*>(c)->value()));
+        if (c->kind() == ui::Kind::OptionButton && c->container() == &f.Frame3)
+            bild.push_back(rad + (static_cast<const ui::OptionButton*>(c)->value() ? " chosen" : ""));
         if (c->kind() != ui::Kind::Grid) continue;
         const auto& g = *static_cast<const ui::Grid*>(c);
         bild.push_back(rad + " rows " + std::to_string(g.rows()));

@@ -374,3 +374,48 @@ TEST(Reset, TheMaterialMenusAfterTheResetAreSteels) {
         EXPECT_EQ(f.profnamn(static_cast<int>(f.styvtab(0, 1))), "hea240");
     }
 }
+
+// The steel panel after "&Ny" looks as in a new window: a run of the load
+// grids chose "Visar Mrd" (the steel results as resistances) and an angle
+// section "Visar sigma", a run with a normal force hid " Stagad vid
+// P-laster"; after the reset neither option is chosen (the stored option
+// shows no stresses) and both bracings are offered, on two spans as on one.
+TEST(Reset, TheSteelPanelIsAsInANewWindow) {
+    const std::vector<std::function<void(TestHost&)>> fore = {
+        [](TestHost& h) {
+            h.choose(h.form->gridlast);
+            gridlinje(*h.form, 1, "p", "10", "", "1", 10);
+            gridlinje(*h.form, 2, "1", ".5", "10", ".33", 10);
+            h.runCalculation();
+        },
+        [](TestHost& h) {
+            h.answer({"100"});
+            h.choose(h.form->normalkr);
+            h.runCalculation();
+        },
+        [](TestHost& h) {
+            h.choose(h.form->stålkval);
+            h.click(h.form->Command9);
+            h.answer({"100 80 8"});
+            h.choose(h.form->Lstål);
+            ASSERT_TRUE(h.form->Option4.value());
+        },
+    };
+    for (size_t k = 0; k < fore.size(); ++k) {
+        SCOPED_TRACE(k);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({5, 5});
+        h.answer({"10"});
+        h.choose(f.trap);
+        fore[k](h);
+        h.choose(f.ny);
+        h.choose(f.stålkval);
+        EXPECT_FALSE(f.Option3.value());
+        EXPECT_FALSE(f.Option4.value());
+        EXPECT_EQ(f.sigmaval, 0);
+        EXPECT_TRUE(f.Check4.visible());
+        EXPECT_TRUE(f.Check5.visible());
+    }
+}
