@@ -67,6 +67,17 @@ void Form1::gränskoll(double& udim) {
             textrad += 2;
             break;
         }
+        // Still over-utilised in the last round: the hinges have found no
+        // place where they carry the loads. A hinge beside the most utilised
+        // point of a beam that has become a mechanism moves to and fro
+        // between two points, the load beyond the mechanism taken by the
+        // bending of the hinges; the final check, which looks at shear alone,
+        // would count the beam as carrying.
+        if (varv == maxVarv) {
+            udim = -1;
+            gransorsak = Gransorsak::Mekanism;
+            break;
+        }
         if (!plastled(styrande)) {
             // The same analysis would follow in every later round.
             udim = -1;

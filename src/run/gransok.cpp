@@ -90,6 +90,11 @@ double Form1::gransfaktorsok() {
             lastfaktor += r != 0 ? -d : d;
             gränskoll(r);
         }
+        // The last step leaves a bracket of 2^(i-8) around the last factor
+        // tried. When that factor fails, the factor found is the bracket's
+        // lower end, the last one that held: taking the failing one would
+        // show a utilisation up to 0.8 % below the beam's.
+        if (r != 0) lastfaktor -= std::ldexp(1.0, i - forfiningar);
     }
     gränskoll(r);
     gransfaktor = lastfaktor;

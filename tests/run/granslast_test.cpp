@@ -3,7 +3,10 @@
 // hinges of the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "support/balk.h"
 #include "support/gridrad.h"
@@ -69,6 +72,10 @@ TEST_F(Granslast, FactorSearchFindsTheCollapseLoad) {
         // the search is 1/256 of the bracket.
         EXPECT_NEAR(f.gransfaktor, faktor, 0.01 * faktor) << c.namn;
         EXPECT_DOUBLE_EQ(u, 1 / (0.995 * f.gransfaktor)) << c.namn;
+        // The 0.995 takes back what the hinge's wait adds, and the factor
+        // reported is one that held: the utilisation is never below the
+        // hand value by more than the screen's half percent.
+        EXPECT_GE(u, 1 / faktor - 0.005) << c.namn;
         EXPECT_DOUBLE_EQ(f.gransutn, u) << c.namn;
         EXPECT_EQ(f.gransrakn, 0) << c.namn;
         EXPECT_EQ(f.gransslut, 0) << c.namn;
@@ -194,6 +201,34 @@ TEST(GranslastGrid, TheSearchTakesTheLoadsOfTheGrids) {
         h.runCalculation();
         ASSERT_EQ(f.resgiltig, -1);
         EXPECT_NEAR(f.gransutnmax, c.u, 0.015 * c.u);
+    }
+}
+
+// The utilisation on the screen against the collapse load by hand: two
+// spans of 5 m of IPE 300 (Mp = 169.03 kNm) under a typed line load, each
+// span a propped cantilever, q_c = (6 + 4 sqrt 2) Mp / L^2 = 11.657 x 169.03
+// / 25 = 78.82 kN/m. The screen shows q / q_c in whole percent: 120.42 kN/m
+// is 152.8 %, shown as 153 %, 109 kN/m 138.3 %, 50 kN/m 63.4 %. The
+// utilisation may come out higher by the search's last step (at most 1/128
+// of the factor), never lower by more than the screen's rounding.
+TEST(GranslastSkarm, TheUtilisationIsNeverBelowTheCollapseLoadByHand) {
+    const double qc = (6 + 4 * std::sqrt(2.0)) * 628.5e3 * 355 / 1.32 / 1e6 / 25;
+    for (const double q : {120.42, 109.0, 50.0}) {
+        SCOPED_TRACE(q);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+        h.answer({rt::Str(q)});
+        h.choose("trap");
+        h.runCalculation();
+        ASSERT_EQ(f.resgiltig, -1);
+        const double u = q / qc;
+        EXPECT_GE(f.gransutnmax, u - 0.005);
+        EXPECT_LE(f.gransutnmax, u * (1 + 1.0 / 128));
+        const long visad = rt::CLng(100 * f.gransutnmax);
+        EXPECT_TRUE(visad == rt::CLng(100 * u) || visad == rt::CLng(100 * u) + 1) << visad;
+        const std::vector<std::string> texter = h.window.texts();
+        EXPECT_NE(std::find(texter.begin(), texter.end(), " Utnyttjad  " + std::to_string(visad) + "%"), texter.end());
     }
 }
 
