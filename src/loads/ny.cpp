@@ -6,7 +6,16 @@ using namespace rt;
 // No direct loads, no travelling-load groups, no normal force, parabolic or
 // curvature loads; the load grids empty and hidden with their headers and
 // rows counted as never filled (-1), the load menus in their starting look.
+// The partial coefficients the user typed stay; the defaults that a run set
+// go, so that the next run sets them again for the new beam, but not under
+// undo, which brings the same beam back and draws it with them.
 void Form1::nyLaster() {
+    step([&] {
+        if (egnapartial != 0 || angerlas == -1) return;
+        gammah = gammas = gammag = gammaege = 0;
+        gammaneg = 0;
+        normnamn = "";
+    });
     step([&] {
         vindref = 0;
         akflagga = 0;

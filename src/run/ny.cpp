@@ -4,7 +4,7 @@
 using namespace rt;
 
 // Nothing of the last run is left, and the calculation is on its menu and
-// its key again.
+// its key again; the service moment plot that a run offered is hidden.
 void Form1::nyKörning() {
     step([&] {
         antled0 = 0;
@@ -14,5 +14,6 @@ void Form1::nyKörning() {
         eulerkvot = "";
         run.setVisible(true);
         runn.setVisible(true);
+        plmbruk.setVisible(false);
     });
 }

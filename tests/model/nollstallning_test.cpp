@@ -118,6 +118,14 @@ std::vector<Kommando> kommandon() {
              gridlinje(*h.form, 1, "p", "10", "", "1", 10);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 10);
          }},
+        // A run of the grid loads sets the default partial coefficients and
+        // offers the service moment plot.
+        {"gridlast", {}, {},
+         [](TestHost& h) {
+             gridlinje(*h.form, 1, "p", "10", "", "1", 10);
+             gridlinje(*h.form, 2, "1", ".5", "10", ".33", 10);
+             h.runCalculation();
+         }},
         {"gridlastpu", {}, {}, [](TestHost& h) { gridpunkt(*h.form, 1, "p", "20", "", "1", "2"); }},
         {"gridlastm", {}, {}, [](TestHost& h) { h.typeCell(h.form->Grid5, 1, 1, "p"); }},
         // The reset keeps the moving-load option of the grids.
