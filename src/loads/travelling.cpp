@@ -72,6 +72,7 @@ void Form1::akbyt(int n) {
 }
 
 void Form1::åklast_Click() {
+    lamnaprompt();
     // Values that can be accepted show "OK" at once.
     if (grupp1aker(*this)) Command6.setCaption("OK");
     else if (akkord == 0 && akande == 0) Command6.setCaption(medd(288));

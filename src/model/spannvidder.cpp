@@ -124,7 +124,8 @@ void Form1::inlinjeplats(bool underPrompt) {
 }
 
 // The span prompt of a reset gives way once a command uses the spans it
-// kept (draws the beam, opens a load grid): the input line goes to its band.
+// kept (draws the beam, opens a load grid, the steel, timber or travelling-
+// load panel): the input line goes to its band.
 void Form1::lamnaprompt() {
     if (antfack > 0 && Label1.visible()) inlinjeplats(false);
 }

@@ -50,6 +50,7 @@ double safetyFactor(const std::string& cls) {
 }  // namespace
 
 void Form1::stålkval_Click() {
+    lamnaprompt();
     if (direkt != 0) {
         Frame3.setTop(150);
         Frame3.setLeft(10);

@@ -202,6 +202,21 @@ TEST(QtWindowLayout, TheSpanPromptOfTheResetGivesWayWhenACommandUsesTheKeptSpans
     w.key(Qt::Key_F2);
     ASSERT_TRUE(w.form.Grid1.visible());
     iBandet("F2");
+    // The steel, timber and travelling-load panels opened on the kept spans
+    // (they draw nothing until their OK).
+    struct Panel {
+        const ui::MenuItem* item;
+        const ui::Control* frame;
+    };
+    for (const Panel& p : {Panel{&w.form.stålkval, &w.form.Frame3}, Panel{&w.form.träkval, &w.form.Frame4},
+                           Panel{&w.form.åklast, &w.form.Frame1}}) {
+        w.key(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(label->isVisible()) << p.item->caption();
+        ASSERT_GT(w.line()->geometry().top(), 0) << p.item->caption();
+        w.menu(*p.item);
+        ASSERT_TRUE(p.frame->visible()) << p.item->caption();
+        iBandet(p.item->caption().c_str());
+    }
     // Spans typed at the prompt of a reset still make the new beam.
     w.key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(label->isVisible());
