@@ -38,6 +38,10 @@ void Form1::nyLaster() {
         gridlast.setCaption(medd(175));
         gridlastpu.setCaption(medd(173));
         Frame1.setVisible(false);
+        // No load group chosen, as in a new window: the panel chooses
+        // group 1 when it opens.
+        Option1.setValue(false);
+        Option2.setValue(false);
     });
     step([&] {
         for (int r = 0; r <= 6; ++r) pmoml(r, 0) = pmoml(r, 1) = 0;

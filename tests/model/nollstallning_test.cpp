@@ -269,8 +269,8 @@ void kor(TestHost& h, const Kommando& k) {
 
 // What the user meets: the model as the project file holds it, whether the
 // results count as valid, the caption, the panels, the menu items offered
-// and ticked, the check boxes and option buttons of the steel panel, the
-// load grids, the drawing and the messages.
+// and ticked, the check boxes and option buttons of the travelling-load,
+// concrete and steel panels, the load grids, the drawing and the messages.
 std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
     Form1& f = *h.form;
     f.filnamn = "c:\\bild.vtb";
@@ -284,9 +284,10 @@ std::vector<std::string> skarmen(TestHost& h, const std::string& rubrik) {
             bild.push_back(rad + (static_cast<const ui::MenuItem*>(c)->checked() ? " ticked" : "") +
                            (c->enabled() ? "" : " disabled"));
         if (c->kind() == ui::Kind::Frame) bild.push_back(rad);
-        if (c->kind() == ui::Kind::CheckBox && c->container() == &f.Frame3)
+        const bool panel = c->container() == &f.Frame1 || c->container() == &f.Frame2 || c->container() == &f.Frame3;
+        if (c->kind() == ui::Kind::CheckBox && panel)
             bild.push_back(rad + " value " + std::to_string(static_cast<const ui::CheckBox*>(c)->value()));
-        if (c->kind() == ui::Kind::OptionButton && c->container() == &f.Frame3)
+        if (c->kind() == ui::Kind::OptionButton && panel)
             bild.push_back(rad + (static_cast<const ui::OptionButton*>(c)->value() ? " chosen" : ""));
         if (c->kind() != ui::Kind::Grid) continue;
         const auto& g = *static_cast<const ui::Grid*>(c);

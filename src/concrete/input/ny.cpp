@@ -51,6 +51,10 @@ void Form1::nyBetongIndata() {
     });
     step([&] {
         for (ui::ComboBox* c : {&Combo3, &Combo17, &Combo9}) c->setVisible(true);
+        // The rows that a column's panel hid, as a new panel shows them.
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&Label32, &Combo32, &Label17, &Label50, &Check1, &Check2})
+            c->setVisible(true);
         Frame2.setVisible(false);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid3, &Command5, &Grid4}) c->setVisible(false);
         Combo10.setText("");
