@@ -83,6 +83,13 @@ void Form1::preint_Click() {
     command13.setVisible(false);
 }
 
+// The project path as the printed pages show it: the drive letter small.
+std::string Form1::utskriftsvag() const {
+    std::string v = filnamn;
+    if (v.size() >= 2 && v[1] == ':' && v[0] >= 'A' && v[0] <= 'Z') v[0] = static_cast<char>(v[0] - 'A' + 'a');
+    return v;
+}
+
 // The document header is asked for through the file panel, whose buttons
 // start the print again: true while the print waits for it. A project saved
 // in itself, the example batch and a load command's print go ahead at once.
@@ -134,9 +141,10 @@ void Form1::oppningsrader(Canvas& c) {
         c.currentX += 1.5;
     });
     step([&] {
-        if (c.textWidth(filnamn) > 210) c.fontSize = 7;
-        c.currentX = 615 - c.textWidth(filnamn);
-        c.print(filnamn, false);
+        const std::string vag = utskriftsvag();
+        if (c.textWidth(vag) > 210) c.fontSize = 7;
+        c.currentX = 615 - c.textWidth(vag);
+        c.print(vag, false);
     });
     step([&] { c.fontSize = skrivstorlek; });
 }

@@ -283,7 +283,9 @@ TEST(QtWindowEndToEnd, F1OpensTheFilePanelAndItsOkSavesAndPrints) {
     EXPECT_TRUE(w.host.files.exists(w.form.filnamn)) << w.form.filnamn;
     EXPECT_EQ(p.documents, 1);
     const std::vector<std::string> texter = p.texts();
-    for (const std::string& t : {std::string("Veltrum 8.0"), std::string("10:00:00"), w.form.filnamn})
+    // The path from the file panel is printed with the small drive letter.
+    EXPECT_EQ(w.form.utskriftsvag().substr(0, 3), "c:\\") << w.form.filnamn;
+    for (const std::string& t : {std::string("Veltrum 8.0"), std::string("10:00:00"), w.form.utskriftsvag()})
         EXPECT_NE(std::find(texter.begin(), texter.end(), t), texter.end()) << t;
 }
 

@@ -122,7 +122,8 @@ TEST_F(Huvud, TitleTextsShrinkByTheirWidthAtTheStartSize) {
 }
 
 // The path of the project: none for a run copy, a name field left empty or
-// no name; a long one in two lines at x 24.
+// no name; a long one in two lines at x 24. The drive letter is small however
+// the project was opened ("C:" from the file panel, "c:" from the program).
 TEST_F(Huvud, TheProjectPathFollowsTheShortName) {
     Form1& g = starta();
     g.filnamn = "C:\\projekt\\balk.vtb";
@@ -135,7 +136,8 @@ TEST_F(Huvud, TheProjectPathFollowsTheShortName) {
         g.kortnamn = c.kortnamn;
         skrivare.ops.clear();
         g.brevhuvud();
-        EXPECT_EQ(op(g.filnamn) != nullptr, c.tryckt) << c.kortnamn;
+        EXPECT_EQ(op("c:\\projekt\\balk.vtb") != nullptr, c.tryckt) << c.kortnamn;
+        EXPECT_EQ(op(g.filnamn), nullptr) << c.kortnamn;
     }
     g.filnamn = std::string(51, 'a');
     g.kortnamn = "balk.vtb";
@@ -240,3 +242,12 @@ TEST_F(Huvud, AnUnreadableSettingLeavesTheLetterheadEmpty) {
 }
 
 }  // namespace
+
+// The footer of page 1 shows the path in the same form as the title block.
+TEST_F(Huvud, ThePathHasTheSmallDriveLetterInEveryForm) {
+    Form1& g = starta();
+    for (const char* vag : {"C:\\dudidor\\veltrum\\balk.vtb", "c:\\dudidor\\veltrum\\balk.vtb"}) {
+        g.filnamn = vag;
+        EXPECT_EQ(g.utskriftsvag(), "c:\\dudidor\\veltrum\\balk.vtb") << vag;
+    }
+}

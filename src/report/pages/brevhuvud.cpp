@@ -80,19 +80,20 @@ void Form1::brevhuvud() {
     // or a name field left empty (".vtb"); split in two lines when long.
     if (!alternativ && !kortnamn.empty() && Left(kortnamn, 3) != "sst" && kortnamn != ".vtb") {
         step([&] {
+            const std::string vag = utskriftsvag();
             c.fontSize = 10;
-            const double w = c.textWidth(filnamn);
+            const double w = c.textWidth(vag);
             if (w < 440) {
-                rubriktext(c, filnamn, 10, {{305, 9}, {335, 8}, {380, 7}}, 154, -97);
+                rubriktext(c, vag, 10, {{305, 9}, {335, 8}, {380, 7}}, 154, -97);
                 return;
             }
             c.fontSize = 7;
-            const long k = Len(filnamn) / 2;
+            const long k = Len(vag) / 2;
             c.currentX = 24;
             c.currentY = -104;
-            c.print(Left(filnamn, k));
+            c.print(Left(vag, k));
             c.currentX = 24;
-            c.print(Mid(filnamn, k + 1));
+            c.print(Mid(vag, k + 1));
         });
     }
     step([&] {
