@@ -419,3 +419,68 @@ TEST(Reset, TheSteelPanelIsAsInANewWindow) {
         EXPECT_TRUE(f.Check5.visible());
     }
 }
+
+namespace {
+
+// The look of the concrete panel: each control's caption and whether it
+// shows, without the values in its boxes.
+std::vector<std::string> panelensUtseende(const Form1& f) {
+    std::vector<std::string> bild;
+    for (const ui::Control* c : f.controls.all()) {
+        if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
+        bild.push_back(c->name() + (c->visible() ? " shown " : " hidden ") + c->caption());
+    }
+    return bild;
+}
+
+// A column of 300 x 300 mm on the beam typed: its command opens the panel.
+void pelare(TestHost& h) {
+    h.answer({"300", "300"});
+    h.choose(h.form->btgpel);
+}
+
+// A concrete beam of 300 x 500 mm: its command opens the panel.
+void balk(TestHost& h) {
+    h.answer({"300", "500"});
+    h.choose(h.form->btgE);
+}
+
+}  // namespace
+
+// A beam chosen after a column on the same beam, without "&Ny", opens the
+// panel of a beam chosen first: the load on the top face, the bottom row,
+// the demoulding and prestressing rows shown, the rows captioned top and
+// bottom.
+TEST(Reset, ABeamAfterAColumnShowsTheBeamsPanel) {
+    TestHost ren;
+    ren.typeSpans({8});
+    balk(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    ASSERT_NE(f.btgbjalke2, 0);
+    balk(h);
+    EXPECT_TRUE(f.Check1.visible());
+    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+}
+
+// After a column and "&Ny" the panel's row captions read as a fresh
+// window's, and the next slab opens a panel that looks as a slab's in a
+// fresh window.
+TEST(Reset, AfterAColumnThePanelAndTheNextSlabAreFresh) {
+    TestHost ny;
+    ny.typeSpans({8});
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    h.choose(f.ny);
+    EXPECT_EQ(f.Label10.caption(), ny.form->Label10.caption());
+    EXPECT_EQ(f.Label11.caption(), ny.form->Label11.caption());
+    platta(h);
+    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+}

@@ -20,6 +20,10 @@ void Form1::nyBetongIndata() {
         // them (an English run's language fill renames the switch).
         Check2.setCaption("Spännarmering");
         Combo35.setVisible(true);
+        // The row captions that a column renamed, as the window starts with
+        // them in the language of this run.
+        Label10.setCaption(engelska != 0 ? "Reinf ue" : "Arm ök");
+        Label11.setCaption(engelska != 0 ? "Reinf le" : "Arm uk");
     });
     step([&] {
         btgmaterial = 0;
