@@ -484,3 +484,81 @@ TEST(Reset, AfterAColumnThePanelAndTheNextSlabAreFresh) {
     platta(h);
     EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
 }
+
+// After a concrete column (its panel accepted) and "&Ny" the next slab's
+// panel holds a fresh window's values: bar diameters 10 and 8, a fresh
+// window's covers and demoulding strength 70%, not the column's 16, 35 and
+// 100%, and neither the column's tie spacing nor its fourth row.
+TEST(Reset, AfterAColumnTheNextSlabsPanelHoldsAFreshWindowsValues) {
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    h.click(f.Command2);
+    h.choose(f.ny);
+    platta(h);
+    EXPECT_EQ(f.Combo5.text(), "10");
+    EXPECT_EQ(f.Combo6.text(), "8");
+    EXPECT_EQ(f.Combo8.text(), ren.form->Combo8.text());
+    EXPECT_EQ(f.Combo9.text(), ren.form->Combo9.text());
+    EXPECT_EQ(f.Combo32.text(), "70%");
+    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
+}
+
+// The slab after a column and "&Ny" is designed as in a fresh window: F5
+// under a line load gives a fresh window's result rows.
+TEST(Reset, AfterAColumnTheNextSlabCalculatesAsInAFreshWindow) {
+    const auto plattansRader = [](TestHost& h, bool pelareForst) {
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (pelareForst) {
+            pelare(h);
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        platta(h);
+        h.click(f.Command2);
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.forget();
+        h.runCalculation();
+        return h.windowRows();
+    };
+    TestHost ren;
+    const std::vector<std::string> rena = plattansRader(ren, false);
+    TestHost h;
+    EXPECT_EQ(plattansRader(h, true), rena);
+}
+
+// A beam after a column and "&Ny" opens the panel with a fresh window's
+// values and calculates as in a fresh window.
+TEST(Reset, AfterAColumnTheNextBeamIsAsInAFreshWindow) {
+    const auto balkensRader = [](TestHost& h, bool pelareForst) {
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (pelareForst) {
+            pelare(h);
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        balk(h);
+        std::vector<std::string> rader = betongpanelen(f);
+        h.click(f.Command2);
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.forget();
+        h.runCalculation();
+        const std::vector<std::string> resultat = h.windowRows();
+        rader.insert(rader.end(), resultat.begin(), resultat.end());
+        return rader;
+    };
+    TestHost ren;
+    const std::vector<std::string> rena = balkensRader(ren, false);
+    TestHost h;
+    EXPECT_EQ(balkensRader(h, true), rena);
+}
