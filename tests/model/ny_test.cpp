@@ -419,3 +419,146 @@ TEST(Reset, TheSteelPanelIsAsInANewWindow) {
         EXPECT_TRUE(f.Check5.visible());
     }
 }
+
+namespace {
+
+// The look of the concrete panel: each control's caption and whether it
+// shows, without the values in its boxes.
+std::vector<std::string> panelensUtseende(const Form1& f) {
+    std::vector<std::string> bild;
+    for (const ui::Control* c : f.controls.all()) {
+        if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
+        bild.push_back(c->name() + (c->visible() ? " shown " : " hidden ") + c->caption());
+    }
+    return bild;
+}
+
+// A column of 300 x 300 mm on the beam typed: its command opens the panel.
+void pelare(TestHost& h) {
+    h.answer({"300", "300"});
+    h.choose(h.form->btgpel);
+}
+
+// A concrete beam of 300 x 500 mm: its command opens the panel.
+void balk(TestHost& h) {
+    h.answer({"300", "500"});
+    h.choose(h.form->btgE);
+}
+
+}  // namespace
+
+// A beam chosen after a column on the same beam, without "&Ny", opens the
+// panel of a beam chosen first: the load on the top face, the bottom row,
+// the demoulding and prestressing rows shown, the rows captioned top and
+// bottom.
+TEST(Reset, ABeamAfterAColumnShowsTheBeamsPanel) {
+    TestHost ren;
+    ren.typeSpans({8});
+    balk(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    ASSERT_NE(f.btgbjalke2, 0);
+    balk(h);
+    EXPECT_TRUE(f.Check1.visible());
+    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+}
+
+// After a column and "&Ny" the panel's row captions read as a fresh
+// window's, and the next slab opens a panel that looks as a slab's in a
+// fresh window.
+TEST(Reset, AfterAColumnThePanelAndTheNextSlabAreFresh) {
+    TestHost ny;
+    ny.typeSpans({8});
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    h.choose(f.ny);
+    EXPECT_EQ(f.Label10.caption(), ny.form->Label10.caption());
+    EXPECT_EQ(f.Label11.caption(), ny.form->Label11.caption());
+    platta(h);
+    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+}
+
+// After a concrete column (its panel accepted) and "&Ny" the next slab's
+// panel holds a fresh window's values: bar diameters 10 and 8, a fresh
+// window's covers and demoulding strength 70%, not the column's 16, 35 and
+// 100%, and neither the column's tie spacing nor its fourth row.
+TEST(Reset, AfterAColumnTheNextSlabsPanelHoldsAFreshWindowsValues) {
+    TestHost ren;
+    ren.typeSpans({8});
+    platta(ren);
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    pelare(h);
+    h.click(f.Command2);
+    h.choose(f.ny);
+    platta(h);
+    EXPECT_EQ(f.Combo5.text(), "10");
+    EXPECT_EQ(f.Combo6.text(), "8");
+    EXPECT_EQ(f.Combo8.text(), ren.form->Combo8.text());
+    EXPECT_EQ(f.Combo9.text(), ren.form->Combo9.text());
+    EXPECT_EQ(f.Combo32.text(), "70%");
+    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
+}
+
+// The slab after a column and "&Ny" is designed as in a fresh window: F5
+// under a line load gives a fresh window's result rows.
+TEST(Reset, AfterAColumnTheNextSlabCalculatesAsInAFreshWindow) {
+    const auto plattansRader = [](TestHost& h, bool pelareForst) {
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (pelareForst) {
+            pelare(h);
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        platta(h);
+        h.click(f.Command2);
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.forget();
+        h.runCalculation();
+        return h.windowRows();
+    };
+    TestHost ren;
+    const std::vector<std::string> rena = plattansRader(ren, false);
+    TestHost h;
+    EXPECT_EQ(plattansRader(h, true), rena);
+}
+
+// A beam after a column and "&Ny" opens the panel with a fresh window's
+// values and calculates as in a fresh window.
+TEST(Reset, AfterAColumnTheNextBeamIsAsInAFreshWindow) {
+    const auto balkensRader = [](TestHost& h, bool pelareForst) {
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (pelareForst) {
+            pelare(h);
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        balk(h);
+        std::vector<std::string> rader = betongpanelen(f);
+        h.click(f.Command2);
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.forget();
+        h.runCalculation();
+        const std::vector<std::string> resultat = h.windowRows();
+        rader.insert(rader.end(), resultat.begin(), resultat.end());
+        return rader;
+    };
+    TestHost ren;
+    const std::vector<std::string> rena = balkensRader(ren, false);
+    TestHost h;
+    EXPECT_EQ(balkensRader(h, true), rena);
+}

@@ -20,6 +20,10 @@ void Form1::nyBetongIndata() {
         // them (an English run's language fill renames the switch).
         Check2.setCaption("Spännarmering");
         Combo35.setVisible(true);
+        // The row captions that a column renamed, as the window starts with
+        // them in the language of this run.
+        Label10.setCaption(engelska != 0 ? "Reinf ue" : "Arm ök");
+        Label11.setCaption(engelska != 0 ? "Reinf le" : "Arm uk");
     });
     step([&] {
         btgmaterial = 0;
@@ -31,6 +35,15 @@ void Form1::nyBetongIndata() {
         linantandr = 0;
         spannval = 0;
         plattpanel = 0;
+        // The panel's kept values (least bars, spacings, the fourth row's
+        // texts) as a fresh window holds them: a column's stirrup spacing
+        // is not the next slab's cross-bar spacing.
+        minantok = minantuk = minccok = minccuk = 0;
+        bygelcc = plattcc = 0;
+        bastext1.clear();
+        bastext2.clear();
+        bastext3.clear();
+        bastext4.clear();
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;
@@ -59,6 +72,10 @@ void Form1::nyBetongIndata() {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid3, &Command5, &Grid4}) c->setVisible(false);
         Combo10.setText("");
         Combo28.setText("300");
+        // The bar diameters, the covers and the demoulding strength that a
+        // section command or a run chose (a column's 16, 35 and 100%) give
+        // way to a fresh window's: the next section's panel fills them in.
+        for (ui::ComboBox* c : {&Combo5, &Combo6, &Combo8, &Combo9, &Combo32}) c->setText("");
     });
     // Every cell, header row and label column included.
     step([&] { Grid3.clearRows(0, Grid3.rows() - 1); });

@@ -33,10 +33,12 @@ void Form1::btgmenyslut() {
     if (autokor != 0) run_Click();
 }
 
-// The panel's rows of a beam: the bottom row, the demoulding strength and
-// prestressing shown, the row captions of top and bottom reinforcement.
+// The panel's rows of a beam or a slab: the bottom row, the demoulding
+// strength, prestressing and the load on the top face shown (all that a
+// column's panel hid), the row captions of top and bottom reinforcement.
 void Form1::btgbalkrader() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label32, &Combo32, &Combo9, &Label17, &Label50, &Check2})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label32, &Combo32, &Combo9, &Label17, &Label50, &Check1, &Check2})
         c->setVisible(true);
     Label10.setCaption(medd(18));
     Label11.setCaption(medd(19));
