@@ -269,13 +269,17 @@ TEST(Reset, ShowsTheFourValueQueriesAfterAnInfluenceLine) {
 namespace {
 
 // The concrete panel and the tendon grid as the user sees them: each
-// control's caption and whether it shows, a list box's text and list, a
-// check box's value.
-std::vector<std::string> betongpanelen(const Form1& f) {
+// control's caption and whether it shows, and unless only its look is asked
+// for, a list box's text and list and a check box's value.
+std::vector<std::string> betongpanelen(const Form1& f, bool varden = true) {
     std::vector<std::string> bild;
     for (const ui::Control* c : f.controls.all()) {
         if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
         std::string rad = c->name() + (c->visible() ? " shown " : " hidden ") + c->caption();
+        if (!varden) {
+            bild.push_back(rad);
+            continue;
+        }
         if (c->kind() == ui::Kind::ComboBox) {
             const auto& b = *static_cast<const ui::ComboBox*>(c);
             rad += " [" + b.text() + "]";
@@ -422,17 +426,6 @@ TEST(Reset, TheSteelPanelIsAsInANewWindow) {
 
 namespace {
 
-// The look of the concrete panel: each control's caption and whether it
-// shows, without the values in its boxes.
-std::vector<std::string> panelensUtseende(const Form1& f) {
-    std::vector<std::string> bild;
-    for (const ui::Control* c : f.controls.all()) {
-        if (c->container() != &f.Frame2 && c != &f.Frame2 && c != &f.Grid4) continue;
-        bild.push_back(c->name() + (c->visible() ? " shown " : " hidden ") + c->caption());
-    }
-    return bild;
-}
-
 // A column of 300 x 300 mm on the beam typed: its command opens the panel.
 void pelare(TestHost& h) {
     h.answer({"300", "300"});
@@ -443,6 +436,29 @@ void pelare(TestHost& h) {
 void balk(TestHost& h) {
     h.answer({"300", "500"});
     h.choose(h.form->btgE);
+}
+
+// A section on 8 m, after a column and "&Ny" when asked, its panel
+// accepted, under 10 kN/m and calculated: the rows of its result screen;
+// `panel` receives the panel as it opened.
+std::vector<std::string> efterPelare(TestHost& h, bool pelareForst, void (*sektion)(TestHost&),
+                                     std::vector<std::string>* panel = nullptr) {
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({8});
+    if (pelareForst) {
+        pelare(h);
+        h.click(f.Command2);
+        h.choose(f.ny);
+    }
+    sektion(h);
+    if (panel) *panel = betongpanelen(f);
+    h.click(f.Command2);
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.forget();
+    h.runCalculation();
+    return h.windowRows();
 }
 
 }  // namespace
@@ -462,7 +478,7 @@ TEST(Reset, ABeamAfterAColumnShowsTheBeamsPanel) {
     ASSERT_NE(f.btgbjalke2, 0);
     balk(h);
     EXPECT_TRUE(f.Check1.visible());
-    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+    EXPECT_EQ(betongpanelen(f, false), betongpanelen(*ren.form, false));
 }
 
 // After a column and "&Ny" the panel's row captions read as a fresh
@@ -482,7 +498,7 @@ TEST(Reset, AfterAColumnThePanelAndTheNextSlabAreFresh) {
     EXPECT_EQ(f.Label10.caption(), ny.form->Label10.caption());
     EXPECT_EQ(f.Label11.caption(), ny.form->Label11.caption());
     platta(h);
-    EXPECT_EQ(panelensUtseende(f), panelensUtseende(*ren.form));
+    EXPECT_EQ(betongpanelen(f, false), betongpanelen(*ren.form, false));
 }
 
 // After a concrete column (its panel accepted) and "&Ny" the next slab's
@@ -511,54 +527,16 @@ TEST(Reset, AfterAColumnTheNextSlabsPanelHoldsAFreshWindowsValues) {
 // The slab after a column and "&Ny" is designed as in a fresh window: F5
 // under a line load gives a fresh window's result rows.
 TEST(Reset, AfterAColumnTheNextSlabCalculatesAsInAFreshWindow) {
-    const auto plattansRader = [](TestHost& h, bool pelareForst) {
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        h.typeSpans({8});
-        if (pelareForst) {
-            pelare(h);
-            h.click(f.Command2);
-            h.choose(f.ny);
-        }
-        platta(h);
-        h.click(f.Command2);
-        h.answer({"10"});
-        h.choose(f.trap);
-        h.forget();
-        h.runCalculation();
-        return h.windowRows();
-    };
-    TestHost ren;
-    const std::vector<std::string> rena = plattansRader(ren, false);
-    TestHost h;
-    EXPECT_EQ(plattansRader(h, true), rena);
+    TestHost ren, h;
+    EXPECT_EQ(efterPelare(h, true, platta), efterPelare(ren, false, platta));
 }
 
 // A beam after a column and "&Ny" opens the panel with a fresh window's
 // values and calculates as in a fresh window.
 TEST(Reset, AfterAColumnTheNextBeamIsAsInAFreshWindow) {
-    const auto balkensRader = [](TestHost& h, bool pelareForst) {
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        h.typeSpans({8});
-        if (pelareForst) {
-            pelare(h);
-            h.click(f.Command2);
-            h.choose(f.ny);
-        }
-        balk(h);
-        std::vector<std::string> rader = betongpanelen(f);
-        h.click(f.Command2);
-        h.answer({"10"});
-        h.choose(f.trap);
-        h.forget();
-        h.runCalculation();
-        const std::vector<std::string> resultat = h.windowRows();
-        rader.insert(rader.end(), resultat.begin(), resultat.end());
-        return rader;
-    };
-    TestHost ren;
-    const std::vector<std::string> rena = balkensRader(ren, false);
-    TestHost h;
-    EXPECT_EQ(balkensRader(h, true), rena);
+    TestHost ren, h;
+    std::vector<std::string> panelRen, panel;
+    const std::vector<std::string> rena = efterPelare(ren, false, balk, &panelRen);
+    EXPECT_EQ(efterPelare(h, true, balk, &panel), rena);
+    EXPECT_EQ(panel, panelRen);
 }
