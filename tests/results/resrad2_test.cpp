@@ -33,11 +33,14 @@ void s355MedSpanningar(TestHost& h) {
     h.click(f.Command9);
 }
 
-// An IPE 300 of S355 shown as stresses.
-void ipe300MedSpanningar(TestHost& h) {
+// One span of 6 m without self weight, an IPE 300 of S355 shown as
+// stresses, under 10 kN/m.
+void ipe300UnderTioMedSpanningar(TestHost& h) {
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
     s355MedSpanningar(h);
     h.answer({"300"});
     h.form->ipe_Click();
+    linjelast(h, 10);
 }
 
 // The entries of the window row with the label, by position: the texts of
@@ -116,9 +119,7 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
         SCOPED_TRACE(c.medBen);
         TestHost h;
         Form1& f = *h.form;
-        ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
-        ipe300MedSpanningar(h);
-        linjelast(h, 10);
+        ASSERT_NO_FATAL_FAILURE(ipe300UnderTioMedSpanningar(h));
         if (c.medBen) ben(h, "0 -6");
         h.runCalculation();
         ASSERT_EQ(f.sigmaval, -1);
@@ -141,9 +142,7 @@ TEST(Enkelfallsrader, BendingStressesOfASteelBeam) {
 TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
     TestHost h;
     Form1& f = *h.form;
-    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
-    ipe300MedSpanningar(h);
-    linjelast(h, 10);
+    ASSERT_NO_FATAL_FAILURE(ipe300UnderTioMedSpanningar(h));
     h.runCalculation();
     f.resrad2(0);
     const auto& ops = h.printer.ops;
@@ -168,9 +167,7 @@ TEST(Enkelfallsrader, PrintedStressLabelIsSigma) {
 TEST(Enkelfallsrader, AQProjectShowsItsStressesAndNoOtherRows) {
     TestHost h;
     Form1& f = *h.form;
-    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
-    ipe300MedSpanningar(h);
-    linjelast(h, 10);
+    ASSERT_NO_FATAL_FAILURE(ipe300UnderTioMedSpanningar(h));
     h.choose(f.sparsom);
     f.Text1.setText("q1");
     h.click(f.Command1);
@@ -200,9 +197,7 @@ TEST(Enkelfallsrader, AQProjectShowsItsStressesAndNoOtherRows) {
 TEST(Enkelfallsrader, AnInfluenceLineShowsNoRows) {
     TestHost h;
     Form1& f = *h.form;
-    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
-    ipe300MedSpanningar(h);
-    linjelast(h, 10);
+    ASSERT_NO_FATAL_FAILURE(ipe300UnderTioMedSpanningar(h));
     h.runCalculation();
     ASSERT_FALSE(rowEntries(h, "sig.").empty());
     h.answer({"1"});
