@@ -16,8 +16,11 @@ A write is an assignment (=, +=, ...), an increment or decrement, or a call
 of a container's changing method (push_back, clear, ...) on the field, on an
 element of it or on a member of an element; unqualified, as the procedures
 of the main window write, or through `f.` / `form.` / `this->` in a
-file-local helper. A field handed to a procedure by reference is not seen,
-nor is a field's initializer in its state.h.
+file-local helper. A field whose address is taken (`&x`) or that a
+non-const reference is bound to (`int& n = x`) counts as written there, since
+the check cannot follow the pointer or the reference. A field handed to a
+procedure by reference is not seen, nor is a field's initializer in its
+state.h.
 
 It also fails on a procedure that a folder's procs.inc declares and no
 source of that folder defines: a procedure lives in the folder whose state
@@ -183,7 +186,34 @@ def is_write(text, start, end):
 
 def writes(path, owned):
     """(line, field) of every write of a field in `owned` in one source."""
-    return writes_in(strip(open(path, encoding="utf-8").read()), owned)
+    text = strip(open(path, encoding="utf-8").read())
+    return writes_in(text, owned) + handles_in(text, owned)
+
+
+POINTER = re.compile(r"(?<![\w)\]&])&\s*(?:(?:f|form|this)\s*(?:\.|->)\s*)?([^\W\d]\w*)\b(?!\s*[.(]|\s*->)")
+NONCONST_POINTER = re.compile(r"(?<!const )\b(?!const\b)[\w:]+(?:<[^;]*>)?\s*\*")
+REFERENCE = re.compile(r"(?<!const )\b(?!const\b)[\w:]+(?:<[^;]*>)?\s*&\s*[^\W\d]\w*\s*(?:=|:(?!:))\s*"
+                       r"(?:(?:f|form|this)\s*(?:\.|->)\s*)?([^\W\d]\w*)\b(?!\s*[.(]|\s*->)")
+
+
+def handles_in(text, owned):
+    """(line, field) of every field in `owned` that a pointer to non-const
+    declared in the same statement takes the address of (`int* p[] = {&x}`,
+    `for (T* p : {&x, &y})`), or that a non-const reference is bound to
+    (`int& n = x`, `for (double& v : x)`): a write through the pointer or the
+    reference is a write of the field, which the check cannot follow, so the
+    handle counts as one."""
+    found = []
+    for m in REFERENCE.finditer(text):
+        if m.group(1) in owned:
+            found.append((text.count("\n", 0, m.start()) + 1, m.group(1)))
+    for m in POINTER.finditer(text):
+        if m.group(1) not in owned:
+            continue
+        start = max(text.rfind(";", 0, m.start()), text.rfind("{\n", 0, m.start()), text.rfind("}", 0, m.start()))
+        if NONCONST_POINTER.search(text[start + 1:m.start()]):
+            found.append((text.count("\n", 0, m.start()) + 1, m.group(1)))
+    return found
 
 
 def writes_in(text, owned):

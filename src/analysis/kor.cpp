@@ -40,6 +40,11 @@ void Form1::kör(double) {
     uppfoljning();
 }
 
+void Form1::nykor() {
+    solvny = -1;
+    kör();
+}
+
 // Where the model cannot take shear deformations they are switched off.
 void Form1::skjuvvakter() {
     if (ejskjuv != 0 && skjuv.checked()) skjuv.setChecked(false);
@@ -111,26 +116,13 @@ void Form1::enfackslosning() {
     // for it while the span is solved, so that a frame leg there counts.
     const double rot1 = stodpost(3, 1);
     const double fackl1 = facklangd(1);
-    // The loads of the case while unit loads are solved.
     const int nP = nplast;
-    std::array<std::array<double, 2>, decltype(plastl)::hi1 + 1> P{};
-    Upplagda sparade{};
     const int spPkmod = pkmod;
-    bool uppehall = false;
-    auto lasterTillbaka = [&] {
-        for (int r = 0; r <= nP - 1; ++r) {
-            plastl(r, 1) = P[static_cast<size_t>(r)][0];
-            plastl(r, 2) = P[static_cast<size_t>(r)][1];
-        }
-        aterupplagda(sparade);
-        uppehall = false;
-    };
     Aterstall modell([&, rot1, fackl1] {
         antfack = N;
         stodlage();
         stodpost(3, 1) = rot1;
         facklangd(1) = fackl1;
-        if (uppehall) lasterTillbaka();
         nplast = nP;
         pkmod = spPkmod;
         enfack = 0;
@@ -151,40 +143,39 @@ void Form1::enfackslosning() {
     BArray<double, 0, 62> d;
     for (int k = 1; k <= N - 1; ++k) d(k) = stodpost(2, k) * lastfaktor - stodnedb(X[static_cast<size_t>(k)]);
 
-    // The loads of the case are put aside.
-    for (int r = 0; r <= nP - 1; ++r) P[static_cast<size_t>(r)] = {plastl(r, 1), plastl(r, 2)};
-    sparade = upplagda();
-    uppehall = true;
-    pkmod = 0;
-    lasterUppehall();
+    {
+        // The loads of the case are put aside while the unit loads are solved.
+        const Lastvakt tillbaka = lasterAsido();
+        pkmod = 0;
+        lasterUppehall();
 
-    // The unit load at each support, less the span's deflection without
-    // it (imposed curvatures and hinge moments stay out of the matrix).
-    BArray2<double, 0, 62, 0, 62> F;
-    BArray<double, 0, 62> d0;
-    nplast = 0;
-    solvny = -1;
-    enfacket();
-    for (int o = 1; o <= N - 1; ++o) d0(o) = stodnedb(X[static_cast<size_t>(o)]);
-    for (int m = 1; m <= N - 1; ++m) {
-        plastl(0, 1) = 1;
-        plastl(0, 2) = X[static_cast<size_t>(m)];
-        nplast = 1;
+        // The unit load at each support, less the span's deflection without
+        // it (imposed curvatures and hinge moments stay out of the matrix).
+        BArray2<double, 0, 62, 0, 62> F;
+        BArray<double, 0, 62> d0;
+        nplast = 0;
         solvny = -1;
         enfacket();
-        for (int o = 1; o <= N - 1; ++o) F(o, m) = stodnedb(X[static_cast<size_t>(o)]) - d0(o);
-    }
-    // A spring gives way under its support's force.
-    for (int o = 1; o <= N - 1; ++o) F(o, o) += stodpost(1, o);
+        for (int o = 1; o <= N - 1; ++o) d0(o) = stodnedb(X[static_cast<size_t>(o)]);
+        for (int m = 1; m <= N - 1; ++m) {
+            plastl(0, 1) = 1;
+            plastl(0, 2) = X[static_cast<size_t>(m)];
+            nplast = 1;
+            solvny = -1;
+            enfacket();
+            for (int o = 1; o <= N - 1; ++o) F(o, m) = stodnedb(X[static_cast<size_t>(o)]) - d0(o);
+        }
+        // A spring gives way under its support's force.
+        for (int o = 1; o <= N - 1; ++o) F(o, o) += stodpost(1, o);
 
-    // The interior reactions. The solutions carry every point load
-    // times the load factor, the unit loads too: the forces found are loads
-    // before the factor, the reactions are those loads after it.
-    if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
-    for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o);
+        // The interior reactions. The solutions carry every point load
+        // times the load factor, the unit loads too: the forces found are
+        // loads before the factor, the reactions are those loads after it.
+        if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
+        for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o);
+    }
 
     // The span under the case and the reactions.
-    lasterTillbaka();
     for (int k = 1; k <= N - 1; ++k) {
         plastl(nP + k - 1, 1) = stodkraft(k);
         plastl(nP + k - 1, 2) = X[static_cast<size_t>(k)];
@@ -203,65 +194,6 @@ void Form1::enfackslosning() {
     inspmom(N) = inspmom(1);
     inspmom(1) = 0;
     for (int h = 1; h <= N - 1; ++h) stodreak(h) = R[static_cast<size_t>(h)] - enfackdirekt(h);
-}
-
-Upplagda Form1::upplagda() const {
-    return {.egentyngd = egentyngd,
-            .negegen = negegen,
-            .antbenl = antbenl,
-            .antpl2 = antpl2,
-            .npmom = npmom,
-            .ntrapp = ntrapp,
-            .pm1grp = pm1grp,
-            .nplastg1 = nplastg1,
-            .ntrapg1 = ntrapg1,
-            .npara = npara,
-            .nplastg2 = nplastg2,
-            .pl2grp = pl2grp,
-            .ntrap = ntrap,
-            .ntrapg2 = ntrapg2,
-            .ntrapls = ntrapls,
-            .antextramom = antextramom};
-}
-
-void Form1::aterupplagda(const Upplagda& u) {
-    egentyngd = u.egentyngd;
-    negegen = u.negegen;
-    antbenl = u.antbenl;
-    antpl2 = u.antpl2;
-    npmom = u.npmom;
-    ntrapp = u.ntrapp;
-    pm1grp = u.pm1grp;
-    nplastg1 = u.nplastg1;
-    ntrapg1 = u.ntrapg1;
-    npara = u.npara;
-    nplastg2 = u.nplastg2;
-    pl2grp = u.pl2grp;
-    ntrap = u.ntrap;
-    ntrapg2 = u.ntrapg2;
-    ntrapls = u.ntrapls;
-    antextramom = u.antextramom;
-}
-
-void Form1::lasterUppehall() {
-    // No loads of any kind: the counts 0, the bounds of the load groups -1
-    // (empty groups).
-    aterupplagda({.egentyngd = 0,
-                  .negegen = 0,
-                  .antbenl = 0,
-                  .antpl2 = 0,
-                  .npmom = 0,
-                  .ntrapp = 0,
-                  .pm1grp = -1,
-                  .nplastg1 = -1,
-                  .ntrapg1 = -1,
-                  .npara = 0,
-                  .nplastg2 = -1,
-                  .pl2grp = -1,
-                  .ntrap = 0,
-                  .ntrapg2 = -1,
-                  .ntrapls = 0,
-                  .antextramom = 0});
 }
 
 bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0; }

@@ -2,8 +2,6 @@
 // shear-deformation option is checked against the model, and the unit
 // cases of the point-moment table are solved once the calculation points
 // are set.
-#include <iterator>
-
 #include "shell/form1.h"
 
 using namespace rt;
@@ -57,45 +55,22 @@ void Form1::skjuvkontroll(bool glom) {
 
 // The unit cases of the point-moment table: one analysis per row with the
 // unit moment at its position, whose lines the superposition scales
-// (superpos.cpp).
+// (superpos.cpp). The unit cases carry the unit moment alone: the self
+// weight and the direct loads are set aside, and given back afterwards, also
+// when an analysis stops the run.
 void Form1::enhetsmoment() {
     solvny = -1;
-    for (int i = 1; i <= CInt(nrader5); ++i) {
-        for (int j = 1; j <= 8; ++j) grid5tab(i, j) = rt::Val(Grid5.cell(i, j));
-        grid5tab(i, 7) = gridposition(i, Grid5.cell(i, 7));
-    }
+    lasgrid5();
     forbered(0);
     enhklar = 0;
-    // The unit cases carry the unit moment alone: the self weight and the
-    // direct loads are left out, and given back afterwards, also when an
-    // analysis fails.
-    int* const antal[] = {&egentyngd, &ntrap, &ntrapp, &antbenl, &antpl2, &nplast, &npara, &nkrok, &npmom};
-    int sparade[std::size(antal)];
-    for (size_t k = 0; k < std::size(antal); ++k) {
-        sparade[k] = *antal[k];
-        *antal[k] = 0;
-    }
-    const double m0 = pmoml(0, 0), x0 = pmoml(0, 1);
-    auto aterstall = [&] {
-        for (size_t k = 0; k < std::size(antal); ++k) *antal[k] = sparade[k];
-        pmoml(0, 0) = m0;
-        pmoml(0, 1) = x0;
-    };
-    try {
-        for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
-    } catch (...) {
-        aterstall();
-        throw;
-    }
-    aterstall();
+    const Lastvakt tillbaka = lasterAsido();
+    for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
 }
 
 void Form1::enhetsfall(int rad) {
-    grid5tab(rad, 7) = gridposition(rad, Grid5.cell(rad, 7));
+    const double x = momentposition(rad);
     if (grid5tab(rad, 8) == 0) return;
-    pmoml(0, 1) = grid5tab(rad, 7);
-    pmoml(0, 0) = 1;
-    npmom = 1;
+    enhetsmomentlast(x);
     kör();
     enhklar = -1;
     for (int k = CInt(forstapkt); k <= sistapkt; ++k) {

@@ -155,9 +155,3 @@ struct Stodfordelning {
 // the case driver shows its message and resets the model.
 struct ObrukbarLosning {};
 
-// The load counts and flags that the single-span method puts aside while it
-// solves for unit loads.
-struct Upplagda {
-    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
-    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
-};

@@ -54,17 +54,20 @@ void Form1::preliminarapunkter() {
 }
 
 // With load grids the run has no normal force; an "n" position in the
-// point-load grid gives it one, any other position a point load.
-void Form1::normalkraftpositioner() {
+// point-load grid gives it one. True when another position gives the grid a
+// point load.
+bool Form1::normalkraftpositioner() {
     if (pkmod != 0) nkaktiv = 0;
+    bool punkt = false;
     for (int i = 1; i <= CInt(nrader2); ++i)
         for (int c : {7, 9}) {
             const std::string& t = Grid2.cell(i, c);
             if (!t.empty() && (t[0] == 'n' || t[0] == 'N'))
                 nkaktiv = -1;
             else if (!t.empty())
-                utanpunkt = 0;
+                punkt = true;
         }
+    return punkt;
 }
 
 // After the limit-load options, before the refusal of hinges with a normal

@@ -54,3 +54,6 @@ void Form1::standardkoefficienter(const std::string& norm) {
     gammaneg = -0.85f;
     normnamn = norm;
 }
+
+// The partial coefficient of the self weight in the case being built.
+void Form1::egenviktsfaktor(double faktor) { egenfaktor = faktor; }

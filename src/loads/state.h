@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/bounded.h"
+#include "platform/step.h"
 
 // A line-load record: q1 at x1 to q2 at x2 (kN/m, m).
 struct trapets {
@@ -23,6 +25,17 @@ struct parabel {
 // The block of a direct-load table a new load goes to: the ordinary loads,
 // or travelling group 1 or 2 while the travelling-load panel is open.
 enum class Lastblock { vanlig, grupp1, grupp2 };
+
+// The load counts and the bounds of the load groups, as the run puts them
+// aside while it solves cases of its own.
+struct Upplagda {
+    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
+};
+
+// The guard of loads set aside (Form1::lasterAsido): when its scope ends,
+// also by a refusal or a fault, the loads are as they were.
+using Lastvakt = rt::Aterstall<std::function<void()>>;
 
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid

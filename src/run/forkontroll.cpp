@@ -77,30 +77,28 @@ bool Form1::konstantstyvhet() {
 bool Form1::andraordning() {
     // The iteration pins both ends (a right cantilever becomes a pinned
     // beam of twice its length); the user's beam ends and stiffness line are
-    // given back afterwards.
-    const int vinsp0 = vinsp, hinsp0 = hinsp;
-    const double totlangd0 = totlangd, hkonsl0 = hkonsl, slutx0 = slutx;
-    const auto eipkt0 = eipkt;
+    // given back afterwards, also when an analysis stops the run.
     const int m = CInt(antdel / 2.0);
-    if (hkonsl != 0) {
-        totlangd = 2 * hkonsl;
-        hkonsl = 0;
-        slutx = totlangd;
-        for (int i = m; i <= antdel; ++i) eipkt(i) = eipkt(CInt(i - antdel / 2.0));
-        for (int i = m; i <= antdel; ++i) eipkt(antdel - i) = eipkt(i);
-    }
-    auto aterstall = [&] {
-        vinsp = vinsp0;
-        hinsp = hinsp0;
-        totlangd = totlangd0;
-        hkonsl = hkonsl0;
-        slutx = slutx0;
-        eipkt = eipkt0;
-    };
-    vinsp = 0;
-    hinsp = 0;
     double d1 = 0, dn = 0;
-    try {
+    {
+        const Aterstall tillbaka([this, vinsp0 = vinsp, hinsp0 = hinsp, totlangd0 = totlangd, hkonsl0 = hkonsl,
+                                  slutx0 = slutx, eipkt0 = eipkt] {
+            vinsp = vinsp0;
+            hinsp = hinsp0;
+            totlangd = totlangd0;
+            hkonsl = hkonsl0;
+            slutx = slutx0;
+            eipkt = eipkt0;
+        });
+        if (hkonsl != 0) {
+            totlangd = 2 * hkonsl;
+            hkonsl = 0;
+            slutx = totlangd;
+            for (int i = m; i <= antdel; ++i) eipkt(i) = eipkt(CInt(i - antdel / 2.0));
+            for (int i = m; i <= antdel; ++i) eipkt(antdel - i) = eipkt(i);
+        }
+        vinsp = 0;
+        hinsp = 0;
         for (int i = 0; i <= antdel; ++i) andraord(i) = 0;
         kör();
         d1 = nedb(m);
@@ -109,11 +107,7 @@ bool Form1::andraordning() {
             kör();
         }
         dn = nedb(m);
-    } catch (...) {
-        aterstall();
-        throw;
     }
-    aterstall();
     // Without a first deflection to compare with, no ratio is shown.
     if (d1 == 0) return true;
     const double q = dn / d1;

@@ -7,6 +7,8 @@
 using namespace rt;
 
 void Form1::korstartnoll() {
+    antvipptext = 0;
+    akmaxutn = 0;
     dimandr = 0;
     breddvarnad = 0;
     langdvarnad = 0;

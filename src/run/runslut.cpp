@@ -101,10 +101,11 @@ void Form1::btgslut() {
 }
 
 // The deflection of the permanent rows of the grids alone, kept per span
-// for the result screen; the rotations of the run are kept.
+// for the result screen. The loads of the run and its rotations are given
+// back afterwards, also when the analysis stops the run.
 void Form1::permnedb() {
-    for (int i = 0; i <= antdel; ++i) vinkandspar(i) = vinkand(i);
-    const int sparTrap = ntrap, sparPl = antpl2;
+    const Aterstall vinklar([this, v = vinkand] { vinkand = v; });
+    const Lastvakt tillbaka = lasterAsido();
     ntrapp = 0;
     ntrap = 0;
     antpl2 = 0;
@@ -129,9 +130,6 @@ void Form1::permnedb() {
         }
         ymaxfalt(s) = std::abs(lag) > std::abs(hog) ? lag : hog;
     }
-    antpl2 = sparPl;
-    ntrap = sparTrap;
-    for (int i = 0; i <= antdel; ++i) vinkand(i) = vinkandspar(i);
 }
 
 // "hatt.txt" for the sibling profile program: the smallest support moment,

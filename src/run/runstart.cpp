@@ -227,8 +227,11 @@ bool Form1::startalternativ() {
     step([&] { korstartAnalys(); });
     step([&] { alternativkontroll(); });
     // After the note on a timber beam's normal force (alternativkontroll),
-    // which reads the flag as it was.
-    step([&] { normalkraftpositioner(); });
+    // which reads the flag as it was; a point load in the point-load grid
+    // gives the run point loads.
+    step([&] {
+        if (normalkraftpositioner()) utanpunkt = 0;
+    });
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {

@@ -95,15 +95,11 @@ struct RunState {
     int flytlav = 0;           // limit-load theory switched off for the material
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
-    int ritkant = 624;         // right edge of the drawn beam
     // Set by other commands and read by the run start.
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
     int egnapartial = 0;       // -1: the user entered own partial coefficients
     double hskala = 0;         // largest section height / 20 (m)
-
-    // The moments of the prestressing self-weight case of the run start.
-    rt::BArray<double, 0, 1202> spannmpos, spannmneg;
 
     // Pre-run checks and the second-order iteration.
     double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses
@@ -140,9 +136,8 @@ struct RunState {
     std::string lasttid;
     double pelvarde = 0, pelvarde2 = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
     double ritvarde = 0, ritvarde3 = 0;
-    // The run end: the rotations kept over the deflection pass of the
-    // permanent loads, and the largest deflection of each span (m).
-    rt::BArray<double, 0, 1202> vinkandspar;
+    // The run end: the largest deflection of each span (m) under the
+    // permanent loads.
     rt::BArray<double, 0, 45> ymaxfalt;
 
     int visad383 = 0;  // the first-order note of concrete has been shown

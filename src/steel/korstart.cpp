@@ -11,7 +11,6 @@ void Form1::korstartStål() {
         vipputn(i) = 0;
     }
     antstalrad = 0;
-    antvipptext = 0;
     textrad = 0;
     vippgrad = 0;
     vippfalt1 = 0;
@@ -19,7 +18,6 @@ void Form1::korstartStål() {
     vippmax = 0;
     vippred = 0;
     maxutn = 0;
-    akmaxutn = 0;
     vippres = 0;
     vippstyr = 0;
     vippstagningstart();

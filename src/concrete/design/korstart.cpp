@@ -37,15 +37,14 @@ void Form1::korstartBetongDim() {
 // are set: its moments are kept for the passes.
 void Form1::spannegenvikt() {
     if (spannval == 0) return;
-    btgflagga = -1;
+    spanningsstadium();
     forbered(0);
     lasbetongpanel();
     // The confirmation has said why the tendon cannot be computed: a
     // prestressed beam without its prestress has no results.
     if (spannfel != 0) endCommand();
-    egenfaktor = 0.85;
-    solvny = -1;
-    kör();
+    egenviktsfaktor(0.85);
+    nykor();
     for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
         spannmpos(k) = std::max(moment(k), 0.0);
         spannmneg(k) = std::min(moment(k), 0.0);

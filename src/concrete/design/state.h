@@ -18,6 +18,10 @@ struct ConcreteDesignState {
     // Angle change per point of the cracked concrete in service (rad).
     rt::BArray<double, 0, 1203> krympkrok;
 
+    // The moments of the prestressing self-weight case of the run start
+    // (spannegenvikt), added to the envelopes of the passes.
+    rt::BArray<double, 0, 1202> spannmpos, spannmneg;
+
     int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // True while the ultimate design runs: the panel defaults it writes fire
     // the panel's change events, which must not start it again inside itself.

@@ -10,3 +10,7 @@ void Form1::korstartBetongIndata() {
     }
     btgres = 0;
 }
+
+// The member at form stripping or at the tensioning of the strands: its
+// sections are evaluated without creep until the run's passes set it back.
+void Form1::spanningsstadium() { btgflagga = -1; }

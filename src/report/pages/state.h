@@ -1,5 +1,5 @@
 // Variables of the main window owned by the printed input page and letterhead.
-// Writes the state of: analysis, drawing, model, report, run
+// Writes the state of: analysis, drawing, model, report
 #pragma once
 
 #include <string>
