@@ -6,7 +6,9 @@
 
 using namespace rt;
 
-void Form1::korstartnoll() {
+// The notes of the load grids may come again, and the failed check, the
+// check texts and the largest travelling-load utilisation of the last run go.
+void Form1::glomKontrollnoter() {
     antvipptext = 0;
     akmaxutn = 0;
     dimandr = 0;
@@ -15,7 +17,10 @@ void Form1::korstartnoll() {
     areavarnad = 0;
 }
 
-void Form1::korstartbalk() {
+// The design shears and the shears beside the supports of the last run go,
+// the moment grid is hidden, and no hat variant counts as braced until the
+// run's check says so.
+void Form1::glomTvarkrafter() {
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         vmaxdim(i) = 0;
         vmindim(i) = 0;
@@ -46,7 +51,9 @@ bool Form1::hattvridning() const {
     return andras;
 }
 
-void Form1::korstartvarden() {
+// The check texts, the concrete and column results and the shear envelopes
+// of the last run go; the print command is offered.
+void Form1::glomBetongvarden() {
     antvipptext = 0;
     // The concrete results of the run before.
     sprmom.clear();
@@ -59,13 +66,32 @@ void Form1::korstartvarden() {
     preint.setEnabled(true);
 }
 
-void Form1::korstartstod() {
+// The deflection envelopes of the last run go.
+void Form1::glomNedbojningar() {
+    for (int i = 0; i <= antdel; ++i) {
+        nedbmin(i) = 0;
+        nedbmax(i) = 0;
+    }
+}
+
+// No cantilever counts for the concrete design until the deep-beam check
+// (hogbalk) finds one.
+void Form1::glomBetongkonsoler() {
+    vkonsbtg = 0;
+    hkonsbtg = 0;
+}
+
+// The support moments of the last run go; limit-load theory goes where an
+// earlier check ruled it out (ejgrans).
+void Form1::glomStodmoment() {
     ejnkmax = 0;
     if (flytl.checked() && ejgrans != 0) flytl.setChecked(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 
-void Form1::korstartpunkter() {
+// The column values, the extra moments and the drawn values of the last run
+// go.
+void Form1::glomExtramoment() {
     pelmax = 0;
     for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
     resvarde = 0;
@@ -86,7 +112,10 @@ void Form1::punktklassning() {
     if (nrader1 > 0) utanpunkt = 0;
 }
 
-void Form1::korstartvisning() {
+// What the run shows: no least reactions yet, a timber beam's stresses or
+// grid rows, the load-combination result option with load grids, and the
+// top-bar option of a concrete beam without kept cracks.
+void Form1::korvisning() {
     for (int i = 0; i <= antfack + 1; ++i) rmin(i) = 0;
     if (travald != 0) {
         trapk = pkmod != 0 ? -1 : 0;
@@ -100,7 +129,10 @@ void Form1::korstartvisning() {
     armök.setVisible(btgval != 0 && !sprickor.checked());
 }
 
-void Form1::korstartrorlig() {
+// The free loads placed unfavourably or over the whole beam (helbrott,
+// helbruk) as the grids' option says; the set-asides and the column values
+// of the last run go.
+void Form1::rorligaLaster() {
     ejflytl = 0;
     ejskjuv = 0;
     nkmax1 = 0;
@@ -112,14 +144,18 @@ void Form1::korstartrorlig() {
     varhojd = 0;
 }
 
-void Form1::korstartsnitt() {
+// A cantilever without a hidden end span is marked; the print command is
+// shown.
+void Form1::konsolflaggor() {
     // Set by a cantilever without a hidden end span, and kept from then on.
     if (hkonsl != 0 && hkons == 0) hkonsutan = -1;
     if (vkonsl != 0 && vkons == 0) vkonsutan = -1;
     preint.setVisible(true);
 }
 
-void Form1::korstartskjuv() {
+// Under limit-load theory the free loads stand over the whole beam in the
+// ultimate state; otherwise as the grids' option says.
+void Form1::granslastHelbrott() {
     if (flytl.checked()) {
         helbruk = helbrott;
         helbrott = -1;
@@ -128,7 +164,10 @@ void Form1::korstartskjuv() {
     }
 }
 
-void Form1::korstartslut() {
+// The window while the run works: the caption with the project, no
+// load-combination option under a normal force, and the run under way
+// (ritflagga) until the result screen is drawn.
+void Form1::fonsterUnderKorning() {
     setCaption(txtprojekt + visatnamn);
     if (nkaktiv != 0) {
         Check4.setValue(0);

@@ -67,7 +67,8 @@ namespace {
 void startVarningar(Form1& f) {
     step([&] { f.korstartFönster(); });
     step([&] { f.korstartStål(); });
-    step([&] { f.korstartnoll(); });
+    // The run's own notes and check texts go before any check can show one.
+    step([&] { f.glomKontrollnoter(); });
     step([&] {
         if (f.lutcos > 0 && f.lutcos < 1 && f.lutvarnad == 0) {
             f.MsgBox("Inga upplagsreaktioner och tvärkrafter vid lutande balk");
@@ -107,10 +108,10 @@ void startVarningar(Form1& f) {
 // which counts the springs before a column loses its own.
 void startKontroller(Form1& f, int& fjadrandetra) {
     f.styvhetssprang();
-    step([&] { f.korstartbalk(); });
+    step([&] { f.glomTvarkrafter(); });
     step([&] { f.trakontroll(fjadrandetra); });
     step([&] { f.korstartModell(); });
-    step([&] { f.korstartvarden(); });
+    step([&] { f.glomBetongvarden(); });
     step([&] { f.korstartTrä(); });
     step([&] {
         if (f.akande != 0 && f.akmomy > 0 && f.Check5.value() == 1) {
@@ -119,12 +120,7 @@ void startKontroller(Form1& f, int& fjadrandetra) {
         }
         if (f.ledtal > 0) f.vippstagning();
     });
-    step([&] {
-        for (int i = 0; i <= f.antdel; ++i) {
-            f.nedbmin(i) = 0;
-            f.nedbmax(i) = 0;
-        }
-    });
+    step([&] { f.glomNedbojningar(); });
     step([&] {
         if (f.pkmod != 0 && fjadrandetra != 0 && f.rorvarnad == 0 && (f.gridrörlig.checked() || f.nedrör.checked())) {
             f.rorvarnad = -1;
@@ -137,7 +133,7 @@ void startKontroller(Form1& f, int& fjadrandetra) {
 // concrete design's results of the last run go.
 void startSlut(Form1& f) {
     step([&] { f.hogbalk(); });
-    step([&] { f.korstartstod(); });
+    step([&] { f.glomStodmoment(); });
     step([&] { f.korstartBetongDim(); });
     step([&] {
         if (f.checklage != 0) f.skjuvAv();
@@ -153,6 +149,9 @@ bool Form1::startmodell() {
         return vagrakorning(
             "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
             "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande");
+    // Before the prestressing self-weight case at the end of the run start
+    // (spannegenvikt), which reads the tendon choice this step clears; no
+    // check between reads it.
     korstartBetongIndata();
     if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
     if (hattstagad != 0) vippstagning();
@@ -162,10 +161,9 @@ bool Form1::startmodell() {
         return vagrakorning("Vridning måste vara konstant mellan varje stöd");
     if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
     if (sigmalage != 0) utanNormalkraft();
-    step([&] {
-        vkonsbtg = 0;
-        hkonsbtg = 0;
-    });
+    // Before the deep-beam check (hogbalk in startSlut), which marks the
+    // cantilevers anew.
+    step([&] { glomBetongkonsoler(); });
     if (spannval != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
     startSlut(*this);
     return true;
@@ -186,7 +184,11 @@ bool Form1::startalternativ() {
     step([&] {
         if (sigmalage != 0) flytl.setChecked(false);
     });
-    step([&] { korstartpunkter(); });
+    // The last run's column values and extra moments go before any case is
+    // built; no check of the run start reads them.
+    step([&] { glomExtramoment(); });
+    // The timber column's slenderness note may come again in the passes;
+    // no step of the run start reads it.
     step([&] { korstartProjekt(); });
     // Before the refusals of a timber beam below, which leave its
     // service-state choice as this step sets it.
@@ -214,14 +216,21 @@ bool Form1::startalternativ() {
     // Prestressing with a varying height cannot be calculated: the command
     // ends here and the program goes on.
     if (spannval != 0 && ejmedd == 0 && hojdVarierar(*this)) return avbrytkorning(medd(167));
-    step([&] { korstartvisning(); });
-    step([&] { korstartrorlig(); });
+    // After the refusals of a timber beam above, which leave its display
+    // (sigmalage, trapk) as the last run set it.
+    step([&] { korvisning(); });
+    // Before statiskbestamd and alternativkontroll, which set and read the
+    // set-asides (ejflytl, ejskjuv) this step clears; before
+    // granslastHelbrott, which reads the placing of the free loads.
+    step([&] { rorligaLaster(); });
     step([&] { statiskbestamd(); });
     // Limit-load theory is set aside for a concrete run before the checks
     // that would untick it for good, and ticked again at the run's end as
     // the user left it (the step below does the same for the other options).
     if (btgmaterial != 0 && flytl.checked()) granslastPaus();
-    step([&] { korstartsnitt(); });
+    // After every refusal but the hinges' below: the cantilever marks are
+    // kept from one run to the next, so a run refused above marks none.
+    step([&] { konsolflaggor(); });
     // After statiskbestamd and before alternativkontroll, which settle
     // gransrakn on either side of the load factor this step sets.
     step([&] { korstartAnalys(); });
@@ -233,7 +242,9 @@ bool Form1::startalternativ() {
         if (normalkraftpositioner()) utanpunkt = 0;
     });
     step([&] { rambenkontroll(); });
-    step([&] { korstartskjuv(); });
+    // After rambenkontroll and the checks above, which may take limit-load
+    // theory off: the free loads' placing follows the option as it stands.
+    step([&] { granslastHelbrott(); });
     step([&] {
         if (flytl.checked() && granslastPausas()) granslastPaus();
     });
@@ -248,7 +259,7 @@ bool Form1::startalternativ() {
     // sections' shear areas after rambenkontroll has read them).
     step([&] { korstartStod(); });
     step([&] { korstartRitning(); });
-    step([&] { korstartslut(); });
+    step([&] { fonsterUnderKorning(); });
     step([&] { korstartKopior(); });
     step([&] { korstartSektioner(); });
     return true;
