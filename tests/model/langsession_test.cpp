@@ -1,4 +1,4 @@
-// The long-session sweep: an engineer's afternoon of three to six pieces of
+// The long-session sweep: an engineer's afternoon of three to six jobs of
 // ordinary work, with "&Ny", an opening or an undo between them, then a
 // reference beam, gives what a fresh window gives for that beam: every value
 // row, message, the boxes and buttons of every panel, the menus, the load
@@ -39,6 +39,10 @@ struct Session {
     std::mt19937 slump;
     std::vector<std::string> logg;
     std::vector<std::string> sparade;
+    // The bars, cover and demoulding strength the user typed into the panel
+    // of the last concrete section, a slab ("" when the last concrete
+    // section took the panel as it opened, or was of another kind).
+    std::string plattvarden;
 
     // One of the texts, drawn, and written to the log after `vad`.
     std::string drag(const std::string& vad, const std::vector<std::string>& val) {
@@ -48,6 +52,15 @@ struct Session {
     }
     bool singla(const std::string& vad) { return drag(vad, {"nej", "ja"}) == "ja"; }
 };
+
+// A user who has calculated and opened the load grids a few times before:
+// the notes shown at the first calculations and the first three openings of
+// each grid (counted in the help file between starts) no longer come.
+void vanAnvandare(Form1& f) {
+    runHintsSeen(f);
+    f.jalplinje = 3;
+    f.jalppunkt = 3;
+}
 
 void lineLoad(TestHost& h, const std::string& q) {
     h.answer({q});
@@ -70,13 +83,26 @@ void panelOk(TestHost& h) {
     if (h.form->Frame2.visible()) h.click(h.form->Command2);
 }
 
+// A slab's own panel values: 12 mm bars top and bottom under 30 mm covers,
+// demoulding at full strength.
+const std::string kPlattvarden = "12 30 100%";
+
+void egnaPlattvarden(TestHost& h, const std::string& varden) {
+    std::istringstream in(varden);
+    std::string stang, tack, form;
+    in >> stang >> tack >> form;
+    for (ui::ComboBox* c : {&h.form->Combo5, &h.form->Combo6}) c->setText(stang);
+    for (ui::ComboBox* c : {&h.form->Combo8, &h.form->Combo9}) c->setText(tack);
+    h.form->Combo32.setText(form);
+}
+
 void typeInto(ui::TextBox& t, const std::string& text) {
     t.setText("");
     for (char c : text) t.userKey(static_cast<unsigned char>(c));
     t.userKey(13);
 }
 
-// ---- The pieces of work. Each starts a beam of its own by typing its
+// ---- The jobs. Each starts a beam of its own by typing its
 // spans, as the user does after "&Ny", an opening or an undo.
 
 using Arbete = std::function<void(TestHost&, Session&)>;
@@ -173,6 +199,7 @@ void lastgrid(TestHost& h, Session& s) {
         h.answer({"240"});
         h.choose(h.form->hea);
     } else if (material == "concrete") {
+        s.plattvarden.clear();
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
@@ -192,7 +219,8 @@ void akandeTvaGrupper(TestHost& h, Session& s) {
     h.runCalculation();
 }
 
-void betongbalk(TestHost& h, Session&) {
+void betongbalk(TestHost& h, Session& s) {
+    s.plattvarden.clear();
     h.typeSpans({6});
     lineLoad(h, "20");
     h.answer({"300", "500"});
@@ -209,17 +237,15 @@ void platta(TestHost& h, Session& s) {
     h.answer({"200"});
     h.choose(h.form->btgplatta);
     if (h.form->Frame2.visible() && s.singla("ownvalues")) {
-        h.form->Combo5.setText("12");
-        h.form->Combo6.setText("12");
-        h.form->Combo8.setText("30");
-        h.form->Combo9.setText("30");
-        h.form->Combo32.setText("100%");
+        egnaPlattvarden(h, kPlattvarden);
+        s.plattvarden = kPlattvarden;
     }
     panelOk(h);
     h.runCalculation();
 }
 
-void pelare(TestHost& h, Session&) {
+void pelare(TestHost& h, Session& s) {
+    s.plattvarden.clear();
     h.typeSpans({4});
     lineLoad(h, "10");
     h.answer({"300", "300"});
@@ -228,7 +254,8 @@ void pelare(TestHost& h, Session&) {
     h.runCalculation();
 }
 
-void spannplatta(TestHost& h, Session&) {
+void spannplatta(TestHost& h, Session& s) {
+    s.plattvarden.clear();
     h.typeSpans({8});
     lineLoad(h, "5");
     h.answer({"250"});
@@ -241,12 +268,15 @@ void spannplatta(TestHost& h, Session&) {
     h.runCalculation();
 }
 
+// Timber, which calculates with the load grids only.
 void tra(TestHost& h, Session&) {
     h.typeSpans({5});
-    lineLoad(h, "5");
     h.choose(h.form->träkval);
     h.answer({"115", "495"});
     h.click(h.form->Command10);
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+    gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
     h.runCalculation();
 }
 
@@ -261,6 +291,7 @@ void kalkylator(TestHost& h, Session& s) {
         h.form->Text2.setText("50");
         typeInto(h.form->Text4, "10");
     } else {
+        s.plattvarden.clear();
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
@@ -321,7 +352,7 @@ const std::vector<std::pair<std::string, Arbete>>& arbeten() {
     return a;
 }
 
-// ---- Between the pieces: "&Ny", an opening (a project this session saved,
+// ---- Between the jobs: "&Ny", an opening (a project this session saved,
 // by its name or from the open panel) or an undo.
 
 void oppnaPanel(TestHost& h, const std::string& namn) {
@@ -332,7 +363,7 @@ void oppnaPanel(TestHost& h, const std::string& namn) {
 }
 
 // A user who meets a command out of reach (a mode of the program, or a
-// combination it refuses) goes on with the next piece; the log says where.
+// combination it refuses) goes on with the next job; the log says where.
 template <class F>
 void forsok(TestHost& h, Session& s, F gor) {
     try {
@@ -352,6 +383,8 @@ void mellan(TestHost& h, Session& s) {
             h.choose(h.form->ny);
             return;
         }
+        // The panel takes the values of the project or copy read.
+        s.plattvarden.clear();
         if (vag == "undo") {
             h.choose(h.form->ångra);
         } else {
@@ -371,7 +404,9 @@ void mellan(TestHost& h, Session& s) {
 
 struct Referens {
     std::string namn;
-    std::function<void(TestHost&)> bygg;  // typed on a beam of no spans' work
+    // Typed as in a fresh window; the slab's panel takes the values given
+    // (the user's own, which a fresh window does not hold) before its OK.
+    std::function<void(TestHost&, const std::string& plattvarden)> bygg;
 };
 
 const std::vector<Referens>& referenser() {
@@ -379,7 +414,7 @@ const std::vector<Referens>& referenser() {
         // A plain HEA beam under a line load: its bracing is a fresh
         // window's.
         {"steel",
-         [](TestHost& h) {
+         [](TestHost& h, const std::string&) {
              h.typeSpans({6});
              lineLoad(h, "10");
              steel(h);
@@ -387,7 +422,7 @@ const std::vector<Referens>& referenser() {
              h.choose(h.form->hea);
          }},
         {"column",
-         [](TestHost& h) {
+         [](TestHost& h, const std::string&) {
              h.typeSpans({4});
              lineLoad(h, "10");
              h.answer({"300", "300"});
@@ -395,20 +430,21 @@ const std::vector<Referens>& referenser() {
              panelOk(h);
          }},
         {"slab",
-         [](TestHost& h) {
+         [](TestHost& h, const std::string& plattvarden) {
              h.typeSpans({5, 5});
              lineLoad(h, "5");
              h.answer({"200"});
              h.choose(h.form->btgplatta);
+             if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
              panelOk(h);
          }},
         {"travelling",
-         [](TestHost& h) {
+         [](TestHost& h, const std::string&) {
              h.typeSpans({10});
              akgrupp(h, 1, Akpanel{}, "100 0");
          }},
         {"loadgrid",
-         [](TestHost& h) {
+         [](TestHost& h, const std::string&) {
              h.typeSpans({6});
              h.choose(h.form->gridlast);
              gridlinje(*h.form, 1, "p", "10", "", "1", 6);
@@ -425,7 +461,7 @@ const std::vector<std::string>& referensfil(size_t nr) {
     if (it == filer.end()) {
         TestHost h;
         runHintsSeen(*h.form);
-        referenser()[nr].bygg(h);
+        referenser()[nr].bygg(h, "");
         h.form->filnamn = "c:\\ref.vtb";
         h.form->skrivprojekt();
         it = filer.emplace(nr, h.readFile("c:\\ref.vtb")).first;
@@ -448,62 +484,80 @@ const std::vector<std::string>& startfil() {
 
 // ---- The choices the program keeps over the reset on purpose.
 
+// How a session ends: its reference beam, and the way to it.
+struct Slut {
+    size_t referens;
+    std::string vag;  // "ny" (typed after "&Ny"), "name", "panel" (opened)
+};
+
+// A fresh window, and the slab panel values its user types when the
+// reference slab's panel opens.
+struct Frisk {
+    TestHost h;
+    std::string plattvarden;
+};
+
 struct Avsiktlig {
-    std::string beteende;                                   // what keeps it, and where it is shown
-    std::function<std::string(Form1&)> las;                 // the choice as the window holds it
-    std::function<void(TestHost&, const std::string&)> valj;  // the choice made in a fresh window
-    // Whether the picture of the reference beam shows the choice (empty: the
-    // reference does not use it).
-    std::function<bool(const std::vector<std::string>&, const std::string&, const std::string&)> visas;
+    std::string beteende;                                                // what keeps it, where it is shown
+    std::function<std::string(Form1&, const Session&)> las;             // the choice as the session left it
+    std::function<void(Frisk&, const std::string&)> valj;               // the same choice in a fresh window
+    std::function<bool(const std::vector<std::string>&, const Slut&, const std::string&)> visas;  // shown where it acts
 };
 
 bool harRad(const std::vector<std::string>& bild, const std::string& text) {
     return std::any_of(bild.begin(), bild.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
 }
 
+bool typad(const Slut& s, const char* referens) { return s.vag == "ny" && referenser()[s.referens].namn == referens; }
+
 const std::vector<Avsiktlig>& kAvsiktliga() {
     static const std::vector<Avsiktlig> t = {
-        {"the steel grade: the user's choice, kept for the next steel beam, shown in the steel panel that the beam's section asks for, on the printed input page and in the project",
-         [](Form1& f) { return f.Combo19.text(); },
-         [](TestHost& h, const std::string& v) { steel(h, v); },
-         [](const std::vector<std::string>& bild, const std::string& ref, const std::string& v) {
-             return ref != "steel" || harRad(bild, "beam file " + v);
+        {"the steel grade: the user's choice, kept for the next steel beam; shown in the steel panel that the next "
+         "section opens, on the printed input page and in the project",
+         [](Form1& f, const Session&) { return f.Combo19.text(); },
+         [](Frisk& fr, const std::string& v) { steel(fr.h, v); },
+         [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
+             return !typad(s, "steel") || harRad(bild, "beam file " + v);
          }},
-        {"limit-load theory: the user's choice, kept, ticked in its menu and named on a steel beam's screen",
-         [](Form1& f) { return std::string(f.flytl.checked() ? "on" : "off"); },
-         [](TestHost& h, const std::string& v) { setLimitLoad(h, v == "on"); },
-         [](const std::vector<std::string>& bild, const std::string&, const std::string& v) {
+        {"limit-load theory: the user's choice, kept and ticked in its menu",
+         [](Form1& f, const Session&) { return std::string(f.flytl.checked() ? "on" : "off"); },
+         [](Frisk& fr, const std::string& v) { setLimitLoad(fr.h, v == "on"); },
+         [](const std::vector<std::string>& bild, const Slut&, const std::string& v) {
              return harRad(bild, v == "on" ? "flytl shown ticked" : "flytl shown");
+         }},
+        {"a slab's bars, cover and demoulding strength: the user's panel values, kept for the next slab; its panel "
+         "shows them, and its bars are of the kept diameter",
+         [](Form1&, const Session& s) { return s.plattvarden; },
+         [](Frisk& fr, const std::string& v) { fr.plattvarden = v; },
+         [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
+             return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
+                        return r.rfind("beam drawn ", 0) == 0 && r.find(v.substr(0, v.find(' ')) + "c") != std::string::npos;
+                    });
          }},
     };
     return t;
 }
 
-// The kept choices as the window holds them.
-std::vector<std::string> avsiktliga(Form1& f) {
+// The kept choices as the session left them.
+std::vector<std::string> avsiktliga(Form1& f, const Session& s) {
     std::vector<std::string> v;
-    for (const Avsiktlig& a : kAvsiktliga()) v.push_back(a.las(f));
+    for (const Avsiktlig& a : kAvsiktliga()) v.push_back(a.las(f, s));
     return v;
 }
 
 // ---- The session and its end.
 
-struct Slut {
-    size_t referens;
-    std::string vag;  // "ny", "name", "panel"
-};
-
 // The end of a session or of a fresh window: the reference beam typed
 // after "&Ny", or opened, then calculated. ("&Ny" keeps the spans, so the
 // reset's own picture differs with the last beam; the reference types its
 // own.)
-std::vector<std::string> avslut(TestHost& h, const Slut& s) {
+std::vector<std::string> avslut(TestHost& h, const Slut& s, const std::string& plattvarden = "") {
     h.forget();
     std::string fast;
     try {
         if (s.vag == "ny") {
             h.choose(h.form->ny);
-            referenser()[s.referens].bygg(h);
+            referenser()[s.referens].bygg(h, plattvarden);
         } else {
             h.writeFile(kMapp + "referens.vtb", referensfil(s.referens));
             if (s.vag == "name")
@@ -534,9 +588,9 @@ struct Utfall {
 };
 
 Utfall session(unsigned frö) {
-    Session s{std::mt19937(frö), {}, {"start"}};
+    Session s{std::mt19937(frö), {}, {"start"}, ""};
     TestHost h;
-    runHintsSeen(*h.form);
+    vanAnvandare(*h.form);
     h.writeFile(kMapp + "start.vtb", startfil());
     try {
         const int antal = std::uniform_int_distribution<int>(3, 6)(s.slump);
@@ -551,7 +605,7 @@ Utfall session(unsigned frö) {
                   std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(
                       s.slump)]};
         s.logg.push_back("| reference " + referenser()[slut.referens].namn + " by " + slut.vag);
-        Utfall u{{}, avsiktliga(*h.form), slut, text(s.logg)};
+        Utfall u{{}, avsiktliga(*h.form, s), slut, text(s.logg)};
         u.bild = avslut(h, slut);
         return u;
     } catch (const std::exception& e) {
@@ -562,18 +616,18 @@ Utfall session(unsigned frö) {
 // The kept choices of a fresh window on a beam of its own (the menus ask
 // for one).
 std::vector<std::string> startval(TestHost& h) {
-    runHintsSeen(*h.form);
+    vanAnvandare(*h.form);
     h.typeSpans({1});
-    return avsiktliga(*h.form);
+    return avsiktliga(*h.form, Session{});
 }
 
 // A fresh window given the kept choices of the session, then its end.
 std::vector<std::string> frisk(const Utfall& u) {
-    TestHost h;
-    const std::vector<std::string> start = startval(h);
+    Frisk fr;
+    const std::vector<std::string> start = startval(fr.h);
     for (size_t i = 0; i < kAvsiktliga().size(); ++i)
-        if (u.kvar[i] != start[i]) kAvsiktliga()[i].valj(h, u.kvar[i]);
-    return avslut(h, u.slut);
+        if (u.kvar[i] != start[i]) kAvsiktliga()[i].valj(fr, u.kvar[i]);
+    return avslut(fr.h, u.slut, fr.plattvarden);
 }
 
 std::vector<unsigned> froen() {
@@ -584,7 +638,14 @@ std::vector<unsigned> froen() {
         return f;
     }
     unsigned antal = 100;
-    if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) antal = static_cast<unsigned>(std::atoi(e));
+    if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) {
+        antal = static_cast<unsigned>(std::atoi(e));
+    } else {
+        // Beyond the first hundred: an unbraced project opened after a beam
+        // the program braced, with limit-load theory on; a slab with the
+        // user's panel values, "&Ny" and a slab.
+        f = {320, 423};
+    }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
 }
@@ -606,7 +667,7 @@ TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
     }();
     for (size_t i = 0; i < kAvsiktliga().size(); ++i) {
         if (u.kvar[i] == start[i]) continue;
-        EXPECT_TRUE(kAvsiktliga()[i].visas(u.bild, referenser()[u.slut.referens].namn, u.kvar[i]))
+        EXPECT_TRUE(kAvsiktliga()[i].visas(u.bild, u.slut, u.kvar[i]))
             << kAvsiktliga()[i].beteende << ": " << u.kvar[i];
     }
 }
