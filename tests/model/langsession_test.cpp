@@ -43,6 +43,8 @@ struct Session {
     // of the last concrete section, a slab ("" when the last concrete
     // section took the panel as it opened, or was of another kind).
     std::string plattvarden;
+    // What an undo gave that was not the beam before the edit it undid.
+    std::vector<std::string> fel;
 
     // One of the texts, drawn, and written to the log after `vad`.
     std::string drag(const std::string& vad, const std::vector<std::string>& val) {
@@ -110,7 +112,7 @@ using Arbete = std::function<void(TestHost&, Session&)>;
 // A steel beam of HEA or IPE in a grade drawn, under a line load, with or
 // without limit-load theory.
 void stalbalk(TestHost& h, Session& s) {
-    h.typeSpans({5, 5});
+    h.typeLine("5 5");
     lineLoad(h, s.drag("q", {"10", "40"}));
     steel(h, s.drag("grade", {"S235J", "S275J", "S355J"}));
     h.answer({s.drag("size", {"200", "300"})});
@@ -120,7 +122,7 @@ void stalbalk(TestHost& h, Session& s) {
 }
 
 void influens(TestHost& h, Session& s) {
-    h.typeSpans({5, 5});
+    h.typeLine("5 5");
     lineLoad(h, "10");
     h.runCalculation();
     const std::string linje = s.drag("line", {"infmom", "inftvär", "influpp"});
@@ -129,14 +131,14 @@ void influens(TestHost& h, Session& s) {
 }
 
 void egensvangning(TestHost& h, Session&) {
-    h.typeSpans({6});
+    h.typeLine("6");
     lineLoad(h, "10");
     h.choose(h.form->egesväng);
     h.runCalculation();
 }
 
 void eulerII(TestHost& h, Session&) {
-    h.typeSpans({6});
+    h.typeLine("6");
     lineLoad(h, "10");
     h.answer({"100"});
     h.choose(h.form->normalkr);
@@ -145,7 +147,7 @@ void eulerII(TestHost& h, Session&) {
 }
 
 void ramben(TestHost& h, Session&) {
-    h.typeSpans({6, 6});
+    h.typeLine("6 6");
     lineLoad(h, "10");
     h.answer({"1 4"});
     h.choose(h.form->ben);
@@ -153,7 +155,7 @@ void ramben(TestHost& h, Session&) {
 }
 
 void fjaderOchSattning(TestHost& h, Session& s) {
-    h.typeSpans({6, 6});
+    h.typeLine("6 6");
     lineLoad(h, "10");
     const std::string stod = s.drag("support", {"0", "1", "2"});
     if (s.singla("spring")) {
@@ -166,7 +168,7 @@ void fjaderOchSattning(TestHost& h, Session& s) {
 }
 
 void leder(TestHost& h, Session&) {
-    h.typeSpans({4, 8, 4});
+    h.typeLine("4 8 4");
     lineLoad(h, "10");
     h.answer({"10"});
     h.choose(h.form->leds);
@@ -175,7 +177,7 @@ void leder(TestHost& h, Session&) {
 
 // Cantilevers at both ends with tip loads, on steel or a stiffness alone.
 void konsoler(TestHost& h, Session& s) {
-    h.typeSpans({2, 6, 2});
+    h.typeLine("2 6 2");
     lineLoad(h, "10");
     h.answer({"20 0 10"});
     h.choose(h.form->plast);
@@ -192,7 +194,7 @@ void konsoler(TestHost& h, Session& s) {
 // The load grids with a permanent row and two groups, on a beam of a
 // stiffness alone, steel or concrete.
 void lastgrid(TestHost& h, Session& s) {
-    h.typeSpans({6});
+    h.typeLine("6");
     const std::string material = s.drag("material", {"stiffness", "steel", "concrete"});
     if (material == "steel") {
         steel(h, "S235J");
@@ -212,7 +214,7 @@ void lastgrid(TestHost& h, Session& s) {
 }
 
 void akandeTvaGrupper(TestHost& h, Session& s) {
-    h.typeSpans({10});
+    h.typeLine("10");
     lineLoad(h, "5");
     akgrupp(h, 1, Akpanel{}, "100 0");
     if (s.singla("group2")) akgrupp(h, 2, Akpanel{}, "50 0 2");
@@ -221,7 +223,7 @@ void akandeTvaGrupper(TestHost& h, Session& s) {
 
 void betongbalk(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeSpans({6});
+    h.typeLine("6");
     lineLoad(h, "20");
     h.answer({"300", "500"});
     h.choose(h.form->btgE);
@@ -232,7 +234,7 @@ void betongbalk(TestHost& h, Session& s) {
 // A slab, its panel with the user's bars, cover and demoulding strength or
 // as it opened.
 void platta(TestHost& h, Session& s) {
-    h.typeSpans({5, 5});
+    h.typeLine("5 5");
     lineLoad(h, "5");
     h.answer({"200"});
     h.choose(h.form->btgplatta);
@@ -246,7 +248,7 @@ void platta(TestHost& h, Session& s) {
 
 void pelare(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeSpans({4});
+    h.typeLine("4");
     lineLoad(h, "10");
     h.answer({"300", "300"});
     h.choose(h.form->btgpel);
@@ -256,7 +258,7 @@ void pelare(TestHost& h, Session& s) {
 
 void spannplatta(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeSpans({8});
+    h.typeLine("8");
     lineLoad(h, "5");
     h.answer({"250"});
     h.choose(h.form->btgplatta);
@@ -270,7 +272,7 @@ void spannplatta(TestHost& h, Session& s) {
 
 // Timber, which calculates with the load grids only.
 void tra(TestHost& h, Session&) {
-    h.typeSpans({5});
+    h.typeLine("5");
     h.choose(h.form->träkval);
     h.answer({"115", "495"});
     h.click(h.form->Command10);
@@ -282,7 +284,7 @@ void tra(TestHost& h, Session&) {
 
 // The calculator of a steel or a concrete section, forces typed into it.
 void kalkylator(TestHost& h, Session& s) {
-    h.typeSpans({6});
+    h.typeLine("6");
     if (s.drag("calculator", {"steel", "concrete"}) == "steel") {
         steel(h, "S235J");
         h.answer({"300"});
@@ -302,7 +304,7 @@ void kalkylator(TestHost& h, Session& s) {
 
 // A beam saved under a name of its own, to be opened later.
 void sparaSom(TestHost& h, Session& s) {
-    h.typeSpans({4, 4});
+    h.typeLine("4 4");
     lineLoad(h, "10");
     if (s.singla("steel")) {
         steel(h, "S235J");
@@ -315,12 +317,38 @@ void sparaSom(TestHost& h, Session& s) {
     h.runCalculation();
 }
 
+// An edit of a loaded beam, and undo at once: the beam as it stood before
+// the edit comes back, whatever the edit.
+void angraEfterAndring(TestHost& h, Session& s) {
+    h.typeLine("6 6");
+    lineLoad(h, "10");
+    const std::vector<std::string> fore = h.form->projektrader();
+    const std::string andring = s.drag("edit", {"spans", "pointload", "hinge", "section", "reset"});
+    if (andring == "spans") {
+        h.typeLine("8 8");
+    } else if (andring == "pointload") {
+        h.answer({"20 3"});
+        h.choose(h.form->plast);
+    } else if (andring == "hinge") {
+        h.answer({"9"});
+        h.choose(h.form->leds);
+    } else if (andring == "section") {
+        steel(h);
+        h.answer({"200"});
+        h.choose(h.form->hea);
+    } else {
+        h.choose(h.form->ny);
+    }
+    h.choose(h.form->ångra);
+    if (h.form->projektrader() != fore) s.fel.push_back("undo after the edit '" + andring + "' gave another beam");
+}
+
 // Inputs the program refuses: a text that is no span list, a negative span,
 // a load beyond the beam, a load that is no number.
 void vagrade(TestHost& h, Session&) {
     h.typeLine("abc");
     h.typeLine("6 -2");
-    h.typeSpans({6});
+    h.typeLine("6");
     h.answer({"20 25"});
     h.choose(h.form->plast);
     lineLoad(h, "x");
@@ -348,6 +376,7 @@ const std::vector<std::pair<std::string, Arbete>>& arbeten() {
         {"calculator", kalkylator},
         {"saveas", sparaSom},
         {"refused", vagrade},
+        {"undoedit", angraEfterAndring},
     };
     return a;
 }
@@ -415,7 +444,7 @@ const std::vector<Referens>& referenser() {
         // window's.
         {"steel",
          [](TestHost& h, const std::string&) {
-             h.typeSpans({6});
+             h.typeLine("6");
              lineLoad(h, "10");
              steel(h);
              h.answer({"240"});
@@ -423,7 +452,7 @@ const std::vector<Referens>& referenser() {
          }},
         {"column",
          [](TestHost& h, const std::string&) {
-             h.typeSpans({4});
+             h.typeLine("4");
              lineLoad(h, "10");
              h.answer({"300", "300"});
              h.choose(h.form->btgpel);
@@ -431,7 +460,7 @@ const std::vector<Referens>& referenser() {
          }},
         {"slab",
          [](TestHost& h, const std::string& plattvarden) {
-             h.typeSpans({5, 5});
+             h.typeLine("5 5");
              lineLoad(h, "5");
              h.answer({"200"});
              h.choose(h.form->btgplatta);
@@ -440,12 +469,12 @@ const std::vector<Referens>& referenser() {
          }},
         {"travelling",
          [](TestHost& h, const std::string&) {
-             h.typeSpans({10});
+             h.typeLine("10");
              akgrupp(h, 1, Akpanel{}, "100 0");
          }},
         {"loadgrid",
          [](TestHost& h, const std::string&) {
-             h.typeSpans({6});
+             h.typeLine("6");
              h.choose(h.form->gridlast);
              gridlinje(*h.form, 1, "p", "10", "", "1", 6);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 6);
@@ -473,7 +502,7 @@ const std::vector<std::string>& referensfil(size_t nr) {
 const std::vector<std::string>& startfil() {
     static const std::vector<std::string> rader = [] {
         TestHost h;
-        h.typeSpans({5, 5});
+        h.typeLine("5 5");
         lineLoad(h, "10");
         h.form->filnamn = "c:\\start.vtb";
         h.form->skrivprojekt();
@@ -581,6 +610,7 @@ std::string text(const std::vector<std::string>& logg) {
 }
 
 struct Utfall {
+    std::vector<std::string> fel;  // what the undo of an edit gave wrongly
     std::vector<std::string> bild;
     std::vector<std::string> kvar;  // the kept choices before the end
     Slut slut;
@@ -588,7 +618,7 @@ struct Utfall {
 };
 
 Utfall session(unsigned frö) {
-    Session s{std::mt19937(frö), {}, {"start"}, ""};
+    Session s{std::mt19937(frö), {}, {"start"}, "", {}};
     TestHost h;
     vanAnvandare(*h.form);
     h.writeFile(kMapp + "start.vtb", startfil());
@@ -605,7 +635,7 @@ Utfall session(unsigned frö) {
                   std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(
                       s.slump)]};
         s.logg.push_back("| reference " + referenser()[slut.referens].namn + " by " + slut.vag);
-        Utfall u{{}, avsiktliga(*h.form, s), slut, text(s.logg)};
+        Utfall u{s.fel, {}, avsiktliga(*h.form, s), slut, text(s.logg)};
         u.bild = avslut(h, slut);
         return u;
     } catch (const std::exception& e) {
@@ -617,7 +647,7 @@ Utfall session(unsigned frö) {
 // for one).
 std::vector<std::string> startval(TestHost& h) {
     vanAnvandare(*h.form);
-    h.typeSpans({1});
+    h.typeLine("1");
     return avsiktliga(*h.form, Session{});
 }
 
@@ -641,10 +671,12 @@ std::vector<unsigned> froen() {
     if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) {
         antal = static_cast<unsigned>(std::atoi(e));
     } else {
-        // Beyond the first hundred: an unbraced project opened after a beam
-        // the program braced, with limit-load theory on; a slab with the
-        // user's panel values, "&Ny" and a slab.
-        f = {320, 423};
+        // Beyond the first hundred: "&Ny" after travelling loads in two
+        // groups; the long-term plot after the run took limit-load theory
+        // off; an unbraced project opened after a beam the program braced,
+        // with limit-load theory on; a slab with the user's panel values,
+        // "&Ny" and a slab.
+        f = {118, 306, 320, 361};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
@@ -660,6 +692,7 @@ TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
     using namespace lang;
     const Utfall u = session(GetParam());
     SCOPED_TRACE("seed " + std::to_string(GetParam()) + ": " + u.sekvens);
+    EXPECT_EQ(u.fel, std::vector<std::string>{});
     EXPECT_EQ(skillnad(frisk(u), u.bild), std::vector<std::string>{});
     static const std::vector<std::string> start = [] {
         TestHost h;
