@@ -13,8 +13,10 @@
 // same picture, and the choice is shown where it acts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -64,9 +66,18 @@ void vanAnvandare(Form1& f) {
     f.jalppunkt = 3;
 }
 
-void lineLoad(TestHost& h, const std::string& q) {
-    h.answer({q});
-    h.choose(h.form->trap);
+// A menu item and the answers to its prompts.
+void kommando(TestHost& h, std::initializer_list<std::string> svar, ui::MenuItem& meny) {
+    h.answer(svar);
+    h.choose(meny);
+}
+
+void lineLoad(TestHost& h, const std::string& q) { kommando(h, {q}, h.form->trap); }
+
+// A beam of the spans typed under a line load.
+void balk(TestHost& h, const std::string& spann, const std::string& q) {
+    h.typeLine(spann);
+    lineLoad(h, q);
 }
 
 // The steel panel confirmed, in the grade given or the one it shows.
@@ -98,6 +109,17 @@ void egnaPlattvarden(TestHost& h, const std::string& varden) {
     h.form->Combo32.setText(form);
 }
 
+// A concrete section over the spans typed, under a line load: the
+// section's answers, its menu item, the panel (given the slab values, if
+// any) confirmed where it opened.
+void betongsnitt(TestHost& h, const std::string& spann, const std::string& q, std::initializer_list<std::string> svar,
+                 ui::MenuItem& meny, const std::string& plattvarden = "") {
+    balk(h, spann, q);
+    kommando(h, svar, meny);
+    if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
+    panelOk(h);
+}
+
 void typeInto(ui::TextBox& t, const std::string& text) {
     t.setText("");
     for (char c : text) t.userKey(static_cast<unsigned char>(c));
@@ -112,8 +134,7 @@ using Arbete = std::function<void(TestHost&, Session&)>;
 // A steel beam of HEA or IPE in a grade drawn, under a line load, with or
 // without limit-load theory.
 void stalbalk(TestHost& h, Session& s) {
-    h.typeLine("5 5");
-    lineLoad(h, s.drag("q", {"10", "40"}));
+    balk(h, "5 5", s.drag("q", {"10", "40"}));
     steel(h, s.drag("grade", {"S235J", "S275J", "S355J"}));
     h.answer({s.drag("size", {"200", "300"})});
     h.choose(s.drag("family", {"hea", "ipe"}));
@@ -122,8 +143,7 @@ void stalbalk(TestHost& h, Session& s) {
 }
 
 void influens(TestHost& h, Session& s) {
-    h.typeLine("5 5");
-    lineLoad(h, "10");
+    balk(h, "5 5", "10");
     h.runCalculation();
     const std::string linje = s.drag("line", {"infmom", "inftvär", "influpp"});
     h.answer({linje == "influpp" ? "1" : "3"});
@@ -131,62 +151,49 @@ void influens(TestHost& h, Session& s) {
 }
 
 void egensvangning(TestHost& h, Session&) {
-    h.typeLine("6");
-    lineLoad(h, "10");
+    balk(h, "6", "10");
     h.choose(h.form->egesväng);
     h.runCalculation();
 }
 
 void eulerII(TestHost& h, Session&) {
-    h.typeLine("6");
-    lineLoad(h, "10");
-    h.answer({"100"});
-    h.choose(h.form->normalkr);
+    balk(h, "6", "10");
+    kommando(h, {"100"}, h.form->normalkr);
     h.choose(h.form->euler);
     h.runCalculation();
 }
 
 void ramben(TestHost& h, Session&) {
-    h.typeLine("6 6");
-    lineLoad(h, "10");
-    h.answer({"1 4"});
-    h.choose(h.form->ben);
+    balk(h, "6 6", "10");
+    kommando(h, {"1 4"}, h.form->ben);
     h.runCalculation();
 }
 
 void fjaderOchSattning(TestHost& h, Session& s) {
-    h.typeLine("6 6");
-    lineLoad(h, "10");
+    balk(h, "6 6", "10");
     const std::string stod = s.drag("support", {"0", "1", "2"});
     if (s.singla("spring")) {
-        h.answer({stod + " 2"});
-        h.choose(h.form->sprin);
+        kommando(h, {stod + " 2"}, h.form->sprin);
     }
-    h.answer({stod + " 10"});
-    h.choose(h.form->stdfrsk);
+    kommando(h, {stod + " 10"}, h.form->stdfrsk);
     h.runCalculation();
 }
 
 void leder(TestHost& h, Session&) {
-    h.typeLine("4 8 4");
-    lineLoad(h, "10");
-    h.answer({"10"});
-    h.choose(h.form->leds);
+    balk(h, "4 8 4", "10");
+    kommando(h, {"10"}, h.form->leds);
     h.runCalculation();
 }
 
 // Cantilevers at both ends with tip loads, on steel or a stiffness alone.
 void konsoler(TestHost& h, Session& s) {
-    h.typeLine("2 6 2");
-    lineLoad(h, "10");
-    h.answer({"20 0 10"});
-    h.choose(h.form->plast);
+    balk(h, "2 6 2", "10");
+    kommando(h, {"20 0 10"}, h.form->plast);
     h.choose(h.form->konsv);
     h.choose(h.form->konsh);
     if (s.singla("steel")) {
         steel(h, "S235J");
-        h.answer({"240"});
-        h.choose(h.form->hea);
+        kommando(h, {"240"}, h.form->hea);
     }
     h.runCalculation();
 }
@@ -198,8 +205,7 @@ void lastgrid(TestHost& h, Session& s) {
     const std::string material = s.drag("material", {"stiffness", "steel", "concrete"});
     if (material == "steel") {
         steel(h, "S235J");
-        h.answer({"240"});
-        h.choose(h.form->hea);
+        kommando(h, {"240"}, h.form->hea);
     } else if (material == "concrete") {
         s.plattvarden.clear();
         h.answer({"300", "500"});
@@ -214,8 +220,7 @@ void lastgrid(TestHost& h, Session& s) {
 }
 
 void akandeTvaGrupper(TestHost& h, Session& s) {
-    h.typeLine("10");
-    lineLoad(h, "5");
+    balk(h, "10", "5");
     akgrupp(h, 1, Akpanel{}, "100 0");
     if (s.singla("group2")) akgrupp(h, 2, Akpanel{}, "50 0 2");
     h.runCalculation();
@@ -223,21 +228,15 @@ void akandeTvaGrupper(TestHost& h, Session& s) {
 
 void betongbalk(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeLine("6");
-    lineLoad(h, "20");
-    h.answer({"300", "500"});
-    h.choose(h.form->btgE);
-    panelOk(h);
+    betongsnitt(h, "6", "20", {"300", "500"}, h.form->btgE);
     h.runCalculation();
 }
 
 // A slab, its panel with the user's bars, cover and demoulding strength or
 // as it opened.
 void platta(TestHost& h, Session& s) {
-    h.typeLine("5 5");
-    lineLoad(h, "5");
-    h.answer({"200"});
-    h.choose(h.form->btgplatta);
+    balk(h, "5 5", "5");
+    kommando(h, {"200"}, h.form->btgplatta);
     if (h.form->Frame2.visible() && s.singla("ownvalues")) {
         egnaPlattvarden(h, kPlattvarden);
         s.plattvarden = kPlattvarden;
@@ -248,20 +247,14 @@ void platta(TestHost& h, Session& s) {
 
 void pelare(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeLine("4");
-    lineLoad(h, "10");
-    h.answer({"300", "300"});
-    h.choose(h.form->btgpel);
-    panelOk(h);
+    betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel);
     h.runCalculation();
 }
 
 void spannplatta(TestHost& h, Session& s) {
     s.plattvarden.clear();
-    h.typeLine("8");
-    lineLoad(h, "5");
-    h.answer({"250"});
-    h.choose(h.form->btgplatta);
+    balk(h, "8", "5");
+    kommando(h, {"250"}, h.form->btgplatta);
     if (h.form->Frame2.visible()) {
         if (h.form->Check2.value() == 0) h.click(h.form->Check2);
         h.form->Combo12.setText("500");
@@ -287,8 +280,7 @@ void kalkylator(TestHost& h, Session& s) {
     h.typeLine("6");
     if (s.drag("calculator", {"steel", "concrete"}) == "steel") {
         steel(h, "S235J");
-        h.answer({"300"});
-        h.choose(h.form->ipe);
+        kommando(h, {"300"}, h.form->ipe);
         h.choose(h.form->armdirekt);
         h.form->Text2.setText("50");
         typeInto(h.form->Text4, "10");
@@ -304,12 +296,10 @@ void kalkylator(TestHost& h, Session& s) {
 
 // A beam saved under a name of its own, to be opened later.
 void sparaSom(TestHost& h, Session& s) {
-    h.typeLine("4 4");
-    lineLoad(h, "10");
+    balk(h, "4 4", "10");
     if (s.singla("steel")) {
         steel(h, "S235J");
-        h.answer({"200"});
-        h.choose(h.form->hea);
+        kommando(h, {"200"}, h.form->hea);
     }
     const std::string namn = "sess" + std::to_string(s.sparade.size() + 1);
     sparasom(h, namn, kMapp);
@@ -320,22 +310,18 @@ void sparaSom(TestHost& h, Session& s) {
 // An edit of a loaded beam, and undo at once: the beam as it stood before
 // the edit comes back, whatever the edit.
 void angraEfterAndring(TestHost& h, Session& s) {
-    h.typeLine("6 6");
-    lineLoad(h, "10");
+    balk(h, "6 6", "10");
     const std::vector<std::string> fore = h.form->projektrader();
     const std::string andring = s.drag("edit", {"spans", "pointload", "hinge", "section", "reset"});
     if (andring == "spans") {
         h.typeLine("8 8");
     } else if (andring == "pointload") {
-        h.answer({"20 3"});
-        h.choose(h.form->plast);
+        kommando(h, {"20 3"}, h.form->plast);
     } else if (andring == "hinge") {
-        h.answer({"9"});
-        h.choose(h.form->leds);
+        kommando(h, {"9"}, h.form->leds);
     } else if (andring == "section") {
         steel(h);
-        h.answer({"200"});
-        h.choose(h.form->hea);
+        kommando(h, {"200"}, h.form->hea);
     } else {
         h.choose(h.form->ny);
     }
@@ -349,8 +335,7 @@ void vagrade(TestHost& h, Session&) {
     h.typeLine("abc");
     h.typeLine("6 -2");
     h.typeLine("6");
-    h.answer({"20 25"});
-    h.choose(h.form->plast);
+    kommando(h, {"20 25"}, h.form->plast);
     lineLoad(h, "x");
     lineLoad(h, "10");
     h.runCalculation();
@@ -444,28 +429,15 @@ const std::vector<Referens>& referenser() {
         // window's.
         {"steel",
          [](TestHost& h, const std::string&) {
-             h.typeLine("6");
-             lineLoad(h, "10");
+             balk(h, "6", "10");
              steel(h);
-             h.answer({"240"});
-             h.choose(h.form->hea);
+             kommando(h, {"240"}, h.form->hea);
          }},
         {"column",
-         [](TestHost& h, const std::string&) {
-             h.typeLine("4");
-             lineLoad(h, "10");
-             h.answer({"300", "300"});
-             h.choose(h.form->btgpel);
-             panelOk(h);
-         }},
+         [](TestHost& h, const std::string&) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }},
         {"slab",
          [](TestHost& h, const std::string& plattvarden) {
-             h.typeLine("5 5");
-             lineLoad(h, "5");
-             h.answer({"200"});
-             h.choose(h.form->btgplatta);
-             if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
-             panelOk(h);
+             betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, plattvarden);
          }},
         {"travelling",
          [](TestHost& h, const std::string&) {
@@ -502,8 +474,7 @@ const std::vector<std::string>& referensfil(size_t nr) {
 const std::vector<std::string>& startfil() {
     static const std::vector<std::string> rader = [] {
         TestHost h;
-        h.typeLine("5 5");
-        lineLoad(h, "10");
+        balk(h, "5 5", "10");
         h.form->filnamn = "c:\\start.vtb";
         h.form->skrivprojekt();
         return h.readFile("c:\\start.vtb");
