@@ -6,6 +6,8 @@ using namespace rt;
 // A new beam is no project file's until it is saved or opened: a save asks
 // for a name, the caption and the title block name no file. An open file
 // panel is cancelled, its fields are hidden and the input line emptied.
+// The timber panel that an opened project applied was that beam's: kept, it
+// hid the span deflections of every later beam.
 void Form1::nyProjekt() {
     step([&] {
         if (filpanelOppen()) command13_Click();
@@ -23,6 +25,7 @@ void Form1::nyProjekt() {
     step([&] {
         senfil = "";
         qflagga = 0;
+        traklar = 0;
         Text3.setText("");
     });
 }

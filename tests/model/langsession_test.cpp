@@ -1,0 +1,683 @@
+// The long-session sweep: an engineer's afternoon of three to six jobs of
+// ordinary work, with "&Ny", an opening or an undo between them, then a
+// reference beam, gives what a fresh window gives for that beam: every value
+// row, message, the boxes and buttons of every panel, the menus, the load
+// grids and every line of the saved project. The sequences are drawn from a
+// fixed seed; a failing seed prints its sequence, and
+// VELTRUM_SESSION_SEEDS="17 42" (the seeds) or VELTRUM_SESSION_COUNT=500 (the
+// seeds 1 to 500) replays or widens the sweep when the test binary is run by
+// hand.
+//
+// What the program keeps over the reset on purpose stands in one table
+// below (`kAvsiktliga`): a fresh window given the same choice must give the
+// same picture, and the choice is shown where it acts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/akande.h"
+#include "support/gridrad.h"
+#include "support/projekt.h"
+#include "support/skarmbild.h"
+
+namespace {
+// Named apart from the other sweeps of the folder, built with them in one unit.
+namespace lang {
+
+const std::string kMapp = "c:\\dudidor\\veltrum\\";
+
+// A session's own record: its random draws, what it did, the projects it
+// saved (to open later).
+struct Session {
+    std::mt19937 slump;
+    std::vector<std::string> logg;
+    std::vector<std::string> sparade;
+    // The bars, cover and demoulding strength the user typed into the panel
+    // of the last concrete section, a slab ("" when the last concrete
+    // section took the panel as it opened, or was of another kind).
+    std::string plattvarden;
+    // What an undo gave that was not the beam before the edit it undid.
+    std::vector<std::string> fel;
+
+    // One of the texts, drawn, and written to the log after `vad`.
+    std::string drag(const std::string& vad, const std::vector<std::string>& val) {
+        const std::string v = val[std::uniform_int_distribution<size_t>(0, val.size() - 1)(slump)];
+        logg.back() += " " + vad + "=" + v;
+        return v;
+    }
+    bool singla(const std::string& vad) { return drag(vad, {"nej", "ja"}) == "ja"; }
+};
+
+// A user who has calculated and opened the load grids a few times before:
+// the notes shown at the first calculations and the first three openings of
+// each grid (counted in the help file between starts) no longer come.
+void vanAnvandare(Form1& f) {
+    runHintsSeen(f);
+    f.jalplinje = 3;
+    f.jalppunkt = 3;
+}
+
+// A menu item and the answers to its prompts.
+void kommando(TestHost& h, std::initializer_list<std::string> svar, ui::MenuItem& meny) {
+    h.answer(svar);
+    h.choose(meny);
+}
+
+void lineLoad(TestHost& h, const std::string& q) { kommando(h, {q}, h.form->trap); }
+
+// A beam of the spans typed under a line load.
+void balk(TestHost& h, const std::string& spann, const std::string& q) {
+    h.typeLine(spann);
+    lineLoad(h, q);
+}
+
+// The steel panel confirmed, in the grade given or the one it shows.
+void steel(TestHost& h, const std::string& grade = "") {
+    h.choose(h.form->stålkval);
+    if (!grade.empty()) h.form->Combo19.setText(grade);
+    h.click(h.form->Command9);
+}
+
+void setLimitLoad(TestHost& h, bool on) {
+    if (h.form->flytl.checked() != on) h.choose(h.form->flytl);
+}
+
+// The concrete panel's OK, where the panel opened.
+void panelOk(TestHost& h) {
+    if (h.form->Frame2.visible()) h.click(h.form->Command2);
+}
+
+// A slab's own panel values: 12 mm bars top and bottom under 30 mm covers,
+// demoulding at full strength.
+const std::string kPlattvarden = "12 30 100%";
+
+void egnaPlattvarden(TestHost& h, const std::string& varden) {
+    std::istringstream in(varden);
+    std::string stang, tack, form;
+    in >> stang >> tack >> form;
+    for (ui::ComboBox* c : {&h.form->Combo5, &h.form->Combo6}) c->setText(stang);
+    for (ui::ComboBox* c : {&h.form->Combo8, &h.form->Combo9}) c->setText(tack);
+    h.form->Combo32.setText(form);
+}
+
+// A concrete section over the spans typed, under a line load: the
+// section's answers, its menu item, the panel (given the slab values, if
+// any) confirmed where it opened.
+void betongsnitt(TestHost& h, const std::string& spann, const std::string& q, std::initializer_list<std::string> svar,
+                 ui::MenuItem& meny, const std::string& plattvarden = "") {
+    balk(h, spann, q);
+    kommando(h, svar, meny);
+    if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
+    panelOk(h);
+}
+
+void typeInto(ui::TextBox& t, const std::string& text) {
+    t.setText("");
+    for (char c : text) t.userKey(static_cast<unsigned char>(c));
+    t.userKey(13);
+}
+
+// ---- The jobs. Each starts a beam of its own by typing its
+// spans, as the user does after "&Ny", an opening or an undo.
+
+using Arbete = std::function<void(TestHost&, Session&)>;
+
+// A steel beam of HEA or IPE in a grade drawn, under a line load, with or
+// without limit-load theory.
+void stalbalk(TestHost& h, Session& s) {
+    balk(h, "5 5", s.drag("q", {"10", "40"}));
+    steel(h, s.drag("grade", {"S235J", "S275J", "S355J"}));
+    h.answer({s.drag("size", {"200", "300"})});
+    h.choose(s.drag("family", {"hea", "ipe"}));
+    setLimitLoad(h, s.singla("limitload"));
+    h.runCalculation();
+}
+
+void influens(TestHost& h, Session& s) {
+    balk(h, "5 5", "10");
+    h.runCalculation();
+    const std::string linje = s.drag("line", {"infmom", "inftvär", "influpp"});
+    h.answer({linje == "influpp" ? "1" : "3"});
+    h.choose(linje);
+}
+
+void egensvangning(TestHost& h, Session&) {
+    balk(h, "6", "10");
+    h.choose(h.form->egesväng);
+    h.runCalculation();
+}
+
+void eulerII(TestHost& h, Session&) {
+    balk(h, "6", "10");
+    kommando(h, {"100"}, h.form->normalkr);
+    h.choose(h.form->euler);
+    h.runCalculation();
+}
+
+void ramben(TestHost& h, Session&) {
+    balk(h, "6 6", "10");
+    kommando(h, {"1 4"}, h.form->ben);
+    h.runCalculation();
+}
+
+void fjaderOchSattning(TestHost& h, Session& s) {
+    balk(h, "6 6", "10");
+    const std::string stod = s.drag("support", {"0", "1", "2"});
+    if (s.singla("spring")) {
+        kommando(h, {stod + " 2"}, h.form->sprin);
+    }
+    kommando(h, {stod + " 10"}, h.form->stdfrsk);
+    h.runCalculation();
+}
+
+void leder(TestHost& h, Session&) {
+    balk(h, "4 8 4", "10");
+    kommando(h, {"10"}, h.form->leds);
+    h.runCalculation();
+}
+
+// Cantilevers at both ends with tip loads, on steel or a stiffness alone.
+void konsoler(TestHost& h, Session& s) {
+    balk(h, "2 6 2", "10");
+    kommando(h, {"20 0 10"}, h.form->plast);
+    h.choose(h.form->konsv);
+    h.choose(h.form->konsh);
+    if (s.singla("steel")) {
+        steel(h, "S235J");
+        kommando(h, {"240"}, h.form->hea);
+    }
+    h.runCalculation();
+}
+
+// The load grids with a permanent row and two groups, on a beam of a
+// stiffness alone, steel or concrete.
+void lastgrid(TestHost& h, Session& s) {
+    h.typeLine("6");
+    const std::string material = s.drag("material", {"stiffness", "steel", "concrete"});
+    if (material == "steel") {
+        steel(h, "S235J");
+        kommando(h, {"240"}, h.form->hea);
+    } else if (material == "concrete") {
+        s.plattvarden.clear();
+        h.answer({"300", "500"});
+        h.choose(h.form->btgE);
+        panelOk(h);
+    }
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "10", "", "1", 6);
+    gridlinje(*h.form, 2, "1", ".5", "10", ".33", 6);
+    gridlinje(*h.form, 3, "2", "", "5", ".5", 6);
+    h.runCalculation();
+}
+
+void akandeTvaGrupper(TestHost& h, Session& s) {
+    balk(h, "10", "5");
+    akgrupp(h, 1, Akpanel{}, "100 0");
+    if (s.singla("group2")) akgrupp(h, 2, Akpanel{}, "50 0 2");
+    h.runCalculation();
+}
+
+void betongbalk(TestHost& h, Session& s) {
+    s.plattvarden.clear();
+    betongsnitt(h, "6", "20", {"300", "500"}, h.form->btgE);
+    h.runCalculation();
+}
+
+// A slab, its panel with the user's bars, cover and demoulding strength or
+// as it opened.
+void platta(TestHost& h, Session& s) {
+    balk(h, "5 5", "5");
+    kommando(h, {"200"}, h.form->btgplatta);
+    if (h.form->Frame2.visible() && s.singla("ownvalues")) {
+        egnaPlattvarden(h, kPlattvarden);
+        s.plattvarden = kPlattvarden;
+    }
+    panelOk(h);
+    h.runCalculation();
+}
+
+void pelare(TestHost& h, Session& s) {
+    s.plattvarden.clear();
+    betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel);
+    h.runCalculation();
+}
+
+void spannplatta(TestHost& h, Session& s) {
+    s.plattvarden.clear();
+    balk(h, "8", "5");
+    kommando(h, {"250"}, h.form->btgplatta);
+    if (h.form->Frame2.visible()) {
+        if (h.form->Check2.value() == 0) h.click(h.form->Check2);
+        h.form->Combo12.setText("500");
+        h.click(h.form->Command2);
+    }
+    h.runCalculation();
+}
+
+// Timber, which calculates with the load grids only.
+void tra(TestHost& h, Session&) {
+    h.typeLine("5");
+    h.choose(h.form->träkval);
+    h.answer({"115", "495"});
+    h.click(h.form->Command10);
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+    gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
+    h.runCalculation();
+}
+
+// The calculator of a steel or a concrete section, forces typed into it.
+void kalkylator(TestHost& h, Session& s) {
+    h.typeLine("6");
+    if (s.drag("calculator", {"steel", "concrete"}) == "steel") {
+        steel(h, "S235J");
+        kommando(h, {"300"}, h.form->ipe);
+        h.choose(h.form->armdirekt);
+        h.form->Text2.setText("50");
+        typeInto(h.form->Text4, "10");
+    } else {
+        s.plattvarden.clear();
+        h.answer({"300", "500"});
+        h.choose(h.form->btgE);
+        panelOk(h);
+        h.choose(h.form->armdirekt);
+        typeInto(h.form->Text2, "50 30");
+    }
+}
+
+// A beam saved under a name of its own, to be opened later.
+void sparaSom(TestHost& h, Session& s) {
+    balk(h, "4 4", "10");
+    if (s.singla("steel")) {
+        steel(h, "S235J");
+        kommando(h, {"200"}, h.form->hea);
+    }
+    const std::string namn = "sess" + std::to_string(s.sparade.size() + 1);
+    sparasom(h, namn, kMapp);
+    s.sparade.push_back(namn);
+    h.runCalculation();
+}
+
+// An edit of a loaded beam, and undo at once: the beam as it stood before
+// the edit comes back, whatever the edit.
+void angraEfterAndring(TestHost& h, Session& s) {
+    balk(h, "6 6", "10");
+    const std::vector<std::string> fore = h.form->projektrader();
+    const std::string andring = s.drag("edit", {"spans", "pointload", "hinge", "section", "reset"});
+    if (andring == "spans") {
+        h.typeLine("8 8");
+    } else if (andring == "pointload") {
+        kommando(h, {"20 3"}, h.form->plast);
+    } else if (andring == "hinge") {
+        kommando(h, {"9"}, h.form->leds);
+    } else if (andring == "section") {
+        steel(h);
+        kommando(h, {"200"}, h.form->hea);
+    } else {
+        h.choose(h.form->ny);
+    }
+    h.choose(h.form->ångra);
+    if (h.form->projektrader() != fore) s.fel.push_back("undo after the edit '" + andring + "' gave another beam");
+}
+
+// Inputs the program refuses: a text that is no span list, a negative span,
+// a load beyond the beam, a load that is no number.
+void vagrade(TestHost& h, Session&) {
+    h.typeLine("abc");
+    h.typeLine("6 -2");
+    h.typeLine("6");
+    kommando(h, {"20 25"}, h.form->plast);
+    lineLoad(h, "x");
+    lineLoad(h, "10");
+    h.runCalculation();
+}
+
+const std::vector<std::pair<std::string, Arbete>>& arbeten() {
+    static const std::vector<std::pair<std::string, Arbete>> a = {
+        {"steel", stalbalk},
+        {"influence", influens},
+        {"frequency", egensvangning},
+        {"eulerII", eulerII},
+        {"frameleg", ramben},
+        {"spring/settlement", fjaderOchSattning},
+        {"hinge", leder},
+        {"cantilevers", konsoler},
+        {"loadgrid", lastgrid},
+        {"travelling", akandeTvaGrupper},
+        {"concretebeam", betongbalk},
+        {"slab", platta},
+        {"column", pelare},
+        {"prestressedslab", spannplatta},
+        {"timber", tra},
+        {"calculator", kalkylator},
+        {"saveas", sparaSom},
+        {"refused", vagrade},
+        {"undoedit", angraEfterAndring},
+    };
+    return a;
+}
+
+// ---- Between the jobs: "&Ny", an opening (a project this session saved,
+// by its name or from the open panel) or an undo.
+
+void oppnaPanel(TestHost& h, const std::string& namn) {
+    h.form->Dir1.setPath(kMapp);
+    h.choose(h.form->öppna);
+    valjfil(*h.form, namn + ".vtb");
+    h.form->File1.userDblClick();
+}
+
+// A user who meets a command out of reach (a mode of the program, or a
+// combination it refuses) goes on with the next job; the log says where.
+template <class F>
+void forsok(TestHost& h, Session& s, F gor) {
+    try {
+        gor();
+    } catch (const std::logic_error& e) {
+        s.logg.back() += " (stuck: " + std::string(e.what()) + ")";
+    }
+    h.dialogs.inputs.clear();
+}
+
+// An opening or an undo is followed by a calculation of what it gave.
+void mellan(TestHost& h, Session& s) {
+    s.logg.push_back("|");
+    const std::string vag = s.drag("then", {"ny", "open", "undo"});
+    forsok(h, s, [&] {
+        if (vag == "ny") {
+            h.choose(h.form->ny);
+            return;
+        }
+        // The panel takes the values of the project or copy read.
+        s.plattvarden.clear();
+        if (vag == "undo") {
+            h.choose(h.form->ångra);
+        } else {
+            const std::string namn = s.drag("file", s.sparade);
+            if (s.drag("by", {"name", "panel"}) == "name")
+                h.typeLine(namn);
+            else
+                oppnaPanel(h, namn);
+        }
+        h.runCalculation();
+    });
+}
+
+// ---- The reference beams, and how they follow the session: typed after
+// "&Ny", or their project (saved from a fresh window) opened by its name or
+// from the open panel, then calculated.
+
+struct Referens {
+    std::string namn;
+    // Typed as in a fresh window; the slab's panel takes the values given
+    // (the user's own, which a fresh window does not hold) before its OK.
+    std::function<void(TestHost&, const std::string& plattvarden)> bygg;
+};
+
+const std::vector<Referens>& referenser() {
+    static const std::vector<Referens> r = {
+        // A plain HEA beam under a line load: its bracing is a fresh
+        // window's.
+        {"steel",
+         [](TestHost& h, const std::string&) {
+             balk(h, "6", "10");
+             steel(h);
+             kommando(h, {"240"}, h.form->hea);
+         }},
+        {"column",
+         [](TestHost& h, const std::string&) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }},
+        {"slab",
+         [](TestHost& h, const std::string& plattvarden) {
+             betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, plattvarden);
+         }},
+        {"travelling",
+         [](TestHost& h, const std::string&) {
+             h.typeLine("10");
+             akgrupp(h, 1, Akpanel{}, "100 0");
+         }},
+        {"loadgrid",
+         [](TestHost& h, const std::string&) {
+             h.typeLine("6");
+             h.choose(h.form->gridlast);
+             gridlinje(*h.form, 1, "p", "10", "", "1", 6);
+             gridlinje(*h.form, 2, "1", ".5", "10", ".33", 6);
+         }},
+    };
+    return r;
+}
+
+// The reference's project as a fresh window saves it.
+const std::vector<std::string>& referensfil(size_t nr) {
+    static std::map<size_t, std::vector<std::string>> filer;
+    auto it = filer.find(nr);
+    if (it == filer.end()) {
+        TestHost h;
+        runHintsSeen(*h.form);
+        referenser()[nr].bygg(h, "");
+        h.form->filnamn = "c:\\ref.vtb";
+        h.form->skrivprojekt();
+        it = filer.emplace(nr, h.readFile("c:\\ref.vtb")).first;
+    }
+    return it->second;
+}
+
+// A project saved before the session: two spans of 5 m under 10 kN/m.
+const std::vector<std::string>& startfil() {
+    static const std::vector<std::string> rader = [] {
+        TestHost h;
+        balk(h, "5 5", "10");
+        h.form->filnamn = "c:\\start.vtb";
+        h.form->skrivprojekt();
+        return h.readFile("c:\\start.vtb");
+    }();
+    return rader;
+}
+
+// ---- The choices the program keeps over the reset on purpose.
+
+// How a session ends: its reference beam, and the way to it.
+struct Slut {
+    size_t referens;
+    std::string vag;  // "ny" (typed after "&Ny"), "name", "panel" (opened)
+};
+
+// A fresh window, and the slab panel values its user types when the
+// reference slab's panel opens.
+struct Frisk {
+    TestHost h;
+    std::string plattvarden;
+};
+
+struct Avsiktlig {
+    std::string beteende;                                                // what keeps it, where it is shown
+    std::function<std::string(Form1&, const Session&)> las;             // the choice as the session left it
+    std::function<void(Frisk&, const std::string&)> valj;               // the same choice in a fresh window
+    std::function<bool(const std::vector<std::string>&, const Slut&, const std::string&)> visas;  // shown where it acts
+};
+
+bool harRad(const std::vector<std::string>& bild, const std::string& text) {
+    return std::any_of(bild.begin(), bild.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
+}
+
+bool typad(const Slut& s, const char* referens) { return s.vag == "ny" && referenser()[s.referens].namn == referens; }
+
+const std::vector<Avsiktlig>& kAvsiktliga() {
+    static const std::vector<Avsiktlig> t = {
+        {"the steel grade: the user's choice, kept for the next steel beam; shown in the steel panel that the next "
+         "section opens, on the printed input page and in the project",
+         [](Form1& f, const Session&) { return f.Combo19.text(); },
+         [](Frisk& fr, const std::string& v) { steel(fr.h, v); },
+         [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
+             return !typad(s, "steel") || harRad(bild, "beam file " + v);
+         }},
+        {"limit-load theory: the user's choice, kept and ticked in its menu",
+         [](Form1& f, const Session&) { return std::string(f.flytl.checked() ? "on" : "off"); },
+         [](Frisk& fr, const std::string& v) { setLimitLoad(fr.h, v == "on"); },
+         [](const std::vector<std::string>& bild, const Slut&, const std::string& v) {
+             return harRad(bild, v == "on" ? "flytl shown ticked" : "flytl shown");
+         }},
+        {"a slab's bars, cover and demoulding strength: the user's panel values, kept for the next slab; its panel "
+         "shows them, and its bars are of the kept diameter",
+         [](Form1&, const Session& s) { return s.plattvarden; },
+         [](Frisk& fr, const std::string& v) { fr.plattvarden = v; },
+         [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
+             return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
+                        return r.rfind("beam drawn ", 0) == 0 && r.find(v.substr(0, v.find(' ')) + "c") != std::string::npos;
+                    });
+         }},
+    };
+    return t;
+}
+
+// The kept choices as the session left them.
+std::vector<std::string> avsiktliga(Form1& f, const Session& s) {
+    std::vector<std::string> v;
+    for (const Avsiktlig& a : kAvsiktliga()) v.push_back(a.las(f, s));
+    return v;
+}
+
+// ---- The session and its end.
+
+// The end of a session or of a fresh window: the reference beam typed
+// after "&Ny", or opened, then calculated. ("&Ny" keeps the spans, so the
+// reset's own picture differs with the last beam; the reference types its
+// own.)
+std::vector<std::string> avslut(TestHost& h, const Slut& s, const std::string& plattvarden = "") {
+    h.forget();
+    std::string fast;
+    try {
+        if (s.vag == "ny") {
+            h.choose(h.form->ny);
+            referenser()[s.referens].bygg(h, plattvarden);
+        } else {
+            h.writeFile(kMapp + "referens.vtb", referensfil(s.referens));
+            if (s.vag == "name")
+                h.typeLine("referens");
+            else
+                oppnaPanel(h, "referens");
+        }
+        h.runCalculation();
+    } catch (const std::logic_error& e) {
+        fast = e.what();
+    }
+    std::vector<std::string> bild = skarmen(h, "beam");
+    if (!fast.empty()) bild.push_back("beam stuck: " + fast);
+    return bild;
+}
+
+std::string text(const std::vector<std::string>& logg) {
+    std::string t;
+    for (const std::string& s : logg) t += (t.empty() ? "" : " ") + s;
+    return t;
+}
+
+struct Utfall {
+    std::vector<std::string> fel;  // what the undo of an edit gave wrongly
+    std::vector<std::string> bild;
+    std::vector<std::string> kvar;  // the kept choices before the end
+    Slut slut;
+    std::string sekvens;
+};
+
+Utfall session(unsigned frö) {
+    Session s{std::mt19937(frö), {}, {"start"}, "", {}};
+    TestHost h;
+    vanAnvandare(*h.form);
+    h.writeFile(kMapp + "start.vtb", startfil());
+    try {
+        const int antal = std::uniform_int_distribution<int>(3, 6)(s.slump);
+        for (int i = 0; i < antal; ++i) {
+            if (i > 0) mellan(h, s);
+            const auto& [namn, gor] =
+                arbeten()[std::uniform_int_distribution<size_t>(0, arbeten().size() - 1)(s.slump)];
+            s.logg.push_back(namn);
+            forsok(h, s, [&] { gor(h, s); });
+        }
+        Slut slut{std::uniform_int_distribution<size_t>(0, referenser().size() - 1)(s.slump),
+                  std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(
+                      s.slump)]};
+        s.logg.push_back("| reference " + referenser()[slut.referens].namn + " by " + slut.vag);
+        Utfall u{s.fel, {}, avsiktliga(*h.form, s), slut, text(s.logg)};
+        u.bild = avslut(h, slut);
+        return u;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("seed " + std::to_string(frö) + ": " + text(s.logg) + " -- stopped: " + e.what());
+    }
+}
+
+// The kept choices of a fresh window on a beam of its own (the menus ask
+// for one).
+std::vector<std::string> startval(TestHost& h) {
+    vanAnvandare(*h.form);
+    h.typeLine("1");
+    return avsiktliga(*h.form, Session{});
+}
+
+// A fresh window given the kept choices of the session, then its end.
+std::vector<std::string> frisk(const Utfall& u) {
+    Frisk fr;
+    const std::vector<std::string> start = startval(fr.h);
+    for (size_t i = 0; i < kAvsiktliga().size(); ++i)
+        if (u.kvar[i] != start[i]) kAvsiktliga()[i].valj(fr, u.kvar[i]);
+    return avslut(fr.h, u.slut, fr.plattvarden);
+}
+
+std::vector<unsigned> froen() {
+    std::vector<unsigned> f;
+    if (const char* e = std::getenv("VELTRUM_SESSION_SEEDS")) {
+        std::istringstream in(e);
+        for (unsigned x; in >> x;) f.push_back(x);
+        return f;
+    }
+    unsigned antal = 100;
+    if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) {
+        antal = static_cast<unsigned>(std::atoi(e));
+    } else {
+        // Beyond the first hundred: "&Ny" after travelling loads in two
+        // groups; the long-term plot after the run took limit-load theory
+        // off; an unbraced project opened after a beam the program braced,
+        // with limit-load theory on; a slab with the user's panel values,
+        // "&Ny" and a slab.
+        f = {118, 306, 320, 361};
+    }
+    for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
+    return f;
+}
+
+}  // namespace lang
+
+class LongSession : public ::testing::TestWithParam<unsigned> {};
+
+}  // namespace
+
+TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
+    using namespace lang;
+    const Utfall u = session(GetParam());
+    SCOPED_TRACE("seed " + std::to_string(GetParam()) + ": " + u.sekvens);
+    EXPECT_EQ(u.fel, std::vector<std::string>{});
+    EXPECT_EQ(skillnad(frisk(u), u.bild), std::vector<std::string>{});
+    static const std::vector<std::string> start = [] {
+        TestHost h;
+        return startval(h);
+    }();
+    for (size_t i = 0; i < kAvsiktliga().size(); ++i) {
+        if (u.kvar[i] == start[i]) continue;
+        EXPECT_TRUE(kAvsiktliga()[i].visas(u.bild, u.slut, u.kvar[i]))
+            << kAvsiktliga()[i].beteende << ": " << u.kvar[i];
+    }
+}
+
+// Off in the suite until the bracing tick, the column after other concrete
+// beams, the concrete panel's kept values, the default partial coefficients
+// after an opened project, the travelling group-2 mark and the shear option
+// after a frame leg are mended; run it with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, LongSession, ::testing::ValuesIn(lang::froen()));
