@@ -326,7 +326,10 @@ void Form1::indataval(Canvas& c) {
         step([&] { skriv(datarader(i)); });
         radbryt(c);
     }
-    if ((stalsegm != 0 || travald != 0) && !skjuv.checked() && utanliv == 0 && utanpunkt == 0) skriv(medd(283));
+    // Steel and timber sections only: a concrete section sets the steel
+    // segment flag too.
+    if ((stalsegm != 0 || travald != 0) && btgmaterial == 0 && !skjuv.checked() && utanliv == 0 && utanpunkt == 0)
+        skriv(medd(283));
     if (granslastGaller()) skriv(medd(325));
     if (euler.checked()) skriv(" Euler II=" + eulerkvot);
     c.print(luttext);
