@@ -304,6 +304,8 @@ void Form1::indataval(Canvas& c) {
             if (c.currentX > 525 && lasttext(i) != " q= ") c.endLine();
         });
     }
+    // The travelling loads are named after the legend, as on the window.
+    if (nplastg2 < -1) skriv(akandeNamn());
     // Span numbers as the supports are numbered: a left cantilever is span 1
     // already; a hidden end span is none of the user's.
     if (cellplast != 0) {
