@@ -16,6 +16,11 @@ void rod(Canvas& c, const std::string& text) {
 
 }  // namespace
 
+// The name of the travelling loads, written in the running text of the
+// picture and of the input page: the loads stand from the left end of the
+// beam, where a name beside them would cover their arrows and values.
+std::string Form1::akandeNamn() { return " " + medd(201) + " " + medd(202); }
+
 void Form1::ritdatatext(Canvas& c) {
     c.currentY = 30;
     c.currentX = 0;
@@ -90,10 +95,7 @@ void Form1::ritdatatext(Canvas& c) {
         c.print(luttext, false);
         c.print(luttext2);
     }
-    // The travelling loads named in red at the end of the data text: they
-    // stand from the left end of the beam, where a name beside them would
-    // cover their arrows.
-    if (nplastg1 < -1) rod(c, " " + medd(201) + " " + medd(202));
+    if (nplastg1 < -1) rod(c, akandeNamn());
     c.endLine();
 }
 

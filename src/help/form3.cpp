@@ -105,7 +105,7 @@ void Form3::Form_Load() {
     laddar = false;
     // The description is Swedish: an English help window points to the
     // manual instead and shows none.
-    if (hjengelska) huvud_.sys.dialogs.msgBox("Read information in lorvan.wri!", mbOKOnly, kAppTitle);
+    if (hjengelska) huvud_.sys.dialogs.msgBox("Read information in lorvan.rtf!", mbOKOnly, kAppTitle);
     else ritabeskrivning();
     if (exist(huvud_.files(), kInstallningsmapp + std::string("ejskriv.txt"))) meny("ejskriv").setChecked(true);
 }

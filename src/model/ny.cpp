@@ -55,7 +55,7 @@ void Form1::nyModell() {
         koordlage = 0;
     });
     step([&] {
-        tot.setCaption("Koordinater");
+        tot.setCaption(sprakval("Koordinater", "Coordinates"));
         tot.setChecked(false);
         Label1.setCaption(medd(233));
         insph.setCaption(medd(245));

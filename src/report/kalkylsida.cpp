@@ -92,13 +92,15 @@ void Form1::kalkylstang() {
 void Form1::kalkylbetong(Canvas& c) {
     step([&] { btgtexta(); });
     kalkylrad(c);
-    c.print(" M=" + CStr(btgmkalk), false);
+    c.print(" M=" + kalkmtext, false);
     if (Val(btgnkalk) != 0) c.print(" N=" + btgnkalk + medd(347), false);
-    c.print(medd(348) + papperStang(kalkarmtext), false);
+    c.print(medd(348) + " " + papperStang(Trim(kalkarmtext)), false);
     if (Val(btgmlang) != 0) {
         c.print(" M-lång=" + btgmlang, false);
         if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);
-        c.print("wk=" + kalksprvidd + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
+        // The crack width of this check, when its service check ran.
+        if (!kalksprvidd.empty())
+            c.print(" wk=" + kalksprvidd + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
     }
     kalkylrad(c);
 }

@@ -11,6 +11,9 @@ using namespace rt;
 
 namespace {
 
+// The left margin of the page, where a line of distances has its label.
+constexpr double kMarginal = -50;
+
 // Point j as a whole number, halves to the even one.
 int nara(double v) { return CInt(v); }
 
@@ -94,9 +97,21 @@ void Form1::skrivnollpunkt() {
         return true;
     };
     auto X = [&](int s) { return (stodx(s) - vkonsl) * ritkant2 / (slutx - vkonsl); };
+    // A line with values is labelled in the left margin with what its
+    // numbers are: the distance (m) from the support to half its moment,
+    // and to the zero moment.
+    bool skrev = false;
     auto skriv = [&](double x, double v) {
         c.currentX = x;
         c.print(PrintStr(CInt(100 * v) / 100.0), false);
+        skrev = true;
+    };
+    auto radslut = [&](const std::string& etikett) {
+        if (skrev) {
+            c.currentX = kMarginal;
+            c.print(etikett, false);
+        }
+        skrev = false;
     };
     c.fontBold = false;
     c.currentY = 480;
@@ -110,6 +125,7 @@ void Form1::skrivnollpunkt() {
             if (vansterok(s) != 0 && halvvanster(s) < stodx(s) - stodx(s - 1) && konstant(s, -1, nollvanster(s)))
                 skriv(X(s), halvvanster(s));
         });
+    radslut("Ms/2 (m)");
     c.endLine();
     for (int s = hfran; s <= htill; ++s)
         step([&] {
@@ -119,5 +135,6 @@ void Form1::skrivnollpunkt() {
         step([&] {
             if (vansterok(s) != 0 && nollvanster(s) < stodx(s) - stodx(s - 1)) skriv(X(s) - 6, nollvanster(s));
         });
+    radslut("M=0 (m)");
     c.fontBold = true;
 }

@@ -42,6 +42,30 @@ bool armeringstal(std::string t, std::initializer_list<const char*> bokstaver, d
     return false;
 }
 
+// The forces of the concrete calculator as the force box shows them: M,
+// then the long-term M, N and the long-term N, separated by blanks (each
+// blank after the first character moves one more value on). False after
+// "No tension" for a negative normal force.
+bool betongkrafter(Form1& f, const std::string& text) {
+    std::string rest = Trim(text);
+    f.btgmlang = f.btgnkalk = f.btgnlang = "";
+    f.btgmkalk = Val(rest);
+    std::string del;
+    if (!dela(rest, del)) return true;
+    f.btgmkalk = Val(del);
+    f.btgmlang = rest;
+    std::string* falt[] = {&f.btgmlang, &f.btgnkalk, &f.btgnlang};
+    for (int k = 1; k <= 2 && dela(rest, del); ++k) {
+        *falt[k - 1] = del;
+        *falt[k] = rest;
+        if (Val(rest) < 0) {
+            f.MsgBox("No tension");
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Every key: a varying section is refused (the key is still typed), a comma
@@ -72,33 +96,28 @@ void Form1::Text2_KeyPress(int& key) {
 // would use a yield strength of 0 and answer "-" as if it were a result.
 bool Form1::btgkalkyl() {
     if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
-    std::string rest = Trim(Text2.text());
-    btgmlang = btgnkalk = btgnlang = "";
-    btgmkalk = Val(rest);
-    Text6.setText("");
-    // Each further blank moves one more value on: the long-term moment,
-    // the normal force, the long-term normal force (no tension).
-    std::string del;
-    if (dela(rest, del)) {
-        btgmkalk = Val(del);
-        btgmlang = rest;
-        std::string* falt[] = {&btgmlang, &btgnkalk, &btgnlang};
-        for (int k = 1; k <= 2 && dela(rest, del); ++k) {
-            *falt[k - 1] = del;
-            *falt[k] = rest;
-            if (Val(rest) < 0) {
-                MsgBox("No tension");
-                return false;
-            }
-        }
+    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
+        betongUtanResultat(Text5);
+        return false;
     }
-    ritpos = 0;
+    betongkalkylStart();
+    kalkmtext = CStr(btgmkalk);
+    Text5.setText("");
     double noll = 0;
     btgdim(noll);
-    if (!btgmlang.empty() && btgmkalk < Val(btgmlang)) {
+    kalkarmtext = Text5.text();
+    return langtidskontroll(btgmkalk);
+}
+
+// The service check of a calculator result whose moment (the typed one,
+// or the capacity of typed bars) is M: only under a long-term moment
+// typed, and not above M. False after the message that refuses it.
+bool Form1::langtidskontroll(double M) {
+    if (!btgmlang.empty() && M < Val(btgmlang)) {
         MsgBox("Långtidsmoment > Brottstadiemoment");
         return false;
     }
+    double noll = 0;
     if (Val(btgmlang) > 0) btgbruk(noll);
     return true;
 }
@@ -123,7 +142,6 @@ void Form1::Text5_KeyPress(int& key) {
     // The typed reinforcement: a number of bars of a diameter, or for a
     // slab a diameter at a spacing (per metre). Any other text is refused,
     // with no result beside it.
-    ritpos = 0;
     const std::string t = Trim(Text5.text());
     const bool stanger = btgsnitt != 0 || btgbjalke != 0;
     double a = 0, b = 0;
@@ -136,9 +154,19 @@ void Form1::Text5_KeyPress(int& key) {
                                    (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
                                             : "diametern i mm, c och avståndet i mm, t ex 10c150."),
                mbOKOnly);
-        betongUtanResultat();
+        betongUtanResultat(Text2);
         return;
     }
+    // The crack width of the bars is that of the long-term values that the
+    // force box shows; the capacity takes the place of its moment there.
+    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
+        betongUtanResultat(Text6);
+        return;
+    }
+    std::string langtid = Trim(Text2.text()), forstaVarde;
+    if (!dela(langtid, forstaVarde)) langtid = "";
+    betongkalkylStart();
+    btgmkalk = 0;
     const double d = (stanger ? b : a) / 1000;
     typarea = stanger ? a * 3.141 * d * d / 4 : 3141 * d * d / 4 / b;
     typarm = -1;
@@ -147,16 +175,30 @@ void Form1::Text5_KeyPress(int& key) {
     // The design clears typarm when it refuses the bars: no crack width then.
     const bool kapacitet = typarm != 0;
     typarm = 0;
-    if (kapacitet)
-        btgbruk(noll);
-    else
-        betongUtanResultat();
+    if (!kapacitet) {
+        betongUtanResultat(Text2);
+        return;
+    }
+    kalkarmtext = t;
+    if (!langtid.empty()) Text2.setText(Text2.text() + " " + langtid);
+    langtidskontroll(Val(kalkmtext));
 }
 
-// No capacity and no crack width beside refused bars: the boxes emptied,
-// and the picture drawn again without the crack line of a check before.
-void Form1::betongUtanResultat() {
-    Text2.setText("");
+// A calculator check starts with no crack width and no terms of it, and no
+// bars of the check before: the page prints what this check found, and the
+// picture is drawn again without the crack line of the check before. The
+// check writes its read-outs from the top of the picture.
+void Form1::betongkalkylStart() {
     Text6.setText("");
+    kalkarmtext = kalksprvidd = kalkny = kalksrm = kalkeps = "";
     ritindata(0, 0);
+    ritpos = 0;
+}
+
+// No result of a refused check: the box given and the crack width emptied,
+// no result waiting for the calculator page, no crack line on the picture.
+void Form1::betongUtanResultat(ui::TextBox& ruta) {
+    ruta.setText("");
+    betongkalkylStart();
+    kalknytt = 0;
 }

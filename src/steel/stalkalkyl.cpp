@@ -6,6 +6,7 @@
 // waiting for the report.
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ using namespace rt;
 
 namespace {
 
-// The values of a field, at most 25, cut at runs of blanks; an empty or
-// non-numeric piece reads 0, an empty field one 0.
+// The values of a field, at most 25, cut at runs of blanks (each a number,
+// kalkylvarden has seen to that); an empty field reads one 0.
 std::vector<double> kalktal(const std::string& text) {
     std::vector<double> v;
     std::size_t i = 0;
@@ -42,16 +43,43 @@ std::string ekotext(T... x) {
 // double that the check's products stay finite.
 constexpr double kStorstaKalkyltal = 1e6;
 
-// The first value of a box beyond that, as typed; "" when there is none.
-std::string forStortKalkyltal(const std::string& text) {
-    std::istringstream delar(text);
-    std::string del;
-    while (delar >> del)
-        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal)) return del;
-    return "";
+// A value as the calculator takes it: a sign, digits with at most one
+// point, and an exponent, with nothing after them.
+bool arKalkyltal(const std::string& del) {
+    static const std::regex tal(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+    return std::regex_match(del, tal);
 }
 
 }  // namespace
+
+// Every value of a box, cut at its blanks, must read as a whole number
+// text within the calculator's range: a text with letters ("tio",
+// "4.9f163f16") is refused naming the box by its caption, a value beyond
+// the range naming the value. False after the message.
+bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
+    std::istringstream delar(varden);
+    std::string del;
+    while (delar >> del) {
+        if (!arKalkyltal(del)) {
+            const std::string ruta = "\"" + Trim(rubrik.caption()) + "\"", varde = "\"" + del + "\"";
+            MsgBox(engelska != 0 ? "The value " + varde + " in the box " + ruta +
+                                       " cannot be read: type numbers separated by blanks."
+                                 : "Värdet " + varde + " i rutan " + ruta +
+                                       " kan inte läsas: skriv tal åtskilda av mellanslag.");
+            return false;
+        }
+        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal)) {
+            MsgBox(engelska != 0 ? "The value " + del +
+                                       " is too large: the calculator takes forces, moments and lengths up to 1e6 "
+                                       "(kN, kNm, m)."
+                                 : "Värdet " + del +
+                                       " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 "
+                                       "(kN, kNm, m).");
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }
 
@@ -71,15 +99,8 @@ std::string Form1::kalkylhinder(bool mykrafter, double M0) {
 void Form1::stålkalkyl() {
     Text2.setText(Trim(Text2.text()));
     Text5.setText(Trim(Text5.text()));
-    for (const std::string& ruta : {Text2.text(), Text4.text()}) {
-        const std::string varde = forStortKalkyltal(ruta);
-        if (varde.empty()) continue;
-        kalkylvagran(engelska != 0 ? "The value " + varde +
-                                         " is too large: the calculator takes forces, moments and lengths up to 1e6 "
-                                         "(kN, kNm, m)."
-                                   : "Värdet " + varde +
-                                         " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 "
-                                         "(kN, kNm, m).");
+    if (!kalkylvarden(Label8, Text2.text()) || !kalkylvarden(Label4, Text4.text())) {
+        kalkylvagran("");
         return;
     }
     // A check that fails on the way (a number too large for a step of the
@@ -100,7 +121,7 @@ void Form1::stålkalkyl() {
 }
 
 void Form1::kalkylvagran(const std::string& varfor) {
-    MsgBox(varfor);
+    if (!varfor.empty()) MsgBox(varfor);
     Text6.setText("");
     kalknytt = 0;
 }

@@ -30,7 +30,8 @@ void skrivIn(Window& w, ui::TextBox& t, const std::string& text) {
 }
 
 // The slab 200 mm of the calculator's hand values (btgkalkyl_test): 30 kNm/m
-// needs 10 mm bars at 160 mm; 10c144 carries 33.4 kNm/m.
+// needs 10 mm bars at 160 mm; 10c144 carries 33.4 kNm/m, shown in the force
+// box with the long-term moment 20 that its crack width is for.
 TEST(QtBetongkalkylator, SlabForcesAndBarsInTheBoxes) {
     Window w;
     QWidget* line = w.view.controlWidget(w.form.Text3);
@@ -52,7 +53,8 @@ TEST(QtBetongkalkylator, SlabForcesAndBarsInTheBoxes) {
     EXPECT_EQ(ruta(w, w.form.Text5), " 10c160");
     EXPECT_FALSE(ruta(w, w.form.Text6).empty());
     skrivIn(w, w.form.Text5, "10c144");
-    EXPECT_EQ(ruta(w, w.form.Text2), " 33.4");
+    EXPECT_EQ(ruta(w, w.form.Text2), " 33.4 20");
+    EXPECT_FALSE(ruta(w, w.form.Text6).empty());
     shot(w.view, "betongkalkylator-platta");
 }
 

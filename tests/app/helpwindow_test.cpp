@@ -72,7 +72,7 @@ TEST(QtHelpWindow, InEnglishTheNoticeAndNoDescription) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     ASSERT_EQ(w.host.dialogs.messages.size(), 1u);
-    EXPECT_EQ(w.host.dialogs.messages[0].text, "Read information in lorvan.wri!");
+    EXPECT_EQ(w.host.dialogs.messages[0].text, "Read information in lorvan.rtf!");
     EXPECT_TRUE(static_cast<app::ScreenCanvas&>(w.form.form3->yta()).ops().empty());
     const auto radios = help->findChildren<QRadioButton*>();
     EXPECT_TRUE(std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) {

@@ -191,7 +191,7 @@ TEST(HelpWindow, EveryTopicInSwedishInBothLanguages) {
 }
 
 // The description is drawn under the options unless lang.txt chose English
-// for the help window, which then shows "Read information in lorvan.wri!" once and draws nothing
+// for the help window, which then shows "Read information in lorvan.rtf!" once and draws nothing
 // (a run in English because of euro.txt draws it). It prints on paper, in
 // the printer's own scale whatever a report left set, in every case.
 TEST(HelpWindow, TheDescriptionOnTheWindowAndOnPaper) {
@@ -214,7 +214,7 @@ TEST(HelpWindow, TheDescriptionOnTheWindowAndOnPaper) {
             EXPECT_EQ(std::find(texter.begin(), texter.end(), rad) != texter.end(), c.ritad) << rad;
         Rader meddelanden;
         for (const auto& m : h.dialogs.messages) meddelanden.push_back(m.text);
-        EXPECT_EQ(meddelanden, c.lang ? Rader{"Read information in lorvan.wri!"} : Rader{}) << c.namn;
+        EXPECT_EQ(meddelanden, c.lang ? Rader{"Read information in lorvan.rtf!"} : Rader{}) << c.namn;
         h.form->dev(0).scale(-55, -180, 670, 765);
         f3.meny("skriv").userClick();
         f3.meny("skriv").userClick();

@@ -248,6 +248,13 @@ TEST_F(Indatamaterial, LegendSpansAndNotes) {
     sida();
     EXPECT_NE(alla().find(" Spännarm. plattbärlag i fält 2  Cellplast t= 130  i fält 1 "), std::string::npos) << alla();
     EXPECT_NE(alla().find(" Skjuvning ej beaktad Euler II=1.05   Lutning 5 grader"), std::string::npos) << alla();
+    // A concrete section sets the steel segment flag too, but is no steel
+    // or timber section: no note on shear deformations.
+    f.btgmaterial = -1;
+    sida();
+    EXPECT_NE(alla().find("  i fält 1  Euler II=1.05   Lutning 5 grader"), std::string::npos) << alla();
+    EXPECT_EQ(alla().find("Skjuvning"), std::string::npos) << alla();
+    f.btgmaterial = 0;
     f.utanpunkt = -1;
     sida();
     EXPECT_EQ(alla().find("Skjuvning"), std::string::npos) << alla();

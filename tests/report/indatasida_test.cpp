@@ -281,6 +281,48 @@ TEST_F(Indatasida, ResultTextsWrapAtTheLeftEdge) {
     EXPECT_TRUE(skrivenText(p, f.restext(0))->bold);
 }
 
+// The travelling loads are named in the running text after the load
+// legend, as on the window: printed at the left end of the beam (x 0,
+// y 82) the name stood over the value and the arrow of a load 0.2 m from
+// the end. No line of the page and no other text crosses the name.
+TEST_F(Indatasida, TheTravellingLoadsAreNamedInTheRunningText) {
+    f.plastl(-1, 1) = 20;
+    f.plastl(-1, 2) = 0.2;
+    f.nplastg1 = -2;
+    f.nplastg2 = -2;
+    sida();
+    const rt::DrawOp* namn = skrivenText(p, " Åkande Last:");
+    ASSERT_NE(namn, nullptr);
+    EXPECT_LT(namn->y1, 82);
+    p.fontSize = namn->fontSize;
+    const double x0 = namn->x1, x1 = x0 + p.textWidth(namn->text), y0 = namn->y1, y1 = y0 + namn->fontSize;
+    for (const rt::DrawOp& o : p.ops) {
+        if (o.kind == rt::DrawOp::Line) {
+            for (int k = 0; k <= 20; ++k) {
+                const double x = o.x1 + (o.x2 - o.x1) * k / 20, y = o.y1 + (o.y2 - o.y1) * k / 20;
+                EXPECT_FALSE(x >= x0 && x <= x1 && y >= y0 && y <= y1) << o.x1 << "," << o.y1 << " " << o.x2 << "," << o.y2;
+            }
+        } else if (o.kind == rt::DrawOp::Text && &o != namn && !o.text.empty() && o.text != " ") {
+            p.fontSize = o.fontSize;
+            const bool over = o.x1 < x1 && o.x1 + p.textWidth(o.text) > x0 && o.y1 < y1 && o.y1 + o.fontSize > y0;
+            EXPECT_FALSE(over) << o.text << " at " << o.x1 << "," << o.y1;
+        }
+    }
+}
+
+// The line-load plot on the page carries the value of its largest load, as
+// the window's does: 12.5 kN/m over the whole of two 5 m spans, written
+// over the point where the plot is highest (y 107).
+TEST_F(Indatasida, TheLineLoadPlotCarriesItsValue) {
+    f.rittr.setChecked(true);
+    f.trapl(0) = trapets{12.5, 12.5, 0, 10};
+    f.ntrap = 1;
+    sida();
+    const rt::DrawOp* q = skrivenText(p, " 12.5");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->y1, 107);
+}
+
 // English, load-combination mode, own coefficients: the g's in the Greek
 // font, a line end after them, then the code reference.
 TEST(IndatasidaEngelsk, TheCoefficientLine) {

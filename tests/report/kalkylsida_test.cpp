@@ -284,7 +284,7 @@ TEST(KalkylsidaBetong, TheCrackWidthAndItsTerms) {
     ASSERT_EQ(host.printer.documents, 1);
     std::string rad;
     for (const std::string& t : host.printer.texts())
-        if (t.rfind("wk=", 0) == 0) rad = t;
+        if (t.rfind(" wk=", 0) == 0) rad = t;
     ASSERT_FALSE(rad.empty());
     auto term = [&](const std::string& namn) { return rt::Val(rad.substr(rad.find(namn) + namn.size())); };
     const double wk = term("wk="), ny = term("ny="), srm = term("srm="), eps = term("eps=");

@@ -69,6 +69,12 @@ TEST_F(Nollpunkt, SymmetricTwoSpans) {
             EXPECT_EQ(o->text, t) << grid;
             EXPECT_FALSE(o->bold);
         }
+        // Each line says what its numbers are, in the left margin.
+        for (auto [y, t] : {std::pair{480.0, "Ms/2 (m)"}, std::pair{488.0, "M=0 (m)"}}) {
+            const rt::DrawOp* o = vid(-50, y);
+            ASSERT_NE(o, nullptr) << y << " " << grid;
+            EXPECT_EQ(o->text, t) << grid;
+        }
         EXPECT_TRUE(p.fontBold);
         if (grid) {
             EXPECT_EQ(f.msmin(1), -31.25);

@@ -103,6 +103,28 @@ TEST(MessageTable, EnglishTextsInEnglishSpelledRight) {
     for (int nr : {155, 385}) EXPECT_NE(g.medd(nr).find("partial coefficients according to"), std::string::npos);
 }
 
+// This round's: the column of the concrete notes, the help menu, the angle
+// bar, the creep coefficient (labelled shrinkage), the name of the help
+// file, and the coordinates command after a reset (an opened project),
+// which took its Swedish caption back. "Spegla vänstra" has the one
+// caption in both languages.
+TEST(MessageTable, EnglishWordsOfThisRound) {
+    TestHost e(false);
+    startEnglish(e);
+    Form1& g = *e.form;
+    EXPECT_EQ(g.medd(297), "Concrete column, stayed in y-dir.");
+    EXPECT_EQ(g.medd(397), "No concrete column with spring supports ");
+    EXPECT_EQ(g.medd(48), " creep");
+    EXPECT_EQ(g.jälp.caption(), "Help/Preferences");
+    EXPECT_EQ(g.Lstål.caption(), "Angle bar");
+    EXPECT_EQ(g.tot.caption(), "Coordinates");
+    g.ny_Click();
+    EXPECT_EQ(g.tot.caption(), "Coordinates");
+    TestHost s;
+    s.form->ny_Click();
+    EXPECT_EQ(s.form->tot.caption(), "Koordinater");
+}
+
 TEST(MessageTable, LetterheadWordsFollowTheTitleBlockVariant) {
     TestHost h;
     Form1& f = *h.form;

@@ -265,6 +265,44 @@ TEST_F(Kalkylator, ARefusedOrFailedCheckShowsNoEarlierResult) {
     }
 }
 
+// The boxes take numbers only: "4.9f163f16" was read as 4.9 kNm ("2%"),
+// "tio" as 0 and "abc" in the N box as 0. A value with letters is refused
+// naming the box by its caption and the value: the read-out blank, no
+// result waiting, the beam's values as they were.
+TEST_F(Kalkylator, TextsThatAreNoNumbersAreRefused) {
+    f.Check5.setValue(1);
+    pa();
+    const std::string moment = "\"" + rt::Trim(f.Label8.caption()) + "\"";
+    const std::string kraft = "\"" + rt::Trim(f.Label4.caption()) + "\"";
+    const struct {
+        const char *moment, *kraft;
+        std::string varde, ruta;
+    } fall[] = {
+        {"4.9f163f16", "0", "4.9f163f16", moment},
+        {"tio", "0", "tio", moment},
+        {"90 6o", "0", "6o", moment},
+        {"90", "abc", "abc", kraft},
+        {"90", "0 0 1x", "1x", kraft},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.varde);
+        kalkyl("90", "0");
+        ASSERT_EQ(f.Text6.text(), "53%");
+        const double mx = f.mxmax, n = f.normkr1;
+        host.forget();
+        kalkyl(c.moment, c.kraft);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Värdet \"" + c.varde + "\" i rutan " + c.ruta +
+                                                                " kan inte läsas: skriv tal åtskilda av mellanslag."});
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_EQ(f.kalknytt, 0);
+        EXPECT_EQ(f.mxmax, mx);
+        EXPECT_EQ(f.normkr1, n);
+    }
+    // Signs, points and exponents are numbers: 9e1 is 90.
+    kalkyl("+9e1 .6E2", "-0 0");
+    EXPECT_EQ(f.Text6.text(), "53%");
+}
+
 // A tube given by its diameter and wall (100 x 5) takes no forces about the
 // weak axis: a typed My or Vy is refused with the message, the read-out
 // blank and no result waiting; without them the tube is checked.

@@ -158,7 +158,6 @@ bool Form1::designSpans(BtgDim& v) {
                     if (v.kalkyl) {
                         Text5.setText(armuk(k));
                         armareauk(k) = aprov;
-                        kalkarmtext = Text5.text();
                         if (tryckbehov != 0) Text5.setText("");
                         return false;
                     }
@@ -184,7 +183,6 @@ bool Form1::designSpans(BtgDim& v) {
                     armareauk(k) = aused;
                     if (v.kalkyl) {
                         Text5.setText(armuk(k));
-                        kalkarmtext = Text5.text();
                         if (tryckbehov != 0) Text5.setText("");
                         return false;
                     }

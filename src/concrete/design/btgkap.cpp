@@ -58,7 +58,7 @@ void Form1::capacityCalculator(BtgDim& v) {
     }
     m = m < 300 ? Round(10 * m) / 10 : Round(m);
     Text2.setText(Str(m));
-    kalkmtext = Str(btgmkalk);
+    kalkmtext = CStr(m);
 }
 
 void Form1::capacityAlong(BtgDim& v) {

@@ -304,6 +304,8 @@ void Form1::indataval(Canvas& c) {
             if (c.currentX > 525 && lasttext(i) != " q= ") c.endLine();
         });
     }
+    // The travelling loads are named after the legend, as on the window.
+    if (nplastg2 < -1) skriv(akandeNamn());
     // Span numbers as the supports are numbered: a left cantilever is span 1
     // already; a hidden end span is none of the user's.
     if (cellplast != 0) {
@@ -326,7 +328,10 @@ void Form1::indataval(Canvas& c) {
         step([&] { skriv(datarader(i)); });
         radbryt(c);
     }
-    if ((stalsegm != 0 || travald != 0) && !skjuv.checked() && utanliv == 0 && utanpunkt == 0) skriv(medd(283));
+    // Steel and timber sections only: a concrete section sets the steel
+    // segment flag too.
+    if ((stalsegm != 0 || travald != 0) && btgmaterial == 0 && !skjuv.checked() && utanliv == 0 && utanpunkt == 0)
+        skriv(medd(283));
     if (granslastGaller()) skriv(medd(325));
     if (euler.checked()) skriv(" Euler II=" + eulerkvot);
     c.print(luttext);

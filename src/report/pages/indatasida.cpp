@@ -49,6 +49,8 @@ void Form1::indataram(Canvas& c) {
         skrivplott = -1;
         step([&] { ritlinjelast(); });
         skrivplott = 0;
+        // The plot drawn on the page carries its largest value, as on the window.
+        if (pkmod == 0) step([&] { ritlinmax(c); });
     }
     step([&] { ritfritexter(c); });
     c.fontBold = true;
@@ -62,14 +64,6 @@ void Form1::indataram(Canvas& c) {
     c.fontBold = false;
     step([&] { ritstoden(c, true); });
     c.drawWidth = 1;
-    if (nplastg2 < -1) {
-        c.fontBold = true;
-        c.currentY = 82;
-        c.currentX = 0;
-        c.print(medd(201));
-        c.print(medd(202));
-        c.fontBold = false;
-    }
 }
 
 // Point loads, module lines, point moments and hinges.

@@ -179,6 +179,13 @@ TEST_F(Btgkalkyl, CalculatorCapacityOfTypedBars) {
     EXPECT_EQ(f.Text2.text(), rt::Str(std::nearbyint(w * (1 - w / 2) * 0.3 * d * d * fcd)));
 }
 
+// The crack line (nu, srm, eps) that the service check writes on the screen.
+bool sprickrad(TestHost& host) {
+    for (const std::string& t : host.window.texts())
+        if (t.rfind(" (ny=", 0) == 0) return true;
+    return false;
+}
+
 // The typed bars of a beam: a number, f and a diameter. "4.9f163f16" gave a
 // capacity of -154567.3 kNm and a crack width: a text that is no bar
 // description is refused with a message, and no result stands beside it.
@@ -196,15 +203,10 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
         EXPECT_EQ(f.Text2.text(), " 93.4") << text;
     }
     // The crack line (nu, srm, eps) of the bars under a long-term moment.
-    auto sprickrad = [&] {
-        for (const std::string& t : host.window.texts())
-            if (t.rfind(" (ny=", 0) == 0) return true;
-        return false;
-    };
     for (const char* text : {"4.9f163f16", "3x16", "f16", "3f", "-", "10c150", "0f16", "3f-16"}) {
         skriv(f.Text2, "100 60");
         skriv(f.Text5, "3f16");
-        ASSERT_TRUE(sprickrad());
+        ASSERT_TRUE(sprickrad(host));
         host.forget();
         skriv(f.Text5, text);
         EXPECT_EQ(host.messageTexts(),
@@ -213,7 +215,7 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
             << text;
         EXPECT_EQ(f.Text2.text(), "") << text;
         EXPECT_EQ(f.Text6.text(), "") << text;
-        EXPECT_FALSE(sprickrad()) << text;
+        EXPECT_FALSE(sprickrad(host)) << text;
     }
     host.forget();
     skriv(f.Text5, "4.9f163");
@@ -222,7 +224,110 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
                                        "högre än den effektiva höjden."});
     EXPECT_EQ(f.Text2.text(), "");
     EXPECT_EQ(f.Text6.text(), "");
-    EXPECT_FALSE(sprickrad());
+    EXPECT_FALSE(sprickrad(host));
+}
+
+// A check uses only what its boxes show. The bars 3f16 carry 93.4 kNm (the
+// test above): their crack width is that of the long-term moment that the
+// force box shows, and the box then shows the capacity with it. With no
+// long-term moment in the box (emptied by a refusal, or never typed) there
+// is no crack width; a long-term moment above the capacity is refused as
+// one above the typed moment is, with no crack width.
+TEST_F(Btgkalkyl, TheCrackWidthOfTypedBarsIsThatOfTheForceBox) {
+    kalkylator();
+    skriv(f.Text2, "100 60");
+    skriv(f.Text5, "3f16");
+    EXPECT_EQ(f.Text2.text(), " 93.4 60");
+    EXPECT_NE(f.Text6.text(), "");
+    EXPECT_TRUE(sprickrad(host));
+    // A refusal empties the force box: the 60 typed before is not used.
+    skriv(f.Text5, "3x16");
+    ASSERT_EQ(f.Text2.text(), "");
+    host.forget();
+    skriv(f.Text5, "3f16");
+    EXPECT_EQ(f.Text2.text(), " 93.4");
+    EXPECT_EQ(f.Text6.text(), "");
+    EXPECT_FALSE(sprickrad(host));
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{});
+    // 100 kNm long-term is more than the 93.4 kNm the bars carry.
+    skriv(f.Text2, "150 100");
+    host.forget();
+    skriv(f.Text5, "3f16");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Långtidsmoment > Brottstadiemoment"});
+    EXPECT_EQ(f.Text2.text(), " 93.4 100");
+    EXPECT_EQ(f.Text6.text(), "");
+    EXPECT_FALSE(sprickrad(host));
+}
+
+// The force box takes numbers only: "tio" read as 0 designed "-", and
+// "1e308" escaped the check. Either is refused naming the box and the
+// value, and no result of the check before stays: no bars, no crack width,
+// no crack line, nothing waiting for the page. A new design that needs no
+// bars (M 24.32 kNm with 500 kN compression: the force takes
+//   500 / 362319 / 0.3 = 4.6e-3 m2/m, more than the moment
+//   (24.32 + 500 x (0.25 - 0.04 - 0.01)) / 0.3 = 414 kNm/m needs,
+//   about 414 / (362319 x 0.45 x 0.9) = 2.8e-3 m2/m)
+// shows no bars of the one before, though the menu keeps the bars of the
+// beam ("armer" ticked), which left the box as it stood.
+TEST_F(Btgkalkyl, TheForceBoxRefusesTextsAndLeavesNoOldResult) {
+    kalkylator();
+    const std::string ruta = "\"" + rt::Trim(f.medd(345)) + "\"";
+    const struct {
+        const char* text;
+        std::string meddelande;
+    } fall[] = {
+        {"tio", "Värdet \"tio\" i rutan " + ruta + " kan inte läsas: skriv tal åtskilda av mellanslag."},
+        {"100 6o", "Värdet \"6o\" i rutan " + ruta + " kan inte läsas: skriv tal åtskilda av mellanslag."},
+        {"1e308", "Värdet 1e308 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text);
+        skriv(f.Text2, "100 60");
+        ASSERT_NE(f.Text5.text(), "");
+        ASSERT_TRUE(sprickrad(host));
+        f.kalknytt = -1;
+        host.forget();
+        skriv(f.Text2, c.text);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_EQ(f.Text2.text(), c.text);
+        EXPECT_EQ(f.Text5.text(), "");
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_FALSE(sprickrad(host));
+        EXPECT_EQ(f.kalknytt, 0);
+    }
+    skriv(f.Text2, "100");
+    ASSERT_NE(f.Text5.text(), "");
+    f.armer.setChecked(true);
+    skriv(f.Text2, "24.32 0 500");
+    EXPECT_EQ(f.Text5.text(), "");
+}
+
+// The calculator page prints each check as it was made: the design of
+// 100 kNm with 60 long-term, then the capacity of the typed bars 3f16
+// (93.4 kNm) under the same long-term moment. The second block printed the
+// design's moment and bars again.
+TEST_F(Btgkalkyl, EachBlockOfThePagePrintsItsOwnCheck) {
+    kalkylator();
+    skriv(f.Text2, "100 60");
+    const std::string armering = rt::Trim(f.Text5.text());
+    ASSERT_FALSE(armering.empty());
+    f.preint_Click();
+    skriv(f.Text5, "3f16");
+    ASSERT_EQ(f.Text2.text(), " 93.4 60");
+    f.preint_Click();
+    f.preint_Click();
+    host.click(f.Command4);
+    ASSERT_EQ(host.printer.documents, 1);
+    std::vector<std::string> rader;
+    int sprickvidder = 0;
+    for (const std::string& t : host.printer.texts()) {
+        if (t.rfind(" M=", 0) == 0 || t.rfind(f.medd(348), 0) == 0 || t.rfind(" M-lång=", 0) == 0) rader.push_back(t);
+        if (t.rfind(" wk=", 0) == 0) ++sprickvidder;
+    }
+    auto stang = [&](std::string a) { return f.medd(348) + " " + a.replace(a.find('f'), 1, "φ"); };
+    EXPECT_EQ(rader, (std::vector<std::string>{" M=100", stang(armering), " M-lång=60", " M=93.4", stang("3f16"),
+                                               " M-lång=60"}));
+    EXPECT_EQ(sprickvidder, 2);
 }
 
 // A slab strip 1000 x 200, bars of 10 mm at 20 mm cover, largest spacing
