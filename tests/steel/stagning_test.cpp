@@ -247,3 +247,23 @@ TEST(StagningNy, TheBracingGoesTheGradeStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steel calculator checks a member from typed forces, not the beam that
+// the program braced for its cantilevers: it starts unbraced, with the
+// captions of an unbraced member, as after a plain beam.
+TEST(StagningKalkylator, TheCalculatorStartsWithoutTheProgramsTick) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    konsoler(h, sektionHea240);
+    h.runCalculation();
+    ASSERT_EQ(f.Check5.value(), 1);
+    ASSERT_EQ(f.armdirekt.caption(), f.medd(330));
+    h.choose(f.armdirekt);
+    EXPECT_EQ(f.Check5.value(), 0);
+    EXPECT_EQ(f.Label8.caption(), "Mxmax Msxd Mxvipp My ");
+}
+
+}  // namespace
