@@ -30,20 +30,26 @@ namespace {
 
 enum class Stag { Nej, Ja };
 
-// A beam of HEA 240 under a line load: the spans typed, the load, the steel
-// panel opened and confirmed (a fresh window offers the section families
-// only once steel is chosen), braced by the user's tick when asked, the
-// section, F5.
-void hea240(TestHost& h, const std::string& spann, Stag stag = Stag::Nej) {
+// HEA 240 over the beam: the steel panel opened and confirmed (a fresh
+// window offers the section families only once steel is chosen), braced by
+// the user's tick when asked, and the section.
+void sektionHea240(TestHost& h, Stag stag = Stag::Nej) {
     Form1& f = *h.form;
-    h.typeLine(spann);
-    h.answer({"10"});
-    h.choose(f.trap);
     h.choose(f.stålkval);
     if (stag == Stag::Ja) h.click(f.Check5);
     h.click(f.Command9);
     h.answer({"240"});
     h.choose(f.hea);
+}
+
+// A beam of HEA 240 under 10 kN/m: the spans typed, the load, the section,
+// F5.
+void hea240(TestHost& h, const std::string& spann, Stag stag = Stag::Nej) {
+    Form1& f = *h.form;
+    h.typeLine(spann);
+    h.answer({"10"});
+    h.choose(f.trap);
+    sektionHea240(h, stag);
     h.runCalculation();
     ASSERT_EQ(f.resgiltig, -1);
 }
@@ -88,13 +94,7 @@ void konsoler(TestHost& h, const std::function<void(TestHost&)>& sektion) {
 
 void utanSektion(TestHost&) {}
 
-void sektionHea240(TestHost& h) {
-    Form1& f = *h.form;
-    h.choose(f.stålkval);
-    h.click(f.Command9);
-    h.answer({"240"});
-    h.choose(f.hea);
-}
+void medHea240(TestHost& h) { sektionHea240(h); }
 
 void fjaderVanster(TestHost& h) {
     h.answer({"0 1"});
@@ -204,7 +204,7 @@ TEST(StagningKonsol, TheProgramsTickGoesWithTheCantilevers) {
     };
     TestHost ny;
     runHintsSeen(*ny.form);
-    konsoler(ny, sektionHea240);
+    konsoler(ny, medHea240);
     utanKonsoler(ny);
     ny.runCalculation();
     ASSERT_EQ(ny.form->Check5.value(), 0);
@@ -214,7 +214,7 @@ TEST(StagningKonsol, TheProgramsTickGoesWithTheCantilevers) {
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
-    konsoler(h, sektionHea240);
+    konsoler(h, medHea240);
     h.runCalculation();
     ASSERT_EQ(f.Check5.value(), 1);
     ASSERT_TRUE(harRad(h.windowRows(), " Vippningstagad"));
@@ -257,7 +257,7 @@ TEST(StagningKalkylator, TheCalculatorStartsWithoutTheProgramsTick) {
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
-    konsoler(h, sektionHea240);
+    konsoler(h, medHea240);
     h.runCalculation();
     ASSERT_EQ(f.Check5.value(), 1);
     ASSERT_EQ(f.armdirekt.caption(), f.medd(330));
