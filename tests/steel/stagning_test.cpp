@@ -189,9 +189,11 @@ TEST_P(Stagning, TheNextBeamIsBracedAsInAFreshWindow) {
     EXPECT_EQ(h.windowRows(), vantat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sekvenser, Stagning, ::testing::Combine(::testing::ValuesIn(kFore), ::testing::ValuesIn(kEfter)),
+INSTANTIATE_TEST_SUITE_P(Sekvenser, Stagning,
+                         ::testing::Combine(::testing::ValuesIn(kFore), ::testing::ValuesIn(kEfter)),
                          [](const ::testing::TestParamInfo<std::tuple<Fore, Efter>>& i) {
-                             return std::string(std::get<0>(i.param).namn) + "_Then" + std::get<1>(i.param).namn;
+                             return std::string(std::get<0>(i.param).namn) + "_Then" +
+                                    std::get<1>(i.param).namn;
                          });
 
 // The program's tick for the cantilevers of a steel beam never reaches the

@@ -46,7 +46,8 @@ double Form1::sprickbeta(double mr, double m) const {
 }
 
 void Form1::glomsnittvarden() {
-    for (auto* a : {&eiofalt, &mrfalt, &mrstod, &eisfalt, &eipfalt, &eisstod, &eipstod, &wukpkt, &wokpkt}) a->clear();
+    for (auto* a : {&eiofalt, &mrfalt, &mrstod, &eisfalt, &eipfalt, &eisstod, &eipstod, &wukpkt, &wokpkt})
+        a->clear();
     eiostod.clear();
 }
 

@@ -33,10 +33,16 @@ enum class Inre { Inga, Tva20 };
 
 void panel(TestHost& h, Inre inre) {
     Form1& f = *h.form;
-    const std::pair<ui::ComboBox*, std::string> rutor[] = {
-        {&f.Combo1, "C30/37"}, {&f.Combo7, "Btg I"}, {&f.Combo4, "3"}, {&f.Combo2, "B500B"}, {&f.Combo5, "16"},
-        {&f.Combo25, "2"},     {&f.Combo8, "30"},    {&f.Combo14, "3"},  {&f.Combo6, inre == Inre::Inga ? "0" : "20"},
-        {&f.Combo16, inre == Inre::Inga ? "0" : "2"}};
+    const std::pair<ui::ComboBox*, std::string> rutor[] = {{&f.Combo1, "C30/37"},
+                                                           {&f.Combo7, "Btg I"},
+                                                           {&f.Combo4, "3"},
+                                                           {&f.Combo2, "B500B"},
+                                                           {&f.Combo5, "16"},
+                                                           {&f.Combo25, "2"},
+                                                           {&f.Combo8, "30"},
+                                                           {&f.Combo14, "3"},
+                                                           {&f.Combo6, inre == Inre::Inga ? "0" : "20"},
+                                                           {&f.Combo16, inre == Inre::Inga ? "0" : "2"}};
     for (const auto& [c, t] : rutor) c->setText(t);
     h.click(f.Command2);
 }
@@ -52,7 +58,8 @@ void pelare(TestHost& h, Inre inre) {
     if (!f.Frame2.visible()) h.choose(f.btgmater);
     panel(h, inre);
     h.choose(f.gridlast);
-    const std::pair<int, std::string> celler[] = {{1, "p"}, {2, "10"}, {7, "0"}, {8, "10"}, {9, "1"}, {10, "1"}};
+    const std::pair<int, std::string> celler[] = {{1, "p"},  {2, "10"}, {7, "0"},
+                                                  {8, "10"}, {9, "1"},  {10, "1"}};
     for (const auto& [c, t] : celler) h.typeCell(f.Grid1, 1, c, t);
     h.forget();
     h.runCalculation();
