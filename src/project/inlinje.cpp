@@ -77,8 +77,7 @@ void Form1::inlinjeEnter() {
     Label2.setVisible(false);
     if (rostfritt != 0) {
         flytl.setChecked(false);
-        Check5.setVisible(false);
-        step([&] { Check5.setValue(0); });
+        step([&] { vippstagningsval(false); });
     }
     // The grade first: the manufacturing control follows the grade the panel
     // shows, so a fresh session's "L40" gets its "ja".

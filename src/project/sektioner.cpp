@@ -115,8 +115,10 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"ch4", [&f] { return f.Check4.value() != 0; }, flagga([&f] { f.Check4.setValue(1); })},
         {"ch3", [&f] { return f.Check3.value() != 0; }, flagga([&f] { f.Check3.setValue(1); })},
         // Only the user's own bracing is kept: the program's tick is made
-        // again by the next run where its cause still holds.
-        {"ch5", [&f] { return f.Check5.value() != 0 && f.vippauto == 0; }, flagga([&f] { f.Check5.setValue(1); })},
+        // again by the next run where its cause still holds. A file without
+        // the line reads unbraced, as every project is read into a reset
+        // beam.
+        {"ch5", [&f] { return f.Check5.value() != 0 && f.vippauto == 0; }, flagga([&f] { f.egenstagning(true); })},
         {"ch6", [&f] { return f.Check6.value() != 0; }, flagga([&f] { f.Check6.setValue(1); })},
         {"ch7", [&f] { return f.Check7.value() != 0; }, flagga([&f] { f.Check7.setValue(1); })},
         {"ch8", [&f] { return f.Check8.value() == 0; }, flagga([&f] { f.Check8.setValue(0); })},

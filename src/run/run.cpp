@@ -136,7 +136,7 @@ void Form1::korstatus() {
                 vbruk(i) = 0;
             }
         step([&] { forbered(0); });
-        if (profkod < 100 && (hkonsl != 0 || vkonsl != 0) && rorflagga == 0 && vkrflagga == 0) Check5.setValue(1);
+        if (profkod < 100 && (hkonsl != 0 || vkonsl != 0) && rorflagga == 0 && vkrflagga == 0) vippstagning();
     }
 }
 

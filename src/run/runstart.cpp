@@ -116,7 +116,7 @@ void startKontroller(Form1& f, int& fjadrandetra) {
     step([&] {
         if (f.akande != 0 && f.akmomy > 0 && f.Check5.value() == 1) {
             f.MsgBox(f.medd(353));
-            f.Check5.setValue(0);
+            f.egenstagning(false);
         }
         if (f.ledtal > 0) f.vippstagning();
     });

@@ -73,7 +73,7 @@ void Form1::stålkval_Click() {
     traä.setVisible(false);
     if (antfack <= 1 && vkons == 0 && hkons == 0 && vkonsl == 0 && hkonsl == 0) {
         if (nkaktiv != -1) Check4.setVisible(true);
-        Check5.setVisible(true);
+        vippstagningsval(true);
     }
 }
 

@@ -77,6 +77,9 @@ void Form1::direktpa() {
     }
     // The boxes cannot serve both: an open file panel is cancelled.
     if (filpanelOppen()) command13_Click();
+    // The member of typed forces is not the beam that the program braced
+    // (a cantilever, hinges): only the user's own bracing holds for it.
+    vippstagningstart();
     armer.setVisible(true);
     normkrbalk = normkr1;
     direkt = -1;

@@ -6,14 +6,21 @@ using namespace rt;
 // The steel panel closes and the calculator mode is left. The panel offers
 // both bracings again, as in a new window: a run with a normal force hid the
 // bracing at point loads, and typing a line while stainless steel was chosen
-// hid the bracing against lateral-torsional buckling.
+// hid the bracing against lateral-torsional buckling. The bracing is the
+// beam's: the new beam starts unbraced, whoever ticked the boxes (the grade
+// and the other choices of the panel stay the user's). The boxes are
+// cleared once the calculator mode is left, whose captions follow Check5.
 void Form1::nyStål() {
     step([&] {
         Frame3.setVisible(false);
         Check4.setVisible(true);
-        Check5.setVisible(true);
+        vippstagningsval(true);
     });
     step([&] {
         if (direkt == -1) direktav();
+    });
+    step([&] {
+        Check4.setValue(0);
+        egenstagning(false);
     });
 }

@@ -1,8 +1,12 @@
-// The bracing against lateral-torsional buckling (Check5). The program ticks
-// Check5 itself where the check cannot be made (a cantilever, a singly
+// The bracing against lateral-torsional buckling (Check5), a property of
+// the beam that the steel design owns: other folders set the box only
+// through the procedures here. The program ticks Check5 itself where the
+// check cannot be made (a cantilever or a hidden end span, a singly
 // symmetric section, hinges, a section without web, a hat variant that
 // counts as braced); such a tick is taken back at the next run start, where
-// its cause is looked at again, while a tick of the user's own stays.
+// its cause is looked at again, and never reaches a project file. The
+// user's own tick stays with the beam: a new beam starts without it, and a
+// beam read from a file has exactly the file's.
 #include "shell/form1.h"
 
 void Form1::vippstagning() {
@@ -19,4 +23,14 @@ void Form1::vippstagningstart() {
     Check5.setValue(0);
     vippsattning = false;
     vippauto = 0;
+}
+
+void Form1::egenstagning(bool stagad) {
+    Check5.setValue(stagad ? 1 : 0);
+    vippauto = 0;
+}
+
+void Form1::vippstagningsval(bool synlig) {
+    Check5.setVisible(synlig);
+    if (!synlig) egenstagning(false);
 }

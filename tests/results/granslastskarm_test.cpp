@@ -172,7 +172,8 @@ TEST(Granslastskarm, TheLimitLoadChoiceIsKeptForUndo) {
 // Limit-load theory is a choice of the user's that outlives the beam, and
 // the screen names it only where it is used: a concrete beam after a steel
 // one is calculated and shown without it, and the next steel beam has it
-// again.
+// again. The bracing, which limit-load theory needs, is the beam's own:
+// the user braces the next steel beam anew.
 TEST(Granslastskarm, TheChoiceOutlivesAConcreteBeamWhichShowsNoSignOfIt) {
     TestHost h;
     Form1& f = *h.form;
@@ -189,6 +190,8 @@ TEST(Granslastskarm, TheChoiceOutlivesAConcreteBeamWhichShowsNoSignOfIt) {
     EXPECT_FALSE(harRad(h, " Gränslastteori"));
     EXPECT_TRUE(f.flytl.checked());
     h.choose(f.ny);
+    h.choose(f.stålkval);
+    h.click(f.Check5);
     stalbalk::ipeS355(h, "300");
     EXPECT_TRUE(harRad(h, " Gränslastteori"));
 }

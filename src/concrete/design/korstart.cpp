@@ -11,9 +11,11 @@ using namespace rt;
 // them. Without "Behåller sprickor" the cracks of the last run go too, so
 // that every run of an unchanged beam starts uncracked, as the first did;
 // while an influence line is shown the imposed angle changes are its unit
-// angle change and stay.
+// angle change and stay. The section values of the cracked stiffness are
+// the run's own in any case: its first pass evaluates them anew.
 void Form1::korstartBetongDim() {
     if (!sprickor.checked() && inflmod == 0) glomsprickor();
+    glomsnittvarden();
     kantflagga = kantvisad = sprtextflagga = 0;
     pelutnmax = 0;
     for (int i = 0; i <= antfack; ++i) {

@@ -15,6 +15,7 @@ void Form1::nyBetongDim() {
     // No imposed angle change: neither a shrinkage rotation nor the unit
     // angle change of a moment influence line.
     glomsprickor();
+    glomsnittvarden();
     lagervarnad = 0;
     // No tendon: its equivalent point loads (the rows of plastpk from
     // pkstart up) and the end moment of its anchor force are no loads of

@@ -4,6 +4,13 @@
 // of moment to the plain section's cracking moment, and the update the
 // stiffness and shrinkage curvature that the next analysis uses. A point
 // that has cracked stays cracked until the user's reset.
+//
+// The section values of the first pass are kept for the stiffness updates
+// that follow it within one run: the load steps of a run with load-grid
+// loads reuse them, and each round of the settlement stepping starts with a
+// first pass of its own. No run relies on the values of a run or a beam
+// before it: the run start and the reset clear them (glomsnittvarden), so a
+// step of the first pass that fails leaves 0 there, as in a new window.
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +26,11 @@ double kappa(double h) { return 0.6 + 0.4 / Finite(std::pow(h, 0.25)); }
 
 // The stiffness E I / steg of the tension steel at of a cracked rectangle
 // of depth d and reinforcement ratio r (alpha As / (b d)), whose neutral
-// axis lies at xi d.
+// axis lies at xi d. Where every tension bar is paired with a compression
+// bar there is no such steel, and the term is 0 (the limit of the formula
+// as at goes to 0, whose ratio r would divide by 0).
 double sprickstyvhet(double es, double at, double r, double d, double steg) {
+    if (at == 0) return 0;
     const double xi = Finite(r * (std::sqrt(Finite(1 + Div(2, r))) - 1));
     return Div(es * at * (1 - xi / 3) * (1 - xi) * d * d, steg);
 }
@@ -33,6 +43,12 @@ double sprickstyvhet(double es, double at, double r, double d, double steg) {
 double Form1::sprickbeta(double mr, double m) const {
     if (m == 0) return 0.4;
     return std::clamp(1 - Div(mr / std::abs(m), 5 * sprkoef2), 0.4, 1.0);
+}
+
+void Form1::glomsnittvarden() {
+    for (auto* a : {&eiofalt, &mrfalt, &mrstod, &eisfalt, &eipfalt, &eisstod, &eipstod, &wukpkt, &wokpkt})
+        a->clear();
+    eiostod.clear();
 }
 
 void Form1::brukStyvhet(const Bruk& u) {
