@@ -640,3 +640,28 @@ TEST(Reset, TheNextSteelBeamsFileHoldsNoLeastBars) {
     const std::vector<std::string> ren = stalfil(false);
     EXPECT_EQ(stalfil(true), ren);
 }
+
+// The least numbers of bars mean the bars per edge and the inner bars on a
+// column, the least top and bottom bars on a beam: a column after a beam
+// and "&Ny" has a fresh window's 2 bars per edge and no inner bars (not the
+// beam's 2 bottom bars as 2 inner bars of 16 mm), and a beam after a column
+// with 4 inner bars a fresh window's least 2 bottom bars.
+TEST(Reset, TheLeastBarsOfABeamAndAColumnAreEachTheirOwn) {
+    const auto panelen = [](bool fore, void (*forst)(TestHost&), void (*sedan)(TestHost&)) {
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({8});
+        if (fore) {
+            forst(h);
+            f.Combo16.setText("4");
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        sedan(h);
+        return std::vector<std::string>{f.Combo25.text(), f.Combo16.text()};
+    };
+    EXPECT_EQ(panelen(true, balk, pelare), panelen(false, balk, pelare));
+    EXPECT_EQ(panelen(false, balk, pelare), (std::vector<std::string>{" 2", " 0"}));
+    EXPECT_EQ(panelen(true, pelare, balk), panelen(false, pelare, balk));
+    EXPECT_EQ(panelen(false, pelare, balk), (std::vector<std::string>{" 2", " 2"}));
+}

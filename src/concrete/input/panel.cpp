@@ -176,7 +176,10 @@ std::vector<ui::Control*> Form1::fjardeRaden() {
 
 // The opening of a beam-type section.
 void Form1::btgpanelbalk() {
-    // Least numbers of bars.
+    // Least numbers of bars: a column's count bars per edge and inner bars,
+    // a beam's least top and bottom bars.
+    if ((pelarantal != 0) != (btgbjalke2 != 0)) minantok = minantuk = 0;
+    pelarantal = btgbjalke2 != 0 ? -1 : 0;
     if (btgbjalke2 == 0 && (minantuk < 1 || minantuk > 100)) minantuk = 2;
     if ((btgbjalke != 0 || btgsnitt != 0) && (minantok < 1 || minantok > 100)) minantok = 2;
 

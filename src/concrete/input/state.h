@@ -81,6 +81,10 @@ struct ConcreteInputState {
     // column or a T-beam): the next slab gets a slab's start values, also
     // after the reset, which keeps the panel's values.
     int panelbalk = 0;
+    // -1 while the kept least numbers of bars are a column's (bars per edge
+    // and inner bars): a beam after a column, and a column after a beam,
+    // start them anew.
+    int pelarantal = 0;
     int check2Upptagen = 0;  // -1 while the prestressing switch sets its own box
 
     // Kept values of the panel: least numbers of top and bottom bars of a
