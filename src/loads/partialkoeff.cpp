@@ -34,9 +34,13 @@ void Form1::partial_Click() {
 
 // The code name as a project file reads it back: coefficients that are the
 // code's own (1.3 or 1, 1, 1) carry no name; own ones named after the code
-// are marked as not its standard.
+// are marked as not its standard. No coefficients at all (a project saved
+// before any run) are no one's own: the run sets the code's.
 void Form1::partialnamn() {
-    if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
+    if (gammah == 0) {
+        egnapartial = 0;
+        normnamn = "";
+    } else if ((gammah != 1.3 && gammah != 1) || gammas != 1 || gammag != 1) {
         egnapartial = -1;
         const std::string namn = Trim(normnamn);
         if (namn == "BBK" || namn == "BKR") normnamn = "Not standard BKR ";

@@ -77,18 +77,19 @@ void Form1::filarm(Filrader& k) {
             armtalfil = armtal11;
         });
     Combo32.setText(c32);
-    // The panel shows the fourth row from the kept texts of a slab's base
-    // reinforcement, and a slab's cross-bar spacing from the kept number:
-    // both come from the file, the spacing as the text saved.
-    if (spannval == 0) {
+    // The panel of a slab shows the fourth row from the kept texts of its
+    // base reinforcement, and its cross-bar spacing from the kept number:
+    // both come from the file, the spacing as the text saved. A beam-type
+    // section hides the row: its texts there are no one's values.
+    const bool platta = spannval == 0 && btgbjalke == 0 && btgsnitt == 0 && btgbjalke2 == 0;
+    const std::string tvartrad = Combo28.text();
+    if (platta) {
         bastext1 = Combo10.text();
         bastext2 = Combo11.text();
         bastext3 = Combo12.text();
         bastext4 = Combo13.text();
+        plattcc = Val(tvartrad);
     }
-    const bool platta = spannval == 0 && btgbjalke == 0 && btgsnitt == 0 && btgbjalke2 == 0;
-    const std::string tvartrad = Combo28.text();
-    if (platta) plattcc = Val(tvartrad);
     step([&] { forbered(0); });
     step([&] { btgmater_Click(); });
     if (platta) Combo28.setText(tvartrad);

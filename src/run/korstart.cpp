@@ -58,6 +58,10 @@ void Form1::glomBetongvarden() {
     // The concrete results of the run before.
     sprmom.clear();
     resvarde2 = 0;
+    // The long-term share of the loads is the grids' of this run: a run of
+    // direct loads, or one whose grids give no moment, has none of an
+    // earlier beam's.
+    langtidkvot = 0;
     cpel = 1;
     vmaxall.clear();
     vminall.clear();

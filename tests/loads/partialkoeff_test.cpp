@@ -1,6 +1,11 @@
 // The partial-coefficient command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -121,3 +126,45 @@ TEST_F(Partialkoeff, NeitherDrawsNorCalculates) {
 }
 
 }  // namespace
+
+// A project saved before any run holds no coefficients (all 0), and the
+// run sets the code's: such a project opened by its name, its grids
+// calculated, then "&Ny" and a new beam give a fresh window's project file
+// (with the "par" lines of no coefficients) and input picture (with the
+// empty row of the code's name), not the run's coefficients kept as the
+// user's own.
+TEST(PartialkoeffOppnad, AProjectWithoutCoefficientsLeavesNoneAfterTheReset) {
+    const auto nyBalk = [](TestHost& h) {
+        h.typeSpans({6, 6});
+        h.answer({"10"});
+        h.choose(h.form->trap);
+        h.form->filnamn = "c:\\ny.vtb";
+        h.form->skrivprojekt();
+        std::vector<std::string> bild = h.readFile("c:\\ny.vtb");
+        for (const std::string& r : h.windowRows()) bild.push_back("drawn " + r);
+        return bild;
+    };
+    TestHost ren;
+    runHintsSeen(*ren.form);
+    const std::vector<std::string> rena = nyBalk(ren);
+    ASSERT_NE(std::find(rena.begin(), rena.end(), "par"), rena.end());
+
+    TestHost skapad;
+    runHintsSeen(*skapad.form);
+    skapad.typeSpans({6});
+    skapad.choose(skapad.form->gridlast);
+    gridlinje(*skapad.form, 1, "p", "10", "", "1", 6);
+    gridlinje(*skapad.form, 2, "1", ".5", "10", ".33", 6);
+    const std::vector<std::string> fil = skapad.form->projektrader();
+
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.writeFile("c:\\dudidor\\veltrum\\grid.vtb", fil);
+    h.typeLine("grid");
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.egnapartial, 0);
+    h.choose(f.ny);
+    EXPECT_EQ(nyBalk(h), rena);
+}

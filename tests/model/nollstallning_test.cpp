@@ -69,6 +69,21 @@ void ok(TestHost& h) { h.click(h.form->Command2); }
 // The options the Parts keep over the reset, as the user chose them, and the
 // notices shown once a program run.
 const std::vector<std::string> kEgenvikt = {"egent0", "egeneg", " ege", "Inga egentyngder", "Negativ egentyngd"};
+// The concrete panel keeps the user's values for the next concrete section:
+// the grades and classes, the bar diameters, the covers, the shrinkage and
+// the demoulding strength (the next section's panel shows them).
+const std::vector<std::string> kBetongpanel = {"Combo1 ", "Combo2 ",  "Combo3 ", "Combo4 ",
+                                               "Combo5 ", "Combo6 ",  "Combo7 ", "Combo8 ",
+                                               "Combo9 ", "Combo30 ", "Combo32 "};
+// A slab's panel keeps also its spacings, its base reinforcement and its
+// look without stirrups: the next slab does not open it and is designed
+// with them.
+std::vector<std::string> plattpanelen() {
+    std::vector<std::string> kvar = kBetongpanel;
+    for (const char* c : {"Combo13 ", "Combo16 ", "Combo25 ", "Combo28 ", "Combo26 ", "Combo27 "})
+        kvar.push_back(c);
+    return kvar;
+}
 
 std::vector<Kommando> kommandon() {
     return {
@@ -76,7 +91,8 @@ std::vector<Kommando> kommandon() {
         {"ångra", {}},
         {"öppna", {}},
         // A project of load-grid loads opened from the panel.
-        {"öppna", {},
+        {"öppna",
+         {},
          [](TestHost& h) {
              h.writeFile("c:\\dudidor\\veltrum\\grid.vtb", referensfil());
              h.form->Dir1.setPath("c:\\dudidor\\veltrum\\");
@@ -113,14 +129,18 @@ std::vector<Kommando> kommandon() {
         {"plast", {"20 2"}},
         {"plastflytt", {"3"}, punktlast},
         {"pmom", {"10 2"}},
-        {"gridlast", {}, {},
+        {"gridlast",
+         {},
+         {},
          [](TestHost& h) {
              gridlinje(*h.form, 1, "p", "10", "", "1", 10);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 10);
          }},
         // A run of the grid loads sets the default partial coefficients and
         // offers the service moment plot.
-        {"gridlast", {}, {},
+        {"gridlast",
+         {},
+         {},
          [](TestHost& h) {
              gridlinje(*h.form, 1, "p", "10", "", "1", 10);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 10);
@@ -133,7 +153,11 @@ std::vector<Kommando> kommandon() {
         {"nedrör", {}, {}, {}, {"nedrör"}},
         // The user's partial coefficients outlive the beam, in the project
         // file, and the screen names their norm in red.
-        {"partial", {"1.5 1 1 .85 1.15", "EN 1990"}, {}, {}, {"reset file", "beam file", "EN 1990", "drawn  q="}},
+        {"partial",
+         {"1.5 1 1 .85 1.15", "EN 1990"},
+         {},
+         {},
+         {"reset file", "beam file", "EN 1990", "drawn  q="}},
         {"normalkr", {"100"}},
         // A run with a normal force hides the bracing at point loads.
         {"normalkr", {"100"}, {}, [](TestHost& h) { h.runCalculation(); }},
@@ -150,26 +174,35 @@ std::vector<Kommando> kommandon() {
         {"inftvär", {"3"}},
         {"influpp", {"1"}},
         {"egesväng", {}},
-        {"armdirekt", {}, [](TestHost& h) { stal(h); h.answer({"300"}); h.choose(h.form->ipe); }},
+        {"armdirekt",
+         {},
+         [](TestHost& h) {
+             stal(h);
+             h.answer({"300"});
+             h.choose(h.form->ipe);
+         }},
         // "&Material"
-        {"btgmater", {}, betong, ok},
-        {"btgplatta", {"200"}, {}, ok},
+        {"btgmater", {}, betong, ok, kBetongpanel},
+        {"btgplatta", {"200"}, {}, ok, plattpanelen()},
         // A prestressed slab: its tendon's equivalent loads and anchor
         // moments belong to the slab alone.
-        {"btgplatta", {"250"}, {},
+        {"btgplatta",
+         {"250"},
+         {},
          [](TestHost& h) {
              h.click(h.form->Check2);
              h.form->Combo12.setText("500");
              ok(h);
-         }},
-        {"btgE", {"300", "500"}, {}, ok},
-        {"ttbalk", {"500 100 1000 200"}, {}, ok},
+         },
+         plattpanelen()},
+        {"btgE", {"300", "500"}, {}, ok, kBetongpanel},
+        {"ttbalk", {"500 100 1000 200"}, {}, ok, kBetongpanel},
         {"tbalk", {"1"}},
-        {"btgbreddvar", {"300 500", "400 800", "1 4"}, {}, ok},
-        {"btgpel", {"300", "300"}, {}, ok},
-        {"armök", {}, betong},
-        {"armer", {}, betongKord},
-        {"sprickor", {}, betongKord},
+        {"btgbreddvar", {"300 500", "400 800", "1 4"}, {}, ok, kBetongpanel},
+        {"btgpel", {"300", "300"}, {}, ok, kBetongpanel},
+        {"armök", {}, betong, {}, kBetongpanel},
+        {"armer", {}, betongKord, {}, kBetongpanel},
+        {"sprickor", {}, betongKord, {}, kBetongpanel},
         {"stålkval", {}, {}, [](TestHost& h) { h.click(h.form->Command9); }},
         {"alum", {""}},
         {"egepro", {"300 20 10", "500"}, stal},
@@ -216,7 +249,9 @@ std::vector<Kommando> kommandon() {
         {"tvär", {}, {}, {}, {"tvär"}},
         {"styvplott", {}, {}, {}, {"styvplott"}},
         {"plmlång", {}, {}, {}, {"plmlång"}},
-        {"s8", {}, {},
+        {"s8",
+         {},
+         {},
          [](TestHost& h) {
              h.clickDrawing(100, 250);
              h.typeLine("Hej");

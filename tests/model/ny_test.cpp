@@ -531,12 +531,137 @@ TEST(Reset, AfterAColumnTheNextSlabCalculatesAsInAFreshWindow) {
     EXPECT_EQ(efterPelare(h, true, platta), efterPelare(ren, false, platta));
 }
 
+namespace {
+
 // A beam after a column and "&Ny" opens the panel with a fresh window's
-// values and calculates as in a fresh window.
-TEST(Reset, AfterAColumnTheNextBeamIsAsInAFreshWindow) {
+// values but the stirrup spacing, which the panel keeps for the next
+// beam-type section and shows: the column's 200 (750 x (0.3 - 0.03) = 202.5
+// cut down to 200), where a fresh window shows 300. With 200 typed into a
+// fresh window's panel, the beam calculates as there.
+TEST(Reset, AfterAColumnTheNextBeamKeepsOnlyTheStirrupSpacing) {
     TestHost ren, h;
     std::vector<std::string> panelRen, panel;
-    const std::vector<std::string> rena = efterPelare(ren, false, balk, &panelRen);
+    const auto balkMed200 = [](TestHost& t) {
+        balk(t);
+        t.form->Combo28.setText(" 200");
+    };
+    const std::vector<std::string> rena = efterPelare(ren, false, balkMed200, &panelRen);
     EXPECT_EQ(efterPelare(h, true, balk, &panel), rena);
     EXPECT_EQ(panel, panelRen);
+}
+
+// A 200 mm slab on 8 m under 10 kN/m with the user's panel values: 12 mm
+// top bars, 30 mm top cover, demoulding at 100 %, the bottom minimum bars
+// at most 200 apart and cross bars 150 apart; its panel accepted; the
+// result rows.
+std::vector<std::string> anvandarensPlatta(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeSpans({8});
+    platta(h);
+    const std::pair<ui::ComboBox*, const char*> varden[] = {
+        {&f.Combo5, "12"}, {&f.Combo8, "30"}, {&f.Combo32, "100%"}, {&f.Combo16, "200"}, {&f.Combo28, "150"}};
+    for (const auto& [c, t] : varden) c->setText(t);
+    h.click(f.Command2);
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.forget();
+    h.runCalculation();
+    return h.windowRows();
+}
+
+}  // namespace
+
+// The panel keeps the user's values over "&Ny": the next slab, the second
+// of the program run, does not open the panel and is designed with the
+// same bars, covers, demoulding strength and spacings, as the first.
+TEST(Reset, TheNextSlabKeepsTheUsersPanelValues) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    const std::vector<std::string> forsta = anvandarensPlatta(h);
+    h.choose(f.ny);
+    h.typeSpans({8});
+    platta(h);
+    EXPECT_FALSE(f.Frame2.visible());
+    const std::pair<ui::ComboBox*, double> varden[] = {
+        {&f.Combo5, 12}, {&f.Combo8, 30}, {&f.Combo32, 100}, {&f.Combo16, 200}, {&f.Combo28, 150}};
+    for (const auto& [c, v] : varden) EXPECT_EQ(rt::Val(c->text()), v) << c->name();
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.forget();
+    h.runCalculation();
+    EXPECT_EQ(h.windowRows(), forsta);
+}
+
+// After a prestressed slab and "&Ny" the next concrete beam's project file
+// holds what it holds after the same slab without prestressing: neither the
+// strand row (the strand cover's "40") nor the grade prestressing chose.
+TEST(Reset, PrestressingLeavesNothingInTheNextBeamsFile) {
+    const auto balkensFil = [](bool spann) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        platta(h);
+        if (spann) {
+            h.click(f.Check2);
+            f.Combo12.setText("500");
+        }
+        h.click(f.Command2);
+        h.choose(f.ny);
+        balk(h);
+        h.click(f.Command2);
+        return f.projektrader();
+    };
+    const std::vector<std::string> utan = balkensFil(false);
+    EXPECT_EQ(balkensFil(true), utan);
+}
+
+// After a concrete beam and "&Ny" a steel beam's project file, which carries
+// two texts of the concrete panel, holds a fresh window's: not the beam's
+// least number of bars.
+TEST(Reset, TheNextSteelBeamsFileHoldsNoLeastBars) {
+    const auto stalfil = [](bool betongForst) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (betongForst) {
+            balk(h);
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        h.choose(f.stålkval);
+        h.click(f.Command9);
+        h.answer({"300"});
+        h.choose(f.ipe);
+        return f.projektrader();
+    };
+    const std::vector<std::string> ren = stalfil(false);
+    EXPECT_EQ(stalfil(true), ren);
+}
+
+// The least numbers of bars mean the bars per edge and the inner bars on a
+// column, the least top and bottom bars on a beam: a column after a beam
+// and "&Ny" has a fresh window's 2 bars per edge and no inner bars (not the
+// beam's 2 bottom bars as 2 inner bars of 16 mm), and a beam after a column
+// with 4 inner bars a fresh window's least 2 bottom bars.
+TEST(Reset, TheLeastBarsOfABeamAndAColumnAreEachTheirOwn) {
+    const auto panelen = [](bool fore, void (*forst)(TestHost&), void (*sedan)(TestHost&)) {
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({8});
+        if (fore) {
+            forst(h);
+            f.Combo16.setText("4");
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        sedan(h);
+        return std::vector<std::string>{f.Combo25.text(), f.Combo16.text()};
+    };
+    EXPECT_EQ(panelen(true, balk, pelare), panelen(false, balk, pelare));
+    EXPECT_EQ(panelen(false, balk, pelare), (std::vector<std::string>{" 2", " 0"}));
+    EXPECT_EQ(panelen(true, pelare, balk), panelen(false, pelare, balk));
+    EXPECT_EQ(panelen(false, pelare, balk), (std::vector<std::string>{" 2", " 2"}));
 }

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -320,3 +322,74 @@ TEST_F(Betongpelarkorning, BarTextNamesTheEdgeBars) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window in Swedish or English whose hints have been seen.
+std::unique_ptr<TestHost> fonster(bool engelska) {
+    auto h = std::make_unique<TestHost>(false);
+    if (engelska) h->writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+    h->start();
+    runHintsSeen(*h->form);
+    return h;
+}
+
+// A concrete beam of 300 x 500 mm on 6 m under the line-load grid's rows,
+// calculated, then "&Ny".
+void gridbalkOchNy(TestHost& h, const std::vector<std::vector<std::string>>& rader) {
+    Form1& f = *h.form;
+    h.typeLine("6");
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    h.click(f.Command2);
+    h.choose(f.gridlast);
+    for (size_t r = 0; r < rader.size(); ++r)
+        gridlinje(f, static_cast<int>(r) + 1, rader[r][0], rader[r][1], rader[r][2], rader[r][3], 6);
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    h.choose(f.ny);
+}
+
+}  // namespace
+
+// The column of 300 x 300 mm on 4 m under a direct 10 kN/m, its panel as it
+// opens, F5: its long-term edge stress is its own, in a fresh window and
+// after a grid-loaded concrete beam and "&Ny" (whose run left its long-term
+// share of the grid loads, 29 % or 27 % for 34 %).
+// By hand: q = 10 + 0.3 x 0.3 x 24 = 12.16 kN/m, M = qL^2/8 = 24.32 kNm,
+// 81.07 kNm per metre of width. The uncracked section per metre of width
+// with its edge bars 2 x 16 mm at each face (As = 2 x 3.141 x 0.016^2 / 4),
+// cover 35 mm, bar centres a = 43 mm from the faces, no creep in a run of
+// direct loads: t = As Es / (Ec b) with Es = 2.1e5 and Ec = 31000 MPa
+// (C25/30), I = h^3/12 + 2 t (h/2 - a)^2, W = I / (h/2); sigma = M / W =
+// 4.95 MPa against 0.6 fck = 0.6 x 24 MPa: 34 %.
+TEST(Langtidsandel, AColumnAfterAGridBeamHasItsOwnLongTermStress) {
+    const double as = 2 * 3.141 * 0.016 * 0.016 / 4, t = as * 2.1e8 / (31000e3 * 0.3), a = 0.035 + 0.008;
+    const double I = 0.3 * 0.3 * 0.3 / 12 + 2 * t * (0.15 - a) * (0.15 - a), W = I / 0.15;
+    const double M = (10 + 0.3 * 0.3 * 24) * 16 / 8 / 0.3, kvot = M / W / (600 * 24);
+    ASSERT_EQ(std::lround(100 * kvot), 34);
+    const std::vector<std::vector<std::vector<std::string>>> fore = {
+        {},
+        {{"p", "10", "", "1"}, {"1", ".5", "10", ".33"}},
+        {{"p", "5", "", "1"}, {"1", "", "20", ".5"}},
+    };
+    for (const bool engelska : {false, true})
+        for (size_t k = 0; k < fore.size(); ++k) {
+            SCOPED_TRACE(std::to_string(engelska) + " " + std::to_string(k));
+            auto h = fonster(engelska);
+            Form1& f = *h->form;
+            if (!fore[k].empty()) gridbalkOchNy(*h, fore[k]);
+            h->typeLine("4");
+            h->answer({"10"});
+            h->choose(f.trap);
+            h->answer({"300", "300"});
+            h->choose(f.btgpel);
+            h->click(f.Command2);
+            h->forget();
+            h->runCalculation();
+            ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(h->messageTexts());
+            EXPECT_NEAR(f.langutn, kvot, 1e-4);
+            const std::string rad = h->windowRows().at(0);
+            EXPECT_NE(rad.find(engelska ? "long time 34%" : "långtids 34%"), std::string::npos) << rad;
+        }
+}

@@ -132,7 +132,9 @@ void Form1::lasbetongpanel() {
         minccok = v25;
         minccuk = v16;
     }
-    if (spannval == 0) {
+    // The fourth row is a slab's base reinforcement; a beam-type section
+    // hides it, and its texts there are no one's values.
+    if (spannval == 0 && !balk) {
         bastext1 = Combo10.text();
         bastext2 = Combo11.text();
         bastext3 = Combo12.text();

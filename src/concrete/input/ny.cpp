@@ -3,17 +3,23 @@
 
 using namespace rt;
 
-// No concrete section: the concrete panel and the tendon grid are hidden
-// with their fields at the starting values, the reinforcement and tendon
-// grids empty, the prestressing switch off and the concrete menu items gone.
-// The next slab opens its panel, as the first slab of the program run does.
+// No concrete section: the concrete panel and the tendon grid are hidden,
+// the reinforcement and tendon grids empty, the prestressing switch off and
+// the concrete menu items gone. The panel keeps the user's values (its
+// grades, bar diameters, covers, demoulding strength and the kept numbers
+// and spacings) for the next concrete section; a text whose meaning depends
+// on the section kind is the next section's own (see below).
 void Form1::nyBetongIndata() {
     step([&] {
         // The panel shows no prestressing: the grade and the exposure class
-        // that prestressing chose give way to the defaults of a new panel.
+        // that prestressing chose give way to the defaults of a new panel,
+        // the fourth row shows the texts it has without prestressing.
         if (spannval != 0) {
             Combo1.setText("");
             Combo7.setText("");
+            Combo11.setText(bastext2);
+            Combo12.setText(bastext3);
+            Combo13.setText(bastext4);
         }
         spannpanelAv();
         // A new panel's switch and side list, as the window starts with
@@ -34,16 +40,6 @@ void Form1::nyBetongIndata() {
         grid3rens = 0;
         linantandr = 0;
         spannval = 0;
-        plattpanel = 0;
-        // The panel's kept values (least bars, spacings, the fourth row's
-        // texts) as a fresh window holds them: a column's stirrup spacing
-        // is not the next slab's cross-bar spacing.
-        minantok = minantuk = minccok = minccuk = 0;
-        bygelcc = plattcc = 0;
-        bastext1.clear();
-        bastext2.clear();
-        bastext3.clear();
-        bastext4.clear();
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;
@@ -70,12 +66,19 @@ void Form1::nyBetongIndata() {
             c->setVisible(true);
         Frame2.setVisible(false);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid3, &Command5, &Grid4}) c->setVisible(false);
-        Combo10.setText("");
-        Combo28.setText("300");
-        // The bar diameters, the covers and the demoulding strength that a
-        // section command or a run chose (a column's 16, 35 and 100%) give
-        // way to a fresh window's: the next section's panel fills them in.
-        for (ui::ComboBox* c : {&Combo5, &Combo6, &Combo8, &Combo9, &Combo32}) c->setText("");
+        // A panel that holds a slab's values stays as it is: the next slab
+        // does not open it and is designed with its cross-bar spacing,
+        // spacings of the minimum bars and base reinforcement. Any other
+        // panel opens again for the next concrete section, which fills in
+        // the texts of its kind; until then the least numbers of bars and
+        // the stirrup spacing show a fresh window's texts (a steel beam's
+        // project file carries these boxes too).
+        if (plattpanel != -1) {
+            Combo10.setText("");
+            Combo28.setText("300");
+            Combo16.setText("");
+            Combo25.setText("");
+        }
     });
     // Every cell, header row and label column included.
     step([&] { Grid3.clearRows(0, Grid3.rows() - 1); });

@@ -159,6 +159,11 @@ void Form1::btgmater_Click() {
     if (stanger) tackber = 5 * Int((10 + Val(Combo27.text())) / 5 + 0.9) + Val(Combo6.text()) / 2;
 
     if (Combo30.text().empty()) Combo30.setText(".4");
+
+    // The kind whose values the panel now holds: after a beam-type section
+    // or prestressing the next slab shows its own values.
+    panelbalk = balktyp ? -1 : 0;
+    if (balktyp || spannval != 0) plattpanel = 0;
 }
 
 double Form1::tackskikt(double f, double diameter) const {
@@ -171,7 +176,10 @@ std::vector<ui::Control*> Form1::fjardeRaden() {
 
 // The opening of a beam-type section.
 void Form1::btgpanelbalk() {
-    // Least numbers of bars.
+    // Least numbers of bars: a column's count bars per edge and inner bars,
+    // a beam's least top and bottom bars.
+    if ((pelarantal != 0) != (btgbjalke2 != 0)) minantok = minantuk = 0;
+    pelarantal = btgbjalke2 != 0 ? -1 : 0;
     if (btgbjalke2 == 0 && (minantuk < 1 || minantuk > 100)) minantuk = 2;
     if ((btgbjalke != 0 || btgsnitt != 0) && (minantok < 1 || minantok > 100)) minantok = 2;
 
@@ -190,9 +198,10 @@ void Form1::btgpanelbalk() {
         if (c->text().empty()) c->setText("16");
     if (Combo8.text().empty()) Combo8.setText("25");
 
-    // The stirrup row.
+    // The stirrup row: at most the kept spacing; a slab's cross-bar spacing
+    // in the box gives way to the kept stirrup spacing.
     placeInPanel(Combo28, 4200, 1725);
-    if (Val(Combo28.text()) > bygelcc) Combo28.setText(Str(bygelcc));
+    if (Val(Combo28.text()) > bygelcc || (panelbalk == 0 && spannval == 0)) Combo28.setText(Str(bygelcc));
     placeInPanel(Label45, 3825, 1725 + 30, 375, kLabelHeight);
     Label45.setCaption("c/c");
     placeInPanel(Combo32, 8520, 960);

@@ -47,6 +47,15 @@ void Form1::btgbalkrader() {
     Combo9.setVisible(true);
 }
 
+// The start values of a beam or a slab that a change of section kind gives
+// the panel: the bar diameters and the demoulding strength. The covers are
+// set by the menus, after the section.
+void Form1::btgstartvarden(bool balk) {
+    Combo5.setText(balk ? "16" : "10");
+    Combo6.setText(balk ? "16" : "8");
+    Combo32.setText(balk ? "100%" : "70%");
+}
+
 // The load grids' captions: line and point loads for a beam and a column,
 // surface and line loads for a slab and a T-beam.
 void Form1::btglastrubriker(int linje, int punkt, int punktmeny) {
@@ -90,10 +99,9 @@ void Form1::btgE_Click() {
         linvald = 0;
         sistakom = "bbalk";
         btgplmlang();
-        if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0) {
-            Combo5.setText("16");
-            Combo6.setText("16");
-        }
+        // A beam after no concrete beam (a fresh panel, a slab, or a slab's
+        // values kept over the reset) starts from a beam's values.
+        if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0 && panelbalk == 0) btgstartvarden(true);
         btgbalkrader();
         btgangra();
         if (btgbjalke != -1)
@@ -132,11 +140,10 @@ void Form1::btgplatta_Click() {
         linvald = 0;
         sistakom = "platta";
         btgplmlang();
-        const bool franBalk = btgbjalke != 0 || btgsnitt != 0;
-        if (franBalk) {
-            Combo5.setText("10");
-            Combo6.setText("8");
-        }
+        // A slab after a concrete beam, also one whose values the panel
+        // kept over the reset, starts from a slab's values.
+        const bool franBalk = btgbjalke != 0 || btgsnitt != 0 || panelbalk != 0;
+        if (franBalk) btgstartvarden(false);
         btgbalkrader();
         sistakom = "btgplatta";
         btgangra();

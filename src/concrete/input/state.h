@@ -73,7 +73,18 @@ struct ConcreteInputState {
     // The concrete set-up asks for the width (-1), or takes btgbredd (m).
     int btgprof = 0;
     double btgbredd = 0;
-    int plattpanel = 0;  // -1 once the slab menu has opened the panel
+    // -1 once the slab menu has opened the panel; a panel opened for a
+    // beam-type section or with prestressing sets it back to 0, so that the
+    // next slab shows the panel with a slab's values.
+    int plattpanel = 0;
+    // -1 while the panel holds the values of a beam-type section (a beam, a
+    // column or a T-beam): the next slab gets a slab's start values, also
+    // after the reset, which keeps the panel's values.
+    int panelbalk = 0;
+    // -1 while the kept least numbers of bars are a column's (bars per edge
+    // and inner bars): a beam after a column, and a column after a beam,
+    // start them anew.
+    int pelarantal = 0;
     int check2Upptagen = 0;  // -1 while the prestressing switch sets its own box
 
     // Kept values of the panel: least numbers of top and bottom bars of a

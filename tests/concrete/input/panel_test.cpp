@@ -89,6 +89,8 @@ TEST_F(Panel, StirrupSpacingCap) {
 TEST_F(Panel, ColumnCaptionsAndKeptNumbers) {
     f.btgbjalke = -1;
     f.btgbjalke2 = -1;
+    // The kept numbers are a column's.
+    f.pelarantal = -1;
     f.minantuk = 150;
     f.minantok = 0;
     f.btgmater_Click();

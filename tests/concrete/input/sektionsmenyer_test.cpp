@@ -55,7 +55,13 @@ TEST_F(Sektionsmenyer, ColumnIsAColumn) {
 }
 
 // After a beam: diameters 10 and 8, covers 15, raised to 20 when the panel
-// opens at the first slab of the program run; a second slab keeps 15.
+// opens. The first slab of the program run opens it; a later slab opens it
+// again when the panel holds a beam's values (its stirrup spacing and least
+// numbers of bars mean other things on a slab), and shows the slab's own:
+// the cross-bar spacing and the spacings of the minimum bars that the first
+// slab's OK kept; the beam between them shows its own stirrup spacing, not
+// the slab's cross-bar spacing. A slab after a slab does not open it and
+// keeps its values.
 TEST_F(Sektionsmenyer, SlabAfterBeam) {
     host.answer({"300", "500"});
     host.choose(f.btgE);
@@ -69,14 +75,28 @@ TEST_F(Sektionsmenyer, SlabAfterBeam) {
     EXPECT_EQ(f.btgbjalke, 0);
     EXPECT_EQ(f.Grid1.cell(0, 0), "Ytlast");
     EXPECT_EQ(f.sistakom, "btgplatta");
+    f.Combo28.setText("150");
+    f.Combo16.setText("200");
     host.click(f.Command2);
     host.answer({"300", "500"});
     host.choose(f.btgE);
+    EXPECT_EQ(rt::Val(f.Combo28.text()), 300);
+    host.click(f.Command2);
+    host.answer({"200"});
+    host.choose(f.btgplatta);
+    EXPECT_TRUE(f.Frame2.visible());
+    EXPECT_EQ(rt::Val(f.Combo8.text()), 20);
+    EXPECT_EQ(f.Label45.caption(), "c/c tvärtråd");
+    EXPECT_EQ(rt::Val(f.Combo28.text()), 150);
+    EXPECT_EQ(rt::Val(f.Combo16.text()), 200);
+    EXPECT_EQ(rt::Val(f.Combo25.text()), 300);
+    f.Combo8.setText("30");
     host.click(f.Command2);
     host.answer({"200"});
     host.choose(f.btgplatta);
     EXPECT_FALSE(f.Frame2.visible());
-    EXPECT_EQ(f.Combo8.text(), "15");
+    EXPECT_EQ(f.Combo8.text(), "30");
+    EXPECT_EQ(rt::Val(f.Combo28.text()), 150);
 }
 
 TEST_F(Sektionsmenyer, VaryingBeam) {
