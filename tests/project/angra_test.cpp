@@ -78,6 +78,46 @@ TEST(Undo, ACopyChangedOrDamagedLeavesTheModel) {
     }
 }
 
+// Every command that changes the beam writes its undo copy first: on two
+// spans of 6 m under 10 kN/m with an IPE 300, the command, then undo gives
+// that beam back whole, its load and section with it (the mirror of one
+// section over the whole beam changes nothing, and is undone as a command).
+TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
+    struct Fall {
+        const char* namn;
+        std::function<void(TestHost&)> kommando;
+    };
+    const Fall fall[] = {
+        {"span list typed again", [](TestHost& h) { h.typeLine("8 8"); }},
+        {"stiff support width", [](TestHost& h) {
+             h.answer({"1 200"});
+             h.choose(h.form->uppstyv);
+         }},
+        {"springy support width", [](TestHost& h) {
+             h.answer({"1 200"});
+             h.choose(h.form->uppfjä);
+         }},
+        {"left half's sections mirrored", [](TestHost& h) { h.choose(h.form->symm); }},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({6, 6});
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.choose(f.stålkval);
+        h.click(f.Command9);
+        h.answer({"300"});
+        h.choose(f.ipe);
+        const Rader fore = f.projektrader();
+        c.kommando(h);
+        h.choose(f.ångra);
+        EXPECT_EQ(f.projektrader(), fore);
+        EXPECT_EQ(f.trapl(0).q1, 10);
+    }
+}
+
 // Two programs on one drive, three rounds each of an edit, a calculation
 // and an undo: each undo gives back the beam of its own window (spans of
 // 5 and 5 m with loads of 10 kN, or 8 m with loads of 20 kN). The second
