@@ -118,6 +118,34 @@ TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
     }
 }
 
+// Window A calculates; its history folder is removed while it runs; a
+// second program starts, takes the folder made anew and calculates its own
+// beam. A's empty Enter and its double-click on the input line find no run
+// copy of their own: "Filen finns inte", and A's beam stays (5 and 5 m, 10 kN
+// at 2 m), however often.
+TEST(Undo, TheRecallOfARunCopyNeverReadsAnotherProgramsBeam) {
+    TestHost a;
+    balkMedLaster(a, "5 5", {"10 2"});
+    a.choose(a.form->run);
+    std::filesystem::remove_all(a.host(a.form->historikMapp));
+    TestHost b(a.drive);
+    balkMedLaster(b, "8", {"20 1"});
+    b.choose(b.form->run);
+    ASSERT_EQ(b.form->historikMapp, kSenaste);
+    ASSERT_TRUE(b.files.exists(kSenaste + "sst.vtb"));
+    for (int gang = 0; gang < 2; ++gang) {
+        for (const bool dubbel : {false, true}) {
+            SCOPED_TRACE(dubbel ? "double-click" : "empty Enter");
+            a.forget();
+            if (dubbel) a.form->Text3.userDblClick();
+            else a.typeLine("");
+            EXPECT_EQ(a.messageTexts(), std::vector<std::string>{a.form->medd(164)});
+            EXPECT_EQ(a.form->antfack, 2);
+            EXPECT_EQ(punktlaster(*a.form), (Laster{{10, 2}}));
+        }
+    }
+}
+
 // Two programs on one drive, three rounds each of an edit, a calculation
 // and an undo: each undo gives back the beam of its own window (spans of
 // 5 and 5 m with loads of 10 kN, or 8 m with loads of 20 kN). The second
