@@ -135,9 +135,12 @@ struct LoadsState {
     double akvanster2 = 0, akhoger2 = 0, aksteg2 = 0, akgamma2 = 0;
     double akdyn2 = 0, aksida2 = 0, akmin2 = 0;
     // -1 once group 2's coefficients and dynamic addition are its own: from
-    // the first time the panel shows group 2, or from a project file. Until
-    // then the panel shows group 2 with group 1's values. Every value a
-    // user can type counts as given, 100 % and 0 included.
+    // the first time the panel shows group 2, or from a project file that
+    // says so. Until then (0) the panel shows group 2 with group 1's values.
+    // Every value a user can type counts as given, 100 % and 0 included.
+    // 1 while a project file is read whose travelling loads carry neither
+    // mark: the end of the reading takes group 2's values as such a file
+    // means them (akgrupp2omarkt).
     int akgivet2 = 0;
     double akfri12 = 0;  // free distance group 1 left to group 2 right (m)
     double akfri21 = 0;  // free distance group 2 left to group 1 right, -1 overlap

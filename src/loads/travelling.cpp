@@ -63,6 +63,23 @@ void Form1::akvisa(int n) {
     akvisad = n;
 }
 
+// A file without the mark of group 2's given values means by a value of 0
+// (the main-load coefficient) or 100 (the dynamic addition and the side-load
+// coefficients) "not given", group 1's value in its place. A group 2 with
+// nothing else of its own was never given: the panel shows it with group
+// 1's values as they stand when it opens.
+void Form1::akgrupp2omarkt() {
+    if (akgivet2 != 1) return;
+    const auto grupp2 = akinstallning(2), grupp1 = akinstallning(1);
+    bool egna = false;
+    for (size_t i = 3; i < grupp2.size(); ++i) {
+        const double ejgivet = i == 3 ? 0 : 100;
+        if (*grupp2[i] == ejgivet) *grupp2[i] = *grupp1[i];
+        else if (*grupp2[i] != *grupp1[i]) egna = true;
+    }
+    akgivet2 = egna ? -1 : 0;
+}
+
 void Form1::akbyt(int n) {
     // A click on the group already shown stores nothing: it would copy the
     // fields into the other group and lose what was typed.

@@ -50,15 +50,8 @@ void Form1::bredd(bool styv, int k, double h) {
     (styv ? stodbred1 : stodbredd)(k) = 0;
 }
 
-Form1::Redigering Form1::breddkommando(const char* ord) {
-    Redigering r;
-    r.ord = ord;
-    r.kopia = Kopia::Ingen;
-    return r;
-}
-
 void Form1::uppstyv_Click() {
-    redigera(breddkommando("uppbredd"), [&] {
+    redigera({.ord = "uppbredd"}, [&] {
         int fran = 0, till = 0;
         double h = 0;
         if (!breddsvar(true, fran, till, h)) return false;
@@ -69,7 +62,7 @@ void Form1::uppstyv_Click() {
 }
 
 void Form1::uppfjä_Click() {
-    redigera(breddkommando("uppbred1"), [&] {
+    redigera({.ord = "uppbred1"}, [&] {
         int fran = 0, till = 0;
         double h = 0;
         if (!breddsvar(false, fran, till, h)) return false;

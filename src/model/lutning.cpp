@@ -47,7 +47,6 @@ void Form1::lutbalk_Click() {
 
 void Form1::symm_Click() {
     Redigering r;
-    r.kopia = Kopia::Ingen;
     r.avslut = Avslut::RitningKorning;
     redigera(r, [&] {
         const double m = totlangd / 2;

@@ -82,7 +82,8 @@ std::string decode(const std::string& bytes) {
 }  // namespace
 
 Files::Files(fs::path drive)
-    : disk{[](int fd) { return ::fsync(fd); }, [](int fd, int operation) { return ::flock(fd, operation); }},
+    : disk{[](int fd) { return ::fsync(fd); }, [](int fd, int operation) { return ::flock(fd, operation); },
+           [](const char* from, const char* to) { return ::rename(from, to); }},
       drive_(std::move(drive)) {}
 
 fs::path Files::defaultDrive() {
@@ -462,13 +463,31 @@ bool markorensHallareKor(const std::string& markor) {
 
 constexpr const char* kMarkor = "~veltrum.lock";
 
+// Removes the marker file `fil` when it still holds `markor`, the text of a
+// holder that no longer runs. Two programs may find that marker at once: the
+// file is first moved aside to a name of this process's own, one step that no
+// other can split, and a marker that another took the folder with in the
+// meantime is put back, never removed. False when the folder is another's.
+bool taBortMarkor(const DiskCalls& disk, const fs::path& fil, const std::string& markor) {
+    static std::atomic<unsigned> nummer{0};
+    // Named as the new file of a save, so that the next start removes it
+    // should this process be killed before it does.
+    const fs::path undan = fil.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(nummer++) + ".tmp";
+    // Gone already: the folder is free to take.
+    if (disk.rename(fil.c_str(), undan.c_str()) != 0) return errno == ENOENT;
+    const bool gammal = forstaRad(undan) == markor;
+    if (!gammal && ::link(undan.c_str(), fil.c_str()) != 0 && errno != EEXIST) ::rename(undan.c_str(), fil.c_str());
+    ::unlink(undan.c_str());
+    return gammal;
+}
+
 // Takes a folder by a marker file made only where none is; the marker of a
 // holder that no longer runs is removed first. Returns the marker's text,
 // "" when another holder has the folder.
-std::string taMarkor(const fs::path& mapp) {
+std::string taMarkor(const DiskCalls& disk, const fs::path& mapp) {
     static std::atomic<unsigned> nummer{0};
     const fs::path fil = mapp / kMarkor;
-    for (int forsok = 0; forsok < 2; ++forsok) {
+    for (int forsok = 0; forsok < 3; ++forsok) {
         const int fd = ::open(fil.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             const std::string markor = processnamn(::getpid()) + " " + std::to_string(nummer++);
@@ -479,8 +498,9 @@ std::string taMarkor(const fs::path& mapp) {
             ::unlink(fil.c_str());
             return "";
         }
-        if (errno != EEXIST || markorensHallareKor(forstaRad(fil))) return "";
-        ::unlink(fil.c_str());
+        if (errno != EEXIST) return "";
+        const std::string markor = forstaRad(fil);
+        if (markorensHallareKor(markor) || !taBortMarkor(disk, fil, markor)) return "";
     }
     return "";
 }
@@ -499,7 +519,7 @@ FolderLock::FolderLock(const Files& files, const std::string& path)
         taken_ = true;
     } else {
         // The file system cannot lock: a marker file holds the folder.
-        marker_ = taMarkor(path_);
+        marker_ = taMarkor(files.disk, path_);
         taken_ = marker_.empty();
         if (!taken_) egnaMarkorer().insert(marker_);
     }

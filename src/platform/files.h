@@ -20,6 +20,7 @@ namespace rt {
 struct DiskCalls {
     std::function<int(int fd)> fsync;
     std::function<int(int fd, int operation)> flock;
+    std::function<int(const char* from, const char* to)> rename;
 };
 
 class Files {

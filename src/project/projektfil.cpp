@@ -218,6 +218,7 @@ void Form1::efterlasning() {
         pl2grp = -1;
     }
     Frame2.setVisible(false);
+    akgrupp2omarkt();
     ledfaktor = 3000000;
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;

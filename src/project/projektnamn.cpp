@@ -19,10 +19,13 @@ std::string Form1::namnutanmapp(const std::string& fil) {
 // undo does not take it up.
 void Form1::projektnamn() {
     const Projektnamn fore = projektnamnen();
-    // The run copies "sst", "sst1", ... are kept in the history folder. A
-    // name that would lead out of its folder names no file.
+    // The run copies "sst", "sst1", ... are kept in the history folder; one
+    // that is not this window's own names no file. Nor does a name that
+    // would lead out of its folder.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
-    oppnanamn(inrad, utanfor ? "" : (Left(inrad, 3) == "sst" ? historikMapp : kProgrammapp) + inrad + ".vtb");
+    const bool korkopia = Left(inrad, 3) == "sst";
+    const bool ingen = utanfor || (korkopia && !egenKorkopia(inrad));
+    oppnanamn(inrad, ingen ? "" : (korkopia ? historikMapp : kProgrammapp) + inrad + ".vtb");
     if (oppnaprojekt()) {
         gemensamtslut();
         return;
@@ -126,12 +129,12 @@ void Form1::kontrollkorning() {
 }
 
 void Form1::Text3_DblClick() {
-    const std::string senaste = historikfil("sst", 0);
-    // Without a run copy the model is kept as it is, under its name.
-    const bool finns = finnsfil(senaste) != 0;
+    // Without a run copy of this window's own the model is kept as it is,
+    // under its name.
+    const bool finns = egenKorkopia("sst");
     const Projektnamn fore = projektnamnen();
     // The recalled copy has no name: "Spara" asks for one.
-    oppnanamn("", senaste);
+    oppnanamn("", finns ? historikfil("sst", 0) : "");
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);

@@ -181,8 +181,10 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
         {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
         {"åk", [&f] { return f.akande != 0; }, [&f](Filrader& k) { f.filak(k); }},
-        // Group 2 of the travelling loads never given values of its own; a
-        // file without the tag, an older one too, holds group 2's own.
+        // Group 2 of the travelling loads: given values of its own, or never
+        // given. The mark follows "åk"; a file without either reads group
+        // 2's values as the panel of such a file means them.
+        {"åk2", [&f] { return f.akande != 0 && f.akgivet2 != 0; }, flagga([&f] { f.akgivet2 = -1; })},
         {"åk2ej", [&f] { return f.akande != 0 && f.akgivet2 == 0; }, flagga([&f] { f.akgivet2 = 0; })},
         {"para", [&f] { return f.npara > 0; },
          [&f](Filrader& k) {
@@ -360,7 +362,7 @@ void Form1::filak(Filrader& k) {
         k.tal(*v);
         if (k.laser() && v == forst) akande = -1;
     }
-    if (k.laser()) akgivet2 = -1;
+    if (k.laser()) akgivet2 = 1;
     const double procent = k.varde(akmomy * 50);
     if (k.laser()) akmomy = procent / 50;
 }

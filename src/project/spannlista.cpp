@@ -36,6 +36,8 @@ void Form1::spannlista(std::string rad) {
         return;
     }
 
+    // The beam on the screen, its loads and all, is what undo gives back.
+    if (antfack > 0) undokopia();
     if (koordlage == 0) qflagga = 0;
     nyastod(xs);
     // The menus of a beam, and the input line in its band above the drawing.

@@ -80,6 +80,10 @@ struct ProjectState {
     // The undo copies of this window in the order of the copies (ånger,
     // ånger1, ...).
     std::array<Angerkopia, 21> angerkopior{};
+    // The fingerprints of this window's run copies in the order of the
+    // copies (sst, sst1, ...), 0 where it has none: an empty line and the
+    // double-click on the input line recall only these.
+    std::array<std::uint64_t, 100> korkopior{};
     // The names of the model that the project being opened replaces: the
     // undo copy of that model, written as the open resets it, keeps them.
     Projektnamn ersattnamn;

@@ -57,6 +57,7 @@ std::string Form1::historikfil(const std::string& ord, int nr) const { return hi
 bool Form1::valjHistorikmapp(bool overta) {
     egnaAngerkopior = 0;
     angerkopior = {};
+    korkopior = {};
     historikLas = {};
     for (int n = 1; n <= kHistorikmappar && !historikLas.held(); ++n) {
         const std::string mapp = kProgram + "senaste" + (n == 1 ? "" : CStr(n));
@@ -66,7 +67,7 @@ bool Form1::valjHistorikmapp(bool overta) {
         historikLas = std::move(las);
         historikMapp = mapp + "\\";
     }
-    if (overta && historikLas.held()) overtaAngerkopior();
+    if (overta && historikLas.held()) overtaKopior();
     ångra.setVisible(egnaAngerkopior > 0);
     return historikLas.held();
 }
@@ -77,22 +78,39 @@ bool Form1::valjHistorikmapp(bool overta) {
 // the old one. False when it holds none.
 bool Form1::egenHistorikmapp() { return historikLas.held() || valjHistorikmapp(false); }
 
-// The undo copies from ånger.vtb on, as far as undo reaches and as long as
-// none is missing, counted as this window's own with their fingerprints.
-void Form1::overtaAngerkopior() {
+// The copies of the folder become this window's own with their
+// fingerprints: the undo copies from ånger.vtb on, as far as undo reaches
+// and as long as none is missing, and the run copies, gaps and all.
+void Form1::overtaKopior() {
     for (int n = 0; n < kUndoSteps; ++n) {
         Angerkopia& egen = angerkopior[static_cast<size_t>(n)];
         if (!step([&] { egen.kannetecken = files().fingerprint(historikfil("ånger", n)); })) break;
         egnaAngerkopior = n + 1;
     }
+    for (int n = 0; n < kRunCopies; ++n)
+        step([&] { korkopior[static_cast<size_t>(n)] = files().fingerprint(historikfil("sst", n)); });
 }
 
-// True when ånger.vtb holds the bytes of the window's newest undo copy, as
-// it wrote them (or found them at its start).
-bool Form1::egenAngerkopia() {
+// True when copy nr of the kind ord ("ånger" or "sst") in the history
+// folder holds the bytes of the window's own copy of that place, as it wrote
+// them (or found them at its start).
+bool Form1::egenKopia(const std::string& ord, int nr) {
+    const auto n = static_cast<size_t>(nr);
+    const std::uint64_t egen = ord == "sst" ? korkopior.at(n) : angerkopior.at(n).kannetecken;
     std::uint64_t kannetecken = 0;
-    return step([&] { kannetecken = files().fingerprint(historikfil("ånger", 0)); }) &&
-           kannetecken == angerkopior[0].kannetecken;
+    return egen != 0 && step([&] { kannetecken = files().fingerprint(historikfil(ord, nr)); }) &&
+           kannetecken == egen;
+}
+
+// A run copy of the name ("sst", "sst1", ...) that this window wrote, or
+// took over at its start, stands in its own history folder as it was
+// written: another program's copies are never recalled, also when the
+// window's folder was removed and is now another's.
+bool Form1::egenKorkopia(const std::string& namn) {
+    if (!egenHistorikmapp()) return false;
+    for (int n = 0; n < kRunCopies; ++n)
+        if (sameText(namn + ".vtb", historiknamn("sst", n))) return egenKopia("sst", n);
+    return false;
 }
 
 // The new files of saves that were killed before their file took its name,
@@ -215,6 +233,10 @@ void Form1::spar_Click() {
             if (kopior == "ånger") roterahistorik(kopior, kUndoCopies);
         });
     });
+    if (kopior == "sst" && skrivet) {
+        std::move_backward(korkopior.begin(), korkopior.end() - 1, korkopior.end());
+        korkopior[0] = kannetecken;
+    }
     if (kopior == "ånger") {
         if (skrivet) angerkopiorUpp(angerkopior, {namnen, kannetecken});
         egnaAngerkopior = skrivet ? std::min(egnaAngerkopior + 1, kUndoCopies) : 0;
@@ -241,7 +263,7 @@ void Form1::ångra_Click() {
         ångra.setVisible(false);
         return;
     }
-    if (egenAngerkopia()) {
+    if (egenKopia("ånger", 0)) {
         lasAngerkopia();
     } else {
         // A copy changed since it was written is none of the window's: it is

@@ -140,9 +140,10 @@ TEST_F(TravellingPanel, SwitchingGroupsStoresTheGroupLeft) {
 }
 
 // Group 2 never shown keeps its mark through a project file: read back, it
-// shows group 1's values. Shown once, its values are its own, also the
-// start values 100 and 0, and so are those of a file without the mark (an
-// older one).
+// shows group 1's values. So does a file without the mark (an older one):
+// its group 2 holds the start values 100 and 0 and the coefficients that
+// "Klart" copied from group 1. Shown once, the group's values are its own,
+// also 100 and 0 typed, and the file says so.
 TEST_F(TravellingPanel, GroupTwoNeverGivenIsAMarkOfItsOwnKeptInTheFile) {
     fill({"", "6", ".5", "1.4", "30", "1.1", "0"});
     f.Command6.userClick();
@@ -155,15 +156,16 @@ TEST_F(TravellingPanel, GroupTwoNeverGivenIsAMarkOfItsOwnKeptInTheFile) {
         const char* namn;
         const std::vector<std::string>& fil;
         std::vector<std::string> grupp2;  // Text13 .. Text16 on group 2
+        double akdyn2;                    // as read: 100 not given, or group 1's in its place
     };
-    for (const Fall& c : {Fall{"marked", rader, {" 1.4", " 30", " 1.1", " 0"}},
-                          Fall{"older file", aldre, {" 1.4", " 100", " 1.1", " 0"}}}) {
+    for (const Fall& c : {Fall{"marked", rader, {" 1.4", " 30", " 1.1", " 0"}, 100},
+                          Fall{"older file", aldre, {" 1.4", " 30", " 1.1", " 0"}, 30}}) {
         SCOPED_TRACE(c.namn);
         TestHost l;
         l.writeFile("c:\\projekt\\ak.vtb", c.fil);
         ASSERT_TRUE(l.form->lasprojektfil("c:\\projekt\\ak.vtb"));
         Form1& g = *l.form;
-        EXPECT_EQ(g.akdyn2, 100);
+        EXPECT_EQ(g.akdyn2, c.akdyn2);
         g.åklast.userClick();
         g.Option2.userClick();
         EXPECT_EQ((std::vector<std::string>{g.Text13.text(), g.Text14.text(), g.Text15.text(), g.Text16.text()}),
@@ -179,6 +181,7 @@ TEST_F(TravellingPanel, GroupTwoNeverGivenIsAMarkOfItsOwnKeptInTheFile) {
         EXPECT_EQ(g.Text13.text(), " 0");
         const std::vector<std::string> igen = g.projektrader();
         EXPECT_EQ(std::find(igen.begin(), igen.end(), "åk2ej"), igen.end());
+        EXPECT_NE(std::find(igen.begin(), igen.end(), "åk2"), igen.end());
     }
 }
 

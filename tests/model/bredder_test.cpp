@@ -52,7 +52,9 @@ TEST(SupportWidths, LimitedToATenthOfTheSpan) {
         std::vector<std::string> messages;
         for (const auto& m : h.dialogs.messages) messages.push_back(m.text);
         EXPECT_EQ(messages, c.messages) << c.answer;
-        EXPECT_EQ(h.undoCopies(), copies);  // no undo copy
+        // The beam before the command is the newest undo copy, written before
+        // the prompt, so also when the width is refused.
+        EXPECT_EQ(h.undoCopies(), copies + 1) << c.answer;
         // A refused width leaves the menus as they were.
         EXPECT_EQ(f.tot.checked(), !c.refused) << c.answer;
     }

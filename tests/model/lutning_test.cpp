@@ -68,7 +68,8 @@ TEST(Mirror, TheLeftHalfIsMirroredAboutTheMiddle) {
     for (int j = 0; j < 4; ++j)
         for (int c = 0; c <= 6; ++c) EXPECT_DOUBLE_EQ(f.styvtab(j, c), expected[j][c]) << j << "," << c;
     EXPECT_EQ(f.resgiltig, 0);  // old results no longer hold
-    EXPECT_EQ(h.undoCopies(), copies);
+    // The beam before the mirror is the newest undo copy.
+    EXPECT_EQ(h.undoCopies(), copies + 1);
 }
 
 TEST(Mirror, PackedValuesAreExchanged) {

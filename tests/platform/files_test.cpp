@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/files.h"
 #include "support/fullskiva.h"
@@ -128,6 +129,45 @@ TEST(WholeFiles, AFolderLockIsHeldByOneHolderAtATime) {
         EXPECT_EQ(mappnamn(h, "c:\\mapp").size(), laser ? 0u : 1u);
         EXPECT_TRUE(FolderLock(h.files, "c:\\mapp").held());
     }
+}
+
+// On a file system that cannot lock, two programs start at once after a
+// holder was killed: both find its marker. The second clears it only after
+// the first has already cleared it and taken the folder with a marker of its
+// own; the second finds that marker, not the old one, and leaves it. One
+// holds the folder, the other counts it taken, and no marker is left aside.
+TEST(WholeFiles, TwoStartsAfterAKilledHolderTakeTheFolderOnce) {
+    TestHost h(false);
+    h.files.disk.flock = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    h.files.mkDir("c:\\mapp");
+    const pid_t barn = ::fork();
+    if (barn == 0) {
+        FolderLock las(h.files, "c:\\mapp");
+        ::kill(::getpid(), las.held() ? SIGKILL : SIGTERM);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(barn, &status, 0), barn);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    // The first start runs whole while the second is about to clear the
+    // killed holder's marker.
+    std::optional<FolderLock> forsta;
+    bool startad = false;
+    h.files.disk.rename = [&](const char* fran, const char* till) {
+        if (!startad) {
+            startad = true;
+            forsta.emplace(h.files, "c:\\mapp");
+        }
+        return ::rename(fran, till);
+    };
+    FolderLock andra(h.files, "c:\\mapp");
+    ASSERT_TRUE(forsta);
+    EXPECT_TRUE(forsta->held());
+    EXPECT_TRUE(andra.taken());
+    EXPECT_FALSE(andra.held());
+    EXPECT_EQ(mappnamn(h, "c:\\mapp"), std::vector<std::string>{"~veltrum.lock"});
 }
 
 // A save killed after its new file was written, before the file took its name

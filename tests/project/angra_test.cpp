@@ -78,6 +78,74 @@ TEST(Undo, ACopyChangedOrDamagedLeavesTheModel) {
     }
 }
 
+// Every command that changes the beam writes its undo copy first: on two
+// spans of 6 m under 10 kN/m with an IPE 300, the command, then undo gives
+// that beam back whole, its load and section with it (the mirror of one
+// section over the whole beam changes nothing, and is undone as a command).
+TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
+    struct Fall {
+        const char* namn;
+        std::function<void(TestHost&)> kommando;
+    };
+    const Fall fall[] = {
+        {"span list typed again", [](TestHost& h) { h.typeLine("8 8"); }},
+        {"stiff support width", [](TestHost& h) {
+             h.answer({"1 200"});
+             h.choose(h.form->uppstyv);
+         }},
+        {"springy support width", [](TestHost& h) {
+             h.answer({"1 200"});
+             h.choose(h.form->uppfjä);
+         }},
+        {"left half's sections mirrored", [](TestHost& h) { h.choose(h.form->symm); }},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({6, 6});
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.choose(f.stålkval);
+        h.click(f.Command9);
+        h.answer({"300"});
+        h.choose(f.ipe);
+        const Rader fore = f.projektrader();
+        c.kommando(h);
+        h.choose(f.ångra);
+        EXPECT_EQ(f.projektrader(), fore);
+        EXPECT_EQ(f.trapl(0).q1, 10);
+    }
+}
+
+// Window A calculates; its history folder is removed while it runs; a
+// second program starts, takes the folder made anew and calculates its own
+// beam. A's empty Enter and its double-click on the input line find no run
+// copy of their own: "Filen finns inte", and A's beam stays (5 and 5 m, 10 kN
+// at 2 m), however often.
+TEST(Undo, TheRecallOfARunCopyNeverReadsAnotherProgramsBeam) {
+    TestHost a;
+    balkMedLaster(a, "5 5", {"10 2"});
+    a.choose(a.form->run);
+    std::filesystem::remove_all(a.host(a.form->historikMapp));
+    TestHost b(a.drive);
+    balkMedLaster(b, "8", {"20 1"});
+    b.choose(b.form->run);
+    ASSERT_EQ(b.form->historikMapp, kSenaste);
+    ASSERT_TRUE(b.files.exists(kSenaste + "sst.vtb"));
+    for (int gang = 0; gang < 2; ++gang) {
+        for (const bool dubbel : {false, true}) {
+            SCOPED_TRACE(dubbel ? "double-click" : "empty Enter");
+            a.forget();
+            if (dubbel) a.form->Text3.userDblClick();
+            else a.typeLine("");
+            EXPECT_EQ(a.messageTexts(), std::vector<std::string>{a.form->medd(164)});
+            EXPECT_EQ(a.form->antfack, 2);
+            EXPECT_EQ(punktlaster(*a.form), (Laster{{10, 2}}));
+        }
+    }
+}
+
 // Two programs on one drive, three rounds each of an edit, a calculation
 // and an undo: each undo gives back the beam of its own window (spans of
 // 5 and 5 m with loads of 10 kN, or 8 m with loads of 20 kN). The second

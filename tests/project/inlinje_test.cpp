@@ -400,12 +400,35 @@ TEST(InputLine, EmptyLinesRecallTheRunCopiesOneAfterTheOther) {
     EXPECT_EQ(f.kortnamn, "");
     EXPECT_EQ(f.ntrap, 1);  // no copy, no reset
 
+    // A copy the window did not write is none of its own: the same.
     h.writeFile("c:\\dudidor\\veltrum\\senaste\\sst1.vtb", medSektioner({}));
     h.typeLine("");
-    EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\senaste\\sst1.vtb");
-    EXPECT_EQ(h.dialogs.messages.size(), 1u);
-    EXPECT_EQ(f.ntrap, 0);  // read into a reset model
-    EXPECT_EQ(f.visatnamn, "sst1");
+    EXPECT_EQ(h.messageTexts(), (std::vector<std::string>{"Filen finns inte", "Filen finns inte"}));
+    EXPECT_EQ(f.filnamn, fore);
+    EXPECT_EQ(f.ntrap, 1);
+
+    // Two calculations of a loaded beam, 5 and then 4 m: the newest copy
+    // first, then the one before it, each read into a reset model.
+    for (const char* spann : {"5", "4"}) {
+        h.typeLine(spann);
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.runCalculation();
+    }
+    h.forget();
+    // The newest copy shows no name.
+    struct Kopia {
+        const char* fil;
+        const char* visat;
+        double langd;
+    };
+    for (const Kopia& k : {Kopia{"sst", "", 4}, Kopia{"sst1", "sst1", 5}}) {
+        h.typeLine("");
+        EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\senaste\\" + std::string(k.fil) + ".vtb");
+        EXPECT_EQ(f.visatnamn, k.visat);
+        EXPECT_EQ(f.totlangd, k.langd);
+    }
+    EXPECT_TRUE(h.messageTexts().empty());
     EXPECT_EQ(f.sstnr, 2);
 }
 
@@ -414,7 +437,6 @@ TEST(InputLine, ANameOpensTheProjectOfThatName) {
         std::string name, path;
     } cases[] = {
         {"hus", "c:\\dudidor\\veltrum\\hus.vtb"},
-        {"sst12", "c:\\dudidor\\veltrum\\senaste\\sst12.vtb"},
         {"Sst12", "c:\\dudidor\\veltrum\\Sst12.vtb"},
         {"hus 2.v1", "c:\\dudidor\\veltrum\\hus 2.v1.vtb"},
     };
@@ -431,6 +453,21 @@ TEST(InputLine, ANameOpensTheProjectOfThatName) {
         EXPECT_FALSE(f.Label1.visible());
         EXPECT_EQ(f.Combo22.listCount(), 8);
     }
+    // A run copy's name opens the copy in the history folder only when this
+    // window wrote it: after two calculations "sst1" is the first one's,
+    // "sst12" none of the window's.
+    Host h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    h.runCalculation();
+    h.runCalculation();
+    h.writeFile(kSenaste + "sst12.vtb", medSektioner({}));
+    h.forget();
+    h.typeLine("sst1");
+    EXPECT_EQ(f.fullnamn, kSenaste + "sst1.vtb");
+    h.typeLine("sst12");
+    EXPECT_EQ(f.fullnamn, kSenaste + "sst1.vtb");
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Filen finns inte"});
 }
 
 TEST(InputLine, ACallerOpensAFileWithKeyZero) {
@@ -564,7 +601,7 @@ TEST(InputLine, ACalculationMakesTheNextEmptyEnterRecallTheNewestCopy) {
     Form1& f = *h.form;
     lastadbalk(h);
     h.runCalculation();
-    h.writeFile(kSenaste + "sst1.vtb", medSektioner({}));
+    h.runCalculation();
     h.typeLine("");
     h.typeLine("");
     EXPECT_EQ(f.filnamn, kSenaste + "sst1.vtb");

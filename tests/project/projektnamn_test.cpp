@@ -262,10 +262,13 @@ TEST(ProjectNames, AProjectOpenedByAnyWayStartsFromAResetModel) {
         h.runCalculation();
         ärEnkelbalk(f);
         sparasom(h, "enkel", kProgram);
-        // The run copy "sst" holds the simple beam: the leg is typed
-        // without a calculation after it.
+        // The newest run copy "sst" holds the simple beam, the screen the
+        // leg: the simple beam opened and calculated once more, then undone.
         benbalk(h);
-        h.writeFile(kSenaste + "sst.vtb", h.readFile(kProgram + "enkel.vtb"));
+        h.typeLine("enkel");
+        h.runCalculation();
+        h.choose(f.ångra);
+        ASSERT_NE(f.stodpost(0, 0), 0);
         h.forget();
         v.oppna(h);
         h.runCalculation();

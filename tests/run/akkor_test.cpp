@@ -243,6 +243,57 @@ TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
     }
 }
 
+// The same beam from project files: group 1 alone (group 2 never given), or
+// group 2 given 100 % with its axle, each as written (with its mark) and
+// without the mark, as a file written before the mark or by another program
+// of the format holds it. Such a file means by group 2's 100 % "not given",
+// group 1's 0 % in its place. Read, the panel opened on group 2 (its axle
+// typed there when the file has none) and calculated:
+//   group 2 at 0 %:   M = 1.0 x 250 + 250 = 500 kNm,
+//   group 2 at 100 %: M = 2.0 x 250 + 250 = 750 kNm.
+TEST_F(Akkor, AFileWithoutTheMarkOfGroupTwoReadsItsHundredPercentAsNotGiven) {
+    balken({10});
+    akgrupp(host, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+    const std::vector<std::string> ettan = f.projektrader();
+    akgrupp(host, 2, {.dyn = "100", .text11 = "-1"}, "100 5");
+    const std::vector<std::string> tvaan = f.projektrader();
+    struct Fall {
+        const char* namn;
+        const std::vector<std::string>& fil;
+        const char* mark;  // the mark the file is written with
+        bool utanMark;     // the mark taken out
+        double m;
+    };
+    const Fall fall[] = {
+        {"group 2 never given, marked", ettan, "åk2ej", false, 500},
+        {"group 2 never given, no mark", ettan, "åk2ej", true, 500},
+        {"group 2 given 100 %, marked", tvaan, "åk2", false, 750},
+        {"group 2 given 100 %, no mark", tvaan, "åk2", true, 500},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        std::vector<std::string> rader = c.fil;
+        const auto mark = std::find(rader.begin(), rader.end(), c.mark);
+        ASSERT_NE(mark, rader.end());
+        EXPECT_EQ(std::count(rader.begin(), rader.end(), "åk2") + std::count(rader.begin(), rader.end(), "åk2ej"), 1);
+        if (c.utanMark) rader.erase(mark);
+        TestHost l;
+        l.writeFile("c:\\projekt\\ak.vtb", rader);
+        ASSERT_TRUE(l.form->lasprojektfil("c:\\projekt\\ak.vtb"));
+        Form1& g = *l.form;
+        g.lutcos = 1;
+        runHintsSeen(g);
+        g.åklast.userClick();
+        g.Option2.userClick();
+        if (&c.fil == &ettan) {
+            l.answer({"100 5"});
+            g.plast_Click();
+        }
+        g.run_Click();
+        EXPECT_NEAR(g.mmax(punkt(5)), c.m, 0.05);
+    }
+}
+
 TEST_F(Akkor, PositionsGapsAndSteps) {
     struct Fall {
         const char* namn;
