@@ -69,9 +69,8 @@ bool Form1::lastuppstallning() {
         antfack = 1;
     }
     uppLeder();
-    // Joints one step beyond the cantilever tips: the dummy spans carry nothing.
-    if (vkonsl != 0) uppMjukpunkt(CInt(vkonsl / steg + 2 * vkons - 1));
-    if (hkonsl != 0) uppMjukpunkt(CInt(hkonsl / steg - 2 * hkons + 1));
+    // Joints beyond the cantilever tips: the dummy spans carry nothing.
+    konsolleder([&](int j) { uppMjukpunkt(j); });
     uppEgenvikt();
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         punktq(i) *= lastfaktor;
@@ -369,6 +368,19 @@ void Form1::uppLeder() {
             }
         });
     }
+}
+
+// The joint one step beyond each cantilever tip (two behind a hidden end
+// span) and every point of the dummy stretch further out. A joint of one
+// soft point still passed a little moment into the dummy stretch, whose far
+// support then took a share of a tip load (0.15 % of the root moment of a
+// 3 m cantilever): soft all the way out, the stretch turns about the joint
+// as a rigid piece and its share falls below 0.002 %.
+void Form1::konsolleder(const std::function<void(int)>& led) {
+    if (vkonsl != 0)
+        for (int j = 0, led0 = CInt(vkonsl / steg + 2 * vkons - 1); j <= led0; ++j) led(j);
+    if (hkonsl != 0)
+        for (int j = CInt(hkonsl / steg - 2 * hkons + 1); j <= antdel; ++j) led(j);
 }
 
 // A joint: the point's stiffness divided by the hinge divisor.

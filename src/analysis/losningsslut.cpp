@@ -161,8 +161,7 @@ void Form1::ledaterstall() {
         if (xh == vkonsl || xh == slutx) continue;
         step([&] { eipkt(CLng(xh / steg)) = eipkt(CLng(xh / steg)) * ledreduktion(); });
     }
-    if (vkonsl != 0) step([&] { eipkt(CLng(vkonsl / steg + 2 * vkons - 1)) *= ledreduktion(); });
-    if (hkonsl != 0) step([&] { eipkt(CLng(hkonsl / steg - 2 * hkons + 1)) *= ledreduktion(); });
+    konsolleder([&](int j) { step([&] { eipkt(j) *= ledreduktion(); }); });
 }
 
 void Form1::losningskontroll() {

@@ -213,7 +213,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* e) {
         setFocus(Qt::MouseFocusReason);
         if (onCell) {
             const int button = mouseButton(m->button()), shift = shiftState(m->modifiers());
-            gate_.run([this, r, c, button, shift] { grid_.userClickCell(r, c, button, shift); });
+            // The right and middle buttons press the cell under the pointer:
+            // it becomes current before MouseDown, with no Click after it.
+            if (m->button() == Qt::LeftButton)
+                gate_.run([this, r, c, button, shift] { grid_.userClickCell(r, c, button, shift); });
+            else
+                gate_.run([this, r, c, button, shift] { grid_.userPressCell(r, c, button, shift); });
             anchorRow_ = dragRow_ = r;
             anchorCol_ = dragCol_ = c;
         }

@@ -18,13 +18,20 @@ namespace {
 struct Kurva {
     const Punktrad* v;
     double skala, noll, faktor;
-    const char* namn;
+    std::string namn;
     const char* enhet;
 };
 
 // The curves the screen shows: in the zoomed view the diagram chosen for
 // it, on the result screen the moments, deflections and (when plotted)
 // shears of the single case or the envelopes, or the influence line.
+std::string inflnamn(const Form1& f) {
+    if (f.infltvar != 0) return "ηV";
+    const int stod = CInt(f.inflstod);
+    if (stod >= 0 && stod <= f.antfack && f.stodpost(2, stod) == 1) return "ηR" + CStr(stod + f.vkons);
+    return "ηM";
+}
+
 std::vector<Kurva> visadeKurvor(const Form1& f, bool zoomad) {
     const bool enkel = f.pkmod == 0 && f.akande == 0;
     const Kurva m{nullptr, f.momskala, f.momnoll, 1, "M", " kNm"};
@@ -47,8 +54,10 @@ std::vector<Kurva> visadeKurvor(const Form1& f, bool zoomad) {
         tvarkurvor = {med(v, f.vmin), med(v, f.vmax)};
         nedbkurvor = {med(y, f.nedbmin), med(y, f.nedbmax)};
     }
-    // An influence line has no unit of its own.
-    if (f.inflmod != 0) nedbkurvor = {Kurva{&f.nedb, f.nedbskala, f.tradiag, 1, "y", ""}};
+    // An influence line has no unit of its own; it is named by what it is
+    // the line of: η and the reaction of its support, the moment or the
+    // shear at its section.
+    if (f.inflmod != 0) nedbkurvor = {Kurva{&f.nedb, f.nedbskala, f.tradiag, 1, inflnamn(f), ""}};
     if (zoomad) {
         if (f.visadiagram == "ned") return nedbkurvor;
         if (f.visadiagram == "tvä") return tvarkurvor;
@@ -107,7 +116,7 @@ void Form1::visamusvarde(double X, double Y) {
     // The point's place from the beam's left end, to the millimetre: the
     // points lie 1/1200 of the beam apart.
     const std::string x = Trim(Str(Round(k * steg - vkonsl, 3)));
-    const std::string t = std::string(vald->namn) + "(" + x + ")=" + Trim(fragetal(musvarde)) + vald->enhet;
+    const std::string t = vald->namn + "(" + x + ")=" + Trim(fragetal(musvarde)) + vald->enhet;
     ritaomVisning();
     w.circle(zoompx(k), y, 2 * enhet, w.foreColor);
     // Right of the pointer and above it; left of it where the text would

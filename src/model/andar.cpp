@@ -99,3 +99,10 @@ void Form1::inspand(const char* ord, int& insp, double konsl, int element) {
 void Form1::inspv_Click() { inspand("inspv", vinsp, vkonsl, 0); }
 
 void Form1::insph_Click() { inspand("insph", hinsp, hkonsl, antfack); }
+
+bool Form1::konsolUtanFack() const {
+    if (antfack != 1 || (vkonsl != 0) == (hkonsl != 0)) return false;
+    const int rot = hkonsl != 0 ? 0 : 1;
+    const bool fast = rot == 0 ? vinsp == 1 : hinsp == 1;
+    return !fast && stodpost(3, rot) == 0;
+}

@@ -101,7 +101,7 @@ void Form1::sprin_Click() {
         if (count == 20) return false;
         int fran = 0, till = 0;
         const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
-        if (i < 0) return false;
+        if (i < 0 || !lastvarden(i, i)) return false;
         const double f = inltal(i);
         if ((f < 0.01 && f != 0) || f > 10) MsgBox(medd(160), mbOKOnly);
         if (!stodvarden(1, fran, till, f)) return false;
@@ -120,7 +120,7 @@ void Form1::stdfrsk_Click() {
             if (count >= 1) return frsklista(count + 2);
             int fran = 0, till = 0;
             const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
-            if (i < 0) return false;
+            if (i < 0 || !lastvarden(i, i)) return false;
             double s = inltal(i);
             if (std::abs(s) < 1 && s != 0) MsgBox(medd(162), mbOKOnly);
             if (qflagga != 0) s = -std::abs(s);

@@ -60,6 +60,7 @@ int Form1::fraga(int nr) {
     int count = 0;
     std::string prompt = medd(nr), deflt;
     inmat(inltext, count, prompt, deflt);
+    if (count != 20 && !rentInmat(count)) return 20;
     return count;
 }
 

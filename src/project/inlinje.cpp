@@ -30,7 +30,10 @@ void Form1::Text3_KeyPress(int& KeyAscii) {
     }
     sprak();
     if (lasfil != 0) {
-        if (oppnaprojekt()) gemensamtslut();
+        if (oppnaprojekt()) {
+            startknappBort();
+            gemensamtslut();
+        }
         return;
     }
     if (KeyAscii == 13) {
@@ -52,9 +55,15 @@ bool Form1::kommandotangent() const {
     return true;
 }
 
-void Form1::inlinjeEnter() {
+// The start screen's language button goes once a beam is on the screen;
+// the button is the file panel's "Spara inte" again.
+void Form1::startknappBort() {
     Command4.setVisible(false);
     Command4.setCaption(medd(132));
+}
+
+void Form1::inlinjeEnter() {
+    startknappBort();
 
     // An empty line recalls the run copies, the newest first.
     if (Text3.text().empty()) {

@@ -149,6 +149,13 @@ bool Form1::startmodell() {
         return vagrakorning(
             "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
             "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande");
+    // A cantilever turning freely about its only support is no beam.
+    if (konsolUtanFack())
+        return avbrytkorning(
+            hkonsl != 0 ? sprakval("Konsolen har inget fack och dess stöd är inte inspänt: välj Upplag, Inspänd vänster.",
+                                   "The cantilever has no span and its support is not fixed: choose Supports, Fixed left.")
+                        : sprakval("Konsolen har inget fack och dess stöd är inte inspänt: välj Upplag, Inspänd höger.",
+                                   "The cantilever has no span and its support is not fixed: choose Supports, Fixed right."));
     // Before the prestressing self-weight case at the end of the run start
     // (spannegenvikt), which reads the tendon choice this step clears; no
     // check between reads it.

@@ -106,6 +106,7 @@ bool Form1::profval(std::string& nyckel) {
             kapacitet = true;
         }
     }
+    if (nyckel == "EI" && !rentInmat(antal)) return false;
     if (kapacitet && nyckel != "EI") {
         MsgBox(engelska != 0 ? "Capacities (k) can only be given with EI." : "Kapaciteter (k) anges bara med EI.");
         return false;

@@ -89,6 +89,9 @@ void Form1::design() {
     Option4.setCaption("Visar sigma");
     Option3.setCaption("Visar Mrd");
     Command9.setCaption("OK");
+    // The steel panel has one button: Esc closes it as its OK does, as Esc
+    // answers a message box that has only OK.
+    Command9.setCancel(true);
     Label36.setCaption("  Snäva toleranser");
     Label32.setCaption("Säkerhetsklass");
     Command10.setCaption("OK");

@@ -174,11 +174,11 @@ TEST_F(Uppstallning, LeftCantileverIsCutAndItsDummySpanJointed) {
     EXPECT_NEAR(summa(f.punktq), 80, 1e-9);
     EXPECT_EQ(f.punktq(99), 0);
     EXPECT_NEAR(f.punktq(100), 10 * f.steg / 2, 1e-12);
-    // The dummy points have the stiffness of the beam, the point before the
-    // tip is a joint.
-    EXPECT_EQ(f.eipkt(0), ei);
+    // The tip has the stiffness of the beam; the point before it is a
+    // joint, and so is the dummy stretch out to its far end.
     EXPECT_EQ(f.eipkt(100), ei);
     EXPECT_DOUBLE_EQ(f.eipkt(99), ei / 3000000);
+    EXPECT_DOUBLE_EQ(f.eipkt(0), ei / 3000000);
 }
 
 TEST_F(Uppstallning, RightCantileverIsCutAtItsTip) {
@@ -202,8 +202,9 @@ TEST_F(Uppstallning, RightCantileverIsCutAtItsTip) {
     EXPECT_NEAR(summa(f.punktq), 80, 1e-9);
     EXPECT_NEAR(f.punktq(800), 10 * f.steg / 2, 1e-12);
     EXPECT_EQ(f.punktq(801), 0);
+    EXPECT_EQ(f.eipkt(800), ei);
     EXPECT_DOUBLE_EQ(f.eipkt(801), ei / 3000000);
-    EXPECT_EQ(f.eipkt(900), ei);
+    EXPECT_DOUBLE_EQ(f.eipkt(900), ei / 3000000);
 }
 
 TEST_F(Uppstallning, FreeLoadsGoOnlyOnTheListedSpans) {

@@ -254,6 +254,23 @@ TEST(QtKeys, EscClosesTheOpenAndSaveAsPanelsAsTheirCancelDoes) {
     }
 }
 
+// Esc closes the steel panel (F11) as its only button, OK, does: the grade
+// shown is taken and the input picture drawn again.
+TEST(QtKeys, EscClosesTheSteelPanelAsItsOKDoes) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("5 5"), "10");
+    w.host.forget();
+    w.menu(w.form.stålkval);
+    ASSERT_TRUE(w.view.controlWidget(w.form.Frame3)->isVisible());
+    tryck(w, Qt::Key_Escape);
+    EXPECT_FALSE(w.view.controlWidget(w.form.Frame3)->isVisible());
+    EXPECT_FALSE(w.form.stalkvalgod.empty());
+    EXPECT_EQ(w.form.stalkvalgod, w.form.Combo19.text());
+    EXPECT_EQ(w.form.antfack, 2);
+    EXPECT_TRUE(w.host.messageTexts().empty());
+}
+
 // The save-as panel fills in the document header that the last project
 // left (the reset keeps it on purpose). A box entered by a click or by Tab
 // selects its text, so "Test4b" typed into the box that holds "Test4b" gives

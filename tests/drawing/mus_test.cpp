@@ -344,3 +344,21 @@ TEST_F(Mus, APrintTakesTheReadOutOffTheScreenAndPrints) {
     const std::vector<std::string> texter = h.window.texts();
     EXPECT_EQ(std::count(texter.begin(), texter.end(), "M(3)=45 kNm"), 0);
 }
+
+// The read-out of an influence line names the line: the reaction of
+// support 1 of two spans of 6 m, under a unit load at 3 m: M1 = -a (L2 -
+// a2) / 4L2 = -0.5625, R1 = 1 - (0.5 + M1/L) - M1/L = 0.6875.
+TEST_F(Mus, CtrlAndAClickOnAnInfluenceLineNamesTheLine) {
+    h.typeSpans({6, 6});
+    h.answer({"1"});
+    h.choose("influpp");
+    ASSERT_EQ(f.inflmod, -1);
+    h.forget();
+    const int k = static_cast<int>(std::lround(3 / f.steg));
+    h.clickDrawing(f.zoompx(k), f.tradiag + f.nedb(k) / f.nedbskala, 1, 2);
+    std::string utlast;
+    for (const std::string& t : h.window.texts())
+        if (t.rfind("ηR1(3)=", 0) == 0) utlast = t;
+    ASSERT_FALSE(utlast.empty()) << ::testing::PrintToString(h.window.texts());
+    EXPECT_NEAR(std::abs(rt::Val(utlast.substr(std::string("ηR1(3)=").size()))), 0.6875, 0.001) << utlast;
+}

@@ -119,3 +119,43 @@ TEST(BeamEnds, DuringTheUndoReplayOnlyTheFlagChanges) {
     EXPECT_EQ(f.sistakom, "leds");
     EXPECT_EQ(h.window.clears, clears);
 }
+
+// A cantilever hanging from a single support turns freely unless that
+// support is fixed: the calculation refuses it, names the fixed end it
+// needs and leaves the beam as it was; fixed, it is the cantilever of the
+// beam tables, M = -q L2 / 2 at the clamp.
+TEST(BeamEnds, ACantileverWithoutSpanNeedsItsSupportFixed) {
+    struct Fall {
+        const char* spann;
+        std::vector<void (Form1::*)()> kommandon;
+        const char* meddelande;  // empty: the run goes through
+    } fall[] = {
+        {"10", {&Form1::konsh_Click}, ""},
+        {"10", {&Form1::konsh_Click, &Form1::inspv_Click}, "Konsolen har inget fack och dess stöd är inte inspänt: välj Upplag, Inspänd vänster."},
+        {"10", {&Form1::konsv_Click}, "Konsolen har inget fack och dess stöd är inte inspänt: välj Upplag, Inspänd höger."},
+        {"10", {&Form1::konsv_Click, &Form1::insph_Click}, ""},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeLine(c.spann);
+        for (auto k : c.kommandon) (f.*k)();
+        h.answer({"10"});
+        h.choose("trap");
+        const Snapshot fore(f);
+        h.forget();
+        f.run_Click();
+        if (*c.meddelande == 0) {
+            EXPECT_TRUE(h.messageTexts().empty()) << c.spann;
+            EXPECT_EQ(f.resgiltig, -1);
+            const int rot = f.hkonsl != 0 ? 0 : 1;
+            EXPECT_NEAR(f.moment(rot == 0 ? 0 : f.antdel), -10.0 * 10 * 10 / 2, 0.05) << c.spann;
+            EXPECT_NEAR(f.stodreak(rot), -100, 0.01);
+        } else {
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+            EXPECT_EQ(f.resgiltig, 0);
+            EXPECT_TRUE(sameModel(fore, f));
+        }
+    }
+}

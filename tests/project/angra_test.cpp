@@ -334,3 +334,22 @@ TEST(Undo, AHistoryFolderRemovedWhileTheProgramRunsIsNeverShared) {
         }
     }
 }
+
+// Undo on the start screen of the next session gives the last beam back
+// and leaves the start screen: its "English" button goes, as it goes when a
+// beam is typed, so that it neither covers the beam nor switches the
+// language.
+TEST(Undo, UndoOnTheStartScreenTakesTheLanguageButtonAway) {
+    TestHost a;
+    balkMedLaster(a, "5 5", {"10 2"});
+    EXPECT_THROW(a.choose(a.form->slut), rt::ProgramEnd);
+    a.form.reset();
+    TestHost b(a.drive);
+    Form1& f = *b.form;
+    ASSERT_TRUE(f.Command4.visible());
+    ASSERT_EQ(f.Command4.caption(), "English");
+    f.ångra_Click();
+    EXPECT_EQ(f.antfack, 2);
+    EXPECT_FALSE(f.Command4.visible());
+    EXPECT_EQ(f.Command4.caption(), f.medd(132));
+}

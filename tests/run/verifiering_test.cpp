@@ -875,4 +875,40 @@ const Referensbalk kSkjuvdeformationer[] = {
 INSTANTIATE_TEST_SUITE_P(ShearDeformations, Verifiering, ::testing::ValuesIn(kSkjuvdeformationer),
                          referensbalkensNamn);
 
+// A point load on a cantilever gives statically determinate values, which an
+// engineer reads to the last digit shown: the root moment -P c and the
+// reactions of the span behind it, P c / L at its far end, to 0.01 %. The
+// unloaded stretch beyond the tip takes no share of the load.
+TEST(CantileverStatics, PointLoadsOnTheCantileverGiveTheStaticValues) {
+    struct Fall {
+        std::initializer_list<double> spann;
+        double P, c;  // the load and its distance from the root
+    } fall[] = {
+        {{6, 3}, 20, 3},  // at the tip of a 3 m overhang: -60
+        {{6, 2}, 20, 2},  // -40
+        {{6, 2}, 20, 0.5},
+        {{2}, 20, 2},     // one clamped cantilever of 2 m
+        {{10}, 20, 10},
+    };
+    for (const Fall& t : fall) {
+        Balk b(t.spann);
+        b.kommando("konsh");
+        const int rot = b.f.antfack - 1;
+        const double x = b.f.stodx(rot) + t.c, L = b.f.stodx(rot) - (rot > 0 ? b.f.stodx(rot - 1) : 0);
+        b.punktlast(t.P, x);
+        b.berakna();
+        const double M = -t.P * t.c;
+        std::vector<Varde> v{{"moment at the root", rot > 0 ? b.f.momstod(rot) : b.f.inspmom(0), M},
+                             {"moment line at the root", b.M(b.f.stodx(rot)), M}};
+        if (rot > 0) {
+            v.push_back({"root reaction", b.f.stodreak(rot), -t.P * (L + t.c) / L});
+            v.push_back({"far-end reaction", b.f.stodreak(rot - 1), t.P * t.c / L});
+        } else {
+            v.push_back({"reaction at the clamp", b.f.stodreak(0), -t.P});
+        }
+        for (const Varde& d : v)
+            EXPECT_NEAR(d.program, d.hand, 1e-4 * std::abs(d.hand)) << d.vad << ", P at " << x;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/modell.h"
 #include "support/testhost.h"
 
 namespace {
@@ -152,4 +153,43 @@ TEST(Inmat, SectionInputModesOfferAndKeepTheirOwnTexts) {
     f.inmat(f.inltext, count, prompt, deflt);
     EXPECT_EQ(h.dialogs.defaults.back(), "own");
     EXPECT_EQ(f.dimtext2, "90");
+}
+
+// A value followed by letters is refused by the commands that read it, with
+// "Fel i in" naming the token, and the beam stays as it was; position
+// expressions and ranges that begin with a number still go through.
+TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
+    struct Fall {
+        const char* meny;
+        const char* svar;
+        const char* meddelande;  // empty: accepted
+    } fall[] = {
+        {"plast", "10 3x", "Fel i in: \"3x\" är inget tal."},
+        {"plast", "10x 3", "Fel i in: \"10x\" är inget tal."},
+        {"trap", "10 2m", "Fel i in: \"2m\" är inget tal."},
+        {"emodul", "1e4x", "Fel i in: \"1e4x\" är inget tal."},
+        {"sprin", "1 x", "Fel i in: \"x\" är inget tal."},
+        {"sprin", "1 1mm", "Fel i in: \"1mm\" är inget tal."},
+        {"stdfrsk", "1 y", "Fel i in: \"y\" är inget tal."},
+        {"plast", "10 1+2", ""},
+        {"plast", "10 1e0", ""},
+        {"emodul", "1e4", ""},
+        {"sprin", "1 1", ""},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        runHintsSeen(*h.form);
+        h.typeLine("5 5");
+        const Snapshot fore(*h.form);
+        h.forget();
+        h.answer({c.svar});
+        h.choose(c.meny);
+        if (*c.meddelande != 0) {
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande}) << c.svar;
+            EXPECT_TRUE(sameModel(fore, *h.form)) << c.svar;
+        } else {
+            EXPECT_FALSE(holdsText(h.messageTexts(), "Fel i in")) << c.svar;
+            EXPECT_FALSE(sameModel(fore, *h.form)) << c.svar;
+        }
+    }
 }
