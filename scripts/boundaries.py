@@ -44,6 +44,8 @@ A known line that no longer holds is reported, to be taken out.
                                      on a line is a new dependency)
     scripts/boundaries.py --owners   list the fields that only one other
                                      folder writes (candidates to move there)
+    scripts/boundaries.py --prune    check, and take the known lines that no
+                                     longer hold out of the known file
     scripts/boundaries.py --figures  count the write-only fields, the fields
                                      written only by another folder, the
                                      control setters from another folder and
@@ -272,6 +274,8 @@ TESTS = os.path.join(ROOT, "..", "tests")
 CONTROLS = os.path.join(ROOT, "shell", "controls.inc")
 CONTROL_LINE = re.compile(r"^ui::\w+\s+([^\W\d]\w*)\{controls\b[^\n]*?;(?:\s*//\s*(\S+))?[ \t]*$", re.M)
 SETTERS = {"setValue", "setText", "setChecked", "setVisible", "setEnabled", "setListIndex"}
+# Sources of another window, whose controls of the same names are its own.
+OTHER_WINDOWS = {"help/form3.cpp", "help/form3.h"}
 
 
 def sources(root=ROOT):
@@ -323,7 +327,7 @@ def control_setters(known, ctl_owner):
     call = re.compile(r"(?:\b(\w+)\s*(?:\.|->)\s*)?\b([^\W\d]\w*)\s*\.\s*(\w+)\s*\(")
     for rel, text in sources():
         mine = owner_of(rel, known)
-        if mine is None:
+        if mine is None or rel in OTHER_WINDOWS:
             continue
         for m in call.finditer(text):
             if m.group(3) in SETTERS and m.group(2) in ctl_owner and (m.group(1) is None or m.group(1) in REFS):
@@ -410,6 +414,21 @@ def owned_rules(known, owner):
     return offences, stale
 
 
+def prune(stale):
+    """Takes the known lines that no longer hold out of the known file."""
+    gone = set(stale)
+    out, section = [], None
+    for line in open(KNOWN, encoding="utf-8"):
+        entry = line.split("#")[0].strip()
+        if entry.startswith("[") and entry.endswith("]"):
+            section = entry[1:-1]
+        elif entry and f"[{section}] {' '.join(entry.split())}" in gone:
+            continue
+        out.append(line)
+    with open(KNOWN, "w", encoding="utf-8") as f:
+        f.writelines(out)
+
+
 def main():
     known = folders()
     owner = owners()
@@ -475,8 +494,12 @@ def main():
     offences += owned
     for o in offences + misplaced:
         print(o)
+    if "--prune" in sys.argv:
+        prune(stale)
+        stale = []
     for s in stale:
-        print(f"scripts/boundaries-known.txt: {s} holds no more; take the line out")
+        print(f"scripts/boundaries-known.txt: {s} holds no more; take the line out "
+              f"(scripts/boundaries.py --prune)")
     if misplaced:
         print(f"boundaries: {len(misplaced)} procedures declared in one folder and defined in another; "
               f"declare each in the procs.inc of the folder whose source defines it")

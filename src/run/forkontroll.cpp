@@ -20,11 +20,11 @@ bool Form1::forkontroller() {
                                       "Natural vibration does not work with travelling loads."));
     if (euler.checked() && (btgmaterial != 0 || travald != 0)) {
         MsgBox("Euler II only for steel and EI!");
-        euler.setChecked(false);
+        eulerBock(false);
     }
     if (euler.checked() && profkod == 10) {
         MsgBox("No L-profiles!");
-        euler.setChecked(false);
+        eulerBock(false);
     }
     if (euler.checked() && !andraordning()) return false;
     step([&] {

@@ -13,7 +13,7 @@ void Form1::kombkor(int mode) {
     vippmax1 = 0;
     vippmax2 = 0;
     if (mode == 1 && btgval != 0) tväkoll();
-    if (skjuv.checked() && ejskjuv != 0) skjuv.setChecked(false);
+    if (skjuv.checked() && ejskjuv != 0) skjuvBock(false);
     if (normkr1 > nkmax1) nkmax1 = normkr1;
     if (normkr2 > nkmax2) nkmax2 = normkr2;
     if (antpl2 != 0 || antbenl != 0) utanpunkt = 0;

@@ -59,7 +59,7 @@ void Form1::korstartvarden() {
 
 void Form1::korstartstod() {
     ejnkmax = 0;
-    if (flytl.checked() && ejgrans != 0) flytl.setChecked(false);
+    if (flytl.checked() && ejgrans != 0) granslastBock(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 
@@ -129,8 +129,8 @@ void Form1::korstartskjuv() {
 void Form1::korstartslut() {
     setCaption(txtprojekt + visatnamn);
     if (nkaktiv != 0) {
-        Check4.setValue(0);
-        Check4.setVisible(false);
+        check4Varde(0);
+        check4Synlig(false);
     }
     ritflagga = -1;
 }

@@ -206,7 +206,7 @@ bool Form1::korreset() {
 }
 
 void Form1::kormenyer() {
-    if (ejflytl != 0) flytl.setChecked(true);
+    if (ejflytl != 0) granslastBock(true);
     if (travald != 0 || stalval != 0) {
         plmlång.setCaption(medd(340));
         plmbruk.setVisible(false);

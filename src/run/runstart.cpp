@@ -87,13 +87,13 @@ void startVarningar(Form1& f) {
             f.hattvarnad = -1;
         }
         if (f.Check5.value() != 1 && f.hattval != 0) {
-            f.flytl.setChecked(false);
+            f.granslastBock(false);
             f.gransrakn = 0;
         }
     });
     step([&] {
         if (f.Check5.value() != 1 && f.stalval != 0 && f.flytl.checked()) {
-            f.flytl.setChecked(false);
+            f.granslastBock(false);
             f.gransrakn = 0;
             f.MsgBox("Ingen gränslastteori med ostagad balk");
         }
@@ -177,14 +177,14 @@ bool Form1::startalternativ() {
     // loads; the moments of the moment grid are added to the case only after
     // its analysis, so a factor found without them would leave them out.
     if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
-        flytl.setChecked(false);
+        granslastBock(false);
         gransrakn = 0;
         egnaleder();
         plmlång.setEnabled(true);
         return avbrytkorning("Gränslast fungerar inte med punktmoment");
     }
     step([&] {
-        if (sigmalage != 0) flytl.setChecked(false);
+        if (sigmalage != 0) granslastBock(false);
     });
     step([&] { korstartpunkter(); });
     step([&] { korstartProjekt(); });
@@ -197,7 +197,7 @@ bool Form1::startalternativ() {
     step([&] { preliminarapunkter(); });
     step([&] {
         if (Check4.value() == 1 && akande != 0) {
-            Check4.setValue(0);
+            check4Varde(0);
             MsgBox(medd(231));
         }
     });
@@ -349,7 +349,7 @@ void Form1::statiskbestamd() {
         k = 2;
     if (n == k) {
         ejflytl = -1;
-        flytl.setChecked(false);
+        granslastBock(false);
         gransrakn = 0;
     }
 }
@@ -360,7 +360,7 @@ void Form1::alternativkontroll() {
     const bool utanStal = stalval == 0 && flytl.checked();
     if (stalval == 0) {
         if (flytl.checked()) {
-            flytl.setChecked(false);
+            granslastBock(false);
             flytlav = -1;
         }
         gransrakn = 0;
@@ -373,7 +373,7 @@ void Form1::alternativkontroll() {
 }
 
 void Form1::granslastPaus() {
-    flytl.setChecked(false);
+    granslastBock(false);
     ejflytl = -1;
     egnaleder();
 }
@@ -391,7 +391,7 @@ void Form1::rambenkontroll() {
     }
     if (flytl.checked() && harramben(1 - vkons, antfack + hkons - 1)) {
         MsgBox(medd(327));
-        flytl.setChecked(false);
+        granslastBock(false);
     }
     const bool inspant = (vinsp == 1 || hinsp == 1) && skjuv.checked();
     const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;

@@ -32,7 +32,7 @@ void Form1::Form_Load() {
             files().writeLines(kProgramFolder + "nytt.txt", {});
         }
     });
-    sprickor.setChecked(false);
+    sprickorBock(false);
     antstyv = 0;
     vindlast = 0;
     // Reinforcement detail fields of the concrete panel.

@@ -77,7 +77,7 @@ void Form1::direktpa() {
     }
     // The boxes cannot serve both: an open file panel is cancelled.
     if (filpanelOppen()) command13_Click();
-    armer.setVisible(true);
+    armerSynlig(true);
     normkrbalk = normkr1;
     direkt = -1;
     forbered(0);
@@ -155,7 +155,7 @@ void Form1::direktav() {
     resgiltig = 0;
     run.setVisible(true);
     runn.setVisible(true);
-    armer.setVisible(false);
+    armerSynlig(false);
     armdirekt.setChecked(false);
     // Boxes that the file panel has borrowed stay the panel's.
     kalkylrutor.clear();
@@ -186,6 +186,10 @@ void Form1::aterKalkylrutor() {
 void Form1::Check4_Click() {
     if (Check4.value() == 1) Check5.setValue(0);
 }
+
+void Form1::check4Varde(int varde) { Check4.setValue(varde); }
+
+void Form1::check4Synlig(bool synlig) { Check4.setVisible(synlig); }
 
 // A tick of the user's own stays at the next run start (the program's own
 // ticks are marked by vippstagning).

@@ -117,6 +117,12 @@ void Form1::Check7_Click() {
     }
 }
 
+void Form1::check6Varde(int varde) { Check6.setValue(varde); }
+
+void Form1::check7Varde(int varde) { Check7.setValue(varde); }
+
+void Form1::check8Varde(int varde) { Check8.setValue(varde); }
+
 void Form1::Combo22_Click() {
     const std::string m = Combo22.text();
     if (m == "LVL (Kerto)" || m == "L40" || m == "Golvspån" || m == "Kerto") Combo24.setText(medd(190));
