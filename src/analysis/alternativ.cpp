@@ -64,4 +64,9 @@ void Form1::granslastBock(bool bock) { flytl.setChecked(bock); }
 
 void Form1::skjuvBock(bool bock) { skjuv.setChecked(bock); }
 
+void Form1::skjuvdeformationerValda(bool valda) {
+    skjuv.setChecked(valda);
+    skjuvval = valda ? -1 : 0;
+}
+
 void Form1::egensvangBock(bool bock) { egesväng.setChecked(bock); }

@@ -28,7 +28,6 @@ struct AnalysisState {
     // load of the solution and the point moments.
     rt::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
     rt::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
-    int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN, compression positive).
     rt::BArray<double, 0, 1202> normpkt;
 

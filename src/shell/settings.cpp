@@ -111,10 +111,7 @@ void Form1::lasnamn() {
         // Lines 23 to 32 only as far as the file goes.
         const std::function<void(const std::string&)> later[] = {
             [&](const std::string& s) { skrivfont = s; },
-            [&](const std::string& s) {
-                skjuvBock(s == "skj");
-                if (s == "skj") skjuvdef = -1;
-            },
+            [&](const std::string& s) { skjuvdeformationerValda(s == "skj"); },
             [&](const std::string& s) { rittrBock(s == "rit"); },
             [&](const std::string& s) { granslastBock(s == "fly"); },
             [&](const std::string& s) {
