@@ -111,7 +111,6 @@ struct AnalysisState {
     // Notes shown once: the upward load and the equilibrium note while the
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
-    int musdiagram = 0;  // diagram under the cursor, cleared by every solution
 
     // Support and span values of the current case: support moments (kNm),
     // the smallest reaction over the cases (service pass), the largest

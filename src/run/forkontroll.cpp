@@ -28,11 +28,6 @@ bool Form1::forkontroller() {
     }
     if (euler.checked() && !andraordning()) return false;
     step([&] {
-        stodbredval = 0;
-        for (int i = 0; i <= antfack; ++i)
-            if (stodbredd(i) != 0 || stodbred1(i) != 0) stodbredval = -1;
-    });
-    step([&] {
         stodsattval = 0;
         if (btgmaterial != 0)
             for (int i = 1; i <= antfack - 1; ++i)

@@ -184,7 +184,6 @@ void Form1::alum_Click() {
 void Form1::styvbort_Click() {
     antstyv = 0;
     undokopia();
-    spannant = 0;
     btgbjalke2 = 0;
     step([&] {
         const double standard = Div(1000, steg);

@@ -12,7 +12,6 @@ const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
 void Form1::Form_Load() {
     // The window's user scale.
     step([&] { dev(1).scale(0, 30, 640, 510); });
-    rorlflagga = 0;
     autoiter = 0;
     antdelstd = 1200;
     // First start of an installation: a notice, and the marker so that it

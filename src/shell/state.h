@@ -1,6 +1,6 @@
 // Variables of the main window owned by the start-up and the shared services,
 // and the flags that every subsystem reads.
-// Writes the state of: concrete/input, loads, model, results, run, sections
+// Writes the state of: concrete/input, loads, model, results, sections
 #pragma once
 
 #include <string>
