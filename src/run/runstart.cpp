@@ -46,6 +46,13 @@ bool hojdVarierar(const Form1& f) {
     return false;
 }
 
+// Limit-load theory set aside for this run, ticked again at its end.
+void granslastPaus(Form1& f) {
+    f.granslastBock(false);
+    f.ejflytl = -1;
+    f.egnaleder();
+}
+
 }  // namespace
 
 std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
@@ -220,7 +227,7 @@ bool Form1::startalternativ() {
     // Limit-load theory is set aside for a concrete run before the checks
     // that would untick it for good, and ticked again at the run's end as
     // the user left it (the step below does the same for the other options).
-    if (btgmaterial != 0 && flytl.checked()) granslastPaus();
+    if (btgmaterial != 0 && flytl.checked()) granslastPaus(*this);
     step([&] { korstartsnitt(); });
     // After statiskbestamd and before alternativkontroll, which settle
     // gransrakn on either side of the load factor this step sets.
@@ -232,7 +239,7 @@ bool Form1::startalternativ() {
     step([&] { rambenkontroll(); });
     step([&] { korstartskjuv(); });
     step([&] {
-        if (flytl.checked() && granslastPausas()) granslastPaus();
+        if (flytl.checked() && granslastPausas()) granslastPaus(*this);
     });
     // After the limit-load check above and before the refusal below: both
     // read the normal-force flag, which this step clears on more than two
@@ -370,12 +377,6 @@ void Form1::alternativkontroll() {
     }
     skjuvkontroll(utanStal);
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
-}
-
-void Form1::granslastPaus() {
-    granslastBock(false);
-    ejflytl = -1;
-    egnaleder();
 }
 
 bool Form1::harramben(int forst, int sista) const {
