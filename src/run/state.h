@@ -36,7 +36,6 @@ struct RunState {
     int nextr = -1;
     // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
     rt::BArray2<double, 0, 14, 0, 1> extramom;
-    int antextramom = 0;
     // Free point loads of a case for the pattern loading, column 1 P (kN),
     // column 2 x (m), rows 0..antbenl-1.
     rt::BArray2<double, 0, 130, 0, 2> punktl2;
@@ -179,4 +178,5 @@ struct RunState {
     // -1 while the cracking pass confirms the concrete panel: the confirmation
     // then keeps the minimum reinforcement texts.
     int koranrop = 0;
+    int autokor = 0;  // "Aut&o": calculate after every edit
 };

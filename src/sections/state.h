@@ -169,7 +169,7 @@ struct SectionsState {
     // warping stiffness, shear-stress factors at the flange junctions and
     // the buckling-curve factors about the strong and the weak axis.
     int ejred = 0, plastval = -1;
-    double tvyta = 0, snittarea = 0, wover = 0, wunder = 0, webbref = 0, plastfakt = 0;
+    double tvyta = 0, snittarea = 0, wover = 0, webbref = 0, plastfakt = 0;
     float wunders = 0;
     double zpz = 0, formfz = 0, git = 0, eiw = 0, skjuvfo = 0, skjuvfu = 0;
     double alfax = 0, alfay = 0, ixrad = 0;

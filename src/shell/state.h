@@ -63,8 +63,5 @@ struct ShellState {
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line
-    int histspar = 0;      // history copy being written
-    int angerspar = 0;     // undo copy being written
-    int autokor = 0;       // calculate after every edit
     int pkmod = 0;         // loads come from the load grids
 };

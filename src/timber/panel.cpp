@@ -76,9 +76,7 @@ bool Form1::trasektion() {
 // Automatic sizing: up while the section fails, else down until it fails
 // and one step back up.
 void Form1::trastorlek() {
-    histspar = -1;
-    spar_Click();
-    histspar = 0;
+    historikkopia();
     run_Click();
     int antal = 0;
     auto stega = [&](int tecken) {
