@@ -92,13 +92,7 @@ void Form1::Form_Load() {
     if (rbrukval != 0) rbruk.setCaption(medd(268));
     layoutLoadGrids();
     fillSizeTable();
-    // Travelling-load defaults.
-    akdyn1 = 10;
-    akdyn2 = 100;
-    aksida1 = 1;
-    aksida2 = 100;
-    akmin1 = 0;
-    akmin2 = 100;
+    akstandard();
     Combo23.setToolTip(medd(414));
 }
 
