@@ -26,6 +26,19 @@ It also fails on a procedure that a folder's procs.inc declares and no
 source of that folder defines: a procedure lives in the folder whose state
 it belongs to, and the note's table points there.
 
+Three rules came after much code was written; scripts/boundaries-known.txt
+lists the cases that were there before them, and only a new case fails:
+
+- a field that some source writes and none reads;
+- a control whose value, text, tick, visibility or enabled state a folder
+  sets though another folder owns it (the owner ends the control's line in
+  src/shell/controls.inc); the other folder calls a procedure of the owner;
+- a procedure of a procs.inc that one source alone names (the tests'
+  sources counted): it is a free function in that file's anonymous
+  namespace instead.
+
+A known line that no longer holds is reported, to be taken out.
+
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
                                      now need it
@@ -34,6 +47,12 @@ it belongs to, and the note's table points there.
                                      on a line is a new dependency)
     scripts/boundaries.py --owners   list the fields that only one other
                                      folder writes (candidates to move there)
+    scripts/boundaries.py --prune    check, and take the known lines that no
+                                     longer hold out of the known file
+    scripts/boundaries.py --figures  count the write-only fields, the fields
+                                     written only by another folder, the
+                                     control setters from another folder and
+                                     the one-file procedures
 """
 import os
 import re
@@ -216,8 +235,9 @@ def handles_in(text, owned):
     return found
 
 
-def writes_in(text, owned):
-    """(line, field) of every write of a field in `owned` in a stripped text."""
+def uses_in(text, owned):
+    """(line, field, written) of every use of a field in `owned` in a
+    stripped text: unqualified or through `f.` / `form.` / `this->`."""
     found = []
     for m in re.finditer(r"[^\W\d]\w*", text):
         name = m.group(0)
@@ -229,9 +249,13 @@ def writes_in(text, owned):
             continue
         if not prefix and re.search(r"(\.|->|::)\s*$", text[max(0, start - 4):start]):
             continue
-        if is_write(text, start, m.end()):
-            found.append((text.count("\n", 0, start) + 1, name))
+        found.append((text.count("\n", 0, start) + 1, name, is_write(text, start, m.end())))
     return found
+
+
+def writes_in(text, owned):
+    """(line, field) of every write of a field in `owned` in a stripped text."""
+    return [(line, name) for line, name, written in uses_in(text, owned) if written]
 
 
 def declared_procedures(procs_inc):
@@ -273,6 +297,166 @@ def misplaced_procedures(known):
                 out.append(f"src/{f}/procs.inc: declares {name}, which no source of {f} defines "
                            f"(defined in: {where})")
     return out
+
+
+KNOWN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "boundaries-known.txt")
+TESTS = os.path.join(ROOT, "..", "tests")
+CONTROLS = os.path.join(ROOT, "shell", "controls.inc")
+CONTROL_LINE = re.compile(r"^ui::\w+\s+([^\W\d]\w*)\{controls\b[^\n]*?;(?:\s*//\s*(\S+))?[ \t]*$", re.M)
+SETTERS = {"setValue", "setText", "setChecked", "setVisible", "setEnabled", "setListIndex"}
+# Sources of another window, whose controls of the same names are its own.
+OTHER_WINDOWS = {"help/form3.cpp", "help/form3.h"}
+
+
+def sources(root=ROOT):
+    """(path under root, text without comments and literals) of every source."""
+    for d, _, files in sorted(os.walk(root)):
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h", ".inc")):
+                path = os.path.join(d, name)
+                yield (os.path.relpath(path, root).replace(os.sep, "/"),
+                       strip(open(path, encoding="utf-8").read()))
+
+
+def known_lists():
+    """The lists of scripts/boundaries-known.txt: section -> set of lines."""
+    lists, section = defaultdict(set), None
+    if os.path.isfile(KNOWN):
+        for line in open(KNOWN, encoding="utf-8"):
+            line = line.split("#")[0].strip()
+            if line.startswith("[") and line.endswith("]"):
+                section = line[1:-1]
+            elif line and section:
+                lists[section].add(" ".join(line.split()))
+    return lists
+
+
+def write_only(owner, known):
+    """The fields some source writes and none reads (a field's initializer
+    in its state.h is neither)."""
+    written, read = set(), set()
+    for rel, text in sources():
+        if owner_of(rel, known) is None or rel.endswith("/state.h"):
+            continue
+        for _, name, is_written in uses_in(text, owner):
+            (written if is_written else read).add(name)
+    return sorted(written - read)
+
+
+def control_owners():
+    """The folder that owns each control: the last word of its line in
+    controls.inc (None where the line names none)."""
+    text = open(CONTROLS, encoding="utf-8").read()
+    return {m.group(1): m.group(2) for m in CONTROL_LINE.finditer(text)}
+
+
+def control_setters(known, ctl_owner):
+    """(path, line, folder, control) of every call that sets a control's
+    value, text, tick, visibility or enabled state."""
+    found = []
+    call = re.compile(r"(?:\b(\w+)\s*(?:\.|->)\s*)?\b([^\W\d]\w*)\s*\.\s*(\w+)\s*\(")
+    for rel, text in sources():
+        mine = owner_of(rel, known)
+        if mine is None or rel in OTHER_WINDOWS:
+            continue
+        for m in call.finditer(text):
+            if m.group(3) in SETTERS and m.group(2) in ctl_owner and (m.group(1) is None or m.group(1) in REFS):
+                found.append((rel, text.count("\n", 0, m.start()) + 1, mine, m.group(2)))
+    return found
+
+
+def one_file_procedures(known):
+    """(folder, procedure, source) of each procedure a procs.inc declares that
+    one source alone names, among the program's and the tests' sources."""
+    declared = {}
+    for f in known:
+        procs = os.path.join(ROOT, f, "procs.inc")
+        if os.path.isfile(procs):
+            for name in declared_procedures(procs):
+                declared[name] = f
+    users = defaultdict(set)
+    for root, tag in ((ROOT, "src/"), (TESTS, "tests/")):
+        for rel, text in sources(root):
+            if rel.endswith("procs.inc") and tag == "src/":
+                continue
+            for m in re.finditer(r"[^\W\d]\w*", text):
+                if m.group(0) in declared:
+                    users[m.group(0)].add(tag + rel)
+    return sorted((declared[n], n, next(iter(users[n]))) for n in declared if len(users[n]) == 1)
+
+
+def figures(known, owner, ctl_owner):
+    """The three counts the boundaries are measured by."""
+    writers = defaultdict(set)
+    for rel, text in sources():
+        mine = owner_of(rel, known)
+        if mine is None or rel.endswith("/state.h"):
+            continue
+        for _, field in writes_in(text, owner):
+            writers[field].add(mine)
+    foreign = [x for x in writers if len(writers[x]) == 1 and owner[x] not in writers[x]]
+    setters = control_setters(known, ctl_owner)
+    crossing = [s for s in setters if ctl_owner.get(s[3]) != s[2]]
+    pairs = {(s[2], ctl_owner.get(s[3])) for s in crossing}
+    print(f"fields written but never read: {len(write_only(owner, known))}")
+    print(f"fields written only by another folder: {len(foreign)}")
+    print(f"control setters from another folder: {len(crossing)} of {len(setters)} "
+          f"({len(pairs)} folder pairs)")
+    print(f"procedures of a procs.inc named in one source only: {len(one_file_procedures(known))}")
+
+
+def owned_rules(known, owner):
+    """The offences against the rules that the known lists keep for the code
+    written before them: a field written and never read, a control set by
+    a folder that does not own it, a procedure of a procs.inc that one
+    source alone uses. Returns (offences, stale known entries)."""
+    lists = known_lists()
+    offences, stale = [], []
+    found = set(write_only(owner, known))
+    for name in sorted(found - lists["write-only"]):
+        offences.append(f"src/{owner[name]}/state.h: `{name}` is written and never read; "
+                        f"delete it, or read it where it is meant to act")
+    stale += [f"[write-only] {x}" for x in sorted(lists["write-only"] - found)]
+
+    ctl_owner = control_owners()
+    text = open(CONTROLS, encoding="utf-8").read()
+    for m in re.finditer(r"^ui::\w+\s+(\w+)\{controls\b.*$", text, re.M):
+        if ctl_owner.get(m.group(1)) not in known:
+            offences.append(f"src/shell/controls.inc: `{m.group(1)}` names no owning folder at the "
+                            f"end of its line")
+    pairs = set()
+    for rel, line, mine, ctl in control_setters(known, ctl_owner):
+        theirs = ctl_owner.get(ctl)
+        if theirs is None or theirs == mine:
+            continue
+        pairs.add(f"{mine} {ctl}")
+        if f"{mine} {ctl}" not in lists["control-setters"]:
+            offences.append(f"src/{rel}:{line}: {mine} sets the control `{ctl}` of {theirs}; "
+                            f"call a procedure of {theirs} instead")
+    stale += [f"[control-setters] {x}" for x in sorted(lists["control-setters"] - pairs)]
+
+    ones = {n: (f, src) for f, n, src in one_file_procedures(known)}
+    for name in sorted(set(ones) - lists["one-file-procedures"]):
+        f, src = ones[name]
+        offences.append(f"src/{f}/procs.inc: `{name}` is used in {src} alone; make it a free "
+                        f"function in that file's anonymous namespace")
+    stale += [f"[one-file-procedures] {x}" for x in sorted(lists["one-file-procedures"] - set(ones))]
+    return offences, stale
+
+
+def prune(stale):
+    """Takes the known lines that no longer hold out of the known file."""
+    gone = set(stale)
+    out, section = [], None
+    for line in open(KNOWN, encoding="utf-8"):
+        entry = line.split("#")[0].strip()
+        if entry.startswith("[") and entry.endswith("]"):
+            section = entry[1:-1]
+        elif entry and f"[{section}] {' '.join(entry.split())}" in gone:
+            continue
+        out.append(line)
+    with open(KNOWN, "w", encoding="utf-8") as f:
+        f.writelines(out)
 
 
 def main():
@@ -319,6 +503,9 @@ def main():
             else:
                 print(f"src/{f}/state.h: {line}")
         return 0
+    if "--figures" in sys.argv:
+        figures(known, owner, control_owners())
+        return 0
     if "--owners" in sys.argv:
         for field in sorted(writers):
             w = writers[field]
@@ -333,8 +520,16 @@ def main():
             else:
                 offences.append(f"src/{f}/state.h: declares {other}, whose state it no longer writes")
     misplaced = misplaced_procedures(known)
+    owned, stale = owned_rules(known, owner)
+    offences += owned
     for o in offences + misplaced:
         print(o)
+    if "--prune" in sys.argv:
+        prune(stale)
+        stale = []
+    for s in stale:
+        print(f"scripts/boundaries-known.txt: {s} holds no more; take the line out "
+              f"(scripts/boundaries.py --prune)")
     if misplaced:
         print(f"boundaries: {len(misplaced)} procedures declared in one folder and defined in another; "
               f"declare each in the procs.inc of the folder whose source defines it")

@@ -59,3 +59,14 @@ void Form1::skjuv_Click() {
     }
     if (autokor != 0) run_Click();
 }
+
+void Form1::granslastBock(bool bock) { flytl.setChecked(bock); }
+
+void Form1::skjuvBock(bool bock) { skjuv.setChecked(bock); }
+
+void Form1::skjuvdeformationerValda(bool valda) {
+    skjuv.setChecked(valda);
+    skjuvval = valda ? -1 : 0;
+}
+
+void Form1::egensvangBock(bool bock) { egesväng.setChecked(bock); }

@@ -88,8 +88,6 @@ bool Form1::lastuppstallning() {
 void Form1::uppNollstallning() {
     musvarde = 0;
     kvalniva = 0;
-    diagval = -1;
-    fragrad = 0;
     for (int i = 0; i <= antdel; ++i) punktq(i) = 0;
     for (int k = 0; k <= antfack; ++k) {
         inspmom(k) = 0;

@@ -68,7 +68,6 @@ void Form1::losningsslut() {
     slutreak = 0;
 
     stodbreddrundning();
-    musdiagram = 0;
     ledaterstall();
 
     // Checks, not for a shear influence line; the moment loads of the

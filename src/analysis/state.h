@@ -28,7 +28,6 @@ struct AnalysisState {
     // load of the solution and the point moments.
     rt::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
     rt::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
-    int skjuvdef = 0;  // the user's choice of shear deformations
     // Normal force per calculation point (kN, compression positive).
     rt::BArray<double, 0, 1202> normpkt;
 
@@ -112,7 +111,6 @@ struct AnalysisState {
     // Notes shown once: the upward load and the equilibrium note while the
     // program runs, the uncertain result once per calculation.
     int visad307 = 0, visad144 = 0, visad146 = 0;
-    int musdiagram = 0;  // diagram under the cursor, cleared by every solution
 
     // Support and span values of the current case: support moments (kNm),
     // the smallest reaction over the cases (service pass), the largest
@@ -142,6 +140,8 @@ struct AnalysisState {
     rt::BArray<double, 0, 1203> elastmom, elasttvar;
     rt::BArray<float, 0, 1203> elastnedb;
     rt::BArray2<double, 0, 1, 0, 1> gransledx;
+    // Rows of the run's extra point moments (extramom) in the case solved.
+    int antextramom = 0;
 };
 
 // How a force at an interior support is spread over the points: forsta gets

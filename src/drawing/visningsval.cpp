@@ -36,3 +36,5 @@ void Form1::stort_Click() {
     stort.setChecked(!stort.checked());
     sprak();
 }
+
+void Form1::rittrBock(bool bock) { rittr.setChecked(bock); }

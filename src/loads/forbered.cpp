@@ -49,9 +49,7 @@ void Form1::forbered(double utanlegend) {
         tvklneg(i) = 1;
         mlang(i) = 0;
     }
-    snittvarde1 = 0;
     osymflagga = 0;
-    snittvarde2 = 0;
     for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(tillskottpkt)::hi)); ++i)
         tillskottpkt(i) = 0;
     if (hkonsl != 0) slutx = hkonsl;

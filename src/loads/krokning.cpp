@@ -67,7 +67,7 @@ void Form1::normalkr_Click() {
             normkr1 += inltal(1);
         }
         nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
-        egesväng.setChecked(false);
+        egensvangBock(false);
         egensvang = 0;
         return true;
     });

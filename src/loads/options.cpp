@@ -32,3 +32,11 @@ void Form1::euler_Click() {
     // The second-order option changes every result.
     resgiltig = 0;
 }
+
+void Form1::eulerBock(bool bock) { euler.setChecked(bock); }
+
+void Form1::egentyngdBock(bool bock) { egent0.setChecked(bock); }
+
+void Form1::negativEgentyngdBock(bool bock) { egeneg.setChecked(bock); }
+
+void Form1::gridrorligBock(bool bock) { gridrörlig.setChecked(bock); }

@@ -165,3 +165,12 @@ void Form1::Command6_Click() {
     step([&] { forbered(noll); });
     step([&] { ritindata(noll, noll); });
 }
+
+void Form1::akstandard() {
+    akdyn1 = 10;
+    akdyn2 = 100;
+    aksida1 = 1;
+    aksida2 = 100;
+    akmin1 = 0;
+    akmin2 = 100;
+}

@@ -4,6 +4,28 @@
 
 using namespace rt;
 
+namespace {
+
+// The per-point and per-support results of the last assembly go with the
+// loads.
+void avlastaresultat(Form1& f) {
+    for (int k = 0; k <= f.antfack; ++k) f.inspmom(k) = 0;
+    f.lastresultatnoll();
+}
+
+// True while the beam carries a load, a load grid or a travelling group
+// that "&Alla laster" removes.
+bool harlaster(const Form1& f) {
+    const bool direkta = f.ntrap > 0 || f.npara > 0 || f.ntrapp > 0 || f.nplast > 0 || f.npmom > 0 || f.nkrok > 0;
+    const bool grupper = f.ntrapg1 != -1 || f.ntrapg2 != -1 || f.nplastg1 != -1 || f.nplastg2 != -1 ||
+                         f.pm1grp != -1 || f.pl2grp != -1 || f.akande != 0;
+    const bool grids = f.nrader1 > 0 || f.nrader2 > 0 || f.nrader5 > 0 || f.Grid1.visible() || f.Grid2.visible() ||
+                       (f.pkmod != 0 && f.lastlage != -1);
+    return direkta || grupper || grids || f.normkr1 != 0 || f.normkr2 != 0;
+}
+
+}  // namespace
+
 void Form1::lastresultatnoll() {
     for (int i = 0; i <= antdel; ++i) {
         punktq0(i) = 0;
@@ -17,13 +39,6 @@ void Form1::punktlastnoll() {
     for (int r = 0; r <= std::min(nplast, static_cast<int>(plastl.hi1)); ++r) plastl(r, 1) = 0;
 }
 
-// The per-point and per-support results of the last assembly go with the
-// loads.
-void Form1::avlastaresultat() {
-    for (int k = 0; k <= antfack; ++k) inspmom(k) = 0;
-    lastresultatnoll();
-}
-
 // Avlasta › Linjelaster and P-laster: a beam without such loads is left as
 // it was, its results still valid.
 void Form1::avtrap_Click() {
@@ -35,7 +50,7 @@ void Form1::avtrap_Click() {
         ntrapg2 = -1;
         ntrap = 0;
         npara = 0;
-        avlastaresultat();
+        avlastaresultat(*this);
         return fanns;
     });
 }
@@ -49,28 +64,19 @@ void Form1::avp_Click() {
         nplast = 0;
         nplastg1 = -1;
         nplastg2 = -1;
-        avlastaresultat();
+        avlastaresultat(*this);
         return fanns;
     });
 }
 
 void Form1::avall_Click() { avlastaallt(false); }
 
-bool Form1::harlaster() const {
-    const bool direkta = ntrap > 0 || npara > 0 || ntrapp > 0 || nplast > 0 || npmom > 0 || nkrok > 0;
-    const bool grupper = ntrapg1 != -1 || ntrapg2 != -1 || nplastg1 != -1 || nplastg2 != -1 || pm1grp != -1 ||
-                         pl2grp != -1 || akande != 0;
-    const bool grids = nrader1 > 0 || nrader2 > 0 || nrader5 > 0 || Grid1.visible() || Grid2.visible() ||
-                       (pkmod != 0 && lastlage != -1);
-    return direkta || grupper || grids || normkr1 != 0 || normkr2 != 0;
-}
-
 void Form1::avlastaallt(bool alltid) {
     Redigering red;
     // "Behåller sprickor" keeps the section values of the last assembly.
     red.avslut = sprickor.checked() ? Avslut::Bild : Avslut::Ritning;
     redigera(red, [&] {
-        const bool fanns = alltid || harlaster();
+        const bool fanns = alltid || harlaster(*this);
         akande = 0;
         punktlastnoll();
         npmom = 0;
@@ -108,7 +114,7 @@ void Form1::avlastaallt(bool alltid) {
         nrader1 = -1;
         nrader2 = -1;
         nrader5 = -1;
-        avlastaresultat();
+        avlastaresultat(*this);
         normkr1 = 0;
         normkr2 = 0;
         nkaktiv = 0;

@@ -6,6 +6,24 @@
 
 using namespace rt;
 
+namespace {
+
+// A hidden end span that the spring, settlement and influence-line commands
+// added behind an end support is none of the user's: the new beam has the
+// spans he typed, its first support at x = 0. (A cantilever's tip, which
+// the user gave, stays as the end support.)
+void utanDoldaSpann(Form1& f) {
+    if (f.vkons != -1 && f.hkons != -1) return;
+    const int forst = f.vkons == -1 ? 1 : 0, sist = f.antfack + f.hkons;
+    const double v = f.stodx(forst);
+    std::vector<double> xs;
+    for (int k = forst + 1; k <= sist; ++k) xs.push_back(f.stodx(k) - v);
+    f.nyastod(xs);
+    if (f.antdel > 0) f.steg = f.totlangd / f.antdel;
+}
+
+}  // namespace
+
 void Form1::ny_Click() {
     // The undo copy comes first, so that undo gives back everything below.
     if (angerlas != -1) step([&] { undokopia(); });
@@ -42,7 +60,7 @@ void Form1::ny_Click() {
 // hinges (their rows stay, the counts empty the list), frame legs, slope
 // and the slab elements. The menus of the beam get their starting look.
 void Form1::nyModell() {
-    step([&] { utanDoldaSpann(); });
+    step([&] { utanDoldaSpann(*this); });
     step([&] {
         ledtal = 0;
         ramben = 0;
@@ -91,16 +109,3 @@ void Form1::nyModell() {
     });
 }
 
-// A hidden end span that the spring, settlement and influence-line commands
-// added behind an end support is none of the user's: the new beam has the
-// spans he typed, its first support at x = 0. (A cantilever's tip, which
-// the user gave, stays as the end support.)
-void Form1::utanDoldaSpann() {
-    if (vkons != -1 && hkons != -1) return;
-    const int forst = vkons == -1 ? 1 : 0, sist = antfack + hkons;
-    const double v = stodx(forst);
-    std::vector<double> xs;
-    for (int k = forst + 1; k <= sist; ++k) xs.push_back(stodx(k) - v);
-    nyastod(xs);
-    if (antdel > 0) steg = totlangd / antdel;
-}

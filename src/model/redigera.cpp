@@ -15,7 +15,7 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
         if (r.inaktuell) resgiltig = 0;
         if (r.geometri) {
             linvald = 0;
-            sprickor.setChecked(false);
+            sprickorBock(false);
         }
         return andra();
     });

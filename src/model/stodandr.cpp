@@ -82,7 +82,7 @@ bool Form1::stodandringok(int b, double c) {
 bool Form1::stodandr(BArray<double, 0, 62>& request) {
     ritsteg = 0;
     linvald = 0;
-    sprickor.setChecked(false);
+    sprickorBock(false);
     try {
         const int b = CInt(request(0));
         const double c = request(1);

@@ -114,7 +114,7 @@ void Form1::filspann(Filrader& k) {
         Combo13.setText(armtext13);
     }
     step([&] { lasbetongpanel(); });
-    sprickor.setChecked(false);
+    sprickorBock(false);
     // The text of the concrete section as it stands in the file, so that
     // open and save keep it; "0" when the file has no concrete section.
     Combo11.setText(armtextfil);

@@ -85,9 +85,9 @@ std::vector<Filsektion> egenviktsektioner(Form1& f) {
                      },
                      flagga([&f, e] {
                          f.egentyngd = e.egentyngd;
-                         f.egent0.setChecked(e.egentyngd != 0);
+                         f.egentyngdBock(e.egentyngd != 0);
                          f.negegen = e.negegen;
-                         f.egeneg.setChecked(e.negegen != 0);
+                         f.negativEgentyngdBock(e.negegen != 0);
                      })});
     }
     return s;
@@ -107,21 +107,21 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"gridm", [&f] { return f.nrader5 > 0; }, [&f](Filrader& k) { f.filgridm(k); }},
         {"ppr", [&f] { return f.pprflagga != 0; }, flagga([&f] { f.pprflagga = -1; })},
         {"komm", [&f] { return harKommentar(f); }, [&f](Filrader& k) { f.filkomm(k); }},
-        {"grr", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
-        {"grr0", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
-        {"eu", [&f] { return f.euler.checked(); }, flagga([&f] { f.euler.setChecked(true); })},
+        {"grr", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(true); })},
+        {"grr0", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(false); })},
+        {"eu", [&f] { return f.euler.checked(); }, flagga([&f] { f.eulerBock(true); })},
         // The concrete and timber edge options are written when unchecked.
-        {"ch1", [&f] { return f.Check1.value() == 0; }, flagga([&f] { f.Check1.setValue(0); })},
-        {"ch4", [&f] { return f.Check4.value() != 0; }, flagga([&f] { f.Check4.setValue(1); })},
-        {"ch3", [&f] { return f.Check3.value() != 0; }, flagga([&f] { f.Check3.setValue(1); })},
+        {"ch1", [&f] { return f.Check1.value() == 0; }, flagga([&f] { f.check1Varde(0); })},
+        {"ch4", [&f] { return f.Check4.value() != 0; }, flagga([&f] { f.check4Varde(1); })},
+        {"ch3", [&f] { return f.Check3.value() != 0; }, flagga([&f] { f.check3Varde(1); })},
         // Only the user's own bracing is kept: the program's tick is made
         // again by the next run where its cause still holds. A file without
         // the line reads unbraced, as every project is read into a reset
         // beam.
         {"ch5", [&f] { return f.Check5.value() != 0 && f.vippauto == 0; }, flagga([&f] { f.egenstagning(true); })},
-        {"ch6", [&f] { return f.Check6.value() != 0; }, flagga([&f] { f.Check6.setValue(1); })},
-        {"ch7", [&f] { return f.Check7.value() != 0; }, flagga([&f] { f.Check7.setValue(1); })},
-        {"ch8", [&f] { return f.Check8.value() == 0; }, flagga([&f] { f.Check8.setValue(0); })},
+        {"ch6", [&f] { return f.Check6.value() != 0; }, flagga([&f] { f.check6Varde(1); })},
+        {"ch7", [&f] { return f.Check7.value() != 0; }, flagga([&f] { f.check7Varde(1); })},
+        {"ch8", [&f] { return f.Check8.value() == 0; }, flagga([&f] { f.check8Varde(0); })},
         {"vi", [&f] { return f.vindref > 0; },
          [&f](Filrader& k) {
              k.tal(f.vindref);
@@ -146,7 +146,7 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         {"fl", [&f] { return f.gransrakn != 0 || f.flytl.checked(); },
          flagga([&f] {
              f.gransrakn = -1;
-             f.flytl.setChecked(true);
+             f.granslastBock(true);
          })},
         {"mod", [&f] { return f.antmod > 0; },
          [&f](Filrader& k) {
@@ -178,8 +178,8 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
          }},
         // The moving-load option once more, as a flag that is -1 while the
         // menu item is unchecked; read last, it decides the check mark.
-        {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(false); })},
-        {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrörlig.setChecked(true); })},
+        {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(false); })},
+        {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(true); })},
         {"åk", [&f] { return f.akande != 0; }, [&f](Filrader& k) { f.filak(k); }},
         // Group 2 of the travelling loads: given values of its own, or never
         // given. The mark follows "åk"; a file without either reads group

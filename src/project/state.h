@@ -122,6 +122,8 @@ struct ProjectState {
     // project file keeps them, rows 0..fritextant-1: the text, x, y (drawing
     // units, top of the text), bold (non-zero), font size; all held as texts.
     rt::BArray2<std::string, 0, 25, 0, 4> fritext;
+    int histspar = 0;   // history copy being written
+    int angerspar = 0;  // undo copy being written
 };
 
 class Filrader;

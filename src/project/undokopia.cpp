@@ -3,12 +3,22 @@
 #include "shell/form1.h"
 
 void Form1::undokopia() {
+    angerkopiaOmarkerad();
+    andradSedanStart = true;
+}
+
+void Form1::angerkopiaOmarkerad() {
     histspar = -1;
     angerspar = -1;
     spar_Click();
     angerspar = 0;
     histspar = 0;
-    andradSedanStart = true;
+}
+
+void Form1::historikkopia() {
+    histspar = -1;
+    spar_Click();
+    histspar = 0;
 }
 
 void Form1::angerkopia(const std::string& kommando) {

@@ -22,10 +22,8 @@ struct ResultsState {
     rt::BArray<std::string, 0, 140> restext;
     int antrestext = 0;
     // Result-screen state that every analysis case resets: the value at the
-    // cursor, the query row, the diagram state and the query lines.
+    // cursor and the query lines.
     double musvarde = 0;
-    double fragrad = 0;
-    int diagval = 0;
     rt::BArray<std::string, 0, 53> datarader;
     int antdata = 0;
     // The value queries: the positions each query keeps (m from the left end
@@ -50,8 +48,8 @@ struct ResultsState {
     // span was added; set by the result screen, read by the support values.
     int vkonsfack = 0, hkonsfack = 0;
     // Layout of the result diagrams: the height of one band, the zero line
-    // of a further diagram and the reference value of the deflection diagram.
-    double diaghojd = 0, diagmax = 0, diagref = 0;
+    // of a further diagram.
+    double diaghojd = 0, diagmax = 0;
     int forkvisa = 0;  // -1: the data text shows the shortening of the chord
 
     // Result screen. Every diagram maps a value v to y = zero line + v / scale
@@ -98,4 +96,7 @@ struct ResultsState {
     // four stages done, and whether the first step went down or up.
     int iterpos = 0, itersteg1 = 0, itersteg2 = 0, itersteg3 = 0, itersteg4 = 0;
     int iterner = 0, iterupp = 0;
+    // -1 once the steel rows have shown the note on lateral-torsional
+    // buckling.
+    int vippvarnad = 0;
 };

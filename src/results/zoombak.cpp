@@ -407,8 +407,8 @@ void Form1::slutsteg() {
     // A concrete section offers to keep its reinforcement, and a beam also
     // its cracks, for the next calculation.
     if (btgmaterial != 0) {
-        armer.setVisible(true);
-        if (btgsnitt == 0) sprickor.setVisible(true);
+        armerSynlig(true);
+        if (btgsnitt == 0) sprickorSynlig(true);
     }
     resgiltig = -1;
     Text3.setFocus();
@@ -420,7 +420,7 @@ void Form1::slutsteg() {
     // screen of the run does so: a later redraw leaves the option as the
     // user may since have set it.
     if (ejflytl != 0 && ritflagga != 0) {
-        flytl.setChecked(true);
+        granslastBock(true);
         gransrakn = -1;
     }
     ritflagga = 0;

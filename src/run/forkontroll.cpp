@@ -20,18 +20,13 @@ bool Form1::forkontroller() {
                                       "Natural vibration does not work with travelling loads."));
     if (euler.checked() && (btgmaterial != 0 || travald != 0)) {
         MsgBox("Euler II only for steel and EI!");
-        euler.setChecked(false);
+        eulerBock(false);
     }
     if (euler.checked() && profkod == 10) {
         MsgBox("No L-profiles!");
-        euler.setChecked(false);
+        eulerBock(false);
     }
     if (euler.checked() && !andraordning()) return false;
-    step([&] {
-        stodbredval = 0;
-        for (int i = 0; i <= antfack; ++i)
-            if (stodbredd(i) != 0 || stodbred1(i) != 0) stodbredval = -1;
-    });
     step([&] {
         stodsattval = 0;
         if (btgmaterial != 0)

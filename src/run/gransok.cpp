@@ -46,7 +46,6 @@ double Form1::gransgren() {
 // from a stored factor starts from 1 when the stored factor fails, so that
 // its steps reach into the bracket.
 double Form1::gransfaktorsok() {
-    gkflagga1 = gkflagga2 = gkflagga3 = gkflagga4 = 0;
     gransorsak = Gransorsak::Ingen;
     granslagrad = 0;
     gransenled = 0;

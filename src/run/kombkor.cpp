@@ -10,10 +10,8 @@ using namespace rt;
 
 void Form1::kombkor(int mode) {
     kombflagga = -1;
-    vippmax1 = 0;
-    vippmax2 = 0;
     if (mode == 1 && btgval != 0) tväkoll();
-    if (skjuv.checked() && ejskjuv != 0) skjuv.setChecked(false);
+    if (skjuv.checked() && ejskjuv != 0) skjuvBock(false);
     if (normkr1 > nkmax1) nkmax1 = normkr1;
     if (normkr2 > nkmax2) nkmax2 = normkr2;
     if (antpl2 != 0 || antbenl != 0) utanpunkt = 0;
@@ -64,7 +62,6 @@ void Form1::kombnoll() {
     gransutnmax = 0;
     antled0 = CInt(ledtal);
     gransorsakmax = Gransorsak::Ingen;
-    gkflagga1 = gkflagga2 = 0;
 }
 
 // The span lists of a pattern: the first list takes the downward free loads,
@@ -279,7 +276,6 @@ void Form1::kombslut() {
     }
     ritsteg = CInt(antdel / 600.0);
     diagmax = 489 - diaghojd;
-    diagref = 100;
     if (pkmod != 0) {
         ntrap = 0;
         ntrapp = 0;

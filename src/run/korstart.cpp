@@ -89,7 +89,7 @@ void Form1::glomBetongkonsoler() {
 // earlier check ruled it out (ejgrans).
 void Form1::glomStodmoment() {
     ejnkmax = 0;
-    if (flytl.checked() && ejgrans != 0) flytl.setChecked(false);
+    if (flytl.checked() && ejgrans != 0) granslastBock(false);
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 
@@ -174,8 +174,8 @@ void Form1::granslastHelbrott() {
 void Form1::fonsterUnderKorning() {
     setCaption(txtprojekt + visatnamn);
     if (nkaktiv != 0) {
-        Check4.setValue(0);
-        Check4.setVisible(false);
+        check4Varde(0);
+        check4Synlig(false);
     }
     ritflagga = -1;
 }

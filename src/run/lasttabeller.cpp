@@ -118,7 +118,7 @@ void Form1::punktlastvidstod() {
             if (grid2neg(r, c) != 0) continue;
             for (int j = 0; j <= antfack; ++j)
                 if (std::abs(stodx(j) - grid2tab(r, c)) < steg) {
-                    skjuv.setChecked(false);
+                    skjuvBock(false);
                     skjuvval = 0;
                 }
         }

@@ -152,7 +152,6 @@ int Form1::fyllda(const ui::Grid& g, int& fylld) {
 }
 
 bool Form1::korreset() {
-    btgresrad = 0;
     grid1fylld = 0;
     grid2fylld = 0;
     if (pkmod != 0) {
@@ -191,7 +190,6 @@ bool Form1::korreset() {
     for (int i = 0; i <= antfack; ++i) rbrmax(i) = rbrmin(i) = tvarh(i) = tvarv(i) = rmax(i) = 0;
     if (pkmod != 0) {
         if (!sprickor.checked()) antrestext = 0;
-        sprickflagga = 0;
         if (!sprickor.checked() && stalval == 0)
             for (int r = 0; r <= antstyv - 1; ++r) step([&] { tvarsnitt(r); });
         for (int i = 0; i <= antdel; ++i) viktpkt(i) *= lutcos;
@@ -206,7 +204,7 @@ bool Form1::korreset() {
 }
 
 void Form1::kormenyer() {
-    if (ejflytl != 0) flytl.setChecked(true);
+    if (ejflytl != 0) granslastBock(true);
     if (travald != 0 || stalval != 0) {
         plmlång.setCaption(medd(340));
         plmbruk.setVisible(false);

@@ -46,6 +46,13 @@ bool hojdVarierar(const Form1& f) {
     return false;
 }
 
+// Limit-load theory set aside for this run, ticked again at its end.
+void granslastPaus(Form1& f) {
+    f.granslastBock(false);
+    f.ejflytl = -1;
+    f.egnaleder();
+}
+
 }  // namespace
 
 std::string Form1::sprakval(const char* sv, const char* en) const { return engelska != 0 ? en : sv; }
@@ -88,13 +95,13 @@ void startVarningar(Form1& f) {
             f.hattvarnad = -1;
         }
         if (f.Check5.value() != 1 && f.hattval != 0) {
-            f.flytl.setChecked(false);
+            f.granslastBock(false);
             f.gransrakn = 0;
         }
     });
     step([&] {
         if (f.Check5.value() != 1 && f.stalval != 0 && f.flytl.checked()) {
-            f.flytl.setChecked(false);
+            f.granslastBock(false);
             f.gransrakn = 0;
             f.MsgBox("Ingen gränslastteori med ostagad balk");
         }
@@ -182,14 +189,14 @@ bool Form1::startalternativ() {
     // loads; the moments of the moment grid are added to the case only after
     // its analysis, so a factor found without them would leave them out.
     if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
-        flytl.setChecked(false);
+        granslastBock(false);
         gransrakn = 0;
         egnaleder();
         plmlång.setEnabled(true);
         return avbrytkorning("Gränslast fungerar inte med punktmoment");
     }
     step([&] {
-        if (sigmalage != 0) flytl.setChecked(false);
+        if (sigmalage != 0) granslastBock(false);
     });
     // The last run's column values and extra moments go before any case is
     // built; no check of the run start reads them.
@@ -206,7 +213,7 @@ bool Form1::startalternativ() {
     step([&] { preliminarapunkter(); });
     step([&] {
         if (Check4.value() == 1 && akande != 0) {
-            Check4.setValue(0);
+            check4Varde(0);
             MsgBox(medd(231));
         }
     });
@@ -234,7 +241,7 @@ bool Form1::startalternativ() {
     // Limit-load theory is set aside for a concrete run before the checks
     // that would untick it for good, and ticked again at the run's end as
     // the user left it (the step below does the same for the other options).
-    if (btgmaterial != 0 && flytl.checked()) granslastPaus();
+    if (btgmaterial != 0 && flytl.checked()) granslastPaus(*this);
     // After every refusal but the hinges' below: the cantilever marks are
     // kept from one run to the next, so a run refused above marks none.
     step([&] { konsolflaggor(); });
@@ -253,7 +260,7 @@ bool Form1::startalternativ() {
     // theory off: the free loads' placing follows the option as it stands.
     step([&] { granslastHelbrott(); });
     step([&] {
-        if (flytl.checked() && granslastPausas()) granslastPaus();
+        if (flytl.checked() && granslastPausas()) granslastPaus(*this);
     });
     // After the limit-load check above and before the refusal below: both
     // read the normal-force flag, which this step clears on more than two
@@ -370,7 +377,7 @@ void Form1::statiskbestamd() {
         k = 2;
     if (n == k) {
         ejflytl = -1;
-        flytl.setChecked(false);
+        granslastBock(false);
         gransrakn = 0;
     }
 }
@@ -381,7 +388,7 @@ void Form1::alternativkontroll() {
     const bool utanStal = stalval == 0 && flytl.checked();
     if (stalval == 0) {
         if (flytl.checked()) {
-            flytl.setChecked(false);
+            granslastBock(false);
             flytlav = -1;
         }
         gransrakn = 0;
@@ -391,12 +398,6 @@ void Form1::alternativkontroll() {
     }
     skjuvkontroll(utanStal);
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
-}
-
-void Form1::granslastPaus() {
-    flytl.setChecked(false);
-    ejflytl = -1;
-    egnaleder();
 }
 
 bool Form1::harramben(int forst, int sista) const {
@@ -412,7 +413,7 @@ void Form1::rambenkontroll() {
     }
     if (flytl.checked() && harramben(1 - vkons, antfack + hkons - 1)) {
         MsgBox(medd(327));
-        flytl.setChecked(false);
+        granslastBock(false);
     }
     const bool inspant = (vinsp == 1 || hinsp == 1) && skjuv.checked();
     const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;

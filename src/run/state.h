@@ -20,7 +20,6 @@ enum class Monster {
 };
 
 struct RunState {
-    int rorlflagga = 0;  // travelling-load run flag
     int trapk = 0;       // timber run with its loads from the load grids
     int gransrakn = 0;   // the limit-load calculation is running
     int dimandr = 0;    // a check failed in the last calculation
@@ -37,7 +36,6 @@ struct RunState {
     int nextr = -1;
     // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
     rt::BArray2<double, 0, 14, 0, 1> extramom;
-    int antextramom = 0;
     // Free point loads of a case for the pattern loading, column 1 P (kN),
     // column 2 x (m), rows 0..antbenl-1.
     rt::BArray2<double, 0, 130, 0, 2> punktl2;
@@ -71,11 +69,9 @@ struct RunState {
     rt::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     rt::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
-    int sprickflagga = 0;      // the concrete service design found a cracked state
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
     int grid1fylld = 0, grid2fylld = 0;  // Grid1 / Grid2 hold a row with a load group
     int neglast = 0;           // a load case of the run holds an upward line load
-    double btgresrad = 0;      // concrete value of the result rows
     int ejflytl = 0;           // the run start switched limit-load theory off for this run
     int ritpos = 0;            // drawing position of the result screen
     // Envelopes of a run per calculation point, and the support extremes.
@@ -104,7 +100,6 @@ struct RunState {
     // Pre-run checks and the second-order iteration.
     double eispann1 = 0, eispann2 = 0, styv2spann1 = 0, styv2spann2 = 0;  // reference stiffnesses
     std::string eulerkvot;     // result of the second-order iteration
-    int stodbredval = 0;       // some support has a width
     int stodsattval = 0;       // a concrete section meets an interior settlement
     // Span-ratio flags of the result rows. spankort11 (-1 unless the beam is
     // more than 11.5 times its shortest span) also puts the shears left and
@@ -128,7 +123,6 @@ struct RunState {
     int fjadlast = 0;
     rt::BArray<float, 0, 1203> tramom, tratvar;
     float tramax = 0;
-    double vippmax1 = 0, vippmax2 = 0;
     // The load cases: the load-duration letter of a timber case, the self
     // weight of spans 1 and 2 taken as normal force, their scales, the
     // largest normal force of the cases, the first eccentricities at the
@@ -162,7 +156,6 @@ struct RunState {
     // -1 while the limit-load factor search is past its first check: the
     // analyses of its further trial factors skip the checks of the solution.
     int gransforst = 0;
-    int gkflagga1 = 0, gkflagga2 = 0, gkflagga3 = 0, gkflagga4 = 0;
 
     // The concrete service state: -1 asks it for the largest ratio of
     // moment to cracking moment (sprkvot), -1 asks for its first pass over
@@ -180,4 +173,5 @@ struct RunState {
     // -1 while the cracking pass confirms the concrete panel: the confirmation
     // then keeps the minimum reinforcement texts.
     int koranrop = 0;
+    int autokor = 0;  // "Aut&o": calculate after every edit
 };

@@ -53,9 +53,7 @@ void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel,
 
 // The automatic choice of size; false when ten steps did not settle it.
 bool Form1::storleksval() {
-    histspar = -1;
-    spar_Click();
-    histspar = 0;
+    historikkopia();
     // The smallest size of a family (and the largest IPE) starts one size in.
     double& rad = styvtab(0, 1);
     for (const auto& [fore, efter] : {std::pair{1, 2}, {25, 26}, {49, 50}, {99, 100}, {116, 115}, {83, 84}, {120, 73}})
@@ -184,7 +182,6 @@ void Form1::alum_Click() {
 void Form1::styvbort_Click() {
     antstyv = 0;
     undokopia();
-    spannant = 0;
     btgbjalke2 = 0;
     step([&] {
         const double standard = Div(1000, steg);

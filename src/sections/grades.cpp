@@ -72,7 +72,7 @@ void Form1::stålkval_Click() {
         m->setVisible(true);
     traä.setVisible(false);
     if (antfack <= 1 && vkons == 0 && hkons == 0 && vkonsl == 0 && hkonsl == 0) {
-        if (nkaktiv != -1) Check4.setVisible(true);
+        if (nkaktiv != -1) check4Synlig(true);
         vippstagningsval(true);
     }
 }
@@ -116,7 +116,7 @@ void Form1::Command9_Click() {
     hogfast = fyk1 > 500 ? -1 : 0;
     if (fyk1 >= 500) {
         ejgrans = -1;
-        flytl.setChecked(false);
+        granslastBock(false);
     } else {
         ejgrans = 0;
     }

@@ -131,7 +131,7 @@ struct SectionsState {
     // section value (the sheet's table row, a T-beam's flange width) and the
     // flange thickness of a T-beam.
     rt::BArray<double, 0, 1203> eipkt, styvpkt, styv2pkt, hojdpkt, rithojd;
-    rt::BArray<double, 0, 1203> viktpkt, vikt2pkt;
+    rt::BArray<double, 0, 1203> viktpkt;
     // A line per point: for a steel or timber segment the section modulus
     // of the stresses (cm3) left by the section evaluation; for a concrete
     // section the long-term moment line (kNm) of a load-combination run.
@@ -156,14 +156,11 @@ struct SectionsState {
     // Steel segment: strengths of the plates' thickness classes relative to
     // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
     // the slenderness reference of the grade.
-    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, fyd2 = 0, rotefy = 0;
+    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, rotefy = 0;
     int fydint = 0;
-    int bredflagga = 0;   // a hollow or hat section wider than high
-    int platlagd = 0;     // a solid plate lies flat (wider than deep)
     int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
-    int hattlika = 0;     // a hat section with equal flange widths: its height is over the lower flange
-    std::string svarflans, svarflans2, svarhojd, svarhojd2;  // defaults of the section prompts
+    std::string svarflans, svarflans2, svarhojd;  // defaults of the section prompts
     // The section kernel: its switches (full yield strength in every plate;
     // the strong-axis modulus formula) and its results that the evaluation
     // reads: area, strength-weighted area, moduli to the upper and lower
@@ -172,7 +169,7 @@ struct SectionsState {
     // warping stiffness, shear-stress factors at the flange junctions and
     // the buckling-curve factors about the strong and the weak axis.
     int ejred = 0, plastval = -1;
-    double tvyta = 0, snittarea = 0, wover = 0, wunder = 0, webbref = 0, plastfakt = 0;
+    double tvyta = 0, snittarea = 0, wover = 0, webbref = 0, plastfakt = 0;
     float wunders = 0;
     double zpz = 0, formfz = 0, git = 0, eiw = 0, skjuvfo = 0, skjuvfu = 0;
     double alfax = 0, alfay = 0, ixrad = 0;
@@ -184,14 +181,13 @@ struct SectionsState {
     // the class code, the flange shear resistance, the torsion value and
     // lever of a hat section, and the torsional stiffness.
     rt::BArray<float, 0, 1203> alfapkt, alfaypkt, vrd2pkt, form2pkt;
-    rt::BArray<double, 0, 1203> ixpkt, iypkt, awebpkt, apkt, aeffpkt, wflpkt, excpkt, vgrans;
-    rt::BArray<double, 0, 1203> mrdpos, formpkt, negkvotpkt, afypkt, mtpkt, gitpkt;
-    rt::BArray<int, 0, 1203> tvklpkt;
+    rt::BArray<double, 0, 1203> ixpkt, iypkt, awebpkt, apkt, aeffpkt, wflpkt, vgrans;
+    rt::BArray<double, 0, 1203> mrdpos, formpkt, mtpkt, gitpkt;
 
     // Flags of one load assembly, reset before the section walk and set
     // again by the segments that need them.
     int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
-    int vkrflagga = 0, hattflagga = 0, snittvarde1 = 0, snittvarde2 = 0;
+    int vkrflagga = 0, hattflagga = 0;
     int osymflagga = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
     int stalflagg = 0;  // -1: the section takes the steel member checks (and limit-load theory)
@@ -218,11 +214,11 @@ struct SectionsState {
     double gamman = 0, perffakt = 0;
     // Concrete T-beam: the fields of the last T-beam evaluated and its
     // geometry per span.
-    double tflansb = 0, tlivb = 0, tflansh = 0, thojd = 0, ttp = 0, ttp2 = 0;
+    double tflansb = 0, thojd = 0, ttp = 0;
     double tw1 = 0, tw2 = 0, tei = 0, tarea = 0;
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
-    rt::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann, tb1spann;
+    rt::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann;
 
     // Flags of the section that exclude the lateral-torsional buckling check
     // after a case, and the span length above which it may govern a tube or

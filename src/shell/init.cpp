@@ -54,7 +54,7 @@ void Form1::Text3_GotFocus() {
     spanningsvisning();
     if (konstruktor == kTystKonstruktor) ejmedd = -1;
     Text3.setVisible(true);
-    Check3.setVisible(true);
+    check3Synlig(true);
     // The folder of the last project saved; the folder list refuses a
     // folder that no longer exists and keeps its own.
     step([&] {

@@ -111,12 +111,9 @@ void Form1::lasnamn() {
         // Lines 23 to 32 only as far as the file goes.
         const std::function<void(const std::string&)> later[] = {
             [&](const std::string& s) { skrivfont = s; },
-            [&](const std::string& s) {
-                skjuv.setChecked(s == "skj");
-                if (s == "skj") skjuvdef = -1;
-            },
-            [&](const std::string& s) { rittr.setChecked(s == "rit"); },
-            [&](const std::string& s) { flytl.setChecked(s == "fly"); },
+            [&](const std::string& s) { skjuvdeformationerValda(s == "skj"); },
+            [&](const std::string& s) { rittrBock(s == "rit"); },
+            [&](const std::string& s) { granslastBock(s == "fly"); },
             [&](const std::string& s) {
                 if (Val(s) > 0) {
                     ylgrans = Val(s);

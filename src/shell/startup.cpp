@@ -12,7 +12,6 @@ const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
 void Form1::Form_Load() {
     // The window's user scale.
     step([&] { dev(1).scale(0, 30, 640, 510); });
-    rorlflagga = 0;
     autoiter = 0;
     antdelstd = 1200;
     // First start of an installation: a notice, and the marker so that it
@@ -32,7 +31,7 @@ void Form1::Form_Load() {
             files().writeLines(kProgramFolder + "nytt.txt", {});
         }
     });
-    sprickor.setChecked(false);
+    sprickorBock(false);
     antstyv = 0;
     vindlast = 0;
     // Reinforcement detail fields of the concrete panel.
@@ -93,13 +92,7 @@ void Form1::Form_Load() {
     if (rbrukval != 0) rbruk.setCaption(medd(268));
     layoutLoadGrids();
     fillSizeTable();
-    // Travelling-load defaults.
-    akdyn1 = 10;
-    akdyn2 = 100;
-    aksida1 = 1;
-    aksida2 = 100;
-    akmin1 = 0;
-    akmin2 = 100;
+    akstandard();
     Combo23.setToolTip(medd(414));
 }
 

@@ -1,6 +1,6 @@
 // Variables of the main window owned by the start-up and the shared services,
 // and the flags that every subsystem reads.
-// Writes the state of: analysis, concrete/input, loads, model, project, results, run, sections
+// Writes the state of: concrete/input, loads, model, project, results, sections
 #pragma once
 
 #include <string>
@@ -63,8 +63,5 @@ struct ShellState {
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line
-    int histspar = 0;      // history copy being written
-    int angerspar = 0;     // undo copy being written
-    int autokor = 0;       // calculate after every edit
     int pkmod = 0;         // loads come from the load grids
 };

@@ -80,7 +80,7 @@ void Form1::direktpa() {
     // The member of typed forces is not the beam that the program braced
     // (a cantilever, hinges): only the user's own bracing holds for it.
     vippstagningstart();
-    armer.setVisible(true);
+    armerSynlig(true);
     normkrbalk = normkr1;
     direkt = -1;
     forbered(0);
@@ -158,7 +158,7 @@ void Form1::direktav() {
     resgiltig = 0;
     run.setVisible(true);
     runn.setVisible(true);
-    armer.setVisible(false);
+    armerSynlig(false);
     armdirekt.setChecked(false);
     // Boxes that the file panel has borrowed stay the panel's.
     kalkylrutor.clear();
@@ -189,6 +189,10 @@ void Form1::aterKalkylrutor() {
 void Form1::Check4_Click() {
     if (Check4.value() == 1) Check5.setValue(0);
 }
+
+void Form1::check4Varde(int varde) { Check4.setValue(varde); }
+
+void Form1::check4Synlig(bool synlig) { Check4.setVisible(synlig); }
 
 // A tick of the user's own stays at the next run start (the program's own
 // ticks are marked by vippstagning).

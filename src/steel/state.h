@@ -111,10 +111,12 @@ struct SteelState {
     double maxutn = 0;
     int vippstyr = 0;
     double vippres = 0;
-    int vippvarnad = 0;
     // Check5 was ticked by the program, not by the user: taken back at the
     // next run start, when its cause may be gone.
     int vippauto = 0;
     bool vippsattning = false;
 
+    // Elastic section modulus at the lower fibre of the section checked
+    // (wunders, the sections' copy, is what the section evaluation reads).
+    double wunder = 0;
 };

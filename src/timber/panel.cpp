@@ -76,9 +76,7 @@ bool Form1::trasektion() {
 // Automatic sizing: up while the section fails, else down until it fails
 // and one step back up.
 void Form1::trastorlek() {
-    histspar = -1;
-    spar_Click();
-    histspar = 0;
+    historikkopia();
     run_Click();
     int antal = 0;
     auto stega = [&](int tecken) {
@@ -116,6 +114,12 @@ void Form1::Check7_Click() {
         MsgBox(medd(313));
     }
 }
+
+void Form1::check6Varde(int varde) { Check6.setValue(varde); }
+
+void Form1::check7Varde(int varde) { Check7.setValue(varde); }
+
+void Form1::check8Varde(int varde) { Check8.setValue(varde); }
 
 void Form1::Combo22_Click() {
     const std::string m = Combo22.text();

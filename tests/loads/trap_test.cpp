@@ -1,7 +1,6 @@
 // The line-load command in all its answer forms.
 #include <gtest/gtest.h>
 
-#include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -12,14 +11,18 @@ struct Post {
 
 class Trap : public ::testing::Test {
 protected:
+    // Two spans of 4 and 6 m typed as the user types them.
     void SetUp() override {
-        balk(f, {4, 6}, 1000);
+        host.typeSpans({4, 6});
         host.forget();
     }
+    // "&Linjelaster" chosen, the line typed into its prompt.
     void skriv(const std::string& svar) {
-        host.dialogs.inputs.push_back(svar);
-        f.trap_Click();
+        host.answer({svar});
+        host.choose(f.trap);
     }
+    // "Avlasta" › "&Linjelaster": the direct line loads removed.
+    void avlasta() { host.choose(f.avtrap); }
     std::vector<Post> vanliga() const {
         std::vector<Post> v;
         for (int i = 0; i < f.ntrap; ++i) v.push_back({f.trapl(i).q1, f.trapl(i).q2, f.trapl(i).x1, f.trapl(i).x2});
@@ -71,7 +74,7 @@ TEST_F(Trap, AnswerForms) {
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
-        f.ntrap = 0;
+        avlasta();
         host.forget();
         skriv(c.svar);
         lika(vanliga(), c.poster);
@@ -87,7 +90,7 @@ TEST_F(Trap, TheLineStartsAtTheFirstSupportOfACantileverBeam) {
     skriv("10");
     lika(vanliga(), {{10, 10, 2, 10}});
     // A plain position is measured from the first support.
-    f.ntrap = 0;
+    avlasta();
     skriv("5 8 2 6");
     lika(vanliga(), {{5, 8, 4, 8}});
 }
@@ -100,7 +103,7 @@ TEST_F(Trap, EqualEndsAddUp) {
 
 TEST_F(Trap, ParabolicLoadWithoutCalculation) {
     // One assembly for the parabola; a line load calculates as well.
-    f.autokor = -1;
+    host.choose(f.auto_);
     int fore = f.forbnr;
     skriv("p 4 1 3");
     EXPECT_EQ(f.forbnr, fore + 1);
@@ -120,10 +123,10 @@ TEST_F(Trap, ParabolicLoadWithoutCalculation) {
 }
 
 TEST_F(Trap, OpenTravellingPanelTakesTheLoadIntoItsGroup) {
-    f.Frame1.setVisible(true);
-    f.Option1.setValue(true);
+    f.Frame1.setVisible(true);  // the panel as "&Åkande laster" leaves it open
+    host.click(f.Option1);
     skriv("3 0 4");
-    f.Option2.setValue(true);
+    host.click(f.Option2);
     skriv("2 4 8");
     EXPECT_EQ(f.ntrap, 0);
     EXPECT_EQ(f.ntrapg1, -2);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -168,7 +169,7 @@ TEST(Settings, OptionWords) {
         h.writeFile(kNamn, optionsWith(24, "ejsk"));
         h.start();
         EXPECT_FALSE(h.form->skjuv.checked());
-        EXPECT_EQ(h.form->skjuvdef, 0);
+        EXPECT_EQ(h.form->skjuvval, 0);
         h.form->sparnamn();
         EXPECT_EQ(h.files.readLines(kNamn)[23], "ejsk");
     }
@@ -177,7 +178,20 @@ TEST(Settings, OptionWords) {
         h.writeFile(kNamn, optionsWith(24, "skj"));
         h.start();
         EXPECT_TRUE(h.form->skjuv.checked());
-        EXPECT_EQ(h.form->skjuvdef, -1);
+        EXPECT_EQ(h.form->skjuvval, -1);
+    }
+    {
+        // Shear deformations kept from the last session act as the menu's
+        // choice does: a clamped steel beam of three spans takes the
+        // single-span method that carries them.
+        TestHost h(false);
+        h.writeFile(kNamn, optionsWith(24, "skj"));
+        h.start();
+        Form1& f = *h.form;
+        balk(f, {5, 6, 4});
+        f.stalval = -1;
+        f.vinsp = 1;
+        EXPECT_TRUE(f.enfacksmetod());
     }
     for (const char* limit : {"-400", "400"}) {
         TestHost h(false);

@@ -72,9 +72,8 @@ struct ConcreteDesignState {
     double pelfcc = 0, pelfsd = 0, btgdirekt = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
     // The calculator's answers as the printed page reads them.
     std::string kalkmtext, kalkarmtext;
-    // Change of slope of the tendon at each tendon point (rad), and their sum.
+    // Change of slope of the tendon at each tendon point (rad).
     rt::BArray<double, 0, 244> linvinkel;
-    double vinkelsumma = 0;
     // Strands at each station + 1 (per metre of width for a slab).
     rt::BArray<double, 0, 120> linant;
     double langutn = 0;  // largest long-term edge-stress ratio of a column

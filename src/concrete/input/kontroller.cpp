@@ -268,3 +268,15 @@ void Form1::sprickor_Click() {
     armer.setChecked(true);
     armokad = 0;
 }
+
+void Form1::sprickorBock(bool bock) { sprickor.setChecked(bock); }
+
+void Form1::sprickorSynlig(bool synlig) { sprickor.setVisible(synlig); }
+
+void Form1::armerSynlig(bool synlig) { armer.setVisible(synlig); }
+
+void Form1::check1Varde(int varde) { Check1.setValue(varde); }
+
+void Form1::check3Varde(int varde) { Check3.setValue(varde); }
+
+void Form1::check3Synlig(bool synlig) { Check3.setVisible(synlig); }

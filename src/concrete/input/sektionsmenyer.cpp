@@ -12,13 +12,7 @@ void Form1::btgplmlang() {
     if (travald != 0 || stalval != 0) plmlång.setChecked(false);
 }
 
-void Form1::btgangra() {
-    histspar = -1;
-    angerspar = -1;
-    spar_Click();
-    angerspar = 0;
-    histspar = 0;
-}
+void Form1::btgangra() { angerkopiaOmarkerad(); }
 
 void Form1::btgmenyerAv() {
     for (ui::MenuItem* m : {&armer, &sprickor}) {

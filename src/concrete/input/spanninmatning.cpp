@@ -108,7 +108,6 @@ bool Form1::spannGren() {
     }
 
     nlasttext = 0;
-    vinkelsumma = 0;
     spannberak();
 
     const int n = sistaLinpunkt();

@@ -17,7 +17,7 @@ struct ConcreteInputState {
     double lasglid = 0, friktkoef = 0, vinkavv = 0, linarea = 0, linrelax = 0;
     std::string lintyp;
     double btgres = 0;    // concrete results of the last design
-    double spannant = 0, spannkrok = 0, rakntal = 0;
+    double rakntal = 0;
     // The concrete grade of the panel: strengths (MPa) and modulus (MPa),
     // and the tensile strength as the table gave it, before any early-age
     // reduction.

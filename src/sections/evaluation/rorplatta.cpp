@@ -86,7 +86,6 @@ void Form1::rorsnitt(Snitt& s) {
         apkt(i) = aeffpkt(i) = A;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(gab * 3 / steg / antdel);
         vrd(i) = static_cast<float>(vrdv);
-        afypkt(i) = snittarea;
         formpkt(i) = sf;
         form2pkt(i) = static_cast<float>(plastfakt);
         ixpkt(i) = ixrad;
@@ -133,7 +132,6 @@ void Form1::massivplatta(Snitt& s) {
     tvsflagga2 = -1;
     double b1 = h, t1 = b;
     if (h < b) {
-        platlagd = -1;
         t1 = h;
         b1 = b;
     }
@@ -165,7 +163,7 @@ void Form1::massivplatta(Snitt& s) {
         ixpkt(i) = ix;
         iypkt(i) = iy;
         vrd(i) = static_cast<float>(vrdv);
-        apkt(i) = aeffpkt(i) = afypkt(i) = a;
+        apkt(i) = aeffpkt(i) = a;
         eipkt(i) = ei / steg;
         viktpkt(i) = g;
         wpkt(i) = w1pkt(i) = w2pkt(i) = mlang(i) = w;

@@ -68,7 +68,6 @@ void Form1::breddkontroll(const Stal& st) {
     const double r = (st.b1 - st.t1) / (st.H - st.t1);
     if (!std::isfinite(r)) return;
     const double k = r < 0.42 ? 118 * r - 11.1 : 128 * r - 15.3;
-    if (r >= 1) bredflagga = -1;
     const double q = 355 * k * (st.H - st.t1) / st.fyk / 1000;
     if (q < minsekt) minsekt = q;
 }

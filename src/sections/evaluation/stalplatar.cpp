@@ -97,7 +97,6 @@ void Form1::stalplatar(Snitt& s) {
         st.a *= 1.41;
         hojdrader(st);
         svarhojd = Str(st.H1);
-        step([&] { svarhojd2 = Str(r1(st.H1 - st.t1)); });
     } else if (profkod == 14 || profkod == 15 || profkod == 17) {
         flanser(st, c1, c2);
         st.tw = std::fabs(Int(c3));
@@ -112,10 +111,8 @@ void Form1::stalplatar(Snitt& s) {
         svarflans += profkod == 15 ? " e" : (hatt17 != 0 ? " r" : "");
         svarflans2 = svarflans;
         const bool lika = st.b1 == st.b2;
-        hattlika = lika ? -1 : 0;
         hojdrader(st, lika ? st.t2 : 0);
         svarhojd = Str(hatt17 != 0 ? st.H1 + st.t2 : st.H1);
-        svarhojd2 = Str(st.H1);
         if (!lika && flansexc != 0) step([&] { restrad(" e=" + Str(CInt(flansexc))); });
         if (!(flanslast == 50 || (flanslast == 100 && profkod == 15)))
             step([&] { restrad(Str(CInt(flanslast)) + medd(412)); });
@@ -133,7 +130,6 @@ void Form1::stalplatar(Snitt& s) {
                 svarflans2 = flans + Str(r1(st.tw));
                 svarflans = flans + Str(r1(st.tw)) + " " + trimStr(CInt(4.1 * st.a) / 10.0);
                 svarhojd = Str(r1(st.H1));
-                svarhojd2 = Str(r1(st.H1 - st.t1));
             });
         }
         gitseg = profit(n) * 0.081;
@@ -197,7 +193,6 @@ bool Form1::flytgranser(Snitt& s) {
         tjockvarn = -1;
     }
     fyd = st.fyk / gammafakt;
-    fyd2 = st.fyk * fykvot2 / gammafakt;
     st.t1e = st.t1;
     rotefy = std::sqrt(210000.0 / st.fyk);
     st.tw = st.twt;

@@ -123,7 +123,6 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
         viktpkt(i) = st.Gs;
         styv2pkt(i) = st.EIys;
         wflpkt(i) = st.Zf1;
-        excpkt(i) = flansexc;
         vgrans(i) = flanslast;
         if (i <= decltype(gapkt)::hi) gapkt(i) = static_cast<float>(st.GAw * 300 / steg / antdel);
         hojdpkt(i) = st.H / 1000;
@@ -138,10 +137,6 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
         aeffpkt(i) = st.Aeff;
         formpkt(i) = st.ratio;
         mrdpos2(i) = mrdpos2v;
-        negkvotpkt(i) = v.rho2;
-        afypkt(i) = st.afy0;
-        tvklpkt(i) = st.c;
-        if (profkod == 12) tvklpkt(i) = st.kls2 || st.kls3 || st.cls2 || st.cls3 ? 3 : 2;
         form2pkt(i) = static_cast<float>(plastfakt);
         mrdneg2(i) = st.Mb / 1000;
         tvklneg(i) = v.cn;

@@ -234,8 +234,6 @@ void Form1::snittslut(Snitt& s) {
     }
     // Open steel sections checked by their elastic stresses.
     if (klass3ok != 0 && stalval != 0 && profkod < 100) elastiskW(s);
-    // The self weight for the concrete input.
-    for (int i = forst; i <= sista; ++i) vikt2pkt(i) = viktpkt(i);
 }
 
 // The elastic section modulus (1000 mm3) of an open steel section for the

@@ -12,8 +12,6 @@ void Form1::tbalksnitt(Snitt& s) {
     btgsnitt = -1;
     const double bf = styvtab(r, 1), bw = styvtab(r, 2), hf = styvtab(r, 3), c4 = styvtab(r, 4);
     tflansb = bf;
-    tlivb = bw;
-    tflansh = hf;
     double v = c4;
     if (c4 < 0) {
         v = -c4;
@@ -40,7 +38,6 @@ void Form1::tbalksnitt(Snitt& s) {
         step([&] {
             tflansbspann(k) = bf;
             tlivbspann(k) = bw;
-            tb1spann(k) = b1;
             tflanshspann(k) = hf;
             thojdspann(k) = hh;
         });
@@ -82,7 +79,6 @@ void Form1::tbalksnitt(Snitt& s) {
     const double phi = Val(Combo14.text());
     const double emod = 1000 * btge / (1 + phi);
     tei = tvarden * emod;
-    ttp2 = ttp;
     tarea = area;
 
     int i0 = 0, i1 = -1;

@@ -63,8 +63,6 @@ void Form1::tvarsnitt(int& rad) {
     if (btgval == 0) {
         btgres = 0;
         spannval = 0;
-        spannant = 0;
-        spannkrok = 0;
         rakntal = 0;
     }
     // A row of kind 0 takes the kind of the row before.
