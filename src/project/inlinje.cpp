@@ -76,7 +76,7 @@ void Form1::inlinjeEnter() {
 
     Label2.setVisible(false);
     if (rostfritt != 0) {
-        flytl.setChecked(false);
+        flytlAv();
         Check5.setVisible(false);
         step([&] { Check5.setValue(0); });
     }
