@@ -18,8 +18,15 @@ void Form1::egesväng_Click() {
     visad130 = -1;
 }
 
-void Form1::granslastAv() {
+// Limit-load theory unticked for good, by the user or by a check: the plot
+// item that the tick greys is offered again, as in a fresh window.
+void Form1::flytlAv() {
     flytl.setChecked(false);
+    plmlång.setEnabled(true);
+}
+
+void Form1::granslastAv() {
+    flytlAv();
     gransrakn = 0;
     antled = int16(ledtal);
     ledrakn = ledtal;
@@ -34,7 +41,6 @@ bool Form1::granslastGaller() const { return flytl.checked() && stalval != 0 && 
 void Form1::flytl_Click() {
     if (flytl.checked()) {
         granslastAv();
-        plmlång.setEnabled(true);
         return;
     }
     // The steel grade (fyk1 >= 500) forbids plastic hinges.

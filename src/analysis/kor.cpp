@@ -45,12 +45,20 @@ void Form1::nykor() {
     kör();
 }
 
-// Where the model cannot take shear deformations they are switched off.
+// Where the model cannot take shear deformations they are set aside for
+// this run: the user's choice stays, and the next run of a beam that can
+// take them ticks the option again (skjuvkontroll), as does the reset.
 void Form1::skjuvvakter() {
     if (ejskjuv != 0 && skjuv.checked()) skjuv.setChecked(false);
+    if ((inreRamben() || (akande != 0 && andeInspand())) && skjuv.checked()) skjuvPaus();
+}
+
+// A frame leg or rotational spring at a support that is not an end of the
+// beam: the model then takes no shear deformations.
+bool Form1::inreRamben() const {
     for (int i = 1 - vkons; i <= antfack - 1 + hkons; ++i)
-        if (harRotationsfjader(i)) skjuvAv();
-    if (akande != 0 && andeInspand()) skjuvAv();
+        if (harRotationsfjader(i)) return true;
+    return false;
 }
 
 bool Form1::andeInspand() const {
@@ -58,7 +66,8 @@ bool Form1::andeInspand() const {
 }
 
 bool Form1::enfacksmetod() const {
-    return antfack != 1 && akande == 0 && andeInspand() && skjuvval != 0 && (stalval != 0 || travald != 0);
+    return antfack != 1 && akande == 0 && andeInspand() && skjuvval != 0 && !inreRamben() &&
+           (stalval != 0 || travald != 0);
 }
 
 int Form1::antalObekanta() const {

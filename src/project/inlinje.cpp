@@ -85,7 +85,7 @@ void Form1::inlinjeEnter() {
 
     Label2.setVisible(false);
     if (rostfritt != 0) {
-        granslastBock(false);
+        flytlAv();
         step([&] { vippstagningsval(false); });
     }
     // The grade first: the manufacturing control follows the grade the panel

@@ -89,7 +89,7 @@ void Form1::glomBetongkonsoler() {
 // earlier check ruled it out (ejgrans).
 void Form1::glomStodmoment() {
     ejnkmax = 0;
-    if (flytl.checked() && ejgrans != 0) granslastBock(false);
+    if (flytl.checked() && ejgrans != 0) flytlAv();
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 

@@ -95,13 +95,13 @@ void startVarningar(Form1& f) {
             f.hattvarnad = -1;
         }
         if (f.Check5.value() != 1 && f.hattval != 0) {
-            f.granslastBock(false);
+            f.flytlAv();
             f.gransrakn = 0;
         }
     });
     step([&] {
         if (f.Check5.value() != 1 && f.stalval != 0 && f.flytl.checked()) {
-            f.granslastBock(false);
+            f.flytlAv();
             f.gransrakn = 0;
             f.MsgBox("Ingen gränslastteori med ostagad balk");
         }
@@ -189,14 +189,13 @@ bool Form1::startalternativ() {
     // loads; the moments of the moment grid are added to the case only after
     // its analysis, so a factor found without them would leave them out.
     if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
-        granslastBock(false);
+        flytlAv();
         gransrakn = 0;
         egnaleder();
-        plmlång.setEnabled(true);
         return avbrytkorning("Gränslast fungerar inte med punktmoment");
     }
     step([&] {
-        if (sigmalage != 0) granslastBock(false);
+        if (sigmalage != 0) flytlAv();
     });
     // The last run's column values and extra moments go before any case is
     // built; no check of the run start reads them.
@@ -388,7 +387,7 @@ void Form1::alternativkontroll() {
     const bool utanStal = stalval == 0 && flytl.checked();
     if (stalval == 0) {
         if (flytl.checked()) {
-            granslastBock(false);
+            flytlAv();
             flytlav = -1;
         }
         gransrakn = 0;
@@ -400,20 +399,14 @@ void Form1::alternativkontroll() {
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
 }
 
-bool Form1::harramben(int forst, int sista) const {
-    for (int i = forst; i <= sista; ++i)
-        if (stodpost(3, i) != 0) return true;
-    return false;
-}
-
 void Form1::rambenkontroll() {
-    if (skjuv.checked() && (trapk != 0 || stalval != 0) && harramben(1 - vkons, antfack - 1 + hkons)) {
+    if (skjuv.checked() && (trapk != 0 || stalval != 0) && inreRamben()) {
         MsgBox(medd(326));
         skjuvPaus();
     }
-    if (flytl.checked() && harramben(1 - vkons, antfack + hkons - 1)) {
+    if (flytl.checked() && inreRamben()) {
         MsgBox(medd(327));
-        granslastBock(false);
+        flytlAv();
     }
     const bool inspant = (vinsp == 1 || hinsp == 1) && skjuv.checked();
     const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;

@@ -116,7 +116,7 @@ void Form1::Command9_Click() {
     hogfast = fyk1 > 500 ? -1 : 0;
     if (fyk1 >= 500) {
         ejgrans = -1;
-        granslastBock(false);
+        flytlAv();
     } else {
         ejgrans = 0;
     }

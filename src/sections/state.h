@@ -1,5 +1,5 @@
 // Variables of the main window owned by sections and section properties.
-// Writes the state of: analysis, concrete/input, loads, model, results, run, shell, timber
+// Writes the state of: analysis, concrete/input, loads, model, project, results, run, shell, timber
 #pragma once
 
 #include <array>

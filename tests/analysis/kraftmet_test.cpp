@@ -425,7 +425,9 @@ TEST_F(Kraftmet, PointLoadOnASupport) {
 }
 
 // Frame legs at interior supports, and restrained ends in travelling-load
-// mode, switch shear deformations off before the path is chosen.
+// mode, set shear deformations aside for the run before the path is chosen:
+// the ordinary path follows, and the user's choice (skjuvval) stays for the
+// beams after it.
 TEST_F(Kraftmet, ShearDeformationsOffWhereTheModelCannotTakeThem) {
     struct Fall {
         const char* namn;
@@ -434,6 +436,13 @@ TEST_F(Kraftmet, ShearDeformationsOffWhereTheModelCannotTakeThem) {
     };
     const Fall fall[] = {
         {"frame leg at an interior support", [](Form1& g) { g.stodpost(3, 1) = 0.001; }, true},
+        {"frame leg at an interior support, clamped steel beam",
+         [](Form1& g) {
+             g.stodpost(3, 1) = 0.001;
+             g.vinsp = 1;
+             g.stalval = -1;
+         },
+         true},
         {"frame leg at the end", [](Form1& g) { g.stodpost(3, 2) = 0.001; }, false},
         {"clamped end, travelling loads", [](Form1& g) { g.vinsp = 1; g.akande = -1; }, true},
         {"clamped end", [](Form1& g) { g.vinsp = 1; }, false},
@@ -449,8 +458,11 @@ TEST_F(Kraftmet, ShearDeformationsOffWhereTheModelCannotTakeThem) {
         g.skjuv.setChecked(true);
         c.modell(g);
         g.kör();
-        EXPECT_EQ(g.skjuvval, c.av ? 0 : -1) << c.namn;
+        EXPECT_EQ(g.skjuvval, -1) << c.namn;
         EXPECT_EQ(g.skjuv.checked(), !c.av) << c.namn;
+        if (c.av) {
+            EXPECT_FALSE(g.enfacksmetod()) << c.namn;
+        }
     }
 }
 

@@ -164,7 +164,7 @@ void Form1::Command5_Click() {
     for (int r = 0; r <= antstyv - 1; ++r) step([&] { tvarsnitt(r); });
     double noll = 0;
     btgdim(noll);
-    granslastBock(false);
+    flytlAv();
     run_Click();
     runn.setVisible(true);
     run.setVisible(true);

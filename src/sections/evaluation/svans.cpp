@@ -188,10 +188,12 @@ void Form1::snittslut(Snitt& s) {
         preint.setVisible(false);
         klass3fel = -1;
     }
-    // One material.
+    // One material; a timber panel that an opened project applied is not
+    // this steel beam's.
     if (stalval != 0) {
         btgmaterial = 0;
         travald = 0;
+        traklar = 0;
         btgbjalke2 = 0;
         tsnittval = 0;
     }
