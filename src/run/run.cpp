@@ -136,7 +136,11 @@ void Form1::korstatus() {
                 vbruk(i) = 0;
             }
         step([&] { forbered(0); });
-        if (profkod < 100 && (hkonsl != 0 || vkonsl != 0) && rorflagga == 0 && vkrflagga == 0) vippstagning();
+        // A cantilever the user made counts as braced; the hidden end span
+        // behind a spring or a settlement at an end support braces nothing,
+        // and the beam is checked for lateral-torsional buckling.
+        const bool konsol = (vkonsl != 0 && vkons == 0) || (hkonsl != 0 && hkons == 0);
+        if (profkod < 100 && konsol && rorflagga == 0 && vkrflagga == 0) vippstagning();
     }
 }
 

@@ -92,9 +92,9 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     };
     if (static_cast<float>(x0) != static_cast<float>(vkonsl)) vidx(x0);
     if (static_cast<float>(x1) != static_cast<float>(slutx)) vidx(x1);
-    // Whether the segment lies in the first span; M1 the end moment of the
-    // larger magnitude, M2 the other.
-    const bool forstafack = p0 + 1 < stodx(1) / steg;
+    // Whether the segment lies in the first span the user sees (a hidden end
+    // span is none); M1 the end moment of the larger magnitude, M2 the other.
+    const bool forstafack = p0 + 1 < stodx(1 - vkons) / steg;
     double m1 = segmax, m2 = segmin;
     if (std::abs(segmin) > std::abs(segmax)) std::swap(m1, m2);
     // Km; a moment typed in the calculator sets it there.
@@ -102,7 +102,9 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     if (std::abs(m2) == std::abs(m1) || 1.5 * std::abs(mmid) >= std::abs(m1)) m2 = m1;
     else km = 0.8 + 0.2 * m2 / m1;
     if (direkt == -1 && mxvipp > 0) step([&] { km = Div(mxvipp, mxmax); });
-    const double golv = antfack == 1 ? 0.885 : 0.8;
+    // The floor of a single span; the hidden span behind a spring or a
+    // settlement at an end support does not count.
+    const double golv = synligafack() == 1 ? 0.885 : 0.8;
     km = std::max(km, golv);
     // Kcr; a segment without moment keeps the previous segment's.
     step([&] {

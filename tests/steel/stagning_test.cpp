@@ -1,7 +1,7 @@
 // The bracing against lateral-torsional buckling (Check5) is a property of
 // the beam. The program ticks it itself where the check cannot be made (a
-// cantilever, a hidden end span behind a spring or a settlement at an end
-// support) and takes that tick back when its cause is gone; a tick of the
+// cantilever the user made; a spring or a settlement at an end support
+// braces nothing) and takes that tick back when its cause is gone; a tick of the
 // user's own stays with its beam. Whatever the window held before, "&Ny"
 // gives a fresh window's bracing and an opened project the file's: a beam
 // that fails unbraced is never passed as braced.
@@ -111,6 +111,7 @@ void sattningHoger(TestHost& h) {
 struct Fore {
     const char* namn;
     std::function<void(TestHost&)> kor;
+    int stagad = 1;  // Check5 of the beam before: a spring or a settlement braces nothing
 };
 
 void PrintTo(const Fore& fore, std::ostream* os) { *os << fore.namn; }
@@ -125,12 +126,14 @@ const Fore kFore[] = {
      [](TestHost& h) {
          plattBalk(h);
          fjaderVanster(h);
-     }},
+     },
+     0},
     {"SettlementAtTheRightEnd",
      [](TestHost& h) {
          plattBalk(h);
          sattningHoger(h);
-     }},
+     },
+     0},
     {"UsersOwnBracing", [](TestHost& h) { hea240(h, "6", Stag::Ja); }},
     // The braced beam given back by undo after "&Ny".
     {"UsersOwnBracingBroughtBackByUndo",
@@ -183,7 +186,7 @@ TEST_P(Stagning, TheNextBeamIsBracedAsInAFreshWindow) {
     runHintsSeen(f);
     h.writeFile(kOstagad, projekt);
     fore.kor(h);
-    ASSERT_EQ(f.Check5.value(), 1) << "the beam before is braced";
+    ASSERT_EQ(f.Check5.value(), fore.stagad) << "the beam before";
     efter.kor(h);
     EXPECT_EQ(f.Check5.value(), 0);
     EXPECT_EQ(h.windowRows(), vantat);
@@ -267,5 +270,60 @@ TEST(StagningKalkylator, TheCalculatorStartsWithoutTheProgramsTick) {
     EXPECT_EQ(f.Check5.value(), 0);
     EXPECT_EQ(f.Label8.caption(), "Mxmax Msxd Mxvipp My ");
 }
+
+}  // namespace
+
+
+namespace {
+
+// A spring or a settlement at an end support is carried by a hidden end
+// span; it braces nothing. The plain 6 m beam on such a support is
+// statically determinate as on rigid supports: M = 10.6 x 6^2 / 8 =
+// 47.7 kNm in both (a stiff spring of 0.01 mm/kN, a settlement of 10 mm),
+// so its lateral-torsional buckling check is the rigid beam's: one
+// segment over the 6 m span, end moments 0, the moment factors Km and Kcr
+// at the floor of a single span, 0.885 (with the hidden span counted as a
+// second span they fell to 0.8 and the beam showed 23 %), and 26 %
+// "Fri vippning dimensionerande", unbraced.
+struct DoltSpann {
+    const char* namn;
+    const char* rad;  // support and value
+    bool fjader;      // a spring, else a settlement
+};
+
+void PrintTo(const DoltSpann& d, std::ostream* os) { *os << d.namn; }
+
+class StagningDoltSpann : public ::testing::TestWithParam<DoltSpann> {};
+
+TEST_P(StagningDoltSpann, TheBeamIsCheckedUnbracedAsOnRigidSupports) {
+    TestHost stel;
+    runHintsSeen(*stel.form);
+    plattBalk(stel);
+    ASSERT_EQ(stel.form->Check5.value(), 0);
+    const std::string rigid = stel.windowRows().front();
+    ASSERT_TRUE(harRad({rigid}, " Utnyttjad  26%  Fri vippning dimensionerande"));
+
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    plattBalk(h);
+    h.answer({GetParam().rad});
+    h.choose(GetParam().fjader ? f.sprin : f.stdfrsk);
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    ASSERT_EQ(f.synligafack() + 1, f.antfack) << "a hidden end span";
+    EXPECT_EQ(f.Check5.value(), 0);
+    const std::vector<std::string> rader = h.windowRows();
+    EXPECT_TRUE(harRad({rader.front()}, " Utnyttjad  26%  Fri vippning dimensionerande")) << rader.front();
+    EXPECT_FALSE(harRad(rader, "Vippningstagad"));
+    EXPECT_NEAR(f.vippgrad, stel.form->vippgrad, 0.005);
+    EXPECT_TRUE(harRad(rader, "Mf 47.7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stod, StagningDoltSpann,
+                         ::testing::Values(DoltSpann{"SpringRight", "1 0.01", true},
+                                           DoltSpann{"SpringLeft", "0 0.01", true},
+                                           DoltSpann{"SettlementLeft", "0 10", false}),
+                         [](const ::testing::TestParamInfo<DoltSpann>& i) { return std::string(i.param.namn); });
 
 }  // namespace
