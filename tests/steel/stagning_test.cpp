@@ -317,6 +317,10 @@ TEST_P(StagningDoltSpann, TheBeamIsCheckedUnbracedAsOnRigidSupports) {
     EXPECT_TRUE(harRad({rader.front()}, " Utnyttjad  26%  Fri vippning dimensionerande")) << rader.front();
     EXPECT_FALSE(harRad(rader, "Vippningstagad"));
     EXPECT_NEAR(f.vippgrad, stel.form->vippgrad, 0.005);
+    // The one segment is the 6 m span; the hidden span is no part of it.
+    ASSERT_GE(f.antvipptext, 1);
+    EXPECT_EQ(f.vipptext(0), " L= 6");
+    EXPECT_EQ(stel.form->vipptext(0), " L= 6");
     EXPECT_TRUE(harRad(rader, "Mf 47.7"));
 }
 
