@@ -39,6 +39,7 @@ bool Form1::granslastPausas() const {
 bool Form1::granslastGaller() const { return flytl.checked() && stalval != 0 && !granslastPausas(); }
 
 void Form1::flytl_Click() {
+    undokopia();
     if (flytl.checked()) {
         granslastAv();
         return;

@@ -67,7 +67,7 @@ bool Form1::andeInspand() const {
 
 bool Form1::enfacksmetod() const {
     return antfack != 1 && akande == 0 && andeInspand() && skjuvval != 0 && !inreRamben() &&
-           (stalval != 0 || travald != 0);
+           !punktlastOverStod() && (stalval != 0 || travald != 0);
 }
 
 int Form1::antalObekanta() const {

@@ -7,10 +7,15 @@ using namespace rt;
 // reaction line nor the section of a shear line, whose unit jump would
 // stay in every deflection line), and none of the last load case's sums,
 // support moments or per-point loads. Shear deformations, which a concrete
-// run sets aside, show ticked again as the user chose them.
+// run sets aside, show ticked again as the user chose them. Under undo the
+// copy alone says whether limit-load theory is on.
 void Form1::nyAnalys() {
     step([&] {
         if (skjuvval != 0) skjuv.setChecked(true);
+        if (angerlas == -1) {
+            flytlAv();
+            gransrakn = 0;
+        }
         egensvang = 0;
         egesväng.setChecked(false);
         inflmod = 0;

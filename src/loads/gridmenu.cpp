@@ -78,6 +78,7 @@ void Form1::gridlastm_Click() {
 // "&Rörlig last i brottstadie": the free loads may move span by span in the
 // ultimate state. The check mark is the option the calculation reads.
 void Form1::gridrörlig_Click() {
+    undokopia();
     gridrörlig.setChecked(!gridrörlig.checked());
     resgiltig = 0;
 }

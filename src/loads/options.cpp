@@ -6,7 +6,10 @@
 // else.
 void Form1::arlaster_Click() {}
 
+// Each option changes what the calculation gives: the beam as it stood is
+// the undo copy.
 void Form1::egent0_Click() {
+    undokopia();
     egentyngd = egentyngd != 0 ? 0 : -1;
     resgiltig = 0;
     egent0.setChecked(egentyngd != 0);
@@ -15,6 +18,7 @@ void Form1::egent0_Click() {
 }
 
 void Form1::egeneg_Click() {
+    undokopia();
     negegen = negegen != 0 ? 0 : -1;
     egeneg.setChecked(negegen != 0);
     egent0.setChecked(false);
@@ -23,6 +27,7 @@ void Form1::egeneg_Click() {
 }
 
 void Form1::euler_Click() {
+    undokopia();
     if (!euler.checked()) {
         euler.setChecked(true);
         if (ejmedd == 0) MsgBox(medd(285));

@@ -137,6 +137,7 @@ void Form1::placerafritext() {
     if (fritextant > fritext.hi1) {
         vagra("Max 26 texter", "Max 26 texts");
     } else {
+        undokopia();
         fritext(fritextant, 0) = inrad;
         fritext(fritextant, 1) = CStr(x);
         fritext(fritextant, 2) = CStr(y);

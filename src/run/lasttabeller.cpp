@@ -110,18 +110,22 @@ void Form1::lasgrid2tab() {
     }
 }
 
-void Form1::punktlastvidstod() {
+bool Form1::punktlastOverStod() const {
     const bool inspant = vinsp == 1 || hinsp == 1 || stodpost(3, 0) != 0 || stodpost(3, antfack) != 0;
-    if (!inspant) return;
+    if (pkmod == 0 || !inspant) return false;
     for (int r = 1; r <= nrader2; ++r)
         for (int c : {7, 9}) {
             if (grid2neg(r, c) != 0) continue;
             for (int j = 0; j <= antfack; ++j)
-                if (std::abs(stodx(j) - grid2tab(r, c)) < steg) {
-                    skjuvBock(false);
-                    skjuvval = 0;
-                }
+                if (std::abs(stodx(j) - grid2tab(r, c)) < steg) return true;
         }
+    return false;
+}
+
+// For this run only: the user's choice stays, and the next run of a beam
+// that can take shear deformations ticks the option again.
+void Form1::punktlastvidstod() {
+    if (punktlastOverStod() && skjuv.checked()) skjuvPaus();
 }
 
 void Form1::punktmarkering() {

@@ -152,6 +152,7 @@ void Form1::Combo34_Click() {
 }
 
 void Form1::alum_Click() {
+    undokopia();
     if (rostfritt != 0) {
         rostfritt = 0;
         klass3ok = 0;

@@ -7,6 +7,7 @@
 using namespace rt;
 
 void Form1::träkval_Click() {
+    undokopia();
     lamnaprompt();
     step([&] {
         if (vkonsl != 0 || hkonsl != 0) Check7.setValue(1);

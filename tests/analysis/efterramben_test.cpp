@@ -1,6 +1,7 @@
-// A frame leg rules out shear deformations and limit-load theory for its
-// own beam only: the beams after it, past "&Ny", calculate and offer their
-// plot items as in a fresh window.
+// A frame leg, or a point load over a support of a clamped beam, rules out
+// shear deformations (and a frame leg limit-load theory) for its own beam
+// only: the beams after it, past "&Ny", calculate and offer their plot items
+// as in a fresh window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,25 +45,47 @@ double hea240(TestHost& h) {
     return 0;
 }
 
+// Two spans of 5 m clamped at the left end, with 10 kN/m and a point load of
+// 20 kN over the middle support in the load grids, calculated; the notes of
+// the run are forgotten.
+void punktlastOverStod(TestHost& h) {
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({5, 5});
+    h.choose(f.inspv);
+    ASSERT_EQ(f.vinsp, 1);
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 10);
+    gridpunkt(f, 1, "p", "20", "", "1", "5");
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    h.forget();
+}
+
+// The deflection of the plain HEA240 beam in a fresh window, checked against
+// the hand bound: bending alone, 5 q L^4 / (384 E I) with the self weight of
+// 60.3 kg/m and E I = 210e6 kPa x 7763e-8 m4 = 16302 kNm2, is 10.96 mm; the
+// shear deformations of the web (216 x 7.5 mm, G = 81 GPa) add
+// q L^2 / (8 G Aw) = 0.36 mm.
+double farskHea240() {
+    TestHost fresh;
+    const double y = hea240(fresh);
+    const double q = 10 + 60.3 * 9.81 / 1000, ei = 210e6 * 7763e-8;
+    const double bojning = 5 * q * 6 * 6 * 6 * 6 / (384 * ei) * 1000;
+    EXPECT_NEAR(bojning, 10.96, 0.01);
+    EXPECT_GT(y, bojning + 0.15);
+    EXPECT_LT(y, bojning + 0.36 * 1.5);
+    EXPECT_TRUE(fresh.form->skjuv.checked());
+    return y;
+}
+
 }  // namespace
 
 // "y 11" after a frame-leg beam where a fresh window shows the bending and
 // the shear deformations: the frame leg set the user's choice aside for its
 // own run only, and the option is ticked again.
 TEST(AfterAFrameLeg, ThePlainBeamKeepsItsShearDeformations) {
-    TestHost fresh;
-    const double y = hea240(fresh);
-    // Bending alone: 5 q L^4 / (384 E I) with the self weight of 60.3 kg/m and
-    // E I = 210e6 kPa x 7763e-8 m4 = 16302 kNm2: 10.96 mm; the shear
-    // deformations of the web (216 x 7.5 mm, G = 81 GPa) add
-    // q L^2 / (8 G Aw) = 0.36 mm.
-    const double q = 10 + 60.3 * 9.81 / 1000, ei = 210e6 * 7763e-8;
-    const double bojning = 5 * q * 6 * 6 * 6 * 6 / (384 * ei) * 1000;
-    ASSERT_NEAR(bojning, 10.96, 0.01);
-    EXPECT_GT(y, bojning + 0.15);
-    EXPECT_LT(y, bojning + 0.36 * 1.5);
-    EXPECT_TRUE(fresh.form->skjuv.checked());
-
+    const double y = farskHea240();
     TestHost h;
     rambenbalk(h);
     EXPECT_FALSE(h.form->skjuv.checked());  // set aside for the frame leg
@@ -117,4 +140,18 @@ TEST(AfterAFrameLeg, TheLongTermMomentPlotIsOfferedAgain) {
     EXPECT_TRUE(f.plmlång.enabled());
     h.choose(f.ny);
     EXPECT_TRUE(f.plmlång.enabled());
+}
+
+// "y 11" after a clamped beam with a point load over a support, where a
+// fresh window shows 11.4: that run set the option aside for itself only,
+// and the next beam calculates its shear deformations again.
+TEST(AfterAPointLoadOverASupport, ThePlainBeamKeepsItsShearDeformations) {
+    const double y = farskHea240();
+    TestHost h;
+    punktlastOverStod(h);
+    EXPECT_FALSE(h.form->skjuv.checked());  // set aside for that beam
+    h.choose(h.form->ny);
+    EXPECT_TRUE(h.form->skjuv.checked());
+    EXPECT_EQ(hea240(h), y);
+    EXPECT_TRUE(h.form->skjuv.checked());
 }

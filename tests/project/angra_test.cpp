@@ -81,7 +81,8 @@ TEST(Undo, ACopyChangedOrDamagedLeavesTheModel) {
 // Every command that changes the beam writes its undo copy first: on two
 // spans of 6 m under 10 kN/m with an IPE 300, the command, then undo gives
 // that beam back whole, its load and section with it (the mirror of one
-// section over the whole beam changes nothing, and is undone as a command).
+// section over the whole beam changes nothing, and is undone as a command);
+// the command before it (the section) stays.
 TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
     struct Fall {
         const char* namn;
@@ -98,6 +99,26 @@ TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
              h.choose(h.form->uppfjä);
          }},
         {"left half's sections mirrored", [](TestHost& h) { h.choose(h.form->symm); }},
+        // The options that change what the calculation gives.
+        {"limit-load theory", [](TestHost& h) { h.choose(h.form->flytl); }},
+        {"second-order theory", [](TestHost& h) { h.choose(h.form->euler); }},
+        {"no self weight", [](TestHost& h) { h.choose(h.form->egent0); }},
+        {"negative self weight", [](TestHost& h) { h.choose(h.form->egeneg); }},
+        {"free loads moving span by span", [](TestHost& h) { h.choose(h.form->gridrörlig); }},
+        {"aluminium", [](TestHost& h) {
+             h.answer({""});
+             h.choose(h.form->alum);
+         }},
+        {"timber", [](TestHost& h) { h.choose(h.form->träkval); }},
+        {"prestressed slab element", [](TestHost& h) {
+             h.answer({"1"});
+             h.choose(h.form->tbalk);
+         }},
+        {"free text", [](TestHost& h) {
+             h.choose(h.form->s8);
+             h.clickDrawing(100, 250);
+             h.typeLine("Hej");
+         }},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.namn);

@@ -9,7 +9,7 @@ using namespace rt;
 // The spans, then the panel set for a reinforced section. A cancelled or
 // refused answer leaves the panel, the options and the model as they were.
 void Form1::tbalk_Click() {
-    sistakom = "tbalk_Click";
+    angerkopia("tbalk_Click");
     if (!spannfack()) return;
     btgbalkrader();
     btgmenyerAv();
