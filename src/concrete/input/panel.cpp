@@ -64,20 +64,26 @@ void Form1::panelLayout() {
     }
 }
 
-void Form1::btgmater_Click() {
-    const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
-    const bool stanger = btgbjalke != 0 || btgsnitt != 0;
-
-    // Menus.
+// The menus of a concrete section: the reinforcement calculator and the
+// material panel offered, the normal force and the timber and steel sections
+// not.
+void Form1::btgmenyer() {
     step([&] {
         armdirekt.setCaption(medd(331));
         armdirekt.setVisible(true);
     });
     normalkr.setVisible(false);
-    runn.setVisible(false);
     btgmater.setVisible(true);
     for (ui::MenuItem* m : {&traä, &egepro, &ipe, &usp, &unp, &hea, &hatt, &kkrproil, &heb, &hem, &tubes, &Lstål})
         m->setVisible(false);
+}
+
+void Form1::btgmater_Click() {
+    const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
+    const bool stanger = btgbjalke != 0 || btgsnitt != 0;
+
+    btgmenyer();
+    runn.setVisible(false);
 
     // Shrinkage side and demoulding strength.
     Combo31.setText(krympsida == 1 ? medd(183) : krympsida == 0 ? std::string() : medd(182));
