@@ -618,6 +618,33 @@ TEST(Reset, TheNextSlabOffersTheConcreteMenus) {
     EXPECT_EQ(f.armdirekt.caption(), f.medd(331));
 }
 
+// A column after a slab or a prestressed slab and "&Ny" holds a new
+// window's texts in its panel's hidden fourth row (the slab's base
+// reinforcement is the next slab's), so its project holds them too.
+TEST(Reset, TheNextColumnsHiddenRowIsANewWindows) {
+    const auto rad = [](int forst) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (forst > 0) {
+            platta(h);
+            if (forst == 2) {
+                h.click(f.Check2);
+                f.Combo12.setText("500");
+            }
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        h.answer({"300", "300"});
+        h.choose(f.btgpel);
+        return std::vector<std::string>{f.Combo10.text(), f.Combo11.text(), f.Combo12.text(), f.Combo13.text()};
+    };
+    const std::vector<std::string> ny = rad(0);
+    EXPECT_EQ(rad(1), ny);
+    EXPECT_EQ(rad(2), ny);
+}
+
 // After a prestressed slab and "&Ny" the next concrete beam's project file
 // holds what it holds after the same slab without prestressing: neither the
 // strand row (the strand cover's "40") nor the grade prestressing chose.

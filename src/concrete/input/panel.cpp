@@ -123,7 +123,11 @@ void Form1::btgmater_Click() {
         Label20.setCaption("Diameter");
         placeInPanel(Label20, 2550, 1395, -1, kLabelHeight);
         if (stanger) {
+            // Hidden, the row holds a new window's texts, not those a slab
+            // or prestressing left: the slab keeps its own in bastext.
             for (ui::Control* c : fjardeRaden()) c->setVisible(false);
+            Combo12.setText("");
+            Combo13.setText("20");
         } else {
             Combo10.setText(bastext1);
             Combo11.setText(bastext2);
