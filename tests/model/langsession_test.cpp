@@ -102,6 +102,8 @@ void panelOk(TestHost& h) {
 const std::string kPlattvarden = "12 30 100%";
 // A slab's panel as it opened: 10 mm top bars.
 const std::string kSomDenOppnade = "as opened";
+// The panel as a prestressed slab left it: a slab's start values.
+const std::string kSpannplatta = "prestressed";
 
 void egnaPlattvarden(TestHost& h, const std::string& varden) {
     std::istringstream in(varden);
@@ -257,15 +259,20 @@ void pelare(TestHost& h, Session& s) {
     h.runCalculation();
 }
 
-void spannplatta(TestHost& h, Session& s) {
-    s.plattvarden.clear();
+// A slab of 250 mm on 8 m, prestressed where its panel opens (after a slab
+// it does not: the slab takes the kept values); true if it was.
+bool spannplattan(TestHost& h) {
     balk(h, "8", "5");
     kommando(h, {"250"}, h.form->btgplatta);
-    if (h.form->Frame2.visible()) {
-        if (h.form->Check2.value() == 0) h.click(h.form->Check2);
-        h.form->Combo12.setText("500");
-        h.click(h.form->Command2);
-    }
+    if (!h.form->Frame2.visible()) return false;
+    if (h.form->Check2.value() == 0) h.click(h.form->Check2);
+    h.form->Combo12.setText("500");
+    h.click(h.form->Command2);
+    return true;
+}
+
+void spannplatta(TestHost& h, Session& s) {
+    if (spannplattan(h)) s.plattvarden = kSpannplatta;
     h.runCalculation();
 }
 
@@ -403,8 +410,6 @@ void mellan(TestHost& h, Session& s) {
             h.choose(h.form->ny);
             return;
         }
-        // The panel takes the values of the project or copy read.
-        s.plattvarden.clear();
         if (vag == "undo") {
             h.choose(h.form->ångra);
         } else {
@@ -414,6 +419,9 @@ void mellan(TestHost& h, Session& s) {
             else
                 oppnaPanel(h, namn);
         }
+        // The panel takes the values of a concrete project or copy read;
+        // one without concrete leaves it as it was.
+        if (h.form->btgval != 0) s.plattvarden.clear();
         h.runCalculation();
     });
 }
@@ -520,17 +528,21 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
          [](const std::vector<std::string>& bild, const Slut&, const std::string& v) {
              return harRad(bild, v == "on" ? "flytl shown ticked" : "flytl shown");
          }},
-        {"a slab's panel values (bars, covers, demoulding strength, spacings and base reinforcement, the user's or "
-         "as the panel opened): kept over the reset as the user's choice, for the next slab, which does not open "
-         "the panel and whose bars are of the kept diameter, and for the next column, whose panel shows them; a "
-         "fresh window is given them by the same slab, its panel confirmed, and \"&Ny\"",
+        {"a slab's panel values (bars, covers, demoulding strength, spacings and base reinforcement, the user's, as "
+         "the panel opened, or as a prestressed slab left them): kept over the reset and an opening without "
+         "concrete as the user's choice, for the next slab, which does not open the panel after a plain slab and "
+         "whose bars are of the kept diameter, and for the next column, whose panel shows them; a fresh window is "
+         "given them by the same slab, its panel confirmed, and \"&Ny\"",
          [](Form1&, const Session& s) { return s.plattvarden; },
          [](TestHost& h, const std::string& v) {
-             betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, v == kSomDenOppnade ? "" : v);
+             if (v == kSpannplatta)
+                 spannplattan(h);
+             else
+                 betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, v == kSomDenOppnade ? "" : v);
              h.choose(h.form->ny);
          },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
-             const std::string stang = v == kSomDenOppnade ? "10" : v.substr(0, v.find(' '));
+             const std::string stang = v == kPlattvarden ? v.substr(0, v.find(' ')) : "10";
              return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
                         return r.rfind("beam drawn ", 0) == 0 && r.find(stang + "c") != std::string::npos;
                     });
