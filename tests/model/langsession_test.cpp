@@ -104,6 +104,10 @@ const std::string kPlattvarden = "12 30 100%";
 const std::string kSomDenOppnade = "as opened";
 // The panel as a prestressed slab left it: a slab's start values.
 const std::string kSpannplatta = "prestressed";
+// Written after the slab's values when a column followed, which keeps the
+// bars and demoulding strength, raises the covers to 25 mm and makes the
+// next slab start from a slab's values.
+const std::string kSedanPelare = " then column";
 
 void egnaPlattvarden(TestHost& h, const std::string& varden) {
     std::istringstream in(varden);
@@ -124,6 +128,9 @@ void betongsnitt(TestHost& h, const std::string& spann, const std::string& q, st
     if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
     panelOk(h);
 }
+
+// The column of the jobs and the references.
+void pelaren(TestHost& h) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }
 
 void typeInto(ui::TextBox& t, const std::string& text) {
     t.setText("");
@@ -254,8 +261,8 @@ void platta(TestHost& h, Session& s) {
 }
 
 void pelare(TestHost& h, Session& s) {
-    s.plattvarden.clear();
-    betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel);
+    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
+    pelaren(h);
     h.runCalculation();
 }
 
@@ -446,7 +453,7 @@ const std::vector<Referens>& referenser() {
              kommando(h, {"240"}, h.form->hea);
          }},
         {"column",
-         [](TestHost& h) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }},
+         [](TestHost& h) { pelaren(h); }},
         {"slab",
          [](TestHost& h) { betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta); }},
         {"travelling",
@@ -534,11 +541,16 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
          "whose bars are of the kept diameter, and for the next column, whose panel shows them; a fresh window is "
          "given them by the same slab, its panel confirmed, and \"&Ny\"",
          [](Form1&, const Session& s) { return s.plattvarden; },
-         [](TestHost& h, const std::string& v) {
+         [](TestHost& h, const std::string& kvar) {
+             const size_t sedan = kvar.find(kSedanPelare);
+             const std::string v = kvar.substr(0, sedan);
              if (v == kSpannplatta)
                  spannplattan(h);
              else
                  betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, v == kSomDenOppnade ? "" : v);
+             h.choose(h.form->ny);
+             if (sedan == std::string::npos) return;
+             pelaren(h);
              h.choose(h.form->ny);
          },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
