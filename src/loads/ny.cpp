@@ -3,7 +3,7 @@
 
 using namespace rt;
 
-// No direct loads, no travelling-load groups, no normal force, parabolic or
+// No direct loads, no travelling-load groups (group 2 never given), no normal force, parabolic or
 // curvature loads; the load grids empty and hidden with their headers and
 // rows counted as never filled (-1), the load menus in their starting look.
 // The partial coefficients the user typed stay; the defaults that a run set
@@ -22,6 +22,9 @@ void Form1::nyLaster() {
         akvanster2 = 0;
         akhoger2 = 0;
         aksteg2 = 0;
+        // Group 2 never given, as in a new window: the next travelling
+        // beam's project says so ("åk2ej").
+        akgivet2 = 0;
         akande = 0;
         nkaktiv = 0;
         npara = 0;

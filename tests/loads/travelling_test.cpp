@@ -222,6 +222,21 @@ TEST_F(TravellingPanel, TheModelResetClearsGroupTwosDistancesAndStep) {
     EXPECT_EQ(f.akgamma1, 1.2);
 }
 
+// After "&Ny" group 2 is again never given: the next travelling beam's
+// project carries the mark "åk2ej", as a new window's does.
+TEST(TravellingReset, GroupTwoGivenBeforeTheResetIsNeverGivenAfterIt) {
+    TestHost h;
+    h.typeLine("10");
+    akgrupp(h, 1, Akpanel{}, "100 0");
+    akgrupp(h, 2, Akpanel{}, "50 0 2");
+    h.choose(h.form->ny);
+    h.typeLine("10");
+    akgrupp(h, 1, Akpanel{}, "100 0");
+    const std::vector<std::string> rader = h.form->projektrader();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "åk2ej"), rader.end());
+    EXPECT_EQ(std::find(rader.begin(), rader.end(), "åk2"), rader.end());
+}
+
 // A project with a travelling load opened in a new window: the panel opens
 // with values that can be accepted and shows "OK" at once (in English the
 // button read "Cancel", which dropped the travelling load); pressing it

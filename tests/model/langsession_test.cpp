@@ -41,9 +41,10 @@ struct Session {
     std::mt19937 slump;
     std::vector<std::string> logg;
     std::vector<std::string> sparade;
-    // The bars, cover and demoulding strength the user typed into the panel
-    // of the last concrete section, a slab ("" when the last concrete
-    // section took the panel as it opened, or was of another kind).
+    // The panel values of the last concrete section, a slab: the bars, cover
+    // and demoulding strength the user typed, or `kSomDenOppnade` when the
+    // slab took the panel as it opened ("" when the last concrete section
+    // was of another kind).
     std::string plattvarden;
     // What an undo gave that was not the beam before the edit it undid.
     std::vector<std::string> fel;
@@ -99,6 +100,14 @@ void panelOk(TestHost& h) {
 // A slab's own panel values: 12 mm bars top and bottom under 30 mm covers,
 // demoulding at full strength.
 const std::string kPlattvarden = "12 30 100%";
+// A slab's panel as it opened: 10 mm top bars.
+const std::string kSomDenOppnade = "as opened";
+// The panel as a prestressed slab left it: a slab's start values.
+const std::string kSpannplatta = "prestressed";
+// Written after the slab's values when a column followed, which keeps the
+// bars and demoulding strength, raises the covers to 25 mm and makes the
+// next slab start from a slab's values.
+const std::string kSedanPelare = " then column";
 
 void egnaPlattvarden(TestHost& h, const std::string& varden) {
     std::istringstream in(varden);
@@ -119,6 +128,9 @@ void betongsnitt(TestHost& h, const std::string& spann, const std::string& q, st
     if (!plattvarden.empty()) egnaPlattvarden(h, plattvarden);
     panelOk(h);
 }
+
+// The column of the jobs and the references.
+void pelaren(TestHost& h) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }
 
 void typeInto(ui::TextBox& t, const std::string& text) {
     t.setText("");
@@ -237,29 +249,37 @@ void betongbalk(TestHost& h, Session& s) {
 void platta(TestHost& h, Session& s) {
     balk(h, "5 5", "5");
     kommando(h, {"200"}, h.form->btgplatta);
-    if (h.form->Frame2.visible() && s.singla("ownvalues")) {
-        egnaPlattvarden(h, kPlattvarden);
-        s.plattvarden = kPlattvarden;
+    if (h.form->Frame2.visible()) {
+        s.plattvarden = kSomDenOppnade;
+        if (s.singla("ownvalues")) {
+            egnaPlattvarden(h, kPlattvarden);
+            s.plattvarden = kPlattvarden;
+        }
     }
     panelOk(h);
     h.runCalculation();
 }
 
 void pelare(TestHost& h, Session& s) {
-    s.plattvarden.clear();
-    betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel);
+    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
+    pelaren(h);
     h.runCalculation();
 }
 
-void spannplatta(TestHost& h, Session& s) {
-    s.plattvarden.clear();
+// A slab of 250 mm on 8 m, prestressed where its panel opens (after a slab
+// it does not: the slab takes the kept values); true if it was.
+bool spannplattan(TestHost& h) {
     balk(h, "8", "5");
     kommando(h, {"250"}, h.form->btgplatta);
-    if (h.form->Frame2.visible()) {
-        if (h.form->Check2.value() == 0) h.click(h.form->Check2);
-        h.form->Combo12.setText("500");
-        h.click(h.form->Command2);
-    }
+    if (!h.form->Frame2.visible()) return false;
+    if (h.form->Check2.value() == 0) h.click(h.form->Check2);
+    h.form->Combo12.setText("500");
+    h.click(h.form->Command2);
+    return true;
+}
+
+void spannplatta(TestHost& h, Session& s) {
+    if (spannplattan(h)) s.plattvarden = kSpannplatta;
     h.runCalculation();
 }
 
@@ -397,8 +417,6 @@ void mellan(TestHost& h, Session& s) {
             h.choose(h.form->ny);
             return;
         }
-        // The panel takes the values of the project or copy read.
-        s.plattvarden.clear();
         if (vag == "undo") {
             h.choose(h.form->ångra);
         } else {
@@ -408,6 +426,9 @@ void mellan(TestHost& h, Session& s) {
             else
                 oppnaPanel(h, namn);
         }
+        // The panel takes the values of a concrete project or copy read;
+        // one without concrete leaves it as it was.
+        if (h.form->btgval != 0) s.plattvarden.clear();
         h.runCalculation();
     });
 }
@@ -418,9 +439,7 @@ void mellan(TestHost& h, Session& s) {
 
 struct Referens {
     std::string namn;
-    // Typed as in a fresh window; the slab's panel takes the values given
-    // (the user's own, which a fresh window does not hold) before its OK.
-    std::function<void(TestHost&, const std::string& plattvarden)> bygg;
+    std::function<void(TestHost&)> bygg;  // typed as in a fresh window
 };
 
 const std::vector<Referens>& referenser() {
@@ -428,24 +447,22 @@ const std::vector<Referens>& referenser() {
         // A plain HEA beam under a line load: its bracing is a fresh
         // window's.
         {"steel",
-         [](TestHost& h, const std::string&) {
+         [](TestHost& h) {
              balk(h, "6", "10");
              steel(h);
              kommando(h, {"240"}, h.form->hea);
          }},
         {"column",
-         [](TestHost& h, const std::string&) { betongsnitt(h, "4", "10", {"300", "300"}, h.form->btgpel); }},
+         [](TestHost& h) { pelaren(h); }},
         {"slab",
-         [](TestHost& h, const std::string& plattvarden) {
-             betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, plattvarden);
-         }},
+         [](TestHost& h) { betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta); }},
         {"travelling",
-         [](TestHost& h, const std::string&) {
+         [](TestHost& h) {
              h.typeLine("10");
              akgrupp(h, 1, Akpanel{}, "100 0");
          }},
         {"loadgrid",
-         [](TestHost& h, const std::string&) {
+         [](TestHost& h) {
              h.typeLine("6");
              h.choose(h.form->gridlast);
              gridlinje(*h.form, 1, "p", "10", "", "1", 6);
@@ -462,7 +479,7 @@ const std::vector<std::string>& referensfil(size_t nr) {
     if (it == filer.end()) {
         TestHost h;
         runHintsSeen(*h.form);
-        referenser()[nr].bygg(h, "");
+        referenser()[nr].bygg(h);
         h.form->filnamn = "c:\\ref.vtb";
         h.form->skrivprojekt();
         it = filer.emplace(nr, h.readFile("c:\\ref.vtb")).first;
@@ -490,17 +507,10 @@ struct Slut {
     std::string vag;  // "ny" (typed after "&Ny"), "name", "panel" (opened)
 };
 
-// A fresh window, and the slab panel values its user types when the
-// reference slab's panel opens.
-struct Frisk {
-    TestHost h;
-    std::string plattvarden;
-};
-
 struct Avsiktlig {
     std::string beteende;                                                // what keeps it, where it is shown
     std::function<std::string(Form1&, const Session&)> las;             // the choice as the session left it
-    std::function<void(Frisk&, const std::string&)> valj;               // the same choice in a fresh window
+    std::function<void(TestHost&, const std::string&)> valj;            // the same choice in a fresh window
     std::function<bool(const std::vector<std::string>&, const Slut&, const std::string&)> visas;  // shown where it acts
 };
 
@@ -515,23 +525,38 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
         {"the steel grade: the user's choice, kept for the next steel beam; shown in the steel panel that the next "
          "section opens, on the printed input page and in the project",
          [](Form1& f, const Session&) { return f.Combo19.text(); },
-         [](Frisk& fr, const std::string& v) { steel(fr.h, v); },
+         [](TestHost& h, const std::string& v) { steel(h, v); },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
              return !typad(s, "steel") || harRad(bild, "beam file " + v);
          }},
         {"limit-load theory: the user's choice, kept and ticked in its menu",
          [](Form1& f, const Session&) { return std::string(f.flytl.checked() ? "on" : "off"); },
-         [](Frisk& fr, const std::string& v) { setLimitLoad(fr.h, v == "on"); },
+         [](TestHost& h, const std::string& v) { setLimitLoad(h, v == "on"); },
          [](const std::vector<std::string>& bild, const Slut&, const std::string& v) {
              return harRad(bild, v == "on" ? "flytl shown ticked" : "flytl shown");
          }},
-        {"a slab's bars, cover and demoulding strength: the user's panel values, kept for the next slab; its panel "
-         "shows them, and its bars are of the kept diameter",
+        {"a slab's panel values (bars, covers, demoulding strength, spacings and base reinforcement, the user's, as "
+         "the panel opened, or as a prestressed slab left them): kept over the reset and an opening without "
+         "concrete as the user's choice, for the next slab, which does not open the panel after a plain slab and "
+         "whose bars are of the kept diameter, and for the next column, whose panel shows them; a fresh window is "
+         "given them by the same slab, its panel confirmed, and \"&Ny\"",
          [](Form1&, const Session& s) { return s.plattvarden; },
-         [](Frisk& fr, const std::string& v) { fr.plattvarden = v; },
+         [](TestHost& h, const std::string& kvar) {
+             const size_t sedan = kvar.find(kSedanPelare);
+             const std::string v = kvar.substr(0, sedan);
+             if (v == kSpannplatta)
+                 spannplattan(h);
+             else
+                 betongsnitt(h, "5 5", "5", {"200"}, h.form->btgplatta, v == kSomDenOppnade ? "" : v);
+             h.choose(h.form->ny);
+             if (sedan == std::string::npos) return;
+             pelaren(h);
+             h.choose(h.form->ny);
+         },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
+             const std::string stang = v == kPlattvarden ? v.substr(0, v.find(' ')) : "10";
              return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
-                        return r.rfind("beam drawn ", 0) == 0 && r.find(v.substr(0, v.find(' ')) + "c") != std::string::npos;
+                        return r.rfind("beam drawn ", 0) == 0 && r.find(stang + "c") != std::string::npos;
                     });
          }},
     };
@@ -551,13 +576,13 @@ std::vector<std::string> avsiktliga(Form1& f, const Session& s) {
 // after "&Ny", or opened, then calculated. ("&Ny" keeps the spans, so the
 // reset's own picture differs with the last beam; the reference types its
 // own.)
-std::vector<std::string> avslut(TestHost& h, const Slut& s, const std::string& plattvarden = "") {
+std::vector<std::string> avslut(TestHost& h, const Slut& s) {
     h.forget();
     std::string fast;
     try {
         if (s.vag == "ny") {
             h.choose(h.form->ny);
-            referenser()[s.referens].bygg(h, plattvarden);
+            referenser()[s.referens].bygg(h);
         } else {
             h.writeFile(kMapp + "referens.vtb", referensfil(s.referens));
             if (s.vag == "name")
@@ -624,11 +649,11 @@ std::vector<std::string> startval(TestHost& h) {
 
 // A fresh window given the kept choices of the session, then its end.
 std::vector<std::string> frisk(const Utfall& u) {
-    Frisk fr;
-    const std::vector<std::string> start = startval(fr.h);
+    TestHost h;
+    const std::vector<std::string> start = startval(h);
     for (size_t i = 0; i < kAvsiktliga().size(); ++i)
-        if (u.kvar[i] != start[i]) kAvsiktliga()[i].valj(fr, u.kvar[i]);
-    return avslut(fr.h, u.slut, fr.plattvarden);
+        if (u.kvar[i] != start[i]) kAvsiktliga()[i].valj(h, u.kvar[i]);
+    return avslut(h, u.slut);
 }
 
 std::vector<unsigned> froen() {
@@ -676,8 +701,4 @@ TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
     }
 }
 
-// Off in the suite until the bracing tick, the column after other concrete
-// beams, the concrete panel's kept values, the default partial coefficients
-// after an opened project, the travelling group-2 mark and the shear option
-// after a frame leg are mended; run it with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, LongSession, ::testing::ValuesIn(lang::froen()));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongSession, ::testing::ValuesIn(lang::froen()));

@@ -593,6 +593,58 @@ TEST(Reset, TheNextSlabKeepsTheUsersPanelValues) {
     EXPECT_EQ(h.windowRows(), forsta);
 }
 
+// The next slab, whose panel does not open, offers the concrete menus as
+// the first did after its panel's OK: the reinforcement calculator and the
+// material panel, not the steel sections or the normal force.
+TEST(Reset, TheNextSlabOffersTheConcreteMenus) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    const auto menyer = [&f] {
+        std::vector<std::string> v;
+        for (ui::MenuItem* m : {&f.armdirekt, &f.btgmater, &f.normalkr, &f.hea, &f.ipe, &f.Lstål, &f.tubes})
+            v.push_back(m->name() + (m->visible() ? " shown" : " hidden"));
+        return v;
+    };
+    h.typeSpans({8});
+    platta(h);
+    h.click(f.Command2);
+    const std::vector<std::string> forsta = menyer();
+    h.choose(f.ny);
+    h.typeSpans({8});
+    platta(h);
+    ASSERT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(menyer(), forsta);
+    EXPECT_EQ(f.armdirekt.caption(), f.medd(331));
+}
+
+// A column after a slab or a prestressed slab and "&Ny" holds a new
+// window's texts in its panel's hidden fourth row (the slab's base
+// reinforcement is the next slab's), so its project holds them too.
+TEST(Reset, TheNextColumnsHiddenRowIsANewWindows) {
+    const auto rad = [](int forst) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({8});
+        if (forst > 0) {
+            platta(h);
+            if (forst == 2) {
+                h.click(f.Check2);
+                f.Combo12.setText("500");
+            }
+            h.click(f.Command2);
+            h.choose(f.ny);
+        }
+        h.answer({"300", "300"});
+        h.choose(f.btgpel);
+        return std::vector<std::string>{f.Combo10.text(), f.Combo11.text(), f.Combo12.text(), f.Combo13.text()};
+    };
+    const std::vector<std::string> ny = rad(0);
+    EXPECT_EQ(rad(1), ny);
+    EXPECT_EQ(rad(2), ny);
+}
+
 // After a prestressed slab and "&Ny" the next concrete beam's project file
 // holds what it holds after the same slab without prestressing: neither the
 // strand row (the strand cover's "40") nor the grade prestressing chose.

@@ -64,20 +64,26 @@ void Form1::panelLayout() {
     }
 }
 
-void Form1::btgmater_Click() {
-    const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
-    const bool stanger = btgbjalke != 0 || btgsnitt != 0;
-
-    // Menus.
+// The menus of a concrete section: the reinforcement calculator and the
+// material panel offered, the normal force and the timber and steel sections
+// not.
+void Form1::btgmenyer() {
     step([&] {
         armdirekt.setCaption(medd(331));
         armdirekt.setVisible(true);
     });
     normalkr.setVisible(false);
-    runn.setVisible(false);
     btgmater.setVisible(true);
     for (ui::MenuItem* m : {&traä, &egepro, &ipe, &usp, &unp, &hea, &hatt, &kkrproil, &heb, &hem, &tubes, &Lstål})
         m->setVisible(false);
+}
+
+void Form1::btgmater_Click() {
+    const bool balktyp = CLng(btgbjalke) != 0 || CLng(btgsnitt) != 0 || CLng(btgbjalke2) != 0;
+    const bool stanger = btgbjalke != 0 || btgsnitt != 0;
+
+    btgmenyer();
+    runn.setVisible(false);
 
     // Shrinkage side and demoulding strength.
     Combo31.setText(krympsida == 1 ? medd(183) : krympsida == 0 ? std::string() : medd(182));
@@ -117,7 +123,11 @@ void Form1::btgmater_Click() {
         Label20.setCaption("Diameter");
         placeInPanel(Label20, 2550, 1395, -1, kLabelHeight);
         if (stanger) {
+            // Hidden, the row holds a new window's texts, not those a slab
+            // or prestressing left: the slab keeps its own in bastext.
             for (ui::Control* c : fjardeRaden()) c->setVisible(false);
+            Combo12.setText("");
+            Combo13.setText("20");
         } else {
             Combo10.setText(bastext1);
             Combo11.setText(bastext2);

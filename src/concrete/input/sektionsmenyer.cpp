@@ -158,10 +158,13 @@ void Form1::btgplatta_Click() {
         for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
         btglastrubriker(174, 175, 175);
         btgmenyerAv();
-        // Only the first slab while the program runs opens the panel.
+        // Only the first slab while the program runs opens the panel; the
+        // next ones offer the concrete menus all the same.
         if (plattpanel != -1) {
             btgmater_Click();
             plattpanel = -1;
+        } else {
+            btgmenyer();
         }
         resgiltig = 0;
         for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
