@@ -16,6 +16,8 @@ void emptyIfZero(ui::TextBox& t) {
 // Group 1 travels: it has a step and a distance to travel.
 bool grupp1aker(const Form1& f) { return f.aksteg1 != 0 && f.akvanster1 + f.akhoger1 != 0; }
 
+// The settings of group n (1 or 2) in the order of the fields Text10,
+// Text8, Text9, Text13, Text14, Text15, Text16.
 std::array<double*, 7> akinstallning(Form1& f, int n) {
     if (n == 1) return {&f.akvanster1, &f.akhoger1, &f.aksteg1, &f.akgamma1, &f.akdyn1, &f.aksida1, &f.akmin1};
     return {&f.akvanster2, &f.akhoger2, &f.aksteg2, &f.akgamma2, &f.akdyn2, &f.aksida2, &f.akmin2};

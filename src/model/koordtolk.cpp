@@ -19,6 +19,8 @@ bool isLetter(const std::string& t, const char* upper, const char* lower) {
     return first == upper || first == lower;
 }
 
+// The sentence that a position typed as `typat` lies outside the beam, with
+// the beam's length, in English (`eng`) or in Swedish.
 std::string utanfortext(const Form1& f, const std::string& typat, bool eng) {
     const std::string langd = f.balklangd();
     return eng ? "The position " + typat + " lies outside the beam, which is " + langd + " m long."

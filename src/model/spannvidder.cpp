@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaxSpans = 44;
 constexpr double kMaxLength = 900;
 
+// Places the input line under the span prompt, which it shows, or in its
+// band above the drawing, the prompt hidden.
 void inlinjeplats(Form1& f, bool underPrompt) {
     f.Text3.setTop(underPrompt ? 100 : 0);
     f.Text3.setLeft(underPrompt ? 35 : 0);

@@ -33,6 +33,7 @@ bool avsmalning(const std::string& t, double& d1, double& d2) {
 const char* const kKapacitetsfraga =
     "Mrd, Vrd, (g)                                                                     eller Mrd, Mrd, Vrd, g                                                        eller  Mrd, Mrd, Vrd, tv-klass, tv-klass (g)                         (kNm, kN resp kg/m. Positivt moment först)";
 
+// The width in mm of the beam's timber section, "" when it has none.
 std::string trabredd(const Form1& f) {
     for (int r = 0; r < f.antstyv; ++r)
         if (f.styvtab(r, 0) == 6 && f.styvtab(r, 2) > 0) return CStr(Round(1000 * f.styvtab(r, 2), 1));

@@ -50,6 +50,8 @@ bool arKalkyltal(const std::string& del) {
     return std::regex_match(del, tal);
 }
 
+// The message of a refused or failed check; the read-out is emptied and no
+// result waits for the calculator page.
 void kalkylvagran(Form1& f, const std::string& varfor) {
     if (!varfor.empty()) f.MsgBox(varfor);
     f.Text6.setText("");
