@@ -75,17 +75,17 @@ std::vector<Kurva> visadeKurvor(const Form1& f, bool zoomad) {
     return k;
 }
 
-}  // namespace
-
-bool Form1::zoomvisad() {
-    const Canvas& w = dev(1);
-    return zoomlage != 0 && w.scaleLeft() == zoomx1 && w.scaleTop() == zoomy1 &&
-           w.scaleWidth() == zoomx2 - zoomx1 && w.scaleHeight() == zoomy2 - zoomy1;
+bool zoomvisad(Form1& f) {
+    const Canvas& w = f.dev(1);
+    return f.zoomlage != 0 && w.scaleLeft() == f.zoomx1 && w.scaleTop() == f.zoomy1 &&
+           w.scaleWidth() == f.zoomx2 - f.zoomx1 && w.scaleHeight() == f.zoomy2 - f.zoomy1;
 }
+
+}  // namespace
 
 // The screen on show drawn again: the zoomed view, or the result screen.
 void Form1::ritaomVisning() {
-    if (zoomvisad())
+    if (zoomvisad(*this))
         zoomritning();
     else
         zoombak_Click();
@@ -94,7 +94,7 @@ void Form1::ritaomVisning() {
 
 void Form1::visamusvarde(double X, double Y) {
     Canvas& w = dev(1);
-    const bool zoomad = zoomvisad();
+    const bool zoomad = zoomvisad(*this);
     const int k = CInt(zoompk(X));
     if (sistapkt <= forstapkt || k < forstapkt || k > sistapkt) return;
     // Nearer than ten units of the full picture; of curves equally near, the

@@ -23,6 +23,30 @@ struct Djup {
     int& d_;
 };
 
+// Whether the rows after r, together, cover the stretch of row r: two HEA
+// segments over the two spans cover a welded I over both, whose section
+// then shows nowhere and is no longer described in the data line.
+bool tacktAvSenare(Form1& f, int r, int rader) {
+    double ra = 0, rb = 0;
+    f.kodpos(f.styvtab(r, 5), ra);
+    f.kodpos(f.styvtab(r, 6), rb);
+    std::vector<std::pair<double, double>> senare;
+    for (int j = r + 1; j <= rader - 1; ++j) {
+        double ja = 0, jb = 0;
+        f.kodpos(f.styvtab(j, 5), ja);
+        f.kodpos(f.styvtab(j, 6), jb);
+        senare.emplace_back(ja, jb);
+    }
+    std::sort(senare.begin(), senare.end());
+    double nadd = ra;
+    for (const auto& [a, b] : senare) {
+        if (a > nadd) break;
+        nadd = std::max(nadd, b);
+        if (nadd >= rb) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Form1::forbered(double utanlegend) {
@@ -133,7 +157,7 @@ bool Form1::snittvandring() {
     tvsflagga = 0;
     std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
     const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
-    for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(r, rader); });
+    for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(*this, r, rader); });
     forsta = -1;
     const int nr = forbnr;
     for (int i = 0; i <= rader - 1; ++i) {
@@ -143,30 +167,6 @@ bool Form1::snittvandring() {
         if (forbnr != nr) return false;
     }
     return true;
-}
-
-// Whether the rows after r, together, cover the stretch of row r: two HEA
-// segments over the two spans cover a welded I over both, whose section
-// then shows nowhere and is no longer described in the data line.
-bool Form1::tacktAvSenare(int r, int rader) {
-    double ra = 0, rb = 0;
-    kodpos(styvtab(r, 5), ra);
-    kodpos(styvtab(r, 6), rb);
-    std::vector<std::pair<double, double>> senare;
-    for (int j = r + 1; j <= rader - 1; ++j) {
-        double ja = 0, jb = 0;
-        kodpos(styvtab(j, 5), ja);
-        kodpos(styvtab(j, 6), jb);
-        senare.emplace_back(ja, jb);
-    }
-    std::sort(senare.begin(), senare.end());
-    double nadd = ra;
-    for (const auto& [a, b] : senare) {
-        if (a > nadd) break;
-        nadd = std::max(nadd, b);
-        if (nadd >= rb) return true;
-    }
-    return false;
 }
 
 // Glulam of varying height: the note of the timber panel.

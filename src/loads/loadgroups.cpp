@@ -83,6 +83,18 @@ constexpr AreaRule kAreaRules[] = {
 // n(v): v taken to a whole number (halves to even), in hundredths.
 std::string hundredths(double v) { return Str(Round(v) / 100); }
 
+// A cancel leaves the zone unknown: the row is not made, and the next snow
+// row asks again. An answer that names no zone gives zone 5.
+bool snozonfraga(Form1& f, int promptKey) {
+    if (f.snozon != 0) return true;
+    std::string prompt = f.medd(promptKey), deflt;
+    int count = 0;
+    f.inmat(f.inltext, count, prompt, deflt);
+    if (count == 20) return false;
+    f.snozon = snowZone("s" + f.inltext(0)).zone;
+    return true;
+}
+
 }  // namespace
 
 void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool linjegrid) {
@@ -111,18 +123,6 @@ void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool lin
     } else if (entry == "s" || entry == "S") {
         snozonfyllning(g, r);
     }
-}
-
-// A cancel leaves the zone unknown: the row is not made, and the next snow
-// row asks again. An answer that names no zone gives zone 5.
-bool Form1::snozonfraga(int promptKey) {
-    if (snozon != 0) return true;
-    std::string prompt = medd(promptKey), deflt;
-    int count = 0;
-    inmat(inltext, count, prompt, deflt);
-    if (count == 20) return false;
-    snozon = snowZone("s" + inltext(0)).zone;
-    return true;
 }
 
 void Form1::snozonfyllning(ui::Grid& g, int r) {
@@ -188,7 +188,7 @@ std::string Form1::gruppoppning(ui::Grid& g, const std::string& entry, int lastR
     };
     const bool known = in(accepted) || (momentgrid && in(momentOnly));
     const bool sno = entry == "s" || entry == "S";
-    if (!known || radfull(lastRow) || (sno && !snozonfraga(&g == &Grid1 ? 83 : 195))) {
+    if (!known || radfull(lastRow) || (sno && !snozonfraga(*this, &g == &Grid1 ? 83 : 195))) {
         step([&] { g.setText(""); });
         return "";
     }

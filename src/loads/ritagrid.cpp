@@ -21,6 +21,16 @@ Lage gridlage(Form1& f, const std::string& typat, double& x) {
     return f.kodupplost(x >= 999 ? Lage::Kod : lage, x);
 }
 
+// The accidental load case of the material's safety class; sets olyckslast.
+bool olycksklass(Form1& f) {
+    bool olycka = false;
+    if (f.btgmaterial != 0) olycka = f.Combo4.text() == "nskr" || f.Combo4.text() == "0";
+    if (f.stalval != 0) olycka = f.Combo18.text() == "O";
+    if (f.travald != 0) olycka = f.Combo21.text() == "O";
+    f.olyckslast = olycka ? -1 : 0;
+    return olycka;
+}
+
 }  // namespace
 
 bool Form1::vindkonstanter() {
@@ -60,7 +70,7 @@ void Form1::ritagrid(double& grp) {
     lasgrid2();
     punktmarkorer();
     lasgrid5();
-    const bool olycka = olycksklass();
+    const bool olycka = olycksklass(*this);
 
     // The case.
     ntrapls = 0;
@@ -231,15 +241,6 @@ void Form1::punktmarkorer() {
             }
         }
     }
-}
-
-bool Form1::olycksklass() {
-    bool olycka = false;
-    if (btgmaterial != 0) olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
-    if (stalval != 0) olycka = Combo18.text() == "O";
-    if (travald != 0) olycka = Combo21.text() == "O";
-    olyckslast = olycka ? -1 : 0;
-    return olycka;
 }
 
 double Form1::huvudfaktor(bool olycka) const {

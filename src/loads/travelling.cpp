@@ -16,19 +16,21 @@ void emptyIfZero(ui::TextBox& t) {
 // Group 1 travels: it has a step and a distance to travel.
 bool grupp1aker(const Form1& f) { return f.aksteg1 != 0 && f.akvanster1 + f.akhoger1 != 0; }
 
-}  // namespace
-
-std::array<double*, 7> Form1::akinstallning(int n) {
-    if (n == 1) return {&akvanster1, &akhoger1, &aksteg1, &akgamma1, &akdyn1, &aksida1, &akmin1};
-    return {&akvanster2, &akhoger2, &aksteg2, &akgamma2, &akdyn2, &aksida2, &akmin2};
+// The settings of group n (1 or 2) in the order of the fields Text10,
+// Text8, Text9, Text13, Text14, Text15, Text16.
+std::array<double*, 7> akinstallning(Form1& f, int n) {
+    if (n == 1) return {&f.akvanster1, &f.akhoger1, &f.aksteg1, &f.akgamma1, &f.akdyn1, &f.aksida1, &f.akmin1};
+    return {&f.akvanster2, &f.akhoger2, &f.aksteg2, &f.akgamma2, &f.akdyn2, &f.aksida2, &f.akmin2};
 }
+
+}  // namespace
 
 std::array<ui::TextBox*, 7> Form1::akfalt() {
     return {&Text10, &Text8, &Text9, &Text13, &Text14, &Text15, &Text16};
 }
 
 void Form1::aklagra(int n) {
-    const auto settings = akinstallning(n);
+    const auto settings = akinstallning(*this, n);
     const auto fields = akfalt();
     for (size_t i = 0; i < fields.size(); ++i) *settings[i] = Val(fields[i]->text());
     // Text11 holds the distance from group 2's left load to group 1's right
@@ -39,7 +41,7 @@ void Form1::aklagra(int n) {
 }
 
 void Form1::akvisa(int n) {
-    const auto shown = akinstallning(n);
+    const auto shown = akinstallning(*this, n);
     const auto fields = akfalt();
     // Group 2's coefficients and dynamic addition, never given, show group
     // 1's and become group 2's own at once: the loads typed while the group
@@ -47,7 +49,7 @@ void Form1::akvisa(int n) {
     // confirmed too. From then on the group shows its own values, whatever
     // they are.
     if (n == 2 && akgivet2 == 0) {
-        const auto group1 = akinstallning(1);
+        const auto group1 = akinstallning(*this, 1);
         for (size_t i = 3; i < shown.size(); ++i) *shown[i] = *group1[i];
         akgivet2 = -1;
     }
@@ -70,7 +72,7 @@ void Form1::akvisa(int n) {
 // 1's values as they stand when it opens.
 void Form1::akgrupp2omarkt() {
     if (akgivet2 != 1) return;
-    const auto grupp2 = akinstallning(2), grupp1 = akinstallning(1);
+    const auto grupp2 = akinstallning(*this, 2), grupp1 = akinstallning(*this, 1);
     bool egna = false;
     for (size_t i = 3; i < grupp2.size(); ++i) {
         const double ejgivet = i == 3 ? 0 : 100;
@@ -151,7 +153,7 @@ void Form1::Command6_Click() {
     aklagra(n);
     akmomy = Val(Text17.text()) / 50;
     // The three partial coefficients are the same for both groups.
-    const auto from = akinstallning(n), to = akinstallning(3 - n);
+    const auto from = akinstallning(*this, n), to = akinstallning(*this, 3 - n);
     for (size_t i : {3u, 5u, 6u}) *to[i] = *from[i];
     // Group 1 must travel: the panel stays open until it has a step and a
     // distance.

@@ -19,6 +19,14 @@ bool isLetter(const std::string& t, const char* upper, const char* lower) {
     return first == upper || first == lower;
 }
 
+// The sentence that a position typed as `typat` lies outside the beam, with
+// the beam's length, in English (`eng`) or in Swedish.
+std::string utanfortext(const Form1& f, const std::string& typat, bool eng) {
+    const std::string langd = f.balklangd();
+    return eng ? "The position " + typat + " lies outside the beam, which is " + langd + " m long."
+               : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
+}
+
 }  // namespace
 
 void Form1::koordtolk(int i, double& x) {
@@ -108,12 +116,6 @@ bool Form1::paBalken(int i, double& x) {
 
 std::string Form1::balklangd() const { return CStr(Round(slutx - vkonsl, 3)); }
 
-std::string Form1::utanfortext(const std::string& typat, bool eng) const {
-    const std::string langd = balklangd();
-    return eng ? "The position " + typat + " lies outside the beam, which is " + langd + " m long."
-               : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
-}
-
 std::string Form1::lagetext(Lage lage, const std::string& typat, bool eng) const {
     // A hinge by its letter, or by its code typed as a number in a grid.
     const bool led = isLetter(typat, "L", "l") || (Val(typat) >= kLedkod && Val(typat) < kStodkod);
@@ -128,7 +130,7 @@ std::string Form1::lagetext(Lage lage, const std::string& typat, bool eng) const
                              " that the beam does not have."
                        : "Läget " + typat + " anger " + (led ? "en led" : "ett stöd") + " som balken inte har.";
         default:
-            return utanfortext(typat, eng);
+            return utanfortext(*this, typat, eng);
     }
 }
 

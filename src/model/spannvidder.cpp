@@ -12,6 +12,14 @@ namespace {
 constexpr int kMaxSpans = 44;
 constexpr double kMaxLength = 900;
 
+// Places the input line under the span prompt, which it shows, or in its
+// band above the drawing, the prompt hidden.
+void inlinjeplats(Form1& f, bool underPrompt) {
+    f.Text3.setTop(underPrompt ? 100 : 0);
+    f.Text3.setLeft(underPrompt ? 35 : 0);
+    f.Label1.setVisible(underPrompt);
+}
+
 }  // namespace
 
 // The typed line as span lengths, turned into the coordinates of supports
@@ -113,21 +121,15 @@ bool Form1::rental(const std::string& cell) {
 // prompt on an empty drawing, in its band above a drawn beam.
 void Form1::visainlinje() {
     Text3.setVisible(true);
-    inlinjeplats(antfack == 0);
+    inlinjeplats(*this, antfack == 0);
     Text3.setFocus();
-}
-
-void Form1::inlinjeplats(bool underPrompt) {
-    Text3.setTop(underPrompt ? 100 : 0);
-    Text3.setLeft(underPrompt ? 35 : 0);
-    Label1.setVisible(underPrompt);
 }
 
 // The span prompt of a reset gives way once a command uses the spans it
 // kept (draws the beam, opens a load grid, the steel, timber or travelling-
 // load panel): the input line goes to its band.
 void Form1::lamnaprompt() {
-    if (antfack > 0 && Label1.visible()) inlinjeplats(false);
+    if (antfack > 0 && Label1.visible()) inlinjeplats(*this, false);
 }
 
 void Form1::nyaspv_Click() {

@@ -14,6 +14,13 @@ void fyll(ui::ComboBox& c, std::initializer_list<const char*> items) {
     for (const char* item : items) step([&] { c.addItem(item); });
 }
 
+// The start screen's language button goes once a beam is on the screen;
+// the button is the file panel's "Spara inte" again.
+void startknappBort(Form1& f) {
+    f.Command4.setVisible(false);
+    f.Command4.setCaption(f.medd(132));
+}
+
 }  // namespace
 
 void Form1::Text3_KeyPress(int& KeyAscii) {
@@ -31,7 +38,7 @@ void Form1::Text3_KeyPress(int& KeyAscii) {
     sprak();
     if (lasfil != 0) {
         if (oppnaprojekt()) {
-            startknappBort();
+            startknappBort(*this);
             gemensamtslut();
         }
         return;
@@ -55,15 +62,8 @@ bool Form1::kommandotangent() const {
     return true;
 }
 
-// The start screen's language button goes once a beam is on the screen;
-// the button is the file panel's "Spara inte" again.
-void Form1::startknappBort() {
-    Command4.setVisible(false);
-    Command4.setCaption(medd(132));
-}
-
 void Form1::inlinjeEnter() {
-    startknappBort();
+    startknappBort(*this);
 
     // An empty line recalls the run copies, the newest first.
     if (Text3.text().empty()) {

@@ -42,6 +42,36 @@ Angerkopia angerkopiorNer(std::array<Angerkopia, kUndoCopies>& n) {
     return forst;
 }
 
+// The copies of the folder become this window's own with their
+// fingerprints: the undo copies from ånger.vtb on, as far as undo reaches
+// and as long as none is missing, and the run copies, gaps and all.
+void overtaKopior(Form1& f) {
+    for (int n = 0; n < kUndoSteps; ++n) {
+        Angerkopia& egen = f.angerkopior[static_cast<size_t>(n)];
+        if (!step([&] { egen.kannetecken = f.files().fingerprint(f.historikfil("ånger", n)); })) break;
+        f.egnaAngerkopior = n + 1;
+    }
+    for (int n = 0; n < kRunCopies; ++n)
+        step([&] { f.korkopior[static_cast<size_t>(n)] = f.files().fingerprint(f.historikfil("sst", n)); });
+}
+
+// True when copy nr of the kind ord ("ånger" or "sst") in the history
+// folder holds the bytes of the window's own copy of that place, as it wrote
+// them (or found them at its start).
+bool egenKopia(Form1& f, const std::string& ord, int nr) {
+    const auto n = static_cast<size_t>(nr);
+    const std::uint64_t egen = ord == "sst" ? f.korkopior.at(n) : f.angerkopior.at(n).kannetecken;
+    std::uint64_t kannetecken = 0;
+    return egen != 0 && step([&] { kannetecken = f.files().fingerprint(f.historikfil(ord, nr)); }) &&
+           kannetecken == egen;
+}
+
+// Before a copy is written or read: the history folder is still this
+// window's. When it was removed since (and perhaps made again and taken by
+// another program), the window takes a free one again; its copies went with
+// the old one. False when it holds none.
+bool egenHistorikmapp(Form1& f) { return f.historikLas.held() || f.valjHistorikmapp(false); }
+
 }  // namespace
 
 // A copy in this window's history folder.
@@ -67,39 +97,9 @@ bool Form1::valjHistorikmapp(bool overta) {
         historikLas = std::move(las);
         historikMapp = mapp + "\\";
     }
-    if (overta && historikLas.held()) overtaKopior();
+    if (overta && historikLas.held()) overtaKopior(*this);
     ångra.setVisible(egnaAngerkopior > 0);
     return historikLas.held();
-}
-
-// Before a copy is written or read: the history folder is still this
-// window's. When it was removed since (and perhaps made again and taken by
-// another program), the window takes a free one again; its copies went with
-// the old one. False when it holds none.
-bool Form1::egenHistorikmapp() { return historikLas.held() || valjHistorikmapp(false); }
-
-// The copies of the folder become this window's own with their
-// fingerprints: the undo copies from ånger.vtb on, as far as undo reaches
-// and as long as none is missing, and the run copies, gaps and all.
-void Form1::overtaKopior() {
-    for (int n = 0; n < kUndoSteps; ++n) {
-        Angerkopia& egen = angerkopior[static_cast<size_t>(n)];
-        if (!step([&] { egen.kannetecken = files().fingerprint(historikfil("ånger", n)); })) break;
-        egnaAngerkopior = n + 1;
-    }
-    for (int n = 0; n < kRunCopies; ++n)
-        step([&] { korkopior[static_cast<size_t>(n)] = files().fingerprint(historikfil("sst", n)); });
-}
-
-// True when copy nr of the kind ord ("ånger" or "sst") in the history
-// folder holds the bytes of the window's own copy of that place, as it wrote
-// them (or found them at its start).
-bool Form1::egenKopia(const std::string& ord, int nr) {
-    const auto n = static_cast<size_t>(nr);
-    const std::uint64_t egen = ord == "sst" ? korkopior.at(n) : angerkopior.at(n).kannetecken;
-    std::uint64_t kannetecken = 0;
-    return egen != 0 && step([&] { kannetecken = files().fingerprint(historikfil(ord, nr)); }) &&
-           kannetecken == egen;
 }
 
 // A run copy of the name ("sst", "sst1", ...) that this window wrote, or
@@ -107,9 +107,9 @@ bool Form1::egenKopia(const std::string& ord, int nr) {
 // written: another program's copies are never recalled, also when the
 // window's folder was removed and is now another's.
 bool Form1::egenKorkopia(const std::string& namn) {
-    if (!egenHistorikmapp()) return false;
+    if (!egenHistorikmapp(*this)) return false;
     for (int n = 0; n < kRunCopies; ++n)
-        if (sameText(namn + ".vtb", historiknamn("sst", n))) return egenKopia("sst", n);
+        if (sameText(namn + ".vtb", historiknamn("sst", n))) return egenKopia(*this, "sst", n);
     return false;
 }
 
@@ -179,7 +179,7 @@ bool Form1::sparmal(std::string& kopior) {
         kopior = "sst";
     }
     // A copy goes only into a folder of this window's own.
-    if (!egenHistorikmapp()) return false;
+    if (!egenHistorikmapp(*this)) return false;
     senfil = filnamn;
     filnamn = historikfil(kopior, 0);
     return true;
@@ -257,13 +257,13 @@ void Form1::spar_Click() {
 // read; a copy the reader refuses leaves the model as it was and is dropped.
 void Form1::ångra_Click() {
     // Without a copy the model stays as it is.
-    if (!egenHistorikmapp() || egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
+    if (!egenHistorikmapp(*this) || egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
         MsgBox(medd(164));
         egnaAngerkopior = 0;
         ångra.setVisible(false);
         return;
     }
-    if (egenKopia("ånger", 0)) {
+    if (egenKopia(*this, "ånger", 0)) {
         lasAngerkopia();
     } else {
         // A copy changed since it was written is none of the window's: it is

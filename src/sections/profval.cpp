@@ -33,6 +33,13 @@ bool avsmalning(const std::string& t, double& d1, double& d2) {
 const char* const kKapacitetsfraga =
     "Mrd, Vrd, (g)                                                                     eller Mrd, Mrd, Vrd, g                                                        eller  Mrd, Mrd, Vrd, tv-klass, tv-klass (g)                         (kNm, kN resp kg/m. Positivt moment först)";
 
+// The width in mm of the beam's timber section, "" when it has none.
+std::string trabredd(const Form1& f) {
+    for (int r = 0; r < f.antstyv; ++r)
+        if (f.styvtab(r, 0) == 6 && f.styvtab(r, 2) > 0) return CStr(Round(1000 * f.styvtab(r, 2), 1));
+    return "";
+}
+
 }  // namespace
 
 // Removes token `vid`; the tokens after it move one place left.
@@ -194,7 +201,7 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
         fraga = Combo22.text() == "L40" ? medd(404) : medd(84);
         // The width of the present timber section, or none: a width offered
         // on a new beam (42 or 45 mm) was taken by one stray Enter.
-        svar = trabredd();
+        svar = trabredd(*this);
         nyckel = " h";
     }
     inmat(inltext, antal, fraga, svar);
@@ -224,12 +231,6 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     btgbredd = bredd;
     rad = {valdkod, arbtg ? 100000.0 : bredd, bredd, 0, 0, 0, 0};
     return true;
-}
-
-std::string Form1::trabredd() const {
-    for (int r = 0; r < antstyv; ++r)
-        if (styvtab(r, 0) == 6 && styvtab(r, 2) > 0) return CStr(Round(1000 * styvtab(r, 2), 1));
-    return "";
 }
 
 std::string Form1::dimensionsfraga(const std::string& nyckel) {

@@ -66,6 +66,38 @@ bool betongkrafter(Form1& f, const std::string& text) {
     return true;
 }
 
+// A calculator check starts with no crack width and no terms of it, and no
+// bars of the check before: the page prints what this check found, and the
+// picture is drawn again without the crack line of the check before. The
+// check writes its read-outs from the top of the picture.
+void betongkalkylStart(Form1& f) {
+    f.Text6.setText("");
+    f.kalkarmtext = f.kalksprvidd = f.kalkny = f.kalksrm = f.kalkeps = "";
+    f.ritindata(0, 0);
+    f.ritpos = 0;
+}
+
+// The service check of a calculator result whose moment (the typed one,
+// or the capacity of typed bars) is M: only under a long-term moment
+// typed, and not above M. False after the message that refuses it.
+bool langtidskontroll(Form1& f, double M) {
+    if (!f.btgmlang.empty() && M < Val(f.btgmlang)) {
+        f.MsgBox("Långtidsmoment > Brottstadiemoment");
+        return false;
+    }
+    double noll = 0;
+    if (Val(f.btgmlang) > 0) f.btgbruk(noll);
+    return true;
+}
+
+// No result of a refused check: the box given and the crack width emptied,
+// no result waiting for the calculator page, no crack line on the picture.
+void betongUtanResultat(Form1& f, ui::TextBox& ruta) {
+    ruta.setText("");
+    betongkalkylStart(f);
+    f.kalknytt = 0;
+}
+
 }  // namespace
 
 // Every key: a varying section is refused (the key is still typed), a comma
@@ -97,29 +129,16 @@ void Form1::Text2_KeyPress(int& key) {
 bool Form1::btgkalkyl() {
     if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
     if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
-        betongUtanResultat(Text5);
+        betongUtanResultat(*this, Text5);
         return false;
     }
-    betongkalkylStart();
+    betongkalkylStart(*this);
     kalkmtext = CStr(btgmkalk);
     Text5.setText("");
     double noll = 0;
     btgdim(noll);
     kalkarmtext = Text5.text();
-    return langtidskontroll(btgmkalk);
-}
-
-// The service check of a calculator result whose moment (the typed one,
-// or the capacity of typed bars) is M: only under a long-term moment
-// typed, and not above M. False after the message that refuses it.
-bool Form1::langtidskontroll(double M) {
-    if (!btgmlang.empty() && M < Val(btgmlang)) {
-        MsgBox("Långtidsmoment > Brottstadiemoment");
-        return false;
-    }
-    double noll = 0;
-    if (Val(btgmlang) > 0) btgbruk(noll);
-    return true;
+    return langtidskontroll(*this, btgmkalk);
 }
 
 void Form1::Text4_KeyPress(int& key) {
@@ -154,18 +173,18 @@ void Form1::Text5_KeyPress(int& key) {
                                    (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
                                             : "diametern i mm, c och avståndet i mm, t ex 10c150."),
                mbOKOnly);
-        betongUtanResultat(Text2);
+        betongUtanResultat(*this, Text2);
         return;
     }
     // The crack width of the bars is that of the long-term values that the
     // force box shows; the capacity takes the place of its moment there.
     if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
-        betongUtanResultat(Text6);
+        betongUtanResultat(*this, Text6);
         return;
     }
     std::string langtid = Trim(Text2.text()), forstaVarde;
     if (!dela(langtid, forstaVarde)) langtid = "";
-    betongkalkylStart();
+    betongkalkylStart(*this);
     btgmkalk = 0;
     const double d = (stanger ? b : a) / 1000;
     typarea = stanger ? a * 3.141 * d * d / 4 : 3141 * d * d / 4 / b;
@@ -176,29 +195,11 @@ void Form1::Text5_KeyPress(int& key) {
     const bool kapacitet = typarm != 0;
     typarm = 0;
     if (!kapacitet) {
-        betongUtanResultat(Text2);
+        betongUtanResultat(*this, Text2);
         return;
     }
     kalkarmtext = t;
     if (!langtid.empty()) Text2.setText(Text2.text() + " " + langtid);
-    langtidskontroll(Val(kalkmtext));
+    langtidskontroll(*this, Val(kalkmtext));
 }
 
-// A calculator check starts with no crack width and no terms of it, and no
-// bars of the check before: the page prints what this check found, and the
-// picture is drawn again without the crack line of the check before. The
-// check writes its read-outs from the top of the picture.
-void Form1::betongkalkylStart() {
-    Text6.setText("");
-    kalkarmtext = kalksprvidd = kalkny = kalksrm = kalkeps = "";
-    ritindata(0, 0);
-    ritpos = 0;
-}
-
-// No result of a refused check: the box given and the crack width emptied,
-// no result waiting for the calculator page, no crack line on the picture.
-void Form1::betongUtanResultat(ui::TextBox& ruta) {
-    ruta.setText("");
-    betongkalkylStart();
-    kalknytt = 0;
-}

@@ -50,6 +50,14 @@ bool arKalkyltal(const std::string& del) {
     return std::regex_match(del, tal);
 }
 
+// The message of a refused or failed check; the read-out is emptied and no
+// result waits for the calculator page.
+void kalkylvagran(Form1& f, const std::string& varfor) {
+    if (!varfor.empty()) f.MsgBox(varfor);
+    f.Text6.setText("");
+    f.kalknytt = 0;
+}
+
 }  // namespace
 
 // Every value of a box, cut at its blanks, must read as a whole number
@@ -100,7 +108,7 @@ void Form1::stålkalkyl() {
     Text2.setText(Trim(Text2.text()));
     Text5.setText(Trim(Text5.text()));
     if (!kalkylvarden(Label8, Text2.text()) || !kalkylvarden(Label4, Text4.text())) {
-        kalkylvagran("");
+        kalkylvagran(*this, "");
         return;
     }
     // A check that fails on the way (a number too large for a step of the
@@ -114,16 +122,10 @@ void Form1::stålkalkyl() {
         }
     });
     if (!klar)
-        kalkylvagran(engelska != 0 ? "The check could not be calculated for the values \"" + Text2.text() + "\" and \"" +
+        kalkylvagran(*this, engelska != 0 ? "The check could not be calculated for the values \"" + Text2.text() + "\" and \"" +
                                          Text4.text() + "\"."
                                    : "Kontrollen kunde inte räknas för värdena \"" + Text2.text() + "\" och \"" +
                                          Text4.text() + "\".");
-}
-
-void Form1::kalkylvagran(const std::string& varfor) {
-    if (!varfor.empty()) MsgBox(varfor);
-    Text6.setText("");
-    kalknytt = 0;
 }
 
 bool Form1::stålkontroll() {
@@ -159,7 +161,7 @@ bool Form1::stålkontroll() {
 
     const std::string hinder = kalkylhinder(my > 0 || Vy > 0, M0);
     if (!hinder.empty()) {
-        kalkylvagran(hinder);
+        kalkylvagran(*this, hinder);
         return true;
     }
     mxmax = mx;

@@ -18,19 +18,19 @@ std::string I(double x) { return Str(CLng(x)); }
 std::string R1(double x) { return Str(CLng(10 * x) / 10.0); }
 std::string R2(double x) { return Str(CLng(100 * x) / 100.0); }
 
+void nyekvrad(Form1& f, const std::string& t) {
+    if (f.antekvrad > decltype(f.ekvrad)::hi) return;
+    f.ekvrad(f.antekvrad) = t;
+    ++f.antekvrad;
+}
+
+void nystalrad(Form1& f, const std::string& t) {
+    if (f.antstalrad > decltype(f.stalrad)::hi) return;
+    f.stalrad(f.antstalrad) = t;
+    ++f.antstalrad;
+}
+
 }  // namespace
-
-void Form1::nystalrad(const std::string& t) {
-    if (antstalrad > decltype(stalrad)::hi) return;
-    stalrad(antstalrad) = t;
-    ++antstalrad;
-}
-
-void Form1::nyekvrad(const std::string& t) {
-    if (antekvrad > decltype(ekvrad)::hi) return;
-    ekvrad(antekvrad) = t;
-    ++antekvrad;
-}
 
 void Form1::stalutrader(const Stalutvarden& v, double lk) {
     if (v.drag || pkmod != 0) return;
@@ -41,20 +41,20 @@ void Form1::stalutrader(const Stalutvarden& v, double lk) {
     };
     // A class-3 section without buckling has no use of its shape factors.
     const bool utanform = v.klass3 && !v.knackning;
-    nystalrad(" L=" + R1(lk));
-    nystalrad(" A=" + T(v.tvyta / 100));
+    nystalrad(*this, " L=" + R1(lk));
+    nystalrad(*this, " A=" + T(v.tvyta / 100));
     // The strength the check uses is the design value fyd = fyk / (gamma_m
     // gamma_n), and it is labelled as such.
-    nystalrad(" fyd=" + I(fyd));
-    nystalrad(" beta1=" + R2(v.alfay));
-    nystalrad(" i=" + R1(v.itrog));
-    nystalrad(" I=" + T(eipkt(1) * steg / 210000000));
-    nystalrad(" alfa=" + T(v.phi));
-    nystalrad(" lmbd=" + R2(v.lambda));
-    nystalrad(" omg=" + R2(v.omega));
-    nystalrad(" etax=" + R2(utanform ? 1 : v.etay));
-    if (rorflagga == 0) nystalrad(" etay=" + R2(utanform ? 1 : v.etaz));
-    nystalrad(" Nrcd= " + T(v.nrcd / 1000));
+    nystalrad(*this, " fyd=" + I(fyd));
+    nystalrad(*this, " beta1=" + R2(v.alfay));
+    nystalrad(*this, " i=" + R1(v.itrog));
+    nystalrad(*this, " I=" + T(eipkt(1) * steg / 210000000));
+    nystalrad(*this, " alfa=" + T(v.phi));
+    nystalrad(*this, " lmbd=" + R2(v.lambda));
+    nystalrad(*this, " omg=" + R2(v.omega));
+    nystalrad(*this, " etax=" + R2(utanform ? 1 : v.etay));
+    if (rorflagga == 0) nystalrad(*this, " etay=" + R2(utanform ? 1 : v.etaz));
+    nystalrad(*this, " Nrcd= " + T(v.nrcd / 1000));
 }
 
 void Form1::stalutekvationer(const Stalutvarden& v) {
@@ -71,36 +71,36 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
     // Moment with shear about the strong and the weak axis.
     if (v.mvvariant == 'A' || v.mvvariant == 'B') {
         const bool a = v.mvvariant == 'A';
-        nyekvrad("(6:261f)   (" + R1(mx) + "/" + I(mr) + (a ? " + .63 * " : " + .7 * ") + R1(V) + "/" + I(vr) +
+        nyekvrad(*this, "(6:261f)   (" + R1(mx) + "/" + I(mr) + (a ? " + .63 * " : " + .7 * ") + R1(V) + "/" + I(vr) +
                (a ? ") / 1.38 =" : ") / 1.35 =") + R2(v.cmv));
     } else if (v.mvvariant == 'C') {
         step([&] { vr = Div(tvarkr(antdel), v.vmax); });
-        nyekvrad("(6:273)   (" + R1(mx) + "/" + I(mr) + ") exp 2 +" + R1(V) + "/" + I(vr) + " exp 2) exp .5 = " +
+        nyekvrad(*this, "(6:273)   (" + R1(mx) + "/" + I(mr) + ") exp 2 +" + R1(V) + "/" + I(vr) + " exp 2) exp .5 = " +
                R2(v.cmv));
     }
     if (v.mvyvariant != 0) {
         const bool a = v.mvyvariant == 'A';
-        nyekvrad("(6:261f)   (" + R1(mykalk) + "/" + I(mrdpos(1)) + (a ? " + .63 * " : " + .7 * ") + R1(vykalk) + "/" +
+        nyekvrad(*this, "(6:261f)   (" + R1(mykalk) + "/" + I(mrdpos(1)) + (a ? " + .63 * " : " + .7 * ") + R1(vykalk) + "/" +
                I(vrd2pkt(0)) + (a ? ") / 1.38 =" : ") / 1.35 =") + R2(v.cmvy));
     }
 
     if (!v.sluten) {
         if (v.n != 0)
-            nyekvrad("(6:251a)    (" + R1(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ec) + " + (" + R1(mx) + "/" + I(mr) +
+            nyekvrad(*this, "(6:251a)    (" + R1(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ec) + " + (" + R1(mx) + "/" + I(mr) +
                    ") =" + R2(v.e251a));
         if (!(v.n == 0 && (v.muy == 0 || v.mumax == 0))) {
             std::string t = "(6:251b) ";
             if (normkr1 != 0) t += " (" + I(N) + "/" + I(v.nrd / 1000) + ") exp" + R2(v.ea) + " +";
             t += "  (" + I(mx) + "/" + I(mr) + ") exp" + R2(v.eb);
             if (mykalk > 0) t += "+ (" + R1(mykalk) + "/" + R1(mrdpos(1)) + ") exp" + R2(v.ec);
-            nyekvrad(t + " = " + R2(v.e251b));
+            nyekvrad(*this, t + " = " + R2(v.e251b));
         }
         if (v.N != 0) {
             if (stagad)
-                nyekvrad("(6:252a)    (" + I(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + I(msxd) + "/" +
+                nyekvrad(*this, "(6:252a)    (" + I(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + I(msxd) + "/" +
                        I(mr) + ") =" + R2(v.e253a));
             else
-                nyekvrad("(6:253a)    (" + R1(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + R1(msxd) +
+                nyekvrad(*this, "(6:253a)    (" + R1(N) + "/" + I(v.nrcdx / 1000) + ") exp" + R2(v.eg) + " + (" + R1(msxd) +
                        "/" + I(mr) + ") =" + R2(v.e253a));
         }
         if ((mykalk != 0 || v.N != 0) && !stagad && (vippfalt1 != 0 || v.N != 0)) {
@@ -108,7 +108,7 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
             if (normkr1 != 0) t += " (" + I(N) + "/" + I(v.nrcd / 1000) + ") exp" + R2(v.eh) + " +";
             t += " (" + I(v.mb * vippfalt1) + "/" + R1(v.mb) + ") exp" + R2(v.eb);
             if (mykalk > 0) t += my + " exp" + R2(v.ef);
-            nyekvrad(t + " = " + R2(v.e253b));
+            nyekvrad(*this, t + " = " + R2(v.e253b));
         }
         return;
     }
@@ -120,7 +120,7 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
         else
             t += " ((" + R1(mx) + "/" + R1(mrdpkt(1)) + ") exp 1.7 ";
         if (mykalk > 0) t += my + " exp 1.7 ";
-        nyekvrad(t + ") exp 0.6 =" + R2(v.e251c));
+        nyekvrad(*this, t + ") exp 0.6 =" + R2(v.e251c));
     }
     if (!(v.nstj == 0 && v.muy == 0)) {
         std::string t;
@@ -130,6 +130,6 @@ void Form1::stalutekvationer(const Stalutvarden& v) {
         else
             t = "(6:251c)    ((" + I(mx) + "/" + I(mr) + ") exp 1.7 ";
         if (mykalk > 0) t += my + " exp 1.7 ";
-        nyekvrad(t + "=" + R2(v.e252c));
+        nyekvrad(*this, t + "=" + R2(v.e252c));
     }
 }

@@ -14,6 +14,37 @@ void decimalpunkt(int& key) {
     if (key == kKomma) key = kPunkt;
 }
 
+// The strand type and the tendon settings asked from the strand force list;
+// a cancel or a refused type keeps those in force.
+void linfragor(Form1& f) {
+    const bool eng = f.engelska != 0;
+    std::string fraga = f.medd(389), svar = f.lintyp;
+    int antal = 0;
+    f.inmat(f.inltext, antal, fraga, svar);
+    if (f.inltext(0).empty()) {
+        f.MsgBox("Ange lintyp!");
+        return;
+    }
+    // Another type has no strand limit, which would take every tendon force
+    // to 0: refused, the type in force stays.
+    const std::string typ = Trim(svar);
+    if (typ != "ASTM1860" && typ != "SIS1770" && typ != "BSTD1860") {
+        f.MsgBox(eng ? "The strand type " + typ + " is unknown: use BSTD1860, ASTM1860 or SIS1770."
+                   : "Lintypen " + typ + " är okänd: använd BSTD1860, ASTM1860 eller SIS1770.");
+        return;
+    }
+    fraga = f.medd(77);
+    svar = f.lasglid != 0 ? Str(f.lasglid) + Str(f.friktkoef) + Str(f.vinkavv) + Str(f.linrelax) : "5 .05 .001 .04";
+    f.inmat(f.inltext, antal, fraga, svar);
+    // A cancel keeps the strand type and the settings in force.
+    if (f.inltext(0).empty()) return;
+    f.lintyp = typ;
+    f.lasglid = f.inltal(0);
+    f.friktkoef = f.inltal(1);
+    f.vinkavv = f.inltal(2);
+    f.linrelax = f.inltal(3);
+}
+
 }  // namespace
 
 // The calculator's recalculation: the design (unless the reinforcement of
@@ -149,37 +180,8 @@ void Form1::Combo9_Click() {
 // read as a force of 0.
 void Form1::Combo10_Click() {
     if (Combo10.text() != medd(172)) return;
-    linfragor();
+    linfragor(*this);
     Combo10.setText("");
-}
-
-void Form1::linfragor() {
-    const bool eng = engelska != 0;
-    std::string fraga = medd(389), svar = lintyp;
-    int antal = 0;
-    inmat(inltext, antal, fraga, svar);
-    if (inltext(0).empty()) {
-        MsgBox("Ange lintyp!");
-        return;
-    }
-    // Another type has no strand limit, which would take every tendon force
-    // to 0: refused, the type in force stays.
-    const std::string typ = Trim(svar);
-    if (typ != "ASTM1860" && typ != "SIS1770" && typ != "BSTD1860") {
-        MsgBox(eng ? "The strand type " + typ + " is unknown: use BSTD1860, ASTM1860 or SIS1770."
-                   : "Lintypen " + typ + " är okänd: använd BSTD1860, ASTM1860 eller SIS1770.");
-        return;
-    }
-    fraga = medd(77);
-    svar = lasglid != 0 ? Str(lasglid) + Str(friktkoef) + Str(vinkavv) + Str(linrelax) : "5 .05 .001 .04";
-    inmat(inltext, antal, fraga, svar);
-    // A cancel keeps the strand type and the settings in force.
-    if (inltext(0).empty()) return;
-    lintyp = typ;
-    lasglid = inltal(0);
-    friktkoef = inltal(1);
-    vinkavv = inltal(2);
-    linrelax = inltal(3);
 }
 
 void Form1::Combo10_LostFocus() {

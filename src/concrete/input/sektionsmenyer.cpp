@@ -6,6 +6,19 @@
 
 using namespace rt;
 
+namespace {
+
+// The start values of a beam or a slab that a change of section kind gives
+// the panel: the bar diameters and the demoulding strength. The covers are
+// set by the menus, after the section.
+void btgstartvarden(Form1& f, bool balk) {
+    f.Combo5.setText(balk ? "16" : "10");
+    f.Combo6.setText(balk ? "16" : "8");
+    f.Combo32.setText(balk ? "100%" : "70%");
+}
+
+}  // namespace
+
 // "Plotta M-lång": unticked when the beam was timber or steel.
 void Form1::btgplmlang() {
     plmlång.setCaption(medd(341));
@@ -39,15 +52,6 @@ void Form1::btgbalkrader() {
     btgbjalke2 = 0;
     Combo3.setVisible(true);
     Combo9.setVisible(true);
-}
-
-// The start values of a beam or a slab that a change of section kind gives
-// the panel: the bar diameters and the demoulding strength. The covers are
-// set by the menus, after the section.
-void Form1::btgstartvarden(bool balk) {
-    Combo5.setText(balk ? "16" : "10");
-    Combo6.setText(balk ? "16" : "8");
-    Combo32.setText(balk ? "100%" : "70%");
 }
 
 // The load grids' captions: line and point loads for a beam and a column,
@@ -95,7 +99,7 @@ void Form1::btgE_Click() {
         btgplmlang();
         // A beam after no concrete beam (a fresh panel, a slab, or a slab's
         // values kept over the reset) starts from a beam's values.
-        if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0 && panelbalk == 0) btgstartvarden(true);
+        if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0 && panelbalk == 0) btgstartvarden(*this, true);
         btgbalkrader();
         btgangra();
         if (btgbjalke != -1)
@@ -137,7 +141,7 @@ void Form1::btgplatta_Click() {
         // A slab after a concrete beam, also one whose values the panel
         // kept over the reset, starts from a slab's values.
         const bool franBalk = btgbjalke != 0 || btgsnitt != 0 || panelbalk != 0;
-        if (franBalk) btgstartvarden(false);
+        if (franBalk) btgstartvarden(*this, false);
         btgbalkrader();
         sistakom = "btgplatta";
         btgangra();
