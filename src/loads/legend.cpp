@@ -4,6 +4,20 @@
 
 using namespace rt;
 
+namespace {
+
+// The coefficient of a group's side loads ("Pk=", "som sidolast"), and the
+// least one ("min"): one blank between the words, "min" with the
+// coefficient it names.
+std::string sidolast(const Form1& f, double pk, bool minst) {
+    const std::string pkText = f.medd(305);
+    const std::string namn =
+        minst ? Left(pkText, static_cast<long>(pkText.size()) - 1) + f.medd(227) + "=" : pkText;
+    return namn + Str(pk) + RTrim(f.medd(308));
+}
+
+}  // namespace
+
 void Form1::legendpost(const std::string& t) {
     if (nlasttext > decltype(lasttext)::hi) return;
     lasttext(nlasttext) = t;
@@ -42,7 +56,7 @@ void Form1::krokrader() {
 
 // The travel entry of a group: from the distance left to the distance right.
 std::string Form1::akstracka(double vanster, double hoger) const {
-    return (vanster == 0 ? std::string("0") : Str(-vanster)) + medd(7) + Str(hoger);
+    return (vanster == 0 ? std::string("0") : Str(-vanster)) + medd(7) + Trim(Str(hoger));
 }
 
 void Form1::lastlegend() {
@@ -70,21 +84,21 @@ void Form1::aklegend() {
     legendpost(medd(248) + "1");
     legendpost(medd(199));
     legendpost(akstracka(akvanster1, akhoger1));
-    legendpost(medd(198) + Str(aksteg1));
+    legendpost(medd(198) + Trim(Str(aksteg1)));
     legendpost(medd(305) + Str(akgamma1));
     if (akmomy != 0) legendpost(medd(317) + Str(akmomy * 50) + "%");
     if (akdyn1 > 0 || (akflagga != 0 && akdyn2 > 0)) legendpost(medd(306) + Str(akdyn1) + "%");
     if (akflagga == 0) return;
-    legendpost(medd(305) + Str(aksida1) + medd(308));
-    legendpost(medd(305) + Str(akmin1) + medd(308) + medd(227));
+    legendpost(sidolast(*this, aksida1, false));
+    legendpost(sidolast(*this, akmin1, true));
     legendpost(medd(248) + " 2:");
     legendpost(medd(199));
     legendpost(akstracka(akvanster2, akhoger2));
-    legendpost(medd(198) + Str(aksteg2));
+    legendpost(medd(198) + Trim(Str(aksteg2)));
     if (akgamma2 != akgamma1) legendpost(medd(305) + Str(akgamma2));
     if (akdyn2 != akdyn1) legendpost(medd(306) + Str(akdyn2) + "%");
-    if (aksida2 != aksida1) legendpost(medd(305) + Str(aksida2) + medd(308));
-    if (akmin2 != akmin1) legendpost(medd(305) + Str(akmin2) + medd(308) + medd(227));
+    if (aksida2 != aksida1) legendpost(sidolast(*this, aksida2, false));
+    if (akmin2 != akmin1) legendpost(sidolast(*this, akmin2, true));
     if (akfri12 > -1) legendpost(medd(200) + " 1-2:" + Str(akfri12));
     if (akfri21 > 0) legendpost(medd(200) + " 2-1:" + Str(akfri21));
 }

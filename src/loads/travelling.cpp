@@ -56,8 +56,12 @@ void Form1::akvisa(int n) {
     for (size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Str(*shown[i]));
     Text11.setText(Str(akfri21));
     Text12.setText(Str(akfri12));
-    // Zero distances and steps show as empty fields.
-    for (ui::TextBox* t : {&Text8, &Text9, &Text10, &Text11}) emptyIfZero(*t);
+    // Zero steps and free distances show as empty fields, and so do the
+    // zero distances of a group without a step (not set up yet); the
+    // distances of a group set up show a typed 0 as 0.
+    for (ui::TextBox* t : {&Text9, &Text11}) emptyIfZero(*t);
+    if (*shown[2] == 0)
+        for (ui::TextBox* t : {&Text8, &Text10}) emptyIfZero(*t);
     if (n == 1) {
         emptyIfZero(Text12);
         if (Val(Text13.text()) == 0) Text13.setText("1.3");

@@ -35,6 +35,9 @@ TEST_F(Legend, WholeBeamLoadAndEmptyRecordInEnglish) {
                                 "for x= 1", " to 10"}));
 }
 
+// The data line of the travelling groups: one blank between words and
+// numbers, "min" with the coefficient it names ("Grupp1" and "Grupp 2:" as
+// the texts are given).
 TEST_F(Legend, TravellingGroupsAndTheirSettings) {
     f.lagrtrap(Lastblock::grupp1, 0, 0, 0, 10);
     f.lagrtrap(Lastblock::grupp2, 5, 5, 0, 2);
@@ -54,11 +57,11 @@ TEST_F(Legend, TravellingGroupsAndTheirSettings) {
     f.akfri21 = 2;
     EXPECT_EQ(legend(), (Poster{" Åkande last grp1", " q= ", "0  ",
                                 " Åkande last grp2", " q= ", "5  ", "för x= 0", " till 2",
-                                " Grupp1", " Sträcka ", "0 till  6", " Stegning:  .5", " Pk= 1.3",
+                                " Grupp1", " Sträcka ", "0 till 6", " Stegning: .5", " Pk= 1.3",
                                 " H-moment= 10%", " Åktillskott= 10%",
-                                " Pk= 1 som sidolast ", " Pk= 0 som sidolast  min",
-                                " Grupp 2:", " Sträcka ", "-3 till  4", " Stegning:  1",
-                                " Åktillskott= 100%", " Pk= 100 som sidolast  min",
+                                " Pk= 1 som sidolast", " Pk min= 0 som sidolast",
+                                " Grupp 2:", " Sträcka ", "-3 till 4", " Stegning: 1",
+                                " Åktillskott= 100%", " Pk min= 100 som sidolast",
                                 " Fritt 2-1: 2"}));
     EXPECT_EQ(f.akflagga, -1);
 }

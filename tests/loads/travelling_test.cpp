@@ -262,3 +262,19 @@ TEST(TravellingPanelOpened, AProjectsTravellingLoadShowsOkAtOnce) {
         EXPECT_FALSE(f.Frame1.visible()) << english;
     }
 }
+
+// A 0 typed as a distance of a group that travels shows as 0 when the panel
+// is opened again: an empty field would look as if it had not been stored.
+TEST_F(TravellingPanel, ATypedZeroShowsAsZeroOnReopening) {
+    fill({"0", "5", ".5"});
+    f.Option2.userClick();
+    fill({"4", "0", ".5"});
+    f.Option1.userClick();
+    f.Command6.userClick();
+    ASSERT_TRUE(h.dialogs.messages.empty());
+    f.åklast.userClick();
+    EXPECT_EQ(shown(), (std::vector<std::string>{" 0", " 5", " .5", " 1.3", " 10", " 1", " 0", " 0", "", ""}));
+    f.Option2.userClick();
+    EXPECT_EQ(shown()[0], " 4");
+    EXPECT_EQ(shown()[1], " 0");
+}

@@ -60,7 +60,8 @@ TEST(MessageTable, ExactTexts) {
     EXPECT_EQ(f.medd(2), "  Aktiv vänster");
     EXPECT_EQ(f.medd(3), "  Aktiv höger");
     EXPECT_EQ(f.medd(4), "  Aktiv växlande");
-    EXPECT_EQ(f.medd(62).substr(f.medd(62).size() - 12), "kapaciter.)\"");
+    // The prompt ends with its closing parenthesis, no stray quote after it.
+    EXPECT_EQ(f.medd(62).substr(f.medd(62).size() - 11), "kapaciter.)");
     EXPECT_EQ(f.medd(118), "Linjelast");
     EXPECT_EQ(f.medd(119), "Punktlast");
     EXPECT_EQ(f.medd(195), " snözon:" + blanks(23) + "(obs! baka in my-faktorn i area)");
