@@ -8,7 +8,9 @@ using namespace rt;
 // stay in every deflection line), and none of the last load case's sums,
 // support moments or per-point loads. Shear deformations, which a concrete
 // run sets aside, show ticked again as the user chose them. Under undo the
-// copy alone says whether limit-load theory is on.
+// copy alone says whether limit-load theory is on. The long-term moment
+// plot is offered as the menu offers it beside the theory's tick, whatever
+// the beam before made of it.
 void Form1::nyAnalys() {
     step([&] {
         if (skjuvval != 0) skjuv.setChecked(true);
@@ -16,6 +18,7 @@ void Form1::nyAnalys() {
             flytlAv();
             gransrakn = 0;
         }
+        plmlång.setEnabled(!flytl.checked());
         egensvang = 0;
         egesväng.setChecked(false);
         inflmod = 0;
