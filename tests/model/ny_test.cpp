@@ -438,6 +438,17 @@ void balk(TestHost& h) {
     h.choose(h.form->btgE);
 }
 
+// The open concrete panel accepted, the beam loaded with 10 kN/m and
+// calculated: the rows of its result screen.
+std::vector<std::string> godkandOchBeraknad(TestHost& h) {
+    h.click(h.form->Command2);
+    h.answer({"10"});
+    h.choose(h.form->trap);
+    h.forget();
+    h.runCalculation();
+    return h.windowRows();
+}
+
 // A section on 8 m, after a column and "&Ny" when asked, its panel
 // accepted, under 10 kN/m and calculated: the rows of its result screen;
 // `panel` receives the panel as it opened.
@@ -453,12 +464,7 @@ std::vector<std::string> efterPelare(TestHost& h, bool pelareForst, void (*sekti
     }
     sektion(h);
     if (panel) *panel = betongpanelen(f);
-    h.click(f.Command2);
-    h.answer({"10"});
-    h.choose(f.trap);
-    h.forget();
-    h.runCalculation();
-    return h.windowRows();
+    return godkandOchBeraknad(h);
 }
 
 }  // namespace
@@ -561,12 +567,7 @@ std::vector<std::string> anvandarensPlatta(TestHost& h) {
     const std::pair<ui::ComboBox*, const char*> varden[] = {
         {&f.Combo5, "12"}, {&f.Combo8, "30"}, {&f.Combo32, "100%"}, {&f.Combo16, "200"}, {&f.Combo28, "150"}};
     for (const auto& [c, t] : varden) c->setText(t);
-    h.click(f.Command2);
-    h.answer({"10"});
-    h.choose(f.trap);
-    h.forget();
-    h.runCalculation();
-    return h.windowRows();
+    return godkandOchBeraknad(h);
 }
 
 }  // namespace
