@@ -66,13 +66,16 @@ bool betongkrafter(Form1& f, const std::string& text) {
     return true;
 }
 
-// A calculator check starts with no crack width and no terms of it, and no
-// bars of the check before: the page prints what this check found, and the
-// picture is drawn again without the crack line of the check before. The
-// check writes its read-outs from the top of the picture.
-void betongkalkylStart(Form1& f) {
+// No result of a check: no crack width and no terms of it, no bars of the
+// check before, nothing waiting for the calculator page, and the picture
+// drawn again without the crack line of the check before. Every check
+// starts so, and its read-outs are written from the top of the picture;
+// a refusal's message thus comes with nothing of the check before beside
+// it.
+void betongUtanResultat(Form1& f) {
     f.Text6.setText("");
     f.kalkarmtext = f.kalksprvidd = f.kalkny = f.kalksrm = f.kalkeps = "";
+    f.kalknytt = 0;
     f.ritindata(0, 0);
     f.ritpos = 0;
 }
@@ -88,14 +91,6 @@ bool langtidskontroll(Form1& f, double M) {
     double noll = 0;
     if (Val(f.btgmlang) > 0) f.btgbruk(noll);
     return true;
-}
-
-// No result of a refused check: the box given and the crack width emptied,
-// no result waiting for the calculator page, no crack line on the picture.
-void betongUtanResultat(Form1& f, ui::TextBox& ruta) {
-    ruta.setText("");
-    betongkalkylStart(f);
-    f.kalknytt = 0;
 }
 
 }  // namespace
@@ -128,13 +123,11 @@ void Form1::Text2_KeyPress(int& key) {
 // would use a yield strength of 0 and answer "-" as if it were a result.
 bool Form1::btgkalkyl() {
     if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
-    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
-        betongUtanResultat(*this, Text5);
-        return false;
-    }
-    betongkalkylStart(*this);
-    kalkmtext = CStr(btgmkalk);
+    // Nothing of the check before stands beside this one or its refusal.
+    betongUtanResultat(*this);
     Text5.setText("");
+    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) return false;
+    kalkmtext = CStr(btgmkalk);
     double noll = 0;
     btgdim(noll);
     kalkarmtext = Text5.text();
@@ -158,13 +151,16 @@ void Form1::Text5_KeyPress(int& key) {
     }
     // An unknown grade would give a capacity of 0 (see btgkalkyl).
     if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return;
+    // Nothing of the check before stands beside this one or its refusal.
+    betongUtanResultat(*this);
     // The typed reinforcement: a number of bars of a diameter, or for a
     // slab a diameter at a spacing (per metre). Any other text is refused,
-    // with no result beside it.
+    // with no capacity beside it.
     const std::string t = Trim(Text5.text());
     const bool stanger = btgsnitt != 0 || btgbjalke != 0;
     double a = 0, b = 0;
     if (!armeringstal(t, stanger ? std::initializer_list<const char*>{"f", "F", "φ"} : std::initializer_list<const char*>{"c", "C"}, a, b)) {
+        Text2.setText("");
         const std::string typat = "\"" + t + "\"";
         MsgBox(engelska != 0 ? "The reinforcement " + typat + " cannot be read: type " +
                                    (stanger ? "the number of bars, f and the diameter in mm, e.g. 3f16."
@@ -173,18 +169,13 @@ void Form1::Text5_KeyPress(int& key) {
                                    (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
                                             : "diametern i mm, c och avståndet i mm, t ex 10c150."),
                mbOKOnly);
-        betongUtanResultat(*this, Text2);
         return;
     }
     // The crack width of the bars is that of the long-term values that the
     // force box shows; the capacity takes the place of its moment there.
-    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
-        betongUtanResultat(*this, Text6);
-        return;
-    }
+    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) return;
     std::string langtid = Trim(Text2.text()), forstaVarde;
     if (!dela(langtid, forstaVarde)) langtid = "";
-    betongkalkylStart(*this);
     btgmkalk = 0;
     const double d = (stanger ? b : a) / 1000;
     typarea = stanger ? a * 3.141 * d * d / 4 : 3141 * d * d / 4 / b;
@@ -195,7 +186,8 @@ void Form1::Text5_KeyPress(int& key) {
     const bool kapacitet = typarm != 0;
     typarm = 0;
     if (!kapacitet) {
-        betongUtanResultat(*this, Text2);
+        betongUtanResultat(*this);
+        Text2.setText("");
         return;
     }
     kalkarmtext = t;

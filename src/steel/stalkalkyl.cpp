@@ -50,12 +50,23 @@ bool arKalkyltal(const std::string& del) {
     return std::regex_match(del, tal);
 }
 
-// The message of a refused or failed check; the read-out is emptied and no
-// result waits for the calculator page.
-void kalkylvagran(Form1& f, const std::string& varfor) {
-    if (!varfor.empty()) f.MsgBox(varfor);
+// No result of a check: the utilisation emptied, no result waiting for the
+// calculator page, and the picture drawn again without the read-out lines
+// (lateral-torsional and buckling values) of the check or run before.
+void stalUtanResultat(Form1& f) {
     f.Text6.setText("");
     f.kalknytt = 0;
+    f.antvipptext = 0;
+    f.antstalrad = 0;
+    f.antekvrad = 0;
+    f.ritindata(0, 0);
+}
+
+// The message of a refused or failed check, shown once no result stands
+// beside it.
+void kalkylvagran(Form1& f, const std::string& varfor) {
+    stalUtanResultat(f);
+    f.MsgBox(varfor);
 }
 
 }  // namespace
@@ -107,10 +118,9 @@ std::string Form1::kalkylhinder(bool mykrafter, double M0) {
 void Form1::stålkalkyl() {
     Text2.setText(Trim(Text2.text()));
     Text5.setText(Trim(Text5.text()));
-    if (!kalkylvarden(Label8, Text2.text()) || !kalkylvarden(Label4, Text4.text())) {
-        kalkylvagran(*this, "");
-        return;
-    }
+    // Nothing of the check before stands beside this one or its refusal.
+    stalUtanResultat(*this);
+    if (!kalkylvarden(Label8, Text2.text()) || !kalkylvarden(Label4, Text4.text())) return;
     // A check that fails on the way (a number too large for a step of the
     // member check) leaves the beam and the boxes as they were before it,
     // and no result.
@@ -183,10 +193,6 @@ bool Form1::stålkontroll() {
         moment(i) = M0 + (i - forstapkt) * s;
         tvarkr(i) = Vx;
     }
-    // The lines of this check replace those of the run or the check before.
-    antvipptext = 0;
-    antstalrad = 0;
-    antekvrad = 0;
     // The calculator has no lateral-torsional result of a run of its own.
     const double vippkorning = vippmax;
     vippmax = 0;

@@ -303,6 +303,51 @@ TEST_F(Kalkylator, TextsThatAreNoNumbersAreRefused) {
     EXPECT_EQ(f.Text6.text(), "53%");
 }
 
+// The lateral-torsional read-out of a check ("Vippningskontroll:" and its
+// values, drawn at the top of the picture) is a result like the
+// utilisation: a refused or failed check leaves none of the check before,
+// neither while its message is shown nor after it. It stood beside the
+// refused "abc" until the next check.
+TEST_F(Kalkylator, ARefusalLeavesNoReadOutOfTheCheckBefore) {
+    f.Check5.setValue(0);
+    pa();
+    const struct {
+        const char* namn;
+        const char *moment, *kraft;
+        void (*satt)(Form1&);
+    } fall[] = {
+        {"letters", "90", "abc", [](Form1&) {}},
+        {"too large", "1e7", "0", [](Form1&) {}},
+        {"two spans", "90", "0", [](Form1& g) { g.antfack = 2; }},
+        {"not calculable", "90", "1e6 1e6", [](Form1&) {}},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        kalkyl("90", "0");
+        ASSERT_EQ(f.Text6.text(), "139%");
+        ASSERT_TRUE(holdsText(host.windowRows(), f.medd(258)));
+        ASSERT_GT(f.antvipptext, 0);
+        const int antfack = f.antfack;
+        c.satt(f);
+        host.forget();
+        std::vector<bool> lasesVidMeddelandet;
+        host.dialogs.whileShown = [&](const std::string&) {
+            lasesVidMeddelandet.push_back(holdsText(host.windowRows(), f.medd(258)) ||
+                                          holdsText(host.windowRows(), "Mrxcd"));
+        };
+        kalkyl(c.moment, c.kraft);
+        host.dialogs.whileShown = nullptr;
+        f.antfack = antfack;
+        EXPECT_EQ(lasesVidMeddelandet, std::vector<bool>{false});
+        EXPECT_FALSE(holdsText(host.windowRows(), f.medd(258)));
+        EXPECT_FALSE(holdsText(host.windowRows(), "Mrxcd"));
+        EXPECT_EQ(f.antvipptext, 0);
+        EXPECT_EQ(f.antstalrad, 0);
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_EQ(f.kalknytt, 0);
+    }
+}
+
 // A tube given by its diameter and wall (100 x 5) takes no forces about the
 // weak axis: a typed My or Vy is refused with the message, the read-out
 // blank and no result waiting; without them the tube is checked.

@@ -208,7 +208,15 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
         skriv(f.Text5, "3f16");
         ASSERT_TRUE(sprickrad(host));
         host.forget();
+        // While the message is shown no capacity or crack width of the
+        // check before stands beside it.
+        std::vector<bool> resultatVidMeddelandet;
+        host.dialogs.whileShown = [&](const std::string&) {
+            resultatVidMeddelandet.push_back(sprickrad(host) || !f.Text2.text().empty() || !f.Text6.text().empty());
+        };
         skriv(f.Text5, text);
+        host.dialogs.whileShown = nullptr;
+        EXPECT_EQ(resultatVidMeddelandet, std::vector<bool>{false}) << text;
         EXPECT_EQ(host.messageTexts(),
                   std::vector<std::string>{"Armeringen \"" + rt::Trim(text) +
                                            "\" kan inte läsas: skriv antalet stänger, f och diametern i mm, t ex 3f16."})
@@ -287,7 +295,13 @@ TEST_F(Btgkalkyl, TheForceBoxRefusesTextsAndLeavesNoOldResult) {
         ASSERT_TRUE(sprickrad(host));
         f.kalknytt = -1;
         host.forget();
+        std::vector<bool> resultatVidMeddelandet;
+        host.dialogs.whileShown = [&](const std::string&) {
+            resultatVidMeddelandet.push_back(sprickrad(host) || !f.Text5.text().empty() || !f.Text6.text().empty());
+        };
         skriv(f.Text2, c.text);
+        host.dialogs.whileShown = nullptr;
+        EXPECT_EQ(resultatVidMeddelandet, std::vector<bool>{false});
         EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
         EXPECT_EQ(f.Text2.text(), c.text);
         EXPECT_EQ(f.Text5.text(), "");
