@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -24,6 +25,28 @@
 #include "shell/form1.h"
 
 namespace app {
+
+namespace {
+
+// Esc while a drop-down list is open belongs to the list, which closes, as
+// everywhere on the desktop: the window's Esc (a panel's cancel) must not
+// take it as its shortcut as well, which closed the panel with the list.
+// The list shows that it takes the key by accepting the key's shortcut
+// override.
+class ListanTarEsc : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() != nullptr &&
+            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            e->accept();
+        return false;
+    }
+};
+
+}  // namespace
 
 // ---- the drawing surface ----
 
@@ -88,6 +111,7 @@ MainWindow::MainWindow(Form1& form, EventGate& gate, WindowCanvas* canvas)
 
     setWindowTitle(QString::fromStdString(form.caption()));
     escape_->setShortcut(QKeySequence(Qt::Key_Escape));
+    qApp->installEventFilter(new ListanTarEsc(this));
     escape_->setEnabled(false);
     addAction(escape_);
     connect(escape_, &QAction::triggered, this, [this] { gate_.run([this] { form_.controls.userEscape(); }); });

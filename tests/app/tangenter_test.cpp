@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -269,6 +270,41 @@ TEST(QtKeys, EscClosesTheSteelPanelAsItsOKDoes) {
     EXPECT_EQ(w.form.stalkvalgod, w.form.Combo19.text());
     EXPECT_EQ(w.form.antfack, 2);
     EXPECT_TRUE(w.host.messageTexts().empty());
+}
+
+// Esc on an open drop-down list closes the list alone, as everywhere on
+// the desktop; the panel stays open with the grade shown, and a second Esc
+// closes the panel. One Esc closed both, the steel panel (as its OK) and
+// the open panel (as its "Avbryt") alike.
+TEST(QtKeys, EscOnAnOpenDropDownListClosesTheListAlone) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("5 5"), "10");
+    w.host.forget();
+    const struct {
+        ui::MenuItem* kommando;
+        const ui::Control* panel;
+        const ui::Control* lista;
+    } fall[] = {{&w.form.stålkval, &w.form.Frame3, &w.form.Combo19}, {&w.form.öppna, &w.form.Dir1, &w.form.Drive1}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.kommando->name());
+        w.menu(*c.kommando);
+        ASSERT_TRUE(w.view.controlWidget(*c.panel)->isVisible());
+        auto* lista = qobject_cast<QComboBox*>(w.view.controlWidget(*c.lista));
+        ASSERT_NE(lista, nullptr);
+        lista->setFocus();
+        lista->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup->focusWidget() != nullptr ? popup->focusWidget() : popup, Qt::Key_Escape);
+        w.view.flush();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(w.view.controlWidget(*c.panel)->isVisible());
+        tryck(w, Qt::Key_Escape);
+        EXPECT_FALSE(w.view.controlWidget(*c.panel)->isVisible());
+        EXPECT_EQ(w.form.antfack, 2);
+        EXPECT_TRUE(w.host.messageTexts().empty());
+    }
 }
 
 // The save-as panel fills in the document header that the last project
