@@ -66,6 +66,20 @@ TEST_F(Legend, TravellingGroupsAndTheirSettings) {
     EXPECT_EQ(f.akflagga, -1);
 }
 
+// The English line reads "Distance 0 to 6" as the Swedish "Sträcka 0 till
+// 6": the word and the distances stood together ("Distance0 to 6").
+TEST_F(Legend, TravellingGroupInEnglish) {
+    f.engelska = -1;
+    f.sprak();
+    f.lagrtrap(Lastblock::grupp1, 0, 0, 0, 10);
+    f.akhoger1 = 6;
+    f.aksteg1 = 0.5;
+    f.akgamma1 = 1.3;
+    std::string rad;
+    for (const std::string& post : legend()) rad += post;
+    EXPECT_NE(rad.find(" Group1 Distance 0 to 6 stepping: .5 Pk= 1.3"), std::string::npos) << rad;
+}
+
 TEST_F(Legend, GroupTwoAloneShowsNoSettings) {
     f.lagrtrap(Lastblock::grupp2, 5, 5, 0, 10);
     f.akmin2 = 100;

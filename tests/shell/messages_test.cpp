@@ -102,6 +102,11 @@ TEST(MessageTable, EnglishTextsInEnglishSpelledRight) {
     EXPECT_EQ(g.partial.caption(), "Partial coefficients");
     EXPECT_EQ(g.bbrlast.caption(), "PC-loads (partial coefficient loads)");
     for (int nr : {155, 385}) EXPECT_NE(g.medd(nr).find("partial coefficients according to"), std::string::npos);
+    EXPECT_EQ(g.gridlastm.caption(), "Concentrated moment");
+    EXPECT_EQ(g.gridrörlig.caption(), "Moments for patterned loading");
+    EXPECT_EQ(g.nedrör.caption(), "Deflection for patterned loading");
+    EXPECT_EQ(g.medd(89), "Gällande norm: (Give a name for your partial coefficients to be saved with the beam!)");
+    EXPECT_EQ(g.medd(199), " Distance ");
 }
 
 // This round's: the column of the concrete notes, the help menu, the angle
