@@ -98,10 +98,17 @@ void Form1::direktpa() {
     direktfalt(true);
     run.setVisible(false);
     runn.setVisible(false);
-    // The calculator's own screen: the beam without the values of the last
-    // calculation, which the boxes would stand over and which the
-    // calculator's typed forces no longer describe.
+    // The calculator's own screen: the beam without the values and the
+    // check lines of the last calculation, which the boxes would stand over
+    // and which the calculator's typed forces no longer describe.
+    kontrollraderBort();
     ritindata(0, 0);
+}
+
+void Form1::kontrollraderBort() {
+    antvipptext = 0;
+    antstalrad = 0;
+    antekvrad = 0;
 }
 
 // The boxes in a column, their captions on their left. A caption ends just

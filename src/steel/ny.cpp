@@ -3,7 +3,8 @@
 
 using namespace rt;
 
-// The steel panel closes and the calculator mode is left. The panel offers
+// The steel panel closes and the calculator mode is left; no check line of
+// the old beam is left for the new one's screen. The panel offers
 // both bracings again, as in a new window: a run with a normal force hid the
 // bracing at point loads, and typing a line while stainless steel was chosen
 // hid the bracing against lateral-torsional buckling. The bracing is the
@@ -19,6 +20,7 @@ void Form1::nyStål() {
     step([&] {
         if (direkt == -1) direktav();
     });
+    kontrollraderBort();
     step([&] {
         Check4.setValue(0);
         egenstagning(false);

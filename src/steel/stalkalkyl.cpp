@@ -56,9 +56,7 @@ bool arKalkyltal(const std::string& del) {
 void stalUtanResultat(Form1& f) {
     f.Text6.setText("");
     f.kalknytt = 0;
-    f.antvipptext = 0;
-    f.antstalrad = 0;
-    f.antekvrad = 0;
+    f.kontrollraderBort();
     f.ritindata(0, 0);
 }
 

@@ -348,6 +348,34 @@ TEST_F(Kalkylator, ARefusalLeavesNoReadOutOfTheCheckBefore) {
     }
 }
 
+// The read-out of a check belongs to that check: the calculator's own
+// screen shows none of the run before it, and after "&Ny" a new beam shows
+// none of the old one. The steel calculator's "Vippningskontroll:" (M1=90)
+// stood on the next beam's screen, a concrete beam's calculator and the
+// detailed input picture alike.
+TEST_F(Kalkylator, TheNextScreenShowsNoReadOutOfAnEarlierCheck) {
+    f.Check5.setValue(0);
+    host.dialogs.inputs.push_back("20");
+    f.trap_Click();
+    f.run_Click();
+    ASSERT_GT(f.antvipptext, 0);
+    pa();
+    EXPECT_FALSE(holdsText(host.windowRows(), f.medd(258)));
+    EXPECT_EQ(f.antvipptext, 0);
+    kalkyl("90", "0");
+    ASSERT_TRUE(holdsText(host.windowRows(), f.medd(258)));
+    f.armdirekt_Click();
+    f.ny_Click();
+    EXPECT_EQ(f.antvipptext, 0);
+    EXPECT_EQ(f.antstalrad, 0);
+    EXPECT_EQ(f.antekvrad, 0);
+    host.typeLine("6");
+    f.detalj_Click();
+    f.ritindata(0, 0);
+    EXPECT_FALSE(holdsText(host.windowRows(), f.medd(258)));
+    EXPECT_FALSE(holdsText(host.windowRows(), "Mrxcd"));
+}
+
 // A tube given by its diameter and wall (100 x 5) takes no forces about the
 // weak axis: a typed My or Vy is refused with the message, the read-out
 // blank and no result waiting; without them the tube is checked.
