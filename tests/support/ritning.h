@@ -53,3 +53,29 @@ inline std::vector<rt::DrawOp> cirklar(const rt::RecordingCanvas& c) {
 }
 
 }  // namespace ritprov
+
+namespace ritprov {
+
+// Whether two texts drawn on a recording canvas overprint each other: their
+// boxes, fontSize high and as wide as the canvas writes them, cross.
+inline bool overtryck(const rt::DrawOp& a, const rt::DrawOp& b) {
+    rt::RecordingCanvas matt;
+    auto bredd = [&matt](const rt::DrawOp& o) {
+        matt.fontSize = o.fontSize;
+        return matt.textWidth(o.text);
+    };
+    return a.x1 < b.x1 + bredd(b) && b.x1 < a.x1 + bredd(a) && a.y1 < b.y1 + b.fontSize && b.y1 < a.y1 + a.fontSize;
+}
+
+// The texts that overprint the text t: every other text drawn that is not
+// blank.
+inline std::vector<rt::DrawOp> overtryckta(const rt::RecordingCanvas& c, const rt::DrawOp& t) {
+    std::vector<rt::DrawOp> ut;
+    for (const auto& op : c.ops)
+        if (op.kind == rt::DrawOp::Text && &op != &t && op.text.find_first_not_of(' ') != std::string::npos &&
+            overtryck(op, t))
+            ut.push_back(op);
+    return ut;
+}
+
+}  // namespace ritprov

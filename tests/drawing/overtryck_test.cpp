@@ -1,0 +1,56 @@
+// Texts of the input picture that stand at one place: each moves clear of
+// the others, on the window and on the printed input page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/akande.h"
+#include "support/ritning.h"
+#include "support/testhost.h"
+#include "support/utskrift.h"
+
+namespace {
+
+using namespace ritprov;
+
+// The first text whose trimmed text is t, or nullptr.
+const rt::DrawOp* trimmadText(const rt::RecordingCanvas& c, const std::string& t) {
+    for (const auto& op : c.ops)
+        if (op.kind == rt::DrawOp::Text && rt::Trim(op.text) == t) return &op;
+    return nullptr;
+}
+
+// No other text overprints either of the two.
+void fria(const rt::RecordingCanvas& c, const std::string& a, const std::string& b) {
+    for (const std::string& t : {a, b}) {
+        const rt::DrawOp* op = trimmadText(c, t);
+        ASSERT_NE(op, nullptr) << t;
+        for (const auto& o : overtryckta(c, *op)) ADD_FAILURE() << "\"" << t << "\" under \"" << o.text << "\" at " << o.x1 << "," << o.y1;
+    }
+}
+
+}  // namespace
+
+// Two travelling groups whose loads start at one place, or nearly: group 1
+// 50 kN and group 2 100 kN, both at the left end (the values "50" and
+// "100" printed over each other), or group 2 0.1 m further on.
+TEST(Overtryck, TheValuesOfTwoTravellingGroupsAtOnePlace) {
+    for (const char* x2 : {"0", ".1"}) {
+        SCOPED_TRACE(x2);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({10});
+        akgrupp(h, 1, {.hoger = "10", .steg = ".5"}, "50 0");
+        akgrupp(h, 2, {}, std::string("100 ") + x2);
+        ASSERT_EQ(f.nplastg1, -2);
+        ASSERT_EQ(f.nplastg2, -3);
+        {
+            SCOPED_TRACE("window");
+            fria(h.window, "50", "100");
+        }
+        SCOPED_TRACE("page");
+        skrivsida(f, h.printer);
+        fria(h.printer, "50", "100");
+    }
+}
