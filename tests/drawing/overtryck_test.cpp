@@ -54,3 +54,28 @@ TEST(Overtryck, TheValuesOfTwoTravellingGroupsAtOnePlace) {
         fria(h.printer, "50", "100");
     }
 }
+
+// A frame leg 3 m long with EI 10000 kNm2 under support 0 at the left end:
+// the leg's line does not run through the support's number, and the leg's
+// labels ("3m", "10MNm" and its "2") do not overprint it, on the window
+// and on the page.
+TEST(Overtryck, TheNumberOfASupportOnAFrameLeg) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({5, 5});
+    h.answer({"0 3 10000"});
+    h.choose(f.ben);
+    ASSERT_EQ(f.stodpost(0, 0), 3);
+    skrivsida(f, h.printer);
+    for (const rt::RecordingCanvas* c : {&h.window, &h.printer}) {
+        SCOPED_TRACE(c == &h.window ? "window" : "page");
+        ASSERT_NE(trimmadText(*c, "3m"), nullptr);
+        ASSERT_NE(trimmadText(*c, "10MNm"), nullptr);
+        const rt::DrawOp* nr = trimmadText(*c, "0");
+        ASSERT_NE(nr, nullptr);
+        for (const auto& o : linjerGenom(*c, *nr))
+            ADD_FAILURE() << "a line " << o.x1 << "," << o.y1 << " " << o.x2 << "," << o.y2;
+        for (const auto& o : overtryckta(*c, *nr)) ADD_FAILURE() << "\"" << o.text << "\" at " << o.x1 << "," << o.y1;
+    }
+}
