@@ -55,27 +55,42 @@ TEST(Overtryck, TheValuesOfTwoTravellingGroupsAtOnePlace) {
     }
 }
 
-// A frame leg 3 m long with EI 10000 kNm2 under support 0 at the left end:
-// the leg's line does not run through the support's number, and the leg's
-// labels ("3m", "10MNm" and its "2") do not overprint it, on the window
-// and on the page.
-TEST(Overtryck, TheNumberOfASupportOnAFrameLeg) {
-    TestHost h;
-    Form1& f = *h.form;
-    runHintsSeen(f);
-    h.typeSpans({5, 5});
-    h.answer({"0 3 10000"});
-    h.choose(f.ben);
-    ASSERT_EQ(f.stodpost(0, 0), 3);
-    skrivsida(f, h.printer);
-    for (const rt::RecordingCanvas* c : {&h.window, &h.printer}) {
-        SCOPED_TRACE(c == &h.window ? "window" : "page");
-        ASSERT_NE(trimmadText(*c, "3m"), nullptr);
-        ASSERT_NE(trimmadText(*c, "10MNm"), nullptr);
-        const rt::DrawOp* nr = trimmadText(*c, "0");
-        ASSERT_NE(nr, nullptr);
-        for (const auto& o : linjerGenom(*c, *nr))
-            ADD_FAILURE() << "a line " << o.x1 << "," << o.y1 << " " << o.x2 << "," << o.y2;
-        for (const auto& o : overtryckta(*c, *nr)) ADD_FAILURE() << "\"" << o.text << "\" at " << o.x1 << "," << o.y1;
+// A frame leg 3 m long with EI 10000 kNm2 under support 0 at the left end,
+// or springs of 0.5 mm/kN: no line of a leg or a spring runs through a
+// support's number, and the leg's labels ("3m", "10MNm" and its "2") do
+// not overprint it, on the window and on the page.
+TEST(Overtryck, TheSupportNumbersBesideFrameLegsAndSprings) {
+    struct Fall {
+        const char* namn;
+        ui::MenuItem Form1::*kommando;
+        const char* svar;
+    };
+    const Fall fall[] = {{"leg", &Form1::ben, "0 3 10000"}, {"spring", &Form1::sprin, "0 .5"}};
+    for (const Fall& k : fall) {
+        SCOPED_TRACE(k.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({5, 5});
+        h.answer({k.svar});
+        h.choose(f.*k.kommando);
+        if (k.kommando == &Form1::ben) ASSERT_EQ(f.stodpost(0, 0), 3);
+        else ASSERT_NE(f.stodpost(1, 1), 0);
+        skrivsida(f, h.printer);
+        for (const rt::RecordingCanvas* c : {&h.window, &h.printer}) {
+            SCOPED_TRACE(c == &h.window ? "window" : "page");
+            if (k.kommando == &Form1::ben) {
+                ASSERT_NE(trimmadText(*c, "3m"), nullptr);
+                ASSERT_NE(trimmadText(*c, "10MNm"), nullptr);
+            }
+            for (const char* stod : {"0", "1", "2"}) {
+                const rt::DrawOp* nr = trimmadText(*c, stod);
+                ASSERT_NE(nr, nullptr) << stod;
+                for (const auto& o : linjerGenom(*c, *nr))
+                    ADD_FAILURE() << stod << ": a line " << o.x1 << "," << o.y1 << " " << o.x2 << "," << o.y2;
+                for (const auto& o : overtryckta(*c, *nr))
+                    ADD_FAILURE() << stod << ": \"" << o.text << "\" at " << o.x1 << "," << o.y1;
+            }
+        }
     }
 }
