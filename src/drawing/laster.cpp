@@ -24,6 +24,32 @@ Grupp grupp(int i, int grans1) {
     return {i > grans1 ? 4 : 2, -30};
 }
 
+// The boxes of the texts drawn so far; a new text that would overprint one
+// of them goes up above it, until it stands clear: the values of two loads
+// at one place, such as two travelling groups that both start at the end
+// of the beam, stand one over the other.
+class Textrutor {
+public:
+    double fri(double x, double y, double b, double h) {
+        for (bool flyttad = true; flyttad;) {
+            flyttad = false;
+            for (const Ruta& r : rutor_)
+                if (x < r.x + r.b && r.x < x + b && y < r.y + r.h && r.y < y + h) {
+                    y = r.y - h;
+                    flyttad = true;
+                }
+        }
+        rutor_.push_back({x, y, b, h});
+        return y;
+    }
+
+private:
+    struct Ruta {
+        double x, y, b, h;
+    };
+    std::vector<Ruta> rutor_;
+};
+
 }  // namespace
 
 std::string Form1::avstandstext(double x, bool klampad) const {
@@ -57,6 +83,7 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
     // with the loads from the grids both the window and the page draw those,
     // an arrow and its distance without a value.
     const int sist = pkmod != 0 ? nmarkor : nplast;
+    Textrutor varden;
     for (int i = nplastg2 + 1; i <= sist - 1; ++i) {
         step([&] {
             const Grupp g = grupp(i, nplastg1);
@@ -101,7 +128,7 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
                 if (papper) c.currentX = xw - c.textWidth(varde) + 2;
                 c.fontBold = true;
                 if (!papper) c.currentX = xw - c.textWidth(varde) + 2;
-                c.currentY = r.varde + lyft + r.l;
+                c.currentY = varden.fri(c.currentX, r.varde + lyft + r.l, c.textWidth(varde), c.textHeight(varde));
                 c.print(varde, papper);
                 c.fontBold = false;
             }

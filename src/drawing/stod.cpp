@@ -150,9 +150,9 @@ void Form1::ritstod(Canvas& c, int i, int& fjadrande, bool papper) {
         textbotten = std::max(textbotten, c.currentY);
     }
 
-    // The support number; on the window moved left where a spring or a leg
-    // stands.
-    const double forskjutning = !papper && (l.fjader != 0 || rot != 0) ? 4 : 0;
+    // The support number, moved left where a spring or a leg stands: on
+    // the page too, where the leg's line ran through it.
+    const double forskjutning = l.fjader != 0 || rot != 0 ? 4 : 0;
     c.currentY = papper ? 152 : y + 9;
     c.fontBold = true;
     c.currentX = 16 + 600 * Div(stodx(i) - vkonsl, slutx - vkonsl) - forskjutning;

@@ -87,7 +87,8 @@ void Form1::aklegend() {
     legendpost(medd(198) + Trim(Str(aksteg1)));
     legendpost(medd(305) + Str(akgamma1));
     if (akmomy != 0) legendpost(medd(317) + Str(akmomy * 50) + "%");
-    if (akdyn1 > 0 || (akflagga != 0 && akdyn2 > 0)) legendpost(medd(306) + Str(akdyn1) + "%");
+    const Akkoefficienter g2 = akgrupp2koefficienter();
+    if (akdyn1 > 0 || (akflagga != 0 && g2.dyn > 0)) legendpost(medd(306) + Str(akdyn1) + "%");
     if (akflagga == 0) return;
     legendpost(sidolast(*this, aksida1, false));
     legendpost(sidolast(*this, akmin1, true));
@@ -95,10 +96,10 @@ void Form1::aklegend() {
     legendpost(medd(199));
     legendpost(akstracka(akvanster2, akhoger2));
     legendpost(medd(198) + Trim(Str(aksteg2)));
-    if (akgamma2 != akgamma1) legendpost(medd(305) + Str(akgamma2));
-    if (akdyn2 != akdyn1) legendpost(medd(306) + Str(akdyn2) + "%");
-    if (aksida2 != aksida1) legendpost(sidolast(*this, aksida2, false));
-    if (akmin2 != akmin1) legendpost(sidolast(*this, akmin2, true));
+    if (g2.gamma != akgamma1) legendpost(medd(305) + Str(g2.gamma));
+    if (g2.dyn != akdyn1) legendpost(medd(306) + Str(g2.dyn) + "%");
+    if (g2.sida != aksida1) legendpost(sidolast(*this, g2.sida, false));
+    if (g2.min != akmin1) legendpost(sidolast(*this, g2.min, true));
     if (akfri12 > -1) legendpost(medd(200) + " 1-2:" + Str(akfri12));
     if (akfri21 > 0) legendpost(medd(200) + " 2-1:" + Str(akfri21));
 }

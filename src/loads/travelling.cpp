@@ -86,6 +86,11 @@ void Form1::akgrupp2omarkt() {
     akgivet2 = egna ? -1 : 0;
 }
 
+Form1::Akkoefficienter Form1::akgrupp2koefficienter() const {
+    if (akgivet2 == 0) return {akgamma1, akdyn1, aksida1, akmin1};
+    return {akgamma2, akdyn2, aksida2, akmin2};
+}
+
 void Form1::akbyt(int n) {
     // A click on the group already shown stores nothing: it would copy the
     // fields into the other group and lose what was typed.

@@ -45,10 +45,11 @@ std::vector<ui::Control*> Form1::filpanelen() {
 bool Form1::filpanelOppen() const { return Dir1.visible(); }
 
 // The document header fields with their captions on the left, the drive
-// and folder lists, the file list (higher in open mode, where the fields
-// are hidden) and the buttons, on an opaque ground that covers the
-// drawing behind the panel. The header boxes are also the calculator's
-// fields, which stand elsewhere.
+// and folder lists, the file list and the buttons, on an opaque ground that
+// covers the drawing behind the panel. The open panel, whose fields are
+// hidden, stands low, over the diagrams, with shorter lists: over the beam
+// it hid the value rows under it while it was up. The header boxes are also
+// the calculator's fields, which stand elsewhere.
 void Form1::filpanelplats(bool sparlage) {
     const auto falt = [](ui::Control& etikett, ui::Control& ruta, double topp, double bredd) {
         etikett.move(63.8, topp + 3.5, 68, 14);
@@ -59,13 +60,17 @@ void Form1::filpanelplats(bool sparlage) {
     falt(Label8, Text2, 193.5, 91);
     falt(Label22, Text1, 214.3, 91);
     falt(Label4, Text4, 234.5, 91);
-    Drive1.move(231, 193, 91, 17);
-    Dir1.move(231, 213, 91, 200);
-    File1.move(134, !sparlage ? 194.2 : brevlayout != 0 ? 234.5 : 256.4, 91, 200);
-    Command1.move(327, 150.5, 80, 18);
-    Command4.move(327, 171.5, 80, 18);
-    command13.move(327, 193, 80, 18);
-    const double vanster = sparlage ? 58 : 128, topp = 146;
+    // The rows end above the diagrams, whose top lies at 489 less their
+    // height, at least 186.
+    const double topp = sparlage ? 146 : 489 - 186;
+    const double listor = sparlage ? 47 : 4, lista = sparlage ? 200 : 176;
+    Drive1.move(231, topp + listor, 91, 17);
+    Dir1.move(231, topp + listor + 20, 91, lista);
+    File1.move(134, !sparlage ? topp + listor : brevlayout != 0 ? 234.5 : 256.4, 91, !sparlage ? lista + 20 : lista);
+    Command1.move(327, topp + 4.5, 80, 18);
+    Command4.move(327, topp + 25.5, 80, 18);
+    command13.move(327, topp + 47, 80, 18);
+    const double vanster = sparlage ? 58 : 128;
     const double botten = std::max(Dir1.top() + Dir1.height(), File1.top() + File1.height()) + 4;
     filpanelRam.move(vanster, topp, 413 - vanster, botten - topp);
 }

@@ -4,6 +4,7 @@
 // and the bending stresses of a steel or timber beam.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shell/form1.h"
 
@@ -199,18 +200,29 @@ void Form1::inspanningsrad(Canvas& d, int device) {
     d.endLine();
 }
 
-// The largest moment of each span; a span whose shear does not change sign
-// in it, or whose largest moment is hogging, shows none.
+// The largest moment of each span, written under the point where it
+// occurs; a span whose shear does not change sign in it, or whose largest
+// moment is hogging, shows none.
 void Form1::faltmomentrad2(Canvas& d, int device) {
     const int dd = hinsp == 1 ? 2 : 1;
     const int j0 = vkonsl != 0 ? 1 : 0;
     const int j1 = hkonsl != 0 ? antfack - 2 : antfack - 1;
+    std::vector<double> mitt(static_cast<size_t>(antfack) + 1, std::nan(""));
     for (int i = j0; i <= j1; ++i)
         step([&] {
             double m = -1000000;
-            for (int k = CInt(stodx(i) / steg + 1); k <= CInt(stodx(i + 1) / steg - dd); ++k)
-                m = std::max(m, moment(k));
+            const int k0 = CInt(stodx(i) / steg + 1), k1 = CInt(stodx(i + 1) / steg - dd);
+            for (int k = k0; k <= k1; ++k) m = std::max(m, moment(k));
             radtal(i + 1) = -m;
+            // Where the largest moment is reached: the middle of the points
+            // that reach it (a load between two points reaches it at both).
+            int forst = -1, sist = -1;
+            for (int k = k0; k <= k1; ++k)
+                if (moment(k) >= m - 1e-9 * std::abs(m)) {
+                    if (forst < 0) forst = k;
+                    sist = k;
+                }
+            if (forst >= 0) mitt[static_cast<size_t>(i) + 1] = (forst + sist) / 2.0 * steg;
         });
     for (int i = j0; i <= j1 - 1; ++i)
         if (-hogerled(i + 1) < -0.05 || stodkraft(i) - hogerled(i) > 0.05) radtal(i + 1) = 0;
@@ -227,7 +239,7 @@ void Form1::faltmomentrad2(Canvas& d, int device) {
     for (int i = 1; i <= antfack; ++i)
         if (radtal(i) > -1 && radtal(i) < 0) radtal(i) = -radtal(i);
     radetikett(d, "Mf");
-    skrivrad(1, device);
+    skrivrad(1, device, mitt);
     d.endLine();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "shell/form1.h"
 
@@ -43,7 +44,7 @@ std::string radtext(double& x, bool endecimal, int& tiopotens) {
 
 }  // namespace
 
-void Form1::skrivrad(int mode, int device) {
+void Form1::skrivrad(int mode, int device, const std::vector<double>& mitt) {
     tiopotens = 0;
     avrfakt = 100;
     const int vfri = vkons != 0 ? 1 : 0;
@@ -80,7 +81,10 @@ void Form1::skrivrad(int mode, int device) {
     } else if (mode == 1) {
         std::array<double, 51> gammal{};
         for (int i = 0; i <= antfack; ++i) gammal[i] = tp(i);
-        for (int i = 1; i <= antfack; ++i) tp(i) = (gammal[i - 1] + gammal[i]) / 2;
+        for (int i = 1; i <= antfack; ++i)
+            tp(i) = i < static_cast<int>(mitt.size()) && !std::isnan(mitt[i])
+                        ? 2.7 - bredd[i] / 2 + 75 * (mitt[i] - vkonsl) / (slutx - vkonsl)
+                        : (gammal[i - 1] + gammal[i]) / 2;
         tp(0) = tp(1);
     }
     // Three crowded texts: the middle one stays, its neighbours move out.

@@ -294,17 +294,19 @@ void Form1::akexponenter(Akpass& a) {
 }
 
 // The factors of the combinations, from the panel's values as typed (group
-// 2's dynamic addition of 100 % doubles its share). Group 2 is analysed
+// 2's dynamic addition of 100 % doubles its share; a group 2 never given
+// takes group 1's values, as the data line states them). Group 2 is analysed
 // whenever it holds loads, point moments alone included: the analysis takes
 // the travelling point moments group by group, as it takes the line and
 // point loads, so a group 2 of moments that were not analysed on their own
 // would be left out of the pass altogether.
 void Form1::akfaktorer(Akpass& a) {
     a.tvagrupper = a.g2.laster();
-    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + akdyn2 / 100;
-    const double f1h = dyn1 * akgamma1, f2h = dyn2 * akgamma2;
-    const double f1s = dyn1 * aksida1, f2s = dyn2 * aksida2;
-    const double f1m = 0.85 * akmin1, f2m = 0.85 * akmin2;
+    const Akkoefficienter g2 = akgrupp2koefficienter();
+    const double dyn1 = 1 + akdyn1 / 100, dyn2 = 1 + g2.dyn / 100;
+    const double f1h = dyn1 * akgamma1, f2h = dyn2 * g2.gamma;
+    const double f1s = dyn1 * aksida1, f2s = dyn2 * g2.sida;
+    const double f1m = 0.85 * akmin1, f2m = 0.85 * g2.min;
     a.k1 = {f2s, f1h};
     a.k2 = {f2h, f1s};
     a.k3 = {f2m, f1h};

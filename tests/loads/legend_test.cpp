@@ -37,8 +37,11 @@ TEST_F(Legend, WholeBeamLoadAndEmptyRecordInEnglish) {
 
 // The data line of the travelling groups: one blank between words and
 // numbers, "min" with the coefficient it names ("Grupp1" and "Grupp 2:" as
-// the texts are given).
+// the texts are given). Group 2 was given values of its own in the panel:
+// a dynamic addition of 100 % and a least side-load coefficient of 100.
 TEST_F(Legend, TravellingGroupsAndTheirSettings) {
+    f.akgivet2 = -1;
+    f.akmin2 = 100;
     f.lagrtrap(Lastblock::grupp1, 0, 0, 0, 10);
     f.lagrtrap(Lastblock::grupp2, 5, 5, 0, 2);
     f.akhoger1 = 6;
@@ -78,6 +81,27 @@ TEST_F(Legend, TravellingGroupInEnglish) {
     std::string rad;
     for (const std::string& post : legend()) rad += post;
     EXPECT_NE(rad.find(" Group1 Distance 0 to 6 stepping: .5 Pk= 1.3"), std::string::npos) << rad;
+}
+
+// A group 2 whose values were never given states group 1's, which the
+// calculation takes for it: not its start values (100 % dynamic addition,
+// side-load coefficients 100), shown as "Pk min= 100" before.
+TEST_F(Legend, AGroupTwoNeverGivenStatesGroupOnesValues) {
+    f.lagrtrap(Lastblock::grupp1, 0, 0, 0, 10);
+    f.lagrtrap(Lastblock::grupp2, 5, 5, 0, 2);
+    f.akhoger1 = 6;
+    f.aksteg1 = 0.5;
+    f.akgamma1 = 1.3;
+    f.akdyn1 = 10;
+    f.aksida1 = 1;
+    f.akmin1 = 0.5;
+    ASSERT_EQ(f.akgivet2, 0);
+    ASSERT_EQ(f.akmin2, 100);
+    EXPECT_EQ(legend(), (Poster{" Åkande last grp1", " q= ", "0  ",
+                                " Åkande last grp2", " q= ", "5  ", "för x= 0", " till 2",
+                                " Grupp1", " Sträcka ", "0 till 6", " Stegning: .5", " Pk= 1.3",
+                                " Åktillskott= 10%", " Pk= 1 som sidolast", " Pk min= .5 som sidolast",
+                                " Grupp 2:", " Sträcka ", "0 till 0", " Stegning: 0", " Fritt 1-2: 0"}));
 }
 
 TEST_F(Legend, GroupTwoAloneShowsNoSettings) {

@@ -369,3 +369,45 @@ TEST(FilePanel, AJobFolderGivesItsJobNumber) {
 }
 
 }  // namespace
+
+// The open panel leaves the value rows under the beam in sight: it stood
+// over them, and the rows looked empty while it was up. Three spans with a
+// point load off the middle of the first: no text of the rows ("Ms", "Mf",
+// "R", "Th", "Tv" and their values) lies under the panel, which stays
+// inside the window.
+TEST(FilePanel, TheOpenPanelLeavesTheValueRowsInSight) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({4, 5, 4});
+    h.answer({"20 1.5"});
+    h.choose(f.plast);
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.runCalculation();
+    h.choose(f.öppna);
+    ASSERT_TRUE(f.filpanelRam.visible());
+    const ui::Control& p = f.filpanelRam;
+    EXPECT_LE(p.top() + p.height(), 510);
+    std::vector<double> rader;
+    for (const rt::DrawOp& op : h.window.ops)
+        if (op.kind == rt::DrawOp::Text && op.y1 > 150 && (op.text == "Ms" || op.text == "Mf" || op.text == "R"))
+            rader.push_back(op.y1);
+    ASSERT_EQ(rader.size(), 3u);
+    int texter = 0;
+    for (const rt::DrawOp& op : h.window.ops) {
+        if (op.kind != rt::DrawOp::Text || std::find(rader.begin(), rader.end(), op.y1) == rader.end()) continue;
+        ++texter;
+        rt::RecordingCanvas matt;
+        matt.fontSize = op.fontSize;
+        const bool under = op.x1 < p.left() + p.width() && p.left() < op.x1 + matt.textWidth(op.text) &&
+                           op.y1 < p.top() + p.height() && p.top() < op.y1 + op.fontSize;
+        EXPECT_FALSE(under) << "\"" << op.text << "\" at " << op.x1 << "," << op.y1;
+    }
+    EXPECT_GT(texter, 6);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Drive1, &f.Dir1, &f.File1, &f.Command1, &f.command13}) {
+        EXPECT_TRUE(c->visible());
+        EXPECT_GE(c->top(), p.top());
+        EXPECT_LE(c->top() + c->height(), p.top() + p.height());
+    }
+}

@@ -309,3 +309,42 @@ TEST(Enkelfallsrader, AFreshSessionAsksLOver10) {
     ASSERT_NEAR(f.faltres(0), 5 * 10 * 1296 / (384 * 100.0), 0.01);
     EXPECT_EQ(f.dimandr, -1);
 }
+
+// The span moment stands under the point where it occurs, on the window
+// and on paper: a 6 m span under 20 kN at a, M = P a (L - a) / L at a. The
+// row maps the beam onto 21.6 .. 621.6, so the text is centred at
+// 21.6 + 600 a / L, within 4 units: the row lays a text out at least two
+// layout units (16) wide, by its width on the window. Off the middle it
+// stood at mid-span.
+TEST(Enkelfallsrader, TheSpanMomentStandsWhereItOccurs) {
+    struct Fall {
+        double a;
+        const char* mf;
+    };
+    for (const Fall& k : {Fall{1.5, "22.5"}, {3, "30"}, {4.5, "22.5"}}) {
+        SCOPED_TRACE(k.a);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({6});
+        h.answer({"20 " + rt::Trim(rt::Str(k.a))});
+        h.choose(f.plast);
+        h.runCalculation();
+        EXPECT_NEAR(20 * k.a * (6 - k.a) / 6, std::stod(k.mf), 1e-9);
+        f.resrad2(0);
+        for (const rt::RecordingCanvas* c : {&h.window, &h.printer}) {
+            SCOPED_TRACE(c == &h.window ? "window" : "page");
+            const auto etikett = std::find_if(c->ops.begin(), c->ops.end(), [](const rt::DrawOp& o) {
+                return o.kind == rt::DrawOp::Text && o.text == "Mf";
+            });
+            ASSERT_NE(etikett, c->ops.end());
+            const auto v = std::find_if(etikett + 1, c->ops.end(), [&](const rt::DrawOp& o) {
+                return o.kind == rt::DrawOp::Text && o.y1 == etikett->y1 && rt::Trim(o.text) == k.mf;
+            });
+            ASSERT_NE(v, c->ops.end());
+            rt::RecordingCanvas matt;
+            matt.fontSize = v->fontSize;
+            EXPECT_NEAR(v->x1 + matt.textWidth(v->text) / 2, 21.6 + 600 * k.a / 6, 4);
+        }
+    }
+}

@@ -243,6 +243,24 @@ TEST_F(Akkor, GroupTwosDynamicAdditionOfAHundredPercent) {
     }
 }
 
+// A group 2 whose coefficients were never given (the mark "never given",
+// its start values 0 for "PK huvudlast" and 100 for the dynamic addition
+// and the side-load coefficients standing) is calculated with group 1's,
+// as the data line states: span 10 m, group 1 one axle of 100 kN
+// travelling, group 2 one of 100 kN at midspan, group 1's coefficients 1
+// and no dynamic addition, both axles at midspan: M = 250 + 250 = 500 kNm.
+// With the start values as factors group 2 entered 100-fold.
+TEST_F(Akkor, AGroupTwoNeverGivenIsCalculatedWithGroupOnesValues) {
+    balken({10});
+    akgrupp(host, 1, {.hoger = "10", .steg = ".5", .text11 = "-1", .sida = "1", .minsta = "1"}, "100 0");
+    akgrupp(host, 2, {.text11 = "-1", .sida = "1", .minsta = "1"}, "100 5");
+    f.akgivet2 = 0;
+    f.akgamma2 = 0;
+    f.akdyn2 = f.aksida2 = f.akmin2 = 100;
+    EXPECT_TRUE(kor().empty());
+    EXPECT_NEAR(f.mmax(punkt(5)), 500, 0.05);
+}
+
 // The same beam from project files: group 1 alone (group 2 never given), or
 // group 2 given 100 % with its axle, each as written (with its mark) and
 // without the mark, as a file written before the mark or by another program

@@ -53,3 +53,57 @@ inline std::vector<rt::DrawOp> cirklar(const rt::RecordingCanvas& c) {
 }
 
 }  // namespace ritprov
+
+namespace ritprov {
+
+// The inked box of a text drawn on a recording canvas, as (x0, y0, x1, y1):
+// fontSize high, as wide as the canvas writes the text without its leading
+// and trailing blanks.
+struct Textruta {
+    double x0, y0, x1, y1;
+};
+inline Textruta textruta(const rt::DrawOp& t) {
+    rt::RecordingCanvas matt;
+    matt.fontSize = t.fontSize;
+    const size_t a = t.text.find_first_not_of(' '), b = t.text.find_last_not_of(' ');
+    if (a == std::string::npos) return {t.x1, t.y1, t.x1, t.y1};
+    const double x0 = t.x1 + matt.textWidth(t.text.substr(0, a));
+    return {x0, t.y1, x0 + matt.textWidth(t.text.substr(a, b - a + 1)), t.y1 + t.fontSize};
+}
+
+// Whether two texts overprint each other: their inked boxes cross.
+inline bool overtryck(const rt::DrawOp& a, const rt::DrawOp& b) {
+    const Textruta p = textruta(a), q = textruta(b);
+    return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
+}
+
+// The lines drawn through the inked box of a text, found at twenty points
+// along each line.
+inline std::vector<rt::DrawOp> linjerGenom(const rt::RecordingCanvas& c, const rt::DrawOp& t) {
+    const Textruta r = textruta(t);
+    std::vector<rt::DrawOp> ut;
+    for (const auto& op : c.ops) {
+        if (op.kind != rt::DrawOp::Line) continue;
+        for (int k = 0; k <= 20; ++k) {
+            const double x = op.x1 + (op.x2 - op.x1) * k / 20, y = op.y1 + (op.y2 - op.y1) * k / 20;
+            if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1) {
+                ut.push_back(op);
+                break;
+            }
+        }
+    }
+    return ut;
+}
+
+// The texts that overprint the text t: every other text drawn that is not
+// blank.
+inline std::vector<rt::DrawOp> overtryckta(const rt::RecordingCanvas& c, const rt::DrawOp& t) {
+    std::vector<rt::DrawOp> ut;
+    for (const auto& op : c.ops)
+        if (op.kind == rt::DrawOp::Text && &op != &t && op.text.find_first_not_of(' ') != std::string::npos &&
+            overtryck(op, t))
+            ut.push_back(op);
+    return ut;
+}
+
+}  // namespace ritprov
