@@ -181,6 +181,14 @@ void TestHost::typeCell(ui::Grid& grid, int row, int col, const std::string& tex
     for (char32_t c : rt::codepoints(text)) pressKey(grid, rt::Asc(rt::utf8(std::u32string(1, c))));
 }
 
+void TestHost::typeText(ui::EditControl& box, const std::string& text) {
+    reachable(box);
+    constexpr int kSelectAll = 1, kBackspace = 8;
+    event([&] { box.userKey(kSelectAll); });
+    if (text.empty()) event([&] { box.userKey(kBackspace); });
+    for (char32_t c : rt::codepoints(text)) event([&] { box.userKey(rt::Asc(rt::utf8(std::u32string(1, c)))); });
+}
+
 void TestHost::typeRow(ui::Grid& grid, int row, const std::vector<std::string>& cells) {
     for (int c = 1; c <= static_cast<int>(cells.size()); ++c) {
         const std::string& text = cells[c - 1];
