@@ -5,6 +5,7 @@
 // load-grid rows typed cell by cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -460,7 +461,7 @@ TEST(KorningOlyckslast, AConcreteBeamOfSafetyClassZeroTakesTheAccidentalCoeffici
     h.answer({"300", "500"});
     h.choose(f.btgE);
     btgbalk::panel(f);
-    f.Combo4.setText("0");
+    h.typeText(f.Combo4, "0");  // safety class "0"
     h.click(f.Command2);
     ASSERT_NE(f.btgval, 0);
     linjerader(h, {linjerad("1", "2", "0", "6", "1", "1")});
@@ -607,21 +608,35 @@ TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
 
 // With the direct loads as the source of loads the moment rows still get
 // their unit cases, and the direct point load and point moment take no part
-// and are kept. Internal: typing a row switches to the load grids, and no
-// command switches back while the rows stay ("Styvheter nollställes" does
-// only for load grids counted as empty, 0, while a typed beam counts them as
-// never filled, -1); a project file keeps the rows only with the grids. The
-// test sets the direct loads back itself.
+// and are kept. A project file keeps the point-moment rows in a section of
+// their own ("gridm"), apart from the load grids ("grid"), and a file without
+// the load grids opens with the direct loads. No command leads there (a
+// typed row switches to the load grids), so the file is the session's own
+// with its "grid" section taken out, as a file written by hand; it is opened
+// by its name on the input line.
 TEST_F(Korning, TheDirectLoadsBesideMomentRowsTakeNoPartAndAreKept) {
     momentrad(host);
-    f.pkmod = 0;
-    EXPECT_TRUE(korning().empty());
-    enhetsfallet(f);
-    EXPECT_EQ(f.egentyngd, -1);
-    EXPECT_EQ(f.nplast, 1);
-    EXPECT_EQ(f.npmom, 1);
-    EXPECT_EQ(f.pmoml(0, 0), 5);
-    EXPECT_EQ(f.pmoml(0, 1), 2);
+    Rader rader = f.projektrader();
+    const auto grid = std::find(rader.begin(), rader.end(), "grid");
+    const auto gridm = std::find(grid, rader.end(), "gridm");
+    ASSERT_NE(gridm, rader.end());
+    rader.erase(grid, gridm);
+    TestHost h;
+    Form1& g = *h.form;
+    runHintsSeen(g);
+    h.writeFile("c:\\dudidor\\veltrum\\moment.vtb", rader);
+    h.typeLine("moment");
+    ASSERT_EQ(g.pkmod, 0);
+    ASSERT_EQ(g.nrader5, 1);
+    ASSERT_EQ(g.nplast, 1);
+    ASSERT_EQ(g.npmom, 1);
+    EXPECT_TRUE(::korning(h).empty());
+    enhetsfallet(g);
+    EXPECT_EQ(g.egentyngd, -1);
+    EXPECT_EQ(g.nplast, 1);
+    EXPECT_EQ(g.npmom, 1);
+    EXPECT_EQ(g.pmoml(0, 0), 5);
+    EXPECT_EQ(g.pmoml(0, 1), 2);
 }
 
 TEST_F(Korning, AutoTogglesAndTwiceGivesItsFirstValueBack) {
