@@ -206,10 +206,11 @@ std::function<void(TestHost&)> balk(std::initializer_list<double> spann,
 INSTANTIATE_TEST_SUITE_P(
     Korning, OgiltigModell,
     ::testing::Values(
-        // Spans 10 and 1 (ratio 10 / 1 = 10 > 8) and a hinge 0.05 m beyond the
-        // middle support.
+        // Spans 10 and 1 (length / shortest span = 11 / 1 = 11 > 10) and a
+        // hinge 0.05 m beyond the middle support: 0.05 / 11 = 0.0045 of the
+        // length, between 0.001 and 0.01.
         Ogiltig{"AHingeNearASupportWithALargeSpanRatio", balk({10, 1}, {{"leds", "10.05"}}), "", 153},
-        // 95 / 1 above 90.
+        // Length / shortest span = 96 / 1 = 96 > 90.
         Ogiltig{"ASpanRatioAbove90", balk({95, 1}), "", 152},
         // A right cantilever of 1 m (5 to 6) with 0.1 m beyond its tip:
         // 0.1 < 0.2 x 1.
@@ -283,7 +284,8 @@ TEST_F(Korning, SpanRatioFlags) {
 // The notes of the first calculations are counted in the help file between
 // program starts: two calculations of a plain beam, then the program started
 // again on the same drive and a steel section chosen, which calculates the
-// beam: that third calculation shows the note on steel beams, the count stops at three.
+// beam: that third calculation shows the note on steel beams, and the count
+// stops at three.
 TEST(KorningJalp, TheRunHintsAreCountedInTheHelpFile) {
     TestHost forst;
     forst.typeSpans({6});
