@@ -5,6 +5,41 @@
 
 using namespace rt;
 
+namespace {
+
+// Ratio of the beam length to its shortest span and the span-ratio flags.
+void spannkvot(Form1& f) {
+    f.spankort11 = f.spankort13 = f.spankort9 = f.spankort8 = -1;
+    f.fackkvot = 0;
+    f.ledkvot = 0;
+    f.stodx(0) = f.vkonsl;
+    f.stodx(f.antfack) = f.slutx;
+    const int forst = f.vkons != 0 && f.vkonsl != 0 ? 1 : 0;
+    const int sista = f.hkons != 0 && f.hkonsl != 0 ? f.antfack - 2 : f.antfack - 1;
+    double d = 1000;
+    for (int i = forst; i <= sista; ++i) d = std::min(d, f.stodx(i + 1) - f.stodx(i));
+    step([&] {
+        const double r = Div(f.slutx - f.vkonsl, d);
+        if (r > 11.5) f.spankort11 = 0;
+        if (r > 9) f.spankort9 = 0;
+        f.spankort13 = r < 18.7 ? 1 : 0;
+        if (r > 10) f.ledkvot = -1;
+        if (r > 90) f.fackkvot = -1;
+        if (r > 8) f.spankort8 = 0;
+    });
+    f.stodx(0) = 0;
+    f.stodx(f.antfack) = f.totlangd;
+}
+
+// A cantilever with a stretch beyond its tip (to the end of the model)
+// shorter than a fifth of the cantilever.
+bool kortande(const Form1& f) {
+    if (f.hkonsl != 0 && f.totlangd - f.slutx < 0.2 * (f.slutx - f.stodx(f.antfack - 1))) return true;
+    return f.vkonsl != 0 && f.vkonsl < 0.2 * (f.stodx(1) - f.vkonsl);
+}
+
+}  // namespace
+
 bool Form1::forkontroller() {
     if (!konstantstyvhet()) return vagrakorning(medd(312));
     // The Euler load of an earlier run is no result of this one.
@@ -33,7 +68,7 @@ bool Form1::forkontroller() {
             for (int i = 1; i <= antfack - 1; ++i)
                 if (stodpost(2, i) != 0) stodsattval = -1;
     });
-    step([&] { spannkvot(); });
+    step([&] { spannkvot(*this); });
     if (ledkvot != 0 && ledvidstod()) return vagrakorning(medd(153));
     if (ledkvot != 0 && fackkvot != 0) return vagrakorning(medd(152));
     step([&] {
@@ -42,7 +77,7 @@ bool Form1::forkontroller() {
             tempkrok(i) = 0;
         }
     });
-    if (kortande()) return vagrakorning(medd(145));
+    if (kortande(*this)) return vagrakorning(medd(145));
     return true;
 }
 
@@ -113,29 +148,6 @@ bool Form1::andraordning() {
     return true;
 }
 
-void Form1::spannkvot() {
-    spankort11 = spankort13 = spankort9 = spankort8 = -1;
-    fackkvot = 0;
-    ledkvot = 0;
-    stodx(0) = vkonsl;
-    stodx(antfack) = slutx;
-    const int forst = vkons != 0 && vkonsl != 0 ? 1 : 0;
-    const int sista = hkons != 0 && hkonsl != 0 ? antfack - 2 : antfack - 1;
-    double d = 1000;
-    for (int i = forst; i <= sista; ++i) d = std::min(d, stodx(i + 1) - stodx(i));
-    step([&] {
-        const double r = Div(slutx - vkonsl, d);
-        if (r > 11.5) spankort11 = 0;
-        if (r > 9) spankort9 = 0;
-        spankort13 = r < 18.7 ? 1 : 0;
-        if (r > 10) ledkvot = -1;
-        if (r > 90) fackkvot = -1;
-        if (r > 8) spankort8 = 0;
-    });
-    stodx(0) = 0;
-    stodx(antfack) = totlangd;
-}
-
 bool Form1::ledvidstod() const {
     bool nara = false, provad = false;
     for (int h = 0; h <= antled - 1; ++h)
@@ -145,9 +157,4 @@ bool Form1::ledvidstod() const {
             if (a < 0.01 && a > 0.001) nara = true;
         }
     return nara || (fackkvot != 0 && provad);
-}
-
-bool Form1::kortande() const {
-    if (hkonsl != 0 && totlangd - slutx < 0.2 * (slutx - stodx(antfack - 1))) return true;
-    return vkonsl != 0 && vkonsl < 0.2 * (stodx(1) - vkonsl);
 }

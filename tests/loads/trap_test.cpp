@@ -1,6 +1,7 @@
 // The line-load command in all its answer forms.
 #include <gtest/gtest.h>
 
+#include "support/modell.h"
 #include "support/testhost.h"
 
 namespace {
@@ -84,12 +85,17 @@ TEST_F(Trap, AnswerForms) {
     }
 }
 
+// Spans of 2 and 6 m, the first made a cantilever ("&Konsol vänster"): its
+// 2 m stay as the hidden span before it, so the supports stand at 0, 4 and
+// 10 m and the beam the user sees runs from the tip at 2 m to 10 m.
 TEST_F(Trap, TheLineStartsAtTheFirstSupportOfACantileverBeam) {
-    f.vkonsl = 2;
-    f.slutx = 10;
+    nyaSpannvidder(host, "2 6");
+    host.choose(f.konsv);
+    ASSERT_EQ(supports(f), (std::vector<double>{0, 4, 10}));
+    host.forget();
     skriv("10");
     lika(vanliga(), {{10, 10, 2, 10}});
-    // A plain position is measured from the first support.
+    // A plain position is measured from the tip: 2 + 2 and 2 + 6 m.
     avlasta();
     skriv("5 8 2 6");
     lika(vanliga(), {{5, 8, 4, 8}});
@@ -123,7 +129,7 @@ TEST_F(Trap, ParabolicLoadWithoutCalculation) {
 }
 
 TEST_F(Trap, OpenTravellingPanelTakesTheLoadIntoItsGroup) {
-    f.Frame1.setVisible(true);  // the panel as "&Åkande laster" leaves it open
+    host.choose(f.åklast);  // the panel opens and stays open
     host.click(f.Option1);
     skriv("3 0 4");
     host.click(f.Option2);
@@ -141,7 +147,10 @@ TEST_F(Trap, RefusedAnswersStoreNothing) {
     EXPECT_EQ(f.ntrap, 0);
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     // A line of pieces that the table cannot hold whole is refused whole.
-    for (int i = 0; i < 62; ++i) f.lagrtrap(Lastblock::vanlig, 1, 1, 0, 0.01 * (i + 1));
+    // The table holds 63 pieces: 62 lines of 1 kN/m from 0 to 0.01, 0.02 ...
+    // 0.62 m take 62, and the next two pieces do not fit.
+    for (int i = 1; i <= 62; ++i) skriv("1 0" + rt::Str(0.01 * i));
+    ASSERT_EQ(f.ntrap, 62);
     host.forget();
     skriv("1 2 3 0 4 8");
     EXPECT_EQ(f.ntrap, 62);

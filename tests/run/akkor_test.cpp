@@ -12,17 +12,16 @@
 
 #include "steel/samverkan.h"
 #include "support/akande.h"
-#include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
 
-// A beam of the given spans, level, without the run hints.
+// A beam of the given spans typed, without the run hints.
 Form1& balkpa(TestHost& h, std::initializer_list<double> spann) {
     Form1& g = *h.form;
     runHintsSeen(g);
-    balk(g, spann);
-    g.lutcos = 1;
+    h.typeSpans(spann);
+    h.forget();
     return g;
 }
 

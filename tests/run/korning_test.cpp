@@ -1,68 +1,96 @@
 // The calculation command: the order of its notes and refusals, the end of
 // the command at every refusal, the checks of the model, the load tables and
-// the automatic calculation.
+// the automatic calculation. Every beam is given as a user gives it: spans
+// typed, commands chosen from their menus with their questions answered,
+// load-grid rows typed cell by cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "support/balk.h"
+#include "support/betong.h"
 #include "support/modell.h"
+#include "support/projekt.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
 
+// A point load of P kN at x m from "&Punktlaster".
+void punktlast(TestHost& h, const std::string& svar) {
+    h.answer({svar});
+    h.choose(h.form->plast);
+}
+
+// One span of 6 m with a direct point load of 1 kN at 3 m, which a reset of
+// the model clears.
+void sexMeter(TestHost& h) {
+    runHintsSeen(*h.form);
+    h.typeSpans({6});
+    punktlast(h, "1 3");
+    h.forget();
+}
+
+// Runs the command; the texts of the messages it showed.
+std::vector<std::string> korning(TestHost& h) {
+    h.forget();
+    h.runCalculation();
+    return h.messageTexts();
+}
+
+// The run reached its end: the result screen shows.
+bool tillSlutet(const TestHost& h) { return h.form->resgiltig == -1; }
+
+// The refusal reset the model: the direct point load and every grid row
+// are gone.
+bool modellenNollstalld(const TestHost& h) {
+    const Form1& f = *h.form;
+    return f.nplast == 0 && f.nrader1 <= 0 && f.nrader2 <= 0 && f.Grid1.cell(1, 1).empty();
+}
+
+// "Lutande balk" answered with a slope of 25.84 degrees: cos = 0.9.
+void lutning(TestHost& h) {
+    h.answer({"25.84"});
+    h.choose(h.form->lutbalk);
+}
+
+// A row of the line-load grid: group, fixed value, the two positions and
+// the two factors; free value, psi and the rest stay empty.
+std::vector<std::string> linjerad(const std::string& grupp, const std::string& g, const std::string& a0,
+                                  const std::string& a1, const std::string& b0, const std::string& b1) {
+    return {grupp, g, "", "", "", "", a0, a1, b0, b1};
+}
+
+// A row of the point-load grid: group, fixed value, the two positions and
+// their areas.
+std::vector<std::string> punktrad(const std::string& grupp, const std::string& g, const std::string& a1,
+                                  const std::string& area1, const std::string& a2 = "",
+                                  const std::string& area2 = "") {
+    return {grupp, g, "", "", "", "", a1, area1, a2, area2};
+}
+
+// Rows 1 .. of the line-load grid, opened from its menu, typed.
+void linjerader(TestHost& h, const std::vector<std::vector<std::string>>& rader) {
+    h.choose(h.form->gridlast);
+    for (size_t r = 0; r < rader.size(); ++r) h.typeRow(h.form->Grid1, static_cast<int>(r) + 1, rader[r]);
+}
+
+// Rows 1 .. of the point-load grid, opened from its menu, typed.
+void punktrader(TestHost& h, const std::vector<std::vector<std::string>>& rader) {
+    h.choose(h.form->gridlastpu);
+    for (size_t r = 0; r < rader.size(); ++r) h.typeRow(h.form->Grid2, static_cast<int>(r) + 1, rader[r]);
+}
+
 class Korning : public ::testing::Test {
 protected:
-    void SetUp() override {
-        balk(f, {6});
-        f.lutcos = 1;
-        runHintsSeen(f);
-        // Reset by every run that reaches its end.
-        f.givenarm = -1;
-        // A direct point load that a reset of the model clears.
-        f.plastl(0, 1) = 1;
-        f.plastl(0, 2) = 3;
-        f.nplast = 1;
-        host.forget();
-    }
-
-    // Runs the command; the texts of the messages it showed.
-    std::vector<std::string> korning() {
-        host.forget();
-        f.run_Click();
-        std::vector<std::string> texts;
-        for (const auto& m : host.dialogs.messages) texts.push_back(m.text);
-        return texts;
-    }
-    bool tillSlutet() const { return f.givenarm == 0; }
-    bool modellenNollstalld() const { return f.nplast == 0; }
-
-    // A row of the line-load grid.
-    void linjerad(int r, const std::string& grupp, const std::string& g, const std::string& a0,
-                  const std::string& a1, const std::string& b0, const std::string& b1) {
-        f.Grid1.setRows(std::max(f.Grid1.rows(), r + 3));
-        const std::string celler[] = {grupp, g, "", "", "", "", a0, a1, b0, b1};
-        for (int c = 1; c <= 10; ++c) f.Grid1.setCell(r, c, celler[c - 1]);
-        f.nrader1 = std::max(f.nrader1, r);
-        f.pkmod = -1;
-    }
-    // A row of the point-load grid: group, value, the two positions and areas.
-    void punktrad(int r, const std::string& grupp, const std::string& g, const std::string& a1,
-                  const std::string& area1, const std::string& a2 = "", const std::string& area2 = "") {
-        f.Grid2.setRows(std::max(f.Grid2.rows(), r + 3));
-        f.Grid2.setCell(r, 0, "rad" + std::to_string(r));
-        f.Grid2.setCell(r, 1, grupp);
-        f.Grid2.setCell(r, 2, g);
-        f.Grid2.setCell(r, 7, a1);
-        f.Grid2.setCell(r, 8, area1);
-        f.Grid2.setCell(r, 9, a2);
-        f.Grid2.setCell(r, 10, area2);
-        f.nrader2 = std::max(f.nrader2, r);
-        f.pkmod = -1;
-    }
+    void SetUp() override { sexMeter(host); }
+    std::vector<std::string> korning() { return ::korning(host); }
+    bool tillSlutet() const { return ::tillSlutet(host); }
+    bool modellenNollstalld() const { return ::modellenNollstalld(host); }
 
     TestHost host;
     Form1& f = *host.form;
@@ -78,12 +106,14 @@ TEST_F(Korning, ASimpleBeamRunsToItsEndWithoutANote) {
 }
 
 TEST_F(Korning, NotesComeInTheirOrderAndARefusalEndsTheCommand) {
-    // A sloping timber beam with a settlement, loaded directly: the slope
-    // note, the settlement note (the settlement is dropped), then timber
-    // without load-grid loads is refused.
-    f.travald = -1;
-    f.lutcos = 0.9;
-    f.stodpost(2, 1) = 0.01;
+    // A sloping timber beam with a settlement of 10 mm at its right support,
+    // loaded directly: the slope note, the settlement note (the settlement
+    // is dropped), then timber without load-grid loads is refused.
+    host.answer({"1 10"});
+    host.choose(f.stdfrsk);
+    ASSERT_EQ(f.stodpost(2, 1), 0.01);
+    lutning(host);
+    host.choose(f.träkval);
     const auto texts = korning();
     EXPECT_EQ(texts, (std::vector<std::string>{"Inga upplagsreaktioner och tvärkrafter vid lutande balk",
                                                "Inga stödförskjutningar med trä", f.medd(154)}));
@@ -92,101 +122,155 @@ TEST_F(Korning, NotesComeInTheirOrderAndARefusalEndsTheCommand) {
 }
 
 TEST_F(Korning, TheSlopeNoteComesOncePerProgramStart) {
-    f.lutcos = 0.9;
-    f.pkmod = -1;
+    lutning(host);
+    linjerader(host, {linjerad("1", "2", "0", "6", "1", "1")});
     EXPECT_EQ(korning().front(), "Inga upplagsreaktioner och tvärkrafter vid lutande balk");
-    f.lutcos = 0.9;
+    ASSERT_TRUE(tillSlutet());
+    // The slope given again: no note at the next run.
+    lutning(host);
     EXPECT_TRUE(korning().empty());
+    EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, AnInclinedBeamNeedsLoadGridLoads) {
-    f.lutvarnad = -1;
-    f.lutcos = 0.9;
+    // The first run of a sloping beam shows the slope note, and the refusal
+    // resets the model; the slope and the load given again, the refusal
+    // comes alone.
+    lutning(host);
+    ASSERT_EQ(korning(), (std::vector<std::string>{"Inga upplagsreaktioner och tvärkrafter vid lutande balk",
+                                                   f.medd(150)}));
+    lutning(host);
+    punktlast(host, "1 3");
     EXPECT_EQ(korning(), std::vector<std::string>{f.medd(150)});
     EXPECT_TRUE(modellenNollstalld());
     EXPECT_FALSE(tillSlutet());
 }
 
-TEST_F(Korning, ModelsTheAnalysisCannotHandleAreRefusedAndReset) {
-    struct Fall {
-        const char* namn;
-        std::vector<double> stod;  // support x, the last one the end of the model
-        double vkonsl, hkonsl;
-        double led;  // x of a hinge, 0 for none
-        double normalkraft;
-        std::string meddelande;
-    };
-    Form1& g = f;
-    const std::vector<Fall> fall = {
-        {"a hinge 0.05 m from a support with a span ratio of 11", {0, 10, 11}, 0, 0, 10.05, 0, g.medd(153)},
-        {"a span ratio above 90", {0, 95, 96}, 0, 0, 0, 0, g.medd(152)},
-        {"a right cantilever of 1 m with a 0.1 m end stretch", {0, 5, 6.1}, 0, 6, 0, 0, g.medd(145)},
-        {"a left cantilever of 1 m with a 0.1 m end stretch", {0, 1.1, 6.1}, 0.1, 0, 0, 0, g.medd(145)},
-        {"one support with a cantilever on each side", {0, 3, 6.2}, 0.1, 6.1, 0, 0,
-         "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju ändå "
-         "normalt en viss bredd. Lägger du dem för nära får du annat felmedelande"},
-        {"a normal force on three spans", {0, 4, 8, 12}, 0, 0, 0, 50, "Klarar ej lastfallet"},
-        {"a normal force with a hinge", {0, 5, 10}, 0, 0, 2.5, 50, "No hinges with axial forces!"},
-    };
-    for (const Fall& c : fall) {
-        SCOPED_TRACE(c.namn);
-        SetUp();
-        f.antfack = static_cast<int>(c.stod.size()) - 1;
-        for (int k = 0; k <= f.antfack; ++k) f.stodx(k) = c.stod[k];
-        f.totlangd = c.stod.back();
-        f.vkonsl = c.vkonsl;
-        f.hkonsl = c.hkonsl;
-        f.slutx = c.hkonsl != 0 ? c.hkonsl : f.totlangd;
-        f.steg = f.totlangd / f.antdel;
-        if (c.led != 0) {
-            f.ledpost(0, 0) = c.led;
-            f.antled = 1;
-            f.ledtal = 1;
+// A beam with its cantilever tips where a project file puts them: the
+// cantilever commands always leave a hidden stretch as long as the
+// cantilever, so only a file (written by hand, or by another program) holds a
+// shorter one. The file is opened by its name on the input line, the point
+// load of 1 kN at 3 m given after.
+void balkfil(TestHost& h, const std::vector<double>& stod, double vspets, double hspets) {
+    runHintsSeen(*h.form);
+    Rader rader = {" " + std::to_string(stod.size() - 1) + " g"};
+    for (size_t i = 1; i < stod.size(); ++i) rader.push_back(rt::Str(stod[i]));
+    for (const char* rad : {" 0", " 0", " 0", " 0 trap", " 0", " 0", " 2", " 0 styv"}) rader.push_back(rad);
+    rader.push_back(rt::Str(vspets));
+    rader.push_back(rt::Str(hspets));
+    for (const char* rad : {" 0", " 0", " 0", " 0", " 0", "", "", "", ""}) rader.push_back(rad);
+    h.writeFile("c:\\dudidor\\veltrum\\konsol.vtb", rader);
+    h.typeLine("konsol");
+    ASSERT_EQ(supports(*h.form), stod);
+    punktlast(h, "1 3");
+    h.forget();
+}
+
+struct Ogiltig {
+    const char* namn;
+    std::function<void(TestHost&)> balk;
+    std::string meddelande;  // empty: medd(n) below
+    int medd = 0;
+};
+
+void PrintTo(const Ogiltig& o, std::ostream* os) { *os << o.namn; }
+
+class OgiltigModell : public ::testing::TestWithParam<Ogiltig> {};
+
+TEST_P(OgiltigModell, IsRefusedAndReset) {
+    TestHost h;
+    GetParam().balk(h);
+    const std::string vantat = GetParam().medd != 0 ? h.form->medd(GetParam().medd) : GetParam().meddelande;
+    EXPECT_EQ(korning(h), std::vector<std::string>{vantat});
+    EXPECT_TRUE(modellenNollstalld(h));
+    EXPECT_FALSE(tillSlutet(h));
+}
+
+// Spans typed, with the point load; then the answers and commands given.
+std::function<void(TestHost&)> balk(std::initializer_list<double> spann,
+                                    std::vector<std::pair<std::string, std::string>> kommandon = {}) {
+    return [spann = std::vector<double>(spann), kommandon](TestHost& h) {
+        runHintsSeen(*h.form);
+        std::string rad;
+        for (double l : spann) rad += rt::Str(l);
+        h.typeLine(rad);
+        punktlast(h, "1 3");
+        for (const auto& [kommando, svar] : kommandon) {
+            if (!svar.empty()) h.answer({svar});
+            h.choose(kommando);
         }
-        f.normkr1 = c.normalkraft;
-        EXPECT_EQ(korning(), std::vector<std::string>{c.meddelande});
-        EXPECT_TRUE(modellenNollstalld());
-        EXPECT_FALSE(tillSlutet());
+        h.forget();
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Korning, OgiltigModell,
+    ::testing::Values(
+        // Spans 10 and 1 (length / shortest span = 11 / 1 = 11 > 10) and a
+        // hinge 0.05 m beyond the middle support: 0.05 / 11 = 0.0045 of the
+        // length, between 0.001 and 0.01.
+        Ogiltig{"AHingeNearASupportWithALargeSpanRatio", balk({10, 1}, {{"leds", "10.05"}}), "", 153},
+        // Length / shortest span = 96 / 1 = 96 > 90.
+        Ogiltig{"ASpanRatioAbove90", balk({95, 1}), "", 152},
+        // A right cantilever of 1 m (5 to 6) with 0.1 m beyond its tip:
+        // 0.1 < 0.2 x 1.
+        Ogiltig{"ARightCantileverWithAShortEndStretch", [](TestHost& h) { balkfil(h, {0, 5, 6.1}, 0, 6); }, "",
+                145},
+        // A left cantilever of 1 m (0.1 to 1.1) with 0.1 m before its tip.
+        Ogiltig{"ALeftCantileverWithAShortEndStretch", [](TestHost& h) { balkfil(h, {0, 1.1, 6.1}, 0.1, 0); }, "",
+                145},
+        // Spans 3 and 3 with both end spans made cantilevers: one support
+        // between two cantilevers.
+        Ogiltig{"OneSupportWithACantileverOnEachSide", balk({3, 3}, {{"konsv", ""}, {"konsh", ""}}),
+                "Statiskt obestämd konstruktion. Använd istället 2 stöd, som kan ligga ganska nära. Upplaget har ju "
+                "ändå normalt en viss bredd. Lägger du dem för nära får du annat felmedelande"},
+        // The normal force is offered for one or two spans: given on spans
+        // of 4 and 8 m, then a support added at 8 m.
+        Ogiltig{"ANormalForceOnThreeSpans", balk({4, 8}, {{"normalkr", "0 50"}, {"nyttstd", "8"}}),
+                "Klarar ej lastfallet"},
+        Ogiltig{"ANormalForceWithAHinge", balk({5, 5}, {{"leds", "2.5"}, {"normalkr", "0 50"}}),
+                "No hinges with axial forces!"}),
+    [](const ::testing::TestParamInfo<Ogiltig>& i) { return std::string(i.param.namn); });
+
+// The stretch beyond a 1 m cantilever's tip must be 0.2 of the cantilever:
+// 0.1 m is refused, 0.2 m is not.
+TEST(KorningKonsol, AnEndStretchOfAFifthOfTheCantileverIsAccepted) {
+    for (double rest : {0.1, 0.2}) {
+        SCOPED_TRACE(rest);
+        TestHost h;
+        balkfil(h, {0, 5, 6 + rest}, 0, 6);
+        EXPECT_EQ(holdsText(korning(h), h.form->medd(145)), rest < 0.2);
+        TestHost v;
+        balkfil(v, {0, 1 + rest, 6 + rest}, rest, 0);
+        EXPECT_EQ(holdsText(korning(v), v.form->medd(145)), rest < 0.2);
     }
 }
 
-TEST_F(Korning, LimitsOfTheBeamEndAndTheHingeChecksAreAccepted) {
-    // The stretch beyond a 1 m cantilever's tip: 0.1 m is too short, 0.2 m not.
-    for (double rest : {0.1, 0.2}) {
-        balk(f, {5, 1 + rest});
-        f.hkonsl = 6;
-        f.slutx = 6;
-        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
-        balk(f, {1 + rest, 5});
-        f.vkonsl = rest;
-        EXPECT_EQ(f.kortande(), rest < 0.2) << rest;
-    }
-
-    // A hinge exactly at a support.
-    balk(f, {10, 1});
-    f.ledpost(0, 0) = 10;
-    f.antled = 1;
-    f.ledtal = 1;
+TEST_F(Korning, AHingeExactlyAtASupportIsAccepted) {
+    nyaSpannvidder(host, "10 1");
+    host.answer({"10"});
+    host.choose(f.leds);
+    ASSERT_EQ(f.antled, 1);
     EXPECT_TRUE(korning().empty());
     EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, SpanRatioFlags) {
     struct Fall {
-        std::vector<double> spann;
+        const char* spann;
         int kort8, kort9, kort11, kort13, ledkvot;
     };
     // r = length / shortest span.
     const std::vector<Fall> fall = {
-        {{11, 1}, 0, 0, 0, 1, -1},   // r = 12
-        {{17, 1}, 0, 0, 0, 1, -1},   // r = 18
-        {{19, 1}, 0, 0, 0, 0, -1},   // r = 20
-        {{7, 1}, -1, -1, -1, 1, 0},  // r = 8
+        {"11 1", 0, 0, 0, 1, -1},   // r = 12
+        {"17 1", 0, 0, 0, 1, -1},   // r = 18
+        {"19 1", 0, 0, 0, 0, -1},   // r = 20
+        {"7 1", -1, -1, -1, 1, 0},  // r = 8
     };
     for (const Fall& c : fall) {
-        balk(f, {c.spann[0], c.spann[1]});
-        f.spannkvot();
-        SCOPED_TRACE(c.spann[0]);
+        SCOPED_TRACE(c.spann);
+        nyaSpannvidder(host, c.spann);
+        korning();
         EXPECT_EQ(f.spankort8, c.kort8);
         EXPECT_EQ(f.spankort9, c.kort9);
         EXPECT_EQ(f.spankort11, c.kort11);
@@ -197,31 +281,48 @@ TEST_F(Korning, SpanRatioFlags) {
     }
 }
 
-TEST_F(Korning, TheRunHintsAreCountedInTheHelpFile) {
-    f.stalval = -1;
-    f.jalpkor = 2;
-    EXPECT_EQ(korning(), std::vector<std::string>{f.medd(385)});
+// The notes of the first calculations are counted in the help file between
+// program starts: two calculations of a plain beam, then the program started
+// again on the same drive and a steel section chosen, which calculates the
+// beam: that third calculation shows the note on steel beams, and the count
+// stops at three.
+TEST(KorningJalp, TheRunHintsAreCountedInTheHelpFile) {
+    TestHost forst;
+    forst.typeSpans({6});
+    for (int kor = 1; kor <= 2; ++kor) EXPECT_TRUE(korning(forst).empty()) << kor;
+    ASSERT_EQ(rt::Val(forst.readFile("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 2);
+
+    TestHost h(forst.drive);
+    Form1& f = *h.form;
+    ASSERT_EQ(f.jalpkor, 2);
+    h.typeSpans({6});
+    // The section command calculates the beam at once, after its note on
+    // tolerances.
+    h.forget();
+    stalbalk::ipeS355(h, "240");
+    ASSERT_FALSE(h.messageTexts().empty());
+    EXPECT_EQ(h.messageTexts().back(), f.medd(385));
     EXPECT_EQ(f.jalpkor, 3);
-    EXPECT_EQ(rt::Val(host.files.readLines("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 3);
-    EXPECT_TRUE(korning().empty());
+    EXPECT_EQ(rt::Val(h.readFile("c:\\dudidor\\veltrum\\jalp.txt").at(4)), 3);
+    EXPECT_TRUE(korning(h).empty());
     EXPECT_EQ(f.jalpkor, 3);
 }
 
 TEST_F(Korning, LimitLoadTheoryWithPointMomentsIsRefusedWithoutReset) {
-    f.pmoml(0, 0) = 5;
-    f.pmoml(0, 1) = 2;
-    f.npmom = 1;
-    f.flytl.setChecked(true);
+    host.answer({"5 2"});
+    host.choose(f.pmom);
+    host.choose(f.flytl);
+    ASSERT_TRUE(f.flytl.checked());
     EXPECT_EQ(korning(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
     EXPECT_FALSE(f.flytl.checked());
     EXPECT_FALSE(modellenNollstalld());
+    EXPECT_EQ(f.nplast, 1);
     EXPECT_FALSE(tillSlutet());
 }
 
-TEST_F(Korning, StopsOfTheOldProgramEndOnlyTheCommand) {
-    // Natural frequency with load-grid loads.
-    f.egensvang = -1;
-    f.pkmod = -1;
+TEST_F(Korning, NaturalFrequencyWithLoadGridLoadsEndsOnlyTheCommand) {
+    host.choose(f.egesväng);
+    linjerader(host, {linjerad("1", "2", "0", "6", "1", "1")});
     EXPECT_EQ(korning(), std::vector<std::string>{f.medd(148)});
     EXPECT_FALSE(modellenNollstalld());
     EXPECT_FALSE(tillSlutet());
@@ -230,44 +331,45 @@ TEST_F(Korning, StopsOfTheOldProgramEndOnlyTheCommand) {
 
 TEST_F(Korning, EulerIIOnTwoSpansIsRefusedAndOnConcreteSwitchedOff) {
     // Refused at every run alike: the model and the option stay.
-    balk(f, {5, 5});
-    f.euler.setChecked(true);
+    nyaSpannvidder(host, "5 5");
+    host.choose(f.euler);
     for (int run = 1; run <= 2; ++run) {
         EXPECT_EQ(korning(), std::vector<std::string>{"max one field!"});
         EXPECT_FALSE(modellenNollstalld());
+        EXPECT_EQ(f.nplast, 1);
         EXPECT_TRUE(f.euler.checked());
         EXPECT_FALSE(tillSlutet());
     }
 
-    // A concrete beam 300 x 500: the section evaluation marks it concrete.
-    SetUp();
-    const double rad[] = {24, 100000, 0.3, 0.5, 0.5, 0, 10};
-    for (int c = 0; c <= 6; ++c) f.styvtab(0, c) = rad[c];
-    f.antstyv = 1;
-    f.Combo5.setText("16");  // the bar diameters the panel fills for a beam
-    f.Combo6.setText("16");
-    f.Combo1.setText("C30/37");  // without a grade the web crushes at once
-    f.euler.setChecked(true);
+    // A concrete beam 300 x 500: the section marks it concrete.
+    TestHost h;
+    btgbalk::balk(h, {6});
+    punktlast(h, "1 3");
+    h.choose(h.form->euler);
     // The run goes on with the concrete design, whose notes follow.
-    const auto texts = korning();
+    const auto texts = ::korning(h);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], "Euler II only for steel and EI!");
-    EXPECT_FALSE(f.euler.checked());
-    EXPECT_TRUE(tillSlutet());
+    EXPECT_FALSE(h.form->euler.checked());
+    EXPECT_TRUE(::tillSlutet(h));
 }
 
 TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
-    f.vinsp = 1;
-    f.hinsp = 1;
-    f.euler.setChecked(true);
-    f.parabl(0) = {3, 1, 5};
-    f.npara = 1;
-    // The result screen redraws the input picture, which places the
-    // position after the last support at the end of the beam.
-    f.stodx(f.antfack + 1) = f.totlangd;
+    host.choose(f.inspv);
+    host.choose(f.insph);
+    ASSERT_EQ(f.vinsp, 1);
+    ASSERT_EQ(f.hinsp, 1);
+    host.answer({"p 3 1 5"});
+    host.choose(f.trap);
+    ASSERT_EQ(f.npara, 1);
+    // A first run without the option; from then on the level beam's slope
+    // cosine is 1.
+    korning();
+    host.choose(f.euler);
     const Snapshot fore(f);
     korning();
-    // The Euler load of the pinned 6 m span, pi2 EI / L2.
+    // The Euler load of the pinned 6 m span, pi2 EI / L2 with EI = 1000 kNm2
+    // (a beam without sections): 274.2 kN.
     const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (6 * 6);
     EXPECT_NEAR(rt::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
     EXPECT_TRUE(sameModel(fore, f));
@@ -278,8 +380,8 @@ TEST_F(Korning, TheSecondOrderIterationPinsTheEndsAndGivesThemBack) {
 // Euler II on a pinned span of 10 m with EI = 1000 kNm2 (the stiffness of a
 // beam without sections): the result is the Euler load pi2 EI / L2 in kN.
 TEST_F(Korning, EulerIIGivesTheEulerLoadOfAPinnedSpan) {
-    balk(f, {10});
-    f.euler.setChecked(true);
+    nyaSpannvidder(host, "10");
+    host.choose(f.euler);
     EXPECT_TRUE(korning().empty());
     const double euler = std::acos(-1.0) * std::acos(-1.0) * 1000 / (10 * 10);
     EXPECT_NEAR(rt::Val(f.eulerkvot), euler, 0.005 * euler) << f.eulerkvot;
@@ -341,7 +443,7 @@ TEST(EulerII, TwoSpansAreRefusedAtEveryRun) {
 }
 
 TEST_F(Korning, DefaultPartialCoefficients) {
-    linjerad(1, "1", "2", "0", "6", "1", "1");
+    linjerader(host, {linjerad("1", "2", "0", "6", "1", "1")});
     korning();
     EXPECT_EQ(f.gammah, 1.3);
     EXPECT_EQ(f.gammas, 1);
@@ -350,37 +452,51 @@ TEST_F(Korning, DefaultPartialCoefficients) {
     EXPECT_EQ(f.gammaege, 1.15);
     EXPECT_EQ(f.normnamn, "BKR");
     EXPECT_EQ(f.egenkoeff, 1);
+}
 
-    // A concrete beam of safety class "0" is designed for the accidental load.
-    f.btgval = -1;
-    for (const auto& [c, t] : {std::pair{&f.Combo1, "C25/30"}, {&f.Combo2, "B500B"}, {&f.Combo3, "B500B"}, {&f.Combo4, "0"},
-                               {&f.Combo5, "10"}, {&f.Combo6, "8"}})  // as the panel fills a slab's bars
-        c->setText(t);
-    korning();
+// A concrete beam of safety class "0" is designed for the accidental load.
+TEST(KorningOlyckslast, AConcreteBeamOfSafetyClassZeroTakesTheAccidentalCoefficient) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    btgbalk::panel(f);
+    h.typeText(f.Combo4, "0");  // safety class "0"
+    h.click(f.Command2);
+    ASSERT_NE(f.btgval, 0);
+    linjerader(h, {linjerad("1", "2", "0", "6", "1", "1")});
+    korning(h);
     EXPECT_EQ(f.gammah, 1);
     EXPECT_EQ(f.olyckslast, -1);
 }
 
 TEST_F(Korning, TriangularRowsAreSplitAndTheGroupsListed) {
-    linjerad(1, "3", "2", "2", "6", "triangulär", "2");
-    linjerad(2, "1", "4", "0", "6", "1", "1");
+    // "t" in the factor cell makes the row triangular. A typed "3" (crowd)
+    // files the row under group 1, as "2" and "4" do; "9" stays a group of
+    // its own.
+    linjerader(host, {linjerad("9", "2", "2", "6", "t", "2"), linjerad("1", "4", "0", "6", "1", "1")});
+    ASSERT_EQ(f.Grid1.cell(1, 9), "triangulär");
     korning();
     // The second half follows the rows of the grid.
     EXPECT_EQ(f.nrader1, 2);
     ASSERT_EQ(f.antgrid1rader, 3);
-    const double forsta[] = {3, 2, 0, 0, 0, 0, 2, 4, 0, 2};
-    const double andra[] = {3, 2, 0, 0, 0, 0, 4, 6, 2, 0};
+    // The triangle 0 -> 2 over 2..6 m in two halves: 0 -> 2 over 2..4 m and
+    // 2 -> 0 over 4..6 m.
+    const double forsta[] = {9, 2, 0, 0, 0, 0, 2, 4, 0, 2};
+    const double andra[] = {9, 2, 0, 0, 0, 0, 4, 6, 2, 0};
     for (int c = 1; c <= 10; ++c) {
         EXPECT_EQ(f.grid1tab(1, c), forsta[c - 1]) << c;
         EXPECT_EQ(f.grid1tab(f.antgrid1rader, c), andra[c - 1]) << c;
     }
     EXPECT_EQ(f.antlastgr, 3);
     EXPECT_EQ(f.lastgrlista(1), 1);
-    EXPECT_EQ(f.lastgrlista(2), 3);
+    EXPECT_EQ(f.lastgrlista(2), 9);
 }
 
 TEST_F(Korning, ALoadThatChangesDirectionIsRefusedWithoutReset) {
-    linjerad(1, "1", "2", "0", "6", "5", "-5");
+    linjerader(host, {linjerad("1", "2", "0", "6", "5", "-5")});
     EXPECT_EQ(korning(), std::vector<std::string>{f.medd(151)});
     EXPECT_TRUE(f.Grid1.visible());
     EXPECT_FALSE(modellenNollstalld());
@@ -388,14 +504,27 @@ TEST_F(Korning, ALoadThatChangesDirectionIsRefusedWithoutReset) {
 
     // An upward load from 0 to -10 kN/m: the deflection pass of the service
     // loads notes it.
-    linjerad(1, "1", "2", "0", "6", "0", "-5");
+    host.typeRow(f.Grid1, 1, linjerad("1", "2", "0", "6", "0", "-5"));
     EXPECT_EQ(korning(), std::vector<std::string>{f.medd(307)});
     EXPECT_TRUE(tillSlutet());
 }
 
-TEST_F(Korning, GroupMinusOneCarriesNothingInEitherHalf) {
-    linjerad(1, "-1", "2", "2", "6", "triangulär", "2");
-    korning();
+// A row of group -1 (self weight at tensioning: "e" typed on a prestressed
+// slab) carries nothing, in both halves of a triangular row.
+TEST(KorningEgentyngd, GroupMinusOneCarriesNothingInEitherHalf) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    spannarmering(f, {.antal = "200"});
+    h.click(f.Command2);
+    linjerader(h, {linjerad("e", "2", "2", "6", "t", "2")});
+    ASSERT_EQ(f.Grid1.cell(1, 1), "-1");
+    korning(h);
+    ASSERT_EQ(f.antgrid1rader, 2);
     for (int r : {1, f.antgrid1rader}) {
         EXPECT_EQ(f.grid1tab(r, 2), 0) << r;
         EXPECT_EQ(f.grid1tab(r, 3), 0) << r;
@@ -403,13 +532,18 @@ TEST_F(Korning, GroupMinusOneCarriesNothingInEitherHalf) {
 }
 
 TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
-    punktrad(1, "1", "5", "n", "1");
-    punktrad(2, "", "7", "2", "1");
-    punktrad(3, "1", "10", "3", "-1");
+    // 5 kN at "n" (a normal force's place), 7 kN at 2 m whose group is taken
+    // away again, 10 kN upward area at 3 m.
+    punktrader(host, {punktrad("1", "5", "n", "1"), punktrad("1", "7", "2", "1"), punktrad("1", "10", "3", "-1")});
+    host.pressCell(f.Grid2, 2, 1);
+    ASSERT_EQ(f.Grid2.cell(2, 1), "");
     korning();
-    EXPECT_EQ(f.Grid2.cell(1, 0), "rad3");
-    EXPECT_EQ(f.Grid2.cell(2, 0), "rad1");
-    EXPECT_EQ(f.Grid2.cell(3, 0), "rad2");
+    // The point loads first, then the normal forces, then the rows without a
+    // group.
+    EXPECT_EQ(f.Grid2.cell(1, 2), "10");
+    EXPECT_EQ(f.Grid2.cell(2, 2), "5");
+    EXPECT_EQ(f.Grid2.cell(3, 2), "7");
+    EXPECT_EQ(f.Grid2.cell(4, 2), "");
     // The upward point load at 3 m is marked with its sign.
     ASSERT_EQ(f.nmarkor, 2);
     EXPECT_EQ(f.plastl(0, 1), -0.00001);
@@ -417,70 +551,113 @@ TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
 }
 
 TEST_F(Korning, LoadGridsFilledToTheRoomOfTheirTablesRun) {
-    for (int r = 1; r <= 40; ++r) linjerad(r, "1", "1", "0", "6", "1", "1");
-    for (int r = 1; r <= 20; ++r) punktrad(r, "1", "1", "1", "1");
+    linjerader(host, std::vector<std::vector<std::string>>(40, linjerad("1", "1", "0", "6", "1", "1")));
+    punktrader(host, std::vector<std::vector<std::string>>(20, punktrad("1", "1", "1", "1")));
+    ASSERT_EQ(f.nrader1, 40);
+    ASSERT_EQ(f.nrader2, 20);
     EXPECT_TRUE(korning().empty());
     EXPECT_TRUE(tillSlutet());
 }
 
 TEST_F(Korning, AFullLoadTableRefusesTheRun) {
-    for (int r = 1; r <= 21; ++r) punktrad(r, "1", "1", "1", "1");
+    punktrader(host, std::vector<std::vector<std::string>>(21, punktrad("1", "1", "1", "1")));
     const auto texts = korning();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Punktlasttabellen rymmer högst 20 rader.");
     EXPECT_FALSE(tillSlutet());
 
-    SetUp();
-    for (int r = 1; r <= 21; ++r) linjerad(r, "1", "1", "0", "6", "triangulär", "1");
-    EXPECT_EQ(korning(),
+    // 21 triangular rows are 42 halves.
+    TestHost h;
+    sexMeter(h);
+    linjerader(h, std::vector<std::vector<std::string>>(21, linjerad("1", "1", "0", "6", "t", "1")));
+    EXPECT_EQ(::korning(h),
               std::vector<std::string>{"Lasttabellerna rymmer högst 40 rader (med triangellasternas halvor)."});
-    EXPECT_FALSE(tillSlutet());
+    EXPECT_FALSE(::tillSlutet(h));
 }
 
-TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
-    // A unit moment at the middle of the 6 m span: the moment line rises to
-    // 0.5 kNm on each side of it, with opposite signs, and the shear is 1/6 kN.
-    // The direct point load and point moment of the model take no part and
-    // are kept.
-    f.pmoml(0, 0) = 5;
-    f.pmoml(0, 1) = 2;
-    f.npmom = 1;
-    f.Grid5.setCell(1, 1, "1");
-    f.Grid5.setCell(1, 7, "3");
-    f.Grid5.setCell(1, 8, "1");
-    f.nrader5 = 1;
-    f.egentyngd = -1;
-    EXPECT_TRUE(korning().empty());
+// The unit case of a point-moment row of 1 at 3 m, the middle of the 6 m
+// span: the reactions are 1/6 kN, so the moment line is x/6 left of the
+// moment, 1.5/6 = 0.25 kNm at the quarter point rising to 0.5 kNm beside
+// it, and the same with the opposite sign on the right; the shear is 1/6 kN.
+void enhetsfallet(const Form1& f) {
     EXPECT_EQ(f.enhklar, -1);
-    EXPECT_EQ(f.egentyngd, -1);
     const int kvart = f.antdel / 4;
     EXPECT_NEAR(std::abs(f.enhmom(kvart, 1)), 0.25, 1e-3);
     EXPECT_NEAR(f.enhmom(3 * kvart, 1), -f.enhmom(kvart, 1), 1e-3);
     EXPECT_NEAR(std::abs(f.enhtvar(kvart, 1)), 1.0 / 6, 1e-6);
     EXPECT_NEAR(f.enhnedb(kvart, 1), -f.enhnedb(3 * kvart, 1), 1e-9);
-    EXPECT_EQ(f.nplast, 1);
-    EXPECT_EQ(f.npmom, 1);
-    EXPECT_EQ(f.pmoml(0, 0), 5);
-    EXPECT_EQ(f.pmoml(0, 1), 2);
+}
+
+// A direct point moment of 5 kNm at 2 m beside the point load, then the row
+// "1" typed into the point-moment grid with the unit position 3 m and the
+// factor 1; its values stay empty.
+void momentrad(TestHost& h) {
+    Form1& f = *h.form;
+    h.answer({"5 2"});
+    h.choose(f.pmom);
+    h.choose(f.gridlastm);
+    h.typeRow(f.Grid5, 1, {"1", "", "", "", "", "", "3", "1"});
+    ASSERT_EQ(f.nrader5, 1);
+    ASSERT_EQ(f.egentyngd, -1);
+}
+
+TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
+    momentrad(host);
+    EXPECT_TRUE(korning().empty());
+    enhetsfallet(f);
+    EXPECT_EQ(f.egentyngd, -1);
+}
+
+// With the direct loads as the source of loads the moment rows still get
+// their unit cases, and the direct point load and point moment take no part
+// and are kept. A project file keeps the point-moment rows in a section of
+// their own ("gridm"), apart from the load grids ("grid"), and a file without
+// the load grids opens with the direct loads. No command leads there (a
+// typed row switches to the load grids), so the file is the session's own
+// with its "grid" section taken out, as a file written by hand; it is opened
+// by its name on the input line.
+TEST_F(Korning, TheDirectLoadsBesideMomentRowsTakeNoPartAndAreKept) {
+    momentrad(host);
+    Rader rader = f.projektrader();
+    const auto grid = std::find(rader.begin(), rader.end(), "grid");
+    const auto gridm = std::find(grid, rader.end(), "gridm");
+    ASSERT_NE(gridm, rader.end());
+    rader.erase(grid, gridm);
+    TestHost h;
+    Form1& g = *h.form;
+    runHintsSeen(g);
+    h.writeFile("c:\\dudidor\\veltrum\\moment.vtb", rader);
+    h.typeLine("moment");
+    ASSERT_EQ(g.pkmod, 0);
+    ASSERT_EQ(g.nrader5, 1);
+    ASSERT_EQ(g.nplast, 1);
+    ASSERT_EQ(g.npmom, 1);
+    EXPECT_TRUE(::korning(h).empty());
+    enhetsfallet(g);
+    EXPECT_EQ(g.egentyngd, -1);
+    EXPECT_EQ(g.nplast, 1);
+    EXPECT_EQ(g.npmom, 1);
+    EXPECT_EQ(g.pmoml(0, 0), 5);
+    EXPECT_EQ(g.pmoml(0, 1), 2);
 }
 
 TEST_F(Korning, AutoTogglesAndTwiceGivesItsFirstValueBack) {
-    f.auto_Click();
+    host.choose(f.auto_);
     EXPECT_EQ(f.autokor, -1);
     EXPECT_TRUE(f.auto_.checked());
-    f.auto_Click();
+    host.choose(f.auto_);
     EXPECT_EQ(f.autokor, 0);
     EXPECT_FALSE(f.auto_.checked());
 }
 
 TEST_F(Korning, WithAutoOnALoadEndsInARun) {
     auto linjelast = [&](const std::string& svar) {
-        host.dialogs.inputs.push_back(svar);
-        f.trap_Click();
+        host.answer({svar});
+        host.choose(f.trap);
     };
     linjelast("1 0 4");
     EXPECT_FALSE(tillSlutet());
-    f.auto_Click();
+    host.choose(f.auto_);
     linjelast("2 0 4");
     EXPECT_TRUE(tillSlutet());
 }

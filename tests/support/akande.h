@@ -1,6 +1,7 @@
-// A travelling load group typed as a user types it: the travelling-load
-// panel opened on the group, its fields typed key by key, the group's point
-// loads given with the point-load command while the panel shows it, "Klart".
+// A travelling load group typed as a user types it: "&Åkande laster"
+// chosen and the group's option clicked, each field's text typed over key by
+// key, the group's point loads given with "&Punktlaster" while the panel
+// shows it, then the panel's button ("Klart" or "OK").
 #pragma once
 
 #include <string>
@@ -18,20 +19,17 @@ struct Akpanel {
 // `laster` answers the point-load prompt ("P x1 x2 ..."); empty: no loads.
 inline void akgrupp(TestHost& h, int nr, const Akpanel& p, const std::string& laster) {
     Form1& f = *h.form;
-    f.åklast.userClick();
-    if (nr == 2) f.Option2.userClick();
+    h.choose(f.åklast);
+    if (nr == 2) h.click(f.Option2);
     const std::pair<ui::TextBox*, const std::string*> falt[] = {
         {&f.Text10, &p.vanster}, {&f.Text8, &p.hoger},  {&f.Text9, &p.steg},     {&f.Text13, &p.pk},
         {&f.Text14, &p.dyn},     {&f.Text15, &p.sida},  {&f.Text16, &p.minsta},  {&f.Text11, &p.text11},
         {&f.Text12, &p.text12},
     };
-    for (const auto& [t, text] : falt) {
-        t->setText("");
-        for (char c : *text) t->userKey(static_cast<unsigned char>(c));
-    }
+    for (const auto& [t, text] : falt) h.typeText(*t, *text);
     if (!laster.empty()) {
-        h.dialogs.inputs.push_back(laster);
-        f.plast_Click();
+        h.answer({laster});
+        h.choose(f.plast);
     }
-    f.Command6.userClick();
+    h.click(f.Command6);
 }

@@ -181,6 +181,24 @@ void TestHost::typeCell(ui::Grid& grid, int row, int col, const std::string& tex
     for (char32_t c : rt::codepoints(text)) pressKey(grid, rt::Asc(rt::utf8(std::u32string(1, c))));
 }
 
+void TestHost::typeText(ui::EditControl& box, const std::string& text) {
+    reachable(box);
+    constexpr int kSelectAll = 1, kBackspace = 8;
+    event([&] { box.userKey(kSelectAll); });
+    if (text.empty()) event([&] { box.userKey(kBackspace); });
+    for (char32_t c : rt::codepoints(text)) event([&] { box.userKey(rt::Asc(rt::utf8(std::u32string(1, c)))); });
+}
+
+void TestHost::typeRow(ui::Grid& grid, int row, const std::vector<std::string>& cells) {
+    for (int c = 1; c <= static_cast<int>(cells.size()); ++c) {
+        const std::string& text = cells[c - 1];
+        if (text.empty())
+            pressCell(grid, row, c);
+        else
+            typeCell(grid, row, c, text);
+    }
+}
+
 void TestHost::clickDrawing(double x, double y, int button, int shift) {
     event([&] { form->Form_MouseDown(button, shift, x, y); });
     event([&] { form->Form_MouseUp(button, shift, x, y); });

@@ -113,8 +113,17 @@ public:
     void pressKey(ui::Grid& grid, int key);
     // Presses a mouse button other than the left over a grid cell.
     void pressCell(ui::Grid& grid, int row, int col, int button = 2);
+    // Types a text over the whole text of a box (a text box or the text part
+    // of a combo box) as a user does: Ctrl+A selects it, the keys follow; an
+    // empty text removes it with a backspace.
+    void typeText(ui::EditControl& box, const std::string& text);
     // Clicks a grid cell and types a text into it key by key.
     void typeCell(ui::Grid& grid, int row, int col, const std::string& text);
+    // Types a row of a load grid as a user fills it: the cells from column 1
+    // on, in order, each clicked and typed key by key; the load group comes
+    // first, and what its entry fills in is typed over or, for an empty
+    // text, emptied with a right click on the cell.
+    void typeRow(ui::Grid& grid, int row, const std::vector<std::string>& cells);
     // Clicks the drawing at (x, y) in the drawing's user scale: a press
     // and a release of the button.
     void clickDrawing(double x, double y, int button = 1, int shift = 0);
