@@ -28,6 +28,15 @@ void tabellpunkter(int j1, int j2, F&& f) {
     for (int j = std::max(j1, static_cast<int>(Tabell::lo)); j <= std::min(j2, static_cast<int>(Tabell::hi)); ++j) f(j);
 }
 
+// With the load grids the line-load and wind records hold the load case the
+// program built last (the last case of a run, or the group a click on a row
+// label draws), not loads of the beam: the plot sums them in that group's
+// drawing, under the results and on the printed page, never on the input
+// picture of the beam, which the grids load.
+bool lastfallRitas(const Form1& f) {
+    return f.pkmod == 0 || f.engrupp != 0 || f.resritflagg != 0 || f.skrivplott != 0;
+}
+
 }  // namespace
 
 void Form1::ritlinjelast() {
@@ -54,7 +63,8 @@ double Form1::linjelastsumma() {
     };
 
     // Ordinary line loads; the travelling groups below record 0 are not shown.
-    for (int k = 0; k <= ntrap - 1; ++k) {
+    const bool fall = lastfallRitas(*this);
+    for (int k = 0; k <= (fall ? ntrap : 0) - 1; ++k) {
         step([&] {
             const trapets t = trapl(k);
             const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);
@@ -75,7 +85,7 @@ double Form1::linjelastsumma() {
         const double l = std::log(Div(z, vindz0));
         return Finite(vindtryck * l * l / 1000);
     };
-    for (int k = 0; k <= ntrapls - 1; ++k) {
+    for (int k = 0; k <= (fall ? ntrapls : 0) - 1; ++k) {
         step([&] {
             const trapetsS& t = trapls(k);
             const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);

@@ -4,6 +4,20 @@
 
 using namespace rt;
 
+namespace {
+
+// The counts of the direct loads' records go to 0; the records stay in their
+// tables.
+void direktposterTomma(Form1& f) {
+    f.ntrap = 0;
+    f.nplast = 0;
+    f.ntrapp = 0;
+    f.antpl2 = 0;
+    f.antbenl = 0;
+}
+
+}  // namespace
+
 void Form1::gridvisa(ui::Grid& g) {
     lamnaprompt();
     g.setVisible(true);
@@ -23,12 +37,23 @@ void Form1::gridhjalp(int& visningar) {
 
 void Form1::direktlasterdolda() {
     for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(false);
-    // The records of the direct loads stay in their tables.
-    ntrap = 0;
-    nplast = 0;
-    ntrapp = 0;
-    antpl2 = 0;
-    antbenl = 0;
+    direktposterTomma(*this);
+}
+
+// The loads no longer come from the grids. The records of the direct loads
+// hold no load of the beam while they do, but the load case the program
+// built last (the last case of a run, or the group a click on a row label
+// drew), its point moments and normal forces included: they go, so that no
+// case of the grids becomes a direct load.
+void Form1::gridlasterAv() {
+    if (pkmod != 0) {
+        direktposterTomma(*this);
+        npmom = 0;
+        normkr1 = 0;
+        normkr2 = 0;
+        nkaktiv = 0;
+    }
+    pkmod = 0;
 }
 
 void Form1::gridlast_Click() {

@@ -60,8 +60,11 @@ std::string Form1::akstracka(double vanster, double hoger) const {
 }
 
 void Form1::lastlegend() {
-    for (int i = 0; i <= ntrap - 1; ++i)
-        if (trapl(i).q1 != 0 || trapl(i).q2 != 0) legendtrap(trapl(i));
+    // With the load grids the line-load records hold the load case the
+    // program built last: listed only in the drawing of one load group.
+    if (pkmod == 0 || engrupp != 0)
+        for (int i = 0; i <= ntrap - 1; ++i)
+            if (trapl(i).q1 != 0 || trapl(i).q2 != 0) legendtrap(trapl(i));
     for (int i = 0; i <= npara - 1; ++i) {
         legendpost(" q parabel= ");
         legendtal(parabl(i).q);

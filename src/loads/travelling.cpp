@@ -113,7 +113,7 @@ void Form1::åklast_Click() {
     akfyller = 0;
     Option2.setValue(false);
     Text17.setText(Str(akmomy * 50));
-    pkmod = 0;
+    gridlasterAv();
     for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
 }
 

@@ -204,7 +204,7 @@ void Form1::styvbort_Click() {
     visamrd = 0;
     antstyv = 0;
     if (nrader1 == 0 && nrader2 == 0) {
-        pkmod = 0;
+        gridlasterAv();
         normalkr.setVisible(true);
     }
     double noll = 0;

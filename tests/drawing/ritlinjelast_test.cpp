@@ -397,11 +397,14 @@ TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
 }  // namespace
 
 // An IPE 300 of 6 m with its self weight, A = 5381 mm2 of steel at 78.5
-// kN/m3: 0.4224 kN/m, under a permanent grid row of 10 kN/m. The input picture plots the self weight
-// with the coefficient of the permanent load as the main load, 1.15: the
-// largest load 10 + 1.15 x 0.422 = 10.49 kN/m. Redrawn under the results,
-// and redrawn by undo as it reads a project copy, the self weight takes
-// gamma_g = 1: 10 + 0.422 = 10.42 kN/m, labelled 10.42 where the grid shows.
+// kN/m3: 0.4224 kN/m, under a permanent grid row of 10 kN/m. Redrawn under
+// the results, the plot shows the last case of the run, the permanent row
+// alone, and the self weight takes gamma_g = 1: 10 + 0.422 = 10.42 kN/m. The
+// input picture of the beam shows no load case, for the grid holds the
+// loads: its plot is the self weight, with the coefficient of the permanent
+// load as the main load, 1.15, after an edit (1.15 x 0.422 = 0.49 kN/m), and
+// with gamma_g when undo redraws it as it reads a project copy (0.42 kN/m,
+// labelled .42 where the grid shows).
 TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     TestHost h;
     Form1& f = *h.form;
@@ -418,12 +421,12 @@ TEST(LinjelastResultat, TheSelfWeightUnderTheResultsTakesGammaG) {
     // An edit draws the input picture: the main-load coefficient.
     h.clickDrawing(20, 140);
     ASSERT_EQ(f.vinsp, 1);
-    EXPECT_NEAR(f.linmax, 10 + 1.15 * 0.422, 0.002);
+    EXPECT_NEAR(f.linmax, 1.15 * 0.422, 0.002);
     h.choose(f.ångra);
     ASSERT_EQ(f.vinsp, 0);
-    EXPECT_NEAR(f.linmax, 10 + 0.422, 0.002);
+    EXPECT_NEAR(f.linmax, 0.422, 0.002);
     std::vector<std::string> etikett;
     for (const rt::DrawOp& o : h.window.ops)
         if (o.kind == rt::DrawOp::Text && o.y1 == 107 + f.ylyft) etikett.push_back(rt::Trim(o.text));
-    EXPECT_EQ(etikett, std::vector<std::string>{"10.42"});
+    EXPECT_EQ(etikett, std::vector<std::string>{".42"});
 }

@@ -148,8 +148,10 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.avall.userClick();
     f.avall.userClick();
     ASSERT_EQ(h.undoCopies(), before + 2);
+    // The beam is on the load grids: its ordinary line-load records hold a
+    // load case, which no copy keeps; the travelling groups' rows stay.
     const auto loaded = h.undoCopy(1);
-    EXPECT_EQ(loaded->form->ntrap, 2);
+    EXPECT_EQ(loaded->form->ntrapg1, -3);
     EXPECT_EQ(loaded->form->nrader1, 1);
     EXPECT_EQ(loaded->form->Grid1.cell(1, 0), "Permanent");
     const auto unloaded = h.undoCopy(0);
@@ -159,7 +161,7 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     // Undo twice brings the loads back.
     f.ångra_Click();
     f.ångra_Click();
-    EXPECT_EQ(f.ntrap, 2);
+    EXPECT_EQ(f.ntrapg1, -3);
     EXPECT_EQ(f.nplast, 2);
     EXPECT_EQ(f.nrader1, 1);
     EXPECT_EQ(f.Grid1.cell(1, 0), "Permanent");

@@ -15,7 +15,7 @@ namespace {
 
 // A continuous beam of three spans with a cantilever at each end, a fixed
 // left end, hinges, springs, a settlement, a frame leg, widths, two sections,
-// direct loads in every block of their tables, and load-grid rows.
+// direct loads in every block of their tables, and a point-moment grid row.
 void rikBalk(Form1& f) {
     balk(f, {1.5, 6, 7.25, 2});
     f.vkonsl = 1.5;
@@ -58,7 +58,10 @@ void rikBalk(Form1& f) {
         f.plastl(r, 1) = 10 + r;
         f.plastl(r, 2) = 2 + r;
     }
+    // The travelling rows as the picture has drawn them: 30 units up.
+    f.plastl(-1, 0) = -30;
     f.plastl(-1, 1) = 50;
+    f.plastl(-2, 0) = -30;
     f.plastl(-2, 1) = 50;
     f.plastl(-2, 2) = 1.8;
     f.nplast = 3;
@@ -87,13 +90,6 @@ void rikBalk(Form1& f) {
     f.aksteg1 = 0.25;
     f.akgamma1 = 1.3;
     f.akmomy = 0.6;
-    f.pkmod = -1;
-    f.nrader1 = 1;
-    const Rader rad1 = {"Snö", "6", "", "2", "0.7", "0.2", "3.5", "1.5", "", "7.5", "", "tak"};
-    for (int c = 0; c < 12; ++c) f.Grid1.setCell(1, c, rad1[static_cast<size_t>(c)]);
-    f.nrader2 = 1;
-    const Rader rad2 = {"P-last", "p", "15", "", "", "", "", "9", "", "", "", ""};
-    for (int c = 0; c < 12; ++c) f.Grid2.setCell(1, c, rad2[static_cast<size_t>(c)]);
     f.nrader5 = 1;
     f.Grid5.setCell(1, 1, "1");
     f.Grid5.setCell(1, 3, "8");
@@ -103,6 +99,21 @@ void rikBalk(Form1& f) {
     f.littera = "4711";
     f.dokumentnamn = "Bjälklag";
     f.projnamn = "Kv. Ugglan";
+}
+
+// The rich beam on the load grids: a row in the line-load and in the
+// point-load grid. Its records of ordinary line loads and point moments now
+// hold a load case the program built, as a run leaves its last case there:
+// they are not loads of the beam.
+void rikGridbalk(Form1& f) {
+    rikBalk(f);
+    f.pkmod = -1;
+    f.nrader1 = 1;
+    const Rader rad1 = {"Snö", "6", "", "2", "0.7", "0.2", "3.5", "1.5", "", "7.5", "", "tak"};
+    for (int c = 0; c < 12; ++c) f.Grid1.setCell(1, c, rad1[static_cast<size_t>(c)]);
+    f.nrader2 = 1;
+    const Rader rad2 = {"P-last", "p", "15", "", "", "", "", "9", "", "", "", ""};
+    for (int c = 0; c < 12; ++c) f.Grid2.setCell(1, c, rad2[static_cast<size_t>(c)]);
 }
 
 TEST(ProjectFile, TheHeaderOfASmallBeamIsWrittenLineByLine) {
@@ -139,108 +150,119 @@ TEST(ProjectFile, PackedRowCountsOfTheTravellingGroups) {
     // 3 ordinary point loads and 2 in group 1: 3 + 2 1000 + 2 1000000.
     auto it = std::find(rader.begin(), rader.end(), " 2002003");
     ASSERT_NE(it, rader.end());
-    EXPECT_EQ(*(it + 1), " 0");  // row -2: its first column
+    EXPECT_EQ(*(it + 1), "-30");  // row -2: its first column
     EXPECT_EQ(*(it + 2), " 50");
     EXPECT_EQ(*(it + 3), " 1.8");
     // 2 ordinary line loads, 1 in group 1, 2 in both groups.
     EXPECT_NE(std::find(rader.begin(), rader.end(), " 2001002 trap"), rader.end());
 }
 
+// The rich beam with its direct loads, and on the load grids: the grid beam
+// reads back with its grid rows and without the ordinary line loads and
+// point moments of a load case, which are no loads of the beam; the rows of
+// the travelling groups stay.
 TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
-    TestHost skrivare;
-    Form1& a = *skrivare.form;
-    rikBalk(a);
-    const Rader rader = a.projektrader();
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "on the load grids" : "with direct loads");
+        TestHost skrivare;
+        Form1& a = *skrivare.form;
+        (grid ? rikGridbalk : rikBalk)(a);
+        const Rader rader = a.projektrader();
 
-    TestHost h;
-    Form1& f = *h.form;
-    ASSERT_TRUE(lasRader(h, rader));
-    EXPECT_EQ(f.antfack, 4);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.stodx(k), a.stodx(k)) << k;
-    EXPECT_EQ(f.totlangd, 16.75);
-    EXPECT_EQ(f.slutx, 16.75);
-    EXPECT_EQ(f.antdel, f.antdelstd);
-    EXPECT_DOUBLE_EQ(f.steg, 16.75 / f.antdelstd);
-    EXPECT_EQ(f.vkonsl, 1.5);
-    EXPECT_EQ(f.hkonsl, 16.75);
-    EXPECT_EQ(f.vinsp, 1);
-    EXPECT_EQ(f.inspv.caption(), f.medd(242));
-    for (int k = 0; k <= 4; ++k) {
-        for (int falt = 0; falt <= 3; ++falt) EXPECT_EQ(f.stodpost(falt, k), a.stodpost(falt, k)) << falt << " " << k;
-        EXPECT_EQ(f.stodbredd(k), a.stodbredd(k));
-        EXPECT_EQ(f.stodbred1(k), a.stodbred1(k));
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_TRUE(lasRader(h, rader));
+        EXPECT_EQ(f.antfack, 4);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.stodx(k), a.stodx(k)) << k;
+        EXPECT_EQ(f.totlangd, 16.75);
+        EXPECT_EQ(f.slutx, 16.75);
+        EXPECT_EQ(f.antdel, f.antdelstd);
+        EXPECT_DOUBLE_EQ(f.steg, 16.75 / f.antdelstd);
+        EXPECT_EQ(f.vkonsl, 1.5);
+        EXPECT_EQ(f.hkonsl, 16.75);
+        EXPECT_EQ(f.vinsp, 1);
+        EXPECT_EQ(f.inspv.caption(), f.medd(242));
+        for (int k = 0; k <= 4; ++k) {
+            for (int falt = 0; falt <= 3; ++falt) EXPECT_EQ(f.stodpost(falt, k), a.stodpost(falt, k)) << falt << " " << k;
+            EXPECT_EQ(f.stodbredd(k), a.stodbredd(k));
+            EXPECT_EQ(f.stodbred1(k), a.stodbred1(k));
+        }
+        EXPECT_EQ(f.ramben, -1);
+        EXPECT_EQ(f.antstodtext, 2);
+        EXPECT_EQ(f.stodtext(0), " Stöd 2 f= 2mm/kN");
+        EXPECT_EQ(f.stodtext(1), " Stöd 3 stödförskjutning -15mm");
+        EXPECT_EQ(f.fritextant, 1);
+        EXPECT_EQ(f.fritext(0, 0), "Vägg");
+        EXPECT_EQ(f.antled, 2);
+        EXPECT_EQ(f.ledtal, 2);
+        for (int i = 0; i < 2; ++i)
+            for (int falt = 0; falt <= 1; ++falt) EXPECT_EQ(f.ledpost(falt, i), a.ledpost(falt, i));
+        EXPECT_EQ(f.antstyv, 2);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c <= 6; ++c) EXPECT_EQ(f.styvtab(r, c), a.styvtab(r, c)) << r << " " << c;
+        EXPECT_EQ(f.ntrap, grid ? 0 : 2);
+        EXPECT_EQ(f.ntrapg1, -2);
+        EXPECT_EQ(f.ntrapg2, -3);
+        for (int r = -2; r < f.ntrap; ++r) {
+            EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
+            EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
+            EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
+            EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
+        }
+        EXPECT_EQ(f.nplast, 3);
+        EXPECT_EQ(f.nplastg1, -3);
+        EXPECT_EQ(f.nplastg2, -3);
+        for (int r = -2; r < 3; ++r)
+            for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
+        EXPECT_EQ(f.npmom, grid ? 0 : 1);
+        if (!grid) {
+            EXPECT_EQ(f.pmoml(0, 0), -12.5);
+            EXPECT_EQ(f.pmoml(0, 1), 5);
+        }
+        EXPECT_EQ(f.npara, 1);
+        EXPECT_EQ(f.parabl(0).q, 4);
+        EXPECT_EQ(f.parabl(0).a2, 7.5);
+        EXPECT_EQ(f.nkrok, 1);
+        EXPECT_EQ(f.krokl(0, 0), 0.001);
+        EXPECT_EQ(f.krokl(0, 2), 7.5);
+        EXPECT_EQ(f.normkr1, 120);
+        EXPECT_EQ(f.normkr2, -30);
+        EXPECT_EQ(f.nkaktiv, -1);
+        EXPECT_EQ(f.luttext, " Lutande 5 grader");
+        EXPECT_DOUBLE_EQ(f.lutcos, std::cos(5 * 0.0174533));
+        EXPECT_EQ(f.akande, -1);
+        EXPECT_EQ(f.aksteg1, 0.25);
+        EXPECT_EQ(f.akgamma1, 1.3);
+        EXPECT_DOUBLE_EQ(f.akmomy, 0.6);
+        EXPECT_EQ(f.pkmod, grid ? -1 : 0);
+        if (grid) {
+            EXPECT_EQ(f.nrader1, 1);
+            EXPECT_EQ(f.nrader2, 1);
+        }
+        EXPECT_EQ(f.nrader5, 1);
+        for (int c = 0; c < 12; ++c) {
+            EXPECT_EQ(f.Grid1.cell(1, c), a.Grid1.cell(1, c)) << c;
+            EXPECT_EQ(f.Grid2.cell(1, c), a.Grid2.cell(1, c)) << c;
+        }
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(f.Grid5.cell(1, c), a.Grid5.cell(1, c)) << c;
+        EXPECT_EQ(f.konstruktor, "A. Konstruktör");
+        EXPECT_EQ(f.littera, "4711");
+        EXPECT_EQ(f.dokumentnamn, "Bjälklag");
+        EXPECT_EQ(f.projnamn, "Kv. Ugglan");
+        EXPECT_EQ(f.Text6.text(), "Kv. Ugglan");
+        EXPECT_EQ(f.ledfaktor, 3000000);
+        EXPECT_EQ(f.gformat, -1);
+        // Written again, the model gives the same file.
+        const Rader igen = f.projektrader();
+        ASSERT_EQ(igen.size(), rader.size());
+        for (size_t i = 0; i < rader.size(); ++i) EXPECT_EQ(igen[i], rader[i]) << i;
     }
-    EXPECT_EQ(f.ramben, -1);
-    EXPECT_EQ(f.antstodtext, 2);
-    EXPECT_EQ(f.stodtext(0), " Stöd 2 f= 2mm/kN");
-    EXPECT_EQ(f.stodtext(1), " Stöd 3 stödförskjutning -15mm");
-    EXPECT_EQ(f.fritextant, 1);
-    EXPECT_EQ(f.fritext(0, 0), "Vägg");
-    EXPECT_EQ(f.antled, 2);
-    EXPECT_EQ(f.ledtal, 2);
-    for (int i = 0; i < 2; ++i)
-        for (int falt = 0; falt <= 1; ++falt) EXPECT_EQ(f.ledpost(falt, i), a.ledpost(falt, i));
-    EXPECT_EQ(f.antstyv, 2);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c <= 6; ++c) EXPECT_EQ(f.styvtab(r, c), a.styvtab(r, c)) << r << " " << c;
-    EXPECT_EQ(f.ntrap, 2);
-    EXPECT_EQ(f.ntrapg1, -2);
-    EXPECT_EQ(f.ntrapg2, -3);
-    for (int r = -2; r < 2; ++r) {
-        EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
-        EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
-        EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
-        EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
-    }
-    EXPECT_EQ(f.nplast, 3);
-    EXPECT_EQ(f.nplastg1, -3);
-    EXPECT_EQ(f.nplastg2, -3);
-    for (int r = -2; r < 3; ++r)
-        for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
-    EXPECT_EQ(f.npmom, 1);
-    EXPECT_EQ(f.pmoml(0, 0), -12.5);
-    EXPECT_EQ(f.pmoml(0, 1), 5);
-    EXPECT_EQ(f.npara, 1);
-    EXPECT_EQ(f.parabl(0).q, 4);
-    EXPECT_EQ(f.parabl(0).a2, 7.5);
-    EXPECT_EQ(f.nkrok, 1);
-    EXPECT_EQ(f.krokl(0, 0), 0.001);
-    EXPECT_EQ(f.krokl(0, 2), 7.5);
-    EXPECT_EQ(f.normkr1, 120);
-    EXPECT_EQ(f.normkr2, -30);
-    EXPECT_EQ(f.nkaktiv, -1);
-    EXPECT_EQ(f.luttext, " Lutande 5 grader");
-    EXPECT_DOUBLE_EQ(f.lutcos, std::cos(5 * 0.0174533));
-    EXPECT_EQ(f.akande, -1);
-    EXPECT_EQ(f.aksteg1, 0.25);
-    EXPECT_EQ(f.akgamma1, 1.3);
-    EXPECT_DOUBLE_EQ(f.akmomy, 0.6);
-    EXPECT_EQ(f.pkmod, -1);
-    EXPECT_EQ(f.nrader1, 1);
-    EXPECT_EQ(f.nrader2, 1);
-    EXPECT_EQ(f.nrader5, 1);
-    for (int c = 0; c < 12; ++c) {
-        EXPECT_EQ(f.Grid1.cell(1, c), a.Grid1.cell(1, c)) << c;
-        EXPECT_EQ(f.Grid2.cell(1, c), a.Grid2.cell(1, c)) << c;
-    }
-    for (int c = 0; c < 10; ++c) EXPECT_EQ(f.Grid5.cell(1, c), a.Grid5.cell(1, c)) << c;
-    EXPECT_EQ(f.konstruktor, "A. Konstruktör");
-    EXPECT_EQ(f.littera, "4711");
-    EXPECT_EQ(f.dokumentnamn, "Bjälklag");
-    EXPECT_EQ(f.projnamn, "Kv. Ugglan");
-    EXPECT_EQ(f.Text6.text(), "Kv. Ugglan");
-    EXPECT_EQ(f.ledfaktor, 3000000);
-    EXPECT_EQ(f.gformat, -1);
-    // Written again, the model gives the same file.
-    const Rader igen = f.projektrader();
-    ASSERT_EQ(igen.size(), rader.size());
-    for (size_t i = 0; i < rader.size(); ++i) EXPECT_EQ(igen[i], rader[i]) << i;
 }
 
 TEST(ProjectFile, TheSaveCommandWritesTheFileInWindows1252) {
     TestHost h;
     Form1& f = *h.form;
-    rikBalk(f);
+    rikGridbalk(f);
     f.kortnamn = "balk";
     f.fullnamn = "c:\\balk.vtb";
     f.spar_Click();
@@ -266,7 +288,7 @@ struct Spår {
 
 TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
     TestHost skrivare;
-    rikBalk(*skrivare.form);
+    rikGridbalk(*skrivare.form);
     const Rader hel = skrivare.form->projektrader();
     const auto index = [&](const std::string& s) {
         return static_cast<size_t>(std::find(hel.begin(), hel.end(), s) - hel.begin());
@@ -292,7 +314,7 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         {"too many spans", med(0, " 50 g"), 1},
         {"more section rows than the table holds", med(index(" 2 styv"), " 25 styv"), 0},
         {"a count beyond 16 bits", med(index(" 2 styv"), " 70000 styv"), index(" 2 styv") + 1},
-        {"a bad packed count", med(index(" 2001002 trap"), " 2001999999 trap"), index(" 2001002 trap") + 1},
+        {"a bad packed count", med(index(" 2001000 trap"), " 2001999999 trap"), index(" 2001000 trap") + 1},
         {"a grid count past the end", med(index("grid") + 1, " 40"), hel.size() + 1},
     };
     for (const Fall& c : fall) {
@@ -518,7 +540,7 @@ TEST(ProjectFile, OlderAndShorterValidFilesAreRead) {
 // with CR LF.
 TEST(ProjectFile, LineFeedLineEndsAreRead) {
     TestHost skrivare;
-    rikBalk(*skrivare.form);
+    rikGridbalk(*skrivare.form);
     const Rader rader = skrivare.form->projektrader();
     TestHost h;
     h.writeFile(kFil, {});
