@@ -44,9 +44,11 @@ void Form1::direktlasterdolda() {
 // hold no load of the beam while they do, but the load case the program
 // built last (the last case of a run, or the group a click on a row label
 // drew), its point moments and normal forces included: they go, so that no
-// case of the grids becomes a direct load.
+// case of the grids becomes a direct load. The direct loads' menus, hidden
+// while the grids held the loads, are offered again.
 void Form1::gridlasterAv() {
     if (pkmod != 0) {
+        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(true);
         direktposterTomma(*this);
         npmom = 0;
         normkr1 = 0;
