@@ -591,10 +591,13 @@ void enhetsfallet(const Form1& f) {
 // A direct point moment of 5 kNm at 2 m beside the point load, then the row
 // "1" typed into the point-moment grid with the unit position 3 m and the
 // factor 1; its values stay empty.
-void momentrad(TestHost& h) {
+// `direkt`, when given, gets the project file as it stands before the row:
+// the direct point moment and no load grids.
+void momentrad(TestHost& h, Rader* direkt = nullptr) {
     Form1& f = *h.form;
     h.answer({"5 2"});
     h.choose(f.pmom);
+    if (direkt) *direkt = f.projektrader();
     h.choose(f.gridlastm);
     h.typeRow(f.Grid5, 1, {"1", "", "", "", "", "", "3", "1"});
     ASSERT_EQ(f.nrader5, 1);
@@ -613,16 +616,21 @@ TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
 // and are kept. A project file keeps the point-moment rows in a section of
 // their own ("gridm"), apart from the load grids ("grid"), and a file without
 // the load grids opens with the direct loads. No command leads there (a
-// typed row switches to the load grids), so the file is the session's own
-// with its "grid" section taken out, as a file written by hand; it is opened
-// by its name on the input line.
+// typed row switches to the load grids, and a load-grid beam's file keeps no
+// direct point moment), so the file is written by hand from the session's
+// own: the file before the row with the "gridm" section of the file after it.
+// It is opened by its name on the input line.
 TEST_F(Korning, TheDirectLoadsBesideMomentRowsTakeNoPartAndAreKept) {
-    momentrad(host);
-    Rader rader = f.projektrader();
-    const auto grid = std::find(rader.begin(), rader.end(), "grid");
-    const auto gridm = std::find(grid, rader.end(), "gridm");
-    ASSERT_NE(gridm, rader.end());
-    rader.erase(grid, gridm);
+    Rader direkt;
+    momentrad(host, &direkt);
+    const Rader gridbalk = f.projektrader();
+    const auto gridm = std::find(gridbalk.begin(), gridbalk.end(), "gridm");
+    ASSERT_NE(gridm, gridbalk.end());
+    // The grid sections stand before the lines the two files end alike with.
+    const auto slut = std::mismatch(direkt.rbegin(), direkt.rend(), gridbalk.rbegin(), gridbalk.rend());
+    Rader rader(direkt.begin(), slut.first.base());
+    rader.insert(rader.end(), gridm, slut.second.base());
+    rader.insert(rader.end(), slut.first.base(), direkt.end());
     TestHost h;
     Form1& g = *h.form;
     runHintsSeen(g);
