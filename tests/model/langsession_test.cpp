@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -42,9 +43,10 @@ struct Session {
     std::vector<std::string> logg;
     std::vector<std::string> sparade;
     // The panel values of the last concrete section, a slab: the bars, cover
-    // and demoulding strength the user typed, or `kSomDenOppnade` when the
-    // slab took the panel as it opened ("" when the last concrete section
-    // was of another kind).
+    // and demoulding strength the user typed, or those a project or undo
+    // copy read held, or `kSomDenOppnade` when the slab took the panel as it
+    // opened ("" when the last concrete section was of another kind and
+    // left a fresh window's values).
     std::string plattvarden;
     // What an undo gave that was not the beam before the edit it undid.
     std::vector<std::string> fel;
@@ -109,13 +111,25 @@ const std::string kSpannplatta = "prestressed";
 // next slab start from a slab's values.
 const std::string kSedanPelare = " then column";
 
+// The values as `kPlattvarden` gives them (bars, cover, demoulding
+// strength) or as a file holds them (top and bottom bars, top and bottom
+// covers, demoulding strength).
 void egnaPlattvarden(TestHost& h, const std::string& varden) {
     std::istringstream in(varden);
-    std::string stang, tack, form;
-    in >> stang >> tack >> form;
-    for (ui::ComboBox* c : {&h.form->Combo5, &h.form->Combo6}) c->setText(stang);
-    for (ui::ComboBox* c : {&h.form->Combo8, &h.form->Combo9}) c->setText(tack);
-    h.form->Combo32.setText(form);
+    std::vector<std::string> v;
+    for (std::string t; in >> t;) v.push_back(t);
+    if (v.size() == 3) v = {v[0], v[0], v[1], v[1], v[2]};
+    ASSERT_EQ(v.size(), 5u) << varden;
+    Form1& f = *h.form;
+    for (auto [c, t] : {std::pair{&f.Combo5, v[0]}, {&f.Combo6, v[1]}, {&f.Combo8, v[2]}, {&f.Combo9, v[3]},
+                        {&f.Combo32, v[4]}})
+        c->setText(t);
+}
+
+// A concrete beam keeps the values of a column before it (both are
+// beam-type sections) and starts from a beam's own after anything else.
+void betongbalkensVarden(Session& s) {
+    if (s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden.clear();
 }
 
 // A concrete section over the spans typed, under a line load: the
@@ -219,7 +233,7 @@ void lastgrid(TestHost& h, Session& s) {
         steel(h, "S235J");
         kommando(h, {"240"}, h.form->hea);
     } else if (material == "concrete") {
-        s.plattvarden.clear();
+        betongbalkensVarden(s);
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
@@ -239,7 +253,7 @@ void akandeTvaGrupper(TestHost& h, Session& s) {
 }
 
 void betongbalk(TestHost& h, Session& s) {
-    s.plattvarden.clear();
+    betongbalkensVarden(s);
     betongsnitt(h, "6", "20", {"300", "500"}, h.form->btgE);
     h.runCalculation();
 }
@@ -305,7 +319,7 @@ void kalkylator(TestHost& h, Session& s) {
         h.form->Text2.setText("50");
         typeInto(h.form->Text4, "10");
     } else {
-        s.plattvarden.clear();
+        betongbalkensVarden(s);
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
@@ -408,6 +422,36 @@ void forsok(TestHost& h, Session& s, F gor) {
     h.dialogs.inputs.clear();
 }
 
+// The kept slab values once a project or undo copy with a concrete section
+// is read: the panel holds the file's values. A slab's are a slab's; a
+// beam-type section's are a column's after a slab that left them, or a
+// fresh window's when they are a beam's start values; a prestressed slab's
+// are as the prestressed slab leaves them.
+std::string lastaVarden(const Form1& f, const std::vector<std::string>& fil) {
+    if (f.spannval != 0) return kSpannplatta;
+    const auto arm = std::find(fil.begin(), fil.end(), "arm");
+    if (fil.end() - arm <= 26) return "";
+    std::string v;
+    // The bars top and bottom, the covers, the demoulding strength.
+    for (int rad : {5, 6, 8, 9, 26}) {
+        std::istringstream in(arm[rad]);
+        std::string t;
+        in >> t;
+        v += (v.empty() ? "" : " ") + t;
+    }
+    if (f.btgbjalke == 0 && f.btgbjalke2 == 0 && f.btgsnitt == 0) return v;
+    return v == "16 16 35 35 100%" ? "" : v + kSedanPelare;
+}
+
+// The lines of a file the session is about to read ("" for none).
+std::vector<std::string> filen(TestHost& h, const std::string& fil) {
+    try {
+        return h.readFile(fil);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // An opening or an undo is followed by a calculation of what it gave.
 void mellan(TestHost& h, Session& s) {
     s.logg.push_back("|");
@@ -417,10 +461,13 @@ void mellan(TestHost& h, Session& s) {
             h.choose(h.form->ny);
             return;
         }
+        std::vector<std::string> fil;
         if (vag == "undo") {
+            fil = filen(h, h.form->historikfil("ånger", 0));
             h.choose(h.form->ångra);
         } else {
             const std::string namn = s.drag("file", s.sparade);
+            fil = filen(h, kMapp + namn + ".vtb");
             if (s.drag("by", {"name", "panel"}) == "name")
                 h.typeLine(namn);
             else
@@ -428,7 +475,7 @@ void mellan(TestHost& h, Session& s) {
         }
         // The panel takes the values of a concrete project or copy read;
         // one without concrete leaves it as it was.
-        if (h.form->btgval != 0) s.plattvarden.clear();
+        if (h.form->btgval != 0) s.plattvarden = lastaVarden(*h.form, fil);
         h.runCalculation();
     });
 }
@@ -554,7 +601,7 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
              h.choose(h.form->ny);
          },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
-             const std::string stang = v == kPlattvarden ? v.substr(0, v.find(' ')) : "10";
+             const std::string stang = std::isdigit(static_cast<unsigned char>(v[0])) ? v.substr(0, v.find(' ')) : "10";
              return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
                         return r.rfind("beam drawn ", 0) == 0 && r.find(stang + "c") != std::string::npos;
                     });
@@ -671,8 +718,11 @@ std::vector<unsigned> froen() {
         // groups; the long-term plot after the run took limit-load theory
         // off; an unbraced project opened after a beam the program braced,
         // with limit-load theory on; a slab with the user's panel values,
-        // "&Ny" and a slab.
-        f = {118, 306, 320, 361};
+        // "&Ny" and a slab; the undo of a slab whose panel the user filled
+        // in, then a column; a slab typed over a longer steel beam; an
+        // opened concrete beam, then a slab; a column after a slab as it
+        // opened, then a concrete beam.
+        f = {118, 306, 320, 361, 413, 2122, 2201, 2256};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
