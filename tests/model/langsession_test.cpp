@@ -245,10 +245,13 @@ void lastgrid(TestHost& h, Session& s) {
     h.runCalculation();
 }
 
+// Group 1 travels over the whole beam in steps of .5 m; group 2, if any,
+// follows it with a dynamic addition of its own. (A group without its
+// stretch is refused at "Klart" and leaves no calculation to run.)
 void akandeTvaGrupper(TestHost& h, Session& s) {
     balk(h, "10", "5");
-    akgrupp(h, 1, Akpanel{}, "100 0");
-    if (s.singla("group2")) akgrupp(h, 2, Akpanel{}, "50 0 2");
+    akgrupp(h, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+    if (s.singla("group2")) akgrupp(h, 2, {.dyn = "100", .text11 = "-1"}, "50 0 2");
     h.runCalculation();
 }
 
@@ -506,7 +509,7 @@ const std::vector<Referens>& referenser() {
         {"travelling",
          [](TestHost& h) {
              h.typeLine("10");
-             akgrupp(h, 1, Akpanel{}, "100 0");
+             akgrupp(h, 1, {.hoger = "10", .steg = ".5"}, "100 0");
          }},
         {"loadgrid",
          [](TestHost& h) {
