@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -50,6 +51,9 @@ struct Session {
     std::string plattvarden;
     // What an undo gave that was not the beam before the edit it undid.
     std::vector<std::string> fel;
+    // The wider sweep: the later pieces of work, reference beams and ways
+    // between the jobs too.
+    bool mer = false;
 
     // One of the texts, drawn, and written to the log after `vad`.
     std::string drag(const std::string& vad, const std::vector<std::string>& val) {
@@ -62,11 +66,14 @@ struct Session {
 
 // A user who has calculated and opened the load grids a few times before:
 // the notes shown at the first calculations and the first three openings of
-// each grid (counted in the help file between starts) no longer come.
+// each grid (counted in the help file between starts) no longer come; nor
+// does the note on the timber support widths, which comes once while the
+// program runs.
 void vanAnvandare(Form1& f) {
     runHintsSeen(f);
     f.jalplinje = 3;
     f.jalppunkt = 3;
+    f.anliggvarn = -1;
 }
 
 // A menu item and the answers to its prompts.
@@ -378,6 +385,54 @@ void vagrade(TestHost& h, Session&) {
     h.runCalculation();
 }
 
+// ---- The later pieces of work (the wider sweep only).
+
+// A steel beam calculated, then another grade and section tried on it and
+// calculated again.
+void stalbyte(TestHost& h, Session& s) {
+    balk(h, "6", "20");
+    steel(h, "S235J");
+    kommando(h, {"240"}, h.form->hea);
+    h.runCalculation();
+    steel(h, s.drag("grade", {"S275J", "S355J"}));
+    h.answer({s.drag("size", {"200", "300"})});
+    h.choose(s.drag("family", {"ipe", "heb"}));
+    setLimitLoad(h, s.singla("limitload"));
+    h.runCalculation();
+}
+
+// The load grids of a timber beam, first calculated as steel.
+void traEfterStal(TestHost& h, Session&) {
+    h.typeLine("5");
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+    gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
+    steel(h, "S355J");
+    kommando(h, {"300"}, h.form->ipe);
+    h.runCalculation();
+    h.choose(h.form->träkval);
+    h.answer({"115", "495"});
+    h.click(h.form->Command10);
+    h.runCalculation();
+}
+
+// Load grids over two spans with a permanent row and two groups of drawn
+// coefficients, one of them a point load.
+void lastkoefficienter(TestHost& h, Session& s) {
+    h.typeLine("6 6");
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", s.drag("g", {"4", "12"}), "", "1", 12);
+    gridlinje(*h.form, 2, "1", s.drag("fixed", {"", ".5"}), "8", s.drag("psi1", {".33", ".5", ".7"}), 12);
+    gridpunkt(*h.form, 1, "2", "", "30", s.drag("psi2", {"0", ".5"}), s.drag("x", {"3", "9"}));
+    h.runCalculation();
+}
+
+// An influence line, then the beam calculated as usual.
+void influensOchKor(TestHost& h, Session& s) {
+    influens(h, s);
+    h.runCalculation();
+}
+
 const std::vector<std::pair<std::string, Arbete>>& arbeten() {
     static const std::vector<std::pair<std::string, Arbete>> a = {
         {"steel", stalbalk},
@@ -399,9 +454,20 @@ const std::vector<std::pair<std::string, Arbete>>& arbeten() {
         {"saveas", sparaSom},
         {"refused", vagrade},
         {"undoedit", angraEfterAndring},
+        // The wider sweep's.
+        {"steelchange", stalbyte},
+        {"timberaftersteel", traEfterStal},
+        {"coefficients", lastkoefficienter},
+        {"influence+run", influensOchKor},
     };
     return a;
 }
+
+// The pieces of work of the first sweep, the first of the list: its seeds
+// give the sessions they gave.
+constexpr size_t kForstaArbeten = 19;
+
+size_t antalArbeten(const Session& s) { return s.mer ? arbeten().size() : kForstaArbeten; }
 
 // ---- Between the jobs: "&Ny", an opening (a project this session saved,
 // by its name or from the open panel) or an undo.
@@ -455,19 +521,45 @@ std::vector<std::string> filen(TestHost& h, const std::string& fil) {
     }
 }
 
+// The projects that once broke the program, which the wider sweep opens
+// between its jobs.
+const std::vector<std::string>& fixturer() {
+    static const std::vector<std::string> f = [] {
+        std::vector<std::string> namn;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELTRUM_FIXTURES) /
+                                                                 "hostile-projects"))
+            if (e.path().extension() == ".vtb") namn.push_back(e.path().filename().string());
+        std::sort(namn.begin(), namn.end());
+        return namn;
+    }();
+    return f;
+}
+
 // An opening or an undo is followed by a calculation of what it gave.
 void mellan(TestHost& h, Session& s) {
     s.logg.push_back("|");
-    const std::string vag = s.drag("then", {"ny", "open", "undo"});
+    const std::string vag =
+        s.mer ? s.drag("then", {"ny", "open", "undo", "fixture"}) : s.drag("then", {"ny", "open", "undo"});
     forsok(h, s, [&] {
         if (vag == "ny") {
             h.choose(h.form->ny);
             return;
         }
         std::vector<std::string> fil;
+        h.form->projektInlast = 0;
         if (vag == "undo") {
             fil = filen(h, h.form->historikfil("ånger", 0));
             h.choose(h.form->ångra);
+        } else if (vag == "fixture") {
+            // Put in the program folder and its name typed; a file the
+            // program refuses leaves the model as it was.
+            const std::string fixtur = kMapp + "fixtur.vtb";
+            std::filesystem::copy_file(
+                std::filesystem::path(VELTRUM_FIXTURES) / "hostile-projects" / s.drag("file", fixturer()),
+                h.host(fixtur), std::filesystem::copy_options::overwrite_existing);
+            fil = filen(h, fixtur);
+            h.typeLine("fixtur");
+            if (h.form->projektInlast == 0) fil.clear();
         } else {
             const std::string namn = s.drag("file", s.sparade);
             fil = filen(h, kMapp + namn + ".vtb");
@@ -478,7 +570,7 @@ void mellan(TestHost& h, Session& s) {
         }
         // The panel takes the values of a concrete project or copy read;
         // one without concrete leaves it as it was.
-        if (h.form->btgval != 0) s.plattvarden = lastaVarden(*h.form, fil);
+        if (h.form->btgval != 0 && !fil.empty()) s.plattvarden = lastaVarden(*h.form, fil);
         h.runCalculation();
     });
 }
@@ -518,9 +610,23 @@ const std::vector<Referens>& referenser() {
              gridlinje(*h.form, 1, "p", "10", "", "1", 6);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 6);
          }},
+        // The wider sweep's: glulam under the load grids.
+        {"timber",
+         [](TestHost& h) {
+             h.typeLine("5");
+             h.choose(h.form->gridlast);
+             gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+             gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
+             h.choose(h.form->träkval);
+             h.answer({"115", "495"});
+             h.click(h.form->Command10);
+         }},
     };
     return r;
 }
+
+// The reference beams of the first sweep, the first of the list.
+constexpr size_t kForstaReferenser = 5;
 
 // The reference's project as a fresh window saves it.
 const std::vector<std::string>& referensfil(size_t nr) {
@@ -663,8 +769,8 @@ struct Utfall {
     std::string sekvens;
 };
 
-Utfall session(unsigned frö) {
-    Session s{std::mt19937(frö), {}, {"start"}, "", {}};
+Utfall session(unsigned frö, bool mer) {
+    Session s{std::mt19937(frö), {}, {"start"}, "", {}, mer};
     TestHost h;
     vanAnvandare(*h.form);
     h.writeFile(kMapp + "start.vtb", startfil());
@@ -673,11 +779,11 @@ Utfall session(unsigned frö) {
         for (int i = 0; i < antal; ++i) {
             if (i > 0) mellan(h, s);
             const auto& [namn, gor] =
-                arbeten()[std::uniform_int_distribution<size_t>(0, arbeten().size() - 1)(s.slump)];
+                arbeten()[std::uniform_int_distribution<size_t>(0, antalArbeten(s) - 1)(s.slump)];
             s.logg.push_back(namn);
             forsok(h, s, [&] { gor(h, s); });
         }
-        Slut slut{std::uniform_int_distribution<size_t>(0, referenser().size() - 1)(s.slump),
+        Slut slut{std::uniform_int_distribution<size_t>(0, (mer ? referenser().size() : kForstaReferenser) - 1)(s.slump),
                   std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(
                       s.slump)]};
         s.logg.push_back("| reference " + referenser()[slut.referens].namn + " by " + slut.vag);
@@ -706,17 +812,18 @@ std::vector<std::string> frisk(const Utfall& u) {
     return avslut(h, u.slut);
 }
 
-std::vector<unsigned> froen() {
+// The seeds of the first sweep or, `mer`, of the wider one.
+std::vector<unsigned> froen(bool mer) {
     std::vector<unsigned> f;
     if (const char* e = std::getenv("VELTRUM_SESSION_SEEDS")) {
         std::istringstream in(e);
         for (unsigned x; in >> x;) f.push_back(x);
         return f;
     }
-    unsigned antal = 100;
+    unsigned antal = mer ? 25 : 100;
     if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) {
         antal = static_cast<unsigned>(std::atoi(e));
-    } else {
+    } else if (!mer) {
         // Beyond the first hundred: "&Ny" after travelling loads in two
         // groups; the long-term plot after the run took limit-load theory
         // off; an unbraced project opened after a beam the program braced,
@@ -731,16 +838,10 @@ std::vector<unsigned> froen() {
     return f;
 }
 
-}  // namespace lang
-
-class LongSession : public ::testing::TestWithParam<unsigned> {};
-
-}  // namespace
-
-TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
-    using namespace lang;
-    const Utfall u = session(GetParam());
-    SCOPED_TRACE("seed " + std::to_string(GetParam()) + ": " + u.sekvens);
+// One seed's session against a fresh window.
+void provaSession(unsigned frö, bool mer) {
+    const Utfall u = session(frö, mer);
+    SCOPED_TRACE("seed " + std::to_string(frö) + ": " + u.sekvens);
     EXPECT_EQ(u.fel, std::vector<std::string>{});
     EXPECT_EQ(skillnad(frisk(u), u.bild), std::vector<std::string>{});
     static const std::vector<std::string> start = [] {
@@ -754,4 +855,22 @@ TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongSession, ::testing::ValuesIn(lang::froen()));
+}  // namespace lang
+
+class LongSession : public ::testing::TestWithParam<unsigned> {};
+
+// The wider sweep: the first sweep's pieces of work and the later ones (a
+// steel section and grade changed, timber after steel on one beam, load
+// grids of drawn coefficients, an influence line then a run), a timber
+// reference beam, and the projects that once broke the program opened
+// between the jobs.
+class LongSessionWider : public ::testing::TestWithParam<unsigned> {};
+
+}  // namespace
+
+TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) { lang::provaSession(GetParam(), false); }
+
+TEST_P(LongSessionWider, TheReferenceBeamIsAsInAFreshWindow) { lang::provaSession(GetParam(), true); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongSession, ::testing::ValuesIn(lang::froen(false)));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongSessionWider, ::testing::ValuesIn(lang::froen(true)));
