@@ -710,7 +710,9 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
              h.choose(h.form->ny);
          },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
-             const std::string stang = std::isdigit(static_cast<unsigned char>(v[0])) ? v.substr(0, v.find(' ')) : "10";
+             // A slab after a column starts from a slab's 10 mm bars.
+             const bool egna = std::isdigit(static_cast<unsigned char>(v[0])) && v.find(kSedanPelare) == std::string::npos;
+             const std::string stang = egna ? v.substr(0, v.find(' ')) : "10";
              return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
                         return r.rfind("beam drawn ", 0) == 0 && r.find(stang + "c") != std::string::npos;
                     });
