@@ -133,8 +133,9 @@ void egnaPlattvarden(TestHost& h, const std::string& varden) {
         c->setText(t);
 }
 
-// A concrete beam keeps the values of a column before it (both are
-// beam-type sections) and starts from a beam's own after anything else.
+// A concrete beam made keeps the values of a column before it (both are
+// beam-type sections) and starts from a beam's own after anything else (a
+// job stopped before its section leaves them as they were).
 void betongbalkensVarden(Session& s) {
     if (s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden.clear();
 }
@@ -240,10 +241,10 @@ void lastgrid(TestHost& h, Session& s) {
         steel(h, "S235J");
         kommando(h, {"240"}, h.form->hea);
     } else if (material == "concrete") {
-        betongbalkensVarden(s);
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
+        betongbalkensVarden(s);
     }
     h.choose(h.form->gridlast);
     gridlinje(*h.form, 1, "p", "10", "", "1", 6);
@@ -263,8 +264,8 @@ void akandeTvaGrupper(TestHost& h, Session& s) {
 }
 
 void betongbalk(TestHost& h, Session& s) {
-    betongbalkensVarden(s);
     betongsnitt(h, "6", "20", {"300", "500"}, h.form->btgE);
+    betongbalkensVarden(s);
     h.runCalculation();
 }
 
@@ -285,8 +286,8 @@ void platta(TestHost& h, Session& s) {
 }
 
 void pelare(TestHost& h, Session& s) {
-    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
     pelaren(h);
+    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
     h.runCalculation();
 }
 
@@ -329,10 +330,10 @@ void kalkylator(TestHost& h, Session& s) {
         h.form->Text2.setText("50");
         typeInto(h.form->Text4, "10");
     } else {
-        betongbalkensVarden(s);
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
+        betongbalkensVarden(s);
         h.choose(h.form->armdirekt);
         typeInto(h.form->Text2, "50 30");
     }
