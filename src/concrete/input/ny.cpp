@@ -43,6 +43,9 @@ void Form1::nyBetongIndata() {
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;
+        // The finished member, also after a calculation stopped at form
+        // stripping or at the tensioning.
+        btgflagga = 0;
     });
     step([&] {
         armer.setVisible(false);
