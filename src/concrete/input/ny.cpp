@@ -13,8 +13,10 @@ void Form1::nyBetongIndata() {
     step([&] {
         // The panel shows no prestressing: the grade and the exposure class
         // that prestressing chose give way to the defaults of a new panel,
-        // the fourth row shows the texts it has without prestressing.
-        if (spannval != 0) {
+        // the fourth row shows the texts it has without prestressing. A
+        // steel or timber section given to the prestressed beam has taken
+        // the prestressing off it and left the panel's tick.
+        if (spannval != 0 || Check2.value() != 0) {
             Combo1.setText("");
             Combo7.setText("");
             Combo11.setText(bastext2);

@@ -238,3 +238,44 @@ TEST(Spanningsstadium, AStoppedCalculationLeavesNoYoungConcreteToTheNextBeam) {
     }
     EXPECT_EQ(rader[1], rader[0]);
 }
+
+// Prestressing chooses C28/35 and class Btg I in the panel, and "&Ny" gives
+// them back to a new panel's defaults. A steel section given to the
+// prestressed slab takes the prestressing off the beam but left its tick
+// and its grade, so "&Ny" kept them: the next column was designed in C28/35
+// and Btg I (E 32000 MPa instead of C25/30's 31000, and a lower long-term
+// utilisation than after "&Ny" on the prestressed slab itself). It now
+// starts from the defaults, as after a prestressed beam.
+TEST(Spanningsstadium, TheResetAfterAPrestressedBeamMadeSteelGivesTheGradeBack) {
+    std::string rader[2];
+    for (bool stal : {false, true}) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        f.jalplinje = 3;
+        h.typeLine("8");
+        h.answer({"5"});
+        h.choose(f.trap);
+        h.answer({"250"});
+        h.choose(f.btgplatta);
+        h.click(f.Check2);
+        f.Combo12.setText("500");
+        h.click(f.Command2);
+        h.runCalculation();
+        ASSERT_EQ(f.Combo1.text(), "C28/35");
+        if (stal) {
+            h.typeLine("6");
+            h.choose(f.stålkval);
+            h.click(f.Command9);
+            h.answer({"240"});
+            h.choose(f.hea);
+            h.runCalculation();
+        }
+        h.choose(f.ny);
+        rader[stal] = pelare(h);
+        EXPECT_EQ(f.Combo1.text(), "C25/30");
+        EXPECT_EQ(f.Combo7.text(), "Btg II");
+        EXPECT_EQ(f.btge, 31000) << (stal ? "made steel" : "prestressed");
+    }
+    EXPECT_EQ(rader[1], rader[0]);
+}
