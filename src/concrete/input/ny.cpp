@@ -15,8 +15,8 @@ void Form1::nyBetongIndata() {
         // that prestressing chose give way to the defaults of a new panel,
         // the fourth row shows the texts it has without prestressing. A
         // steel or timber section given to the prestressed beam has taken
-        // the prestressing off it and left the panel's tick.
-        if (spannval != 0 || Check2.value() != 0) {
+        // the prestressing off it and left the panel as prestressing filled it.
+        if (spannval != 0 || spanngrad != 0) {
             Combo1.setText("");
             Combo7.setText("");
             Combo11.setText(bastext2);
@@ -42,6 +42,7 @@ void Form1::nyBetongIndata() {
         grid3rens = 0;
         linantandr = 0;
         spannval = 0;
+        spanngrad = 0;
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;
