@@ -832,10 +832,17 @@ std::vector<unsigned> froen(bool mer) {
         // off; an unbraced project opened after a beam the program braced,
         // with limit-load theory on; a slab with the user's panel values,
         // "&Ny" and a slab; the undo of a slab whose panel the user filled
-        // in, then a column; a slab typed over a longer steel beam; an
-        // opened concrete beam, then a slab; a column after a slab as it
-        // opened, then a concrete beam.
-        f = {118, 306, 320, 361, 413, 2122, 2201, 2256};
+        // in, then a column; a slab after a column that kept a slab's
+        // values; a slab typed over a longer steel beam; an opened concrete
+        // beam, then a slab; a column after a slab as it opened, then a
+        // concrete beam.
+        f = {118, 306, 320, 361, 413, 469, 2122, 2201, 2256};
+    } else {
+        // Beyond the first: a column opened after a prestressed project
+        // whose calculation stopped; a timber project with "Ingen vippning"
+        // opened before a timber beam; a prestressed project given a steel
+        // section, then a column; a concrete job stopped before its section.
+        f = {45, 360, 426, 461};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
