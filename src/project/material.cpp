@@ -80,9 +80,12 @@ void Form1::filarm(Filrader& k) {
     // The panel of a slab shows the fourth row from the kept texts of its
     // base reinforcement, and its cross-bar spacing from the kept number:
     // both come from the file, the spacing as the text saved. A beam-type
-    // section hides the row: its texts there are no one's values.
-    const bool platta = spannval == 0 && btgbjalke == 0 && btgsnitt == 0 && btgbjalke2 == 0;
+    // section hides the row and has stirrups in the spacing's box: its texts
+    // are no slab's values, which the kind of the section read, evaluated
+    // first, tells.
     const std::string tvartrad = Combo28.text();
+    step([&] { forbered(0); });
+    const bool platta = spannval == 0 && btgbjalke == 0 && btgsnitt == 0 && btgbjalke2 == 0;
     if (platta) {
         bastext1 = Combo10.text();
         bastext2 = Combo11.text();
@@ -90,7 +93,6 @@ void Form1::filarm(Filrader& k) {
         bastext4 = Combo13.text();
         plattcc = Val(tvartrad);
     }
-    step([&] { forbered(0); });
     step([&] { btgmater_Click(); });
     if (platta) Combo28.setText(tvartrad);
 }
@@ -99,6 +101,14 @@ void Form1::filarm(Filrader& k) {
 // of strands of the concrete section read before it.
 void Form1::filspann(Filrader& k) {
     if (!k.laser()) return;
+    // The fourth row and the box of the spacing were the tendon's: the slab
+    // keeps its own base reinforcement and cross-bar spacing, as the OK of a
+    // prestressed panel does.
+    bastext1 = basfore[0];
+    bastext2 = basfore[1];
+    bastext3 = basfore[2];
+    bastext4 = basfore[3];
+    plattcc = plattccfore;
     linvald = 0;
     spannval = -1;
     // A prestressed beam works with load-grid loads, also when the

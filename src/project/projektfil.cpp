@@ -144,6 +144,8 @@ void Form1::projektinnehall(Filrader& k) {
         armtalfil = 0;
         armtextfil = "0";
         armtext10 = armtext12 = armtext13 = "";
+        basfore = {bastext1, bastext2, bastext3, bastext4};
+        plattccfore = plattcc;
     }
     while (!k.slut()) {
         const std::string tagg = k.rad("");

@@ -69,6 +69,11 @@ struct ProjectState {
     int armtalfil = 0;
     // Its text, which the prestressing section puts back into Combo11.
     std::string armtextfil;
+    // A slab's kept base-reinforcement texts and cross-bar spacing as they
+    // stood before the concrete section of the file took the file's, for
+    // the prestressing section to put back.
+    std::array<std::string, 4> basfore;
+    double plattccfore = 0;
 
     // Saves and histories.
     std::string senfil;    // filnamn before the last history copy

@@ -1,6 +1,7 @@
 // The section set-up: asks for the dimensions of a section family and
 // appends its rows to the section table. Every answer is checked before the
 // table changes; a refused answer leaves the table as it was.
+#include <algorithm>
 #include <array>
 
 #include "shell/form1.h"
@@ -446,7 +447,9 @@ bool Form1::katalograd(const std::string& nyckel, Rad7& rad, int antal) {
 }
 
 // Deletes the older rows that lie inside the last row's stretch, unless a
-// row holds a hinge or support code.
+// row holds a hinge or support code. A row of a longer beam (spans typed
+// anew keep the rows) counts by the part that lies on this beam, so that a
+// section over the whole beam replaces it; the T-beam rows count in spans.
 void Form1::taborttackta() {
     for (int r = 0; r <= antstyv - 1; ++r)
         if (styvtab(r, 5) >= 1000 || styvtab(r, 6) >= 1000) return;
@@ -454,7 +457,10 @@ void Form1::taborttackta() {
     while (tog) {
         tog = false;
         for (int r = 0; r <= antstyv - 2; ++r) {
-            if (styvtab(antstyv - 1, 5) <= styvtab(r, 5) && styvtab(antstyv - 1, 6) >= styvtab(r, 6)) {
+            const bool ispann = styvtab(r, 0) == 25 || styvtab(r, 0) == 26;
+            const double fran = ispann ? styvtab(r, 5) : std::max(styvtab(r, 5), vkonsl);
+            const double till = ispann ? styvtab(r, 6) : std::min(styvtab(r, 6), slutx);
+            if (styvtab(antstyv - 1, 5) <= fran && styvtab(antstyv - 1, 6) >= till) {
                 for (int k = r; k <= antstyv - 2; ++k)
                     for (int c = 0; c <= 6; ++c) styvtab(k, c) = styvtab(k + 1, c);
                 --antstyv;

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -42,12 +44,16 @@ struct Session {
     std::vector<std::string> logg;
     std::vector<std::string> sparade;
     // The panel values of the last concrete section, a slab: the bars, cover
-    // and demoulding strength the user typed, or `kSomDenOppnade` when the
-    // slab took the panel as it opened ("" when the last concrete section
-    // was of another kind).
+    // and demoulding strength the user typed, or those a project or undo
+    // copy read held, or `kSomDenOppnade` when the slab took the panel as it
+    // opened ("" when the last concrete section was of another kind and
+    // left a fresh window's values).
     std::string plattvarden;
     // What an undo gave that was not the beam before the edit it undid.
     std::vector<std::string> fel;
+    // The wider sweep: the later pieces of work, reference beams and ways
+    // between the jobs too.
+    bool mer = false;
 
     // One of the texts, drawn, and written to the log after `vad`.
     std::string drag(const std::string& vad, const std::vector<std::string>& val) {
@@ -60,11 +66,14 @@ struct Session {
 
 // A user who has calculated and opened the load grids a few times before:
 // the notes shown at the first calculations and the first three openings of
-// each grid (counted in the help file between starts) no longer come.
+// each grid (counted in the help file between starts) no longer come; nor
+// does the note on the timber support widths, which comes once while the
+// program runs.
 void vanAnvandare(Form1& f) {
     runHintsSeen(f);
     f.jalplinje = 3;
     f.jalppunkt = 3;
+    f.anliggvarn = -1;
 }
 
 // A menu item and the answers to its prompts.
@@ -109,13 +118,26 @@ const std::string kSpannplatta = "prestressed";
 // next slab start from a slab's values.
 const std::string kSedanPelare = " then column";
 
+// The values as `kPlattvarden` gives them (bars, cover, demoulding
+// strength) or as a file holds them (top and bottom bars, top and bottom
+// covers, demoulding strength).
 void egnaPlattvarden(TestHost& h, const std::string& varden) {
     std::istringstream in(varden);
-    std::string stang, tack, form;
-    in >> stang >> tack >> form;
-    for (ui::ComboBox* c : {&h.form->Combo5, &h.form->Combo6}) c->setText(stang);
-    for (ui::ComboBox* c : {&h.form->Combo8, &h.form->Combo9}) c->setText(tack);
-    h.form->Combo32.setText(form);
+    std::vector<std::string> v;
+    for (std::string t; in >> t;) v.push_back(t);
+    if (v.size() == 3) v = {v[0], v[0], v[1], v[1], v[2]};
+    ASSERT_EQ(v.size(), 5u) << varden;
+    Form1& f = *h.form;
+    for (auto [c, t] : {std::pair{&f.Combo5, v[0]}, {&f.Combo6, v[1]}, {&f.Combo8, v[2]}, {&f.Combo9, v[3]},
+                        {&f.Combo32, v[4]}})
+        c->setText(t);
+}
+
+// A concrete beam made keeps the values of a column before it (both are
+// beam-type sections) and starts from a beam's own after anything else (a
+// job stopped before its section leaves them as they were).
+void betongbalkensVarden(Session& s) {
+    if (s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden.clear();
 }
 
 // A concrete section over the spans typed, under a line load: the
@@ -219,10 +241,10 @@ void lastgrid(TestHost& h, Session& s) {
         steel(h, "S235J");
         kommando(h, {"240"}, h.form->hea);
     } else if (material == "concrete") {
-        s.plattvarden.clear();
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
+        betongbalkensVarden(s);
     }
     h.choose(h.form->gridlast);
     gridlinje(*h.form, 1, "p", "10", "", "1", 6);
@@ -231,16 +253,19 @@ void lastgrid(TestHost& h, Session& s) {
     h.runCalculation();
 }
 
+// Group 1 travels over the whole beam in steps of .5 m; group 2, if any,
+// follows it with a dynamic addition of its own. (A group without its
+// stretch is refused at "Klart" and leaves no calculation to run.)
 void akandeTvaGrupper(TestHost& h, Session& s) {
     balk(h, "10", "5");
-    akgrupp(h, 1, Akpanel{}, "100 0");
-    if (s.singla("group2")) akgrupp(h, 2, Akpanel{}, "50 0 2");
+    akgrupp(h, 1, {.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+    if (s.singla("group2")) akgrupp(h, 2, {.dyn = "100", .text11 = "-1"}, "50 0 2");
     h.runCalculation();
 }
 
 void betongbalk(TestHost& h, Session& s) {
-    s.plattvarden.clear();
     betongsnitt(h, "6", "20", {"300", "500"}, h.form->btgE);
+    betongbalkensVarden(s);
     h.runCalculation();
 }
 
@@ -261,8 +286,8 @@ void platta(TestHost& h, Session& s) {
 }
 
 void pelare(TestHost& h, Session& s) {
-    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
     pelaren(h);
+    if (!s.plattvarden.empty() && s.plattvarden.find(kSedanPelare) == std::string::npos) s.plattvarden += kSedanPelare;
     h.runCalculation();
 }
 
@@ -305,10 +330,10 @@ void kalkylator(TestHost& h, Session& s) {
         h.form->Text2.setText("50");
         typeInto(h.form->Text4, "10");
     } else {
-        s.plattvarden.clear();
         h.answer({"300", "500"});
         h.choose(h.form->btgE);
         panelOk(h);
+        betongbalkensVarden(s);
         h.choose(h.form->armdirekt);
         typeInto(h.form->Text2, "50 30");
     }
@@ -361,6 +386,54 @@ void vagrade(TestHost& h, Session&) {
     h.runCalculation();
 }
 
+// ---- The later pieces of work (the wider sweep only).
+
+// A steel beam calculated, then another grade and section tried on it and
+// calculated again.
+void stalbyte(TestHost& h, Session& s) {
+    balk(h, "6", "20");
+    steel(h, "S235J");
+    kommando(h, {"240"}, h.form->hea);
+    h.runCalculation();
+    steel(h, s.drag("grade", {"S275J", "S355J"}));
+    h.answer({s.drag("size", {"200", "300"})});
+    h.choose(s.drag("family", {"ipe", "heb"}));
+    setLimitLoad(h, s.singla("limitload"));
+    h.runCalculation();
+}
+
+// The load grids of a timber beam, first calculated as steel.
+void traEfterStal(TestHost& h, Session&) {
+    h.typeLine("5");
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+    gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
+    steel(h, "S355J");
+    kommando(h, {"300"}, h.form->ipe);
+    h.runCalculation();
+    h.choose(h.form->träkval);
+    h.answer({"115", "495"});
+    h.click(h.form->Command10);
+    h.runCalculation();
+}
+
+// Load grids over two spans with a permanent row and two groups of drawn
+// coefficients, one of them a point load.
+void lastkoefficienter(TestHost& h, Session& s) {
+    h.typeLine("6 6");
+    h.choose(h.form->gridlast);
+    gridlinje(*h.form, 1, "p", s.drag("g", {"4", "12"}), "", "1", 12);
+    gridlinje(*h.form, 2, "1", s.drag("fixed", {"", ".5"}), "8", s.drag("psi1", {".33", ".5", ".7"}), 12);
+    gridpunkt(*h.form, 1, "2", "", "30", s.drag("psi2", {"0", ".5"}), s.drag("x", {"3", "9"}));
+    h.runCalculation();
+}
+
+// An influence line, then the beam calculated as usual.
+void influensOchKor(TestHost& h, Session& s) {
+    influens(h, s);
+    h.runCalculation();
+}
+
 const std::vector<std::pair<std::string, Arbete>>& arbeten() {
     static const std::vector<std::pair<std::string, Arbete>> a = {
         {"steel", stalbalk},
@@ -382,9 +455,20 @@ const std::vector<std::pair<std::string, Arbete>>& arbeten() {
         {"saveas", sparaSom},
         {"refused", vagrade},
         {"undoedit", angraEfterAndring},
+        // The wider sweep's.
+        {"steelchange", stalbyte},
+        {"timberaftersteel", traEfterStal},
+        {"coefficients", lastkoefficienter},
+        {"influence+run", influensOchKor},
     };
     return a;
 }
+
+// The pieces of work of the first sweep, the first of the list: its seeds
+// give the sessions they gave.
+constexpr size_t kForstaArbeten = 19;
+
+size_t antalArbeten(const Session& s) { return s.mer ? arbeten().size() : kForstaArbeten; }
 
 // ---- Between the jobs: "&Ny", an opening (a project this session saved,
 // by its name or from the open panel) or an undo.
@@ -408,19 +492,78 @@ void forsok(TestHost& h, Session& s, F gor) {
     h.dialogs.inputs.clear();
 }
 
+// The kept slab values once a project or undo copy with a concrete section
+// is read: the panel holds the file's values. A slab's are a slab's; a
+// beam-type section's are a column's after a slab that left them, or a
+// fresh window's when they are a beam's start values; a prestressed slab's
+// are as the prestressed slab leaves them.
+std::string lastaVarden(const Form1& f, const std::vector<std::string>& fil) {
+    if (f.spannval != 0) return kSpannplatta;
+    const auto arm = std::find(fil.begin(), fil.end(), "arm");
+    if (fil.end() - arm <= 26) return "";
+    std::string v;
+    // The bars top and bottom, the covers, the demoulding strength.
+    for (int rad : {5, 6, 8, 9, 26}) {
+        std::istringstream in(arm[rad]);
+        std::string t;
+        in >> t;
+        v += (v.empty() ? "" : " ") + t;
+    }
+    if (f.btgbjalke == 0 && f.btgbjalke2 == 0 && f.btgsnitt == 0) return v;
+    return v == "16 16 35 35 100%" ? "" : v + kSedanPelare;
+}
+
+// The lines of a file the session is about to read ("" for none).
+std::vector<std::string> filen(TestHost& h, const std::string& fil) {
+    try {
+        return h.readFile(fil);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The projects that once broke the program, which the wider sweep opens
+// between its jobs.
+const std::vector<std::string>& fixturer() {
+    static const std::vector<std::string> f = [] {
+        std::vector<std::string> namn;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELTRUM_FIXTURES) /
+                                                                 "hostile-projects"))
+            if (e.path().extension() == ".vtb") namn.push_back(e.path().filename().string());
+        std::sort(namn.begin(), namn.end());
+        return namn;
+    }();
+    return f;
+}
+
 // An opening or an undo is followed by a calculation of what it gave.
 void mellan(TestHost& h, Session& s) {
     s.logg.push_back("|");
-    const std::string vag = s.drag("then", {"ny", "open", "undo"});
+    const std::string vag =
+        s.mer ? s.drag("then", {"ny", "open", "undo", "fixture"}) : s.drag("then", {"ny", "open", "undo"});
     forsok(h, s, [&] {
         if (vag == "ny") {
             h.choose(h.form->ny);
             return;
         }
+        std::vector<std::string> fil;
+        h.form->projektInlast = 0;
         if (vag == "undo") {
+            fil = filen(h, h.form->historikfil("ånger", 0));
             h.choose(h.form->ångra);
+        } else if (vag == "fixture") {
+            // Put in the program folder and its name typed; a file the
+            // program refuses leaves the model as it was.
+            const std::string fixtur = kMapp + "fixtur.vtb";
+            std::filesystem::copy_file(
+                std::filesystem::path(VELTRUM_FIXTURES) / "hostile-projects" / s.drag("file", fixturer()),
+                h.host(fixtur), std::filesystem::copy_options::overwrite_existing);
+            fil = filen(h, fixtur);
+            h.typeLine("fixtur");
+            if (h.form->projektInlast == 0) fil.clear();
         } else {
             const std::string namn = s.drag("file", s.sparade);
+            fil = filen(h, kMapp + namn + ".vtb");
             if (s.drag("by", {"name", "panel"}) == "name")
                 h.typeLine(namn);
             else
@@ -428,7 +571,7 @@ void mellan(TestHost& h, Session& s) {
         }
         // The panel takes the values of a concrete project or copy read;
         // one without concrete leaves it as it was.
-        if (h.form->btgval != 0) s.plattvarden.clear();
+        if (h.form->btgval != 0 && !fil.empty()) s.plattvarden = lastaVarden(*h.form, fil);
         h.runCalculation();
     });
 }
@@ -459,7 +602,7 @@ const std::vector<Referens>& referenser() {
         {"travelling",
          [](TestHost& h) {
              h.typeLine("10");
-             akgrupp(h, 1, Akpanel{}, "100 0");
+             akgrupp(h, 1, {.hoger = "10", .steg = ".5"}, "100 0");
          }},
         {"loadgrid",
          [](TestHost& h) {
@@ -468,9 +611,23 @@ const std::vector<Referens>& referenser() {
              gridlinje(*h.form, 1, "p", "10", "", "1", 6);
              gridlinje(*h.form, 2, "1", ".5", "10", ".33", 6);
          }},
+        // The wider sweep's: glulam under the load grids.
+        {"timber",
+         [](TestHost& h) {
+             h.typeLine("5");
+             h.choose(h.form->gridlast);
+             gridlinje(*h.form, 1, "p", "1", "", "1", 5);
+             gridlinje(*h.form, 2, "1", "", "3", ".33", 5);
+             h.choose(h.form->träkval);
+             h.answer({"115", "495"});
+             h.click(h.form->Command10);
+         }},
     };
     return r;
 }
+
+// The reference beams of the first sweep, the first of the list.
+constexpr size_t kForstaReferenser = 5;
 
 // The reference's project as a fresh window saves it.
 const std::vector<std::string>& referensfil(size_t nr) {
@@ -554,7 +711,9 @@ const std::vector<Avsiktlig>& kAvsiktliga() {
              h.choose(h.form->ny);
          },
          [](const std::vector<std::string>& bild, const Slut& s, const std::string& v) {
-             const std::string stang = v == kPlattvarden ? v.substr(0, v.find(' ')) : "10";
+             // A slab after a column starts from a slab's 10 mm bars.
+             const bool egna = std::isdigit(static_cast<unsigned char>(v[0])) && v.find(kSedanPelare) == std::string::npos;
+             const std::string stang = egna ? v.substr(0, v.find(' ')) : "10";
              return !typad(s, "slab") || std::any_of(bild.begin(), bild.end(), [&](const std::string& r) {
                         return r.rfind("beam drawn ", 0) == 0 && r.find(stang + "c") != std::string::npos;
                     });
@@ -613,8 +772,8 @@ struct Utfall {
     std::string sekvens;
 };
 
-Utfall session(unsigned frö) {
-    Session s{std::mt19937(frö), {}, {"start"}, "", {}};
+Utfall session(unsigned frö, bool mer) {
+    Session s{std::mt19937(frö), {}, {"start"}, "", {}, mer};
     TestHost h;
     vanAnvandare(*h.form);
     h.writeFile(kMapp + "start.vtb", startfil());
@@ -623,11 +782,11 @@ Utfall session(unsigned frö) {
         for (int i = 0; i < antal; ++i) {
             if (i > 0) mellan(h, s);
             const auto& [namn, gor] =
-                arbeten()[std::uniform_int_distribution<size_t>(0, arbeten().size() - 1)(s.slump)];
+                arbeten()[std::uniform_int_distribution<size_t>(0, antalArbeten(s) - 1)(s.slump)];
             s.logg.push_back(namn);
             forsok(h, s, [&] { gor(h, s); });
         }
-        Slut slut{std::uniform_int_distribution<size_t>(0, referenser().size() - 1)(s.slump),
+        Slut slut{std::uniform_int_distribution<size_t>(0, (mer ? referenser().size() : kForstaReferenser) - 1)(s.slump),
                   std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(
                       s.slump)]};
         s.logg.push_back("| reference " + referenser()[slut.referens].namn + " by " + slut.vag);
@@ -656,38 +815,43 @@ std::vector<std::string> frisk(const Utfall& u) {
     return avslut(h, u.slut);
 }
 
-std::vector<unsigned> froen() {
+// The seeds of the first sweep or, `mer`, of the wider one.
+std::vector<unsigned> froen(bool mer) {
     std::vector<unsigned> f;
     if (const char* e = std::getenv("VELTRUM_SESSION_SEEDS")) {
         std::istringstream in(e);
         for (unsigned x; in >> x;) f.push_back(x);
         return f;
     }
-    unsigned antal = 100;
+    unsigned antal = mer ? 25 : 100;
     if (const char* e = std::getenv("VELTRUM_SESSION_COUNT")) {
         antal = static_cast<unsigned>(std::atoi(e));
-    } else {
+    } else if (!mer) {
         // Beyond the first hundred: "&Ny" after travelling loads in two
         // groups; the long-term plot after the run took limit-load theory
         // off; an unbraced project opened after a beam the program braced,
         // with limit-load theory on; a slab with the user's panel values,
-        // "&Ny" and a slab.
-        f = {118, 306, 320, 361};
+        // "&Ny" and a slab; the undo of a slab whose panel the user filled
+        // in, then a column; a slab after a column that kept a slab's
+        // values; a slab typed over a longer steel beam; an opened concrete
+        // beam, then a slab; a column after a slab as it opened, then a
+        // concrete beam.
+        f = {118, 306, 320, 361, 413, 469, 2122, 2201, 2256};
+    } else {
+        // Beyond the first: a column opened after a prestressed project
+        // whose calculation stopped; a timber project with "Ingen vippning"
+        // opened before a timber beam; a prestressed project given a steel
+        // section, then a column; a concrete job stopped before its section.
+        f = {45, 360, 426, 461};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
 }
 
-}  // namespace lang
-
-class LongSession : public ::testing::TestWithParam<unsigned> {};
-
-}  // namespace
-
-TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
-    using namespace lang;
-    const Utfall u = session(GetParam());
-    SCOPED_TRACE("seed " + std::to_string(GetParam()) + ": " + u.sekvens);
+// One seed's session against a fresh window.
+void provaSession(unsigned frö, bool mer) {
+    const Utfall u = session(frö, mer);
+    SCOPED_TRACE("seed " + std::to_string(frö) + ": " + u.sekvens);
     EXPECT_EQ(u.fel, std::vector<std::string>{});
     EXPECT_EQ(skillnad(frisk(u), u.bild), std::vector<std::string>{});
     static const std::vector<std::string> start = [] {
@@ -701,4 +865,22 @@ TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongSession, ::testing::ValuesIn(lang::froen()));
+}  // namespace lang
+
+class LongSession : public ::testing::TestWithParam<unsigned> {};
+
+// The wider sweep: the first sweep's pieces of work and the later ones (a
+// steel section and grade changed, timber after steel on one beam, load
+// grids of drawn coefficients, an influence line then a run), a timber
+// reference beam, and the projects that once broke the program opened
+// between the jobs.
+class LongSessionWider : public ::testing::TestWithParam<unsigned> {};
+
+}  // namespace
+
+TEST_P(LongSession, TheReferenceBeamIsAsInAFreshWindow) { lang::provaSession(GetParam(), false); }
+
+TEST_P(LongSessionWider, TheReferenceBeamIsAsInAFreshWindow) { lang::provaSession(GetParam(), true); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongSession, ::testing::ValuesIn(lang::froen(false)));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongSessionWider, ::testing::ValuesIn(lang::froen(true)));

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/betong.h"
+#include "support/gridrad.h"
 #include "support/projekt.h"
 
 namespace {
@@ -120,3 +122,82 @@ TEST(Spannfil, ASlabKeepsItsCrossBarSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slab of 200 mm on 6 m under the load grids' permanent 10 kN/m and a
+// group of 10 kN/m, its panel as it opens, calculated: the panel's fourth
+// row and cross-bar spacing as the slab opened it, and the window rows.
+struct Plattbild {
+    std::vector<std::string> fjardeRaden;
+    std::vector<std::string> rader;
+};
+
+Plattbild plattaMedGrid(TestHost& h) {
+    Form1& f = *h.form;
+    f.jalplinje = 3;
+    h.typeLine("6");
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    Plattbild b;
+    for (ui::ComboBox* c : {&f.Combo10, &f.Combo11, &f.Combo12, &f.Combo13, &f.Combo28}) b.fjardeRaden.push_back(c->text());
+    h.click(f.Command2);
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 6);
+    gridlinje(f, 2, "1", ".5", "10", ".33", 6);
+    h.runCalculation();
+    b.rader = h.windowRows();
+    return b;
+}
+
+}  // namespace
+
+// A project of a concrete beam or of a prestressed slab, opened: its concrete
+// section was read as a slab's before the section was known, so the beam's
+// hidden fourth row and stirrup spacing (300 mm), or the tendon's row and
+// greatest deflection (20), became the slab's base reinforcement and
+// cross-bar spacing. The next slab after "&Ny" showed them in its panel and
+// took the spacing as its crack spacing: crack widths of .77 mm after the
+// beam and .05 mm after the prestressed slab where a fresh window gives
+// .17 mm. The next slab is now as in a fresh window.
+TEST(Spannfil, AnOpenedBeamOrPrestressedSlabGivesTheNextSlabNoValuesOfItsOwn) {
+    const std::vector<std::pair<const char*, std::function<void(TestHost&)>>> projekt = {
+        {"concrete beam",
+         [](TestHost& h) {
+             h.typeLine("6");
+             h.answer({"20"});
+             h.choose(h.form->trap);
+             h.answer({"300", "500"});
+             h.choose(h.form->btgE);
+             h.click(h.form->Command2);
+         }},
+        {"prestressed slab",
+         [](TestHost& h) {
+             h.typeLine("8");
+             h.answer({"250"});
+             h.choose(h.form->btgplatta);
+             h.click(h.form->Check2);
+             h.form->Combo12.setText("500");
+             h.form->Combo28.setText("20");
+             h.click(h.form->Command2);
+         }},
+    };
+    TestHost fresh;
+    runHintsSeen(*fresh.form);
+    const Plattbild forvantad = plattaMedGrid(fresh);
+    ASSERT_EQ(forvantad.fjardeRaden, std::vector<std::string>(5, ""));
+    for (const auto& [namn, bygg] : projekt) {
+        SCOPED_TRACE(namn);
+        TestHost h;
+        runHintsSeen(*h.form);
+        bygg(h);
+        h.runCalculation();
+        sparasom(h, "projektet", "c:\\dudidor\\veltrum\\");
+        h.choose(h.form->ny);
+        h.typeLine("projektet");
+        h.choose(h.form->ny);
+        const Plattbild b = plattaMedGrid(h);
+        EXPECT_EQ(b.fjardeRaden, forvantad.fjardeRaden);
+        EXPECT_EQ(b.rader, forvantad.rader);
+    }
+}

@@ -400,3 +400,57 @@ TEST(ProfvalTra, TheWidthPromptOffersThePresentWidthOrNone) {
     ASSERT_FALSE(h.dialogs.defaults.empty());
     EXPECT_EQ(h.dialogs.defaults.front(), "115");
 }
+
+namespace {
+
+// A slab of 250 mm over one span of 8 m under 10 kN/m, prestressed with 500
+// kN or not, typed after a steel beam of IPE 300 over "5 5" (10 m) or in a
+// fresh window; its window rows after the calculation.
+std::vector<std::string> plattaPaAttaMeter(bool efterStal, bool spann) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    if (efterStal) {
+        h.typeLine("5 5");
+        h.choose(f.stålkval);
+        h.click(f.Command9);
+        h.answer({"300"});
+        h.choose(f.ipe);
+        h.runCalculation();
+    }
+    h.typeLine("8");
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    if (spann) {
+        if (f.Check2.value() == 0) h.click(f.Check2);
+        f.Combo12.setText("500");
+    }
+    h.click(f.Command2);
+    EXPECT_EQ(f.Check2.value() != 0, f.spannval != 0) << "the prestressing box and the beam agree";
+    h.runCalculation();
+    return h.windowRows();
+}
+
+}  // namespace
+
+// New spans typed keep the section rows, those of a longer beam too. A slab
+// over the whole of a shorter beam left the steel row of the 10 m beam
+// before it in the table: the window still named the IPE 300 beside the
+// slab, the slab got no reinforcement, and prestressing chosen in its panel
+// was dropped at the OK while its box stayed ticked. The slab now replaces
+// the row, as on a beam that never had steel.
+TEST(ProfvalKortareBalk, ASectionOverTheWholeBeamReplacesTheRowOfTheLongerBeam) {
+    for (bool spann : {false, true}) {
+        SCOPED_TRACE(spann ? "prestressed" : "reinforced");
+        const std::vector<std::string> rader = plattaPaAttaMeter(true, spann);
+        EXPECT_FALSE(holdsText(rader, "IPE300"));
+        EXPECT_EQ(rader, plattaPaAttaMeter(false, spann));
+        if (spann) continue;
+        // 10 kN/m and the slab's own 0.25 m x 24 kN/m3 = 6 kN/m: 16 kN/m,
+        // and at midspan 16 x 8^2 / 8 = 128 kNm.
+        EXPECT_TRUE(holdsText(rader, "Mf 128"));
+        EXPECT_TRUE(holdsText(rader, "arm "));
+    }
+}

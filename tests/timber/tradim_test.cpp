@@ -199,6 +199,34 @@ TEST_F(Tra, FreeLateralTorsionalBucklingGoverns) {
     EXPECT_EQ(f.vippdim, -1);
 }
 
+// "Ingen vippning" and "Stagad av P-laster" describe the beam: "&Ny" took
+// them over to the next timber beam, which then skipped the free
+// lateral-torsional check (a beam under 2 kN/m that fails at 168% passed
+// with bending alone), and so did a project opened without them. The next
+// beam starts unbraced, as in a fresh window.
+TEST_F(Tra, TheResetLeavesTheNextBeamUnbraced) {
+    for (ui::CheckBox* tick : {&f.Check7, &f.Check6}) {
+        SCOPED_TRACE(tick->name());
+        balk45x220("K24", 0);
+        tick->setValue(1);
+        linje(1, "0", "2", "0", "1", 4);
+        f.run_Click();
+        host.choose(f.ny);
+        EXPECT_EQ(f.Check6.value(), 0);
+        EXPECT_EQ(f.Check7.value(), 0);
+        host.dialogs.inputs = {"45", "220"};
+        panel("K24");
+        linje(1, "0", "2", "0", "1", 4);
+        f.run_Click();
+        // The free lateral-torsional check of FreeLateralTorsionalBucklingGoverns:
+        // 4.6 kNm / 2.745 kNm.
+        EXPECT_NEAR(storstaUtn(), 4.6 / 2.745, 0.002);
+        EXPECT_EQ(antal(" Utnyttjad  168%"), 1);
+        EXPECT_EQ(antal(" Fri vippning dimensionerande"), 1);
+        host.choose(f.ny);
+    }
+}
+
 // Deflection by load duration (climate class "1"): the permanent 2 kN/m at
 // 0.55 Emean, the group-3 row's G = 1 at 0.65 Emean and Q psi = 2 x 0.5 = 1
 // at 0.8 Emean; 5 q L^4 / 384 EI with I = 0.045 x 0.22^3 / 12:

@@ -13,8 +13,10 @@ void Form1::nyBetongIndata() {
     step([&] {
         // The panel shows no prestressing: the grade and the exposure class
         // that prestressing chose give way to the defaults of a new panel,
-        // the fourth row shows the texts it has without prestressing.
-        if (spannval != 0) {
+        // the fourth row shows the texts it has without prestressing. A
+        // steel or timber section given to the prestressed beam has taken
+        // the prestressing off it and left the panel as prestressing filled it.
+        if (spannval != 0 || spanngrad != 0) {
             Combo1.setText("");
             Combo7.setText("");
             Combo11.setText(bastext2);
@@ -40,9 +42,13 @@ void Form1::nyBetongIndata() {
         grid3rens = 0;
         linantandr = 0;
         spannval = 0;
+        spanngrad = 0;
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;
+        // The finished member, also after a calculation stopped at form
+        // stripping or at the tensioning.
+        btgflagga = 0;
     });
     step([&] {
         armer.setVisible(false);

@@ -110,6 +110,7 @@ void Form1::btgmater_Click() {
         btgpanelplatta();
 
     // The fourth row without and with prestressing.
+    spanngrad = spannval != 0 ? -1 : 0;
     if (spannval == 0) {
         for (const char* s : {"5", "6", "7", "8", "9", "10"}) Combo11.addItem(s);
         Label19.setCaption("   c");

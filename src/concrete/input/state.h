@@ -86,6 +86,10 @@ struct ConcreteInputState {
     // start them anew.
     int pelarantal = 0;
     int check2Upptagen = 0;  // -1 while the prestressing switch sets its own box
+    // -1 while the panel shows the grade and exposure class that
+    // prestressing chose, also once a steel or timber section has taken the
+    // prestressing off the beam: the reset gives them back to the defaults.
+    int spanngrad = 0;
 
     // Kept values of the panel: least numbers of top and bottom bars of a
     // beam-type section; largest spacings (mm) of the top and bottom minimum

@@ -2,6 +2,7 @@
 // with the working written out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/testhost.h"
@@ -192,3 +193,89 @@ TEST_F(Grader, BeamAndColumnBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column of 300 x 300 mm on 4 m under 10 kN/m, calculated: its drawn
+// utilisation row.
+std::string pelare(TestHost& h) {
+    h.typeLine("4");
+    h.answer({"10"});
+    h.choose(h.form->trap);
+    h.answer({"300", "300"});
+    h.choose(h.form->btgpel);
+    h.click(h.form->Command2);
+    h.runCalculation();
+    for (const std::string& r : h.windowRows())
+        if (r.find("Utnyttjad") != std::string::npos) return r;
+    return "";
+}
+
+}  // namespace
+
+// A prestressed project whose tendon cannot be computed stops its
+// calculation while the beam is still taken at the tensioning, with the
+// young concrete's modulus. That state stayed: after "&Ny" every concrete
+// section was designed as young concrete, a column of C25/30 demoulded at
+// 70% with E = 30000 + 300 (0.7 x 25 - 30) = 26250 MPa instead of the
+// grade's 31000 MPa, its long-term utilisation lower than where the project
+// was opened and not calculated, and a slab demoulded at 70% was told
+// "Minst K8 krävs". The next calculation starts from the finished member.
+TEST(Spanningsstadium, AStoppedCalculationLeavesNoYoungConcreteToTheNextBeam) {
+    std::string rader[2];
+    for (bool berakna : {false, true}) {
+        TestHost h;
+        runHintsSeen(*h.form);
+        std::filesystem::copy_file(std::filesystem::path(VELTRUM_FIXTURES) / "hostile-projects" /
+                                       "file-prestressed-tendon-not-computable.vtb",
+                                   h.host("c:\\dudidor\\veltrum\\spann.vtb"));
+        h.typeLine("spann");
+        if (berakna) h.runCalculation();
+        h.choose(h.form->ny);
+        rader[berakna] = pelare(h);
+        EXPECT_EQ(h.form->Combo1.text(), "C25/30");
+        EXPECT_EQ(h.form->btge, 31000) << (berakna ? "calculated" : "opened");
+    }
+    EXPECT_EQ(rader[1], rader[0]);
+}
+
+// Prestressing chooses C28/35 and class Btg I in the panel, and "&Ny" gives
+// them back to a new panel's defaults. A steel section given to the
+// prestressed slab takes the prestressing off the beam but left its tick
+// and its grade, so "&Ny" kept them: the next column was designed in C28/35
+// and Btg I (E 32000 MPa instead of C25/30's 31000, and a lower long-term
+// utilisation than after "&Ny" on the prestressed slab itself). It now
+// starts from the defaults, as after a prestressed beam.
+TEST(Spanningsstadium, TheResetAfterAPrestressedBeamMadeSteelGivesTheGradeBack) {
+    std::string rader[2];
+    for (bool stal : {false, true}) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        f.jalplinje = 3;
+        h.typeLine("8");
+        h.answer({"5"});
+        h.choose(f.trap);
+        h.answer({"250"});
+        h.choose(f.btgplatta);
+        h.click(f.Check2);
+        f.Combo12.setText("500");
+        h.click(f.Command2);
+        h.runCalculation();
+        ASSERT_EQ(f.Combo1.text(), "C28/35");
+        if (stal) {
+            h.typeLine("6");
+            h.choose(f.stålkval);
+            h.click(f.Command9);
+            h.answer({"240"});
+            h.choose(f.hea);
+            h.runCalculation();
+        }
+        h.choose(f.ny);
+        rader[stal] = pelare(h);
+        EXPECT_EQ(f.Combo1.text(), "C25/30");
+        EXPECT_EQ(f.Combo7.text(), "Btg II");
+        EXPECT_EQ(f.btge, 31000) << (stal ? "made steel" : "prestressed");
+    }
+    EXPECT_EQ(rader[1], rader[0]);
+}
