@@ -68,10 +68,9 @@ struct DrawingState {
     double nplottpl = 0;
     float nplottmom = 0;
 
-    // Span labels under the beam: lengths by span 1..antfack, the rounding
-    // factor, the label texts and the left edges in cells of 8 drawing units.
+    // Span labels under the beam: lengths by span 1..antfack, the label
+    // texts and the left edges in cells of 8 drawing units.
     rt::BArray<double, 0, 50> spanlangd;
-    double avrfakt = 0;
     rt::BArray<std::string, 0, 50> spantext;
     rt::BArray<double, 0, 50> spanpos;
 

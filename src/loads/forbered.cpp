@@ -62,7 +62,6 @@ void Form1::forbered(double utanlegend) {
     if (antdel == 0) antdel = antdelstd;
     step([&] { steg = Div(totlangd, antdel); });
     rorflagga = 0;
-    tvsflagga2 = 0;
     vkrflagga = 0;
     hattflagga = 0;
     const int sistaDel = std::min(antdel, static_cast<int>(decltype(eipkt)::hi));

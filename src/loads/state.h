@@ -72,7 +72,6 @@ struct LoadsState {
     // Slope powers: lutcos squared, cubed, to the fourth.
     double lutcos2 = 0, lastfakt2 = 0, lutcos4 = 0;
     int olyckslast = 0;     // -1 when the accidental load case is designed
-    float radfaktor = 0;    // factor of the grid row being turned into a record
     double egenfaktor = 0;  // partial coefficient of the self weight in the case
     int nmarkor = 0;        // point-load position markers in plastl
 

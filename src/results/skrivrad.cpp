@@ -45,7 +45,6 @@ std::string radtext(double& x, bool endecimal, int& tiopotens) {
 
 void Form1::skrivrad(int mode, int device) {
     tiopotens = 0;
-    avrfakt = 100;
     const int vfri = vkons != 0 ? 1 : 0;
     const int forst = mode == 0 ? vfri : 1 + vfri;
     const int sista = hkons != 0 ? antfack - 1 : antfack;

@@ -87,7 +87,6 @@ struct ResultsState {
     int momentfinns = 0; // the moment line is not zero somewhere on the beam
     std::string radfont;
     rt::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
-    rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
 
     // -1 while the value rows call the concrete service state.
     int btgomkor = 0;

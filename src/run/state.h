@@ -61,12 +61,10 @@ struct RunState {
     // The calculation command.
     int nollstalld = 0;        // -1 once a refusal of the command has reset the model
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
-    double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antekvrad = 0;         // lines of the steel member check
     rt::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
     rt::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
-    rt::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     rt::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
@@ -86,9 +84,7 @@ struct RunState {
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
     int utanpunkt = 0;         // the case has no point loads
-    int hkonsutan = 0, vkonsutan = 0;  // a right / left cantilever without a hidden end span
-    int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
-    int flytlav = 0;           // limit-load theory switched off for the material
+    int helbrott = 0;          // -1: the free load is not placed unfavourably
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
     // Set by other commands and read by the run start.

@@ -109,7 +109,6 @@ void Form1::emodul_Click() {
         if (travald != 0) antstyv = 0;
         valdkod = 0;
         profkod = 0;
-        for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
         angerkopia("emodul");
         valdkod = 0;
         profkod = 0;
@@ -188,7 +187,6 @@ void Form1::styvbort_Click() {
         const double standard = Div(1000, steg);
         for (int i = 0; i <= antdel; ++i) {
             viktpkt(i) = 0;
-            pktmark(i) = 0;
             eipkt(i) = standard;
         }
     });

@@ -58,7 +58,6 @@ void Form1::stålkval_Click() {
         Frame3.setTop(30);
         Frame3.setLeft(35);
     }
-    for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
     Frame3.setVisible(true);
     stålkval.setCaption(medd(211));
     armdirekt.setVisible(true);

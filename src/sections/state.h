@@ -151,7 +151,6 @@ struct SectionsState {
     rt::BArray<double, 0, 1203> tvklpos, tvklneg;
     rt::BArray<float, 0, 1202> gapkt;
     rt::BArray<double, 0, 1203> bpkt, eiwpkt;
-    rt::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
 
     // Steel segment: strengths of the plates' thickness classes relative to
     // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
@@ -186,7 +185,7 @@ struct SectionsState {
 
     // Flags of one load assembly, reset before the section walk and set
     // again by the segments that need them.
-    int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
+    int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0;
     int vkrflagga = 0, hattflagga = 0;
     int osymflagga = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
@@ -200,7 +199,7 @@ struct SectionsState {
     double ralsbredd = 0, ralshojd = 0;
     double gitseg = 0;
     double eiy = 0;       // weak-axis stiffness of the last steel section (kNm2)
-    int konstror = 0, ulprofil = 0, platflagga = 0, avskalad = 0;
+    int ulprofil = 0, platflagga = 0, avskalad = 0;
     int xled = -1;        // -1 bending about the strong axis
     int tolerok = 0;      // hollow-section walls thick enough for tight tolerances
     double sistabredd = 0;

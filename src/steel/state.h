@@ -57,7 +57,7 @@ struct SteelState {
     double vippmax = 0;
     double vippgrad = 0;
     double vippfalt1 = 0, vippfaltn = 0;
-    int vippny = 0, vippred = 0;
+    int vippny = 0;
     double mrxcd = 0;
     int textrad = 0;
 
@@ -102,7 +102,7 @@ struct SteelState {
     double btgmkalk = 0;
     std::string btgmlang, btgnkalk, btgnlang;
     double typarea = 0;
-    int typarm = 0, dimflagga = 0;
+    int typarm = 0;
 
     // The member checks' governing utilisation of the run, and the result
     // screen's: lateral-torsional buckling governs, the largest

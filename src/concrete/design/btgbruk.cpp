@@ -15,7 +15,6 @@ void Form1::btgbruk(double& flagga) {
         stodx(antfack) = totlangd;
     });
     Bruk u;
-    if (direkt != 0) btgdirekt = -1;
     if (hkonsl != 0 && hkons == 0) armareaok(antfack) = armareaok(antfack - 1);
     if (vkonsl != 0 && vkons == 0) armareaok(0) = armareaok(1);
     if (btgbjalke2 != 0) {

@@ -118,10 +118,7 @@ bool Form1::designStrengths(BtgDim& v) {
                 if (moment(p) > 0) mmax(p) = m;
                 else mmin(p) = m;
             });
-    if (v.kalkyl) {
-        btgdirekt = -1;
-        if (Combo3.text() != Combo2.text()) Combo2.setText(Combo3.text());
-    }
+    if (v.kalkyl && Combo3.text() != Combo2.text()) Combo2.setText(Combo3.text());
     erfantuk = erfantok = 99;
     maxccuk = maxccok = 0;
     minareauk = 0;

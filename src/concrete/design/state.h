@@ -28,7 +28,6 @@ struct ConcreteDesignState {
     bool dimkor = false;
     // Cracked state per point.
     rt::BArray<double, 0, 1209> sprickpkt;
-    double sprickfl = 0;  // the crack state kept between runs is in use
     // Stirrups per support: zone length (m, one decimal) and spacing (mm)
     // left (1) and right (2) of the support, 1000 for none; and their texts,
     // "c" spacing "-" zone, per side.
@@ -69,7 +68,7 @@ struct ConcreteDesignState {
     // mark; creep number of the design and the effective modulus (kN/m2);
     // the covers of the bottom and top bars (m); the grade's fcck after the
     // execution class.
-    double pelfcc = 0, pelfsd = 0, btgdirekt = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
+    double pelfcc = 0, pelfsd = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
     // The calculator's answers as the printed page reads them.
     std::string kalkmtext, kalkarmtext;
     // Change of slope of the tendon at each tendon point (rad).

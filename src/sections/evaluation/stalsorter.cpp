@@ -62,7 +62,6 @@ void Form1::stalnamn(Snitt& s) {
         s.namn = vkr ? "VKR" : "KKR";
         stalsegm = -1;
         btgval = 0;
-        konstror = -1;
         if (horisontella) MsgBox("Horizontal moments does not work with VKR");
         s.h = styvtab(r, 1);
         s.b = styvtab(r, 2);

@@ -42,7 +42,6 @@ void Form1::tvarsnitt(int& rad) {
     hattsiffrorna(s);
     if (profkod == 10) vinkelvisning();
     gitseg = 0;
-    konstror = 0;
     ulprofil = 0;
     rorflagga = 0;
     platflagga = 0;
