@@ -24,9 +24,8 @@ struct AnalysisState {
     double jamvfel = 0;  // largest relative equilibrium error met so far
     int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable (16-bit)
     // Per calculation point of the last case, as the unloading commands
-    // clear them: a copy of the lumped point loads, the second point-moment
-    // load of the solution and the point moments.
-    rt::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
+    // clear it: the second point-moment load of the solution.
+    rt::BArray<double, 0, 1203> krokn;
     rt::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
     // Normal force per calculation point (kN, compression positive).
     rt::BArray<double, 0, 1202> normpkt;
@@ -44,7 +43,6 @@ struct AnalysisState {
     double egentot = 0;     // sum of the loads of the case (kN), before lastfaktor
     double sumreak = 0;     // sum of the reactions of the case (kN)
     float maxpkt = 0;       // largest lumped line load per point of the run (kN)
-    double vindfaktor = 0;  // the wind height factor last evaluated
     double lastfaktor = 1;  // factor on all loads of an analysis
 
     // Results per point: moment (kNm), shear just right of the point (kN),
@@ -65,7 +63,6 @@ struct AnalysisState {
     int flexval1 = 0, flexval2 = 0;
     int solvny = 0;
     double slutreak = 0;  // right end reaction of the last statics, upward positive
-    double minnedb = 0;   // running minimum of the deflection line (diagram scale)
     double maxned = 0;    // largest absolute deflection of the case (m)
 
     // Reactions by support (load sense, loads on the support included),

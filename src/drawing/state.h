@@ -49,7 +49,6 @@ struct DrawingState {
     double yrit = 143;     // the working y of the load symbols
     // -1 while the value read-out at a clicked point of a diagram is shown.
     int markorvarde = 0;
-    double radantal = 0;
     double textslutx = 0;
     double textbotten = 0;
     double ritay = 0;

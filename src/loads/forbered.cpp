@@ -96,7 +96,6 @@ void Form1::forbered(double utanlegend) {
     trpflagga = 0;
     travald = 0;
     trapk = 0;
-    tsnittval = 0;
     uppstyv.setVisible(true);
     plattelement();
 

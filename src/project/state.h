@@ -63,7 +63,6 @@ struct ProjectState {
     int armtal11 = 0;
     double ccvarde1 = 0, ccvarde2 = 0, ccvarde3 = 0, ccvarde4 = 0;
     double kantval = 0;
-    int lasgrad = 0;  // -1 while the reader sets the concrete grade
     // The number of Combo11 read from the concrete section of the file being
     // read, for its prestressing section.
     int armtalfil = 0;
@@ -74,7 +73,6 @@ struct ProjectState {
     std::string senfil;    // filnamn before the last history copy
     int sparsomlage = 0;   // a save as is in progress
     int ejhistspar = 0;    // -1: a history save rotates nothing
-    int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
     // The undo copies of this window in the order of the copies (ånger,

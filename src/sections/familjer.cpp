@@ -158,13 +158,7 @@ void Form1::alum_Click() {
         alum.setChecked(false);
         traä.setVisible(true);
         armdirekt.setVisible(false);
-        if (Option3.value()) {
-            klass3ok = 0;
-            visamrd = -1;
-        } else {
-            klass3ok = -1;
-            visamrd = 0;
-        }
+        klass3ok = Option3.value() ? 0 : -1;
         return;
     }
     int antal = 0;
@@ -199,7 +193,6 @@ void Form1::styvbort_Click() {
     resgiltig = 0;
     spannval = 0;
     trapk = 0;
-    visamrd = 0;
     antstyv = 0;
     if (nrader1 == 0 && nrader2 == 0) {
         pkmod = 0;

@@ -81,8 +81,6 @@ struct SectionsState {
     int antstyv = 0;     // rows of the section table
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
-    double lprofil = 0;  // -1 when the last evaluated section is an angle
-    double profflagga = 0;  // switch read by the section input
     double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
@@ -100,7 +98,6 @@ struct SectionsState {
     double gammafakt = 0;
     double hogfast = 0;      // -1 when fyk1 > 500
     int ejgrans = 0;         // -1 when fyk1 >= 500: no limit-load theory
-    int visamrd = 0;         // show resistances rather than stresses
     int klass3ok = 0;        // steel results as elastic stresses
     std::string stalkvalgod; // the last grade text the steel dialog accepted
 
@@ -115,7 +112,6 @@ struct SectionsState {
     std::string breddminne; // remembered answer of the timber width prompt
     std::string dimminne;   // last answer to the dimension prompt
     double sakklass = 0;    // safety class of the profiled sheet
-    int tsnittval = 0;        // the section is a concrete T-beam
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
     std::string kapminne;   // remembered answer of the capacities and flange-load prompts
@@ -155,7 +151,7 @@ struct SectionsState {
     // Steel segment: strengths of the plates' thickness classes relative to
     // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
     // the slenderness reference of the grade.
-    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, rotefy = 0;
+    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, fyd = 0, rotefy = 0;
     int fydint = 0;
     int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
@@ -214,7 +210,7 @@ struct SectionsState {
     // Concrete T-beam: the fields of the last T-beam evaluated and its
     // geometry per span.
     double tflansb = 0, thojd = 0, ttp = 0;
-    double tw1 = 0, tw2 = 0, tei = 0, tarea = 0;
+    double tarea = 0;
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
     rt::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann;

@@ -54,7 +54,6 @@ struct ShellState {
     rt::BArray<std::string, 0, 62> inltext;
     rt::BArray<double, 0, 62> inltal;
     rt::BArray<std::string, 0, 24> inlord;
-    std::string inlsvar;
     // Section-input modes of the dialog and their texts (written by the
     // section input and the section evaluation).
     int dimlage1 = 0, dimlage2 = 0;

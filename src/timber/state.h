@@ -28,7 +28,6 @@ double vinkel(double w);
 
 struct TimberState {
     int travald = 0;   // non-zero while the beam material is timber
-    int dimval = 0;    // the section is given by typed dimensions
 
     // Design values of the grade (MPa): bending before the load-duration
     // factor (the active class's during a check), and per load-duration

@@ -142,7 +142,6 @@ TEST_F(Familjer, AluminiumAndStainlessSteelOption) {
     kor(&Form1::alum_Click, {});
     EXPECT_EQ(f.rostfritt, 0);
     EXPECT_EQ(f.klass3ok, 0);
-    EXPECT_EQ(f.visamrd, -1);
     EXPECT_FALSE(f.alum.checked());
     EXPECT_TRUE(f.traä.visible());
     EXPECT_FALSE(f.hea.visible());

@@ -234,7 +234,6 @@ TEST_F(Stal, PlateStrengthByThickness) {
         EXPECT_DOUBLE_EQ(f.fykvot2, c.fyk / 275.0) << c.t;
         EXPECT_DOUBLE_EQ(f.fykvotw, 1) << c.t;
         EXPECT_DOUBLE_EQ(f.fyd, 275 / gamma) << c.t;
-        EXPECT_NEAR(f.epsfy, std::sqrt(235.0 / c.fyk), 1e-12) << c.t;
     }
     EXPECT_TRUE(host.dialogs.messages.empty());
 }

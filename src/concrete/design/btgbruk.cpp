@@ -38,7 +38,6 @@ void Form1::btgbruk(double& flagga) {
     stodx(-1) = stodx(0);
     stodx(antfack + 1) = stodx(antfack);
     if (btgflagga == 0) kryptal = Val(Combo14.text()) * (direkt != 0 ? 1 : langtidkvot);
-    for (int k = 0; k <= antfack; ++k) facktext(k) = "";
     if (btgbjalke != 0 || btgsnitt != 0) {
         const double dt = Val(Combo5.text()), db = Val(Combo6.text());
         u.a2t = 3.14 * dt * dt / 2000000;

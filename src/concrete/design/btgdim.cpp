@@ -42,7 +42,6 @@ void Form1::btgdim(double& dimlage) {
     v.kalkyl = direkt == -1;
     // A result of the calculator waits for the calculator page.
     if (direkt != 0) kalknytt = -1;
-    for (int k = 0; k <= antfack; ++k) facktext(k) = "";
     // The stages walk the spans between the first and the last support; the
     // beam ends come back on every way out.
     stodx(0) = vkonsl;

@@ -10,7 +10,6 @@ struct BtgDim;  // the working values of one ultimate design call
 struct Bruk;    // what the service state's set-up hands to its stages
 
 struct ConcreteDesignState {
-    int brukflagga = 0;  // set by the service-state design at some cracking states
     // Prestressing force at the left anchor (kN) and the lowest row of
     // plastpk that holds the tendon's equivalent point loads.
     int linkraftv = 0;
@@ -39,7 +38,7 @@ struct ConcreteDesignState {
     // slab's per metre), the compression bars over the supports, the bar
     // diameters used (mm); a span's text with its count rounded up to a
     // tenth and with the whole bars provided.
-    rt::BArray<std::string, 0, 62> armuk, armok, armukteo, armukant, armtryck;
+    rt::BArray<std::string, 0, 62> armuk, armok, armukteo, armtryck;
     rt::BArray<double, 0, 62> armareauk, armareaok, armbehuk, armbehok, tryckarea, diamuk, diamok;
     // Moment capacity of given reinforcement per point, sagging (kNm).
     rt::BArray<double, 0, 1203> mrdfalt;
@@ -107,7 +106,4 @@ struct ConcreteDesignState {
     // The concrete calculator's crack width and its terms (coefficient, mean
     // crack spacing, mean strain).
     std::string kalksprvidd, kalkny, kalksrm, kalkeps;
-    // The remarks of the value rows per span, emptied by the design and the
-    // service state at their start.
-    rt::BArray<std::string, 0, 62> facktext;
 };

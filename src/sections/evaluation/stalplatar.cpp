@@ -184,8 +184,6 @@ bool Form1::flytgranser(Snitt& s) {
     fykvot2 = fykvot(st.t2, saknas);
     fykvot1 = fykvot(st.t1, saknas);
     fykvotw = fykvot(st.tw, saknas);
-    const double m = std::min({fykvot1, fykvot2, fykvotw});
-    epsfy = std::sqrt(235.0 / st.fyk / m);
     if (st.a == 0) st.a = 4;
     if (stang) st.t1 /= 2;
     if (saknas && klass3ok == 0 && tjockvarn == 0) {

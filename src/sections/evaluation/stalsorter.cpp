@@ -136,7 +136,6 @@ void Form1::beskrivning(Snitt& s) {
         restrad("*" + utanForsta(s.b) + "*");
         step([&] { restrad(utanForsta(CInt(avrfaktor * vaggt) / static_cast<double>(avrfaktor)) + " "); });
     }
-    if (Left(s.namn, 1) == "L") lprofil = -1;
 }
 
 void Form1::rorrader(Snitt& s) {

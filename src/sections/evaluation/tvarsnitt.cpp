@@ -37,7 +37,6 @@ void Form1::tvarsnitt(int& rad) {
     avrfaktor = 100;
     ralsbredd = 0;
     ralshojd = 0;
-    lprofil = 0;
     // Hat digits; the display of an angle.
     hattsiffrorna(s);
     if (profkod == 10) vinkelvisning();
