@@ -50,7 +50,6 @@ struct ProjectState {
     int klasslista = 0;     // -1 once the class list is filled
     int tipsvisat = 0;      // -1 once the introductory lines have been shown
     // The project file.
-    int gformat = 0;      // -1 when the first line of the file read last holds "g"
     // Kept with the project for the panels and commands that set them.
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
