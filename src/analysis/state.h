@@ -93,7 +93,6 @@ struct AnalysisState {
     double qkmax = 0;
     // The unit cases of the point-moment table, by (point, grid row), which
     // the superposition scales.
-    int enhklar = 0;           // -1 once a unit case has been run
     rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
@@ -114,11 +113,7 @@ struct AnalysisState {
     // moment of each span (kNm).
     rt::BArray<double, 0, 62> msstod, minreak;
     rt::BArray<float, 0, 62> faltmax;
-    // Superposition of the point-moment rows: -1 while the service pass
-    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
-    // load group); the saved moment envelope.
-    int brukpass = 0;
-    float faktlage = 0;
+    // Superposition of the point-moment rows: the saved moment envelope.
     rt::BArray<double, 0, 1203> mmaxspar;
     // Loads on the supports of the last single-span solution, kept for the
     // reactions of the continuous beam.
@@ -139,6 +134,8 @@ struct AnalysisState {
     rt::BArray2<double, 0, 1, 0, 1> gransledx;
     // Rows of the run's extra point moments (extramom) in the case solved.
     int antextramom = 0;
+
+    int fallmoment = 0;  // -1 while the concrete design takes the moment of the current case
 };
 
 // How a force at an interior support is spread over the points: forsta gets

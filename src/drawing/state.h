@@ -76,4 +76,6 @@ struct DrawingState {
     // The side view: the section varies in height or width along the beam,
     // and in width.
     int snittvar = 0, breddvar = 0;
+
+    double plottvar = 0;  // 1 while the shear diagram is shown
 };

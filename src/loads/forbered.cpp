@@ -156,7 +156,6 @@ bool Form1::snittvandring() {
     std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
     const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
     for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(*this, r, rader); });
-    forsta = -1;
     const int nr = forbnr;
     for (int i = 0; i <= rader - 1; ++i) {
         if (tackt[static_cast<size_t>(i)]) continue;

@@ -71,7 +71,6 @@ struct ProjectState {
     // Saves and histories.
     std::string senfil;    // filnamn before the last history copy
     int sparsomlage = 0;   // a save as is in progress
-    int ejhistspar = 0;    // -1: a history save rotates nothing
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
     // The undo copies of this window in the order of the copies (ånger,
@@ -121,6 +120,11 @@ struct ProjectState {
     rt::BArray2<std::string, 0, 25, 0, 4> fritext;
     int histspar = 0;   // history copy being written
     int angerspar = 0;  // undo copy being written
+
+    // -1 while the undo command resets the model before reading its copy.
+    double angerlas = 0;
+
+    int checklage = 0;  // -1 once the check run of a list of projects has begun
 };
 
 class Filrader;

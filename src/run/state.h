@@ -55,7 +55,7 @@ struct RunState {
     // check, the verification batch, results as stresses; the second-order
     // angle change per point of the iteration.
     double ejskjuv = 0;
-    int nedbpass = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    int nedbpass = 0, ejnkmax = 0, konsutan = 0, sigmalage = 0;
     rt::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
@@ -90,7 +90,6 @@ struct RunState {
     // Set by other commands and read by the run start.
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
-    int egnapartial = 0;       // -1: the user entered own partial coefficients
     double hskala = 0;         // largest section height / 20 (m)
 
     // Pre-run checks and the second-order iteration.
@@ -110,7 +109,6 @@ struct RunState {
     rt::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
     int antlastgr = 1;                           // entries of lastgrlista
     int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
-    double egenkoeff = 0;                        // self-weight coefficient of the cases
 
     // The combination pass: springy supports with a point load beside them,
     // the largest timber moment and shear per point of a case and the run's
@@ -124,7 +122,7 @@ struct RunState {
     // largest normal force of the cases, the first eccentricities at the
     // first and second position.
     std::string lasttid;
-    double pelvarde = 0, pelvarde2 = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
+    double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
     double ritvarde = 0, ritvarde3 = 0;
     // The run end: the largest deflection of each span (m) under the
     // permanent loads.
@@ -170,4 +168,12 @@ struct RunState {
     // then keeps the minimum reinforcement texts.
     int koranrop = 0;
     int autokor = 0;  // "Aut&o": calculate after every edit
+
+    int akkord = 0;  // -1 once a travelling-load run has been made
+
+    // Superposition of the point-moment rows: -1 while the service pass
+    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
+    // load group).
+    int brukpass = 0;
+    float faktlage = 0;
 };

@@ -189,7 +189,6 @@ struct SectionsState {
     // -1 once a profiled-sheet segment has been evaluated (the load assembly
     // clears it first): the stiff support widths, the sheet check, its lines.
     int trpflagga = 0;
-    int forsta = 0;
 
     // Flags and values of the segment being evaluated.
     double ralsbredd = 0, ralshojd = 0;
@@ -231,4 +230,8 @@ struct SectionsState {
     // section evaluation gives it for the buckling check: 1 rolled, 2
     // welded, 3 the other sections.
     rt::BArray<int, 0, 1203> vippkurva;
+
+    // Section-input modes of the value-input dialog: -1 while the plate
+    // prompt (dimlage1) or the height prompt (dimlage2) is shown.
+    int dimlage1 = 0, dimlage2 = 0;
 };

@@ -55,13 +55,14 @@ struct ShellState {
     rt::BArray<std::string, 0, 62> inltext;
     rt::BArray<double, 0, 62> inltal;
     rt::BArray<std::string, 0, 24> inlord;
-    // Section-input modes of the dialog and their texts (written by the
+    // The texts of the section-input modes of the dialog (written by the
     // section input and the section evaluation).
-    int dimlage1 = 0, dimlage2 = 0;
     std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
 
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line
     int pkmod = 0;         // loads come from the load grids
+
+    int autoiter = 0;  // the automatic section-size search is running
 };

@@ -349,7 +349,6 @@ TEST_F(Korning, DefaultPartialCoefficients) {
     EXPECT_EQ(f.gammaneg, -0.85f);
     EXPECT_EQ(f.gammaege, 1.15);
     EXPECT_EQ(f.normnamn, "BKR");
-    EXPECT_EQ(f.egenkoeff, 1);
 
     // A concrete beam of safety class "0" is designed for the accidental load.
     f.btgval = -1;
@@ -451,7 +450,6 @@ TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
     f.nrader5 = 1;
     f.egentyngd = -1;
     EXPECT_TRUE(korning().empty());
-    EXPECT_EQ(f.enhklar, -1);
     EXPECT_EQ(f.egentyngd, -1);
     const int kvart = f.antdel / 4;
     EXPECT_NEAR(std::abs(f.enhmom(kvart, 1)), 0.25, 1e-3);

@@ -21,7 +21,6 @@ struct ConcreteDesignState {
     // (spannegenvikt), added to the envelopes of the passes.
     rt::BArray<double, 0, 1202> spannmpos, spannmneg;
 
-    int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // True while the ultimate design runs: the panel defaults it writes fire
     // the panel's change events, which must not start it again inside itself.
     bool dimkor = false;
@@ -69,7 +68,7 @@ struct ConcreteDesignState {
     // execution class.
     double pelfcc = 0, pelfsd = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
     // The calculator's answers as the printed page reads them.
-    std::string kalkmtext, kalkarmtext;
+    std::string kalkmtext;
     // Change of slope of the tendon at each tendon point (rad).
     rt::BArray<double, 0, 244> linvinkel;
     // Strands at each station + 1 (per metre of width for a slab).
