@@ -155,7 +155,7 @@ struct SectionsState {
     int fydint = 0;
     int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
-    std::string svarflans, svarflans2, svarhojd;  // defaults of the section prompts
+    std::string svarflans;  // the plates of the section prompt (see dimtext1)
     // The section kernel: its switches (full yield strength in every plate;
     // the strong-axis modulus formula) and its results that the evaluation
     // reads: area, strength-weighted area, moduli to the upper and lower

@@ -187,8 +187,9 @@ TEST_F(Stal, WeldedSectionLines) {
     EXPECT_EQ(r[6].substr(0, 5), " Mrd=");
     EXPECT_EQ(f.osymflagga, -1);
     EXPECT_EQ(f.svarflans, " 300 12 250 10  8  5");
-    EXPECT_EQ(f.svarflans2, " 300 12 250 10  8");
-    EXPECT_EQ(f.svarhojd, " 300");
+    EXPECT_EQ(f.dimtext1, " 300 12 250 10  8  5");
+    EXPECT_EQ(f.dimtext4, " 300");
+    EXPECT_EQ(f.dimtext3, " 288");
 }
 }  // namespace
 
