@@ -122,9 +122,8 @@ struct AnalysisState {
     // The limit-load check: the elastic result of the loads divided by the
     // load factor (valid while granslagrad is set); -1 while the flexibility
     // matrix of one / two plastic hinges is kept, and the hinge positions it
-    // was built for (row n-1 for n hinges); -1 during the final check of a
-    // factor search.
-    int granslagrad = 0, gransenled = 0, granstvaled = 0, gransslut = 0;
+    // was built for (row n-1 for n hinges).
+    int granslagrad = 0, gransenled = 0, granstvaled = 0;
     // Why the last failing check failed, and with a hinge that could not
     // form, the cross-section class of its section (2 or 3).
     Gransorsak gransorsak = Gransorsak::Ingen;

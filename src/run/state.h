@@ -176,4 +176,8 @@ struct RunState {
     // load group).
     int brukpass = 0;
     float faktlage = 0;
+
+    // -1 during the final check of a limit-load factor search, which the
+    // analysis solves afresh instead of from the kept elastic result.
+    int gransslut = 0;
 };

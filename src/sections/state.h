@@ -232,6 +232,9 @@ struct SectionsState {
     rt::BArray<int, 0, 1203> vippkurva;
 
     // Section-input modes of the value-input dialog: -1 while the plate
-    // prompt (dimlage1) or the height prompt (dimlage2) is shown.
+    // prompt (dimlage1) or the height prompt (dimlage2) is shown; the texts
+    // the dialog offers and keeps in them (written by the section input, the
+    // section evaluation and the dialog).
     int dimlage1 = 0, dimlage2 = 0;
+    std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
 };

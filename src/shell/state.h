@@ -51,13 +51,10 @@ struct ShellState {
     int avrfaktor = 0;
 
     // The value-input dialog: tokens and their numbers of the last answer,
-    // the working store of the tokens, and the last answer as typed.
+    // and the working store of the tokens.
     rt::BArray<std::string, 0, 62> inltext;
     rt::BArray<double, 0, 62> inltal;
     rt::BArray<std::string, 0, 24> inlord;
-    // The texts of the section-input modes of the dialog (written by the
-    // section input and the section evaluation).
-    std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
 
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
