@@ -333,10 +333,16 @@ def known_lists():
 
 def write_only(owner, known):
     """The fields some source writes and none reads (a field's initializer
-    in its state.h is neither)."""
+    in its state.h is neither). A read in src/app/, which shows the window
+    from the fields (`form_.huvudsynlig`), counts too."""
     written, read = set(), set()
     for rel, text in sources():
-        if owner_of(rel, known) is None or rel.endswith("/state.h"):
+        if rel.endswith("/state.h"):
+            continue
+        if owner_of(rel, known) is None:
+            if rel.startswith("app/"):
+                read.update(m.group(1) for m in re.finditer(r"\bform_?\s*(?:\.|->)\s*([^\W\d]\w*)", text)
+                            if m.group(1) in owner)
             continue
         for _, name, is_written in uses_in(text, owner):
             (written if is_written else read).add(name)

@@ -35,7 +35,6 @@ void Form1::fristat2(Punktrad& last, Punktrad& forst, Punktrad& andra) {
 }
 
 void Form1::fristat3(Punktrad& last, Punktrad& forst, Punktrad& andra) {
-    minnedb = 0;
     const auto r = statik(*this, last, nullptr, nullptr, forst, andra);
     stodkraft(0) = -r.ra;
     slutreak = r.rb;

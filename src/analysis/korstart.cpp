@@ -62,7 +62,6 @@ void Form1::enhetsmoment() {
     solvny = -1;
     lasgrid5();
     forbered(0);
-    enhklar = 0;
     const Lastvakt tillbaka = lasterAsido();
     for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
 }
@@ -72,7 +71,6 @@ void Form1::enhetsfall(int rad) {
     if (grid5tab(rad, 8) == 0) return;
     enhetsmomentlast(x);
     kör();
-    enhklar = -1;
     for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
         enhmom(k, rad) = moment(k);
         enhtvar(k, rad) = tvarkr(k);

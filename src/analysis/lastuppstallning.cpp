@@ -214,11 +214,10 @@ void Form1::uppLinjelaster() {
 // Wind line loads, multiplied by the wind height factor of each point
 // (height above ground stodhojd + x); not cut at the beam ends.
 void Form1::uppVindlaster() {
-    double w = 0;
     auto hojdfaktor = [&](int p) {
         const double z = std::max(stodhojd + p * steg, vindzmin);
         const double l = std::log(Div(z, vindz0));
-        w = Finite(vindtryck / 1000.0 * l * l);
+        const double w = Finite(vindtryck / 1000.0 * l * l);
         qkmax = std::max(qkmax, w);
         return w;
     };
@@ -240,7 +239,6 @@ void Form1::uppVindlaster() {
             lagg(jb + 1, (x2 / steg - jb - 0.5) * ((jb + 1) * k + c));
         });
     }
-    vindfaktor = w;
 }
 
 // Parabolic loads; in Euler II mode one unit parabola over the whole length

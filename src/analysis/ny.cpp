@@ -29,9 +29,7 @@ void Form1::nyAnalys() {
     });
     step([&] {
         for (int i = 0; i <= 1202; ++i) {
-            pmompkt(i) = 0;
             normpkt(i) = 0;
-            punktq0(i) = 0;
             krokn(i) = 0;
             tvkrok(i) = 0;
         }

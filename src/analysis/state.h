@@ -24,9 +24,8 @@ struct AnalysisState {
     double jamvfel = 0;  // largest relative equilibrium error met so far
     int kvalniva = 0;    // result quality of the last case: 0 none .. 3 unusable (16-bit)
     // Per calculation point of the last case, as the unloading commands
-    // clear them: a copy of the lumped point loads, the second point-moment
-    // load of the solution and the point moments.
-    rt::BArray<double, 0, 1203> punktq0, krokn, pmompkt;
+    // clear it: the second point-moment load of the solution.
+    rt::BArray<double, 0, 1203> krokn;
     rt::BArray<double, 0, 62> inspmom;  // moment of each rotational restraint (kNm)
     // Normal force per calculation point (kN, compression positive).
     rt::BArray<double, 0, 1202> normpkt;
@@ -44,7 +43,6 @@ struct AnalysisState {
     double egentot = 0;     // sum of the loads of the case (kN), before lastfaktor
     double sumreak = 0;     // sum of the reactions of the case (kN)
     float maxpkt = 0;       // largest lumped line load per point of the run (kN)
-    double vindfaktor = 0;  // the wind height factor last evaluated
     double lastfaktor = 1;  // factor on all loads of an analysis
 
     // Results per point: moment (kNm), shear just right of the point (kN),
@@ -65,7 +63,6 @@ struct AnalysisState {
     int flexval1 = 0, flexval2 = 0;
     int solvny = 0;
     double slutreak = 0;  // right end reaction of the last statics, upward positive
-    double minnedb = 0;   // running minimum of the deflection line (diagram scale)
     double maxned = 0;    // largest absolute deflection of the case (m)
 
     // Reactions by support (load sense, loads on the support included),
@@ -96,7 +93,6 @@ struct AnalysisState {
     double qkmax = 0;
     // The unit cases of the point-moment table, by (point, grid row), which
     // the superposition scales.
-    int enhklar = 0;           // -1 once a unit case has been run
     rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
@@ -117,11 +113,7 @@ struct AnalysisState {
     // moment of each span (kNm).
     rt::BArray<double, 0, 62> msstod, minreak;
     rt::BArray<float, 0, 62> faltmax;
-    // Superposition of the point-moment rows: -1 while the service pass
-    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
-    // load group); the saved moment envelope.
-    int brukpass = 0;
-    float faktlage = 0;
+    // Superposition of the point-moment rows: the saved moment envelope.
     rt::BArray<double, 0, 1203> mmaxspar;
     // Loads on the supports of the last single-span solution, kept for the
     // reactions of the continuous beam.
@@ -130,9 +122,8 @@ struct AnalysisState {
     // The limit-load check: the elastic result of the loads divided by the
     // load factor (valid while granslagrad is set); -1 while the flexibility
     // matrix of one / two plastic hinges is kept, and the hinge positions it
-    // was built for (row n-1 for n hinges); -1 during the final check of a
-    // factor search.
-    int granslagrad = 0, gransenled = 0, granstvaled = 0, gransslut = 0;
+    // was built for (row n-1 for n hinges).
+    int granslagrad = 0, gransenled = 0, granstvaled = 0;
     // Why the last failing check failed, and with a hinge that could not
     // form, the cross-section class of its section (2 or 3).
     Gransorsak gransorsak = Gransorsak::Ingen;
@@ -142,6 +133,8 @@ struct AnalysisState {
     rt::BArray2<double, 0, 1, 0, 1> gransledx;
     // Rows of the run's extra point moments (extramom) in the case solved.
     int antextramom = 0;
+
+    int fallmoment = 0;  // -1 while the concrete design takes the moment of the current case
 };
 
 // How a force at an interior support is spread over the points: forsta gets

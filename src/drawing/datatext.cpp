@@ -26,11 +26,7 @@ void Form1::ritdatatext(Canvas& c) {
     c.currentX = 0;
     c.fontSize = 9;
     c.fontBold = true;
-    radantal = 0;
-    auto radbyte = [&] {
-        c.endLine();
-        radantal += 1;
-    };
+    auto radbyte = [&] { c.endLine(); };
     // A line ends after the item that passes 525; an item that would run
     // past the right edge starts a line of its own, unless the item before
     // holds it on its line.
@@ -106,9 +102,7 @@ void Form1::ritdetaljer(Canvas& c) {
     c.fontBold = false;
     const int n = btgalt != 0 ? 2 : 12;
     auto bryt = [&](bool villkor) {
-        if (!villkor) return;
-        c.endLine();
-        radantal += 1;
+        if (villkor) c.endLine();
     };
     if (antvipptext > 0) {
         if (btgalt == 0 && hattval == 0) c.print(medd(258));

@@ -292,7 +292,6 @@ void Form1::ritspannvidder(double device) {
     step([&] { spanlangd(1) = stodx(1) - vkonsl; });
     if (antfack > 1 || hkonsl != 0) step([&] { spanlangd(antfack) = slutx - stodx(antfack - 1); });
     for (int i = 2; i <= antfack - 1; ++i) step([&] { spanlangd(i) = stodx(i) - stodx(i - 1); });
-    avrfakt = 100;
     skrivtal(spanlangd, device);
 }
 

@@ -25,7 +25,6 @@ std::string etikett(double a) {
 }  // namespace
 
 void Form1::skrivtal(BArray<double, 0, 50>& langder, double device) {
-    avrfakt = 100;
     // The two ends of the beam as the labels measure them: the first support
     // and the right end.
     auto stod = [&](int i) { return i == 0 ? vkonsl : i == antfack ? slutx : stodx(i); };

@@ -49,7 +49,6 @@ struct DrawingState {
     double yrit = 143;     // the working y of the load symbols
     // -1 while the value read-out at a clicked point of a diagram is shown.
     int markorvarde = 0;
-    double radantal = 0;
     double textslutx = 0;
     double textbotten = 0;
     double ritay = 0;
@@ -68,14 +67,15 @@ struct DrawingState {
     double nplottpl = 0;
     float nplottmom = 0;
 
-    // Span labels under the beam: lengths by span 1..antfack, the rounding
-    // factor, the label texts and the left edges in cells of 8 drawing units.
+    // Span labels under the beam: lengths by span 1..antfack, the label
+    // texts and the left edges in cells of 8 drawing units.
     rt::BArray<double, 0, 50> spanlangd;
-    double avrfakt = 0;
     rt::BArray<std::string, 0, 50> spantext;
     rt::BArray<double, 0, 50> spanpos;
 
     // The side view: the section varies in height or width along the beam,
     // and in width.
     int snittvar = 0, breddvar = 0;
+
+    double plottvar = 0;  // 1 while the shear diagram is shown
 };

@@ -62,7 +62,6 @@ void Form1::forbered(double utanlegend) {
     if (antdel == 0) antdel = antdelstd;
     step([&] { steg = Div(totlangd, antdel); });
     rorflagga = 0;
-    tvsflagga2 = 0;
     vkrflagga = 0;
     hattflagga = 0;
     const int sistaDel = std::min(antdel, static_cast<int>(decltype(eipkt)::hi));
@@ -97,7 +96,6 @@ void Form1::forbered(double utanlegend) {
     trpflagga = 0;
     travald = 0;
     trapk = 0;
-    tsnittval = 0;
     uppstyv.setVisible(true);
     plattelement();
 
@@ -158,7 +156,6 @@ bool Form1::snittvandring() {
     std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
     const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
     for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(*this, r, rader); });
-    forsta = -1;
     const int nr = forbnr;
     for (int i = 0; i <= rader - 1; ++i) {
         if (tackt[static_cast<size_t>(i)]) continue;

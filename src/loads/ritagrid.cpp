@@ -286,7 +286,6 @@ void Form1::linjelastposter(int n, bool olycka) {
         const double a0 = grid1tab(r, 7), a1 = grid1tab(r, 8), b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
         if (g == aktgrupp) {
             const double f = huvudfaktor(olycka);
-            radfaktor = static_cast<float>(f);
             if (aktgrupp == 7 && windProfile) {
                 trapls(ntrapls++) = {static_cast<float>(f * b0), static_cast<float>(f * b1), static_cast<float>(a0),
                                      static_cast<float>(a1)};
@@ -294,7 +293,6 @@ void Form1::linjelastposter(int n, bool olycka) {
                 trapl(ntrap++) = {(b + fri) * b0 * f, (b + fri) * b1 * f, a0, a1};
             }
         } else if (aktgrupp != 0) {
-            radfaktor = static_cast<float>(psi);
             if (g == 7 && windProfile) {
                 trapls(ntrapls++) = {static_cast<float>(psi * b0), static_cast<float>(psi * b1),
                                      static_cast<float>(a0), static_cast<float>(a1)};
@@ -318,7 +316,6 @@ void Form1::punktlastposter(bool olycka) {
         const bool normalForce = p2 > 21100 || p1 > 11100;
         if (g == aktgrupp) {
             const double f = huvudfaktor(olycka);
-            radfaktor = static_cast<float>(f);
             if (normalForce) {
                 addForce(p1, p2, (b + fri) * area1 * f, (b + fri) * area2 * f);
                 continue;
@@ -331,7 +328,6 @@ void Form1::punktlastposter(bool olycka) {
             plastpk(antpl2, 2) = p2;
             if (plastpk(antpl2, 1) != 0) ++antpl2;
         } else if (aktgrupp != 0) {
-            radfaktor = static_cast<float>(psi);
             const double q = accompanying(g, b, fri, psi);
             if (normalForce) {
                 addForce(p1, p2, q * area1, q * area2);

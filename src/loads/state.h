@@ -1,5 +1,5 @@
 // Variables of the main window owned by loads and load groups.
-// Writes the state of: analysis, concrete/design, concrete/input, model, project, report, results, run, sections, shell, timber
+// Writes the state of: analysis, concrete/input, model, project, results, run, sections, shell, timber
 #pragma once
 
 #include <array>
@@ -72,7 +72,6 @@ struct LoadsState {
     // Slope powers: lutcos squared, cubed, to the fourth.
     double lutcos2 = 0, lastfakt2 = 0, lutcos4 = 0;
     int olyckslast = 0;     // -1 when the accidental load case is designed
-    float radfaktor = 0;    // factor of the grid row being turned into a record
     double egenfaktor = 0;  // partial coefficient of the self weight in the case
     int nmarkor = 0;        // point-load position markers in plastl
 
@@ -151,7 +150,6 @@ struct LoadsState {
     // first opened), and -1 once the travelling-load pass has run.
     int akfyller = 0;
     int akvisad = 0;
-    int akkord = 0;
 
     // Filled rows of the line-load, point-load and point-moment grids (-1
     // after the reset), and the line-load grid's numeric copy (rows 0..40).
@@ -187,4 +185,7 @@ struct LoadsState {
     int momlas = 0;
     double mskalmax = 0, mskalmin = 0;
     rt::BArray<double, 0, 1203> momref;
+
+    int egnapartial = 0;  // -1: the user entered own partial coefficients
+    double exempelkor = 0;  // -1 while the example projects are printed one after another
 };

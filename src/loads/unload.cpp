@@ -27,11 +27,7 @@ bool harlaster(const Form1& f) {
 }  // namespace
 
 void Form1::lastresultatnoll() {
-    for (int i = 0; i <= antdel; ++i) {
-        punktq0(i) = 0;
-        krokn(i) = 0;
-        pmompkt(i) = 0;
-    }
+    for (int i = 0; i <= antdel; ++i) krokn(i) = 0;
 }
 
 void Form1::punktlastnoll() {
@@ -110,7 +106,6 @@ void Form1::avlastaallt(bool alltid) {
             pmoml(c, 1) = 0;
             for (int r = 1; r <= Grid5.rows() - 1; ++r) Grid5.setCell(r, c, "");
         }
-        brukflagga = 0;
         nrader1 = -1;
         nrader2 = -1;
         nrader5 = -1;

@@ -56,8 +56,6 @@ struct ModelState {
     double lutcos = 0;
     std::string luttext;
 
-    // -1 while the undo command resets the model before reading its copy.
-    double angerlas = 0;
 
     std::string luttext2;  // second slope text
 };

@@ -36,10 +36,7 @@ void Form1::filtra(Filrader& k) {
 
 // The concrete panel: its lists, the bar spacings and the edge choice.
 void Form1::filarm(Filrader& k) {
-    if (k.laser()) {
-        btgval = -1;
-        lasgrad = -1;
-    }
+    if (k.laser()) btgval = -1;
     const std::string grad = k.rad(Combo1.text());
     if (k.laser()) {
         if (kandBetong(grad)) {
@@ -48,7 +45,6 @@ void Form1::filarm(Filrader& k) {
             MsgBox(medd(407));
             Combo1.setText("C25/30");
         }
-        lasgrad = 0;
     }
     for (ui::ComboBox* c : {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8, &Combo9, &Combo10})
         k.text(*c);

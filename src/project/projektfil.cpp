@@ -44,7 +44,6 @@ void Form1::packadtabell(Filrader& k, int& n, int& g1, int& g2, const std::strin
 void Form1::projekthuvud(Filrader& k) {
     const int nfack = k.styrtal(antfack, " g");
     if (nfack < 0 || nfack > kMaxFack) fault("a bad number of spans");
-    if (k.laser()) gformat = InStr(k.sista(), "g") > 0 ? -1 : 0;
     std::vector<double> xs;
     for (int i = 1; i <= nfack; ++i) xs.push_back(k.tal(stodx(i)));
     if (!k.skriver() && !stodlagen(xs)) fault("supports out of order or beyond the longest beam");

@@ -50,7 +50,6 @@ struct ProjectState {
     int klasslista = 0;     // -1 once the class list is filled
     int tipsvisat = 0;      // -1 once the introductory lines have been shown
     // The project file.
-    int gformat = 0;      // -1 when the first line of the file read last holds "g"
     // Kept with the project for the panels and commands that set them.
     int pprflagga = 0;    // section-input flag of the section family commands
     std::string profilnamn;
@@ -63,7 +62,6 @@ struct ProjectState {
     int armtal11 = 0;
     double ccvarde1 = 0, ccvarde2 = 0, ccvarde3 = 0, ccvarde4 = 0;
     double kantval = 0;
-    int lasgrad = 0;  // -1 while the reader sets the concrete grade
     // The number of Combo11 read from the concrete section of the file being
     // read, for its prestressing section.
     int armtalfil = 0;
@@ -78,8 +76,6 @@ struct ProjectState {
     // Saves and histories.
     std::string senfil;    // filnamn before the last history copy
     int sparsomlage = 0;   // a save as is in progress
-    int ejhistspar = 0;    // -1: a history save rotates nothing
-    int ejskrivover = 0;   // -1 after an overwrite was refused
     int qnotis = 0;        // the shortcut notice of q-projects has been shown
     int tystlage = 0;      // quiet start: no notices
     // The undo copies of this window in the order of the copies (ånger,
@@ -129,6 +125,11 @@ struct ProjectState {
     rt::BArray2<std::string, 0, 25, 0, 4> fritext;
     int histspar = 0;   // history copy being written
     int angerspar = 0;  // undo copy being written
+
+    // -1 while the undo command resets the model before reading its copy.
+    double angerlas = 0;
+
+    int checklage = 0;  // -1 once the check run of a list of projects has begun
 };
 
 class Filrader;

@@ -159,7 +159,6 @@ bool Form1::sparmal(std::string& kopior) {
     if (histspar == 0) {
         // The confirmation of a save as.
         if (files().exists(filnamn) && MsgBox(medd(158), mbOKCancel) == mbCancel) {
-            ejskrivover = -1;
             sparsom_Click();
             return false;
         }

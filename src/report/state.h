@@ -7,10 +7,8 @@
 #include "platform/bounded.h"
 
 struct ReportState {
-    double exempelkor = 0;  // -1 while the example projects are printed one after another
 
     int detaljutskr = 0;  // -1 while the detailed print is on
-    double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
     // -1 while a print waits for the document header of the file panel.
     int utskrvantar = 0;
     int radutskrift = 0;  // -1 while the value rows of the combinations are printed
@@ -24,4 +22,6 @@ struct ReportState {
     // to the half and zero points on its right, and from those on its left.
     rt::BArray<double, 0, 42> halvhoger, nollhoger, nollvanster;
     rt::BArray<float, 0, 42> halvvanster;
+
+    int kalkantal = 0;  // calculator pages printed on the current sheet
 };

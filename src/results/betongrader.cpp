@@ -2,28 +2,10 @@
 // buckling, bending and long-term load, and the automatic search of the
 // strand spacing of a prestressed slab for a deflection limit.
 #include <algorithm>
-#include <array>
 
 #include "shell/form1.h"
 
 using namespace rt;
-
-namespace {
-
-// The size table of the search: 80 .. 100 by 5, 110 .. 300 by 10,
-// 320 .. 500 by 20, 550 .. 1000 by 50, 1100 .. 1600 by 100 (51 entries).
-constexpr std::array<double, 51> kHojdtab = [] {
-    std::array<double, 51> t{};
-    int i = 0;
-    for (int v = 80; v <= 100; v += 5) t[i++] = v;
-    for (int v = 110; v <= 300; v += 10) t[i++] = v;
-    for (int v = 320; v <= 500; v += 20) t[i++] = v;
-    for (int v = 550; v <= 1000; v += 50) t[i++] = v;
-    for (int v = 1100; v <= 1600; v += 100) t[i++] = v;
-    return t;
-}();
-
-}  // namespace
 
 // The column line once per calculation: the service check runs again on
 // the moments per metre of width, then the buckling, bending and long-term
@@ -58,7 +40,7 @@ bool Form1::spannsteg(double y, double grans) {
     const int fore = iterpos;
     if (itersteg1 == 0) {
         itersteg1 = -1;
-        while (iterpos < 50 && kHojdtab[iterpos] < Val(Combo12.text())) ++iterpos;
+        while (iterpos < 50 && storlekstab(iterpos) < Val(Combo12.text())) ++iterpos;
         if (y > grans) {
             iterpos -= 8;
             iterner = -1;
@@ -87,7 +69,7 @@ bool Form1::spannsteg(double y, double grans) {
     const bool inom = iterpos >= 0 && iterpos <= 50;
     iterpos = std::clamp(iterpos, 0, 50);
     if (inom && iterpos == fore) return false;
-    Combo12.setText(Str(kHojdtab[iterpos]));
+    Combo12.setText(Str(storlekstab(iterpos)));
     lasbetongpanel();
     if (!inom) ejhistspar = 0;
     return inom;

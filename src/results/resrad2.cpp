@@ -459,8 +459,5 @@ void Form1::stodlinjer(Canvas& d) {
         w.currentX = 620;
         dev(0).currentX = 620;
     }
-    step([&] {
-        spannlangd(antfack) = CInt((stodx(antfack) - stodx(antfack - 1)) * avrfakt) / avrfakt;
-    });
     ritpos = -1;
 }

@@ -46,7 +46,6 @@ std::string radtext(double& x, bool endecimal, int& tiopotens) {
 
 void Form1::skrivrad(int mode, int device, const std::vector<double>& mitt) {
     tiopotens = 0;
-    avrfakt = 100;
     const int vfri = vkons != 0 ? 1 : 0;
     const int forst = mode == 0 ? vfri : 1 + vfri;
     const int sista = hkons != 0 ? antfack - 1 : antfack;

@@ -1,5 +1,5 @@
 // Variables of the main window owned by the result screen and result queries.
-// Writes the state of: analysis, drawing, loads, model, project, run, sections, shell, steel
+// Writes the state of: analysis, drawing, loads, model, run, sections, shell, steel
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 #include "platform/bounded.h"
 
 struct ResultsState {
-    int autoiter = 0;  // the automatic section-size search is running
     int resritflagg = 0;  // -1 while the result screen or the project reader redraws the input picture
     int sigmaval = 0;  // steel results shown as stresses instead of resistances
     int mrdval = 0;     // the steel check works with resistances
@@ -63,7 +62,6 @@ struct ResultsState {
     double fallmax = 0, fallmin = 0;        // deflection extremes of a single case (m)
     rt::BArray<double, 0, 45> faltres;      // governing deflection of each span (m)
     double forkortning = 0;                 // shortening of the chord by the deflection (m)
-    double plottvar = 0;                    // 1 while the shear diagram is shown
     int omfragaklar = 0;                    // the stored queries came back with these results
     int frekvrad = 0;                       // natural-frequency lines written in this run
     int heltalsnedb = 0;                    // whole millimetres in the deflection rows
@@ -87,7 +85,6 @@ struct ResultsState {
     int momentfinns = 0; // the moment line is not zero somewhere on the beam
     std::string radfont;
     rt::BArray<double, 0, 50> textpos;        // left edge of each text in units of 8
-    rt::BArray<double, 0, 49> spannlangd;     // span lengths rounded by avrfakt (m)
 
     // -1 while the value rows call the concrete service state.
     int btgomkor = 0;
@@ -99,4 +96,8 @@ struct ResultsState {
     // -1 once the steel rows have shown the note on lateral-torsional
     // buckling.
     int vippvarnad = 0;
+
+    int ejhistspar = 0;  // -1: a history save rotates nothing (set by the search of the strand spacing)
+
+    double pelvarde2 = 0;  // self weight of span 2 added to the normal force of the column
 };

@@ -113,7 +113,6 @@ double Form1::gransfaktorsok() {
 void Form1::gransbetong() {
     lastfaktor = 0.5;
     kör(0);
-    brukflagga = -1;
     for (int i = 0; i <= antdel; ++i) mbruk(i) = moment(i);
     double flagga = -1;
     btgbruk(flagga);

@@ -96,7 +96,6 @@ void Form1::glomStodmoment() {
 // The column values, the extra moments and the drawn values of the last run
 // go.
 void Form1::glomExtramoment() {
-    pelmax = 0;
     for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
     resvarde = 0;
     ritvarde = 0;
@@ -133,8 +132,8 @@ void Form1::korvisning() {
     armök.setVisible(btgval != 0 && !sprickor.checked());
 }
 
-// The free loads placed unfavourably or over the whole beam (helbrott,
-// helbruk) as the grids' option says; the set-asides and the column values
+// The free loads placed unfavourably or over the whole beam (helbrott) as
+// the grids' option says; the set-asides and the column values
 // of the last run go.
 void Form1::rorligaLaster() {
     ejflytl = 0;
@@ -142,30 +141,21 @@ void Form1::rorligaLaster() {
     nkmax1 = 0;
     nkmax2 = 0;
     helbrott = gridrörlig.checked() && !flytl.checked() ? 0 : -1;
-    helbruk = helbrott;
     kombvarde6 = 0;
     pelvarde = 0;
     varhojd = 0;
 }
 
-// A cantilever without a hidden end span is marked; the print command is
-// shown.
-void Form1::konsolflaggor() {
-    // Set by a cantilever without a hidden end span, and kept from then on.
-    if (hkonsl != 0 && hkons == 0) hkonsutan = -1;
-    if (vkonsl != 0 && vkons == 0) vkonsutan = -1;
+// The print command is shown.
+void Form1::visaUtskrift() {
     preint.setVisible(true);
 }
 
 // Under limit-load theory the free loads stand over the whole beam in the
 // ultimate state; otherwise as the grids' option says.
 void Form1::granslastHelbrott() {
-    if (flytl.checked()) {
-        helbruk = helbrott;
-        helbrott = -1;
-    } else {
-        helbrott = gridrörlig.checked() ? 0 : -1;
-    }
+    if (flytl.checked()) helbrott = -1;
+    else helbrott = gridrörlig.checked() ? 0 : -1;
 }
 
 // The window while the run works: the caption with the project, no

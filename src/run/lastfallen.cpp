@@ -128,7 +128,6 @@ void Form1::linjerad(int r, int j) {
     const double b = grid1tab(r, 2), fri = grid1tab(r, 3);
     const double a0 = grid1tab(r, 7), a1 = grid1tab(r, 8), b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
     const double f = huvudfaktor();
-    radfaktor = static_cast<float>(f);
     if (aktgrupp == 7 && vindref > 0) {
         nyvind(f * b0, f * b1, a0, a1);
     } else if (b != 0 || helbrott != 0) {
@@ -145,7 +144,6 @@ void Form1::linjeradovrig(int r, int j) {
     if (travald != 0 && grupp == 7 && aktgrupp != 6) return;
     const double g = ovrigfaktor(grupp);
     const double psi = grid1tab(r, 4);
-    radfaktor = static_cast<float>(psi);
     const double a0 = grid1tab(r, 7), a1 = grid1tab(r, 8), b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
     const bool vind = grupp == 7 && vindref > 0;
     const bool byt = !vind && (grupp == 6 || grupp == 7);

@@ -40,7 +40,6 @@ bool Form1::lasttabeller() {
     punktlastvidstod();
     punktmarkering();
     lastgrupplista();
-    egenkoeff = negegen != 0 ? gammaneg : gammag;
     return true;
 }
 

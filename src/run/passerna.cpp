@@ -70,14 +70,9 @@ bool Form1::passerna() {
         nedbmax(i) /= lutcos4;
         vinkand(i) /= lastfakt2;
     }
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
-        vbruk(i) = moment(i);
-        mslut(i) = static_cast<float>(moment(i));
-    }
+    for (int i = CInt(forstapkt); i <= sistapkt; ++i) vbruk(i) = moment(i);
     if (btgmaterial != 0) pelarpass();
     solvny = -1;
-    if (flytl.checked())
-        for (int i = CInt(forstapkt); i <= sistapkt; ++i) mslut(i) = static_cast<float>(moment(i));
     // The section evaluations of the cracking passes clear mlang: the
     // long-term moment line is handed to the plot once they are done.
     if (langtid)

@@ -115,7 +115,6 @@ void Form1::auto_Click() {
 }
 
 void Form1::korstatus() {
-    pelmax = 0;
     antvipptext = 0;
     antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);

@@ -64,7 +64,6 @@ void Form1::btgslut() {
                 vmin(i) = tvarkr(i);
         }
     stodmom();
-    radfaktor = 0;
     stodtvar();
     if (hinsp == 1) msstod(antfack) = moment(antdel);
     if (std::abs(rmax(antfack)) > std::abs(rbrmax(antfack))) rbrmax(antfack) = -rmax(antfack);

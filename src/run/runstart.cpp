@@ -241,9 +241,9 @@ bool Form1::startalternativ() {
     // that would untick it for good, and ticked again at the run's end as
     // the user left it (the step below does the same for the other options).
     if (btgmaterial != 0 && flytl.checked()) granslastPaus(*this);
-    // After every refusal but the hinges' below: the cantilever marks are
-    // kept from one run to the next, so a run refused above marks none.
-    step([&] { konsolflaggor(); });
+    // After every refusal but the hinges' below: a run refused above leaves
+    // the print command as it was.
+    step([&] { visaUtskrift(); });
     // After statiskbestamd and before alternativkontroll, which settle
     // gransrakn on either side of the load factor this step sets.
     step([&] { korstartAnalys(); });
@@ -385,16 +385,8 @@ void Form1::statiskbestamd() {
 // allows them (skjuvkontroll); the note on a timber beam's normal force.
 void Form1::alternativkontroll() {
     const bool utanStal = stalval == 0 && flytl.checked();
-    if (stalval == 0) {
-        if (flytl.checked()) {
-            flytlAv();
-            flytlav = -1;
-        }
-        gransrakn = 0;
-    } else if (!flytl.checked()) {
-        flytlav = 0;
-        gransrakn = 0;
-    }
+    if (stalval == 0 && flytl.checked()) flytlAv();
+    if (stalval == 0 || !flytl.checked()) gransrakn = 0;
     skjuvkontroll(utanStal);
     if (nkaktiv != 0 && travald != 0 && pkmod == 0) MsgBox(medd(320));
 }

@@ -55,18 +55,16 @@ struct RunState {
     // check, the verification batch, results as stresses; the second-order
     // angle change per point of the iteration.
     double ejskjuv = 0;
-    int nedbpass = 0, ejnkmax = 0, konsutan = 0, checklage = 0, sigmalage = 0;
+    int nedbpass = 0, ejnkmax = 0, konsutan = 0, sigmalage = 0;
     rt::BArray<double, 0, 1203> andraord;
 
     // The calculation command.
     int nollstalld = 0;        // -1 once a refusal of the command has reset the model
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
-    double pelmax = 0;         // largest value of the column checks
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antekvrad = 0;         // lines of the steel member check
     rt::BArray<double, 0, 1203> mbruk, vbruk;  // moment and shear lines kept for the concrete service state
     rt::BArray<double, 0, 1203> sprmom;        // the moment line of the run's end for the crack widths (kNm)
-    rt::BArray<float, 0, 1203> mslut;          // moment line of the last pass (the limit-load line under that theory)
     rt::BArray<double, 0, 1203> langtidmoment;  // moment line of the long-term loads (kNm), concrete section
     double langtidkvot = 0;                    // largest long-term |M| over the largest design |M|
     int nedbrad = 0;           // some support other than a clamped end has a rotational flexibility
@@ -86,15 +84,12 @@ struct RunState {
     // ... and once per run.
     int breddvarnad = 0, langdvarnad = 0, areavarnad = 0;
     int utanpunkt = 0;         // the case has no point loads
-    int hkonsutan = 0, vkonsutan = 0;  // a right / left cantilever without a hidden end span
-    int helbrott = 0, helbruk = 0;  // -1: the free load is not placed unfavourably (ultimate, service)
-    int flytlav = 0;           // limit-load theory switched off for the material
+    int helbrott = 0;          // -1: the free load is not placed unfavourably
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
     int vkonsbtg = 0, hkonsbtg = 0;
     // Set by other commands and read by the run start.
     int hattstagad = 0;        // hat variant that counts as braced
     int varhojd = 0;           // concrete section of varying height
-    int egnapartial = 0;       // -1: the user entered own partial coefficients
     double hskala = 0;         // largest section height / 20 (m)
 
     // Pre-run checks and the second-order iteration.
@@ -114,7 +109,6 @@ struct RunState {
     rt::BArray<double, 0, 64> lastgrlista;       // 0, then the load groups present
     int antlastgr = 1;                           // entries of lastgrlista
     int antgrid1rader = 0;                       // rows of grid1tab with the triangle halves
-    double egenkoeff = 0;                        // self-weight coefficient of the cases
 
     // The combination pass: springy supports with a point load beside them,
     // the largest timber moment and shear per point of a case and the run's
@@ -128,7 +122,7 @@ struct RunState {
     // largest normal force of the cases, the first eccentricities at the
     // first and second position.
     std::string lasttid;
-    double pelvarde = 0, pelvarde2 = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
+    double pelvarde = 0, kombvarde6 = 0, nkskala1 = 0, nkskala2 = 0, resvarde = 0;
     double ritvarde = 0, ritvarde3 = 0;
     // The run end: the largest deflection of each span (m) under the
     // permanent loads.
@@ -174,4 +168,16 @@ struct RunState {
     // then keeps the minimum reinforcement texts.
     int koranrop = 0;
     int autokor = 0;  // "Aut&o": calculate after every edit
+
+    int akkord = 0;  // -1 once a travelling-load run has been made
+
+    // Superposition of the point-moment rows: -1 while the service pass
+    // runs; the factor mode of the bound parts (1 all at 1, 0 left out, 2 by
+    // load group).
+    int brukpass = 0;
+    float faktlage = 0;
+
+    // -1 during the final check of a limit-load factor search, which the
+    // analysis solves afresh instead of from the kept elastic result.
+    int gransslut = 0;
 };

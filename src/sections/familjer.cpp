@@ -109,7 +109,6 @@ void Form1::emodul_Click() {
         if (travald != 0) antstyv = 0;
         valdkod = 0;
         profkod = 0;
-        for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
         angerkopia("emodul");
         valdkod = 0;
         profkod = 0;
@@ -159,13 +158,7 @@ void Form1::alum_Click() {
         alum.setChecked(false);
         traä.setVisible(true);
         armdirekt.setVisible(false);
-        if (Option3.value()) {
-            klass3ok = 0;
-            visamrd = -1;
-        } else {
-            klass3ok = -1;
-            visamrd = 0;
-        }
+        klass3ok = Option3.value() ? 0 : -1;
         return;
     }
     int antal = 0;
@@ -188,7 +181,6 @@ void Form1::styvbort_Click() {
         const double standard = Div(1000, steg);
         for (int i = 0; i <= antdel; ++i) {
             viktpkt(i) = 0;
-            pktmark(i) = 0;
             eipkt(i) = standard;
         }
     });
@@ -201,7 +193,6 @@ void Form1::styvbort_Click() {
     resgiltig = 0;
     spannval = 0;
     trapk = 0;
-    visamrd = 0;
     antstyv = 0;
     if (nrader1 == 0 && nrader2 == 0) {
         gridlasterAv();

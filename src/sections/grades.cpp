@@ -58,7 +58,6 @@ void Form1::stålkval_Click() {
         Frame3.setTop(30);
         Frame3.setLeft(35);
     }
-    for (int i = 0; i <= antdel; ++i) step([&] { pktmark(i) = 0; });
     Frame3.setVisible(true);
     stålkval.setCaption(medd(211));
     armdirekt.setVisible(true);
@@ -66,7 +65,6 @@ void Form1::stålkval_Click() {
     Label32.setVisible(true);
     plmlång.setCaption(medd(340));
     normalkr.setVisible(true);
-    tsnittval = 0;
     rostfritt = 0;
     for (ui::MenuItem* m : {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
         m->setVisible(true);
@@ -100,7 +98,6 @@ void Form1::Command9_Click() {
     valdkod = 0;
     profkod = 0;
     Label33.setCaption(medd(211));
-    visamrd = klass3ok != 0 ? 0 : -1;
     trapk = 0;
     btgval = 0;
     // Thickness classes a grade does not list are not available (0).

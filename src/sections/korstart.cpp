@@ -15,7 +15,6 @@ void Form1::korstartSektioner() {
     minsekt = 200;
     btgsnitt = 0;
     rorflagga = 0;
-    tvsflagga2 = 0;
     vkrflagga = 0;
     // No lateral-torsional buckling check with a cantilever or a singly
     // symmetric section.

@@ -14,9 +14,7 @@ void Form1::nySektioner() {
         ulprofil = 0;
         rostfritt = 0;
         stalval = 0;
-        profflagga = -1;
         hattsiffror = 0;
-        tsnittval = 0;
         profkod = 0;
         antstyv = 0;
         alum.setChecked(false);

@@ -81,8 +81,6 @@ struct SectionsState {
     int antstyv = 0;     // rows of the section table
     int profkod = 0;     // kind code of the segment being evaluated (16-bit)
     double valdkod = 0;  // material of the set-up in progress; 24 and 6 are also kN/m3
-    double lprofil = 0;  // -1 when the last evaluated section is an angle
-    double profflagga = 0;  // switch read by the section input
     double lastlage = 0;    // flag (-1 set) read by the unloading, the axis choice and the timber check
 
     // Rolled-section catalogue, rows 1..122: name, h, b, tf, tw, r (mm),
@@ -100,7 +98,6 @@ struct SectionsState {
     double gammafakt = 0;
     double hogfast = 0;      // -1 when fyk1 > 500
     int ejgrans = 0;         // -1 when fyk1 >= 500: no limit-load theory
-    int visamrd = 0;         // show resistances rather than stresses
     int klass3ok = 0;        // steel results as elastic stresses
     std::string stalkvalgod; // the last grade text the steel dialog accepted
 
@@ -115,7 +112,6 @@ struct SectionsState {
     std::string breddminne; // remembered answer of the timber width prompt
     std::string dimminne;   // last answer to the dimension prompt
     double sakklass = 0;    // safety class of the profiled sheet
-    int tsnittval = 0;        // the section is a concrete T-beam
     int hattsiffror = 0;    // a hat section carries given capacities
     std::string egenprofil; // name of a section given by own values
     std::string kapminne;   // remembered answer of the capacities and flange-load prompts
@@ -151,16 +147,15 @@ struct SectionsState {
     rt::BArray<double, 0, 1203> tvklpos, tvklneg;
     rt::BArray<float, 0, 1202> gapkt;
     rt::BArray<double, 0, 1203> bpkt, eiwpkt;
-    rt::BArray<int, 0, 1203> pktmark;  // marked points of the steel results
 
     // Steel segment: strengths of the plates' thickness classes relative to
     // fyk1 (upper flange, lower flange, web), the design strengths (MPa) and
     // the slenderness reference of the grade.
-    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, epsfy = 0, fyd = 0, rotefy = 0;
+    double fykvot1 = 0, fykvot2 = 0, fykvotw = 0, fyd = 0, rotefy = 0;
     int fydint = 0;
     int ejutn = 0;        // no utilisation: a slender hollow section under bending and normal force
     int hattnorm = 0;     // the height column of a hat section is in the current packing
-    std::string svarflans, svarflans2, svarhojd;  // defaults of the section prompts
+    std::string svarflans;  // the plates of the section prompt (see dimtext1)
     // The section kernel: its switches (full yield strength in every plate;
     // the strong-axis modulus formula) and its results that the evaluation
     // reads: area, strength-weighted area, moduli to the upper and lower
@@ -186,7 +181,7 @@ struct SectionsState {
 
     // Flags of one load assembly, reset before the section walk and set
     // again by the segments that need them.
-    int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0, tvsflagga2 = 0;
+    int varsekt = 0, promptsatt = 0, rorflagga = 0, tvsflagga = 0;
     int vkrflagga = 0, hattflagga = 0;
     int osymflagga = 0, btgrad = 0, trarad = 0, stalsegm = 0;
     int btgsnitt = 0, stalval = 0;
@@ -194,13 +189,12 @@ struct SectionsState {
     // -1 once a profiled-sheet segment has been evaluated (the load assembly
     // clears it first): the stiff support widths, the sheet check, its lines.
     int trpflagga = 0;
-    int forsta = 0;
 
     // Flags and values of the segment being evaluated.
     double ralsbredd = 0, ralshojd = 0;
     double gitseg = 0;
     double eiy = 0;       // weak-axis stiffness of the last steel section (kNm2)
-    int konstror = 0, ulprofil = 0, platflagga = 0, avskalad = 0;
+    int ulprofil = 0, platflagga = 0, avskalad = 0;
     int xled = -1;        // -1 bending about the strong axis
     int tolerok = 0;      // hollow-section walls thick enough for tight tolerances
     double sistabredd = 0;
@@ -215,7 +209,7 @@ struct SectionsState {
     // Concrete T-beam: the fields of the last T-beam evaluated and its
     // geometry per span.
     double tflansb = 0, thojd = 0, ttp = 0;
-    double tw1 = 0, tw2 = 0, tei = 0, tarea = 0;
+    double tarea = 0;
     int omvand = 0;
     int tfuttext = 0;  // the flange-width note has been shown
     rt::BArray<double, 0, 50> tflansbspann, tlivbspann, tflanshspann, thojdspann;
@@ -236,4 +230,11 @@ struct SectionsState {
     // section evaluation gives it for the buckling check: 1 rolled, 2
     // welded, 3 the other sections.
     rt::BArray<int, 0, 1203> vippkurva;
+
+    // Section-input modes of the value-input dialog: -1 while the plate
+    // prompt (dimlage1) or the height prompt (dimlage2) is shown; the texts
+    // the dialog offers and keeps in them (written by the section input, the
+    // section evaluation and the dialog).
+    int dimlage1 = 0, dimlage2 = 0;
+    std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
 };

@@ -43,7 +43,6 @@ void Form1::Text3_GotFocus() {
     step([&] { Frame1.setVisible(false); });
     textfet = -1;
     textstorlek = 9;
-    profflagga = -1;
     avrfaktor = 100;
     // Program folder and history folder (a folder that exists is kept).
     for (const char* folder : {"c:\\dudidor", "c:\\dudidor\\veltrum"}) step([&] { files().mkDir(folder); });

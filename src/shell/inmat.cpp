@@ -87,7 +87,6 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     if (answer.empty()) return;
 
     // Keep the answer as typed; store it for the section input.
-    inlsvar = answer;
     deflt = answer;
     std::string rest = Trim(answer);
     if (dimlage1 != 0) {

@@ -110,7 +110,8 @@ void Form1::lasnamn() {
         if (const std::string& typ = in.next(); typfil == 0) lintyp = typ.empty() ? "BSTD1860" : typ;
         // Lines 23 to 32 only as far as the file goes.
         const std::function<void(const std::string&)> later[] = {
-            [&](const std::string& s) { skrivfont = s; },
+            // The report prints in Arial whatever the line says.
+            [](const std::string&) {},
             [&](const std::string& s) { skjuvdeformationerValda(s == "skj"); },
             [&](const std::string& s) { rittrBock(s == "rit"); },
             [&](const std::string& s) { granslastBock(s == "fly"); },
@@ -137,7 +138,6 @@ void Form1::lasnamn() {
             apply(in.next());
         }
     });
-    skrivfont = "Arial";
 }
 
 void Form1::lasjalp() {

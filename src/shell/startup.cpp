@@ -62,7 +62,6 @@ void Form1::Form_Load() {
     // Folder rules of the current folder.
     lasgenv();
     // Tendon steel type of the current folder.
-    lprofil = 0;
     if (finnsfil("TYP.txt") != 0) {
         step([&] {
             lintyp = InFile(files(), "typ.txt").lineInput();

@@ -26,8 +26,7 @@ struct ShellState {
     // The notes of the first calculations on a concrete and on a steel beam
     // have been shown in this program start.
     int btgvarnad = 0, stalvarnad = 0;
-    // Printer font and size of the report, from the settings file.
-    std::string skrivfont;
+    // Printer font size of the report, from the settings file.
     double skrivstorlek = 0;
 
     // Message table, keys 000..417 (medd(220) is the message "medd220").
@@ -36,7 +35,9 @@ struct ShellState {
 
     // Calculation divisions of the beam by default.
     int antdelstd = 0;
-    // Section sizes stepped through by the automatic size search.
+    // The sizes (mm) that the search of the strand spacing steps through:
+    // 80 .. 100 by 5, 110 .. 300 by 10, 320 .. 500 by 20, 550 .. 1000 by 50,
+    // 1100 .. 1600 by 100.
     rt::BArray<double, 0, 50> storlekstab;
 
     // The one-time initialisation has run.
@@ -50,18 +51,15 @@ struct ShellState {
     int avrfaktor = 0;
 
     // The value-input dialog: tokens and their numbers of the last answer,
-    // the working store of the tokens, and the last answer as typed.
+    // and the working store of the tokens.
     rt::BArray<std::string, 0, 62> inltext;
     rt::BArray<double, 0, 62> inltal;
     rt::BArray<std::string, 0, 24> inlord;
-    std::string inlsvar;
-    // Section-input modes of the dialog and their texts (written by the
-    // section input and the section evaluation).
-    int dimlage1 = 0, dimlage2 = 0;
-    std::string dimtext1, dimtext2, dimtext3, dimtext4, dimtext5;
 
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line
     int pkmod = 0;         // loads come from the load grids
+
+    int autoiter = 0;  // the automatic section-size search is running
 };

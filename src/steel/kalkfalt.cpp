@@ -107,7 +107,6 @@ bool Form1::kalkyltangent(int& key) {
 }
 
 void Form1::Text2_KeyPress(int& key) {
-    dimflagga = 0;
     const std::string fore = Text2.text();
     if (kalkyltangent(key)) {
         if (btgmaterial == 0) stålkalkyl();

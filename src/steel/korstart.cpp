@@ -16,7 +16,6 @@ void Form1::korstartStål() {
     vippfalt1 = 0;
     vippfaltn = 0;
     vippmax = 0;
-    vippred = 0;
     maxutn = 0;
     vippres = 0;
     vippstyr = 0;

@@ -57,7 +57,7 @@ struct SteelState {
     double vippmax = 0;
     double vippgrad = 0;
     double vippfalt1 = 0, vippfaltn = 0;
-    int vippny = 0, vippred = 0;
+    int vippny = 0;
     double mrxcd = 0;
     int textrad = 0;
 
@@ -87,7 +87,7 @@ struct SteelState {
     // the page's results so far; the beam's own normal force, kept while the
     // calculator writes the typed one over it.
     int varsnitt = 0, varstyv = 0;
-    int kalknytt = 0, kalkantal = 0;
+    int kalknytt = 0;
     std::string kalkrubrik, kalkutn;  // the waiting result's headline and utilisation
     double normkrbalk = 0;
     // The calculator's boxes and their labels as the calculator left them,
@@ -102,7 +102,7 @@ struct SteelState {
     double btgmkalk = 0;
     std::string btgmlang, btgnkalk, btgnlang;
     double typarea = 0;
-    int typarm = 0, dimflagga = 0;
+    int typarm = 0;
 
     // The member checks' governing utilisation of the run, and the result
     // screen's: lateral-torsional buckling governs, the largest
@@ -119,4 +119,7 @@ struct SteelState {
     // Elastic section modulus at the lower fibre of the section checked
     // (wunders, the sections' copy, is what the section evaluation reads).
     double wunder = 0;
+
+    // The reinforcement answer of the calculator as the printed page reads it.
+    std::string kalkarmtext;
 };

@@ -125,7 +125,6 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
     const double mrd0 = mrdpkt(CInt(p0));
     if (std::abs(m1) > 0 && mrd0 != 0) {
         const double u = std::abs(mdim) / mrd0 / omega;
-        if (omega < 0.99) vippred = -1;
         if (forstafack) vippfalt1 = std::max(vippfalt1, u);
         else vippfaltn = std::max(vippfaltn, u);
         utn = std::max(utn, u);

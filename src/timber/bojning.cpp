@@ -66,7 +66,6 @@ void Form1::trafallkoll(double& x) {
     double umax = 0;
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) umax = std::max(umax, -utnpkt(i));
     x = umax;
-    trautn = umax;
 }
 
 // The slope of the edge is taken as zero within two point spacings of a

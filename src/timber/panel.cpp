@@ -42,11 +42,7 @@ void Form1::Command10_Click() {
     }
     if (Combo23.text() == "3" && Combo22.text() == "LVL (Kerto)") MsgBox(medd(369));
     Frame4.setVisible(false);
-    dimval = -1;
-    if (sigmaval == 0) {
-        trapanel = -1;
-        traä.setVisible(true);
-    }
+    if (sigmaval == 0) traä.setVisible(true);
     stalval = 0;
     btgval = 0;
     stalflagg = 0;

@@ -28,8 +28,6 @@ double vinkel(double w);
 
 struct TimberState {
     int travald = 0;   // non-zero while the beam material is timber
-    int trapanel = 0;  // the timber values come from the timber panel
-    int dimval = 0;    // the section is given by typed dimensions
 
     // Design values of the grade (MPa): bending before the load-duration
     // factor (the active class's during a check), and per load-duration
@@ -66,7 +64,6 @@ struct TimberState {
     int vippejkoll = 0;  // a span's varying section left the lateral-torsional check out
     double anliggutn = 0;
     int ejutnytt = 0;
-    double trautn = 0;
     // -1 when a cantilever is given by its length alone: the support loops
     // of the checks leave out its tip and the stretch before it.
     int vkonsbort = 0, hkonsbort = 0;

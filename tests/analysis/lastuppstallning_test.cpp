@@ -274,7 +274,6 @@ TEST_F(Uppstallning, WindBelowTheLeastHeightUsesThatHeight) {
     f.ntrapls = 1;
     f.lastuppstallning();
     const double w = 0.8 * std::pow(std::log(10 / 0.05), 2);
-    EXPECT_NEAR(f.vindfaktor, w, 1e-9);
     EXPECT_NEAR(summa(f.punktq), 6 * w, 1e-6);
     EXPECT_NEAR(f.egentot, 6 * w, 1e-6);
 }

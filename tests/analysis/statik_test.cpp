@@ -80,12 +80,10 @@ TEST_F(Statik, ConjugateBeamGivesTheDeflectionOfAUniformLoad) {
     EXPECT_NEAR(f.moment(600), 45, 1e-9);
     EXPECT_NEAR(f.tvarkr(0), 30 - 10 * f.steg / 2, 1e-9);
     for (int i = 0; i <= 1200; ++i) f.kroklast(i) = f.moment(i) / (1000 / f.steg);
-    f.minnedb = -3;
     f.fristat3(f.kroklast, f.nedb, f.vinkand);
     EXPECT_NEAR(f.nedb(600), 0.16875, 0.16875 * 0.002);
     EXPECT_NEAR(f.nedb(1200), 0, 1e-12);
     EXPECT_NEAR(f.vinkand(0), 10 * 216 / 24000.0, 1e-4);  // q L^3 / 24 EI
-    EXPECT_EQ(f.minnedb, 0);
 }
 
 TEST_F(Statik, ShearInfluenceLineLowersTheLineFromTheSection) {

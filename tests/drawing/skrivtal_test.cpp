@@ -28,7 +28,6 @@ TEST_F(Spannetiketter, SingleSpanCentred) {
     EXPECT_EQ(t.text, "6");
     EXPECT_NEAR(t.x1 + 2, 323.8, 1e-9);
     EXPECT_EQ(t.y1, 144);
-    EXPECT_EQ(f.avrfakt, 100);
 }
 
 TEST_F(Spannetiketter, RoundedToCentimetresHalvesToEven) {

@@ -38,11 +38,7 @@ struct Unloading : ::testing::Test {
         f.akande = -1;
         f.antpl2 = 3;
         f.resgiltig = -1;
-        for (int i = 0; i <= 11; ++i) {
-            f.punktq0(i) = 1;
-            f.krokn(i) = 1;
-            f.pmompkt(i) = 1;
-        }
+        for (int i = 0; i <= 11; ++i) f.krokn(i) = 1;
         for (int k = 0; k <= 3; ++k) f.inspmom(k) = 2;
         typeCellDirect(h, f.Grid1, 1, 1, "p");
         typeCellDirect(h, f.Grid2, 1, 1, "2");
@@ -51,15 +47,10 @@ struct Unloading : ::testing::Test {
         f.nrader5 = 1;
         f.Grid1.setVisible(true);
         f.Grid2.setVisible(true);
-        f.brukflagga = -1;
     }
     void expectPointResultsCleared() {
-        for (int i = 0; i <= 10; ++i) {
-            EXPECT_EQ(f.punktq0(i), 0) << i;
-            EXPECT_EQ(f.krokn(i), 0) << i;
-            EXPECT_EQ(f.pmompkt(i), 0) << i;
-        }
-        EXPECT_EQ(f.punktq0(11), 1);  // beyond the points of the beam
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(f.krokn(i), 0) << i;
+        EXPECT_EQ(f.krokn(11), 1);  // beyond the points of the beam
         for (int k = 0; k <= 2; ++k) EXPECT_EQ(f.inspmom(k), 0);
         EXPECT_EQ(f.inspmom(3), 2);
         EXPECT_EQ(f.resgiltig, 0);
@@ -90,7 +81,6 @@ TEST_F(Unloading, AllLoadsEmptiesEveryTableAndTheGrids) {
     EXPECT_EQ(f.akande, 0);
     EXPECT_EQ(f.antpl2, 0);
     EXPECT_EQ(f.pkmod, 0);
-    EXPECT_EQ(f.brukflagga, 0);
     EXPECT_EQ((std::vector<int>{f.nrader1, f.nrader2, f.nrader5}), (std::vector<int>{-1, -1, -1}));
     EXPECT_EQ(rowTexts(f.Grid1, 1), std::vector<std::string>(12, ""));
     EXPECT_EQ(rowTexts(f.Grid2, 1), std::vector<std::string>(12, ""));

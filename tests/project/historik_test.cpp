@@ -60,7 +60,6 @@ TEST(Histories, ASaveAsOntoAnExistingFileAsksFirst) {
     h.dialogs.answers.push_back(rt::mbCancel);
     f.spar_Click();
     EXPECT_EQ(h.files.readLines("c:\\b.vtb"), Rader{"gammal"});
-    EXPECT_EQ(f.ejskrivover, -1);
     EXPECT_EQ(h.dialogs.messages.back().text, f.medd(158));
     h.dialogs.answers.push_back(rt::mbOK);
     f.spar_Click();

@@ -251,7 +251,6 @@ TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
         EXPECT_EQ(f.projnamn, "Kv. Ugglan");
         EXPECT_EQ(f.Text6.text(), "Kv. Ugglan");
         EXPECT_EQ(f.ledfaktor, 3000000);
-        EXPECT_EQ(f.gformat, -1);
         // Written again, the model gives the same file.
         const Rader igen = f.projektrader();
         ASSERT_EQ(igen.size(), rader.size());
@@ -344,7 +343,6 @@ TEST(ProjectFile, HeaderEdgeCases) {
                          " 7", " 8", " 9", " 10", " 11", " 12", " 13", " 14", " 15", " 0 trap", " 0",
                          " 0", " 1", " 0 styv", " 0", " 0", " 0", " 0", " 0", " 0", " 0", "d", "l", "", "p"};
     ASSERT_TRUE(lasRader(h, rader));
-    EXPECT_EQ(f.gformat, 0);
     EXPECT_EQ(f.antfack, 2);
     EXPECT_EQ(f.antdel, f.antdelstd);
     EXPECT_EQ(f.nplast, 3);

@@ -210,7 +210,6 @@ TEST(ProjectSections, ConcreteGrades) {
                                        [&](const auto& m) { return m.text == f.medd(407); });
         EXPECT_EQ(visat, c.meddelande) << c.grad;
         EXPECT_EQ(f.btgval, -1);
-        EXPECT_EQ(f.lasgrad, 0);
         EXPECT_EQ(f.armtext10, "3f12");
         EXPECT_EQ(f.armtal11, 4);
         EXPECT_EQ(f.ccvarde2, 200);

@@ -451,7 +451,6 @@ TEST_F(Korning, DefaultPartialCoefficients) {
     EXPECT_EQ(f.gammaneg, -0.85f);
     EXPECT_EQ(f.gammaege, 1.15);
     EXPECT_EQ(f.normnamn, "BKR");
-    EXPECT_EQ(f.egenkoeff, 1);
 }
 
 // A concrete beam of safety class "0" is designed for the accidental load.
@@ -580,7 +579,6 @@ TEST_F(Korning, AFullLoadTableRefusesTheRun) {
 // moment, 1.5/6 = 0.25 kNm at the quarter point rising to 0.5 kNm beside
 // it, and the same with the opposite sign on the right; the shear is 1/6 kN.
 void enhetsfallet(const Form1& f) {
-    EXPECT_EQ(f.enhklar, -1);
     const int kvart = f.antdel / 4;
     EXPECT_NEAR(std::abs(f.enhmom(kvart, 1)), 0.25, 1e-3);
     EXPECT_NEAR(f.enhmom(3 * kvart, 1), -f.enhmom(kvart, 1), 1e-3);

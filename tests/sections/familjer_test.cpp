@@ -77,6 +77,21 @@ TEST_F(Familjer, PlateFamilies) {
     EXPECT_EQ(f.styvtab(0, 0), 14);
 }
 
+// The plate and height prompts of the welded I and the hat section offer
+// the section of the beam as the last assembly evaluated it: the plates
+// (with the weld of a welded I), the height at the welded I's prompt, and
+// at the hat's prompt its height above the lower flange.
+TEST_F(Familjer, PlatePromptsOfferTheSectionOfTheBeam) {
+    kor(&Form1::egepro_Click, {"300 12 250 10 8 5", "300"});
+    host.forget();
+    kor(&Form1::egepro_Click, {"300 12 250 10 8 5"});  // the height prompt cancelled
+    EXPECT_EQ(host.dialogs.defaults, (std::vector<std::string>{" 300 12 250 10  8  5", " 300"}));
+    kor(&Form1::hatt_Click, {"200 10 400 15 8", "500", "65 20"});
+    host.forget();
+    kor(&Form1::hatt_Click, {"200 10 400 15 8"});
+    EXPECT_EQ(host.dialogs.defaults, (std::vector<std::string>{" 200 10 400 15  8", " 500"}));
+}
+
 // In the direct member check every family but the own-values and the EI
 // command confirms the steel dialog again (with its own assembly) and
 // assembles once more.
@@ -142,7 +157,6 @@ TEST_F(Familjer, AluminiumAndStainlessSteelOption) {
     kor(&Form1::alum_Click, {});
     EXPECT_EQ(f.rostfritt, 0);
     EXPECT_EQ(f.klass3ok, 0);
-    EXPECT_EQ(f.visamrd, -1);
     EXPECT_FALSE(f.alum.checked());
     EXPECT_TRUE(f.traä.visible());
     EXPECT_FALSE(f.hea.visible());

@@ -187,8 +187,9 @@ TEST_F(Stal, WeldedSectionLines) {
     EXPECT_EQ(r[6].substr(0, 5), " Mrd=");
     EXPECT_EQ(f.osymflagga, -1);
     EXPECT_EQ(f.svarflans, " 300 12 250 10  8  5");
-    EXPECT_EQ(f.svarflans2, " 300 12 250 10  8");
-    EXPECT_EQ(f.svarhojd, " 300");
+    EXPECT_EQ(f.dimtext1, " 300 12 250 10  8  5");
+    EXPECT_EQ(f.dimtext4, " 300");
+    EXPECT_EQ(f.dimtext3, " 288");
 }
 }  // namespace
 
@@ -234,7 +235,6 @@ TEST_F(Stal, PlateStrengthByThickness) {
         EXPECT_DOUBLE_EQ(f.fykvot2, c.fyk / 275.0) << c.t;
         EXPECT_DOUBLE_EQ(f.fykvotw, 1) << c.t;
         EXPECT_DOUBLE_EQ(f.fyd, 275 / gamma) << c.t;
-        EXPECT_NEAR(f.epsfy, std::sqrt(235.0 / c.fyk), 1e-12) << c.t;
     }
     EXPECT_TRUE(host.dialogs.messages.empty());
 }

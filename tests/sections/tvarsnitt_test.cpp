@@ -248,7 +248,6 @@ TEST_F(Tvarsnitt, TBeamAgainstItsHandComputedSecondMoment) {
     const double emod = 1000 * 32500.0 / 2;
     // Working flange 1.5 m: A = 0.3 m2, centroid 0.2 m below the top.
     const double i1 = 1.5 * 0.001 / 12 + 0.15 * 0.15 * 0.15 + 0.3 * 0.125 / 12 + 0.15 * 0.15 * 0.15;
-    EXPECT_NEAR(f.tei, i1 * emod, 1e-6 * i1 * emod);
     EXPECT_NEAR(ei(5), i1 * emod, 1e-6 * i1 * emod);
     EXPECT_NEAR(f.ttp, 0.2, 1e-12);
     EXPECT_NEAR(f.tflansb, 1.5, 1e-12);
@@ -260,9 +259,8 @@ TEST_F(Tvarsnitt, TBeamAgainstItsHandComputedSecondMoment) {
     forbered(f);
     const double e = 0.23;
     const double i2 = 1.0 * 0.001 / 12 + 0.1 * std::pow(e - 0.05, 2) + 0.3 * 0.125 / 12 + 0.15 * std::pow(0.35 - e, 2);
-    EXPECT_NEAR(f.tei, i2 * emod, 1e-6 * i2 * emod);
-    EXPECT_NEAR(f.tw1, i2 / (0.6 - e), 1e-9);
-    EXPECT_NEAR(f.tw2, i2 / e, 1e-9);
+    EXPECT_NEAR(ei(5), i2 * emod, 1e-6 * i2 * emod);
+    EXPECT_NEAR(f.ttp, e, 1e-12);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);  // the flange note once a run
     // The geometry of every span the T-beam covers, from the left tip on.
     EXPECT_EQ(f.tflansbspann(0), 1);
@@ -323,7 +321,6 @@ TEST_F(Tvarsnitt, SteelKindsDescribeThemselves) {
     // 1376 mm2 and the 0.86 r2 of a 4 mm root, 7850 kg/m3.
     EXPECT_EQ(rader(), (Rader{" L 100", "*80*", "8 ", " Mass=109"}));
     EXPECT_EQ(f.ulprofil, -1);
-    EXPECT_EQ(f.lprofil, -1);
     EXPECT_EQ(f.klass3ok, -1);
     setup("hea", {"300 -60 40"});
     forbered(f);

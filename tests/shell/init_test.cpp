@@ -25,7 +25,6 @@ TEST(FirstFocus, SetsItsStartValues) {
     EXPECT_EQ(f.pl2grp, -1);
     EXPECT_EQ(f.textfet, -1);
     EXPECT_EQ(f.textstorlek, 9);
-    EXPECT_EQ(f.profflagga, -1);
     EXPECT_EQ(f.avrfaktor, 100);
     EXPECT_EQ(f.egentyngd, -1);
     EXPECT_EQ(f.visadiagram, "mom");

@@ -40,7 +40,6 @@ TEST(Inmat, CutsTheAnswerIntoTokensAndNumbers) {
         EXPECT_EQ(a.count, c.count) << c.answer;
         EXPECT_EQ(a.prompt, c.prompt) << c.answer;
         EXPECT_EQ(a.deflt, c.answer) << c.answer;
-        EXPECT_EQ(h.form->inlsvar, c.answer);
         for (size_t i = 0; i < c.texts.size(); ++i) {
             EXPECT_EQ(h.form->inltext(i), c.texts[i]) << c.answer << " " << i;
             EXPECT_EQ(h.form->inltal(i), c.numbers[i]) << c.answer << " " << i;

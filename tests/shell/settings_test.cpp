@@ -45,7 +45,6 @@ TEST(Settings, FreshInstallation) {
     EXPECT_EQ(f.vinkavv, 0.001);
     EXPECT_EQ(f.linrelax, 0.04);
     EXPECT_EQ(f.linarea, 0);
-    EXPECT_EQ(f.skrivfont, "");
     // The report's font size is set without the settings file too: a first
     // start prints its report texts in size 8.
     EXPECT_EQ(f.skrivstorlek, 8);
@@ -59,7 +58,6 @@ TEST(Settings, FreshInstallation) {
     Form1 again(h.services);
     again.Form_Load();
     EXPECT_EQ(h.dialogs.messages.size(), 1u);
-    EXPECT_EQ(again.skrivfont, "Arial");
     EXPECT_EQ(again.skrivstorlek, 8);
     EXPECT_EQ(again.dev(0).fontName, "Arial");
 }
@@ -228,7 +226,7 @@ TEST(Settings, ShortOptionsFile) {
         EXPECT_EQ(f.ylgrans, 0);
         EXPECT_FALSE(f.stort.checked());
         EXPECT_EQ(f.Combo22.text(), "");
-        EXPECT_EQ(f.skrivfont, "Arial");
+        EXPECT_EQ(f.dev(0).fontName, "Arial");
         EXPECT_EQ(f.lintyp, "BSTD1860");
     }
     {

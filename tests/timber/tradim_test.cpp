@@ -142,11 +142,9 @@ TEST_F(Tra, UnknownChoicesAreRefused) {
         f.Combo23.setText(c[1]);
         f.Combo21.setText(c[2]);
         f.travald = 0;
-        f.dimval = 0;
         host.forget();
         f.Command10_Click();
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << c[0];
-        EXPECT_EQ(f.dimval, 0) << c[0];
         EXPECT_TRUE(host.dialogs.prompts.empty()) << c[0];
         f.trafmd = 99;
         double mode = 3;
@@ -399,7 +397,6 @@ TEST_F(Tra, PanelOkAsksForTheSection) {
     ASSERT_EQ(host.dialogs.messages.size(), 1u);
     EXPECT_EQ(host.dialogs.messages[0].text, f.medd(369));
     EXPECT_FALSE(f.Frame4.visible());
-    EXPECT_EQ(f.dimval, -1);
 }
 
 // A cantilever given by its length ticks "Ingen vippning" when the panel

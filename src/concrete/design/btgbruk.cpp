@@ -15,7 +15,6 @@ void Form1::btgbruk(double& flagga) {
         stodx(antfack) = totlangd;
     });
     Bruk u;
-    if (direkt != 0) btgdirekt = -1;
     if (hkonsl != 0 && hkons == 0) armareaok(antfack) = armareaok(antfack - 1);
     if (vkonsl != 0 && vkons == 0) armareaok(0) = armareaok(1);
     if (btgbjalke2 != 0) {
@@ -39,7 +38,6 @@ void Form1::btgbruk(double& flagga) {
     stodx(-1) = stodx(0);
     stodx(antfack + 1) = stodx(antfack);
     if (btgflagga == 0) kryptal = Val(Combo14.text()) * (direkt != 0 ? 1 : langtidkvot);
-    for (int k = 0; k <= antfack; ++k) facktext(k) = "";
     if (btgbjalke != 0 || btgsnitt != 0) {
         const double dt = Val(Combo5.text()), db = Val(Combo6.text());
         u.a2t = 3.14 * dt * dt / 2000000;

@@ -42,7 +42,6 @@ void Form1::btgdim(double& dimlage) {
     v.kalkyl = direkt == -1;
     // A result of the calculator waits for the calculator page.
     if (direkt != 0) kalknytt = -1;
-    for (int k = 0; k <= antfack; ++k) facktext(k) = "";
     // The stages walk the spans between the first and the last support; the
     // beam ends come back on every way out.
     stodx(0) = vkonsl;
@@ -118,10 +117,7 @@ bool Form1::designStrengths(BtgDim& v) {
                 if (moment(p) > 0) mmax(p) = m;
                 else mmin(p) = m;
             });
-    if (v.kalkyl) {
-        btgdirekt = -1;
-        if (Combo3.text() != Combo2.text()) Combo2.setText(Combo3.text());
-    }
+    if (v.kalkyl && Combo3.text() != Combo2.text()) Combo2.setText(Combo3.text());
     erfantuk = erfantok = 99;
     maxccuk = maxccok = 0;
     minareauk = 0;

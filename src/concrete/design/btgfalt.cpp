@@ -152,9 +152,6 @@ bool Form1::designSpans(BtgDim& v) {
                 if (armbehuk(k) < areq || (!v.fall && !v.behall)) {
                     const std::string fi = "f" + siffror(diamuk(k));
                     armuk(k) = Str(ntiondel) + fi;
-                    double nhel = ntiondel;
-                    uppavrund(nhel);
-                    armukant(k) = Str(std::max(nhel, Val(Combo16.text()))) + fi;
                     if (v.kalkyl) {
                         Text5.setText(armuk(k));
                         armareauk(k) = aprov;

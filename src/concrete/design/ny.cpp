@@ -28,6 +28,5 @@ void Form1::nyBetongDim() {
 // points for the analysis.
 void Form1::glomsprickor() {
     sprickpkt.clear();
-    sprickfl = 0;
     krympkrok.clear();
 }

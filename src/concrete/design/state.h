@@ -10,7 +10,6 @@ struct BtgDim;  // the working values of one ultimate design call
 struct Bruk;    // what the service state's set-up hands to its stages
 
 struct ConcreteDesignState {
-    int brukflagga = 0;  // set by the service-state design at some cracking states
     // Prestressing force at the left anchor (kN) and the lowest row of
     // plastpk that holds the tendon's equivalent point loads.
     int linkraftv = 0;
@@ -22,13 +21,11 @@ struct ConcreteDesignState {
     // (spannegenvikt), added to the envelopes of the passes.
     rt::BArray<double, 0, 1202> spannmpos, spannmneg;
 
-    int fallmoment = 0;  // -1 while the design takes the moment of the current case
     // True while the ultimate design runs: the panel defaults it writes fire
     // the panel's change events, which must not start it again inside itself.
     bool dimkor = false;
     // Cracked state per point.
     rt::BArray<double, 0, 1209> sprickpkt;
-    double sprickfl = 0;  // the crack state kept between runs is in use
     // Stirrups per support: zone length (m, one decimal) and spacing (mm)
     // left (1) and right (2) of the support, 1000 for none; and their texts,
     // "c" spacing "-" zone, per side.
@@ -40,7 +37,7 @@ struct ConcreteDesignState {
     // slab's per metre), the compression bars over the supports, the bar
     // diameters used (mm); a span's text with its count rounded up to a
     // tenth and with the whole bars provided.
-    rt::BArray<std::string, 0, 62> armuk, armok, armukteo, armukant, armtryck;
+    rt::BArray<std::string, 0, 62> armuk, armok, armukteo, armtryck;
     rt::BArray<double, 0, 62> armareauk, armareaok, armbehuk, armbehok, tryckarea, diamuk, diamok;
     // Moment capacity of given reinforcement per point, sagging (kNm).
     rt::BArray<double, 0, 1203> mrdfalt;
@@ -69,9 +66,9 @@ struct ConcreteDesignState {
     // mark; creep number of the design and the effective modulus (kN/m2);
     // the covers of the bottom and top bars (m); the grade's fcck after the
     // execution class.
-    double pelfcc = 0, pelfsd = 0, btgdirekt = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
+    double pelfcc = 0, pelfsd = 0, kryptal = 0, btgeeff = 0, btgfck = 0;
     // The calculator's answers as the printed page reads them.
-    std::string kalkmtext, kalkarmtext;
+    std::string kalkmtext;
     // Change of slope of the tendon at each tendon point (rad).
     rt::BArray<double, 0, 244> linvinkel;
     // Strands at each station + 1 (per metre of width for a slab).
@@ -108,7 +105,4 @@ struct ConcreteDesignState {
     // The concrete calculator's crack width and its terms (coefficient, mean
     // crack spacing, mean strain).
     std::string kalksprvidd, kalkny, kalksrm, kalkeps;
-    // The remarks of the value rows per span, emptied by the design and the
-    // service state at their start.
-    rt::BArray<std::string, 0, 62> facktext;
 };

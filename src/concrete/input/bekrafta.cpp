@@ -144,8 +144,6 @@ void Form1::lasbetongpanel() {
     ritindata(0, 0);
     // Without "Behåller sprickor" the cracks of the previous run are
     // forgotten.
-    if (!sprickor.checked()) {
+    if (!sprickor.checked())
         for (int p = 0; p <= antdelstd; ++p) sprickpkt(p) = 0;
-        sprickfl = 0;
-    }
 }

@@ -127,7 +127,6 @@ void Form1::linkraftpass(bool hoger, double antlin, double area) {
         kraft(i) = kraft(i) * 0.996 / (1 + relax) - e * antlin * krypfaktor;
     }
     for (int i = 1; i <= n; ++i) kraft(i) /= antlin;
-    andkraft = kraft(1) < kraft(n) ? kraft(1) : kraft(n);
     if (hoger)
         for (int i = 1; i <= (n - 1) / 2; ++i) std::swap(kraft(i), kraft(n + 1 - i));
 }

@@ -51,7 +51,6 @@ struct ConcreteInputState {
     double linsumma = 0;     // tendon length along its profile (m)
     int linantal = 0;        // elongation of one strand at tensioning (mm)
     double vaggforlust = 0;  // share of the force that goes into walls
-    double andkraft = 0;     // smaller per-strand force of the two end points
     double maxlinkraft = 0;  // allowed force per strand after draw-in (kN)
     int uppspskede = 0;      // the panel shows the tensioning stage
     int spannfel = 0;        // -1: the last confirmation refused the tendon input

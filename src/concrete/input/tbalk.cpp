@@ -56,7 +56,6 @@ void Form1::ttbalk_Click() {
             Combo5.setText("16");
             Combo6.setText("16");
         }
-        tsnittval = -1;
         btgbalkrader();
         // Surface loads and line loads.
         btglastrubriker(174, 175, 175);

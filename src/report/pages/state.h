@@ -1,5 +1,5 @@
 // Variables of the main window owned by the printed input page and letterhead.
-// Writes the state of: analysis, drawing, model, report
+// Writes the state of: analysis, drawing, model
 #pragma once
 
 #include <string>
@@ -46,4 +46,6 @@ struct ReportPagesState {
     double brevlayout = 0;  // non-zero: the variant title block of the page header
     Brevmall brevmall;
     double indataslut = 0;  // the y where the input page ended
+
+    double skrivplott = 0;  // non-zero while the line-load plot goes to the printer
 };

@@ -9,7 +9,6 @@ void Form1::givenstyvhet(Snitt& s) {
     s.namn = " EI";
     btgval = 0;
     trapk = 0;
-    visamrd = 0;
 
     const int r = s.rad;
     const double c1 = styvtab(r, 1), c2 = styvtab(r, 2), c3 = styvtab(r, 3), c4 = styvtab(r, 4);

@@ -129,7 +129,6 @@ void Form1::massivplatta(Snitt& s) {
     const double h = s.h, b = s.b, v = vaggt;
     if (h <= 0 || b <= 0 || v <= 0) return;
     restrad(s.namn + " b=" + Trim(Str(b)));
-    tvsflagga2 = -1;
     double b1 = h, t1 = b;
     if (h < b) {
         t1 = h;

@@ -13,6 +13,16 @@ namespace {
 // A value to one decimal, through a 16-bit integer.
 double r1(double x) { return CInt(10 * x) / 10.0; }
 
+// What the value-input dialog offers at the next set-up of a welded I or
+// hat section: the plates of this one, its height at the welded I's height
+// prompt and at the hat's (dimtext2 is the plates' second copy).
+void svarsforslag(Form1& f, const std::string& plattor, double hojd, double hatthojd) {
+    f.dimtext1 = plattor;
+    f.dimtext2 = plattor;
+    f.dimtext4 = Str(hojd);
+    f.dimtext3 = Str(hatthojd);
+}
+
 std::string trimStr(double x) { return Trim(Str(x)); }
 
 // Flange widths and thicknesses packed as width * 10000 + thickness.
@@ -92,11 +102,10 @@ void Form1::stalplatar(Snitt& s) {
         promptsatt = -1;
         flansrader(st);
         if (st.a != 0) restrad(" a=" + Str(st.a));
-        svarflans2 = svarflans;
         step([&] { svarflans += " " + Str(r1(st.a)); });
         st.a *= 1.41;
         hojdrader(st);
-        svarhojd = Str(st.H1);
+        svarsforslag(*this, svarflans, st.H1, r1(st.H1 - st.t1));
     } else if (profkod == 14 || profkod == 15 || profkod == 17) {
         flanser(st, c1, c2);
         st.tw = std::fabs(Int(c3));
@@ -109,10 +118,9 @@ void Form1::stalplatar(Snitt& s) {
         promptsatt = -1;
         flansrader(st);
         svarflans += profkod == 15 ? " e" : (hatt17 != 0 ? " r" : "");
-        svarflans2 = svarflans;
         const bool lika = st.b1 == st.b2;
         hojdrader(st, lika ? st.t2 : 0);
-        svarhojd = Str(hatt17 != 0 ? st.H1 + st.t2 : st.H1);
+        svarsforslag(*this, svarflans, hatt17 != 0 ? st.H1 + st.t2 : st.H1, st.H1);
         if (!lika && flansexc != 0) step([&] { restrad(" e=" + Str(CInt(flansexc))); });
         if (!(flanslast == 50 || (flanslast == 100 && profkod == 15)))
             step([&] { restrad(Str(CInt(flanslast)) + medd(412)); });
@@ -127,9 +135,8 @@ void Form1::stalplatar(Snitt& s) {
             step([&] {
                 const std::string flans = Str(r1(st.b1)) + " " + trimStr(r1(st.t1)) + Str(r1(st.b1)) + " " +
                                           trimStr(r1(st.t1));
-                svarflans2 = flans + Str(r1(st.tw));
                 svarflans = flans + Str(r1(st.tw)) + " " + trimStr(CInt(4.1 * st.a) / 10.0);
-                svarhojd = Str(r1(st.H1));
+                svarsforslag(*this, svarflans, r1(st.H1), r1(st.H1 - st.t1));
             });
         }
         gitseg = profit(n) * 0.081;
@@ -184,8 +191,6 @@ bool Form1::flytgranser(Snitt& s) {
     fykvot2 = fykvot(st.t2, saknas);
     fykvot1 = fykvot(st.t1, saknas);
     fykvotw = fykvot(st.tw, saknas);
-    const double m = std::min({fykvot1, fykvot2, fykvotw});
-    epsfy = std::sqrt(235.0 / st.fyk / m);
     if (st.a == 0) st.a = 4;
     if (stang) st.t1 /= 2;
     if (saknas && klass3ok == 0 && tjockvarn == 0) {

@@ -62,7 +62,6 @@ void Form1::stalnamn(Snitt& s) {
         s.namn = vkr ? "VKR" : "KKR";
         stalsegm = -1;
         btgval = 0;
-        konstror = -1;
         if (horisontella) MsgBox("Horizontal moments does not work with VKR");
         s.h = styvtab(r, 1);
         s.b = styvtab(r, 2);
@@ -137,7 +136,6 @@ void Form1::beskrivning(Snitt& s) {
         restrad("*" + utanForsta(s.b) + "*");
         step([&] { restrad(utanForsta(CInt(avrfaktor * vaggt) / static_cast<double>(avrfaktor)) + " "); });
     }
-    if (Left(s.namn, 1) == "L") lprofil = -1;
 }
 
 void Form1::rorrader(Snitt& s) {

@@ -195,7 +195,6 @@ void Form1::snittslut(Snitt& s) {
         travald = 0;
         traklar = 0;
         btgbjalke2 = 0;
-        tsnittval = 0;
     }
     if (btgmaterial != 0) {
         stalval = 0;
@@ -207,7 +206,6 @@ void Form1::snittslut(Snitt& s) {
         btgmaterial = 0;
         stalval = 0;
         btgbjalke2 = 0;
-        tsnittval = 0;
     }
     int forst = 0, sista = -1;
     step([&] {

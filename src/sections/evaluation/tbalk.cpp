@@ -69,8 +69,6 @@ void Form1::tbalksnitt(Snitt& s) {
         }))
         return;
     ttp = e;
-    step([&] { tw1 = Div(tvarden, hh - e); });
-    step([&] { tw2 = Div(tvarden, e); });
 
     // The uncracked stiffness with the grade's modulus reduced for creep.
     std::string grad = Combo1.text();
@@ -78,7 +76,6 @@ void Form1::tbalksnitt(Snitt& s) {
     btgklass(grad, btgfcc, btgfct, flagga);
     const double phi = Val(Combo14.text());
     const double emod = 1000 * btge / (1 + phi);
-    tei = tvarden * emod;
     tarea = area;
 
     int i0 = 0, i1 = -1;

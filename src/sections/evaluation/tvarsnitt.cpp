@@ -37,12 +37,10 @@ void Form1::tvarsnitt(int& rad) {
     avrfaktor = 100;
     ralsbredd = 0;
     ralshojd = 0;
-    lprofil = 0;
     // Hat digits; the display of an angle.
     hattsiffrorna(s);
     if (profkod == 10) vinkelvisning();
     gitseg = 0;
-    konstror = 0;
     ulprofil = 0;
     rorflagga = 0;
     platflagga = 0;

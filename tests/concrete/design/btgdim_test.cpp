@@ -30,7 +30,6 @@ TEST_F(Btgdim, SpanBarsOfALightLoad) {
     EXPECT_NEAR(f.btgfcc, 29 / 1.5 / 1.2, 1e-9);
     EXPECT_NEAR(f.btgfct, 1.9 / 1.5 / 1.2, 1e-9);
     EXPECT_EQ(f.armuk(1), " 1.1f20");
-    EXPECT_EQ(f.armukant(1), " 2f20");
     EXPECT_NEAR(f.armareauk(1), 2 * 3.141e-4, 1e-9);
     EXPECT_NEAR(f.armbehuk(1), 1.1 * 3.141e-4, 1e-9);
     EXPECT_DOUBLE_EQ(f.tackuk, 0.04);

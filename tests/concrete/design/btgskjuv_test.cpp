@@ -38,14 +38,11 @@ TEST(BtgSkjuv, LeftSideKeepsTheLastDiameterWhileTheRunCombines) {
         host.pressCell(f.Grid3, 2, kol);
         host.typeCell(f.Grid3, 2, kol, text);
     }
-    f.facktext(1) = "x";
     host.forget();
     host.click(f.Command5);
     EXPECT_EQ(f.armuk(2), "3f25");
     EXPECT_EQ(f.arms1(2), 170);
     EXPECT_EQ(f.kombflagga, 0);
-    // The design clears the remarks of the spans.
-    EXPECT_EQ(f.facktext(1), "");
 
     f.givenarm = -1;
     f.arms1(2) = 1000;

@@ -154,7 +154,6 @@ TEST_F(Sektionsmenyer, TBeamSketchAndCancel) {
     // picture are as before the command (no sketch left); no panel.
     EXPECT_EQ(host.undoCopies(), 1u);
     EXPECT_EQ(f.valdkod, 0);
-    EXPECT_EQ(f.tsnittval, 0);
     EXPECT_EQ(f.Grid1.cell(0, 0), "Linjelast");
     EXPECT_EQ(f.medd(118), "Linjelast");
     for (const auto& op : host.window.ops) EXPECT_NE(op.text, "b1");

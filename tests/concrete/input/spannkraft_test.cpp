@@ -61,7 +61,6 @@ TEST_F(Spannkraft, DrawInAndLossesOfAStraightTendon) {
         EXPECT_NEAR(f.linkraft(i), 159.1531, 1e-4) << i;
     }
     EXPECT_EQ(f.uppspkraft, 208);
-    EXPECT_NEAR(f.andkraft, 159.1531, 1e-4);
 
     f.uppspskede = -1;
     ASSERT_TRUE(spannsteg(f));
