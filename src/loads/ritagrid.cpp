@@ -31,6 +31,49 @@ bool olycksklass(Form1& f) {
     return olycka;
 }
 
+// Refuses (with a message naming the table, row and column) a position cell
+// of the grids that lies outside the beam: read as the end, a load beyond it
+// would stand on the end support without the user knowing. So is a hinge or
+// support code (by letter, or typed as its number from 999 on) naming none
+// that the beam has, and a normal force outside the point-load grid. Ranges
+// ("_"), which the point-load grid keeps as negative codes, are the grids'
+// own.
+bool gridlagenpabalken(Form1& f) {
+    struct Tabell {
+        ui::Grid& g;
+        int rader;
+        std::vector<int> kolumner;
+        const char *sv, *en;
+    };
+    const Tabell tabeller[] = {{f.Grid1, f.nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
+                               {f.Grid2, f.nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
+                               {f.Grid5, f.nrader5, {7}, "momenttabellen", "the moment table"}};
+    const bool eng = f.engelska != 0;
+    for (const Tabell& t : tabeller)
+        for (int r = 1; r <= t.rader; ++r)
+            for (int c : t.kolumner) {
+                const std::string typat = Trim(t.g.cell(r, c));
+                double x = 0;
+                const Lage lage = gridlage(f, typat, x);
+                // A range ("_"), which reads as a negative value, is the
+                // grids' own; a normal force is a load of the point-load table.
+                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &f.Grid2);
+                if (lage == Lage::PaBalken || egen) continue;
+                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+                f.MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
+                         f.lagetext(lage, typat, eng));
+                // The grid shows with the refused cell current, to be put right.
+                t.g.setVisible(true);
+                step([&] {
+                    t.g.setFocus();
+                    t.g.setRow(r);
+                    t.g.setCol(c);
+                });
+                return false;
+            }
+    return true;
+}
+
 }  // namespace
 
 bool Form1::vindkonstanter() {
@@ -127,43 +170,7 @@ bool Form1::ritagridkoll(double grp) {
                                      : "Talet i rad " + rk + " av lasttabellen är för stort.");
                 return false;
             }
-    return gridlagenpabalken();
-}
-
-bool Form1::gridlagenpabalken() {
-    struct Tabell {
-        ui::Grid& g;
-        int rader;
-        std::vector<int> kolumner;
-        const char *sv, *en;
-    };
-    const Tabell tabeller[] = {{Grid1, nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
-                               {Grid2, nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
-                               {Grid5, nrader5, {7}, "momenttabellen", "the moment table"}};
-    const bool eng = engelska != 0;
-    for (const Tabell& t : tabeller)
-        for (int r = 1; r <= t.rader; ++r)
-            for (int c : t.kolumner) {
-                const std::string typat = Trim(t.g.cell(r, c));
-                double x = 0;
-                const Lage lage = gridlage(*this, typat, x);
-                // A range ("_"), which reads as a negative value, is the
-                // grids' own; a normal force is a load of the point-load table.
-                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &Grid2);
-                if (lage == Lage::PaBalken || egen) continue;
-                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
-                MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
-                       lagetext(lage, typat, eng));
-                // The grid shows with the refused cell current, to be put right.
-                t.g.setVisible(true);
-                step([&] {
-                    t.g.setFocus();
-                    t.g.setRow(r);
-                    t.g.setCol(c);
-                });
-                return false;
-            }
-    return true;
+    return gridlagenpabalken(*this);
 }
 
 double Form1::gridposition(int r, const std::string& txt) {
