@@ -19,6 +19,43 @@ constexpr double kBandTopp = 38, kBandBotten = 500;
 // step and gets no ticks.
 bool giltigt(double v) { return std::isfinite(v) && v > 0; }
 
+// Why a limit-load run found no section forces to give.
+std::string gransorsaktext(const Form1& f) {
+    const bool eng = f.engvar != 0;
+    if (f.gransorsakmax == Gransorsak::Tvarsnittsklass) {
+        const std::string k = std::to_string(f.gransklassmax);
+        return eng ? " Plastic analysis: a section of cross-section class " + k +
+                         " cannot form a plastic hinge, so the limit load is the load at which the section "
+                         "reaches"
+                         " Mrd. The load is larger, so no section forces are given."
+                   : " Gränslastteori: ett tvärsnitt i tvärsnittsklass " + k +
+                         " kan inte bilda flytled, så gränslasten är den last där snittet når Mrd. Lasten är"
+                         " större, så inga snittkrafter redovisas.";
+    }
+    if (f.gransorsakmax == Gransorsak::Tvarkraft)
+        return eng ? " Plastic analysis: the shear, alone or with the moment, is larger than the resistance, "
+                     "so no"
+                     " section forces are given."
+                   : " Gränslastteori: tvärkraften, ensam eller med momentet, är större än bärförmågan, så "
+                     "inga"
+                     " snittkrafter redovisas.";
+    return eng ? " Plastic analysis: the load is larger than the limit load and the beam becomes a "
+                 "mechanism, so no"
+                 " section forces are given."
+               : " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
+                 " snittkrafter redovisas.";
+}
+
+// After a limit-load search that found the load beyond the limit load (a
+// utilisation of 1 or more in any case of the run, as on the screen) the
+// moment line is that of a collapse: its values are no results to print. In
+// place of the value rows a line says why. True when it did.
+bool granskollaps(Form1& f, Canvas& c) {
+    if (f.gransutnmax < 1) return false;
+    f.gransorsakrad(c, 190);
+    return true;
+}
+
 }  // namespace
 
 double Form1::steg125(double v) {
@@ -107,44 +144,16 @@ void Form1::nedbbokstav(Canvas& c) {
     c.print("y");
 }
 
-// After a limit-load search that found the load beyond the limit load (a
-// utilisation of 1 or more in any case of the run, as on the screen) the
-// moment line is that of a collapse: its values are no results to print. In
-// place of the value rows a line says why. True when it did.
-bool Form1::granskollaps(Canvas& c) {
-    if (gransutnmax < 1) return false;
+void Form1::gransorsakrad(Canvas& c, double y) {
     c.currentX = 0;
-    c.currentY = 190;
-    step([&] { lopande(c, gransorsaktext()); });
+    c.currentY = y;
+    step([&] { lopande(c, gransorsaktext(*this)); });
     c.endLine();
-    return true;
-}
-
-std::string Form1::gransorsaktext() const {
-    const bool eng = engvar != 0;
-    if (gransorsakmax == Gransorsak::Tvarsnittsklass) {
-        const std::string k = std::to_string(gransklassmax);
-        return eng ? " Plastic analysis: a section of cross-section class " + k +
-                         " cannot form a plastic hinge, so the limit load is the load at which the section reaches"
-                         " Mrd. The load is larger, so no section forces are given."
-                   : " Gränslastteori: ett tvärsnitt i tvärsnittsklass " + k +
-                         " kan inte bilda flytled, så gränslasten är den last där snittet når Mrd. Lasten är"
-                         " större, så inga snittkrafter redovisas.";
-    }
-    if (gransorsakmax == Gransorsak::Tvarkraft)
-        return eng ? " Plastic analysis: the shear, alone or with the moment, is larger than the resistance, so no"
-                     " section forces are given."
-                   : " Gränslastteori: tvärkraften, ensam eller med momentet, är större än bärförmågan, så inga"
-                     " snittkrafter redovisas.";
-    return eng ? " Plastic analysis: the load is larger than the limit load and the beam becomes a mechanism, so no"
-                 " section forces are given."
-               : " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
-                 " snittkrafter redovisas.";
 }
 
 Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     const int forst = CInt(forstapkt);
-    if (!granskollaps(c) && egensvang == 0) step([&] { resrad2(0); });
+    if (!granskollaps(*this, c) && egensvang == 0) step([&] { resrad2(0); });
     c.currentX = 0;
     c.currentY = (nlasttext + 1) * 12;
     diaghojd = 200;

@@ -242,7 +242,7 @@ void Form1::direktskarm() {
     // moments or deflections to show at that load.
     const bool kollaps = gransutnmax >= 1;
     if ((ritflagga == 0 || gransrakn == 0) && egensvang == 0 && !kollaps) resrad2(1);
-    if (kollaps) gransorsakrad();
+    if (kollaps) gransorsakrad(w, radStart());
     if (utanpunkt != 0) return;
     if (inflmod == 0) {
         if (!kollaps && (ritflagga == 0 || (gransrakn == 0 && !euler.checked()))) {
@@ -268,16 +268,6 @@ void Form1::direktskarm() {
     }
     if (inflmod != 0 || qflagga != 0) inflskarm();
     slutsteg();
-}
-
-// A limit-load run that found the beam collapsing shows, where the value
-// rows stand, the line that says why, as the printed report does.
-void Form1::gransorsakrad() {
-    Canvas& w = dev(1);
-    w.currentX = 0;
-    w.currentY = radStart();
-    step([&] { lopande(w, gransorsaktext()); });
-    w.endLine();
 }
 
 // The bending stress of a steel or timber beam, -|1000 M / W| in MPa per
@@ -347,7 +337,7 @@ void Form1::kombskarm() {
         resrad(1);
         nollinje(momnoll, 15);
     } else {
-        gransorsakrad();
+        gransorsakrad(w, radStart());
     }
     // The envelope as one closed outline: the lower curve out, the upper back.
     if (!kollaps && sistapkt > forstapkt) {
