@@ -8,6 +8,45 @@
 
 using namespace rt;
 
+namespace {
+
+// Every support from 1 to the end gets the settlement s.
+void inflsattningar(Form1& f, double s) {
+    for (int k = 1; k <= f.antfack; ++k) f.stodpost(2, k) = s;
+}
+
+// The right end becomes an interior support behind an unloaded span, so
+// that the line reaches past it.
+bool inflhogerande(Form1& f) {
+    if (f.hkonsl != 0) return true;
+    if (!f.doltspann(false, true)) return false;
+    inflsattningar(f, 0);
+    return true;
+}
+
+void inflkor(Form1& f) {
+    f.inflmod = -1;
+    f.solvny = -1;
+    f.kör(0);
+    f.zoombak_Click();
+    f.resgiltig = -1;
+}
+
+// A position typed for a section: on the beam, beyond its first support.
+bool inflposition(Form1& f, double& x) {
+    if (f.fraga(95) == 20) return false;
+    const std::string typat = f.inltext(0);
+    Lage lage = f.balklage(0, x);
+    if (x == 0) return true;
+    // A hinge or support code stands for the hinge or support.
+    lage = f.kodupplost(lage, x);
+    if (lage == Lage::PaBalken && x > f.stodx(f.forstastod()) && x < f.totlangd) return true;
+    f.lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
+    return false;
+}
+
+}  // namespace
+
 // The common start: the loads go, the undo copy that the unloading writes
 // first keeping them for undo; the result queries are hidden, loads no
 // longer come from the grids. No imposed angle change stays: neither the
@@ -23,47 +62,12 @@ void Form1::inflstart(const char* kommando, bool nollstall) {
     resgiltig = 0;
     sistakom = kommando;
     if (nollstall) {
-        inflsattningar(0);
+        inflsattningar(*this, 0);
         infltvar = 0;
     }
     for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
     inltal(5) = 0;
     pkmod = 0;
-}
-
-// Every support from 1 to the end gets the settlement s.
-void Form1::inflsattningar(double s) {
-    for (int k = 1; k <= antfack; ++k) stodpost(2, k) = s;
-}
-
-// The right end becomes an interior support behind an unloaded span, so
-// that the line reaches past it.
-bool Form1::inflhogerande() {
-    if (hkonsl != 0) return true;
-    if (!doltspann(false, true)) return false;
-    inflsattningar(0);
-    return true;
-}
-
-void Form1::inflkor() {
-    inflmod = -1;
-    solvny = -1;
-    kör(0);
-    zoombak_Click();
-    resgiltig = -1;
-}
-
-// A position typed for a section: on the beam, beyond its first support.
-bool Form1::inflposition(double& x) {
-    if (fraga(95) == 20) return false;
-    const std::string typat = inltext(0);
-    Lage lage = balklage(0, x);
-    if (x == 0) return true;
-    // A hinge or support code stands for the hinge or support.
-    lage = kodupplost(lage, x);
-    if (lage == Lage::PaBalken && x > stodx(forstastod()) && x < totlangd) return true;
-    lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
-    return false;
 }
 
 void Form1::influpp_Click() {
@@ -77,9 +81,9 @@ void Form1::influpp_Click() {
         }
         inflstart("influpp", true);
         inflmod = 0;
-        if (!inflhogerande()) return;
+        if (!inflhogerande(*this)) return;
         if (k < 0) {
-            inflsattningar(0);
+            inflsattningar(*this, 0);
             return;
         }
         inflstod = CInt(k) - vkons;
@@ -90,7 +94,7 @@ void Form1::influpp_Click() {
             stodpost(2, 2) = 0;
         }
         if (inflstod == 0) inflstod = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in influpp", mbOKOnly);
     }
@@ -99,7 +103,7 @@ void Form1::influpp_Click() {
 void Form1::infmom_Click() {
     try {
         double x = 0;
-        if (!inflposition(x)) return;
+        if (!inflposition(*this, x)) return;
         inflstart("infmom", true);
         datmomin.setVisible(true);
         if (x == 0) {
@@ -110,7 +114,7 @@ void Form1::infmom_Click() {
             return;
         }
         krympkrok(CInt(x / steg)) = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in infmom", mbOKOnly);
     }
@@ -119,13 +123,13 @@ void Form1::infmom_Click() {
 void Form1::inftvär_Click() {
     try {
         double x = 0;
-        if (!inflposition(x)) return;
+        if (!inflposition(*this, x)) return;
         const bool hoger = infltvar == 0;
         inflstart("inftvär", false);
-        if (hoger && !inflhogerande()) return;
+        if (hoger && !inflhogerande(*this)) return;
         infltvar = x;
         if (x == 0) {
-            inflsattningar(0);
+            inflsattningar(*this, 0);
             inflmod = 0;
             datatvärk.setVisible(true);
             return;
@@ -133,7 +137,7 @@ void Form1::inftvär_Click() {
         // Every support right of the section but the last moves with the
         // right part of the beam.
         for (int i = antfack - 1; i >= 0 && stodx(i) > x; --i) stodpost(2, i) = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in inftvär", mbOKOnly);
     }
