@@ -45,6 +45,26 @@ void linfragor(Form1& f) {
     f.linrelax = f.inltal(3);
 }
 
+// The spacing of a column's ties: 15 bar diameters, at most 300 mm.
+void byglregel(Form1& f) {
+    if (f.btgbjalke2 == 0) return;
+    f.tackber = std::min(15 * Val(f.Combo5.text()), 300.0);
+    f.Combo28.setText(Str(f.tackber));
+}
+
+void skyddsrumsdata(Form1& f) {
+    if (f.Combo4.text() != "nskr") return;
+    double mode = 0;
+    f.btgmatdata(mode);
+}
+
+// The cover of a layer from its bar diameter.
+void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
+    const double k = f.btgsnitt == -1 || f.btgbjalke == -1 ? 0.5 : 0;
+    f.tackber = f.tackskikt(k, Val(diameter.text()));
+    tack.setText(Str(f.tackber));
+}
+
 }  // namespace
 
 // The calculator's recalculation: the design (unless the reinforcement of
@@ -56,12 +76,6 @@ void Form1::direktomrakning(bool medArmer) {
     if (!medArmer || !armer.checked()) btgdim(noll);
     noll = 0;
     if (Val(Text5.text()) > 0) btgbruk(noll);
-}
-
-void Form1::skyddsrumsdata() {
-    if (Combo4.text() != "nskr") return;
-    double mode = 0;
-    btgmatdata(mode);
 }
 
 // "egen" asks for the own concrete's values. A cancel or a refused answer
@@ -91,10 +105,10 @@ void Form1::Combo1_Change() {
 }
 
 void Form1::Combo1_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     Combo1_Change();
     direktomrakning(true);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo1_LostFocus() {
@@ -102,15 +116,15 @@ void Form1::Combo1_LostFocus() {
 }
 
 void Form1::Combo2_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     direktomrakning(true);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo3_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     direktomrakning(false);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo4_Click() {
@@ -126,51 +140,37 @@ void Form1::Combo4_Click() {
     }
 }
 
-// The cover of a layer from its bar diameter.
-void Form1::tackregel(const ui::ComboBox& diameter, ui::ComboBox& tack) {
-    const double k = btgsnitt == -1 || btgbjalke == -1 ? 0.5 : 0;
-    tackber = tackskikt(k, Val(diameter.text()));
-    tack.setText(Str(tackber));
-}
-
-// The spacing of a column's ties: 15 bar diameters, at most 300 mm.
-void Form1::byglregel() {
-    if (btgbjalke2 == 0) return;
-    tackber = std::min(15 * Val(Combo5.text()), 300.0);
-    Combo28.setText(Str(tackber));
-}
-
 void Form1::Combo5_Change() {
-    tackregel(Combo5, Combo8);
-    byglregel();
+    tackregel(*this, Combo5, Combo8);
+    byglregel(*this);
 }
 
 void Form1::Combo5_Click() {
     Combo5_Change();
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     direktomrakning(true);
 }
 
-void Form1::Combo6_Change() { tackregel(Combo6, Combo9); }
+void Form1::Combo6_Change() { tackregel(*this, Combo6, Combo9); }
 
 void Form1::Combo6_Click() {
-    skyddsrumsdata();
-    tackregel(Combo6, Combo9);
+    skyddsrumsdata(*this);
+    tackregel(*this, Combo6, Combo9);
     direktomrakning(false);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo7_Click() { direktomrakning(true); }
 
 void Form1::Combo8_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     direktomrakning(true);
 }
 
 void Form1::Combo9_Change() { direktomrakning(true); }
 
 void Form1::Combo9_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     direktomrakning(true);
 }
 
