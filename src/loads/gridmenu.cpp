@@ -4,8 +4,30 @@
 
 using namespace rt;
 
-void Form1::gridvisa(ui::Grid& g) {
-    lamnaprompt();
+namespace {
+
+// The direct loads hidden while the load grids are shown.
+void direktlasterdolda(Form1& f) {
+    for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) m->setVisible(false);
+    // The records of the direct loads stay in their tables.
+    f.ntrap = 0;
+    f.nplast = 0;
+    f.ntrapp = 0;
+    f.antpl2 = 0;
+    f.antbenl = 0;
+}
+
+// The grids' help, the first three times.
+void gridhjalp(Form1& f, int& visningar) {
+    if (visningar >= 3) return;
+    f.jälp_Click();
+    visningar += 1;
+    f.sparjalp();
+}
+
+// A grid shown with its first data cell current.
+void gridvisa(Form1& f, ui::Grid& g) {
+    f.lamnaprompt();
     g.setVisible(true);
     step([&] { g.setFocus(); });
     step([&] {
@@ -14,22 +36,7 @@ void Form1::gridvisa(ui::Grid& g) {
     });
 }
 
-void Form1::gridhjalp(int& visningar) {
-    if (visningar >= 3) return;
-    jälp_Click();
-    visningar += 1;
-    sparjalp();
-}
-
-void Form1::direktlasterdolda() {
-    for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(false);
-    // The records of the direct loads stay in their tables.
-    ntrap = 0;
-    nplast = 0;
-    ntrapp = 0;
-    antpl2 = 0;
-    antbenl = 0;
-}
+}  // namespace
 
 void Form1::gridlast_Click() {
     if (qflagga != 0) {
@@ -43,12 +50,12 @@ void Form1::gridlast_Click() {
         Grid5.setVisible(false);
     }
     pkmod = -1;
-    gridvisa(Grid1);
-    gridhjalp(jalplinje);
-    direktlasterdolda();
+    gridvisa(*this, Grid1);
+    gridhjalp(*this, jalplinje);
+    direktlasterdolda(*this);
     double noll = 0;
     if (!sprickor.checked()) forbered(noll);
-    gridvisa(Grid1);
+    gridvisa(*this, Grid1);
     if (antfack < 3) gridlastpu.setCaption(medd(252));
 }
 
@@ -60,19 +67,19 @@ void Form1::gridlastpu_Click() {
     resgiltig = 0;
     if (litenfonster != 0) Grid1.setVisible(false);
     Grid5.setVisible(false);
-    gridvisa(Grid2);
+    gridvisa(*this, Grid2);
     step([&] { Grid2.setCell(0, 0, medd(119)); });
     pkmod = -1;
-    gridhjalp(jalppunkt);
-    direktlasterdolda();
+    gridhjalp(*this, jalppunkt);
+    direktlasterdolda(*this);
     double noll = 0;
     forbered(noll);
-    gridvisa(Grid2);
+    gridvisa(*this, Grid2);
 }
 
 void Form1::gridlastm_Click() {
     Grid2.setVisible(false);
-    gridvisa(Grid5);
+    gridvisa(*this, Grid5);
 }
 
 // "&Rörlig last i brottstadie": the free loads may move span by span in the

@@ -74,6 +74,28 @@ bool gridlagenpabalken(Form1& f) {
     return true;
 }
 
+void punktmarkorer(Form1& f) {
+    f.nmarkor = 0;
+    for (int r = 1; r <= f.nrader2; ++r) {
+        for (int c : {7, 9}) {
+            const double p = f.grid2tab(r, c);
+            if (p > 0 && p < 10000) {
+                f.plastl(f.nmarkor, 1) = 0.00001;
+                f.plastl(f.nmarkor, 2) = p;
+                ++f.nmarkor;
+            }
+        }
+    }
+}
+
+// Partial coefficient of an accompanying row of group g.
+double sidofaktor(const Form1& f, double g) {
+    double gamma = g == 0 ? f.gammag : f.gammas;
+    if (g == 6 && gamma == 0) gamma = 1.6;
+    if (f.aktgrupp != 7) gamma *= f.lutcos2;
+    return gamma;
+}
+
 }  // namespace
 
 bool Form1::vindkonstanter() {
@@ -111,7 +133,7 @@ void Form1::ritagrid(double& grp) {
     const int n = lasgrid1();
     standardkoefficienter("BBK");
     lasgrid2();
-    punktmarkorer();
+    punktmarkorer(*this);
     lasgrid5();
     const bool olycka = olycksklass(*this);
 
@@ -236,33 +258,12 @@ void Form1::lasgrid5() {
     }
 }
 
-void Form1::punktmarkorer() {
-    nmarkor = 0;
-    for (int r = 1; r <= nrader2; ++r) {
-        for (int c : {7, 9}) {
-            const double p = grid2tab(r, c);
-            if (p > 0 && p < 10000) {
-                plastl(nmarkor, 1) = 0.00001;
-                plastl(nmarkor, 2) = p;
-                ++nmarkor;
-            }
-        }
-    }
-}
-
 double Form1::huvudfaktor(bool olycka) const {
     // The accidental load is taken unfactored.
     double f = olycka ? 1 : gammah;
     if (aktgrupp == 0) f = gammaege;
     if (aktgrupp != 7) f *= lutcos2;
     return f;
-}
-
-double Form1::sidofaktor(double g) const {
-    double gamma = g == 0 ? gammag : gammas;
-    if (g == 6 && gamma == 0) gamma = 1.6;
-    if (aktgrupp != 7) gamma *= lutcos2;
-    return gamma;
 }
 
 namespace {
@@ -306,7 +307,7 @@ void Form1::linjelastposter(int n, bool olycka) {
                 trapls(ntrapls++) = {static_cast<float>(psi * b0), static_cast<float>(psi * b1),
                                      static_cast<float>(a0), static_cast<float>(a1)};
             } else {
-                const double gamma = sidofaktor(g), q = accompanying(g, b, fri, psi);
+                const double gamma = sidofaktor(*this, g), q = accompanying(g, b, fri, psi);
                 trapl(ntrap++) = {q * b0 * gamma, q * b1 * gamma, a0, a1};
             }
         }
@@ -344,7 +345,7 @@ void Form1::punktlastposter(bool olycka) {
                 addForce(p1, p2, q * area1, q * area2);
                 continue;
             }
-            const double gamma = sidofaktor(g);
+            const double gamma = sidofaktor(*this, g);
             plastpk(antpl2, 1) = gamma * area1 * q;
             plastpk(antpl2, 2) = p1;
             ++antpl2;
