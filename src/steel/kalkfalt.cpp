@@ -98,23 +98,23 @@ void betongUtanResultat(Form1& f, ui::TextBox& ruta) {
     f.kalknytt = 0;
 }
 
-}  // namespace
-
 // Every key: a varying section is refused (the key is still typed), a comma
 // becomes a point. True for Enter in the calculator; while the file panel
 // has borrowed the boxes they are the document header's.
-bool Form1::kalkyltangent(int& key) {
-    const bool kalkyl = !huvudrutor();
-    if (kalkyl && (varsnitt != 0 || varstyv != 0)) MsgBox(medd(161));
+bool kalkyltangent(Form1& f, int& key) {
+    const bool kalkyl = !f.huvudrutor();
+    if (kalkyl && (f.varsnitt != 0 || f.varstyv != 0)) f.MsgBox(f.medd(161));
     const bool enter = key == 13 && kalkyl;
     if (key == 44) key = 46;
     return enter;
 }
 
+}  // namespace
+
 void Form1::Text2_KeyPress(int& key) {
     dimflagga = 0;
     const std::string fore = Text2.text();
-    if (kalkyltangent(key)) {
+    if (kalkyltangent(*this, key)) {
         if (btgmaterial == 0) stålkalkyl();
         else if (!btgkalkyl()) return;
     }
@@ -142,7 +142,7 @@ bool Form1::btgkalkyl() {
 }
 
 void Form1::Text4_KeyPress(int& key) {
-    if (kalkyltangent(key) && btgmaterial == 0) stålkalkyl();
+    if (kalkyltangent(*this, key) && btgmaterial == 0) stålkalkyl();
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of
@@ -151,7 +151,7 @@ void Form1::Text4_LostFocus() {}
 void Form1::Text6_LostFocus() {}
 
 void Form1::Text5_KeyPress(int& key) {
-    if (key == 3 || !kalkyltangent(key)) return;
+    if (key == 3 || !kalkyltangent(*this, key)) return;
     if (btgmaterial == 0) {
         stålkalkyl();
         return;
@@ -202,4 +202,3 @@ void Form1::Text5_KeyPress(int& key) {
     if (!langtid.empty()) Text2.setText(Text2.text() + " " + langtid);
     langtidskontroll(*this, Val(kalkmtext));
 }
-

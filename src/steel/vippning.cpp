@@ -26,6 +26,20 @@ double vippomega(double l, int kurva) {
     return std::min(w, 1.0);
 }
 
+// The first check of a run shows its items at once; a later check keeps
+// them aside until it proves the largest. Items beyond the list are left
+// out.
+void vipptextpost(Form1& form, const std::string& t, Vippforlopp& f) {
+    if (form.textrad < 3) {
+        if (form.antvipptext > decltype(form.vipptext)::hi) return;
+        form.vipptext(form.antvipptext) = t;
+        ++form.antvipptext;
+    } else if (f.buffrade <= decltype(form.vippbuf)::hi) {
+        form.vippbuf(f.buffrade) = t;
+        ++f.buffrade;
+    }
+}
+
 }  // namespace
 
 int Form1::vippkurvkod() const {
@@ -154,19 +168,5 @@ void Form1::vippsegment(double x0, double x1, double& utn, Vippforlopp& f) {
           " Km=" + txt(CLng(100 * km) / 100.0), " Kcr=" + txt(CLng(100 * f.kcr) / 100.0), " By=" + tek(eiz),
           " C=" + tek(gitv), " Cw=" + tek(eiwv), "M1cr=" + tek(m1cr), " lmbd=" + txt(CLng(100 * f.lambda) / 100.0),
           " omg=" + txt(CLng(100 * omega) / 100.0), " Mrxcd=" + txt(CLng(mrdmin * omega))})
-        vipptextpost(t, f);
-}
-
-// The first check of a run shows its items at once; a later check keeps
-// them aside until it proves the largest. Items beyond the list are left
-// out.
-void Form1::vipptextpost(const std::string& t, Vippforlopp& f) {
-    if (textrad < 3) {
-        if (antvipptext > decltype(vipptext)::hi) return;
-        vipptext(antvipptext) = t;
-        ++antvipptext;
-    } else if (f.buffrade <= decltype(vippbuf)::hi) {
-        vippbuf(f.buffrade) = t;
-        ++f.buffrade;
-    }
+        vipptextpost(*this, t, f);
 }
