@@ -45,30 +45,31 @@ bool inflposition(Form1& f, double& x) {
     return false;
 }
 
-}  // namespace
-
 // The common start: the loads go, the undo copy that the unloading writes
 // first keeping them for undo; the result queries are hidden, loads no
 // longer come from the grids. No imposed angle change stays: neither the
 // unit angle change of an earlier moment line nor the shrinkage curvature
 // of a concrete run, also on a beam whose right cantilever needs no added
 // span.
-void Form1::inflstart(const char* kommando, bool nollstall) {
-    avlastaallt(true);
+void inflstart(Form1& f, const char* kommando, bool nollstall) {
+    f.avlastaallt(true);
     double noll = 0;
-    forbered(noll);
-    krympkrok.clear();
-    lastfaktor = 1;
-    resgiltig = 0;
-    sistakom = kommando;
+    f.forbered(noll);
+    f.krympkrok.clear();
+    f.lastfaktor = 1;
+    f.resgiltig = 0;
+    f.sistakom = kommando;
     if (nollstall) {
-        inflsattningar(*this, 0);
-        infltvar = 0;
+        inflsattningar(f, 0);
+        f.infltvar = 0;
     }
-    for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
-    inltal(5) = 0;
-    pkmod = 0;
+    for (ui::MenuItem* m : {&f.datmomin, &f.datamoment, &f.datatvärk, &f.datanedb, &f.datevinkelä})
+        m->setVisible(false);
+    f.inltal(5) = 0;
+    f.pkmod = 0;
 }
+
+}  // namespace
 
 void Form1::influpp_Click() {
     try {
@@ -79,7 +80,7 @@ void Form1::influpp_Click() {
             ingetstod();
             return;
         }
-        inflstart("influpp", true);
+        inflstart(*this, "influpp", true);
         inflmod = 0;
         if (!inflhogerande(*this)) return;
         if (k < 0) {
@@ -104,7 +105,7 @@ void Form1::infmom_Click() {
     try {
         double x = 0;
         if (!inflposition(*this, x)) return;
-        inflstart("infmom", true);
+        inflstart(*this, "infmom", true);
         datmomin.setVisible(true);
         if (x == 0) {
             inflmod = 0;
@@ -125,7 +126,7 @@ void Form1::inftvär_Click() {
         double x = 0;
         if (!inflposition(*this, x)) return;
         const bool hoger = infltvar == 0;
-        inflstart("inftvär", false);
+        inflstart(*this, "inftvär", false);
         if (hoger && !inflhogerande(*this)) return;
         infltvar = x;
         if (x == 0) {

@@ -117,6 +117,25 @@ void vardeskala(Form1& f, double s, double b, const std::function<void(double t,
     }
 }
 
+void spanningsram(const Form1& f, double& skala, double& noll) {
+    double minst = 0;
+    for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i) minst = std::min(minst, sigmapkt(f, i));
+    skala = -minst / f.diaghojd;
+    if (skala == 0 || !std::isfinite(skala)) skala = 1;
+    noll = 489 - f.diaghojd - minst / skala;
+}
+
+// The stresses at half scale and a zero line of short strokes.
+void spanningsdiagram(Form1& f, Canvas& c) {
+    double skala = 1, noll = 489;
+    spanningsram(f, skala, noll);
+    const int d = std::max(1, CInt(f.ritsteg));
+    for (int i = CInt(f.forstapkt); i + d <= f.sistapkt; i += d)
+        c.line(f.diagx(i), sigmapkt(f, i) / (2 * skala) + noll, f.diagx(i + d),
+               sigmapkt(f, i + d) / (2 * skala) + noll);
+    for (double xx = 24; xx <= f.ritkant; xx += 4) c.line(xx, noll, xx + 1, noll);
+}
+
 }  // namespace
 
 double Form1::steg125(double v) {
@@ -193,7 +212,7 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
         nedbstod(*this, c);
         nedbbokstav(*this, c);
     }
-    if (sigmaval != 0 && (travald != 0 || stalsegm != 0)) step([&] { spanningsdiagram(c); });
+    if (sigmaval != 0 && (travald != 0 || stalsegm != 0)) step([&] { spanningsdiagram(*this, c); });
     if (plottvar == 1) {
         step([&] {
             c.line(ritkant, diagmax, 24, diagmax);
@@ -203,24 +222,6 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     }
     step([&] { skrivskala(); });
     return Aterhopp::EnkeltFall;
-}
-
-void Form1::spanningsram(double& skala, double& noll) const {
-    double minst = 0;
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i) minst = std::min(minst, sigmapkt(*this, i));
-    skala = -minst / diaghojd;
-    if (skala == 0 || !std::isfinite(skala)) skala = 1;
-    noll = 489 - diaghojd - minst / skala;
-}
-
-// The stresses at half scale and a zero line of short strokes.
-void Form1::spanningsdiagram(Canvas& c) {
-    double skala = 1, noll = 489;
-    spanningsram(skala, noll);
-    const int d = std::max(1, CInt(ritsteg));
-    for (int i = CInt(forstapkt); i + d <= sistapkt; i += d)
-        c.line(diagx(i), sigmapkt(*this, i) / (2 * skala) + noll, diagx(i + d), sigmapkt(*this, i + d) / (2 * skala) + noll);
-    for (double xx = 24; xx <= ritkant; xx += 4) c.line(xx, noll, xx + 1, noll);
 }
 
 // The influence line with its dotted value grid, labelled on every second
@@ -357,7 +358,7 @@ void Form1::skrivskala() {
     double s = tvarskala, b = diagmax;
     if (sigma) {
         double noll = 489;
-        spanningsram(s, noll);
+        spanningsram(*this, s, noll);
         b = 489;
     }
     c.drawStyle = 0;

@@ -240,6 +240,112 @@ void stodmomentrad2(Form1& form, Canvas& d, int device) {
     d.endLine();
 }
 
+// The shears just right and just left of every support, as magnitudes; on
+// a support with a width they are extended linearly to its edge. Returns
+// false when the compact layout needed a power of ten and the screen was
+// drawn anew in the normal layout.
+bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
+    const bool kompakt = (device == 1 ? f.spankort11 : f.spankort13) != 0;
+    auto bredd = [&](int i) {
+        double w = 0;
+        if (f.stodbred1(i) != 0) w = f.stodbred1(i);
+        if (f.stodbredd(i) != 0) w = f.stodbredd(i);
+        return w;
+    };
+    auto nararad = [&](int k) {
+        for (int j = 0; j <= f.nplast - 1; ++j)
+            if (std::abs(f.plastl(j, 2) - f.stodx(k)) < f.steg) return true;
+        return false;
+    };
+    // The window is drawn again with a shear row each where the compact row
+    // needed a power of ten (the printed page keeps its rows).
+    auto omrit = [&] {
+        if (device != 1 || (f.spankort9 & f.tiopotens & f.spankort11) == 0) return false;
+        f.spankort11 = 0;
+        f.dev(1).cls();
+        f.zoombak_Click();
+        return true;
+    };
+    if (kompakt) {
+        f.radskift = CInt((device == 1 ? 4 : 3.5) - 1.5 * f.tiopotens);
+        f.radetikett(d, f.medd(269));
+    } else {
+        f.radetikett(d, f.medd(269) + f.medd(271));
+    }
+    f.radtal(0) = f.vkonsl == 0 ? f.stodreak(0) : 0;
+    if (f.hkonsl != 0) f.radtal(f.antfack) = 0;
+    if (f.stodbredd(0) != 0)
+        step([&] { f.radtal(0) = -f.tvarkr(CLng((f.stodx(0) + f.stodbredd(0)) / f.steg)); });
+    for (int i = 1; i <= f.antfack - 1; ++i) {
+        f.radtal(i) = f.stodkraft(i) - f.hogerled(i);
+        if (bredd(i) != 0)
+            step([&] {
+                const double p = (f.stodx(i) + bredd(i)) / f.steg + 0.5;
+                const long n = static_cast<long>(std::floor(p));
+                f.radtal(i) = (n + 3 - p) * f.tvarkr(n + 1) - (n + 2 - p) * f.tvarkr(n + 2);
+            });
+    }
+    f.radtal(f.antfack) = 0;
+    for (int j = 0; j <= f.nplast - 1; ++j)
+        if (f.plastl(j, 2) == 0) f.radtal(0) += f.plastl(j, 1);
+    if (f.hkons != 0) f.radtal(f.antfack - 1) = 0;
+    if (f.vkons != 0 && f.stodbredd(1) == 0 && f.stodbred1(1) == 0) f.radtal(1) = f.stodreak(1);
+    for (int k = 0; k <= f.antfack; ++k)
+        if (f.stodpost(1, k) != 0 && f.stodbredd(k) == 0 && nararad(k))
+            step([&] {
+                const double p = f.stodx(k) / f.steg;
+                const long n = CInt(std::floor(p));
+                f.radtal(k) = std::abs(f.tvarkr(n + 1) + (n + 1.5 - p) * (f.tvarkr(n + 1) - f.tvarkr(n + 2)));
+            });
+    if (f.antfack == 1 && f.vkonsl != 0 && f.hinsp == 1) f.radtal(1) = 0;
+    for (int i = 0; i <= f.antfack; ++i) f.radtal(i) = magnitude(f.radtal(i));
+    smatexter(f, 0);
+    f.skrivrad(0, device);
+    if (omrit()) return false;
+
+    if (kompakt) {
+        f.radskift = CInt(1.5 * f.tiopotens - (device == 1 ? 4 : 3.5));
+    } else {
+        d.endLine();
+        f.radetikett(d, f.medd(269) + f.medd(270));
+    }
+    f.radtal(0) = 0;
+    for (int i = 1; i <= f.antfack - 1; ++i) {
+        f.radtal(i) = f.hogerled(i);
+        f.tvarv(i) = -f.hogerled(i);
+        if (bredd(i) != 0)
+            step([&] {
+                const double p = (f.stodx(i) - bredd(i)) / f.steg - 0.5;
+                const long n = static_cast<long>(std::floor(p));
+                f.radtal(i) = std::abs((p - n + 1) * f.tvarkr(n) - (p - n) * f.tvarkr(n - 1));
+            });
+    }
+    if (f.stodbredd(f.antfack) != 0 || f.stodbred1(f.antfack) != 0)
+        step([&] {
+            f.radtal(f.antfack) = f.tvarkr(CLng((f.stodx(f.antfack) - f.stodbredd(f.antfack)) / f.steg));
+        });
+    else if (f.hkonsl == 0) f.radtal(f.antfack) = f.stodreak(f.antfack);
+    if (f.hkonsl != 0) f.radtal(f.antfack) = 0;
+    if (f.vkons != 0) f.radtal(0) = f.radtal(1) = 0;
+    if (f.hkons != 0 && bredd(f.antfack - 1) == 0) f.radtal(f.antfack - 1) = f.stodreak(f.antfack - 1);
+    for (int k = 0; k <= f.antfack; ++k)
+        if (f.stodpost(1, k) != 0 && f.stodbredd(k) == 0 && nararad(k))
+            step([&] {
+                const double p = f.stodx(k) / f.steg;
+                const long n = CInt(std::floor(p));
+                f.radtal(k) = std::abs(f.tvarkr(n - 1) + (p - n + 0.5) * (f.tvarkr(n - 1) - f.tvarkr(n - 2)));
+            });
+    for (int j = 0; j <= f.nplast - 1; ++j)
+        if (f.plastl(j, 2) == f.totlangd) f.radtal(f.antfack) += f.plastl(j, 1);
+    for (int i = 1; i <= f.antfack; ++i) f.radtal(i) = magnitude(f.radtal(i));
+    smatexter(f, 1);
+    f.skrivrad(0, device);
+    f.radskift = 0;
+    if (omrit()) return false;
+    d.endLine();
+    return true;
+}
+
 }  // namespace
 
 void Form1::radetikett(Canvas& d, const std::string& txt, const std::string& index) {
@@ -296,7 +402,7 @@ bool Form1::resrad2Rader(int device) {
         if (nedbrad != 0) inspanningsrad(*this, d, device);
         faltmomentrad2(*this, d, device);
         reaktionsrad2(*this, d, device);
-        if (!tvarkraftsrader2(d, device)) return false;
+        if (!tvarkraftsrader2(*this, d, device)) return false;
         if (btgmaterial != 0)
             armeringsrader(d, device, true);
         else if (antstyv > 0 && travald == 0 && traklar == 0)
@@ -328,110 +434,6 @@ double Form1::radStart() const {
         if (stodbredd(i) != 0 || stodbred1(i) != 0) bredd = true;
     if (ramben != 0 && bredd) return 202;
     return ramben != 0 || bredd ? 190 : 180;
-}
-
-// The shears just right and just left of every support, as magnitudes; on
-// a support with a width they are extended linearly to its edge. Returns
-// false when the compact layout needed a power of ten and the screen was
-// drawn anew in the normal layout.
-bool Form1::tvarkraftsrader2(Canvas& d, int device) {
-    const bool kompakt = (device == 1 ? spankort11 : spankort13) != 0;
-    auto bredd = [&](int i) {
-        double w = 0;
-        if (stodbred1(i) != 0) w = stodbred1(i);
-        if (stodbredd(i) != 0) w = stodbredd(i);
-        return w;
-    };
-    auto nararad = [&](int k) {
-        for (int j = 0; j <= nplast - 1; ++j)
-            if (std::abs(plastl(j, 2) - stodx(k)) < steg) return true;
-        return false;
-    };
-    // The window is drawn again with a shear row each where the compact row
-    // needed a power of ten (the printed page keeps its rows).
-    auto omrit = [&] {
-        if (device != 1 || (spankort9 & tiopotens & spankort11) == 0) return false;
-        spankort11 = 0;
-        dev(1).cls();
-        zoombak_Click();
-        return true;
-    };
-    if (kompakt) {
-        radskift = CInt((device == 1 ? 4 : 3.5) - 1.5 * tiopotens);
-        radetikett(d, medd(269));
-    } else {
-        radetikett(d, medd(269) + medd(271));
-    }
-    radtal(0) = vkonsl == 0 ? stodreak(0) : 0;
-    if (hkonsl != 0) radtal(antfack) = 0;
-    if (stodbredd(0) != 0) step([&] { radtal(0) = -tvarkr(CLng((stodx(0) + stodbredd(0)) / steg)); });
-    for (int i = 1; i <= antfack - 1; ++i) {
-        radtal(i) = stodkraft(i) - hogerled(i);
-        if (bredd(i) != 0)
-            step([&] {
-                const double p = (stodx(i) + bredd(i)) / steg + 0.5;
-                const long n = static_cast<long>(std::floor(p));
-                radtal(i) = (n + 3 - p) * tvarkr(n + 1) - (n + 2 - p) * tvarkr(n + 2);
-            });
-    }
-    radtal(antfack) = 0;
-    for (int j = 0; j <= nplast - 1; ++j)
-        if (plastl(j, 2) == 0) radtal(0) += plastl(j, 1);
-    if (hkons != 0) radtal(antfack - 1) = 0;
-    if (vkons != 0 && stodbredd(1) == 0 && stodbred1(1) == 0) radtal(1) = stodreak(1);
-    for (int k = 0; k <= antfack; ++k)
-        if (stodpost(1, k) != 0 && stodbredd(k) == 0 && nararad(k))
-            step([&] {
-                const double p = stodx(k) / steg;
-                const long n = CInt(std::floor(p));
-                radtal(k) = std::abs(tvarkr(n + 1) + (n + 1.5 - p) * (tvarkr(n + 1) - tvarkr(n + 2)));
-            });
-    if (antfack == 1 && vkonsl != 0 && hinsp == 1) radtal(1) = 0;
-    for (int i = 0; i <= antfack; ++i) radtal(i) = magnitude(radtal(i));
-    smatexter(*this, 0);
-    skrivrad(0, device);
-    if (omrit()) return false;
-
-    if (kompakt) {
-        radskift = CInt(1.5 * tiopotens - (device == 1 ? 4 : 3.5));
-    } else {
-        d.endLine();
-        radetikett(d, medd(269) + medd(270));
-    }
-    radtal(0) = 0;
-    for (int i = 1; i <= antfack - 1; ++i) {
-        radtal(i) = hogerled(i);
-        tvarv(i) = -hogerled(i);
-        if (bredd(i) != 0)
-            step([&] {
-                const double p = (stodx(i) - bredd(i)) / steg - 0.5;
-                const long n = static_cast<long>(std::floor(p));
-                radtal(i) = std::abs((p - n + 1) * tvarkr(n) - (p - n) * tvarkr(n - 1));
-            });
-    }
-    if (stodbredd(antfack) != 0 || stodbred1(antfack) != 0)
-        step([&] { radtal(antfack) = tvarkr(CLng((stodx(antfack) - stodbredd(antfack)) / steg)); });
-    else if (hkonsl == 0)
-        radtal(antfack) = stodreak(antfack);
-    if (hkonsl != 0) radtal(antfack) = 0;
-    if (vkons != 0) radtal(0) = radtal(1) = 0;
-    if (hkons != 0 && bredd(antfack - 1) == 0) radtal(antfack - 1) = stodreak(antfack - 1);
-    for (int k = 0; k <= antfack; ++k)
-        if (stodpost(1, k) != 0 && stodbredd(k) == 0 && nararad(k))
-            step([&] {
-                const double p = stodx(k) / steg;
-                const long n = CInt(std::floor(p));
-                radtal(k) = std::abs(tvarkr(n - 1) + (p - n + 0.5) * (tvarkr(n - 1) - tvarkr(n - 2)));
-            });
-    for (int j = 0; j <= nplast - 1; ++j)
-        if (plastl(j, 2) == totlangd) radtal(antfack) += plastl(j, 1);
-    for (int i = 1; i <= antfack; ++i) radtal(i) = magnitude(radtal(i));
-    smatexter(*this, 1);
-    skrivrad(0, device);
-    radskift = 0;
-    if (omrit()) return false;
-    d.endLine();
-    return true;
 }
 
 double Form1::bojspanning(double m, long i) const { return mlang(i) != 0 ? 1000 * m / mlang(i) : 0; }

@@ -109,6 +109,26 @@ bool kalkyltangent(Form1& f, int& key) {
     return enter;
 }
 
+// The concrete calculator's forces: M, then the long-term M, N and the
+// long-term N, separated by blanks; the design, then the service check.
+// The grades are checked as a run checks them: with a grade the lookups do
+// not know (the panel never confirmed, or a grade typed wrong) the design
+// would use a yield strength of 0 and answer "-" as if it were a result.
+bool btgkalkyl(Form1& f) {
+    if (f.varsnitt != 0 || f.varstyv != 0 || !f.panelGraderKanda(false)) return false;
+    if (!f.kalkylvarden(f.Label8, f.Text2.text()) || !betongkrafter(f, f.Text2.text())) {
+        betongUtanResultat(f, f.Text5);
+        return false;
+    }
+    betongkalkylStart(f);
+    f.kalkmtext = CStr(f.btgmkalk);
+    f.Text5.setText("");
+    double noll = 0;
+    f.btgdim(noll);
+    f.kalkarmtext = f.Text5.text();
+    return langtidskontroll(f, f.btgmkalk);
+}
+
 }  // namespace
 
 void Form1::Text2_KeyPress(int& key) {
@@ -116,29 +136,9 @@ void Form1::Text2_KeyPress(int& key) {
     const std::string fore = Text2.text();
     if (kalkyltangent(*this, key)) {
         if (btgmaterial == 0) stålkalkyl();
-        else if (!btgkalkyl()) return;
+        else if (!btgkalkyl(*this)) return;
     }
     if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
-}
-
-// The concrete calculator's forces: M, then the long-term M, N and the
-// long-term N, separated by blanks; the design, then the service check.
-// The grades are checked as a run checks them: with a grade the lookups do
-// not know (the panel never confirmed, or a grade typed wrong) the design
-// would use a yield strength of 0 and answer "-" as if it were a result.
-bool Form1::btgkalkyl() {
-    if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
-    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) {
-        betongUtanResultat(*this, Text5);
-        return false;
-    }
-    betongkalkylStart(*this);
-    kalkmtext = CStr(btgmkalk);
-    Text5.setText("");
-    double noll = 0;
-    btgdim(noll);
-    kalkarmtext = Text5.text();
-    return langtidskontroll(*this, btgmkalk);
 }
 
 void Form1::Text4_KeyPress(int& key) {

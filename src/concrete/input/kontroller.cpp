@@ -65,18 +65,18 @@ void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
     tack.setText(Str(f.tackber));
 }
 
-}  // namespace
-
 // The calculator's recalculation: the design (unless the reinforcement of
 // the previous calculation is kept, when `medArmer`), then the service check.
 // Not while the design itself runs and writes the panel's defaults.
-void Form1::direktomrakning(bool medArmer) {
-    if (Val(Text2.text()) <= 0 || direkt == 0 || dimkor) return;
+void direktomrakning(Form1& f, bool medArmer) {
+    if (Val(f.Text2.text()) <= 0 || f.direkt == 0 || f.dimkor) return;
     double noll = 0;
-    if (!medArmer || !armer.checked()) btgdim(noll);
+    if (!medArmer || !f.armer.checked()) f.btgdim(noll);
     noll = 0;
-    if (Val(Text5.text()) > 0) btgbruk(noll);
+    if (Val(f.Text5.text()) > 0) f.btgbruk(noll);
 }
+
+}  // namespace
 
 // "egen" asks for the own concrete's values. A cancel or a refused answer
 // gives the box back the grade it held, whose values are those in force;
@@ -107,7 +107,7 @@ void Form1::Combo1_Change() {
 void Form1::Combo1_Click() {
     skyddsrumsdata(*this);
     Combo1_Change();
-    direktomrakning(true);
+    direktomrakning(*this, true);
     skyddsrumsdata(*this);
 }
 
@@ -117,13 +117,13 @@ void Form1::Combo1_LostFocus() {
 
 void Form1::Combo2_Click() {
     skyddsrumsdata(*this);
-    direktomrakning(true);
+    direktomrakning(*this, true);
     skyddsrumsdata(*this);
 }
 
 void Form1::Combo3_Click() {
     skyddsrumsdata(*this);
-    direktomrakning(false);
+    direktomrakning(*this, false);
     skyddsrumsdata(*this);
 }
 
@@ -148,7 +148,7 @@ void Form1::Combo5_Change() {
 void Form1::Combo5_Click() {
     Combo5_Change();
     skyddsrumsdata(*this);
-    direktomrakning(true);
+    direktomrakning(*this, true);
 }
 
 void Form1::Combo6_Change() { tackregel(*this, Combo6, Combo9); }
@@ -156,22 +156,22 @@ void Form1::Combo6_Change() { tackregel(*this, Combo6, Combo9); }
 void Form1::Combo6_Click() {
     skyddsrumsdata(*this);
     tackregel(*this, Combo6, Combo9);
-    direktomrakning(false);
+    direktomrakning(*this, false);
     skyddsrumsdata(*this);
 }
 
-void Form1::Combo7_Click() { direktomrakning(true); }
+void Form1::Combo7_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo8_Click() {
     skyddsrumsdata(*this);
-    direktomrakning(true);
+    direktomrakning(*this, true);
 }
 
-void Form1::Combo9_Change() { direktomrakning(true); }
+void Form1::Combo9_Change() { direktomrakning(*this, true); }
 
 void Form1::Combo9_Click() {
     skyddsrumsdata(*this);
-    direktomrakning(true);
+    direktomrakning(*this, true);
 }
 
 // "ändra" in the strand force list asks for the strand type and the tendon
@@ -208,20 +208,20 @@ void Form1::Combo13_KeyPress(int& key) {
     Combo13_Click();
 }
 
-void Form1::Combo14_Click() { direktomrakning(true); }
+void Form1::Combo14_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo14_KeyPress(int& key) { decimalpunkt(key); }
 
 void Form1::Combo15_Click() {
-    direktomrakning(true);
+    direktomrakning(*this, true);
     if (Val(Combo15.text()) > Val(Combo17.text())) Combo17.setText(Combo15.text());
 }
 
 void Form1::Combo15_KeyPress(int& key) { decimalpunkt(key); }
 
-void Form1::Combo16_Change() { direktomrakning(true); }
+void Form1::Combo16_Change() { direktomrakning(*this, true); }
 
-void Form1::Combo16_Click() { direktomrakning(true); }
+void Form1::Combo16_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo16_LostFocus() {
     if (Combo4.text() != "nskr") return;
@@ -231,9 +231,9 @@ void Form1::Combo16_LostFocus() {
 
 void Form1::Combo17_KeyPress(int& key) { decimalpunkt(key); }
 
-void Form1::Combo25_Change() { direktomrakning(true); }
+void Form1::Combo25_Change() { direktomrakning(*this, true); }
 
-void Form1::Combo25_Click() { direktomrakning(true); }
+void Form1::Combo25_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo25_LostFocus() { Combo16_LostFocus(); }
 
