@@ -175,14 +175,58 @@ bool stodandringok(Form1& f, int b, double c) {
     return true;
 }
 
-}  // namespace
-
-void Form1::noll(int k) {
-    stodx(k) = 0;
-    for (int f = 0; f <= 3; ++f) stodpost(f, k) = 0;
-    stodbredd(k) = 0;
-    stodbred1(k) = 0;
+// Support element k as a whole: coordinate, record and widths.
+void noll(Form1& form, int k) {
+    form.stodx(k) = 0;
+    for (int f = 0; f <= 3; ++f) form.stodpost(f, k) = 0;
+    form.stodbredd(k) = 0;
+    form.stodbred1(k) = 0;
 }
+
+void laggTillStod(Form1& f, double c) {
+    const int n = f.antfack;
+    // The new support lands before the first support with a larger x; every
+    // support keeps its own record and widths, the new one is stiff and plain.
+    int p = n + 1;
+    if (c < 0) p = 0;
+    else
+        for (int k = 1; k <= n && p == n + 1; ++k)
+            if (c < f.stodx(k)) p = k;
+    for (int k = n; k >= p; --k) kopierastod(f, k, k + 1);
+    noll(f, p);
+    f.stodx(p) = c;
+    f.antfack = n + 1;
+    // The span that the support divides gives its slab element to both parts;
+    // a span added at an end has none.
+    for (int k = n + 1; k > p; --k) {
+        f.plattfack(k) = f.plattfack(k - 1);
+        f.cellfack(k) = f.cellfack(k - 1);
+    }
+    if (p == 0 || p == n + 1) {
+        f.plattfack(std::max(p, 1)) = 0;
+        f.cellfack(std::max(p, 1)) = 0;
+    }
+
+    if (c > f.totlangd) forlang(f, c);
+    if (c < 0) forskjut(f, -c);
+}
+
+void taBortStod(Form1& f, int e) {
+    const int n = f.antfack;
+    for (int j = e; j < n; ++j) kopierastod(f, j + 1, j);
+    noll(f, n);
+    // The two spans beside the support become one, which keeps the left one's
+    // slab element; the spans after it move down.
+    for (int k = e + 1; k < n; ++k) {
+        f.plattfack(k) = f.plattfack(k + 1);
+        f.cellfack(k) = f.cellfack(k + 1);
+    }
+    f.plattfack(n) = 0;
+    f.cellfack(n) = 0;
+    f.antfack = n - 1;
+}
+
+}  // namespace
 
 void Form1::nollfack() { vagra("Ett fack får ej bli 0 eller negativt", "A span can't be zero or negative"); }
 
@@ -195,9 +239,9 @@ bool Form1::stodandr(BArray<double, 0, 62>& request) {
         const double c = request(1);
         if (!stodandringok(*this, b, c)) return false;
         if (b < 0) {
-            taBortStod(-b);
+            taBortStod(*this, -b);
         } else if (b == 0) {
-            laggTillStod(c);
+            laggTillStod(*this, c);
         } else if (c != 0) {
             stodx(b) = c;
             sorterastod(*this);
@@ -211,49 +255,6 @@ bool Form1::stodandr(BArray<double, 0, 62>& request) {
         ny_Click();
         return false;
     }
-}
-
-void Form1::taBortStod(int e) {
-    const int n = antfack;
-    for (int j = e; j < n; ++j) kopierastod(*this, j + 1, j);
-    noll(n);
-    // The two spans beside the support become one, which keeps the left one's
-    // slab element; the spans after it move down.
-    for (int k = e + 1; k < n; ++k) {
-        plattfack(k) = plattfack(k + 1);
-        cellfack(k) = cellfack(k + 1);
-    }
-    plattfack(n) = 0;
-    cellfack(n) = 0;
-    antfack = n - 1;
-}
-
-void Form1::laggTillStod(double c) {
-    const int n = antfack;
-    // The new support lands before the first support with a larger x; every
-    // support keeps its own record and widths, the new one is stiff and plain.
-    int p = n + 1;
-    if (c < 0) p = 0;
-    else
-        for (int k = 1; k <= n && p == n + 1; ++k)
-            if (c < stodx(k)) p = k;
-    for (int k = n; k >= p; --k) kopierastod(*this, k, k + 1);
-    noll(p);
-    stodx(p) = c;
-    antfack = n + 1;
-    // The span that the support divides gives its slab element to both parts;
-    // a span added at an end has none.
-    for (int k = n + 1; k > p; --k) {
-        plattfack(k) = plattfack(k - 1);
-        cellfack(k) = cellfack(k - 1);
-    }
-    if (p == 0 || p == n + 1) {
-        plattfack(std::max(p, 1)) = 0;
-        cellfack(std::max(p, 1)) = 0;
-    }
-
-    if (c > totlangd) forlang(*this, c);
-    if (c < 0) forskjut(*this, -c);
 }
 
 void Form1::nyttstd_Click() {

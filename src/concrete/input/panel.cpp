@@ -14,6 +14,15 @@ constexpr double kRad[] = {225, 600, 975, 1350, 1725};
 // Height of a box and of a label of one line, or of two lines.
 constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 400;
 
+// A control placed in the frame by its position and size in twips (a
+// negative size keeps the control's own).
+void placeInPanel(Form1& f, ui::Control& c, double left, double top, double width = -1, double height = -1) {
+    const double sx = f.Frame2.width() / kFrameTwipsWidth, sy = f.Frame2.height() / kFrameTwipsHeight;
+    if (width < 0) width = c.width() / sx;
+    if (height < 0) height = c.height() / sy;
+    c.move(left * sx, top * sy, width * sx, height * sy);
+}
+
 // The opening of a beam-type section.
 void btgpanelbalk(Form1& f) {
     // Least numbers of bars: a column's count bars per edge and inner bars,
@@ -40,12 +49,12 @@ void btgpanelbalk(Form1& f) {
 
     // The stirrup row: at most the kept spacing; a slab's cross-bar spacing
     // in the box gives way to the kept stirrup spacing.
-    f.placeInPanel(f.Combo28, 4200, 1725);
+    placeInPanel(f, f.Combo28, 4200, 1725);
     if (Val(f.Combo28.text()) > f.bygelcc || (f.panelbalk == 0 && f.spannval == 0)) f.Combo28.setText(Str(f.bygelcc));
-    f.placeInPanel(f.Label45, 3825, 1725 + 30, 375, kLabelHeight);
+    placeInPanel(f, f.Label45, 3825, 1725 + 30, 375, kLabelHeight);
     f.Label45.setCaption("c/c");
-    f.placeInPanel(f.Combo32, 8520, 960);
-    f.placeInPanel(f.Label50, 7680, 960 + 30);
+    placeInPanel(f, f.Combo32, 8520, 960);
+    placeInPanel(f, f.Label50, 7680, 960 + 30);
 
     // Lists.
     for (const char* s : {"2", "3", "4", "5", "6", "8"}) f.Combo12.addItem(s);
@@ -60,7 +69,7 @@ void btgpanelbalk(Form1& f) {
         f.Label11.setCaption(f.medd(265));
         // The longer caption starts further left; the row captions are
         // laid out 1500 twips wide, as the English column caption needs.
-        f.placeInPanel(f.Label42, 5750, kRad[1] + 30, 1000);
+        placeInPanel(f, f.Label42, 5750, kRad[1] + 30, 1000);
     } else {
         f.Label42.setCaption(f.medd(92));
         f.Label25.setCaption(f.medd(92));
@@ -88,12 +97,12 @@ void btgpanelplatta(Form1& f) {
 
     // The cross bars in the third row; the demoulding strength takes the
     // stirrups' place.
-    f.placeInPanel(f.Combo28, 8490, 975);
+    placeInPanel(f, f.Combo28, 8490, 975);
     if (f.spannval == 0) f.Label45.setCaption(f.medd(179));
-    f.placeInPanel(f.Label45, 7650, 975, 840, kTwoLines);
+    placeInPanel(f, f.Label45, 7650, 975, 840, kTwoLines);
     if (f.spannval == 0) f.Combo28.setText(Str(f.plattcc));
-    f.placeInPanel(f.Combo32, 975, 1725);
-    f.placeInPanel(f.Label50, 75, 1725 + 30);
+    placeInPanel(f, f.Combo32, 975, 1725);
+    placeInPanel(f, f.Label50, 75, 1725 + 30);
     if (Val(f.Combo28.text()) == 0) f.Combo28.setText("");
 
     // Lists.
@@ -110,13 +119,6 @@ void btgpanelplatta(Form1& f) {
 }
 
 }  // namespace
-
-void Form1::placeInPanel(ui::Control& c, double left, double top, double width, double height) {
-    const double sx = Frame2.width() / kFrameTwipsWidth, sy = Frame2.height() / kFrameTwipsHeight;
-    if (width < 0) width = c.width() / sx;
-    if (height < 0) height = c.height() / sy;
-    c.move(left * sx, top * sy, width * sx, height * sy);
-}
 
 void Form1::panelLayout() {
     struct Plats {
@@ -155,7 +157,7 @@ void Form1::panelLayout() {
     for (const Plats& p : platser) {
         const bool box = p.c.kind() != ui::Kind::Label;
         const double h = p.height != 0 ? p.height : box ? kBoxHeight : kLabelHeight;
-        placeInPanel(p.c, p.left, kRad[p.rad] + p.dy, p.width, h);
+        placeInPanel(*this, p.c, p.left, kRad[p.rad] + p.dy, p.width, h);
     }
 }
 
@@ -216,7 +218,7 @@ void Form1::btgmater_Click() {
         Combo10.setText("");
         Combo11.setText("");
         Label20.setCaption("Diameter");
-        placeInPanel(Label20, 2550, 1395, -1, kLabelHeight);
+        placeInPanel(*this, Label20, 2550, 1395, -1, kLabelHeight);
         if (stanger) {
             // Hidden, the row holds a new window's texts, not those a slab
             // or prestressing left: the slab keeps its own in bastext.
@@ -232,7 +234,7 @@ void Form1::btgmater_Click() {
     } else {
         Label20.setCaption(medd(103));
         // Two lines, ending where the fifth row begins.
-        placeInPanel(Label20, 2550, kRad[4] - kTwoLines, -1, kTwoLines);
+        placeInPanel(*this, Label20, 2550, kRad[4] - kTwoLines, -1, kTwoLines);
         Label18.setCaption(medd(104));
         Command8.setVisible(true);
         Combo7.setText("Btg I");
