@@ -188,8 +188,8 @@ def skip_brackets(text, i):
 
 def is_write(text, start, end):
     """Whether the field named at text[start:end] is written there."""
-    before = text[max(0, start - 8):start]
-    if re.search(r"(\+\+|--)\s*$", before):
+    before = text[max(0, start - 16):start]
+    if re.search(r"(\+\+|--)\s*(?:(?:f|form|this)\s*(?:\.|->)\s*)?$", before):
         return True
     i = end
     while True:

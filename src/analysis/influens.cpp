@@ -8,63 +8,68 @@
 
 using namespace rt;
 
+namespace {
+
+// Every support from 1 to the end gets the settlement s.
+void inflsattningar(Form1& f, double s) {
+    for (int k = 1; k <= f.antfack; ++k) f.stodpost(2, k) = s;
+}
+
+// The right end becomes an interior support behind an unloaded span, so
+// that the line reaches past it.
+bool inflhogerande(Form1& f) {
+    if (f.hkonsl != 0) return true;
+    if (!f.doltspann(false, true)) return false;
+    inflsattningar(f, 0);
+    return true;
+}
+
+void inflkor(Form1& f) {
+    f.inflmod = -1;
+    f.solvny = -1;
+    f.kör(0);
+    f.zoombak_Click();
+    f.resgiltig = -1;
+}
+
+// A position typed for a section: on the beam, beyond its first support.
+bool inflposition(Form1& f, double& x) {
+    if (f.fraga(95) == 20) return false;
+    const std::string typat = f.inltext(0);
+    Lage lage = f.balklage(0, x);
+    if (x == 0) return true;
+    // A hinge or support code stands for the hinge or support.
+    lage = f.kodupplost(lage, x);
+    if (lage == Lage::PaBalken && x > f.stodx(f.forstastod()) && x < f.totlangd) return true;
+    f.lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
+    return false;
+}
+
 // The common start: the loads go, the undo copy that the unloading writes
 // first keeping them for undo; the result queries are hidden, loads no
 // longer come from the grids. No imposed angle change stays: neither the
 // unit angle change of an earlier moment line nor the shrinkage curvature
 // of a concrete run, also on a beam whose right cantilever needs no added
 // span.
-void Form1::inflstart(const char* kommando, bool nollstall) {
-    avlastaallt(true);
+void inflstart(Form1& f, const char* kommando, bool nollstall) {
+    f.avlastaallt(true);
     double noll = 0;
-    forbered(noll);
-    krympkrok.clear();
-    lastfaktor = 1;
-    resgiltig = 0;
-    sistakom = kommando;
+    f.forbered(noll);
+    f.krympkrok.clear();
+    f.lastfaktor = 1;
+    f.resgiltig = 0;
+    f.sistakom = kommando;
     if (nollstall) {
-        inflsattningar(0);
-        infltvar = 0;
+        inflsattningar(f, 0);
+        f.infltvar = 0;
     }
-    for (ui::MenuItem* m : {&datmomin, &datamoment, &datatvärk, &datanedb, &datevinkelä}) m->setVisible(false);
-    inltal(5) = 0;
-    pkmod = 0;
+    for (ui::MenuItem* m : {&f.datmomin, &f.datamoment, &f.datatvärk, &f.datanedb, &f.datevinkelä})
+        m->setVisible(false);
+    f.inltal(5) = 0;
+    f.pkmod = 0;
 }
 
-// Every support from 1 to the end gets the settlement s.
-void Form1::inflsattningar(double s) {
-    for (int k = 1; k <= antfack; ++k) stodpost(2, k) = s;
-}
-
-// The right end becomes an interior support behind an unloaded span, so
-// that the line reaches past it.
-bool Form1::inflhogerande() {
-    if (hkonsl != 0) return true;
-    if (!doltspann(false, true)) return false;
-    inflsattningar(0);
-    return true;
-}
-
-void Form1::inflkor() {
-    inflmod = -1;
-    solvny = -1;
-    kör(0);
-    zoombak_Click();
-    resgiltig = -1;
-}
-
-// A position typed for a section: on the beam, beyond its first support.
-bool Form1::inflposition(double& x) {
-    if (fraga(95) == 20) return false;
-    const std::string typat = inltext(0);
-    Lage lage = balklage(0, x);
-    if (x == 0) return true;
-    // A hinge or support code stands for the hinge or support.
-    lage = kodupplost(lage, x);
-    if (lage == Lage::PaBalken && x > stodx(forstastod()) && x < totlangd) return true;
-    lagevagran(lage == Lage::PaBalken ? Lage::Utanfor : lage, typat, false);
-    return false;
-}
+}  // namespace
 
 void Form1::influpp_Click() {
     try {
@@ -75,11 +80,11 @@ void Form1::influpp_Click() {
             ingetstod();
             return;
         }
-        inflstart("influpp", true);
+        inflstart(*this, "influpp", true);
         inflmod = 0;
-        if (!inflhogerande()) return;
+        if (!inflhogerande(*this)) return;
         if (k < 0) {
-            inflsattningar(0);
+            inflsattningar(*this, 0);
             return;
         }
         inflstod = CInt(k) - vkons;
@@ -90,7 +95,7 @@ void Form1::influpp_Click() {
             stodpost(2, 2) = 0;
         }
         if (inflstod == 0) inflstod = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in influpp", mbOKOnly);
     }
@@ -99,8 +104,8 @@ void Form1::influpp_Click() {
 void Form1::infmom_Click() {
     try {
         double x = 0;
-        if (!inflposition(x)) return;
-        inflstart("infmom", true);
+        if (!inflposition(*this, x)) return;
+        inflstart(*this, "infmom", true);
         datmomin.setVisible(true);
         if (x == 0) {
             inflmod = 0;
@@ -110,7 +115,7 @@ void Form1::infmom_Click() {
             return;
         }
         krympkrok(CInt(x / steg)) = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in infmom", mbOKOnly);
     }
@@ -119,13 +124,13 @@ void Form1::infmom_Click() {
 void Form1::inftvär_Click() {
     try {
         double x = 0;
-        if (!inflposition(x)) return;
+        if (!inflposition(*this, x)) return;
         const bool hoger = infltvar == 0;
-        inflstart("inftvär", false);
-        if (hoger && !inflhogerande()) return;
+        inflstart(*this, "inftvär", false);
+        if (hoger && !inflhogerande(*this)) return;
         infltvar = x;
         if (x == 0) {
-            inflsattningar(0);
+            inflsattningar(*this, 0);
             inflmod = 0;
             datatvärk.setVisible(true);
             return;
@@ -133,7 +138,7 @@ void Form1::inftvär_Click() {
         // Every support right of the section but the last moves with the
         // right part of the beam.
         for (int i = antfack - 1; i >= 0 && stodx(i) > x; --i) stodpost(2, i) = 1;
-        inflkor();
+        inflkor(*this);
     } catch (const Fault&) {
         MsgBox("error in inftvär", mbOKOnly);
     }

@@ -17,12 +17,128 @@ namespace {
 constexpr int maxObekanta = decltype(AnalysisState::flexmat)::hi1;     // 62
 constexpr int maxObekantaSpar1 = decltype(AnalysisState::flexspar1)::hi1;  // 44
 
+// An end of the beam is clamped or has a rotational flexibility.
+bool andeInspand(const Form1& f) {
+    return f.vinsp == 1 || f.hinsp == 1 || f.harRotationsfjader(-f.vkons) ||
+           f.harRotationsfjader(f.antfack + f.hkons);
+}
+
+// Number of redundants that the solution of the current model will have.
+int antalObekanta(const Form1& f) {
+    auto ledVid = [&](double x) {
+        for (int h = 0; h <= f.antled - 1; ++h)
+            if (f.ledpost(0, h) == x) return true;
+        return false;
+    };
+    int n = f.antfack - 1;
+    for (int v = 1; v <= f.antfack - 1; ++v)
+        if (f.harRotationsfjader(v)) ++n;
+    if ((f.harRotationsfjader(0) || f.vinsp == 1) && !ledVid(f.vkonsl)) ++n;
+    if ((f.harRotationsfjader(f.antfack) || f.hinsp == 1) && !ledVid(f.slutx)) ++n;
+    return n;
+}
+
+// False, after a message, when the case does not fit the tables.
+bool kanLosas(Form1& f, bool enspann) {
+    if (enspann) {
+        // The single-span method puts one point load per interior support
+        // behind the direct point loads.
+        const int direkta = f.pkmod != 0 ? 0 : f.nplast;
+        if (direkta + f.antfack - 1 > decltype(f.plastl)::hi1 + 1) {
+            f.vagra("För många punktlaster för beräkning med skjuvdeformationer.",
+                    "Too many point loads for the calculation with shear deformations.");
+            return false;
+        }
+        return true;
+    }
+    const int n = antalObekanta(f);
+    if (n > maxObekanta) {
+        f.vagra("Modellen har fler än 62 obekanta (inre stöd och inspända stöd). Förenkla den.",
+                "The model has more than 62 unknowns (interior and restrained supports). Simplify it.");
+        return false;
+    }
+    if ((f.flexval1 == -1 || f.flexval1 == -2) && n > maxObekantaSpar1) {
+        f.vagra("Gränslastberäkningen klarar högst 44 obekanta (inre stöd och inspända stöd).",
+                "The limit-load calculation handles at most 44 unknowns (interior and restrained supports).");
+        return false;
+    }
+    return true;
+}
+
+// Point loads within one point spacing of a rigid support without
+// width are added to its support force.
+void lastPaStod(Form1& f) {
+    auto pastod = [&](double P, double x) {
+        for (int k = 1; k <= f.antfack - 1; ++k)
+            if (std::abs(x - f.stodx(k)) < f.steg && f.stodpost(1, k) == 0 && f.stodbred1(k) == 0)
+                f.stodkraft(k) += P;
+    };
+    for (int r = 0; r <= f.nplast - 1; ++r) pastod(f.plastl(r, 1), f.plastl(r, 2));
+    for (int r = 0; r <= f.antpl2 - 1; ++r) pastod(f.plastpk(r, 1), f.plastpk(r, 2));
+    for (int r = 0; r <= f.antbenl - 1; ++r) pastod(f.punktl2(r, 1), f.punktl2(r, 2));
+}
+
+// Where the model cannot take shear deformations they are set aside for
+// this run: the user's choice stays, and the next run of a beam that can
+// take them ticks the option again (skjuvkontroll), as does the reset.
+void skjuvvakter(Form1& f) {
+    if (f.ejskjuv != 0 && f.skjuv.checked()) f.skjuv.setChecked(false);
+    if ((f.inreRamben() || (f.akande != 0 && andeInspand(f))) && f.skjuv.checked()) f.skjuvPaus();
+}
+
+// Lateral-torsional buckling.
+void vippkontroll(Form1& f) {
+    const bool stagad = f.Check5.value() == 1;
+    if ((f.profkod == 101 || f.profkod == 102 || f.profkod == 14) && !stagad) {
+        for (int i = 0; i <= f.antfack - 1; ++i)
+            if (f.stodx(i + 1) - f.stodx(i) > f.minsekt) f.vippvarn = -1;
+        return;
+    }
+    if (f.stalvarde6 != 0 || f.konsutan != 0 || f.ejvipp != 0 || f.rorflagga != 0 || stagad) return;
+    double v = 0;
+    if (f.stalval != 0 && f.kortext == 0 && f.varsekt == 0 && f.akande == 0 && f.sigmalage == 0 &&
+        !f.flytl.checked()) {
+        f.textrad += 2;
+        f.vippning(v);
+    }
+    if (f.vippmax < v) f.vippmax = v;
+}
+
+// What follows the solution of a case: the material's checks (of a case
+// that is a design load), the shear and force at each interior support,
+// loads on supports, lateral-torsional buckling.
+void uppfoljning(Form1& f) {
+    const bool kontroller = f.dimensioneringsfall();
+    if (kontroller && f.stalval != 0) f.ståluta();
+    if (kontroller && f.btgval != 0 && f.nkaktiv != 0 && f.btgbjalke2 == 0 && f.ejnkmax == 0) {
+        f.nkmax();
+        f.fallmoment = -1;
+        double full = 0;
+        f.btgdim(full);
+        f.fallmoment = 0;
+    }
+    // The shear just left of each interior support, and its reaction.
+    for (int i = 1; i <= f.antfack - 1; ++i) {
+        if (f.korlage == -1) {
+            const double w = f.stodx(i) / f.steg;
+            const int k = std::max(static_cast<int>(Int(w)) - 1, 0);
+            f.hogerled(i) =
+                f.tvarkr(k) - (w - 0.5 - k) * (f.punktqkopia(k + 1) - f.stodreak(i) * (k + 2 - w));
+        }
+        f.stodkraft(i) = f.stodreak(i);
+    }
+    f.stodmoment(0);
+    f.enfack = 0;
+    lastPaStod(f);
+    if (kontroller) vippkontroll(f);
+}
+
 }  // namespace
 
 void Form1::kör(double) {
-    skjuvvakter();
+    skjuvvakter(*this);
     const bool enspann = enfacksmetod();
-    if (!kanLosas(enspann)) endCommand();
+    if (!kanLosas(*this, enspann)) endCommand();
     try {
         if (enspann) {
             enfackslosning();
@@ -37,20 +153,12 @@ void Form1::kör(double) {
         ny_Click();
         endCommand();
     }
-    uppfoljning();
+    uppfoljning(*this);
 }
 
 void Form1::nykor() {
     solvny = -1;
     kör();
-}
-
-// Where the model cannot take shear deformations they are set aside for
-// this run: the user's choice stays, and the next run of a beam that can
-// take them ticks the option again (skjuvkontroll), as does the reset.
-void Form1::skjuvvakter() {
-    if (ejskjuv != 0 && skjuv.checked()) skjuv.setChecked(false);
-    if ((inreRamben() || (akande != 0 && andeInspand())) && skjuv.checked()) skjuvPaus();
 }
 
 // A frame leg or rotational spring at a support that is not an end of the
@@ -61,53 +169,9 @@ bool Form1::inreRamben() const {
     return false;
 }
 
-bool Form1::andeInspand() const {
-    return vinsp == 1 || hinsp == 1 || harRotationsfjader(-vkons) || harRotationsfjader(antfack + hkons);
-}
-
 bool Form1::enfacksmetod() const {
-    return antfack != 1 && akande == 0 && andeInspand() && skjuvval != 0 && !inreRamben() &&
+    return antfack != 1 && akande == 0 && andeInspand(*this) && skjuvval != 0 && !inreRamben() &&
            !punktlastOverStod() && (stalval != 0 || travald != 0);
-}
-
-int Form1::antalObekanta() const {
-    auto ledVid = [&](double x) {
-        for (int h = 0; h <= antled - 1; ++h)
-            if (ledpost(0, h) == x) return true;
-        return false;
-    };
-    int n = antfack - 1;
-    for (int v = 1; v <= antfack - 1; ++v)
-        if (harRotationsfjader(v)) ++n;
-    if ((harRotationsfjader(0) || vinsp == 1) && !ledVid(vkonsl)) ++n;
-    if ((harRotationsfjader(antfack) || hinsp == 1) && !ledVid(slutx)) ++n;
-    return n;
-}
-
-bool Form1::kanLosas(bool enspann) {
-    if (enspann) {
-        // The single-span method puts one point load per interior support
-        // behind the direct point loads.
-        const int direkta = pkmod != 0 ? 0 : nplast;
-        if (direkta + antfack - 1 > decltype(plastl)::hi1 + 1) {
-            vagra("För många punktlaster för beräkning med skjuvdeformationer.",
-                  "Too many point loads for the calculation with shear deformations.");
-            return false;
-        }
-        return true;
-    }
-    const int n = antalObekanta();
-    if (n > maxObekanta) {
-        vagra("Modellen har fler än 62 obekanta (inre stöd och inspända stöd). Förenkla den.",
-              "The model has more than 62 unknowns (interior and restrained supports). Simplify it.");
-        return false;
-    }
-    if ((flexval1 == -1 || flexval1 == -2) && n > maxObekantaSpar1) {
-        vagra("Gränslastberäkningen klarar högst 44 obekanta (inre stöd och inspända stöd).",
-              "The limit-load calculation handles at most 44 unknowns (interior and restrained supports).");
-        return false;
-    }
-    return true;
 }
 
 // The single-span method: the interior reactions from unit loads at the
@@ -206,60 +270,3 @@ void Form1::enfackslosning() {
 }
 
 bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0; }
-
-// What follows the solution of a case: the material's checks (of a case
-// that is a design load), the shear and force at each interior support,
-// loads on supports, lateral-torsional buckling.
-void Form1::uppfoljning() {
-    const bool kontroller = dimensioneringsfall();
-    if (kontroller && stalval != 0) ståluta();
-    if (kontroller && btgval != 0 && nkaktiv != 0 && btgbjalke2 == 0 && ejnkmax == 0) {
-        nkmax();
-        fallmoment = -1;
-        double full = 0;
-        btgdim(full);
-        fallmoment = 0;
-    }
-    // The shear just left of each interior support, and its reaction.
-    for (int i = 1; i <= antfack - 1; ++i) {
-        if (korlage == -1) {
-            const double w = stodx(i) / steg;
-            const int k = std::max(static_cast<int>(Int(w)) - 1, 0);
-            hogerled(i) = tvarkr(k) - (w - 0.5 - k) * (punktqkopia(k + 1) - stodreak(i) * (k + 2 - w));
-        }
-        stodkraft(i) = stodreak(i);
-    }
-    stodmoment(0);
-    enfack = 0;
-    lastPaStod();
-    if (kontroller) vippkontroll();
-}
-
-// Point loads within one point spacing of a rigid support without
-// width are added to its support force.
-void Form1::lastPaStod() {
-    auto pastod = [&](double P, double x) {
-        for (int k = 1; k <= antfack - 1; ++k)
-            if (std::abs(x - stodx(k)) < steg && stodpost(1, k) == 0 && stodbred1(k) == 0) stodkraft(k) += P;
-    };
-    for (int r = 0; r <= nplast - 1; ++r) pastod(plastl(r, 1), plastl(r, 2));
-    for (int r = 0; r <= antpl2 - 1; ++r) pastod(plastpk(r, 1), plastpk(r, 2));
-    for (int r = 0; r <= antbenl - 1; ++r) pastod(punktl2(r, 1), punktl2(r, 2));
-}
-
-// Lateral-torsional buckling.
-void Form1::vippkontroll() {
-    const bool stagad = Check5.value() == 1;
-    if ((profkod == 101 || profkod == 102 || profkod == 14) && !stagad) {
-        for (int i = 0; i <= antfack - 1; ++i)
-            if (stodx(i + 1) - stodx(i) > minsekt) vippvarn = -1;
-        return;
-    }
-    if (stalvarde6 != 0 || konsutan != 0 || ejvipp != 0 || rorflagga != 0 || stagad) return;
-    double v = 0;
-    if (stalval != 0 && kortext == 0 && varsekt == 0 && akande == 0 && sigmalage == 0 && !flytl.checked()) {
-        textrad += 2;
-        vippning(v);
-    }
-    if (vippmax < v) vippmax = v;
-}

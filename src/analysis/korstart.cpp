@@ -6,6 +6,22 @@
 
 using namespace rt;
 
+namespace {
+
+void enhetsfall(Form1& f, int rad) {
+    const double x = f.momentposition(rad);
+    if (f.grid5tab(rad, 8) == 0) return;
+    f.enhetsmomentlast(x);
+    f.kör();
+    for (int k = CInt(f.forstapkt); k <= f.sistapkt; ++k) {
+        f.enhmom(k, rad) = f.moment(k);
+        f.enhtvar(k, rad) = f.tvarkr(k);
+        f.enhnedb(k, rad) = f.nedb(k);
+    }
+}
+
+}  // namespace
+
 // After the options of limit-load theory are settled (statiskbestamd) and
 // before alternativkontroll zeroes gransrakn: a run without limit-load
 // theory has the load factor 1, a limit-load run keeps its own.
@@ -63,17 +79,5 @@ void Form1::enhetsmoment() {
     lasgrid5();
     forbered(0);
     const Lastvakt tillbaka = lasterAsido();
-    for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(i);
-}
-
-void Form1::enhetsfall(int rad) {
-    const double x = momentposition(rad);
-    if (grid5tab(rad, 8) == 0) return;
-    enhetsmomentlast(x);
-    kör();
-    for (int k = CInt(forstapkt); k <= sistapkt; ++k) {
-        enhmom(k, rad) = moment(k);
-        enhtvar(k, rad) = tvarkr(k);
-        enhnedb(k, rad) = nedb(k);
-    }
+    for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(*this, i);
 }

@@ -16,30 +16,335 @@ namespace {
 // The point at or left of a position in steps.
 int pkt(double v) { return CInt(Int(v)); }
 
-}  // namespace
-
-bool Form1::inomAnalysgranser() const {
+// True when the model and the load lists of the case fit the tables of the
+// analysis: spans, points, redundants (interior supports and rotational
+// restraints) and the rows of every load list.
+bool inomAnalysgranser(const Form1& f) {
     // Rows from..to of a load table within its rows lo..hi.
     auto inom = [](long fran, long till, long lo, long hi) { return till < fran || (fran >= lo && till <= hi); };
     int momentstod = 0;
-    for (int k = 0; k <= std::min(antfack, 62); ++k)
-        if (stodpost(3, k) != 0 || (k == 0 && vinsp == 1) || (k == antfack && hinsp == 1)) ++momentstod;
-    return antfack >= 1 && antfack <= decltype(rotspar)::hi && antdel >= 1 && antdel <= decltype(tempkrok)::hi &&
-           antfack - 1 + momentstod <= decltype(stodkraft)::hi &&
-           inom(pl2grp + 1, npmom - 1, pmoml.lo1, pmoml.hi1) &&
-           inom(0, antextramom - 1, extramom.lo1, extramom.hi1) && inom(0, nkrok - 1, krokl.lo1, krokl.hi1) &&
-           inom(std::min(ntrapg1, ntrapg2) + 1, ntrap - 1, trapl.lo, trapl.hi) &&
-           inom(0, ntrapls - 1, trapls.lo, trapls.hi) && inom(0, ntrapp - 1, trapp.lo, trapp.hi) &&
-           inom(0, npara - 1, parabl.lo, parabl.hi) &&
-           inom(std::min(nplastg1, nplastg2) + 1, nplast - 1, plastl.lo1, plastl.hi1) &&
-           inom(pkstart, antpl2 - 1, plastpk.lo1, plastpk.hi1) && inom(0, antbenl - 1, punktl2.lo1, punktl2.hi1) &&
-           inom(0, antled - 1, ledpost.lo2, ledpost.hi2) && inom(nextr + 1, CInt(nkrad) - 1, extrlista.lo, extrlista.hi);
+    for (int k = 0; k <= std::min(f.antfack, 62); ++k)
+        if (f.stodpost(3, k) != 0 || (k == 0 && f.vinsp == 1) || (k == f.antfack && f.hinsp == 1))
+            ++momentstod;
+    return f.antfack >= 1 && f.antfack <= decltype(f.rotspar)::hi && f.antdel >= 1 &&
+           f.antdel <= decltype(f.tempkrok)::hi && f.antfack - 1 + momentstod <= decltype(f.stodkraft)::hi &&
+           inom(f.pl2grp + 1, f.npmom - 1, f.pmoml.lo1, f.pmoml.hi1) &&
+           inom(0, f.antextramom - 1, f.extramom.lo1, f.extramom.hi1) &&
+           inom(0, f.nkrok - 1, f.krokl.lo1, f.krokl.hi1) &&
+           inom(std::min(f.ntrapg1, f.ntrapg2) + 1, f.ntrap - 1, f.trapl.lo, f.trapl.hi) &&
+           inom(0, f.ntrapls - 1, f.trapls.lo, f.trapls.hi) &&
+           inom(0, f.ntrapp - 1, f.trapp.lo, f.trapp.hi) && inom(0, f.npara - 1, f.parabl.lo, f.parabl.hi) &&
+           inom(std::min(f.nplastg1, f.nplastg2) + 1, f.nplast - 1, f.plastl.lo1, f.plastl.hi1) &&
+           inom(f.pkstart, f.antpl2 - 1, f.plastpk.lo1, f.plastpk.hi1) &&
+           inom(0, f.antbenl - 1, f.punktl2.lo1, f.punktl2.hi1) &&
+           inom(0, f.antled - 1, f.ledpost.lo2, f.ledpost.hi2) &&
+           inom(f.nextr + 1, CInt(f.nkrad) - 1, f.extrlista.lo, f.extrlista.hi);
 }
+
+void uppNollstallning(Form1& f) {
+    f.musvarde = 0;
+    f.kvalniva = 0;
+    for (int i = 0; i <= f.antdel; ++i) f.punktq(i) = 0;
+    for (int k = 0; k <= f.antfack; ++k) {
+        f.inspmom(k) = 0;
+        f.rotspar(k) = f.stodpost(3, k);
+    }
+    f.sparvinsp = f.vinsp;
+    f.sparhinsp = f.hinsp;
+    if (f.akande == 0 && f.pkmod == 0) f.jamvfel = 0;
+    f.egentot = 0;
+    f.sumreak = 0;
+    f.tomfragelista();
+    f.datklick = 0;
+}
+
+// The dummy stretches beyond cantilever tips get a usable stiffness.
+void uppKonsolstyvhet(Form1& f) {
+    if (f.vkonsl == 0 && f.hkonsl == 0) return;
+    double e = 0;
+    if (!step([&] { e = f.eipkt(CInt(f.vkonsl / f.steg + 2)); })) return;
+    if (f.vkonsl != 0)
+        for (int i = 0; i <= CInt(f.vkonsl / f.steg); ++i) step([&] { f.eipkt(i) = e; });
+    if (f.hkonsl != 0)
+        for (int i = CInt(f.hkonsl / f.steg); i <= f.antdel; ++i) step([&] { f.eipkt(i) = e; });
+}
+
+// A point moment M at x, shifted by half a spacing, on two points (the
+// travelling rows: j at most antdel-1, x' at most slutx before j is taken).
+void uppMomentlast(Form1& form, double m, double x, bool rorlig) {
+    double xp = x + form.steg / 2;
+    int j;
+    if (rorlig) {
+        xp = std::min(xp, form.slutx);
+        j = std::min(pkt(xp / form.steg), form.antdel - 1);
+    } else {
+        j = pkt(xp / form.steg);
+        xp = std::min(xp, form.slutx);
+    }
+    const double f = xp / form.steg - j;
+    step([&] { form.punktm(j + 1) += f * m; });
+    step([&] { form.punktm(j) += m - f * m; });
+}
+
+// Rows of a direct-load table that the case takes, by the travelling-load
+// rule: one travelling group alone, the ordinary rows alone, or every row
+// from group 2 up (travelling groups as ordinary loads). g1 and g2 are the
+// tables' group bounds, n the ordinary count; rows from..to, upward.
+std::pair<int, int> uppLastrader(const Form1& f, int g1, int g2, int n) {
+    if (f.akande != 0 && f.akensam != 0)
+        return f.akgrupp == -1 ? std::pair{g1 + 1, -1} : std::pair{g2 + 1, g1};
+    if (f.akande == 0) return {g2 + 1, n - 1};
+    return {0, n - 1};
+}
+
+// The travelling point moments are chosen as the other travelling loads
+// are; a travelling-load run leaves the ordinary ones out.
+void uppPunktmoment(Form1& f) {
+    const auto [fran, till] = uppLastrader(f, f.pm1grp, f.pl2grp, f.npmom);
+    for (int r = std::max(fran, f.pl2grp + 1); r <= std::min(till, -1); ++r)
+        step([&] { uppMomentlast(f, f.pmoml(r, 0), f.pmoml(r, 1), true); });
+    for (int r = 0; r <= f.npmom - 1 && f.akande == 0; ++r)
+        step([&] { uppMomentlast(f, f.pmoml(r, 0) * f.lastfaktor, f.pmoml(r, 1), false); });
+    for (int r = 0; r <= f.antextramom - 1; ++r)
+        step([&] { uppMomentlast(f, f.extramom(r, 0), f.extramom(r, 1), false); });
+}
+
+// Curvature records (1/m), on a concrete beam temperature differences
+// between the faces (degrees): the angle change of every point they cover.
+// A later record overwrites an earlier one.
+void uppKrokning(Form1& f) {
+    for (int r = 0; r <= f.nkrok - 1; ++r) {
+        const double t = f.krokl(r, 0);
+        for (int k = CInt(f.krokl(r, 1) / f.steg); k <= CInt(f.krokl(r, 2) / f.steg); ++k)
+            step([&] {
+                f.tempkrok(k) = f.btgval != 0 ? Div(t * f.totlangd * 1.2e-05, f.hojdpkt(k)) / f.antdel
+                                              : t * f.totlangd / f.antdel;
+            });
+    }
+}
+
+// End moments of the prestressing force at the anchors.
+void uppSpannmoment(Form1& f) {
+    const int il = CInt(f.vkonsl / f.steg), ir = CInt(f.slutx / f.steg);
+    double dl = 0, dr = 0;
+    step([&] {
+        if (f.omvand != 0) {
+            dl = f.hojdpkt(il) - f.ttp;
+            dr = f.hojdpkt(ir) - f.ttp;
+        } else if (f.btgsnitt != 0) {
+            dl = dr = f.ttp;
+        } else {
+            dl = f.hojdpkt(il) / 2;
+            dr = f.hojdpkt(ir) / 2;
+        }
+    });
+    if (f.vinsp != 1) {
+        step([&] {
+            const double ml = f.linkraftv * (dl - f.linkoord(0));
+            f.punktm(il) += ml / 2;
+            f.punktm(CInt(f.vkonsl / f.steg + 1)) += ml / 2;
+        });
+    }
+    if (f.hinsp != 1) {
+        step([&] { f.punktm(CInt(f.slutx / f.steg - 1)) += -f.rakntal * (dr - f.linkoord(-f.pkstart - 1)); });
+    }
+}
+
+// Lumps a line load, q1 at x1 to q2 at x2, on the points: steg times the
+// intensity on the full points ja..jb, the part of a spacing that the load
+// covers at ja-1 and jb+1.
+void uppLinjelast(Form1& f, double k, double c, double x1, double x2, int ja, int jb) {
+    for (int p = ja; p <= jb; ++p) step([&] { f.punktq(p) += c + p * k; });
+    step([&] { f.punktq(ja - 1) += ((ja - 1) * k + c) * (ja - x1 / f.steg - 0.5); });
+    step([&] { f.punktq(jb + 1) += ((jb + 1) * k + c) * (x2 / f.steg - jb - 0.5); });
+}
+
+// Direct line loads, cut at the ends of the beam proper; in Euler II mode
+// the unit parabola stands in for them (they stay in the model).
+void uppLinjelaster(Form1& f) {
+    const auto [fran, till] = uppLastrader(f, f.ntrapg1, f.ntrapg2, f.euler.checked() ? 0 : f.ntrap);
+    for (int r = fran; r <= till; ++r) {
+        step([&] {
+            const trapets& t = f.trapl(r);
+            const double x2 = std::min(t.x2, f.slutx), x1 = std::max(t.x1, f.vkonsl);
+            f.egentot += (t.q1 + t.q2) / 2 * (x2 - x1);
+            const int ja = pkt(x1 / f.steg + 1.5);
+            const int jb = std::max(pkt(x2 / f.steg - 0.5), ja);
+            if (ja == jb) return;
+            const double k = f.steg * f.steg * (t.q2 - t.q1) / (x2 - x1);
+            uppLinjelast(f, k, t.q1 * f.steg - k * x1 / f.steg, x1, x2, ja, jb);
+        });
+    }
+}
+
+// Wind line loads, multiplied by the wind height factor of each point
+// (height above ground stodhojd + x); not cut at the beam ends.
+void uppVindlaster(Form1& f) {
+    auto hojdfaktor = [&](int p) {
+        const double z = std::max(f.stodhojd + p * f.steg, f.vindzmin);
+        const double l = std::log(Div(z, f.vindz0));
+        const double w = Finite(f.vindtryck / 1000.0 * l * l);
+        f.qkmax = std::max(f.qkmax, w);
+        return w;
+    };
+    for (int r = 0; r <= f.ntrapls - 1; ++r) {
+        step([&] {
+            const double q1 = f.trapls(r).q1, q2 = f.trapls(r).q2, x1 = f.trapls(r).x1, x2 = f.trapls(r).x2;
+            const int ja = pkt(x1 / f.steg + 1.5), jb = pkt(x2 / f.steg - 0.5);
+            if (ja == jb || x2 == x1) return;
+            const double k = f.steg * f.steg * (q2 - q1) / (x2 - x1), c = q1 * f.steg - k * x1 / f.steg;
+            auto lagg = [&](int p, double v) {
+                step([&] {
+                    const double d = v * hojdfaktor(p);
+                    f.punktq(p) += d;
+                    f.egentot += d;
+                });
+            };
+            for (int p = ja; p <= jb; ++p) lagg(p, p * k + c);
+            lagg(ja - 1, (ja - x1 / f.steg - 0.5) * (ja * k + c));
+            lagg(jb + 1, (x2 / f.steg - jb - 0.5) * ((jb + 1) * k + c));
+        });
+    }
+}
+
+// Parabolic loads; in Euler II mode one unit parabola over the whole length
+// in their place (they stay in the model).
+void uppParabellaster(Form1& f) {
+    auto lagg = [&](const parabel& para) {
+        const double q = para.q;
+        const double a2 = std::min(para.a2, f.slutx), a1 = std::max(para.a1, f.vkonsl);
+        f.egentot += q * 0.6666 * (a2 - a1);
+        const int ja = pkt(a1 / f.steg + 0.999999), jb = pkt(a2 / f.steg + 1e-07);
+        if (ja == jb) return;
+        const double jm = Round((ja + jb) / 2.0);
+        for (int p = ja + 1; p <= jb - 1; ++p)
+            step([&] {
+                const double u = (p - jm) / (jb - jm);
+                f.punktq(p) += (1 - u * u) * q * f.steg;
+            });
+    };
+    if (f.euler.checked()) {
+        step([&] { lagg(parabel{1, 0, f.totlangd}); });
+        return;
+    }
+    for (int r = 0; r <= f.npara - 1; ++r) step([&] { lagg(f.parabl(r)); });
+}
+
+// Free line loads of the pattern loading, on the listed spans only:
+// loads downward on the spans of the first list, upward on the second.
+void uppFriaLinjelaster(Form1& f) {
+    for (int r = 0; r <= f.ntrapp - 1; ++r) {
+        step([&] {
+            const trapets t = f.trapp(r);
+            const int a0 = CInt(t.x1 / f.steg), b0 = CInt(t.x2 / f.steg);
+            const double k = a0 == b0 ? 0 : (t.q2 - t.q1) * f.steg / (b0 - a0);
+            const double c = a0 == b0 ? 0 : t.q1 * f.steg - k * a0;
+            auto spann = [&](double s) {
+                step([&] {
+                    const double xa = std::max(t.x1, f.stodx(s - 1)), xb = std::min(t.x2, f.stodx(s));
+                    if (!(xa < xb)) return;
+                    f.egentot += (t.q1 + t.q2) / 2 * (xb - xa);
+                    uppLinjelast(f, k, c, xa, xb, pkt(xa / f.steg + 1.5), pkt(xb / f.steg - 0.5));
+                });
+            };
+            if (t.q1 >= 0 && t.q2 >= 0)
+                for (int i = 0; i <= CInt(f.nkrad) - 1; ++i) spann(f.extrlista(i));
+            if (t.q1 <= 0 && t.q2 <= 0)
+                for (int i = f.nextr + 1; i <= -1; ++i) spann(f.extrlista(i));
+        });
+    }
+}
+
+// A point load P at x: first to the first support k (0..antfack) that
+// carries it directly (within tol, no spring, no load width, and
+// stodvillkor), else shared between the points either side. egentot counts it.
+void uppPunktlast(Form1& form, double p, double x, double tol, bool stodvillkor) {
+    form.egentot += p;
+    for (int k = 0; stodvillkor && k <= form.antfack; ++k) {
+        if (std::fabs(x - form.stodx(k)) < tol && form.stodpost(1, k) == 0 && form.stodbred1(k) == 0) {
+            form.stoddirekt(k) += p;
+            p = 0;
+            break;
+        }
+    }
+    const int j = pkt(x / form.steg);
+    const double f = x / form.steg - j;
+    step([&] { form.punktq(j + 1) += f * p; });
+    step([&] { form.punktq(j) += p - f * p; });
+}
+
+// Point loads: the direct ones on the beam proper, the per-case table, and
+// the free ones of the pattern loading on the listed spans. A load on a
+// support goes straight into that support.
+void uppPunktlaster(Form1& f) {
+    const auto [fran, till] = uppLastrader(f, f.nplastg1, f.nplastg2, f.nplast);
+    for (int r = fran; r <= till; ++r)
+        step([&] {
+            const double x = f.plastl(r, 2);
+            if (f.vkonsl <= x && x <= f.slutx) uppPunktlast(f, f.plastl(r, 1), x, f.steg, f.enfack == 0);
+        });
+    for (int r = f.pkstart; r <= f.antpl2 - 1; ++r)
+        step([&] { uppPunktlast(f, f.plastpk(r, 1), f.plastpk(r, 2), 0.01, true); });
+    auto pass = [&](int fran2, int till2, bool nedat) {
+        for (int i = fran2; i <= till2; ++i) {
+            step([&] {
+                const int s = CInt(f.extrlista(i));
+                for (int r = 0; r <= f.antbenl - 1; ++r)
+                    step([&] {
+                        const double x = f.punktl2(r, 2);
+                        double p = f.punktl2(r, 1);
+                        if (nedat ? p < 0 : p > 0) p = 0;
+                        if ((f.stodx(s - 1) < x && x <= f.stodx(s)) || (x == f.vkonsl && s == 1))
+                            uppPunktlast(f, p, x, 0.01, true);
+                    });
+            });
+        }
+    };
+    pass(0, CInt(f.nkrad) - 1, true);
+    pass(f.nextr + 1, -1, false);
+}
+
+// Self weight on the beam proper; the end points take the part of their
+// spacing that lies on the beam.
+void uppEgenvikt(Form1& f) {
+    if ((f.egentyngd == 0 && f.negegen == 0) || f.inflmod != 0 || f.euler.checked() || f.nkaktiv != 0 ||
+        f.akensam != 0)
+        return;
+    const int ja = pkt(f.vkonsl / f.steg + 0.999999), jb = pkt(f.slutx / f.steg + 1e-07);
+    auto lagg = [&](int p, double andel) {
+        step([&] {
+            const double g = f.viktpkt(p) * f.egenfaktor * andel;
+            f.punktq(p) += g;
+            f.egentot += g;
+        });
+    };
+    for (int p = ja + 1; p <= jb - 1; ++p) lagg(p, 1);
+    lagg(ja, (ja + 0.5) - f.vkonsl / f.steg);
+    lagg(jb, f.slutx / f.steg - jb + 0.5);
+}
+
+// A clamped end becomes a small rotational flexibility: half the angle
+// change per unit moment of one point, five points from the end.
+void uppInspanningar(Form1& f) {
+    if (f.vinsp == 1) step([&] { f.stodpost(3, 0) = Div(0.5, f.eipkt(5)); });
+    if (f.hinsp == 1) step([&] { f.stodpost(3, f.antfack) = Div(0.5, f.eipkt(f.antdel - 5)); });
+}
+
+// Natural frequency: the loads of every second span reversed, the first one
+// included.
+void uppEgensvangning(Form1& f) {
+    if (f.egensvang == 0) return;
+    for (int i = 0; i < f.antfack; i += 2)
+        for (int j = CInt(f.stodx(i) / f.steg); j <= CInt(f.stodx(i + 1) / f.steg - 1); ++j)
+            step([&] { f.punktq(j) = -f.punktq(j); });
+}
+
+}  // namespace
 
 bool Form1::lastuppstallning() {
     // A model or a load list beyond the tables of the analysis is refused
     // before anything has changed.
-    if (!inomAnalysgranser()) {
+    if (!inomAnalysgranser(*this)) {
         MsgBox(medd(145));
         endCommand();
     }
@@ -49,20 +354,20 @@ bool Form1::lastuppstallning() {
         MsgBox(medd(142));
         endCommand();
     }
-    uppNollstallning();
-    uppKonsolstyvhet();
+    uppNollstallning(*this);
+    uppKonsolstyvhet(*this);
     if (pkmod != 0) nplast = 0;
     if (inflmod == 0) {
-        uppPunktmoment();
-        uppKrokning();
-        uppSpannmoment();
-        uppLinjelaster();
-        uppVindlaster();
-        uppParabellaster();
-        uppFriaLinjelaster();
+        uppPunktmoment(*this);
+        uppKrokning(*this);
+        uppSpannmoment(*this);
+        uppLinjelaster(*this);
+        uppVindlaster(*this);
+        uppParabellaster(*this);
+        uppFriaLinjelaster(*this);
         for (int i = 0; i <= antdel; ++i)
             if (static_cast<float>(punktq(i)) > maxpkt) maxpkt = static_cast<float>(punktq(i));
-        uppPunktlaster();
+        uppPunktlaster(*this);
     }
     if (enfack != 0) {
         stodx(1) = totlangd;
@@ -71,267 +376,18 @@ bool Form1::lastuppstallning() {
     uppLeder();
     // Joints beyond the cantilever tips: the dummy spans carry nothing.
     konsolleder([&](int j) { uppMjukpunkt(j); });
-    uppEgenvikt();
+    uppEgenvikt(*this);
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         punktq(i) *= lastfaktor;
         tvkrok(i) = tempkrok(i) + lastfaktor * krympkrok(i);
     }
-    uppInspanningar();
-    uppEgensvangning();
+    uppInspanningar(*this);
+    uppEgensvangning(*this);
     if (antfack == 1 && stodpost(3, 0) == 0 && stodpost(3, 1) == 0) {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) ensplast(i) = punktq(i);
         return true;
     }
     return false;
-}
-
-void Form1::uppNollstallning() {
-    musvarde = 0;
-    kvalniva = 0;
-    for (int i = 0; i <= antdel; ++i) punktq(i) = 0;
-    for (int k = 0; k <= antfack; ++k) {
-        inspmom(k) = 0;
-        rotspar(k) = stodpost(3, k);
-    }
-    sparvinsp = vinsp;
-    sparhinsp = hinsp;
-    if (akande == 0 && pkmod == 0) jamvfel = 0;
-    egentot = 0;
-    sumreak = 0;
-    tomfragelista();
-    datklick = 0;
-}
-
-// The dummy stretches beyond cantilever tips get a usable stiffness.
-void Form1::uppKonsolstyvhet() {
-    if (vkonsl == 0 && hkonsl == 0) return;
-    double e = 0;
-    if (!step([&] { e = eipkt(CInt(vkonsl / steg + 2)); })) return;
-    if (vkonsl != 0)
-        for (int i = 0; i <= CInt(vkonsl / steg); ++i) step([&] { eipkt(i) = e; });
-    if (hkonsl != 0)
-        for (int i = CInt(hkonsl / steg); i <= antdel; ++i) step([&] { eipkt(i) = e; });
-}
-
-void Form1::uppMomentlast(double m, double x, bool rorlig) {
-    double xp = x + steg / 2;
-    int j;
-    if (rorlig) {
-        xp = std::min(xp, slutx);
-        j = std::min(pkt(xp / steg), antdel - 1);
-    } else {
-        j = pkt(xp / steg);
-        xp = std::min(xp, slutx);
-    }
-    const double f = xp / steg - j;
-    step([&] { punktm(j + 1) += f * m; });
-    step([&] { punktm(j) += m - f * m; });
-}
-
-// The travelling point moments are chosen as the other travelling loads
-// are; a travelling-load run leaves the ordinary ones out.
-void Form1::uppPunktmoment() {
-    const auto [fran, till] = uppLastrader(pm1grp, pl2grp, npmom);
-    for (int r = std::max(fran, pl2grp + 1); r <= std::min(till, -1); ++r)
-        step([&] { uppMomentlast(pmoml(r, 0), pmoml(r, 1), true); });
-    for (int r = 0; r <= npmom - 1 && akande == 0; ++r)
-        step([&] { uppMomentlast(pmoml(r, 0) * lastfaktor, pmoml(r, 1), false); });
-    for (int r = 0; r <= antextramom - 1; ++r)
-        step([&] { uppMomentlast(extramom(r, 0), extramom(r, 1), false); });
-}
-
-// Curvature records (1/m), on a concrete beam temperature differences
-// between the faces (degrees): the angle change of every point they cover.
-// A later record overwrites an earlier one.
-void Form1::uppKrokning() {
-    for (int r = 0; r <= nkrok - 1; ++r) {
-        const double t = krokl(r, 0);
-        for (int k = CInt(krokl(r, 1) / steg); k <= CInt(krokl(r, 2) / steg); ++k)
-            step([&] {
-                tempkrok(k) = btgval != 0 ? Div(t * totlangd * 1.2e-05, hojdpkt(k)) / antdel
-                                          : t * totlangd / antdel;
-            });
-    }
-}
-
-// End moments of the prestressing force at the anchors.
-void Form1::uppSpannmoment() {
-    const int il = CInt(vkonsl / steg), ir = CInt(slutx / steg);
-    double dl = 0, dr = 0;
-    step([&] {
-        if (omvand != 0) {
-            dl = hojdpkt(il) - ttp;
-            dr = hojdpkt(ir) - ttp;
-        } else if (btgsnitt != 0) {
-            dl = dr = ttp;
-        } else {
-            dl = hojdpkt(il) / 2;
-            dr = hojdpkt(ir) / 2;
-        }
-    });
-    if (vinsp != 1) {
-        step([&] {
-            const double ml = linkraftv * (dl - linkoord(0));
-            punktm(il) += ml / 2;
-            punktm(CInt(vkonsl / steg + 1)) += ml / 2;
-        });
-    }
-    if (hinsp != 1) {
-        step([&] { punktm(CInt(slutx / steg - 1)) += -rakntal * (dr - linkoord(-pkstart - 1)); });
-    }
-}
-
-std::pair<int, int> Form1::uppLastrader(int g1, int g2, int n) const {
-    if (akande != 0 && akensam != 0) return akgrupp == -1 ? std::pair{g1 + 1, -1} : std::pair{g2 + 1, g1};
-    if (akande == 0) return {g2 + 1, n - 1};
-    return {0, n - 1};
-}
-
-void Form1::uppLinjelast(double k, double c, double x1, double x2, int ja, int jb) {
-    for (int p = ja; p <= jb; ++p) step([&] { punktq(p) += c + p * k; });
-    step([&] { punktq(ja - 1) += ((ja - 1) * k + c) * (ja - x1 / steg - 0.5); });
-    step([&] { punktq(jb + 1) += ((jb + 1) * k + c) * (x2 / steg - jb - 0.5); });
-}
-
-// Direct line loads, cut at the ends of the beam proper; in Euler II mode
-// the unit parabola stands in for them (they stay in the model).
-void Form1::uppLinjelaster() {
-    const auto [fran, till] = uppLastrader(ntrapg1, ntrapg2, euler.checked() ? 0 : ntrap);
-    for (int r = fran; r <= till; ++r) {
-        step([&] {
-            const trapets& t = trapl(r);
-            const double x2 = std::min(t.x2, slutx), x1 = std::max(t.x1, vkonsl);
-            egentot += (t.q1 + t.q2) / 2 * (x2 - x1);
-            const int ja = pkt(x1 / steg + 1.5);
-            const int jb = std::max(pkt(x2 / steg - 0.5), ja);
-            if (ja == jb) return;
-            const double k = steg * steg * (t.q2 - t.q1) / (x2 - x1);
-            uppLinjelast(k, t.q1 * steg - k * x1 / steg, x1, x2, ja, jb);
-        });
-    }
-}
-
-// Wind line loads, multiplied by the wind height factor of each point
-// (height above ground stodhojd + x); not cut at the beam ends.
-void Form1::uppVindlaster() {
-    auto hojdfaktor = [&](int p) {
-        const double z = std::max(stodhojd + p * steg, vindzmin);
-        const double l = std::log(Div(z, vindz0));
-        const double w = Finite(vindtryck / 1000.0 * l * l);
-        qkmax = std::max(qkmax, w);
-        return w;
-    };
-    for (int r = 0; r <= ntrapls - 1; ++r) {
-        step([&] {
-            const double q1 = trapls(r).q1, q2 = trapls(r).q2, x1 = trapls(r).x1, x2 = trapls(r).x2;
-            const int ja = pkt(x1 / steg + 1.5), jb = pkt(x2 / steg - 0.5);
-            if (ja == jb || x2 == x1) return;
-            const double k = steg * steg * (q2 - q1) / (x2 - x1), c = q1 * steg - k * x1 / steg;
-            auto lagg = [&](int p, double v) {
-                step([&] {
-                    const double d = v * hojdfaktor(p);
-                    punktq(p) += d;
-                    egentot += d;
-                });
-            };
-            for (int p = ja; p <= jb; ++p) lagg(p, p * k + c);
-            lagg(ja - 1, (ja - x1 / steg - 0.5) * (ja * k + c));
-            lagg(jb + 1, (x2 / steg - jb - 0.5) * ((jb + 1) * k + c));
-        });
-    }
-}
-
-// Parabolic loads; in Euler II mode one unit parabola over the whole length
-// in their place (they stay in the model).
-void Form1::uppParabellaster() {
-    auto lagg = [&](const parabel& para) {
-        const double q = para.q;
-        const double a2 = std::min(para.a2, slutx), a1 = std::max(para.a1, vkonsl);
-        egentot += q * 0.6666 * (a2 - a1);
-        const int ja = pkt(a1 / steg + 0.999999), jb = pkt(a2 / steg + 1e-07);
-        if (ja == jb) return;
-        const double jm = Round((ja + jb) / 2.0);
-        for (int p = ja + 1; p <= jb - 1; ++p)
-            step([&] {
-                const double u = (p - jm) / (jb - jm);
-                punktq(p) += (1 - u * u) * q * steg;
-            });
-    };
-    if (euler.checked()) {
-        step([&] { lagg(parabel{1, 0, totlangd}); });
-        return;
-    }
-    for (int r = 0; r <= npara - 1; ++r) step([&] { lagg(parabl(r)); });
-}
-
-// Free line loads of the pattern loading, on the listed spans only:
-// loads downward on the spans of the first list, upward on the second.
-void Form1::uppFriaLinjelaster() {
-    for (int r = 0; r <= ntrapp - 1; ++r) {
-        step([&] {
-            const trapets t = trapp(r);
-            const int a0 = CInt(t.x1 / steg), b0 = CInt(t.x2 / steg);
-            const double k = a0 == b0 ? 0 : (t.q2 - t.q1) * steg / (b0 - a0);
-            const double c = a0 == b0 ? 0 : t.q1 * steg - k * a0;
-            auto spann = [&](double s) {
-                step([&] {
-                    const double xa = std::max(t.x1, stodx(s - 1)), xb = std::min(t.x2, stodx(s));
-                    if (!(xa < xb)) return;
-                    egentot += (t.q1 + t.q2) / 2 * (xb - xa);
-                    uppLinjelast(k, c, xa, xb, pkt(xa / steg + 1.5), pkt(xb / steg - 0.5));
-                });
-            };
-            if (t.q1 >= 0 && t.q2 >= 0)
-                for (int i = 0; i <= CInt(nkrad) - 1; ++i) spann(extrlista(i));
-            if (t.q1 <= 0 && t.q2 <= 0)
-                for (int i = nextr + 1; i <= -1; ++i) spann(extrlista(i));
-        });
-    }
-}
-
-void Form1::uppPunktlast(double p, double x, double tol, bool stodvillkor) {
-    egentot += p;
-    for (int k = 0; stodvillkor && k <= antfack; ++k) {
-        if (std::fabs(x - stodx(k)) < tol && stodpost(1, k) == 0 && stodbred1(k) == 0) {
-            stoddirekt(k) += p;
-            p = 0;
-            break;
-        }
-    }
-    const int j = pkt(x / steg);
-    const double f = x / steg - j;
-    step([&] { punktq(j + 1) += f * p; });
-    step([&] { punktq(j) += p - f * p; });
-}
-
-// Point loads: the direct ones on the beam proper, the per-case table, and
-// the free ones of the pattern loading on the listed spans. A load on a
-// support goes straight into that support.
-void Form1::uppPunktlaster() {
-    const auto [fran, till] = uppLastrader(nplastg1, nplastg2, nplast);
-    for (int r = fran; r <= till; ++r)
-        step([&] {
-            const double x = plastl(r, 2);
-            if (vkonsl <= x && x <= slutx) uppPunktlast(plastl(r, 1), x, steg, enfack == 0);
-        });
-    for (int r = pkstart; r <= antpl2 - 1; ++r) step([&] { uppPunktlast(plastpk(r, 1), plastpk(r, 2), 0.01, true); });
-    auto pass = [&](int fran2, int till2, bool nedat) {
-        for (int i = fran2; i <= till2; ++i) {
-            step([&] {
-                const int s = CInt(extrlista(i));
-                for (int r = 0; r <= antbenl - 1; ++r)
-                    step([&] {
-                        const double x = punktl2(r, 2);
-                        double p = punktl2(r, 1);
-                        if (nedat ? p < 0 : p > 0) p = 0;
-                        if ((stodx(s - 1) < x && x <= stodx(s)) || (x == vkonsl && s == 1))
-                            uppPunktlast(p, x, 0.01, true);
-                    });
-            });
-        }
-    };
-    pass(0, CInt(nkrad) - 1, true);
-    pass(nextr + 1, -1, false);
 }
 
 // Hinges: a hinge on a clamped end releases the clamp for this case (its
@@ -390,37 +446,3 @@ void Form1::uppMjukpunkt(int j) {
 // then carry load and the hinges would vanish. Such a beam takes the divisor
 // of a typed span list.
 double Form1::ledreduktion() const { return ledfaktor != 0 ? ledfaktor : 800000; }
-
-// Self weight on the beam proper; the end points take the part of their
-// spacing that lies on the beam.
-void Form1::uppEgenvikt() {
-    if ((egentyngd == 0 && negegen == 0) || inflmod != 0 || euler.checked() || nkaktiv != 0 || akensam != 0)
-        return;
-    const int ja = pkt(vkonsl / steg + 0.999999), jb = pkt(slutx / steg + 1e-07);
-    auto lagg = [&](int p, double andel) {
-        step([&] {
-            const double g = viktpkt(p) * egenfaktor * andel;
-            punktq(p) += g;
-            egentot += g;
-        });
-    };
-    for (int p = ja + 1; p <= jb - 1; ++p) lagg(p, 1);
-    lagg(ja, (ja + 0.5) - vkonsl / steg);
-    lagg(jb, slutx / steg - jb + 0.5);
-}
-
-// A clamped end becomes a small rotational flexibility: half the angle
-// change per unit moment of one point, five points from the end.
-void Form1::uppInspanningar() {
-    if (vinsp == 1) step([&] { stodpost(3, 0) = Div(0.5, eipkt(5)); });
-    if (hinsp == 1) step([&] { stodpost(3, antfack) = Div(0.5, eipkt(antdel - 5)); });
-}
-
-// Natural frequency: the loads of every second span reversed, the first one
-// included.
-void Form1::uppEgensvangning() {
-    if (egensvang == 0) return;
-    for (int i = 0; i < antfack; i += 2)
-        for (int j = CInt(stodx(i) / steg); j <= CInt(stodx(i + 1) / steg - 1); ++j)
-            step([&] { punktq(j) = -punktq(j); });
-}

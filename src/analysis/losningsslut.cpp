@@ -19,6 +19,158 @@ constexpr double jamvGrans = 0.015;         // level 2 or 3 by the error on the 
 constexpr double jamvLastGrans = 0.008;     // ... level 2 below this
 constexpr double kompatibelGrans = 0.0105;  // level 3
 
+// The clamped-end and end-leg moments into the moment line and momstod2,
+// and the end supports' momstod.
+void andmoment(Form1& f) {
+    if (f.inspmom(0) != 0 && f.vkonsl == 0) f.momstod2(0) = f.moment(0) = f.inspmom(0);
+    if (f.inspmom(f.antfack) != 0 && f.hkonsl == 0)
+        f.momstod2(f.antfack) = f.moment(f.antdel) = -f.inspmom(f.antfack);
+    // The end supports' moments as the solution wrote them, for the readers
+    // of the support moments (0 at a free or cantilevered end).
+    f.momstod(0) = f.vkonsl == 0 ? f.inspmom(0) : 0.0;
+    f.momstod(f.antfack) = f.hkonsl == 0 ? -f.inspmom(f.antfack) : 0.0;
+}
+
+// Support records, end clamps and direct support loads as before the set-up.
+void modelleraterstall(Form1& f) {
+    // In single-span mode the loads on the interior supports are kept for
+    // the reactions of the continuous beam.
+    if (f.enfack != 0) f.enfackdirekt = f.stoddirekt;
+    f.stoddirekt.clear();
+    for (int i = 0; i <= f.antfack; ++i) f.stodpost(3, i) = f.rotspar(i);
+    f.vinsp = f.sparvinsp;
+    f.hinsp = f.sparhinsp;
+}
+
+// krokn, tvkrok and punktm emptied over the points.
+void momentlasterNoll(Form1& f) {
+    for (int i = 0; i <= f.antdel; ++i) f.krokn(i) = f.tvkrok(i) = f.punktm(i) = 0;
+}
+
+// A solution that ends early leaves the model as it was and no moment loads.
+void losningAvbruten(Form1& f) {
+    momentlasterNoll(f);
+    modelleraterstall(f);
+}
+
+// Equilibrium and compatibility of the solved case, the quality level and
+// its messages. Ends the calculation command under limit-load theory with
+// the load upwards; throws ObrukbarLosning at quality level 3.
+void losningskontroll(Form1& form) {
+    // Equilibrium: the applied loads with the load factor on the loads
+    // that carry it (those on the beam), as the reactions have it.
+    double e2 = 0;
+    if (form.kontrollkor != 0 && form.ntrapls == 0) {
+        double S = 0, direktsum = 0, summa = 0;
+        for (int i = 0; i <= form.antdel; ++i) {
+            S += std::abs(form.punktq(i));
+            summa += form.punktq(i);
+        }
+        for (int k = 0; k <= form.antfack; ++k) direktsum += form.stoddirekt(k);
+        const double last =
+            form.egensvang != 0 ? summa : form.lastfaktor * (form.egentot - direktsum) + direktsum;
+        if (std::abs(form.sumreak) > 0 && std::abs(last) > 0 &&
+            (form.nplast > 0 || form.ntrap > 0 || form.antpl2 > 0)) {
+            const double e1 = std::abs((last + form.sumreak) / form.sumreak);
+            step([&] { e2 = std::abs(Div(last + form.sumreak, S)); });
+            if (e1 > form.jamvfel) form.jamvfel = e1;
+        } else {
+            form.jamvfel = 0;
+        }
+    }
+
+    // The upward load, then the compatibility residual at the supports.
+    double D = 0;
+    if (form.kontrollkor != 0) {
+        if (form.egentot < 0 && form.egensvang == 0) {
+            if (form.visad307 == 0) {
+                form.MsgBox(form.medd(307));
+                form.visad307 = -1;
+            }
+            if (form.flytl.checked()) {
+                form.MsgBox("Gränslast funkar bara med rättvänd balk");
+                losningAvbruten(form);
+                endCommand();
+            }
+        }
+        for (int i = 1; i <= form.antfack - 1; ++i)
+            step([&] {
+                const double w = form.stodx(i) / form.steg;
+                const int k = static_cast<int>(Int(w));
+                const double f = w - k, d1 = form.nedb(k) - form.nedb(k - 1),
+                             d2 = form.nedb(k + 1) - form.nedb(k);
+                const double e = form.nedb(k) + f * d2 + (f - 1) * f * (d2 - d1) / 4 -
+                                 form.lastfaktor * form.stodpost(2, i) +
+                                 form.stodpost(1, i) * form.stodreak(i);
+                if (std::abs(e) > std::abs(D)) D = e;
+            });
+    }
+    form.maxned = 0;
+    for (int i = 1; i <= form.antdel - 1; ++i) form.maxned = std::max(form.maxned, std::abs(form.nedb(i)));
+
+    // The quality level.
+    const double R = form.maxned != 0 && form.kontrollkor != 0 ? D / form.maxned : 0;
+    const bool gransStal = form.flytl.checked() && form.stalval != 0;
+    const bool akLinjelast = form.akande != 0 && form.ntrapg1 < -1;
+    if (!gransStal && (form.kontrollkor != 0 || !akLinjelast)) {
+        if (std::abs(R) > osakerGrans || form.jamvfel > osakerGrans) form.kvalniva = 1;
+        if (form.jamvfel > jamvGrans) form.kvalniva = e2 < jamvLastGrans ? 2 : 3;
+        if (std::abs(R) > kompatibelGrans) form.kvalniva = 3;
+    }
+
+    // Messages.
+    if (form.egensvang != 0) return;
+    if (form.pkmod == 0 && form.kvalniva == 1 && form.checklage == 0 && form.visad146 == 0) {
+        form.MsgBox(form.medd(146));
+        form.visad146 = -1;
+    }
+    if (form.kvalniva == 3) {
+        form.obrukbarLosning();
+    } else if (form.kvalniva == 2 && form.visad144 == 0) {
+        form.MsgBox(form.medd(144));
+        form.visad144 = -1;
+    }
+}
+
+// The moment and shear lines straight over every stiff support width.
+void stodbreddrundning(Form1& f) {
+    const int forst = -f.vkons, sista = f.antfack + f.hkons;
+    auto punkt = [&](double v) { return static_cast<int>(CLng(v)); };
+    for (int i = forst; i <= sista; ++i) {
+        const double b = f.stodbredd(i);
+        const double x = f.stodx(i), xa = (x - b) / f.steg, xb = (x + b) / f.steg;
+        // A width that holds no calculation point (below the spacing of the
+        // numbers at x, it has no width at all) changes nothing: the support
+        // is a point.
+        if (b == 0 || Int(xa) + 1 > Int(xb)) continue;
+        const int pa = std::max(punkt(xa), 0), pb = std::min(punkt(xb), f.antdel);
+        step([&] {
+            double ml, d = 0;
+            if (i == forst) ml = f.moment(punkt(xb));
+            else if (i == sista) ml = f.moment(punkt(xa));
+            else {
+                ml = f.moment(punkt(xa));
+                d = (f.moment(punkt(xb)) - ml) / (xb - xa);
+            }
+            for (int p = pa; p <= pb; ++p) f.moment(p) = ml + d * (p - xa);
+            if (f.vkonsl != 0)
+                for (int p = 0; p <= punkt(f.vkonsl / f.steg - 1); ++p) f.moment(p) = 0;
+        });
+        step([&] {
+            double vl, d = 0;
+            if (i == forst) vl = f.tvarkr(punkt(xb));
+            else if (i == sista) vl = f.tvarkr(punkt(xa));
+            else {
+                vl = f.tvarkr(punkt(xa));
+                d = Div(f.tvarkr(punkt(xb)) - f.tvarkr(punkt(xa)), punkt(xb) - punkt(xa));
+            }
+            const int qa = std::max(static_cast<int>(Int(xa)) + 1, 0),
+                      qb = std::min(static_cast<int>(Int(xb)), f.antdel);
+            for (int p = qa; p <= qb; ++p) f.tvarkr(p) = vl + d * (p - xa);
+        });
+    }
+}
+
 }  // namespace
 
 void Form1::losningsslut() {
@@ -45,7 +197,7 @@ void Form1::losningsslut() {
 
     // Support moments and clamped-end moments.
     stodmoment(steg);
-    andmoment();
+    andmoment(*this);
 
     // The angle change per point of the final deflection line.
     sumreak = 0;
@@ -67,16 +219,16 @@ void Form1::losningsslut() {
     step([&] { fristat3(kroklast, nedb, vinkand); });
     slutreak = 0;
 
-    stodbreddrundning();
+    stodbreddrundning(*this);
     ledaterstall();
 
     // Checks, not for a shear influence line; the moment loads of the
     // solution are cleared in every case, so that the next set-up starts
     // from nothing.
-    if (infltvar == 0) losningskontroll();
-    momentlasterNoll();
+    if (infltvar == 0) losningskontroll(*this);
+    momentlasterNoll(*this);
 
-    modelleraterstall();
+    modelleraterstall(*this);
     if (kopieraq != 0)
         for (int i = 0; i <= antdel; ++i) punktqkopia(i) = punktq(i);
 }
@@ -108,52 +260,6 @@ void Form1::stodmoment(double ledavstand) {
     }
 }
 
-void Form1::andmoment() {
-    if (inspmom(0) != 0 && vkonsl == 0) momstod2(0) = moment(0) = inspmom(0);
-    if (inspmom(antfack) != 0 && hkonsl == 0) momstod2(antfack) = moment(antdel) = -inspmom(antfack);
-    // The end supports' moments as the solution wrote them, for the readers
-    // of the support moments (0 at a free or cantilevered end).
-    momstod(0) = vkonsl == 0 ? inspmom(0) : 0.0;
-    momstod(antfack) = hkonsl == 0 ? -inspmom(antfack) : 0.0;
-}
-
-void Form1::stodbreddrundning() {
-    const int forst = -vkons, sista = antfack + hkons;
-    auto punkt = [&](double v) { return static_cast<int>(CLng(v)); };
-    for (int i = forst; i <= sista; ++i) {
-        const double b = stodbredd(i);
-        const double x = stodx(i), xa = (x - b) / steg, xb = (x + b) / steg;
-        // A width that holds no calculation point (below the spacing of the
-        // numbers at x, it has no width at all) changes nothing: the support
-        // is a point.
-        if (b == 0 || Int(xa) + 1 > Int(xb)) continue;
-        const int pa = std::max(punkt(xa), 0), pb = std::min(punkt(xb), antdel);
-        step([&] {
-            double ml, d = 0;
-            if (i == forst) ml = moment(punkt(xb));
-            else if (i == sista) ml = moment(punkt(xa));
-            else {
-                ml = moment(punkt(xa));
-                d = (moment(punkt(xb)) - ml) / (xb - xa);
-            }
-            for (int p = pa; p <= pb; ++p) moment(p) = ml + d * (p - xa);
-            if (vkonsl != 0)
-                for (int p = 0; p <= punkt(vkonsl / steg - 1); ++p) moment(p) = 0;
-        });
-        step([&] {
-            double vl, d = 0;
-            if (i == forst) vl = tvarkr(punkt(xb));
-            else if (i == sista) vl = tvarkr(punkt(xa));
-            else {
-                vl = tvarkr(punkt(xa));
-                d = Div(tvarkr(punkt(xb)) - tvarkr(punkt(xa)), punkt(xb) - punkt(xa));
-            }
-            const int qa = std::max(static_cast<int>(Int(xa)) + 1, 0), qb = std::min(static_cast<int>(Int(xb)), antdel);
-            for (int p = qa; p <= qb; ++p) tvarkr(p) = vl + d * (p - xa);
-        });
-    }
-}
-
 void Form1::ledaterstall() {
     for (int h = 0; h <= antled - 1; ++h) {
         const double xh = ledpost(0, h);
@@ -163,99 +269,8 @@ void Form1::ledaterstall() {
     konsolleder([&](int j) { step([&] { eipkt(j) *= ledreduktion(); }); });
 }
 
-void Form1::losningskontroll() {
-    // Equilibrium: the applied loads with the load factor on the loads
-    // that carry it (those on the beam), as the reactions have it.
-    double e2 = 0;
-    if (kontrollkor != 0 && ntrapls == 0) {
-        double S = 0, direktsum = 0, summa = 0;
-        for (int i = 0; i <= antdel; ++i) {
-            S += std::abs(punktq(i));
-            summa += punktq(i);
-        }
-        for (int k = 0; k <= antfack; ++k) direktsum += stoddirekt(k);
-        const double last = egensvang != 0 ? summa : lastfaktor * (egentot - direktsum) + direktsum;
-        if (std::abs(sumreak) > 0 && std::abs(last) > 0 && (nplast > 0 || ntrap > 0 || antpl2 > 0)) {
-            const double e1 = std::abs((last + sumreak) / sumreak);
-            step([&] { e2 = std::abs(Div(last + sumreak, S)); });
-            if (e1 > jamvfel) jamvfel = e1;
-        } else {
-            jamvfel = 0;
-        }
-    }
-
-    // The upward load, then the compatibility residual at the supports.
-    double D = 0;
-    if (kontrollkor != 0) {
-        if (egentot < 0 && egensvang == 0) {
-            if (visad307 == 0) {
-                MsgBox(medd(307));
-                visad307 = -1;
-            }
-            if (flytl.checked()) {
-                MsgBox("Gränslast funkar bara med rättvänd balk");
-                losningAvbruten();
-                endCommand();
-            }
-        }
-        for (int i = 1; i <= antfack - 1; ++i)
-            step([&] {
-                const double w = stodx(i) / steg;
-                const int k = static_cast<int>(Int(w));
-                const double f = w - k, d1 = nedb(k) - nedb(k - 1), d2 = nedb(k + 1) - nedb(k);
-                const double e = nedb(k) + f * d2 + (f - 1) * f * (d2 - d1) / 4 - lastfaktor * stodpost(2, i) +
-                                 stodpost(1, i) * stodreak(i);
-                if (std::abs(e) > std::abs(D)) D = e;
-            });
-    }
-    maxned = 0;
-    for (int i = 1; i <= antdel - 1; ++i) maxned = std::max(maxned, std::abs(nedb(i)));
-
-    // The quality level.
-    const double R = maxned != 0 && kontrollkor != 0 ? D / maxned : 0;
-    const bool gransStal = flytl.checked() && stalval != 0;
-    const bool akLinjelast = akande != 0 && ntrapg1 < -1;
-    if (!gransStal && (kontrollkor != 0 || !akLinjelast)) {
-        if (std::abs(R) > osakerGrans || jamvfel > osakerGrans) kvalniva = 1;
-        if (jamvfel > jamvGrans) kvalniva = e2 < jamvLastGrans ? 2 : 3;
-        if (std::abs(R) > kompatibelGrans) kvalniva = 3;
-    }
-
-    // Messages.
-    if (egensvang != 0) return;
-    if (pkmod == 0 && kvalniva == 1 && checklage == 0 && visad146 == 0) {
-        MsgBox(medd(146));
-        visad146 = -1;
-    }
-    if (kvalniva == 3) {
-        obrukbarLosning();
-    } else if (kvalniva == 2 && visad144 == 0) {
-        MsgBox(medd(144));
-        visad144 = -1;
-    }
-}
-
-void Form1::momentlasterNoll() {
-    for (int i = 0; i <= antdel; ++i) krokn(i) = tvkrok(i) = punktm(i) = 0;
-}
-
-void Form1::losningAvbruten() {
-    momentlasterNoll();
-    modelleraterstall();
-}
-
 void Form1::obrukbarLosning() {
-    losningAvbruten();
+    losningAvbruten(*this);
     kvalniva = 3;
     throw ObrukbarLosning{};
-}
-
-void Form1::modelleraterstall() {
-    // In single-span mode the loads on the interior supports are kept for
-    // the reactions of the continuous beam.
-    if (enfack != 0) enfackdirekt = stoddirekt;
-    stoddirekt.clear();
-    for (int i = 0; i <= antfack; ++i) stodpost(3, i) = rotspar(i);
-    vinsp = sparvinsp;
-    hinsp = sparhinsp;
 }

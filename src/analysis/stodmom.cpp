@@ -16,24 +16,36 @@ int punktFore(double r) {
     return static_cast<int>(p);
 }
 
-}  // namespace
+// Whether support i carries a point load within one point spacing: in a
+// travelling-load run a load of the group being analysed, otherwise the
+// marks the combination pass set.
+bool lastIntillStod(const Form1& f, int i) {
+    if (f.akande == 0) return f.fjadpunkt(i) != 0;
+    const long fran = f.akgrupp != 0 ? CLng(f.nplastg1 + 1) : CLng(f.nplastg2 + 1);
+    const long till = f.akgrupp != 0 ? CLng(f.nplast - 1) : CLng(f.nplastg1);
+    for (long k = fran; k <= till; ++k)
+        if (std::abs(f.plastl(k, 2) - f.stodx(i) - f.vkonsl) < f.steg) return true;
+    return false;
+}
 
 // The moment at an interior support from the moment of the point before it
 // and the shear just left of it; beside a frame leg or rotational spring the
 // moment jumps, and it is extrapolated from the side that carries it.
-double Form1::stodmomentvid(int i) const {
-    const double r = stodx(i) / steg;
+double stodmomentvid(const Form1& f, int i) {
+    const double r = f.stodx(i) / f.steg;
     const int p = punktFore(r);
-    if (stodpost(3, i) == 0) return moment(p) + hogerled(i) * (r - p) * steg;
-    if (inspmom(i) > 0) return moment(p - 1) + (r + 1 - p) * (moment(p - 1) - moment(p - 2));
-    return moment(p + 2) + (p + 2 - r) * (moment(p + 2) - moment(p + 3));
+    if (f.stodpost(3, i) == 0) return f.moment(p) + f.hogerled(i) * (r - p) * f.steg;
+    if (f.inspmom(i) > 0) return f.moment(p - 1) + (r + 1 - p) * (f.moment(p - 1) - f.moment(p - 2));
+    return f.moment(p + 2) + (p + 2 - r) * (f.moment(p + 2) - f.moment(p + 3));
 }
+
+}  // namespace
 
 void Form1::stodmom() {
     if (vkonsl == 0) msstod(0) = punktm(0);
     stodx(0) = 0;
     stodx(antfack) = totlangd;
-    for (int i = 1; i <= antfack - 1; ++i) step([&] { msstod(i) = stodmomentvid(i); });
+    for (int i = 1; i <= antfack - 1; ++i) step([&] { msstod(i) = stodmomentvid(*this, i); });
 
     // The ends. A clamped end and a frame leg at an end both carry the end
     // moment of the solution, which stands at the end point.
@@ -103,7 +115,7 @@ void Form1::stodmom() {
 
 void Form1::stodtvar() {
     for (int i = 1; i <= antfack - 1; ++i) {
-        if (!lastIntillStod(i)) continue;
+        if (!lastIntillStod(*this, i)) continue;
         step([&] {
             const double r = stodx(i) / steg;
             const int n = static_cast<int>(Int(r));
@@ -111,18 +123,6 @@ void Form1::stodtvar() {
             tvarv(i) = tvarkr(n - 1) + (tvarkr(n - 1) - tvarkr(n - 2)) * (r - n + 0.5);
         });
     }
-}
-
-// Whether support i carries a point load within one point spacing: in a
-// travelling-load run a load of the group being analysed, otherwise the
-// marks the combination pass set.
-bool Form1::lastIntillStod(int i) const {
-    if (akande == 0) return fjadpunkt(i) != 0;
-    const long fran = akgrupp != 0 ? CLng(nplastg1 + 1) : CLng(nplastg2 + 1);
-    const long till = akgrupp != 0 ? CLng(nplast - 1) : CLng(nplastg1);
-    for (long k = fran; k <= till; ++k)
-        if (std::abs(plastl(k, 2) - stodx(i) - vkonsl) < steg) return true;
-    return false;
 }
 
 // The largest positive moment of each span. A profiled sheet is calculated

@@ -12,37 +12,74 @@ namespace {
 // Work curves over the calculation points, all zero.
 using Kurva = BArray<double, 0, 1203>;
 
-}  // namespace
-
-// Partial coefficient of point-moment row i in the current case: the
-// permanent rows act only in the case of the permanent loads.
-double Form1::superposfaktor(int i) const {
-    const double g = grid5tab(i, 1);
-    if (g == 0) return aktgrupp == 0 ? gammaege : 0;
-    return g == aktgrupp ? gammah : gammag;
-}
-
 // For load groups 6 and 7 the free column acts as the bound part and the
 // bound column as the free part: the two cells are exchanged while a pass
 // reads them, and exchanged back afterwards.
-void Form1::byt67(int i) {
-    const double g = grid5tab(i, 1);
-    if (g == 6 || g == 7) bytdbl(grid5tab(i, 2), grid5tab(i, 3));
+void byt67(Form1& f, int i) {
+    const double g = f.grid5tab(i, 1);
+    if (g == 6 || g == 7) f.bytdbl(f.grid5tab(i, 2), f.grid5tab(i, 3));
 }
+
+// Partial coefficient of point-moment row i in the current case: the
+// permanent rows act only in the case of the permanent loads.
+double superposfaktor(const Form1& f, int i) {
+    const double g = f.grid5tab(i, 1);
+    if (g == 0) return f.aktgrupp == 0 ? f.gammaege : 0;
+    return g == f.aktgrupp ? f.gammah : f.gammag;
+}
+
+// The service pass: no partial coefficients and no load factor; the free
+// parts times psi, placed unfavourably when the free load may move in the
+// service state.
+void superposbruk(Form1& f) {
+    const int forst = CInt(f.forstapkt);
+    const int rader = CInt(f.nrader5);
+    if (!f.nedrör.checked()) {
+        for (int i = 1; i <= rader; ++i) {
+            byt67(f, i);
+            const double c = f.grid5tab(i, 8) * (f.grid5tab(i, 2) + f.grid5tab(i, 3) * f.grid5tab(i, 4));
+            for (int j = forst; j <= f.sistapkt; ++j) f.nedb(j) += c * f.enhnedb(j, i);
+            byt67(f, i);
+        }
+        return;
+    }
+    Kurva no, nu;
+    for (int i = 1; i <= rader; ++i) {
+        byt67(f, i);
+        const double c = f.grid5tab(i, 8) * f.grid5tab(i, 2);
+        for (int j = forst; j <= f.sistapkt; ++j) f.nedb(j) += c * f.enhnedb(j, i);
+    }
+    for (int j = forst; j <= f.sistapkt; ++j) no(j) = nu(j) = f.nedb(j);
+    for (int i = 1; i <= rader; ++i) {
+        const double c = f.grid5tab(i, 8) * f.grid5tab(i, 3);
+        for (int j = forst; j <= f.sistapkt; ++j) {
+            const double d = c * f.enhnedb(j, i);
+            if (d > 0) no(j) += d * f.grid5tab(i, 4);
+            if (d < 0) nu(j) += d * f.grid5tab(i, 4);
+        }
+        byt67(f, i);
+    }
+    for (int j = forst; j <= f.sistapkt; ++j) {
+        if (no(j) > f.nedbmax(j)) f.nedbmax(j) = no(j);
+        if (nu(j) < f.nedbmin(j)) f.nedbmin(j) = nu(j);
+    }
+}
+
+}  // namespace
 
 void Form1::superpos() {
     if (brukpass == -1) {
-        superposbruk();
+        superposbruk(*this);
         return;
     }
     const int forst = CInt(forstapkt);
     const int rader = CInt(nrader5);
     if (rader > 0) {
         Kurva mo, mu, vo, vu;
-        for (int i = 1; i <= rader; ++i) byt67(i);
+        for (int i = 1; i <= rader; ++i) byt67(*this, i);
         // The bound parts go into the case itself.
         for (int i = 1; i <= rader; ++i) {
-            double f = superposfaktor(i);
+            double f = superposfaktor(*this, i);
             if (faktlage == 1) f = 1;
             if (faktlage == 0) f = 0;
             const double c = f * grid5tab(i, 8) * grid5tab(i, 2) * lastfaktor;
@@ -59,7 +96,7 @@ void Form1::superpos() {
         const bool rorlig = gridrörlig.checked();
         for (int i = 1; i <= rader; ++i) {
             const double a = grid5tab(i, 1) == aktgrupp ? grid5tab(i, 3) : grid5tab(i, 3) * grid5tab(i, 4);
-            const double c = superposfaktor(i) * grid5tab(i, 8) * a;
+            const double c = superposfaktor(*this, i) * grid5tab(i, 8) * a;
             for (int j = forst; j <= sistapkt; ++j) {
                 const double cm = c * enhmom(j, i), cv = c * enhtvar(j, i);
                 if (!rorlig || cm >= 0) mo(j) += cm;
@@ -68,7 +105,7 @@ void Form1::superpos() {
                 if (!rorlig || cv < 0) vu(j) += cv;
             }
         }
-        for (int i = 1; i <= rader; ++i) byt67(i);
+        for (int i = 1; i <= rader; ++i) byt67(*this, i);
 
         for (int j = 0; j <= antdel; ++j) {
             if (mo(j) > mmax(j)) mmax(j) = mo(j);
@@ -100,41 +137,4 @@ void Form1::superpos() {
         }
     }
     if (stalval != 0) ståluta();
-}
-
-// The service pass: no partial coefficients and no load factor; the free
-// parts times psi, placed unfavourably when the free load may move in the
-// service state.
-void Form1::superposbruk() {
-    const int forst = CInt(forstapkt);
-    const int rader = CInt(nrader5);
-    if (!nedrör.checked()) {
-        for (int i = 1; i <= rader; ++i) {
-            byt67(i);
-            const double c = grid5tab(i, 8) * (grid5tab(i, 2) + grid5tab(i, 3) * grid5tab(i, 4));
-            for (int j = forst; j <= sistapkt; ++j) nedb(j) += c * enhnedb(j, i);
-            byt67(i);
-        }
-        return;
-    }
-    Kurva no, nu;
-    for (int i = 1; i <= rader; ++i) {
-        byt67(i);
-        const double c = grid5tab(i, 8) * grid5tab(i, 2);
-        for (int j = forst; j <= sistapkt; ++j) nedb(j) += c * enhnedb(j, i);
-    }
-    for (int j = forst; j <= sistapkt; ++j) no(j) = nu(j) = nedb(j);
-    for (int i = 1; i <= rader; ++i) {
-        const double c = grid5tab(i, 8) * grid5tab(i, 3);
-        for (int j = forst; j <= sistapkt; ++j) {
-            const double d = c * enhnedb(j, i);
-            if (d > 0) no(j) += d * grid5tab(i, 4);
-            if (d < 0) nu(j) += d * grid5tab(i, 4);
-        }
-        byt67(i);
-    }
-    for (int j = forst; j <= sistapkt; ++j) {
-        if (no(j) > nedbmax(j)) nedbmax(j) = no(j);
-        if (nu(j) < nedbmin(j)) nedbmin(j) = nu(j);
-    }
 }

@@ -47,6 +47,63 @@ bool tacktAvSenare(Form1& f, int r, int rader) {
     return false;
 }
 
+// The spans that carry the prestressed slab element.
+void plattelement(Form1& f) {
+    for (int i = 0; i <= std::min(f.antdelstd, static_cast<int>(decltype(f.sppkt)::hi)); ++i) f.sppkt(i) = 0;
+    f.cellplast = 0;
+    for (int k = 1; k <= f.antfack; ++k) {
+        if (f.plattfack(k) == 0) continue;
+        step([&] {
+            const int fran = CInt(f.stodx(k - 1) / f.steg), till = CInt(f.stodx(k) / f.steg - 1);
+            for (int i = fran; i <= till; ++i) f.sppkt(i) = -1;
+        });
+        f.cellplast = -1;
+    }
+}
+
+void punktgranser(Form1& f) {
+    step([&] { f.forstapkt = Div(f.vkonsl, f.steg); });
+    step([&] { f.sistapkt = CInt(Div(f.slutx, f.steg)); });
+}
+
+// Evaluates every row of the section table that the later rows do not
+// cover, in table order. False when the steel dialog was confirmed from
+// inside the walk: its own assembly has then done the whole work afresh.
+bool snittvandring(Form1& f) {
+    f.tvsflagga = 0;
+    std::array<bool, decltype(f.styvtab)::hi1 + 1> tackt{};
+    const int rader = std::min(f.antstyv, static_cast<int>(tackt.size()));
+    for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(f, r, rader); });
+    const int nr = f.forbnr;
+    for (int i = 0; i <= rader - 1; ++i) {
+        if (tackt[static_cast<size_t>(i)]) continue;
+        int rad = i;
+        f.tvarsnitt(rad);
+        if (f.forbnr != nr) return false;
+    }
+    return true;
+}
+
+// A note on the tolerance class of the steel dialog, once in a run.
+void toleransnot(Form1& f) {
+    const int k = f.profkod;
+    if (k == 10 || k == 16 || k == 24 || k == 6 || f.tolvarnad != 0 || f.klass3ok != 0) return;
+    const bool snava = f.Combo20.text() == f.medd(190);
+    if (k >= 101 && k <= 103 && f.tolerok == 0) {
+        if (snava) {
+            f.MsgBox("Snäva toleranser kan normalt inte förutsättas för VKR, KKR med t<=4 och rör med t<8 mm. "
+                   "Ändra under Stål F11!");
+            f.tolvarnad = -1;
+        }
+    } else if (k > 1 && k != 7 && k != 24 && k != 26 && k != 6) {
+        if (!snava) {
+            f.MsgBox("Snäva toleranser kan normalt förutsättas för andra profiler än VKR, KKR med t>4 och rör med "
+                   "t>8 mm. Ändra under Stål F11!");
+            f.tolvarnad = -1;
+        }
+    }
+}
+
 }  // namespace
 
 void Form1::forbered(double utanlegend) {
@@ -77,7 +134,7 @@ void Form1::forbered(double utanlegend) {
         tillskottpkt(i) = 0;
     if (hkonsl != 0) slutx = hkonsl;
     // The bounds of the beam proper are needed by the section walk already.
-    punktgranser();
+    punktgranser(*this);
     btgrad = 0;
     trarad = 0;
     nlasttext = 0;
@@ -97,13 +154,13 @@ void Form1::forbered(double utanlegend) {
     travald = 0;
     trapk = 0;
     uppstyv.setVisible(true);
-    plattelement();
+    plattelement(*this);
 
     // The section walk.
-    if (!snittvandring()) return;
+    if (!snittvandring(*this)) return;
 
     limtraanteckning();
-    punktgranser();
+    punktgranser(*this);
     krokrader();
     massrad();
     egentyngdrader();
@@ -125,45 +182,8 @@ void Form1::forbered(double utanlegend) {
     }
     if (euler.checked())
         for (int i = 0; i <= sistaDel; ++i) eipkt(i) = eipkt(i) * 100;
-    toleransnot();
+    toleransnot(*this);
     if (btgmaterial != 0) gransrakn = 0;
-}
-
-void Form1::punktgranser() {
-    step([&] { forstapkt = Div(vkonsl, steg); });
-    step([&] { sistapkt = CInt(Div(slutx, steg)); });
-}
-
-// The spans that carry the prestressed slab element.
-void Form1::plattelement() {
-    for (int i = 0; i <= std::min(antdelstd, static_cast<int>(decltype(sppkt)::hi)); ++i) sppkt(i) = 0;
-    cellplast = 0;
-    for (int k = 1; k <= antfack; ++k) {
-        if (plattfack(k) == 0) continue;
-        step([&] {
-            const int fran = CInt(stodx(k - 1) / steg), till = CInt(stodx(k) / steg - 1);
-            for (int i = fran; i <= till; ++i) sppkt(i) = -1;
-        });
-        cellplast = -1;
-    }
-}
-
-// Evaluates every row of the section table that the later rows do not
-// cover, in table order. False when the steel dialog was confirmed from
-// inside the walk: its own assembly has then done the whole work afresh.
-bool Form1::snittvandring() {
-    tvsflagga = 0;
-    std::array<bool, decltype(styvtab)::hi1 + 1> tackt{};
-    const int rader = std::min(antstyv, static_cast<int>(tackt.size()));
-    for (int r = 0; r <= rader - 2; ++r) step([&] { tackt[static_cast<size_t>(r)] = tacktAvSenare(*this, r, rader); });
-    const int nr = forbnr;
-    for (int i = 0; i <= rader - 1; ++i) {
-        if (tackt[static_cast<size_t>(i)]) continue;
-        int rad = i;
-        tvarsnitt(rad);
-        if (forbnr != nr) return false;
-    }
-    return true;
 }
 
 // Glulam of varying height: the note of the timber panel.
@@ -180,24 +200,4 @@ void Form1::massrad() {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) s += viktpkt(i);
     });
     if (s > 0 && stalval != 0 && direkt == 0 && avskalad == 0) restrad(medd(329) + CStr(Round(s * 100)));
-}
-
-// A note on the tolerance class of the steel dialog, once in a run.
-void Form1::toleransnot() {
-    const int k = profkod;
-    if (k == 10 || k == 16 || k == 24 || k == 6 || tolvarnad != 0 || klass3ok != 0) return;
-    const bool snava = Combo20.text() == medd(190);
-    if (k >= 101 && k <= 103 && tolerok == 0) {
-        if (snava) {
-            MsgBox("Snäva toleranser kan normalt inte förutsättas för VKR, KKR med t<=4 och rör med t<8 mm. "
-                   "Ändra under Stål F11!");
-            tolvarnad = -1;
-        }
-    } else if (k > 1 && k != 7 && k != 24 && k != 26 && k != 6) {
-        if (!snava) {
-            MsgBox("Snäva toleranser kan normalt förutsättas för andra profiler än VKR, KKR med t>4 och rör med "
-                   "t>8 mm. Ändra under Stål F11!");
-            tolvarnad = -1;
-        }
-    }
 }

@@ -10,6 +10,35 @@ namespace {
 
 constexpr int kLeftButton = 1;
 
+void gridmusner(Form1& f, ui::Grid& g, int button, int shift) {
+    if (shift != 0) step([&] { g.setVisible(false); });
+    if (button == kLeftButton || g.row() < 1) return;
+    const int r = g.row();
+    if (g.col() >= 1) {
+        step([&] { g.setText(""); });
+    } else {
+        for (int c = 0; c < g.cols(); ++c) step([&] { g.setCell(r, c, ""); });
+        f.pkmod = -1;
+        f.normalkr.setVisible(false);
+    }
+}
+
+void gridradklick(Form1& f, ui::Grid& g) {
+    const int r = g.row();
+    if (g.col() == 0) {
+        step([&] {
+            g.setCol(1);
+            double grp = Val(g.text());
+            if (grp == -1) grp = 0;
+            f.engrupp = -1;
+            f.ritagrid(grp);
+        });
+        step([&] { g.setCol(0); });
+        f.engrupp = 0;
+    }
+    step([&] { g.setRow(r); });
+}
+
 }  // namespace
 
 // The first character typed into a cell just entered takes the place of its
@@ -66,19 +95,6 @@ int Form1::punktgridtangent(ui::Grid& g, int& key, std::string& klipp, int nrade
     return c;
 }
 
-void Form1::gridmusner(ui::Grid& g, int button, int shift) {
-    if (shift != 0) step([&] { g.setVisible(false); });
-    if (button == kLeftButton || g.row() < 1) return;
-    const int r = g.row();
-    if (g.col() >= 1) {
-        step([&] { g.setText(""); });
-    } else {
-        for (int c = 0; c < g.cols(); ++c) step([&] { g.setCell(r, c, ""); });
-        pkmod = -1;
-        normalkr.setVisible(false);
-    }
-}
-
 void Form1::gridkopia(ui::Grid& g) {
     const int r1 = g.selStartRow(), r2 = g.selEndRow(), c1 = g.selStartCol(), c2 = g.selEndCol();
     if (r1 == r2 && c1 == c2) return;
@@ -117,29 +133,13 @@ void Form1::gridklistra(ui::Grid& g) {
     });
 }
 
-void Form1::gridradklick(ui::Grid& g) {
-    const int r = g.row();
-    if (g.col() == 0) {
-        step([&] {
-            g.setCol(1);
-            double grp = Val(g.text());
-            if (grp == -1) grp = 0;
-            engrupp = -1;
-            ritagrid(grp);
-        });
-        step([&] { g.setCol(0); });
-        engrupp = 0;
-    }
-    step([&] { g.setRow(r); });
-}
-
-void Form1::Grid1_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid1, Button, Shift); }
-void Form1::Grid2_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid2, Button, Shift); }
-void Form1::Grid5_MouseDown(int Button, int Shift, double, double) { gridmusner(Grid5, Button, Shift); }
+void Form1::Grid1_MouseDown(int Button, int Shift, double, double) { gridmusner(*this, Grid1, Button, Shift); }
+void Form1::Grid2_MouseDown(int Button, int Shift, double, double) { gridmusner(*this, Grid2, Button, Shift); }
+void Form1::Grid5_MouseDown(int Button, int Shift, double, double) { gridmusner(*this, Grid5, Button, Shift); }
 void Form1::Grid1_SelChange() { gridkopia(Grid1); }
 void Form1::Grid2_SelChange() { gridkopia(Grid2); }
 void Form1::Grid1_DblClick() { gridklistra(Grid1); }
 void Form1::Grid2_DblClick() { gridklistra(Grid2); }
-void Form1::Grid1_Click() { gridradklick(Grid1); }
-void Form1::Grid2_Click() { gridradklick(Grid2); }
-void Form1::Grid5_Click() { gridradklick(Grid5); }
+void Form1::Grid1_Click() { gridradklick(*this, Grid1); }
+void Form1::Grid2_Click() { gridradklick(*this, Grid2); }
+void Form1::Grid5_Click() { gridradklick(*this, Grid5); }

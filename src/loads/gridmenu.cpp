@@ -16,10 +16,24 @@ void direktposterTomma(Form1& f) {
     f.antbenl = 0;
 }
 
-}  // namespace
+// The direct loads hidden while the load grids are shown, their records'
+// counts at 0.
+void direktlasterdolda(Form1& f) {
+    for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) m->setVisible(false);
+    direktposterTomma(f);
+}
 
-void Form1::gridvisa(ui::Grid& g) {
-    lamnaprompt();
+// The grids' help, the first three times.
+void gridhjalp(Form1& f, int& visningar) {
+    if (visningar >= 3) return;
+    f.jälp_Click();
+    visningar += 1;
+    f.sparjalp();
+}
+
+// A grid shown with its first data cell current.
+void gridvisa(Form1& f, ui::Grid& g) {
+    f.lamnaprompt();
     g.setVisible(true);
     step([&] { g.setFocus(); });
     step([&] {
@@ -28,17 +42,7 @@ void Form1::gridvisa(ui::Grid& g) {
     });
 }
 
-void Form1::gridhjalp(int& visningar) {
-    if (visningar >= 3) return;
-    jälp_Click();
-    visningar += 1;
-    sparjalp();
-}
-
-void Form1::direktlasterdolda() {
-    for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(false);
-    direktposterTomma(*this);
-}
+}  // namespace
 
 // The loads no longer come from the grids. The records of the direct loads
 // hold no load of the beam while they do, but the load case the program
@@ -70,12 +74,12 @@ void Form1::gridlast_Click() {
         Grid5.setVisible(false);
     }
     pkmod = -1;
-    gridvisa(Grid1);
-    gridhjalp(jalplinje);
-    direktlasterdolda();
+    gridvisa(*this, Grid1);
+    gridhjalp(*this, jalplinje);
+    direktlasterdolda(*this);
     double noll = 0;
     if (!sprickor.checked()) forbered(noll);
-    gridvisa(Grid1);
+    gridvisa(*this, Grid1);
     if (antfack < 3) gridlastpu.setCaption(medd(252));
 }
 
@@ -87,19 +91,19 @@ void Form1::gridlastpu_Click() {
     resgiltig = 0;
     if (litenfonster != 0) Grid1.setVisible(false);
     Grid5.setVisible(false);
-    gridvisa(Grid2);
+    gridvisa(*this, Grid2);
     step([&] { Grid2.setCell(0, 0, medd(119)); });
     pkmod = -1;
-    gridhjalp(jalppunkt);
-    direktlasterdolda();
+    gridhjalp(*this, jalppunkt);
+    direktlasterdolda(*this);
     double noll = 0;
     forbered(noll);
-    gridvisa(Grid2);
+    gridvisa(*this, Grid2);
 }
 
 void Form1::gridlastm_Click() {
     Grid2.setVisible(false);
-    gridvisa(Grid5);
+    gridvisa(*this, Grid5);
 }
 
 // "&Rörlig last i brottstadie": the free loads may move span by span in the

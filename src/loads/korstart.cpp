@@ -7,25 +7,29 @@
 
 using namespace rt;
 
+namespace {
+
+void olycksfallsklass(Form1& f) {
+    if (f.btgmaterial != 0 && (f.Combo4.text() == "0" || f.Combo4.text() == "nskr"))
+        f.olyckslast = -1;
+    else if (f.stalval != 0 && f.Combo18.text() == "O")
+        f.olyckslast = -1;
+    else if (f.travald != 0 && f.Combo21.text() == "O")
+        f.olyckslast = -1;
+}
+
+}  // namespace
+
 // Before the checks: the normal force of the run comes from the typed
 // normal forces, the accidental class from the material's panel; a
 // temperature load does not go with a T-beam.
 void Form1::korstartLaster() {
     nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
-    olycksfallsklass();
+    olycksfallsklass(*this);
     if (nkrok > 0 && btgsnitt != 0) {
         MsgBox("Temteraturlast fungerar inte med T-balk");
         nkrok = 0;
     }
-}
-
-void Form1::olycksfallsklass() {
-    if (btgmaterial != 0 && (Combo4.text() == "0" || Combo4.text() == "nskr"))
-        olyckslast = -1;
-    else if (stalval != 0 && Combo18.text() == "O")
-        olyckslast = -1;
-    else if (travald != 0 && Combo21.text() == "O")
-        olyckslast = -1;
 }
 
 // A timber beam calculates without the point-moment table; its rows stay

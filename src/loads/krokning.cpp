@@ -6,6 +6,33 @@
 
 using namespace rt;
 
+namespace {
+
+// The new record replaces every older one whose stretch lies within its own;
+// partly overlapping ones stay.
+bool lagrkrok(Form1& f, double v, double x1, double x2) {
+    int kvar = 0;
+    for (int r = 0; r < f.nkrok; ++r)
+        if (!(x1 <= f.krokl(r, 1) && x2 >= f.krokl(r, 2))) ++kvar;
+    if (kvar > decltype(f.krokl)::hi1) {
+        f.tabellfull(static_cast<int>(decltype(f.krokl)::hi1) + 1);
+        return false;
+    }
+    int n = 0;
+    for (int r = 0; r < f.nkrok; ++r) {
+        if (x1 <= f.krokl(r, 1) && x2 >= f.krokl(r, 2)) continue;
+        for (int c = 0; c <= 2; ++c) f.krokl(n, c) = f.krokl(r, c);
+        ++n;
+    }
+    f.krokl(n, 0) = v;
+    f.krokl(n, 1) = x1;
+    f.krokl(n, 2) = x2;
+    f.nkrok = n + 1;
+    return true;
+}
+
+}  // namespace
+
 void Form1::krok_Click() {
     redigera({.ord = "krok", .avslut = Avslut::RitningKorning}, [&] {
         const int antal = fraga(btgval != 0 ? 97 : 96);
@@ -25,31 +52,8 @@ void Form1::krok_Click() {
             MsgBox(medd(141));
             return false;
         }
-        return lagrkrok(v, x1, x2);
+        return lagrkrok(*this, v, x1, x2);
     });
-}
-
-// The new record replaces every older one whose stretch lies within its own;
-// partly overlapping ones stay.
-bool Form1::lagrkrok(double v, double x1, double x2) {
-    int kvar = 0;
-    for (int r = 0; r < nkrok; ++r)
-        if (!(x1 <= krokl(r, 1) && x2 >= krokl(r, 2))) ++kvar;
-    if (kvar > decltype(krokl)::hi1) {
-        tabellfull(static_cast<int>(decltype(krokl)::hi1) + 1);
-        return false;
-    }
-    int n = 0;
-    for (int r = 0; r < nkrok; ++r) {
-        if (x1 <= krokl(r, 1) && x2 >= krokl(r, 2)) continue;
-        for (int c = 0; c <= 2; ++c) krokl(n, c) = krokl(r, c);
-        ++n;
-    }
-    krokl(n, 0) = v;
-    krokl(n, 1) = x1;
-    krokl(n, 2) = x2;
-    nkrok = n + 1;
-    return true;
 }
 
 void Form1::normalkr_Click() {

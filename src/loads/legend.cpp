@@ -16,47 +16,73 @@ std::string sidolast(const Form1& f, double pk, bool minst) {
     return namn + Str(pk) + RTrim(f.medd(308));
 }
 
-}  // namespace
-
-void Form1::legendpost(const std::string& t) {
-    if (nlasttext > decltype(lasttext)::hi) return;
-    lasttext(nlasttext) = t;
-    ++nlasttext;
+// The travel entry of a group: from the distance left to the distance right.
+std::string akstracka(const Form1& f, double vanster, double hoger) {
+    return (vanster == 0 ? std::string("0") : Str(-vanster)) + f.medd(7) + Trim(Str(hoger));
 }
 
-void Form1::legendtal(double v) { tekfmt2(v); }
+void legendpost(Form1& f, const std::string& t) {
+    if (f.nlasttext > decltype(f.lasttext)::hi) return;
+    f.lasttext(f.nlasttext) = t;
+    ++f.nlasttext;
+}
+
+void aklegend(Form1& f) {
+    if (f.ntrapg1 != f.ntrapg2 || f.nplastg1 != f.nplastg2) f.akflagga = -1;
+    if (!(f.ntrapg1 < -1 || f.nplastg1 < -1 || f.pm1grp < -1)) return;
+    legendpost(f, f.medd(248) + "1");
+    legendpost(f, f.medd(199));
+    legendpost(f, akstracka(f, f.akvanster1, f.akhoger1));
+    legendpost(f, f.medd(198) + Trim(Str(f.aksteg1)));
+    legendpost(f, f.medd(305) + Str(f.akgamma1));
+    if (f.akmomy != 0) legendpost(f, f.medd(317) + Str(f.akmomy * 50) + "%");
+    const Form1::Akkoefficienter g2 = f.akgrupp2koefficienter();
+    if (f.akdyn1 > 0 || (f.akflagga != 0 && g2.dyn > 0)) legendpost(f, f.medd(306) + Str(f.akdyn1) + "%");
+    if (f.akflagga == 0) return;
+    legendpost(f, sidolast(f, f.aksida1, false));
+    legendpost(f, sidolast(f, f.akmin1, true));
+    legendpost(f, f.medd(248) + " 2:");
+    legendpost(f, f.medd(199));
+    legendpost(f, akstracka(f, f.akvanster2, f.akhoger2));
+    legendpost(f, f.medd(198) + Trim(Str(f.aksteg2)));
+    if (g2.gamma != f.akgamma1) legendpost(f, f.medd(305) + Str(g2.gamma));
+    if (g2.dyn != f.akdyn1) legendpost(f, f.medd(306) + Str(g2.dyn) + "%");
+    if (g2.sida != f.aksida1) legendpost(f, sidolast(f, g2.sida, false));
+    if (g2.min != f.akmin1) legendpost(f, sidolast(f, g2.min, true));
+    if (f.akfri12 > -1) legendpost(f, f.medd(200) + " 1-2:" + Str(f.akfri12));
+    if (f.akfri21 > 0) legendpost(f, f.medd(200) + " 2-1:" + Str(f.akfri21));
+}
 
 // The two range entries of a load that does not reach from the first
 // support to the end of the beam. A position too far away for its text is
 // left out.
-void Form1::legendstracka(double x1, double x2) {
-    if (!(std::fabs(x2 - slutx) > 0.01 || x1 - vkonsl > 0.01)) return;
-    auto pos = [&](double x) { return Str(CInt((x - vkonsl) * avrfaktor) / static_cast<double>(avrfaktor)); };
-    step([&] { legendpost(medd(6) + pos(x1)); });
-    step([&] { legendpost(medd(9) + pos(x2)); });
+void legendstracka(Form1& f, double x1, double x2) {
+    if (!(std::fabs(x2 - f.slutx) > 0.01 || x1 - f.vkonsl > 0.01)) return;
+    auto pos = [&](double x) { return Str(CInt((x - f.vkonsl) * f.avrfaktor) / static_cast<double>(f.avrfaktor)); };
+    step([&] { legendpost(f, f.medd(6) + pos(x1)); });
+    step([&] { legendpost(f, f.medd(9) + pos(x2)); });
 }
 
-void Form1::legendtrap(const trapets& r) {
-    legendpost(" q= ");
-    legendtal(r.q1);
+void legendtal(Form1& f, double v) { f.tekfmt2(v); }
+
+void legendtrap(Form1& f, const trapets& r) {
+    legendpost(f, " q= ");
+    legendtal(f, r.q1);
     if (r.q2 != r.q1) {
-        legendpost(medd(8));
-        legendtal(r.q2);
+        legendpost(f, f.medd(8));
+        legendtal(f, r.q2);
     }
-    legendstracka(r.x1, r.x2);
+    legendstracka(f, r.x1, r.x2);
 }
+
+}  // namespace
 
 void Form1::krokrader() {
     for (int r = 0; r <= nkrok - 1; ++r) {
-        legendpost(btgval != 0 ? " Tempskillnad mellan uk och ök= " : " 1/R= ");
-        legendtal(krokl(r, 0));
-        legendstracka(krokl(r, 1), krokl(r, 2));
+        legendpost(*this, btgval != 0 ? " Tempskillnad mellan uk och ök= " : " 1/R= ");
+        legendtal(*this, krokl(r, 0));
+        legendstracka(*this, krokl(r, 1), krokl(r, 2));
     }
-}
-
-// The travel entry of a group: from the distance left to the distance right.
-std::string Form1::akstracka(double vanster, double hoger) const {
-    return (vanster == 0 ? std::string("0") : Str(-vanster)) + medd(7) + Trim(Str(hoger));
 }
 
 void Form1::lastlegend() {
@@ -64,45 +90,19 @@ void Form1::lastlegend() {
     // program built last: listed only in the drawing of one load group.
     if (pkmod == 0 || engrupp != 0)
         for (int i = 0; i <= ntrap - 1; ++i)
-            if (trapl(i).q1 != 0 || trapl(i).q2 != 0) legendtrap(trapl(i));
+            if (trapl(i).q1 != 0 || trapl(i).q2 != 0) legendtrap(*this, trapl(i));
     for (int i = 0; i <= npara - 1; ++i) {
-        legendpost(" q parabel= ");
-        legendtal(parabl(i).q);
-        legendstracka(parabl(i).a1, parabl(i).a2);
+        legendpost(*this, " q parabel= ");
+        legendtal(*this, parabl(i).q);
+        legendstracka(*this, parabl(i).a1, parabl(i).a2);
     }
     if (ntrapg1 < -1) {
-        legendpost(medd(304) + "1");
-        for (int i = ntrapg1 + 1; i <= -1; ++i) legendtrap(trapl(i));
+        legendpost(*this, medd(304) + "1");
+        for (int i = ntrapg1 + 1; i <= -1; ++i) legendtrap(*this, trapl(i));
     }
     if (ntrapg2 != ntrapg1) {
-        legendpost(medd(304) + "2");
-        for (int i = ntrapg2 + 1; i <= ntrapg1; ++i) legendtrap(trapl(i));
+        legendpost(*this, medd(304) + "2");
+        for (int i = ntrapg2 + 1; i <= ntrapg1; ++i) legendtrap(*this, trapl(i));
     }
-    aklegend();
-}
-
-void Form1::aklegend() {
-    if (ntrapg1 != ntrapg2 || nplastg1 != nplastg2) akflagga = -1;
-    if (!(ntrapg1 < -1 || nplastg1 < -1 || pm1grp < -1)) return;
-    legendpost(medd(248) + "1");
-    legendpost(medd(199));
-    legendpost(akstracka(akvanster1, akhoger1));
-    legendpost(medd(198) + Trim(Str(aksteg1)));
-    legendpost(medd(305) + Str(akgamma1));
-    if (akmomy != 0) legendpost(medd(317) + Str(akmomy * 50) + "%");
-    const Akkoefficienter g2 = akgrupp2koefficienter();
-    if (akdyn1 > 0 || (akflagga != 0 && g2.dyn > 0)) legendpost(medd(306) + Str(akdyn1) + "%");
-    if (akflagga == 0) return;
-    legendpost(sidolast(*this, aksida1, false));
-    legendpost(sidolast(*this, akmin1, true));
-    legendpost(medd(248) + " 2:");
-    legendpost(medd(199));
-    legendpost(akstracka(akvanster2, akhoger2));
-    legendpost(medd(198) + Trim(Str(aksteg2)));
-    if (g2.gamma != akgamma1) legendpost(medd(305) + Str(g2.gamma));
-    if (g2.dyn != akdyn1) legendpost(medd(306) + Str(g2.dyn) + "%");
-    if (g2.sida != aksida1) legendpost(sidolast(*this, g2.sida, false));
-    if (g2.min != akmin1) legendpost(sidolast(*this, g2.min, true));
-    if (akfri12 > -1) legendpost(medd(200) + " 1-2:" + Str(akfri12));
-    if (akfri21 > 0) legendpost(medd(200) + " 2-1:" + Str(akfri21));
+    aklegend(*this);
 }

@@ -5,6 +5,38 @@
 
 using namespace rt;
 
+namespace {
+
+void balkongkant(Form1& f, int r) {
+    ui::Grid& g = f.Grid1;
+    const int k = r + 1;
+    const std::string b0 = Str(Val(g.cell(r, 9))), b1 = Str(Val(g.cell(r, 10)));
+    step([&] {
+        g.setCell(k, 0, f.sprakval("Balkong", "Balcony"));
+        g.setCell(k, 2, "0");
+        g.setCell(k, 3, "6.67");
+        g.setCell(k, 4, ".5");
+        g.setCell(k, 11, f.medd(119) + " b=.3");
+        g.setCell(k, 1, "1");
+    });
+    f.nrader1 += 1;
+    step([&] {
+        g.setCell(k, 9, b0);
+        g.setCell(k, 10, b1);
+        if (f.vkonsl > 0) {
+            g.setCell(k, 7, ".05");
+            g.setCell(k, 8, ".35");
+            g.setCell(r, 8, "1+");
+        } else if (f.hkonsl > 0) {
+            g.setCell(k, 7, Str(f.slutx - 0.35));
+            g.setCell(k, 8, Str(f.slutx - 0.05));
+            g.setCell(r, 7, Str(f.stodx(f.antfack - 1)));
+        }
+    });
+}
+
+}  // namespace
+
 void Form1::Grid1_KeyPress(int& KeyAscii) {
     ui::Grid& g = Grid1;
     pkmod = -1;
@@ -90,36 +122,8 @@ bool Form1::linjeradinstallning(const std::string& entry) {
         }
     });
     gruppfyllning(g, r, e, true);
-    if (e == "5") balkongkant(r);
+    if (e == "5") balkongkant(*this, r);
     return true;
-}
-
-void Form1::balkongkant(int r) {
-    ui::Grid& g = Grid1;
-    const int k = r + 1;
-    const std::string b0 = Str(Val(g.cell(r, 9))), b1 = Str(Val(g.cell(r, 10)));
-    step([&] {
-        g.setCell(k, 0, sprakval("Balkong", "Balcony"));
-        g.setCell(k, 2, "0");
-        g.setCell(k, 3, "6.67");
-        g.setCell(k, 4, ".5");
-        g.setCell(k, 11, medd(119) + " b=.3");
-        g.setCell(k, 1, "1");
-    });
-    nrader1 += 1;
-    step([&] {
-        g.setCell(k, 9, b0);
-        g.setCell(k, 10, b1);
-        if (vkonsl > 0) {
-            g.setCell(k, 7, ".05");
-            g.setCell(k, 8, ".35");
-            g.setCell(r, 8, "1+");
-        } else if (hkonsl > 0) {
-            g.setCell(k, 7, Str(slutx - 0.35));
-            g.setCell(k, 8, Str(slutx - 0.05));
-            g.setCell(r, 7, Str(stodx(antfack - 1)));
-        }
-    });
 }
 
 bool Form1::spannfyllning(int key) {

@@ -95,6 +95,21 @@ bool snozonfraga(Form1& f, int promptKey) {
     return true;
 }
 
+// Writes the snow zone's value and factors into a snow row.
+void snozonfyllning(Form1& f, ui::Grid& g, int r) {
+    step([&] {
+        g.setCell(r, 3, "0");
+        g.setCell(r, 1, "6");
+        g.setCell(r, 0, f.medd(191));
+    });
+    const SnowZone& z = snowZone("s" + Trim(Str(f.snozon)));
+    step([&] {
+        g.setCell(r, 2, z.bound);
+        g.setCell(r, 4, z.psi);
+        g.setCell(r, 5, z.psi1);
+    });
+}
+
 }  // namespace
 
 void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool linjegrid) {
@@ -121,22 +136,8 @@ void Form1::gruppfyllning(ui::Grid& g, int r, const std::string& entry, bool lin
             sparjalp();
         }
     } else if (entry == "s" || entry == "S") {
-        snozonfyllning(g, r);
+        snozonfyllning(*this, g, r);
     }
-}
-
-void Form1::snozonfyllning(ui::Grid& g, int r) {
-    step([&] {
-        g.setCell(r, 3, "0");
-        g.setCell(r, 1, "6");
-        g.setCell(r, 0, medd(191));
-    });
-    const SnowZone& z = snowZone("s" + Trim(Str(snozon)));
-    step([&] {
-        g.setCell(r, 2, z.bound);
-        g.setCell(r, 4, z.psi);
-        g.setCell(r, 5, z.psi1);
-    });
 }
 
 // A cancel of either question keeps the wind data as they were; they are

@@ -9,47 +9,98 @@
 
 using namespace rt;
 
+namespace {
+
+bool flyttaalla(Form1& f, double d) {
+    std::vector<double> lagen;
+    for (int i = 0; i < f.nplast; ++i) {
+        double x = f.plastl(i, 2) + d;
+        if (f.balkdel(x) != Lage::PaBalken) {
+            const std::string langd = f.balklangd();
+            f.MsgBox(f.engelska != 0 ? "Moved by " + f.inltext(0) + " m, a point load lies outside the beam, which is " +
+                                       langd + " m long. Nothing was changed."
+                                 : "Flyttad " + f.inltext(0) + " m hamnar en punktlast utanför balken, som är " + langd +
+                                       " m lång. Inget ändrades.",
+                   mbOKOnly);
+            return false;
+        }
+        lagen.push_back(x);
+    }
+    for (int i = 0; i < f.nplast; ++i) f.plastl(i, 2) = lagen[static_cast<size_t>(i)];
+    return true;
+}
+
+// The first load of group 1 or the ordinary loads standing exactly at `fran`
+// is added to every other one within 0.01 m of `till` and keeps its row with
+// P = 0; without such a load it moves to `till`.
+bool flyttaen(Form1& f, double fran, double till) {
+    const int forst = f.nplastg1 + 1, sist = f.nplast - 1;
+    int flyttad = forst;
+    while (flyttad <= sist && f.plastl(flyttad, 2) != fran) ++flyttad;
+    if (flyttad > sist) return true;
+    bool tagen = false;
+    for (int i = forst; i <= sist; ++i) {
+        if (i == flyttad || std::fabs(f.plastl(i, 2) - till) >= 0.01) continue;
+        f.plastl(i, 1) += f.plastl(flyttad, 1);
+        tagen = true;
+    }
+    if (tagen) f.plastl(flyttad, 1) = 0;
+    else f.plastl(flyttad, 2) = till;
+    return true;
+}
+
+// Moving point loads: the only one to the position of token 0, every
+// ordinary one by a distance, or the one at a position to another.
+bool flyttaensam(Form1& f, int rad) {
+    double x = 0;
+    if (!f.paBalken(0, x)) return false;
+    f.plastl(rad, 2) = x;
+    return true;
+}
+
 // Token 1 of the form a1_an with the spacing in token 2: the positions a1,
 // a1 + sp, ... up to an, which an allowance of a ten-thousandth of the beam
 // length in the direction of the series lets the last position reach despite
 // the rounding of the sums. An end an outside the beam stops the series at
 // the beam's end, in `stopp`; false when the series is refused whole.
-bool Form1::serielagen(std::vector<double>& lagen, Lagestopp& stopp) {
-    const std::string serie = inltext(1);
+bool serielagen(Form1& f, std::vector<double>& lagen, Form1::Lagestopp& stopp) {
+    const std::string serie = f.inltext(1);
     const long streck = InStr(serie, "_");
-    const double sp = inltal(2);
+    const double sp = f.inltal(2);
     // The ends are read through token 0, as position tokens.
     auto lage = [&](const std::string& t, double& x) {
-        inltext(0) = t;
-        inltal(0) = Val(t);
-        return balklage(0, x);
+        f.inltext(0) = t;
+        f.inltal(0) = Val(t);
+        return f.balklage(0, x);
     };
     const std::string fran = Left(serie, streck - 1), till = Mid(serie, streck + 1);
     double a1 = 0, an = 0;
     for (const auto& [t, x] : {std::pair{fran, &a1}, std::pair{till, &an}}) {
         const Lage l = lage(t, *x);
         if (l == Lage::Kod || (l == Lage::Utanfor && x == &a1)) {
-            lagevagran(l, t, false);
+            f.lagevagran(l, t, false);
             return false;
         }
         if (l == Lage::Utanfor) stopp = {l, t};
     }
     if (sp == 0) {
-        vagra("Ange ett avstånd skilt från noll.", "Give a spacing other than zero.");
+        f.vagra("Ange ett avstånd skilt från noll.", "Give a spacing other than zero.");
         return false;
     }
-    if ((std::clamp(an, vkonsl, slutx) - a1) / sp > 10000) {
-        vagra("För många lägen.", "Too many positions.");
+    if ((std::clamp(an, f.vkonsl, f.slutx) - a1) / sp > 10000) {
+        f.vagra("För många lägen.", "Too many positions.");
         return false;
     }
-    const double marginal = totlangd / 10000;
+    const double marginal = f.totlangd / 10000;
     const double slutpunkt = sp > 0 ? an + marginal : an - marginal;
     for (double x = a1; sp > 0 ? x <= slutpunkt : x >= slutpunkt; x += sp) {
-        if (x > slutx + marginal || x < vkonsl - marginal) break;
-        lagen.push_back(std::clamp(x, vkonsl, slutx));
+        if (x > f.slutx + marginal || x < f.vkonsl - marginal) break;
+        lagen.push_back(std::clamp(x, f.vkonsl, f.slutx));
     }
     return true;
 }
+
+}  // namespace
 
 void Form1::plast_Click() {
     // In travelling-load mode a new load is only drawn.
@@ -63,7 +114,7 @@ void Form1::plast_Click() {
         std::vector<double> lagen;
         Lagestopp stopp;
         if (serie) {
-            if (!serielagen(lagen, stopp)) return false;
+            if (!serielagen(*this, lagen, stopp)) return false;
         } else {
             lagen = lagenTillStopp(1, antal + 1, [&](int i, double& x) { return balklage(i, x); }, stopp);
         }
@@ -78,54 +129,9 @@ void Form1::plastflytt_Click() {
         const int antal = fraga(292);
         if (antal == 20) return false;
         const bool ensam = (nplast == 1 && nplastg1 == -1) || (nplast == 0 && nplastg1 == -2);
-        if (ensam) return flyttaensam(nplast == 1 ? 0 : -1);
-        if (antal == -1) return flyttaalla(inltal(0));
+        if (ensam) return flyttaensam(*this, nplast == 1 ? 0 : -1);
+        if (antal == -1) return flyttaalla(*this, inltal(0));
         double till = 0;
-        return paBalken(1, till) && flyttaen(position(0), till);
+        return paBalken(1, till) && flyttaen(*this, position(0), till);
     });
-}
-
-bool Form1::flyttaensam(int rad) {
-    double x = 0;
-    if (!paBalken(0, x)) return false;
-    plastl(rad, 2) = x;
-    return true;
-}
-
-bool Form1::flyttaalla(double d) {
-    std::vector<double> lagen;
-    for (int i = 0; i < nplast; ++i) {
-        double x = plastl(i, 2) + d;
-        if (balkdel(x) != Lage::PaBalken) {
-            const std::string langd = balklangd();
-            MsgBox(engelska != 0 ? "Moved by " + inltext(0) + " m, a point load lies outside the beam, which is " +
-                                       langd + " m long. Nothing was changed."
-                                 : "Flyttad " + inltext(0) + " m hamnar en punktlast utanför balken, som är " + langd +
-                                       " m lång. Inget ändrades.",
-                   mbOKOnly);
-            return false;
-        }
-        lagen.push_back(x);
-    }
-    for (int i = 0; i < nplast; ++i) plastl(i, 2) = lagen[static_cast<size_t>(i)];
-    return true;
-}
-
-// The first load of group 1 or the ordinary loads standing exactly at `fran`
-// is added to every other one within 0.01 m of `till` and keeps its row with
-// P = 0; without such a load it moves to `till`.
-bool Form1::flyttaen(double fran, double till) {
-    const int forst = nplastg1 + 1, sist = nplast - 1;
-    int flyttad = forst;
-    while (flyttad <= sist && plastl(flyttad, 2) != fran) ++flyttad;
-    if (flyttad > sist) return true;
-    bool tagen = false;
-    for (int i = forst; i <= sist; ++i) {
-        if (i == flyttad || std::fabs(plastl(i, 2) - till) >= 0.01) continue;
-        plastl(i, 1) += plastl(flyttad, 1);
-        tagen = true;
-    }
-    if (tagen) plastl(flyttad, 1) = 0;
-    else plastl(flyttad, 2) = till;
-    return true;
 }

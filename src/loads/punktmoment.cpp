@@ -6,6 +6,58 @@
 
 using namespace rt;
 
+namespace {
+
+// Reads, calculates and prints the example projects one after another.
+void exempelserie(Form1& f) {
+    f.exempelkor = -1;
+    f.ny_Click();
+    for (int k = 1; k <= 20; ++k) {
+        // Each example is read into a reset model, its load grids empty.
+        f.filnamn = "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb";
+        f.lasfil = -1;
+        int tangent = 0;
+        f.Text3_KeyPress(tangent);
+        f.run_Click();
+        f.preint_Click();
+    }
+    f.exempelkor = 0;
+}
+
+// A position of the point-moment command. With a left cantilever one less
+// than half a step right of its tip is taken half a step right of it; with
+// a right cantilever one less than a step before the end, a step before it.
+Lage momentlage(Form1& f, int token, double& x) {
+    const Lage lage = f.balklage(token, x);
+    if (lage == Lage::Kod || x > f.slutx) return lage;
+    // Left of a left cantilever's tip is at it, as close to it is.
+    if (f.vkonsl != 0 && x < f.vkonsl + f.steg / 2) x = f.vkonsl + f.steg / 2;
+    if (f.hkonsl != 0 && x > f.slutx - f.steg) x = f.slutx - f.steg;
+    return f.balkdel(x);
+}
+
+// The words of the point-moment command; false when the line is none.
+bool momentord(Form1& f, const std::string& ord) {
+    if (ord == "t") {
+        exempelserie(f);
+    } else if (ord == "max" || ord == "MAX") {
+        f.mskalmax = f.inltal(1);
+        f.mskalmin = f.inltal(2);
+        f.momlas = -1;
+        // The points of the beam, also before its first calculation.
+        for (int i = std::max(CIntOr(f.forstapkt, 0), 0); i <= std::min(f.sistapkt, f.antdel); ++i) f.momref(i) = f.moment(i);
+    } else if (ord == "perm") {
+        f.permval = -1;
+    } else if (ord == "ejmax") {
+        f.momlas = 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Form1::pmom_Click() {
     bool sprick = false;
     redigera({.ord = "pmom_Click", .avslut = Avslut::KorningEllerBild}, [&] {
@@ -15,60 +67,17 @@ void Form1::pmom_Click() {
         // redraw.
         sprick = ord == "sprick";
         if (sprick) return false;
-        if (momentord(ord)) return true;
+        if (momentord(*this, ord)) return true;
         // A cancel stores nothing and leaves the picture as it is.
         if (antal == 20) return false;
         if (!lastvarden(0, 0)) return false;
         Lagestopp stopp;
         const std::vector<double> lagen =
-            lagenTillStopp(1, antal + 1, [&](int i, double& x) { return momentlage(i, x); }, stopp);
+            lagenTillStopp(1, antal + 1, [&](int i, double& x) { return momentlage(*this, i, x); }, stopp);
         return lagrTillStopp(!lagen.empty(), stopp, [&] { return lagrpmomer(lastblock(), inltal(0), lagen); });
     });
     if (!sprick) return;
     lastskede = lastskede != 0 ? 0 : -1;
     plmbruk.setChecked(lastskede != 0);
     styvplott.setChecked(lastskede != 0);
-}
-
-bool Form1::momentord(const std::string& ord) {
-    if (ord == "t") {
-        exempelserie();
-    } else if (ord == "max" || ord == "MAX") {
-        mskalmax = inltal(1);
-        mskalmin = inltal(2);
-        momlas = -1;
-        // The points of the beam, also before its first calculation.
-        for (int i = std::max(CIntOr(forstapkt, 0), 0); i <= std::min(sistapkt, antdel); ++i) momref(i) = moment(i);
-    } else if (ord == "perm") {
-        permval = -1;
-    } else if (ord == "ejmax") {
-        momlas = 0;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-Lage Form1::momentlage(int token, double& x) {
-    const Lage lage = balklage(token, x);
-    if (lage == Lage::Kod || x > slutx) return lage;
-    // Left of a left cantilever's tip is at it, as close to it is.
-    if (vkonsl != 0 && x < vkonsl + steg / 2) x = vkonsl + steg / 2;
-    if (hkonsl != 0 && x > slutx - steg) x = slutx - steg;
-    return balkdel(x);
-}
-
-void Form1::exempelserie() {
-    exempelkor = -1;
-    ny_Click();
-    for (int k = 1; k <= 20; ++k) {
-        // Each example is read into a reset model, its load grids empty.
-        filnamn = "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb";
-        lasfil = -1;
-        int tangent = 0;
-        Text3_KeyPress(tangent);
-        run_Click();
-        preint_Click();
-    }
-    exempelkor = 0;
 }

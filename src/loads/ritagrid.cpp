@@ -31,6 +31,71 @@ bool olycksklass(Form1& f) {
     return olycka;
 }
 
+// Refuses (with a message naming the table, row and column) a position cell
+// of the grids that lies outside the beam: read as the end, a load beyond it
+// would stand on the end support without the user knowing. So is a hinge or
+// support code (by letter, or typed as its number from 999 on) naming none
+// that the beam has, and a normal force outside the point-load grid. Ranges
+// ("_"), which the point-load grid keeps as negative codes, are the grids'
+// own.
+bool gridlagenpabalken(Form1& f) {
+    struct Tabell {
+        ui::Grid& g;
+        int rader;
+        std::vector<int> kolumner;
+        const char *sv, *en;
+    };
+    const Tabell tabeller[] = {{f.Grid1, f.nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
+                               {f.Grid2, f.nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
+                               {f.Grid5, f.nrader5, {7}, "momenttabellen", "the moment table"}};
+    const bool eng = f.engelska != 0;
+    for (const Tabell& t : tabeller)
+        for (int r = 1; r <= t.rader; ++r)
+            for (int c : t.kolumner) {
+                const std::string typat = Trim(t.g.cell(r, c));
+                double x = 0;
+                const Lage lage = gridlage(f, typat, x);
+                // A range ("_"), which reads as a negative value, is the
+                // grids' own; a normal force is a load of the point-load table.
+                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &f.Grid2);
+                if (lage == Lage::PaBalken || egen) continue;
+                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+                f.MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
+                         f.lagetext(lage, typat, eng));
+                // The grid shows with the refused cell current, to be put right.
+                t.g.setVisible(true);
+                step([&] {
+                    t.g.setFocus();
+                    t.g.setRow(r);
+                    t.g.setCol(c);
+                });
+                return false;
+            }
+    return true;
+}
+
+void punktmarkorer(Form1& f) {
+    f.nmarkor = 0;
+    for (int r = 1; r <= f.nrader2; ++r) {
+        for (int c : {7, 9}) {
+            const double p = f.grid2tab(r, c);
+            if (p > 0 && p < 10000) {
+                f.plastl(f.nmarkor, 1) = 0.00001;
+                f.plastl(f.nmarkor, 2) = p;
+                ++f.nmarkor;
+            }
+        }
+    }
+}
+
+// Partial coefficient of an accompanying row of group g.
+double sidofaktor(const Form1& f, double g) {
+    double gamma = g == 0 ? f.gammag : f.gammas;
+    if (g == 6 && gamma == 0) gamma = 1.6;
+    if (f.aktgrupp != 7) gamma *= f.lutcos2;
+    return gamma;
+}
+
 }  // namespace
 
 bool Form1::vindkonstanter() {
@@ -68,7 +133,7 @@ void Form1::ritagrid(double& grp) {
     const int n = lasgrid1();
     standardkoefficienter("BBK");
     lasgrid2();
-    punktmarkorer();
+    punktmarkorer(*this);
     lasgrid5();
     const bool olycka = olycksklass(*this);
 
@@ -127,43 +192,7 @@ bool Form1::ritagridkoll(double grp) {
                                      : "Talet i rad " + rk + " av lasttabellen är för stort.");
                 return false;
             }
-    return gridlagenpabalken();
-}
-
-bool Form1::gridlagenpabalken() {
-    struct Tabell {
-        ui::Grid& g;
-        int rader;
-        std::vector<int> kolumner;
-        const char *sv, *en;
-    };
-    const Tabell tabeller[] = {{Grid1, nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
-                               {Grid2, nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
-                               {Grid5, nrader5, {7}, "momenttabellen", "the moment table"}};
-    const bool eng = engelska != 0;
-    for (const Tabell& t : tabeller)
-        for (int r = 1; r <= t.rader; ++r)
-            for (int c : t.kolumner) {
-                const std::string typat = Trim(t.g.cell(r, c));
-                double x = 0;
-                const Lage lage = gridlage(*this, typat, x);
-                // A range ("_"), which reads as a negative value, is the
-                // grids' own; a normal force is a load of the point-load table.
-                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &Grid2);
-                if (lage == Lage::PaBalken || egen) continue;
-                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
-                MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
-                       lagetext(lage, typat, eng));
-                // The grid shows with the refused cell current, to be put right.
-                t.g.setVisible(true);
-                step([&] {
-                    t.g.setFocus();
-                    t.g.setRow(r);
-                    t.g.setCol(c);
-                });
-                return false;
-            }
-    return true;
+    return gridlagenpabalken(*this);
 }
 
 double Form1::gridposition(int r, const std::string& txt) {
@@ -229,33 +258,12 @@ void Form1::lasgrid5() {
     }
 }
 
-void Form1::punktmarkorer() {
-    nmarkor = 0;
-    for (int r = 1; r <= nrader2; ++r) {
-        for (int c : {7, 9}) {
-            const double p = grid2tab(r, c);
-            if (p > 0 && p < 10000) {
-                plastl(nmarkor, 1) = 0.00001;
-                plastl(nmarkor, 2) = p;
-                ++nmarkor;
-            }
-        }
-    }
-}
-
 double Form1::huvudfaktor(bool olycka) const {
     // The accidental load is taken unfactored.
     double f = olycka ? 1 : gammah;
     if (aktgrupp == 0) f = gammaege;
     if (aktgrupp != 7) f *= lutcos2;
     return f;
-}
-
-double Form1::sidofaktor(double g) const {
-    double gamma = g == 0 ? gammag : gammas;
-    if (g == 6 && gamma == 0) gamma = 1.6;
-    if (aktgrupp != 7) gamma *= lutcos2;
-    return gamma;
 }
 
 namespace {
@@ -297,7 +305,7 @@ void Form1::linjelastposter(int n, bool olycka) {
                 trapls(ntrapls++) = {static_cast<float>(psi * b0), static_cast<float>(psi * b1),
                                      static_cast<float>(a0), static_cast<float>(a1)};
             } else {
-                const double gamma = sidofaktor(g), q = accompanying(g, b, fri, psi);
+                const double gamma = sidofaktor(*this, g), q = accompanying(g, b, fri, psi);
                 trapl(ntrap++) = {q * b0 * gamma, q * b1 * gamma, a0, a1};
             }
         }
@@ -333,7 +341,7 @@ void Form1::punktlastposter(bool olycka) {
                 addForce(p1, p2, q * area1, q * area2);
                 continue;
             }
-            const double gamma = sidofaktor(g);
+            const double gamma = sidofaktor(*this, g);
             plastpk(antpl2, 1) = gamma * area1 * q;
             plastpk(antpl2, 2) = p1;
             ++antpl2;

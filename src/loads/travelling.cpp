@@ -23,51 +23,74 @@ std::array<double*, 7> akinstallning(Form1& f, int n) {
     return {&f.akvanster2, &f.akhoger2, &f.aksteg2, &f.akgamma2, &f.akdyn2, &f.aksida2, &f.akmin2};
 }
 
-}  // namespace
-
-std::array<ui::TextBox*, 7> Form1::akfalt() {
-    return {&Text10, &Text8, &Text9, &Text13, &Text14, &Text15, &Text16};
+void akfalttangent(Form1& f, int& key) {
+    if (key == kComma) key = kPoint;
 }
 
-void Form1::aklagra(int n) {
-    const auto settings = akinstallning(*this, n);
-    const auto fields = akfalt();
+// Keys of the fields: a comma becomes a point; an edit confirms.
+void akandrad(Form1& f, int& key) {
+    akfalttangent(f, key);
+    // An edited panel confirms instead of cancelling.
+    f.Command6.setCaption("OK");
+}
+
+// The travelling-load panel.
+std::array<ui::TextBox*, 7> akfalt(Form1& f) {
+    return {&f.Text10, &f.Text8, &f.Text9, &f.Text13, &f.Text14, &f.Text15, &f.Text16};
+}
+
+// Stores the fields into group n, with the two free distances.
+void aklagra(Form1& f, int n) {
+    const auto settings = akinstallning(f, n);
+    const auto fields = akfalt(f);
     for (size_t i = 0; i < fields.size(); ++i) *settings[i] = Val(fields[i]->text());
     // Text11 holds the distance from group 2's left load to group 1's right
     // load (-1: the groups may overlap), Text12 the one from group 1's left
     // load to group 2's right load.
-    akfri21 = Val(Text11.text());
-    akfri12 = Val(Text12.text());
+    f.akfri21 = Val(f.Text11.text());
+    f.akfri12 = Val(f.Text12.text());
 }
 
-void Form1::akvisa(int n) {
-    const auto shown = akinstallning(*this, n);
-    const auto fields = akfalt();
+// Shows group n in the fields.
+void akvisa(Form1& f, int n) {
+    const auto shown = akinstallning(f, n);
+    const auto fields = akfalt(f);
     // Group 2's coefficients and dynamic addition, never given, show group
     // 1's and become group 2's own at once: the loads typed while the group
     // is shown are calculated with what the panel shows, before it is
     // confirmed too. From then on the group shows its own values, whatever
     // they are.
-    if (n == 2 && akgivet2 == 0) {
-        const auto group1 = akinstallning(*this, 1);
+    if (n == 2 && f.akgivet2 == 0) {
+        const auto group1 = akinstallning(f, 1);
         for (size_t i = 3; i < shown.size(); ++i) *shown[i] = *group1[i];
-        akgivet2 = -1;
+        f.akgivet2 = -1;
     }
     for (size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Str(*shown[i]));
-    Text11.setText(Str(akfri21));
-    Text12.setText(Str(akfri12));
+    f.Text11.setText(Str(f.akfri21));
+    f.Text12.setText(Str(f.akfri12));
     // Zero steps and free distances show as empty fields, and so do the
     // zero distances of a group without a step (not set up yet); the
     // distances of a group set up show a typed 0 as 0.
-    for (ui::TextBox* t : {&Text9, &Text11}) emptyIfZero(*t);
+    for (ui::TextBox* t : {&f.Text9, &f.Text11}) emptyIfZero(*t);
     if (*shown[2] == 0)
-        for (ui::TextBox* t : {&Text8, &Text10}) emptyIfZero(*t);
+        for (ui::TextBox* t : {&f.Text8, &f.Text10}) emptyIfZero(*t);
     if (n == 1) {
-        emptyIfZero(Text12);
-        if (Val(Text13.text()) == 0) Text13.setText("1.3");
+        emptyIfZero(f.Text12);
+        if (Val(f.Text13.text()) == 0) f.Text13.setText("1.3");
     }
-    akvisad = n;
+    f.akvisad = n;
 }
+
+// A group button: stores the group left and shows group n.
+void akbyt(Form1& f, int n) {
+    // A click on the group already shown stores nothing: it would copy the
+    // fields into the other group and lose what was typed.
+    if (f.akfyller == 0 && f.akvisad == n) return;
+    if (f.akfyller != -1) aklagra(f, 3 - n);
+    akvisa(f, n);
+}
+
+}  // namespace
 
 // A file without the mark of group 2's given values means by a value of 0
 // (the main-load coefficient) or 100 (the dynamic addition and the side-load
@@ -91,14 +114,6 @@ Form1::Akkoefficienter Form1::akgrupp2koefficienter() const {
     return {akgamma2, akdyn2, aksida2, akmin2};
 }
 
-void Form1::akbyt(int n) {
-    // A click on the group already shown stores nothing: it would copy the
-    // fields into the other group and lose what was typed.
-    if (akfyller == 0 && akvisad == n) return;
-    if (akfyller != -1) aklagra(3 - n);
-    akvisa(n);
-}
-
 void Form1::åklast_Click() {
     lamnaprompt();
     // Values that can be accepted show "OK" at once.
@@ -117,34 +132,24 @@ void Form1::åklast_Click() {
     for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
 }
 
-void Form1::Option1_Click() { akbyt(1); }
-void Form1::Option2_Click() { akbyt(2); }
-
-void Form1::akfalttangent(int& key) {
-    if (key == kComma) key = kPoint;
-}
-
-void Form1::akandrad(int& key) {
-    akfalttangent(key);
-    // An edited panel confirms instead of cancelling.
-    Command6.setCaption("OK");
-}
+void Form1::Option1_Click() { akbyt(*this, 1); }
+void Form1::Option2_Click() { akbyt(*this, 2); }
 
 void Form1::Text10_KeyPress(int& KeyAscii) {
     if (KeyAscii == kMinus) {
         MsgBox("Positive values!");
         KeyAscii = kBlank;
     }
-    akandrad(KeyAscii);
+    akandrad(*this, KeyAscii);
 }
-void Form1::Text8_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text9_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text13_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text14_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text15_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text16_KeyPress(int& KeyAscii) { akandrad(KeyAscii); }
-void Form1::Text11_KeyPress(int& KeyAscii) { akfalttangent(KeyAscii); }
-void Form1::Text12_KeyPress(int& KeyAscii) { akfalttangent(KeyAscii); }
+void Form1::Text8_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text9_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text13_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text14_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text15_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text16_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
+void Form1::Text11_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
+void Form1::Text12_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
 
 void Form1::Command6_Click() {
     if (Command6.caption() == medd(288)) {
@@ -159,7 +164,7 @@ void Form1::Command6_Click() {
     runn.setVisible(true);
     run.setVisible(true);
     const int n = Option1.value() ? 1 : 2;
-    aklagra(n);
+    aklagra(*this, n);
     akmomy = Val(Text17.text()) / 50;
     // The three partial coefficients are the same for both groups.
     const auto from = akinstallning(*this, n), to = akinstallning(*this, 3 - n);

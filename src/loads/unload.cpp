@@ -6,11 +6,16 @@ using namespace rt;
 
 namespace {
 
+// The per-point load results of the last assembly cleared.
+void lastresultatnoll(Form1& f) {
+    for (int i = 0; i <= f.antdel; ++i) f.krokn(i) = 0;
+}
+
 // The per-point and per-support results of the last assembly go with the
 // loads.
 void avlastaresultat(Form1& f) {
     for (int k = 0; k <= f.antfack; ++k) f.inspmom(k) = 0;
-    f.lastresultatnoll();
+    lastresultatnoll(f);
 }
 
 // True while the beam carries a load, a load grid or a travelling group
@@ -24,16 +29,13 @@ bool harlaster(const Form1& f) {
     return direkta || grupper || grids || f.normkr1 != 0 || f.normkr2 != 0;
 }
 
-}  // namespace
-
-void Form1::lastresultatnoll() {
-    for (int i = 0; i <= antdel; ++i) krokn(i) = 0;
-}
-
-void Form1::punktlastnoll() {
+// The point loads' table cleared, row nplast too while the table has it.
+void punktlastnoll(Form1& f) {
     // Row nplast is cleared too, while the table has it.
-    for (int r = 0; r <= std::min(nplast, static_cast<int>(plastl.hi1)); ++r) plastl(r, 1) = 0;
+    for (int r = 0; r <= std::min(f.nplast, static_cast<int>(f.plastl.hi1)); ++r) f.plastl(r, 1) = 0;
 }
+
+}  // namespace
 
 // Avlasta › Linjelaster and P-laster: a beam without such loads is left as
 // it was, its results still valid.
@@ -56,7 +58,7 @@ void Form1::avp_Click() {
     r.avslut = Avslut::Ritning;
     redigera(r, [&] {
         const bool fanns = nplast > 0 || nplastg1 != -1 || nplastg2 != -1;
-        punktlastnoll();
+        punktlastnoll(*this);
         nplast = 0;
         nplastg1 = -1;
         nplastg2 = -1;
@@ -74,7 +76,7 @@ void Form1::avlastaallt(bool alltid) {
     redigera(red, [&] {
         const bool fanns = alltid || harlaster(*this);
         akande = 0;
-        punktlastnoll();
+        punktlastnoll(*this);
         npmom = 0;
         ntrap = 0;
         ntrapp = 0;

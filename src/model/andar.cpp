@@ -17,17 +17,33 @@ Form1::Redigering andtoggel(const char* ord, Form1::Avslut avslut, double angerl
     return r;
 }
 
+// The fixed-end toggle of one end: its flag, its cantilever and its element.
+void inspand(Form1& f, const char* ord, int& insp, double konsl, int element) {
+    f.redigera(andtoggel(ord, Form1::Avslut::KorningEllerBild, f.angerlas), [&] {
+        // A free end without a cantilever is fixed; otherwise the end is
+        // freed, and a frame leg's rotational flexibility there goes with it.
+        if (insp == 0 && konsl == 0) {
+            insp = 1;
+        } else {
+            insp = 0;
+            f.stodpost(3, element) = 0;
+        }
+        f.andmenyer();
+        return true;
+    });
+}
+
+bool stodbort(Form1& f, int element) {
+    f.inltal(0) = -element;
+    f.inltal(1) = 0;
+    return f.stodandr(f.inltal);
+}
+
 }  // namespace
 
 bool Form1::stodvid(double c) {
     inltal(0) = 0;
     inltal(1) = c;
-    return stodandr(inltal);
-}
-
-bool Form1::stodbort(int element) {
-    inltal(0) = -element;
-    inltal(1) = 0;
     return stodandr(inltal);
 }
 
@@ -40,7 +56,7 @@ void Form1::konsv_Click() {
             // added before it, and the old first support taken away.
             if (!stodvid(-stodx(1))) return false;
             vinsp = 0;
-            stodbort(1);
+            stodbort(*this, 1);
             ledrakn += 1;
             vkonsl = antfack == 1 ? totlangd / 2 : stodx(1) / 2;
             stodx(antfack) = totlangd;
@@ -62,7 +78,7 @@ void Form1::konsh_Click() {
         if (hkonsl == 0) {
             if (!stodvid(2 * stodx(antfack) - stodx(antfack - 1))) return false;
             hinsp = 0;
-            stodbort(antfack - 1);
+            stodbort(*this, antfack - 1);
             ledrakn += 1;
             hkonsl = (stodx(antfack - 1) + totlangd) / 2;
         } else {
@@ -81,24 +97,9 @@ void Form1::konsh_Click() {
     });
 }
 
-void Form1::inspand(const char* ord, int& insp, double konsl, int element) {
-    redigera(andtoggel(ord, Avslut::KorningEllerBild, angerlas), [&] {
-        // A free end without a cantilever is fixed; otherwise the end is
-        // freed, and a frame leg's rotational flexibility there goes with it.
-        if (insp == 0 && konsl == 0) {
-            insp = 1;
-        } else {
-            insp = 0;
-            stodpost(3, element) = 0;
-        }
-        andmenyer();
-        return true;
-    });
-}
+void Form1::inspv_Click() { inspand(*this, "inspv", vinsp, vkonsl, 0); }
 
-void Form1::inspv_Click() { inspand("inspv", vinsp, vkonsl, 0); }
-
-void Form1::insph_Click() { inspand("insph", hinsp, hkonsl, antfack); }
+void Form1::insph_Click() { inspand(*this, "insph", hinsp, hkonsl, antfack); }
 
 bool Form1::konsolUtanFack() const {
     if (antfack != 1 || (vkonsl != 0) == (hkonsl != 0)) return false;

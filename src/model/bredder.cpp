@@ -8,6 +8,14 @@ namespace {
 
 constexpr double kMaxAndel = 0.05;  // half width over the adjacent span: a tenth of the span
 
+bool breddok(Form1& f, int k, double h) {
+    // The span to the right of the last element does not exist.
+    const bool ok = h / (f.stodx(k) - f.stodx(k - 1)) <= kMaxAndel &&
+                    (k == f.antfack || h / (f.stodx(k + 1) - f.stodx(k)) <= kMaxAndel);
+    if (!ok) f.MsgBox("Too wide support. Max L/10.", mbOKOnly);
+    return ok;
+}
+
 }  // namespace
 
 bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
@@ -37,14 +45,6 @@ bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
     return true;
 }
 
-bool Form1::breddok(int k, double h) {
-    // The span to the right of the last element does not exist.
-    const bool ok = h / (stodx(k) - stodx(k - 1)) <= kMaxAndel &&
-                    (k == antfack || h / (stodx(k + 1) - stodx(k)) <= kMaxAndel);
-    if (!ok) MsgBox("Too wide support. Max L/10.", mbOKOnly);
-    return ok;
-}
-
 void Form1::bredd(bool styv, int k, double h) {
     (styv ? stodbredd : stodbred1)(k) = h;
     (styv ? stodbred1 : stodbredd)(k) = 0;
@@ -56,7 +56,7 @@ void Form1::uppstyv_Click() {
         double h = 0;
         if (!breddsvar(true, fran, till, h)) return false;
         for (int k = fran; k <= till; ++k)
-            if (trpflagga != 0 || k == 0 || breddok(k, h)) bredd(true, k, h);
+            if (trpflagga != 0 || k == 0 || breddok(*this, k, h)) bredd(true, k, h);
         return true;
     });
 }
@@ -77,7 +77,7 @@ void Form1::uppfjä_Click() {
         for (int k = fran; k <= till; ++k) {
             // Element 0 left in the range is the free end of a left
             // cantilever or hidden span: it has no width.
-            if (travald == 0 && (k == 0 || !breddok(k, h))) continue;
+            if (travald == 0 && (k == 0 || !breddok(*this, k, h))) continue;
             bredd(false, k, h);
         }
         for (int k = 0; k <= antfack; ++k)

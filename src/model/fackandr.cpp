@@ -14,29 +14,96 @@ void tillNoll(double& x) {
     if (x < 0) x = 0;
 }
 
-}  // namespace
-
-bool Form1::fackvar(int& n, double& w) {
-    if (konsvbort != 0) {
+// Span change: the span (element numbering) and its new length, asked or, while
+// a left cantilever is taken away, given; false when refused or cancelled.
+bool fackvar(Form1& f, int& n, double& w) {
+    if (f.konsvbort != 0) {
         n = 1;
         w = 3;
         return true;
     }
-    const bool flera = synligafack() > 1;
-    if (fraga(flera ? 80 : 81) == 20) return false;
-    n = flera ? CIntOr(inltal(0), 0) - vkons : 1 - vkons;
-    w = inltal(flera ? 1 : 0);
+    const bool flera = f.synligafack() > 1;
+    if (f.fraga(flera ? 80 : 81) == 20) return false;
+    n = flera ? CIntOr(f.inltal(0), 0) - f.vkons : 1 - f.vkons;
+    w = f.inltal(flera ? 1 : 0);
     // The spans the user sees; a hidden end span is not one of them.
-    if (n < 1 - vkons || n > antfack + hkons) {
-        vagra("Fack nr finns ej", "No such span");
+    if (n < 1 - f.vkons || n > f.antfack + f.hkons) {
+        f.vagra("Fack nr finns ej", "No such span");
         return false;
     }
     if (!(w > 0)) {
-        nollfack();
+        f.nollfack();
         return false;
     }
     return true;
 }
+
+// Span change: plain grid positions at or right of x0 (from the first
+// support) move d3.
+void flyttagrid(Form1& f, double x0, double d3) {
+    // Plain distances from the first support move; expressions relative to a
+    // support, the middle, the end and codes follow by themselves.
+    const double slutlage = f.slutx - f.vkonsl;
+    auto flytta = [&](ui::Grid& g, int row, int col, bool borjan) {
+        const std::string cell = g.cell(row, col);
+        if (!f.rental(cell)) return;
+        double v = Val(cell);
+        if (v >= x0) v += d3;
+        if (borjan && v < 0) v = 0;
+        if (!borjan && v > slutlage) v = slutlage;
+        g.setCell(row, col, Str(v));
+    };
+    for (int r = 1; r <= f.nrader1; ++r) {
+        if (f.Grid1.cell(r, 1).empty()) continue;
+        flytta(f.Grid1, r, 7, true);
+        flytta(f.Grid1, r, 8, false);
+    }
+    for (int r = 1; r <= f.nrader2; ++r) {
+        flytta(f.Grid2, r, 7, true);
+        flytta(f.Grid2, r, 9, false);
+    }
+}
+
+// Span change: the direct loads and hinges at or right of x0 move d; loads
+// across x0 stretch by d2.
+void flyttalaster(Form1& f, double x0, double d, double d2) {
+    auto flytta = [&](double& x) {
+        if (x >= x0 && koordinat(x)) x += d;
+    };
+    for (int r = 0; r < f.npmom; ++r) flytta(f.pmoml(r, 1));
+    for (int r = 0; r < f.nplast; ++r) flytta(f.plastl(r, 2));
+    for (int r = 0; r < f.antled; ++r)
+        if (f.ledpost(0, r) > x0 && koordinat(f.ledpost(0, r))) f.ledpost(0, r) += d;
+    if (d == 0) return;
+    // A load that starts at or after x0 moves whole; one across x0 stretches.
+    auto strack = [&](double& a, double& b) {
+        if (!koordinat(a) || !koordinat(b)) return;
+        if (a >= x0) {
+            a += d;
+            b += d;
+        } else if (b >= x0) {
+            b += d2;
+        }
+        tillNoll(a);
+        tillNoll(b);
+    };
+    for (int r = 0; r < f.ntrap; ++r) strack(f.trapl(r).x1, f.trapl(r).x2);
+    for (int r = 0; r < f.npara; ++r) strack(f.parabl(r).a1, f.parabl(r).a2);
+    for (int r = 0; r < f.nkrok; ++r) {
+        double& a = f.krokl(r, 1);
+        double& b = f.krokl(r, 2);
+        if (a >= x0) {
+            a += d;
+            b += d;
+        } else if (b > x0) {
+            b += d;
+        }
+        tillNoll(a);
+        tillNoll(b);
+    }
+}
+
+}  // namespace
 
 void Form1::fackändr_Click() {
     Redigering r;
@@ -47,7 +114,7 @@ void Form1::fackändr_Click() {
     redigera(r, [&] {
         int n = 0;
         double w = 0;
-        if (!fackvar(n, w)) return false;
+        if (!fackvar(*this, n, w)) return false;
         const double vkonsl0 = vkonsl, hkonsl0 = hkonsl;
         // d moves everything at or after x0; d2 the end of the beam, ends of
         // loads across x0 and segment starts; d3 the grid positions.
@@ -90,7 +157,7 @@ void Form1::fackändr_Click() {
         if (n != antfack && hkonsl != 0) hkonsl += d;
         slutx = hkonsl == 0 ? totlangd : hkonsl;
 
-        flyttalaster(x0, d, d2);
+        flyttalaster(*this, x0, d, d2);
         for (int k = 0; k < antstyv; ++k) {
             if (styvtab(k, 0) == 25 || styvtab(k, 0) == 26) continue;
             double& start = styvtab(k, 5);
@@ -98,68 +165,7 @@ void Form1::fackändr_Click() {
             if (start >= x0 && koordinat(start)) start += d2;
             if (end >= x0 && koordinat(end)) end += n == antfack ? d2 : d;
         }
-        flyttagrid(x0 - vkonsl0, d3);
+        flyttagrid(*this, x0 - vkonsl0, d3);
         return true;
     });
-}
-
-void Form1::flyttalaster(double x0, double d, double d2) {
-    auto flytta = [&](double& x) {
-        if (x >= x0 && koordinat(x)) x += d;
-    };
-    for (int r = 0; r < npmom; ++r) flytta(pmoml(r, 1));
-    for (int r = 0; r < nplast; ++r) flytta(plastl(r, 2));
-    for (int r = 0; r < antled; ++r)
-        if (ledpost(0, r) > x0 && koordinat(ledpost(0, r))) ledpost(0, r) += d;
-    if (d == 0) return;
-    // A load that starts at or after x0 moves whole; one across x0 stretches.
-    auto strack = [&](double& a, double& b) {
-        if (!koordinat(a) || !koordinat(b)) return;
-        if (a >= x0) {
-            a += d;
-            b += d;
-        } else if (b >= x0) {
-            b += d2;
-        }
-        tillNoll(a);
-        tillNoll(b);
-    };
-    for (int r = 0; r < ntrap; ++r) strack(trapl(r).x1, trapl(r).x2);
-    for (int r = 0; r < npara; ++r) strack(parabl(r).a1, parabl(r).a2);
-    for (int r = 0; r < nkrok; ++r) {
-        double& a = krokl(r, 1);
-        double& b = krokl(r, 2);
-        if (a >= x0) {
-            a += d;
-            b += d;
-        } else if (b > x0) {
-            b += d;
-        }
-        tillNoll(a);
-        tillNoll(b);
-    }
-}
-
-void Form1::flyttagrid(double x0, double d3) {
-    // Plain distances from the first support move; expressions relative to a
-    // support, the middle, the end and codes follow by themselves.
-    const double slutlage = slutx - vkonsl;
-    auto flytta = [&](ui::Grid& g, int row, int col, bool borjan) {
-        const std::string cell = g.cell(row, col);
-        if (!rental(cell)) return;
-        double v = Val(cell);
-        if (v >= x0) v += d3;
-        if (borjan && v < 0) v = 0;
-        if (!borjan && v > slutlage) v = slutlage;
-        g.setCell(row, col, Str(v));
-    };
-    for (int r = 1; r <= nrader1; ++r) {
-        if (Grid1.cell(r, 1).empty()) continue;
-        flytta(Grid1, r, 7, true);
-        flytta(Grid1, r, 8, false);
-    }
-    for (int r = 1; r <= nrader2; ++r) {
-        flytta(Grid2, r, 7, true);
-        flytta(Grid2, r, 9, false);
-    }
 }

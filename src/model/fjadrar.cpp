@@ -12,6 +12,47 @@ namespace {
 constexpr int kMaxElement = 45;  // stodx has room for elements up to 45
 constexpr int kTextRader = 30;   // the last row of stodtext
 
+// Support displacements typed as a list, one per support.
+bool frsklista(Form1& f, int antal) {
+    // One value per support the user sees, from support 0 on.
+    const int sista = f.synligafack();
+    if (antal > sista + 1) {
+        f.vagra("Fler värden än stöd", "More values than supports");
+        return false;
+    }
+    BArray<double, 0, kMaxElement> varde;
+    for (int k = 0; k < antal; ++k) varde(k) = f.inltal(k);
+    if (!f.doltspann(f.vkons == 0 && f.vkonsl == 0, f.hkons == 0 && f.hkonsl == 0 && varde(sista) != 0)) return false;
+    for (int k = 0; k <= sista; ++k) {
+        const int e = k - f.vkons;
+        if (e >= f.forstastod() && e <= f.sistastod()) f.stodpost(2, e) = varde(k) / 1000;
+    }
+    return true;
+}
+
+// A description line of a support property on a beam of many spans.
+void stodrad(Form1& f, int fran, int till, const std::string& txt) {
+    if (f.synligafack() <= 10 || f.antstodtext > kTextRader) return;
+    std::string rad = " Stöd " + CStr(fran + f.vkons);
+    if (till != fran) rad += f.medd(7) + CStr(till + f.vkons);
+    f.stodtext(f.antstodtext) = rad + txt;
+    f.antstodtext += 1;
+}
+
+// Field falt of the records fran..till := v / 1000, hidden end spans added
+// where the range reaches a free end; the range follows the elements.
+bool stodvarden(Form1& f, int falt, int& fran, int& till, double v) {
+    const bool vanster = fran == 0 && f.vkonsl == 0;
+    const bool hoger = till == f.antfack && f.hkonsl == 0;
+    if (!f.doltspann(vanster, hoger)) return false;
+    if (vanster) {
+        fran += 1;
+        till += 1;
+    }
+    for (int k = fran; k <= till; ++k) f.stodpost(falt, k) = v / 1000;
+    return true;
+}
+
 }  // namespace
 
 void Form1::ingetstod() { vagra("Stöd nr finns ej", "No such support"); }
@@ -72,26 +113,6 @@ bool Form1::doltspann(bool vanster, bool hoger) {
     return true;
 }
 
-bool Form1::stodvarden(int falt, int& fran, int& till, double v) {
-    const bool vanster = fran == 0 && vkonsl == 0;
-    const bool hoger = till == antfack && hkonsl == 0;
-    if (!doltspann(vanster, hoger)) return false;
-    if (vanster) {
-        fran += 1;
-        till += 1;
-    }
-    for (int k = fran; k <= till; ++k) stodpost(falt, k) = v / 1000;
-    return true;
-}
-
-void Form1::stodrad(int fran, int till, const std::string& txt) {
-    if (synligafack() <= 10 || antstodtext > kTextRader) return;
-    std::string rad = " Stöd " + CStr(fran + vkons);
-    if (till != fran) rad += medd(7) + CStr(till + vkons);
-    stodtext(antstodtext) = rad + txt;
-    antstodtext += 1;
-}
-
 void Form1::sprin_Click() {
     Redigering r;
     r.ord = "sprin";
@@ -104,8 +125,8 @@ void Form1::sprin_Click() {
         if (i < 0 || !lastvarden(i, i)) return false;
         const double f = inltal(i);
         if ((f < 0.01 && f != 0) || f > 10) MsgBox(medd(160), mbOKOnly);
-        if (!stodvarden(1, fran, till, f)) return false;
-        stodrad(fran, till, " f= " + CStr(f) + "mm/kN");
+        if (!stodvarden(*this, 1, fran, till, f)) return false;
+        stodrad(*this, fran, till, " f= " + CStr(f) + "mm/kN");
         return true;
     });
 }
@@ -117,36 +138,19 @@ void Form1::stdfrsk_Click() {
         const int count = fraga(291);
         if (count == 20) return false;
         try {
-            if (count >= 1) return frsklista(count + 2);
+            if (count >= 1) return frsklista(*this, count + 2);
             int fran = 0, till = 0;
             const int i = stodomrade(count, forstastod(), sistastod(), fran, till);
             if (i < 0 || !lastvarden(i, i)) return false;
             double s = inltal(i);
             if (std::abs(s) < 1 && s != 0) MsgBox(medd(162), mbOKOnly);
             if (qflagga != 0) s = -std::abs(s);
-            if (!stodvarden(2, fran, till, s)) return false;
-            if (till != fran || qflagga == 0) stodrad(fran, till, " s= " + CStr(s) + "mm");
+            if (!stodvarden(*this, 2, fran, till, s)) return false;
+            if (till != fran || qflagga == 0) stodrad(*this, fran, till, " s= " + CStr(s) + "mm");
             return true;
         } catch (const Fault&) {
             MsgBox("error", mbOKOnly);
             return false;
         }
     });
-}
-
-bool Form1::frsklista(int antal) {
-    // One value per support the user sees, from support 0 on.
-    const int sista = synligafack();
-    if (antal > sista + 1) {
-        vagra("Fler värden än stöd", "More values than supports");
-        return false;
-    }
-    BArray<double, 0, kMaxElement> varde;
-    for (int k = 0; k < antal; ++k) varde(k) = inltal(k);
-    if (!doltspann(vkons == 0 && vkonsl == 0, hkons == 0 && hkonsl == 0 && varde(sista) != 0)) return false;
-    for (int k = 0; k <= sista; ++k) {
-        const int e = k - vkons;
-        if (e >= forstastod() && e <= sistastod()) stodpost(2, e) = varde(k) / 1000;
-    }
-    return true;
 }

@@ -27,6 +27,18 @@ std::string utanfortext(const Form1& f, const std::string& typat, bool eng) {
                : "Läget " + typat + " ligger utanför balken, som är " + langd + " m lång.";
 }
 
+// True when a hinge or support code names a hinge or support the beam has.
+bool kodfinns(const Form1& f, double p) {
+    // Hinges count from 1. The user's support k is element k - vkons: a
+    // hidden span added at the left leaves the numbers of the supports as
+    // the user sees them. The far ends of the unloaded stretches behind
+    // cantilevers are no supports of the user's.
+    auto heltal = [](double k, double fran, double till) { return k == Round(k) && k >= fran && k <= till; };
+    if (p >= kLedkod && p < kStodkod) return heltal(p - kLedkod, 1, f.antled);
+    if (p >= kStodkod && p < kNormalkod) return heltal(p - kStodkod - f.vkons, f.forstastod(), f.sistastod());
+    return true;
+}
+
 }  // namespace
 
 void Form1::koordtolk(int i, double& x) {
@@ -92,7 +104,7 @@ Lage Form1::ledstodlage(int i, double& x) { return kodupplost(balklage(i, x), x)
 Lage Form1::kodupplost(Lage lage, double& x) {
     // Normal-force codes and ranges stay codes.
     if (lage != Lage::Kod || x < kLedkod || x >= kNormalkod) return lage;
-    if (!kodfinns(x)) return Lage::Saknas;
+    if (!kodfinns(*this, x)) return Lage::Saknas;
     kodpos(x, x);
     return balkdel(x);
 }
@@ -144,22 +156,11 @@ void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
     MsgBox(mening, mbOKOnly);
 }
 
-bool Form1::kodfinns(double p) const {
-    // Hinges count from 1. The user's support k is element k - vkons: a
-    // hidden span added at the left leaves the numbers of the supports as
-    // the user sees them. The far ends of the unloaded stretches behind
-    // cantilevers are no supports of the user's.
-    auto heltal = [](double k, double fran, double till) { return k == Round(k) && k >= fran && k <= till; };
-    if (p >= kLedkod && p < kStodkod) return heltal(p - kLedkod, 1, antled);
-    if (p >= kStodkod && p < kNormalkod) return heltal(p - kStodkod - vkons, forstastod(), sistastod());
-    return true;
-}
-
 void Form1::kodpos(double p, double& x) {
     // A code naming no hinge or support of the beam stays a code, beyond
     // the end; normal-force codes stand for themselves.
     x = p;
-    if (!kodfinns(p)) return;
+    if (!kodfinns(*this, p)) return;
     if (p >= kLedkod && p < kStodkod) x = ledpost(0, p - kLedkod - 1);
     if (p >= kStodkod && p < kNormalkod) x = stodx(p - kStodkod - vkons);
 }

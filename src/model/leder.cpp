@@ -9,32 +9,36 @@ namespace {
 
 constexpr double kMaxLedrakn = 5;
 
-}  // namespace
-
-bool Form1::ledlage(int i, double& x, bool kvar) {
-    const std::string typat = inltext(i);
+bool ledlage(Form1& f, int i, double& x, bool kvar) {
+    const std::string typat = f.inltext(i);
     // A hinge or support code places the hinge where that hinge or support
     // is.
-    const Lage lage = ledstodlage(i, x);
+    const Lage lage = f.ledstodlage(i, x);
     if (lage == Lage::PaBalken) return true;
-    lagevagran(lage, typat, kvar);
+    f.lagevagran(lage, typat, kvar);
     return false;
 }
 
-bool Form1::ledramben(double x) {
-    for (int j = 0; j <= antfack; ++j)
-        if (std::abs(x - stodx(j)) < 1.5 * steg && stodpost(3, j) != 0) {
-            MsgBox(medd(147), mbOKOnly);
+bool lednummer(Form1& f, int k) {
+    if (k >= 1 && k <= f.antled) return true;
+    f.vagra("Led nr finns ej", "No such hinge");
+    return false;
+}
+
+// Hinges: token i as a hinge position on the beam, codes resolved (else a
+// message, which tells with `kvar` that hinges before it were kept); true
+// with a message when x lies over a frame leg; true when hinge number k
+// exists (else a message).
+bool ledramben(Form1& f, double x) {
+    for (int j = 0; j <= f.antfack; ++j)
+        if (std::abs(x - f.stodx(j)) < 1.5 * f.steg && f.stodpost(3, j) != 0) {
+            f.MsgBox(f.medd(147), mbOKOnly);
             return true;
         }
     return false;
 }
 
-bool Form1::lednummer(int k) {
-    if (k >= 1 && k <= antled) return true;
-    vagra("Led nr finns ej", "No such hinge");
-    return false;
-}
+}  // namespace
 
 void Form1::leds_Click() {
     Redigering r;
@@ -52,7 +56,7 @@ void Form1::leds_Click() {
         bool andrad = false;
         for (int i = 0; i < antal && inltal(i) != 0; ++i) {
             double x = 0;
-            if (!ledlage(i, x, andrad) || ledramben(x)) break;
+            if (!ledlage(*this, i, x, andrad) || ledramben(*this, x)) break;
             if (antled > ledpost.hi2) {
                 MsgBox(medd(143), mbOKOnly);
                 break;
@@ -86,7 +90,7 @@ void Form1::ledbort_Click() {
         const int count = fraga(99);
         if (count == 20) return false;
         const int k = CIntOr(inltal(0), 0);
-        if (!lednummer(k)) return false;
+        if (!lednummer(*this, k)) return false;
         for (int j = k - 1; j < antled - 1; ++j) {
             ledpost(0, j) = ledpost(0, j + 1);
             ledpost(1, j) = ledpost(1, j + 1);
@@ -118,7 +122,7 @@ void Form1::ledflytt_Click() {
         if (count == 20 || (flera && count < 0)) return false;
         const int k = flera ? CIntOr(inltal(0), 0) : 1;
         double x = 0;
-        if (!lednummer(k) || !ledlage(flera ? 1 : 0, x, false)) return false;
+        if (!lednummer(*this, k) || !ledlage(*this, flera ? 1 : 0, x, false)) return false;
         ledpost(0, k - 1) = x;
         return true;
     });

@@ -24,6 +24,51 @@ double bytHogLag(double v) {
     return lag * 10000 + hog;
 }
 
+// Mirror: row j of the section table, cut at the middle m, and its mirror
+// image about the middle in row s.
+void speglarad(Form1& f, int j, int s, double m) {
+    const double kod = f.styvtab(j, 0);
+    for (int c = 0; c <= 2; ++c) f.styvtab(s, c) = f.styvtab(j, c);
+    // A segment across the middle ends there, a tapered one at its value there.
+    if (f.styvtab(j, 6) > m) {
+        const double start = f.styvtab(j, 5), end = f.styvtab(j, 6);
+        f.styvtab(j, 4) = f.styvtab(j, 3) + (f.styvtab(j, 4) - f.styvtab(j, 3)) * (m - start) / (end - start);
+        f.styvtab(j, 6) = m;
+    }
+    const double v1 = f.styvtab(j, 1), v2 = f.styvtab(j, 2), v3 = f.styvtab(j, 3), v4 = f.styvtab(j, 4);
+    double m1 = v1, m2 = v2, m3 = v4, m4 = v3;  // by default the values at the ends change places
+    if (kod == 12 || kod == 14 || kod == 15 || kod == 17) {
+        m3 = v3;
+        m4 = bytPackat(v4, 100000);
+    } else if (kod == 8) {
+        m3 = v3;
+        m4 = v4;
+        if (v1 > 1000) {
+            m1 = bytHogLag(v1);
+            m2 = bytHogLag(v2);
+        }
+    } else if (kod == 7) {
+        m1 = v2;
+        m2 = v1;
+        m3 = v3;
+        m4 = v4 == 1 ? 1 : bytPackat(v4, 100000000);
+    } else if (kod == 26) {
+        m3 = v3;
+        m4 = v4;
+    } else if (kod == 24 && v1 < 9999) {
+        m1 = v2;
+        m2 = v1;
+    }
+    f.styvtab(s, 1) = m1;
+    f.styvtab(s, 2) = m2;
+    f.styvtab(s, 3) = m3;
+    f.styvtab(s, 4) = m4;
+    // Kind 26 counts in supports, the rest in metres.
+    const double l = kod == 26 ? f.antfack : f.totlangd;
+    f.styvtab(s, 5) = l - f.styvtab(j, 6);
+    f.styvtab(s, 6) = l - f.styvtab(j, 5);
+}
+
 }  // namespace
 
 void Form1::lutbalk_Click() {
@@ -65,51 +110,8 @@ void Form1::symm_Click() {
             n += 1;
         }
         antstyv = n;
-        for (int j = 0; j < n; ++j) speglarad(j, n + j, m);
+        for (int j = 0; j < n; ++j) speglarad(*this, j, n + j, m);
         antstyv = 2 * n;
         return true;
     });
-}
-
-void Form1::speglarad(int j, int s, double m) {
-    const double kod = styvtab(j, 0);
-    for (int c = 0; c <= 2; ++c) styvtab(s, c) = styvtab(j, c);
-    // A segment across the middle ends there, a tapered one at its value there.
-    if (styvtab(j, 6) > m) {
-        const double start = styvtab(j, 5), end = styvtab(j, 6);
-        styvtab(j, 4) = styvtab(j, 3) + (styvtab(j, 4) - styvtab(j, 3)) * (m - start) / (end - start);
-        styvtab(j, 6) = m;
-    }
-    const double v1 = styvtab(j, 1), v2 = styvtab(j, 2), v3 = styvtab(j, 3), v4 = styvtab(j, 4);
-    double m1 = v1, m2 = v2, m3 = v4, m4 = v3;  // by default the values at the ends change places
-    if (kod == 12 || kod == 14 || kod == 15 || kod == 17) {
-        m3 = v3;
-        m4 = bytPackat(v4, 100000);
-    } else if (kod == 8) {
-        m3 = v3;
-        m4 = v4;
-        if (v1 > 1000) {
-            m1 = bytHogLag(v1);
-            m2 = bytHogLag(v2);
-        }
-    } else if (kod == 7) {
-        m1 = v2;
-        m2 = v1;
-        m3 = v3;
-        m4 = v4 == 1 ? 1 : bytPackat(v4, 100000000);
-    } else if (kod == 26) {
-        m3 = v3;
-        m4 = v4;
-    } else if (kod == 24 && v1 < 9999) {
-        m1 = v2;
-        m2 = v1;
-    }
-    styvtab(s, 1) = m1;
-    styvtab(s, 2) = m2;
-    styvtab(s, 3) = m3;
-    styvtab(s, 4) = m4;
-    // Kind 26 counts in supports, the rest in metres.
-    const double l = kod == 26 ? antfack : totlangd;
-    styvtab(s, 5) = l - styvtab(j, 6);
-    styvtab(s, 6) = l - styvtab(j, 5);
 }

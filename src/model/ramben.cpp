@@ -11,22 +11,23 @@ namespace {
 // The beam's EI at support element k (kNm2).
 double balkEI(const Form1& f, int k) { return f.eipkt(CInt(f.stodx(k) / f.steg)) * f.totlangd / f.antdel; }
 
-}  // namespace
-
-void Form1::benrader(int fran, int till, double l, double ei) {
+// Frame legs: the description lines of a leg.
+void benrader(Form1& f, int fran, int till, double l, double ei) {
     // The length to the nearest hundredth, as a whole number of centimetres.
     const std::string lt = Str(CInt(l * 100) / 100.0);
-    std::string stod = " Stöd " + Str(fran + vkons);
-    if (till != fran) stod += medd(9) + Str(till + vkons);
+    std::string stod = " Stöd " + Str(fran + f.vkons);
+    if (till != fran) stod += f.medd(9) + Str(till + f.vkons);
     std::vector<std::string> rader;
     if (ei != 0 && till == fran) rader = {stod, " L= " + lt + "EI=" + Str(ei)};
     else if (ei != 0) rader = {stod, ": L=" + lt};
     else rader = {stod + ": L=" + lt};
     for (const std::string& rad : rader) {
-        stodtext(antstodtext) = rad;
-        antstodtext += 1;
+        f.stodtext(f.antstodtext) = rad;
+        f.antstodtext += 1;
     }
 }
+
+}  // namespace
 
 void Form1::ben_Click() {
     Redigering r;
@@ -55,7 +56,7 @@ void Form1::ben_Click() {
                 return false;
             }
 
-        if (synligafack() > 10) step([&] { benrader(fran, till, l, ei); });
+        if (synligafack() > 10) step([&] { benrader(*this, fran, till, l, ei); });
         // A leg fixed at its foot: a negative length.
         const bool inspant = l < 0;
         for (int k = fran; k <= till; ++k) {

@@ -20,6 +20,69 @@ void inlinjeplats(Form1& f, bool underPrompt) {
     f.Label1.setVisible(underPrompt);
 }
 
+// The loads of a beam that got shorter.
+void kortare(Form1& f) {
+    for (int r = 0; r < f.ntrap; ++r) {
+        trapets& t = f.trapl(r);
+        if (t.x2 > f.totlangd && t.x2 < 999) t.x2 = f.totlangd;
+        if (t.x1 == f.vkonsl) t.x1 = 0;
+    }
+    for (int r = 0; r < f.nplast; ++r) {
+        if (f.plastl(r, 2) >= 999) continue;
+        f.plastl(r, 2) -= f.vkonsl;
+        if (f.plastl(r, 2) > f.totlangd) f.plastl(r, 1) = 0;
+    }
+    if (f.pkmod == 0) return;
+    // A grid position beyond the new end: in a grid a number of 999 or more
+    // is the code of a hinge, a support or a normal force, which follows
+    // what it names.
+    auto bortom = [&](const std::string& cell) { return Val(cell) > f.totlangd && Val(cell) < 999; };
+    for (int r = 1; r <= f.nrader1; ++r)
+        if (bortom(f.Grid1.cell(r, 8))) f.Grid1.setCell(r, 8, Str(f.antfack) + "+");
+    for (int r = 1; r <= f.nrader2; ++r) {
+        if (bortom(f.Grid2.cell(r, 7))) f.Grid2.setCell(r, 8, Str(0));
+        if (bortom(f.Grid2.cell(r, 9))) f.Grid2.setCell(r, 10, Str(0));
+    }
+}
+
+// The shortest span: two point spacings of the standard division, and never
+// under a centimetre. A shorter span would have no calculation point between
+// its supports, and the analysis of it no meaning (a span of 0 divides by
+// its length); it is refused with a message that names the shortest length.
+double kortastefack(const Form1& f, double total) { return std::max(0.01, 2 * total / f.antdelstd); }
+
+// The loads of a beam that got longer than lold.
+void langre(Form1& f, double lold) {
+    for (int r = 0; r < f.ntrap; ++r) {
+        trapets& t = f.trapl(r);
+        if (t.x2 == f.vkonsl + lold) t.x2 = f.totlangd;
+        if (t.x1 == f.vkonsl) t.x1 = 0;
+    }
+    if (f.pkmod == 0) return;
+    for (int r = 1; r <= f.nrader1; ++r)
+        if (Val(f.Grid1.cell(r, 8)) == lold) f.Grid1.setCell(r, 8, Str(f.antfack) + "+");
+}
+
+// The section segments on the new span layout: ends at the old end follow
+// it, starts at the first support go to 0; a span number of the old last
+// span becomes the new last span.
+void sektionslangd(Form1& f, double lold, int nold) {
+    for (int r = 0; r < f.antstyv; ++r) {
+        const double kind = f.styvtab(r, 0);
+        if (kind == 25 || kind == 26) {
+            if (f.styvtab(r, 6) == nold) f.styvtab(r, 6) = f.antfack;
+            continue;
+        }
+        double& start = f.styvtab(r, 5);
+        double& end = f.styvtab(r, 6);
+        if (end < 999) {
+            if (lold > f.totlangd && end > f.totlangd) end = f.totlangd;
+            if (lold < f.totlangd && end == f.vkonsl + lold) end = f.totlangd;
+        }
+        if (start == f.vkonsl) start = 0;
+    }
+}
+
 }  // namespace
 
 // The typed line as span lengths, turned into the coordinates of supports
@@ -74,22 +137,16 @@ bool Form1::stodlagenok(const std::vector<double>& xs) {
     if (!(xs.back() <= kMaxLength)) {
         MsgBox("Max l=900", mbOKOnly);
     } else {
-        const std::string l = CStr(Round(kortastefack(xs.back()), 3));
+        const std::string l = CStr(Round(kortastefack(*this, xs.back()), 3));
         MsgBox(engelska != 0 ? "A span is shorter than " + l + " m" : "Ett fack är kortare än " + l + " m", mbOKOnly);
     }
     return false;
 }
 
-// The shortest span: two point spacings of the standard division, and never
-// under a centimetre. A shorter span would have no calculation point between
-// its supports, and the analysis of it no meaning (a span of 0 divides by
-// its length); it is refused with a message that names the shortest length.
-double Form1::kortastefack(double total) const { return std::max(0.01, 2 * total / antdelstd); }
-
 bool Form1::stodlagen(const std::vector<double>& xs) const {
     if (xs.empty()) return true;
     if (!(xs.back() <= kMaxLength)) return false;
-    const double kortast = kortastefack(xs.back());
+    const double kortast = kortastefack(*this, xs.back());
     double x = 0;
     for (const double s : xs) {
         if (!(s - x >= kortast)) return false;
@@ -153,9 +210,9 @@ void Form1::nyaspv_Click() {
         nyastod(xs);
         konsv.setVisible(antfack > 1);
 
-        if (lold > totlangd) kortare();
-        if (lold < totlangd) langre(lold);
-        sektionslangd(lold, nold);
+        if (lold > totlangd) kortare(*this);
+        if (lold < totlangd) langre(*this, lold);
+        sektionslangd(*this, lold, nold);
 
         // The new layout has neither cantilevers nor hidden end spans.
         vkonsl = 0;
@@ -166,63 +223,6 @@ void Form1::nyaspv_Click() {
         return true;
     });
     if (vagrad) visainlinje();
-}
-
-// The loads of a beam that got shorter.
-void Form1::kortare() {
-    for (int r = 0; r < ntrap; ++r) {
-        trapets& t = trapl(r);
-        if (t.x2 > totlangd && t.x2 < 999) t.x2 = totlangd;
-        if (t.x1 == vkonsl) t.x1 = 0;
-    }
-    for (int r = 0; r < nplast; ++r) {
-        if (plastl(r, 2) >= 999) continue;
-        plastl(r, 2) -= vkonsl;
-        if (plastl(r, 2) > totlangd) plastl(r, 1) = 0;
-    }
-    if (pkmod == 0) return;
-    // A grid position beyond the new end: in a grid a number of 999 or more
-    // is the code of a hinge, a support or a normal force, which follows
-    // what it names.
-    auto bortom = [&](const std::string& cell) { return Val(cell) > totlangd && Val(cell) < 999; };
-    for (int r = 1; r <= nrader1; ++r)
-        if (bortom(Grid1.cell(r, 8))) Grid1.setCell(r, 8, Str(antfack) + "+");
-    for (int r = 1; r <= nrader2; ++r) {
-        if (bortom(Grid2.cell(r, 7))) Grid2.setCell(r, 8, Str(0));
-        if (bortom(Grid2.cell(r, 9))) Grid2.setCell(r, 10, Str(0));
-    }
-}
-
-// The loads of a beam that got longer than lold.
-void Form1::langre(double lold) {
-    for (int r = 0; r < ntrap; ++r) {
-        trapets& t = trapl(r);
-        if (t.x2 == vkonsl + lold) t.x2 = totlangd;
-        if (t.x1 == vkonsl) t.x1 = 0;
-    }
-    if (pkmod == 0) return;
-    for (int r = 1; r <= nrader1; ++r)
-        if (Val(Grid1.cell(r, 8)) == lold) Grid1.setCell(r, 8, Str(antfack) + "+");
-}
-
-// The section segments on the new span layout: ends at the old end follow
-// it, starts at the first support go to 0; a span number of the old last
-// span becomes the new last span.
-void Form1::sektionslangd(double lold, int nold) {
-    for (int r = 0; r < antstyv; ++r) {
-        const double kind = styvtab(r, 0);
-        if (kind == 25 || kind == 26) {
-            if (styvtab(r, 6) == nold) styvtab(r, 6) = antfack;
-            continue;
-        }
-        double& start = styvtab(r, 5);
-        double& end = styvtab(r, 6);
-        if (end < 999) {
-            if (lold > totlangd && end > totlangd) end = totlangd;
-            if (lold < totlangd && end == vkonsl + lold) end = totlangd;
-        }
-        if (start == vkonsl) start = 0;
-    }
 }
 
 void Form1::tot_Click() {

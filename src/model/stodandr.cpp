@@ -21,63 +21,214 @@ void shift(double& x, double d) {
     if (isPosition(x)) x += d;
 }
 
-}  // namespace
-
-void Form1::noll(int k) {
-    stodx(k) = 0;
-    for (int f = 0; f <= 3; ++f) stodpost(f, k) = 0;
-    stodbredd(k) = 0;
-    stodbred1(k) = 0;
+// True when support element e may be removed by the user (else a message).
+bool bortok(Form1& f, int e) {
+    // Interior supports of the beam; a cantilever's root stays.
+    const int forst = f.vkonsl != 0 ? 2 : 1;
+    const int sista = f.hkonsl != 0 ? f.antfack - 2 : f.antfack - 1;
+    if (e >= forst && e <= sista) return true;
+    f.vagra("Stödet kan ej tas bort", "That support can't be removed");
+    return false;
 }
 
-void Form1::kopierastod(int fran, int till) {
-    stodx(till) = stodx(fran);
-    for (int f = 0; f <= 3; ++f) stodpost(f, till) = stodpost(f, fran);
-    stodbredd(till) = stodbredd(fran);
-    stodbred1(till) = stodbred1(fran);
+void bytstod(Form1& form, int a, int b) {
+    form.bytdbl(form.stodx(a), form.stodx(b));
+    for (int f = 0; f <= 3; ++f) form.bytdbl(form.stodpost(f, a), form.stodpost(f, b));
+    form.bytdbl(form.stodbredd(a), form.stodbredd(b));
+    form.bytdbl(form.stodbred1(a), form.stodbred1(b));
 }
 
-void Form1::bytstod(int a, int b) {
-    bytdbl(stodx(a), stodx(b));
-    for (int f = 0; f <= 3; ++f) bytdbl(stodpost(f, a), stodpost(f, b));
-    bytdbl(stodbredd(a), stodbredd(b));
-    bytdbl(stodbred1(a), stodbred1(b));
+// Moves supports (element, new x); refused with a message when a span would
+// become zero or negative.
+bool flyttastod(Form1& f, const std::vector<std::pair<int, double>>& flytt) {
+    for (auto [e, x] : flytt) {
+        if (f.balkdel(x) == Lage::PaBalken) continue;
+        const std::string nr = CStr(e + f.vkons), lage = CStr(Round(x - f.vkonsl, 3));
+        const std::string langd = f.balklangd();
+        f.MsgBox(f.engelska != 0 ? "Support " + nr + " would stand at " + lage + " m, outside the beam, which is " + langd +
+                                   " m long. Nothing was changed."
+                             : "Stöd " + nr + " skulle stå på " + lage + " m, utanför balken, som är " + langd +
+                                   " m lång. Inget ändrades.",
+               mbOKOnly);
+        return false;
+    }
+    BArray<double, -1, 45> fore = f.stodx;
+    for (const auto& [e, x] : flytt) f.stodx(e) = x;
+    std::vector<double> xs;
+    for (int k = 1; k <= f.antfack; ++k) xs.push_back(f.stodx(k));
+    if (f.stodordning() && f.stodlagen(xs)) return true;
+    f.stodx = fore;
+    f.nollfack();
+    return false;
 }
 
-void Form1::garej() { dev(1).print("går ej"); }
+// True for a support element that the move command moves.
+bool flyttbart(const Form1& f, int e) {
+    // The end supports stay where they are, also behind hidden end spans.
+    return e >= 1 - f.vkons && e <= f.antfack - 1 + f.hkons;
+}
 
-void Form1::nollfack() { vagra("Ett fack får ej bli 0 eller negativt", "A span can't be zero or negative"); }
+// The beam extended to c.
+void forlang(Form1& f, double c) {
+    const double r = f.totlangd / c;
+    f.totlangd = c;
+    f.steg = c / f.antdel;
+    // The stiffness of the new span is that near the old end.
+    const int last = static_cast<int>(Int(f.antdel * r));
+    for (int j = last + 1; j <= f.antdel; ++j) f.eipkt(j) = f.eipkt(std::max(last - 1, 0));
+}
 
-bool Form1::stodandringok(int b, double c) {
-    const int n = antfack;
+// A new first span of length d: every support and stored position moves d right.
+void forskjut(Form1& f, double d) {
+    // The new first span: every support and stored position moves d right.
+    for (int k = 1; k <= f.antfack; ++k) f.stodx(k) += d;
+    f.stodx(0) = 0;
+    f.totlangd += d;
+    f.steg = f.totlangd / f.antdel;
+    if (f.hkonsl != 0) f.hkonsl += d;
+    for (int r = f.ntrapg2 + 1; r < f.ntrap; ++r) {
+        shift(f.trapl(r).x1, d);
+        shift(f.trapl(r).x2, d);
+    }
+    for (int r = 0; r < f.npara; ++r) {
+        shift(f.parabl(r).a1, d);
+        shift(f.parabl(r).a2, d);
+    }
+    for (int r = f.nplastg2 + 1; r < f.nplast; ++r) shift(f.plastl(r, 2), d);
+    for (int r = f.pl2grp + 1; r < f.npmom; ++r) shift(f.pmoml(r, 1), d);
+    for (int r = 0; r < f.nkrok; ++r) {
+        shift(f.krokl(r, 1), d);
+        shift(f.krokl(r, 2), d);
+    }
+    for (int r = 0; r < f.antled; ++r) shift(f.ledpost(0, r), d);
+    for (int r = 0; r < f.antmod; ++r) f.modx(r) = static_cast<float>(f.modx(r) + d);
+    for (int r = 0; r < f.antstyv; ++r) {
+        // T-beam rows hold span and support numbers, not positions.
+        if (f.styvtab(r, 0) == 25 || f.styvtab(r, 0) == 26) continue;
+        shift(f.styvtab(r, 5), d);
+        shift(f.styvtab(r, 6), d);
+    }
+    // The tendon: its stations and its point loads.
+    if (f.spannval != 0) {
+        for (int j = 0; j <= 4 * f.antfack + 2; ++j) f.linpos(j) += d;
+        for (int r = -4 * f.antfack - 2; r <= -1; ++r) shift(f.plastpk(r, 2), d);
+    }
+}
+
+void garej(Form1& f) { f.dev(1).print("går ej"); }
+
+void kopierastod(Form1& form, int fran, int till) {
+    form.stodx(till) = form.stodx(fran);
+    for (int f = 0; f <= 3; ++f) form.stodpost(f, till) = form.stodpost(f, fran);
+    form.stodbredd(till) = form.stodbredd(fran);
+    form.stodbred1(till) = form.stodbred1(fran);
+}
+
+// The supports with a new one at c, measured from the first (a support
+// left of the beam moves them all), keep within the bounds of a beam.
+bool nyttstodok(Form1& f, double c) {
+    std::vector<double> alla;
+    for (int k = 0; k <= f.antfack; ++k) alla.push_back(f.stodx(k));
+    alla.push_back(c);
+    std::sort(alla.begin(), alla.end());
+    std::vector<double> xs;
+    for (size_t i = 1; i < alla.size(); ++i) xs.push_back(alla[i] - alla.front());
+    return f.stodlagenok(xs);
+}
+
+void sorterastod(Form1& f) {
+    for (int j = 1; j <= f.antfack - 2; ++j)
+        for (int k = j + 1; k <= f.antfack - 1; ++k)
+            if (f.stodx(j) > f.stodx(k)) bytstod(f, j, k);
+}
+
+// True when the support editor can carry out the request; a refusal shows
+// its message.
+bool stodandringok(Form1& f, int b, double c) {
+    const int n = f.antfack;
     if (b < 0) return -n < b;
     if (b >= n || (b == 0 && c == 0)) return false;
     // Support b keeps its place.
     if (b > 0 && c == 0) return true;
     for (int k = 0; k <= n; ++k)
-        if (k != b && c == stodx(k)) {
-            nollfack();
+        if (k != b && c == f.stodx(k)) {
+            f.nollfack();
             return false;
         }
     if (b > 0) {
         // A support placed anew stays between the ends of the beam.
-        if (c < stodx(0) || c > stodx(n)) {
-            nollfack();
+        if (c < f.stodx(0) || c > f.stodx(n)) {
+            f.nollfack();
             return false;
         }
         return true;
     }
-    if ((c > totlangd && hkonsl != 0) || (c < 0 && vkonsl != 0)) {
-        garej();
+    if ((c > f.totlangd && f.hkonsl != 0) || (c < 0 && f.vkonsl != 0)) {
+        garej(f);
         return false;
     }
     // Room in the tables for one element more than the user's spans.
     if (n > kSpanLimit) {
-        vagra("Max 44 fack", "Max 44 spans");
+        f.vagra("Max 44 fack", "Max 44 spans");
         return false;
     }
     return true;
 }
+
+// Support element k as a whole: coordinate, record and widths.
+void noll(Form1& form, int k) {
+    form.stodx(k) = 0;
+    for (int f = 0; f <= 3; ++f) form.stodpost(f, k) = 0;
+    form.stodbredd(k) = 0;
+    form.stodbred1(k) = 0;
+}
+
+void laggTillStod(Form1& f, double c) {
+    const int n = f.antfack;
+    // The new support lands before the first support with a larger x; every
+    // support keeps its own record and widths, the new one is stiff and plain.
+    int p = n + 1;
+    if (c < 0) p = 0;
+    else
+        for (int k = 1; k <= n && p == n + 1; ++k)
+            if (c < f.stodx(k)) p = k;
+    for (int k = n; k >= p; --k) kopierastod(f, k, k + 1);
+    noll(f, p);
+    f.stodx(p) = c;
+    f.antfack = n + 1;
+    // The span that the support divides gives its slab element to both parts;
+    // a span added at an end has none.
+    for (int k = n + 1; k > p; --k) {
+        f.plattfack(k) = f.plattfack(k - 1);
+        f.cellfack(k) = f.cellfack(k - 1);
+    }
+    if (p == 0 || p == n + 1) {
+        f.plattfack(std::max(p, 1)) = 0;
+        f.cellfack(std::max(p, 1)) = 0;
+    }
+
+    if (c > f.totlangd) forlang(f, c);
+    if (c < 0) forskjut(f, -c);
+}
+
+void taBortStod(Form1& f, int e) {
+    const int n = f.antfack;
+    for (int j = e; j < n; ++j) kopierastod(f, j + 1, j);
+    noll(f, n);
+    // The two spans beside the support become one, which keeps the left one's
+    // slab element; the spans after it move down.
+    for (int k = e + 1; k < n; ++k) {
+        f.plattfack(k) = f.plattfack(k + 1);
+        f.cellfack(k) = f.cellfack(k + 1);
+    }
+    f.plattfack(n) = 0;
+    f.cellfack(n) = 0;
+    f.antfack = n - 1;
+}
+
+}  // namespace
+
+void Form1::nollfack() { vagra("Ett fack får ej bli 0 eller negativt", "A span can't be zero or negative"); }
 
 bool Form1::stodandr(BArray<double, 0, 62>& request) {
     ritsteg = 0;
@@ -86,14 +237,14 @@ bool Form1::stodandr(BArray<double, 0, 62>& request) {
     try {
         const int b = CInt(request(0));
         const double c = request(1);
-        if (!stodandringok(b, c)) return false;
+        if (!stodandringok(*this, b, c)) return false;
         if (b < 0) {
-            taBortStod(-b);
+            taBortStod(*this, -b);
         } else if (b == 0) {
-            laggTillStod(c);
+            laggTillStod(*this, c);
         } else if (c != 0) {
             stodx(b) = c;
-            sorterastod();
+            sorterastod(*this);
         }
         slutx = hkonsl == 0 ? totlangd : hkonsl;
         if (antstyv == 0)
@@ -104,100 +255,6 @@ bool Form1::stodandr(BArray<double, 0, 62>& request) {
         ny_Click();
         return false;
     }
-}
-
-void Form1::taBortStod(int e) {
-    const int n = antfack;
-    for (int j = e; j < n; ++j) kopierastod(j + 1, j);
-    noll(n);
-    // The two spans beside the support become one, which keeps the left one's
-    // slab element; the spans after it move down.
-    for (int k = e + 1; k < n; ++k) {
-        plattfack(k) = plattfack(k + 1);
-        cellfack(k) = cellfack(k + 1);
-    }
-    plattfack(n) = 0;
-    cellfack(n) = 0;
-    antfack = n - 1;
-}
-
-void Form1::laggTillStod(double c) {
-    const int n = antfack;
-    // The new support lands before the first support with a larger x; every
-    // support keeps its own record and widths, the new one is stiff and plain.
-    int p = n + 1;
-    if (c < 0) p = 0;
-    else
-        for (int k = 1; k <= n && p == n + 1; ++k)
-            if (c < stodx(k)) p = k;
-    for (int k = n; k >= p; --k) kopierastod(k, k + 1);
-    noll(p);
-    stodx(p) = c;
-    antfack = n + 1;
-    // The span that the support divides gives its slab element to both parts;
-    // a span added at an end has none.
-    for (int k = n + 1; k > p; --k) {
-        plattfack(k) = plattfack(k - 1);
-        cellfack(k) = cellfack(k - 1);
-    }
-    if (p == 0 || p == n + 1) {
-        plattfack(std::max(p, 1)) = 0;
-        cellfack(std::max(p, 1)) = 0;
-    }
-
-    if (c > totlangd) forlang(c);
-    if (c < 0) forskjut(-c);
-}
-
-void Form1::forlang(double c) {
-    const double r = totlangd / c;
-    totlangd = c;
-    steg = c / antdel;
-    // The stiffness of the new span is that near the old end.
-    const int last = static_cast<int>(Int(antdel * r));
-    for (int j = last + 1; j <= antdel; ++j) eipkt(j) = eipkt(std::max(last - 1, 0));
-}
-
-void Form1::forskjut(double d) {
-    // The new first span: every support and stored position moves d right.
-    for (int k = 1; k <= antfack; ++k) stodx(k) += d;
-    stodx(0) = 0;
-    totlangd += d;
-    steg = totlangd / antdel;
-    if (hkonsl != 0) hkonsl += d;
-    for (int r = ntrapg2 + 1; r < ntrap; ++r) {
-        shift(trapl(r).x1, d);
-        shift(trapl(r).x2, d);
-    }
-    for (int r = 0; r < npara; ++r) {
-        shift(parabl(r).a1, d);
-        shift(parabl(r).a2, d);
-    }
-    for (int r = nplastg2 + 1; r < nplast; ++r) shift(plastl(r, 2), d);
-    for (int r = pl2grp + 1; r < npmom; ++r) shift(pmoml(r, 1), d);
-    for (int r = 0; r < nkrok; ++r) {
-        shift(krokl(r, 1), d);
-        shift(krokl(r, 2), d);
-    }
-    for (int r = 0; r < antled; ++r) shift(ledpost(0, r), d);
-    for (int r = 0; r < antmod; ++r) modx(r) = static_cast<float>(modx(r) + d);
-    for (int r = 0; r < antstyv; ++r) {
-        // T-beam rows hold span and support numbers, not positions.
-        if (styvtab(r, 0) == 25 || styvtab(r, 0) == 26) continue;
-        shift(styvtab(r, 5), d);
-        shift(styvtab(r, 6), d);
-    }
-    // The tendon: its stations and its point loads.
-    if (spannval != 0) {
-        for (int j = 0; j <= 4 * antfack + 2; ++j) linpos(j) += d;
-        for (int r = -4 * antfack - 2; r <= -1; ++r) shift(plastpk(r, 2), d);
-    }
-}
-
-void Form1::sorterastod() {
-    for (int j = 1; j <= antfack - 2; ++j)
-        for (int k = j + 1; k <= antfack - 1; ++k)
-            if (stodx(j) > stodx(k)) bytstod(j, k);
 }
 
 void Form1::nyttstd_Click() {
@@ -225,7 +282,7 @@ void Form1::nyttstd_Click() {
             vagra("Max 44 fack", "Max 44 spans");
             return false;
         }
-        if (!stodandringok(0, c) || !nyttstodok(c)) return false;
+        if (!stodandringok(*this, 0, c) || !nyttstodok(*this, c)) return false;
 
         stodlagen(c);
         const double d = c - totlangd;
@@ -242,18 +299,6 @@ void Form1::nyttstd_Click() {
         }
         return true;
     });
-}
-
-// The supports with a new one at c, measured from the first (a support
-// left of the beam moves them all), keep within the bounds of a beam.
-bool Form1::nyttstodok(double c) {
-    std::vector<double> alla;
-    for (int k = 0; k <= antfack; ++k) alla.push_back(stodx(k));
-    alla.push_back(c);
-    std::sort(alla.begin(), alla.end());
-    std::vector<double> xs;
-    for (size_t i = 1; i < alla.size(); ++i) xs.push_back(alla[i] - alla.front());
-    return stodlagenok(xs);
 }
 
 void Form1::stodlagen(double c) {
@@ -281,15 +326,6 @@ void Form1::stodlagen(double c) {
     for (int col : {7, 9}) normalise(Grid2, nrader2, col);
 }
 
-bool Form1::bortok(int e) {
-    // Interior supports of the beam; a cantilever's root stays.
-    const int forst = vkonsl != 0 ? 2 : 1;
-    const int sista = hkonsl != 0 ? antfack - 2 : antfack - 1;
-    if (e >= forst && e <= sista) return true;
-    vagra("Stödet kan ej tas bort", "That support can't be removed");
-    return false;
-}
-
 void Form1::bort_Click() {
     Redigering r;
     r.ord = "bort";
@@ -303,7 +339,7 @@ void Form1::bort_Click() {
         } else if (antfack < 2) {
             return false;
         }
-        if (!bortok(e)) return false;
+        if (!bortok(*this, e)) return false;
         inltal(0) = -e;
         inltal(1) = 0;
         if (!stodandr(inltal)) return false;
@@ -313,33 +349,6 @@ void Form1::bort_Click() {
         }
         return true;
     });
-}
-
-bool Form1::flyttbart(int e) const {
-    // The end supports stay where they are, also behind hidden end spans.
-    return e >= 1 - vkons && e <= antfack - 1 + hkons;
-}
-
-bool Form1::flyttastod(const std::vector<std::pair<int, double>>& flytt) {
-    for (auto [e, x] : flytt) {
-        if (balkdel(x) == Lage::PaBalken) continue;
-        const std::string nr = CStr(e + vkons), lage = CStr(Round(x - vkonsl, 3));
-        const std::string langd = balklangd();
-        MsgBox(engelska != 0 ? "Support " + nr + " would stand at " + lage + " m, outside the beam, which is " + langd +
-                                   " m long. Nothing was changed."
-                             : "Stöd " + nr + " skulle stå på " + lage + " m, utanför balken, som är " + langd +
-                                   " m lång. Inget ändrades.",
-               mbOKOnly);
-        return false;
-    }
-    BArray<double, -1, 45> fore = stodx;
-    for (const auto& [e, x] : flytt) stodx(e) = x;
-    std::vector<double> xs;
-    for (int k = 1; k <= antfack; ++k) xs.push_back(stodx(k));
-    if (stodordning() && stodlagen(xs)) return true;
-    stodx = fore;
-    nollfack();
-    return false;
 }
 
 // A cancel of either question, or a refused move, leaves the model as it
@@ -353,7 +362,7 @@ void Form1::movee_Click() {
     redigera(r, [&] {
         std::vector<std::pair<int, double>> flytt;
         if (mus) {
-            if (!flyttbart(musstod)) return false;
+            if (!flyttbart(*this, musstod)) return false;
             flytt.emplace_back(musstod, vkonsl + (musx - 24) * (slutx - vkonsl) / ritkant2);
         } else {
             const int count = fraga(88);
@@ -369,9 +378,9 @@ void Form1::movee_Click() {
                     ingetstod();
                     return false;
                 }
-                if (flyttbart(e)) flytt.emplace_back(e, stodx(e) + avstand);
+                if (flyttbart(*this, e)) flytt.emplace_back(e, stodx(e) + avstand);
             }
         }
-        return flyttastod(flytt);
+        return flyttastod(*this, flytt);
     });
 }

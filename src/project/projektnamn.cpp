@@ -6,6 +6,39 @@
 
 using namespace rt;
 
+namespace {
+
+// A project, whichever way it is opened (a typed name, an empty Enter, the
+// open panel, undo, the double-click, the batches), is read into a reset
+// model: the reader writes only what the file holds, so a frame leg, a
+// spring or an option of the model on the screen would otherwise stay on
+// the beam read. The names of the file being opened stay. The reset leaves
+// the undo copy of the model it replaces, except while undo replays a copy
+// (a q-project then stays one) and while the example projects run one after
+// the other (undo then gives back the model from before them).
+void nyForeLasning(Form1& f) {
+    const Projektnamn namn = f.projektnamnen();
+    f.namnge(f.ersattnamn);
+    const int q = f.qflagga;
+    const bool angrar = f.angerlas == -1;
+    {
+        const Aterstall tillbaka([&f, angrar] {
+            f.oppnalage = 0;
+            f.angerlas = angrar ? -1 : 0;
+        });
+        if (f.exempelkor != 0) f.angerlas = -1;
+        f.oppnalage = -1;
+        f.ny_Click();
+    }
+    if (angrar && q != 0) f.qflagga = -1;
+    f.namnge(namn);
+    f.Label1.setVisible(false);
+    f.Label2.setVisible(false);
+    f.Text3.move(0, 0, f.Text3.width(), f.Text3.height());
+}
+
+}  // namespace
+
 // The project's name in the caption: no folder, no project-file extension.
 std::string Form1::namnutanmapp(const std::string& fil) {
     const size_t mapp = fil.find_last_of("\\/:");
@@ -53,41 +86,12 @@ bool Form1::oppnaprojekt() {
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    if (lasprojektfil(filnamn, [&] { nyForeLasning(); })) {
+    if (lasprojektfil(filnamn, [&] { nyForeLasning(*this); })) {
         projektInlast = -1;
         return true;
     }
     visatnamn = visat;
     return false;
-}
-
-// A project, whichever way it is opened (a typed name, an empty Enter, the
-// open panel, undo, the double-click, the batches), is read into a reset
-// model: the reader writes only what the file holds, so a frame leg, a
-// spring or an option of the model on the screen would otherwise stay on
-// the beam read. The names of the file being opened stay. The reset leaves
-// the undo copy of the model it replaces, except while undo replays a copy
-// (a q-project then stays one) and while the example projects run one after
-// the other (undo then gives back the model from before them).
-void Form1::nyForeLasning() {
-    const Projektnamn namn = projektnamnen();
-    namnge(ersattnamn);
-    const int q = qflagga;
-    const bool angrar = angerlas == -1;
-    {
-        const Aterstall tillbaka([this, angrar] {
-            oppnalage = 0;
-            angerlas = angrar ? -1 : 0;
-        });
-        if (exempelkor != 0) angerlas = -1;
-        oppnalage = -1;
-        ny_Click();
-    }
-    if (angrar && q != 0) qflagga = -1;
-    namnge(namn);
-    Label1.setVisible(false);
-    Label2.setVisible(false);
-    Text3.move(0, 0, Text3.width(), Text3.height());
 }
 
 void Form1::oppnanamn(const std::string& kort, const std::string& fil) {

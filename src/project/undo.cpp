@@ -72,6 +72,37 @@ bool egenKopia(Form1& f, const std::string& ord, int nr) {
 // the old one. False when it holds none.
 bool egenHistorikmapp(Form1& f) { return f.historikLas.held() || f.valjHistorikmapp(false); }
 
+// The newest undo copy read into a reset model; a copy the reader refuses
+// leaves the window as it was, and its names go with it.
+void lasAngerkopia(Form1& f) {
+    const Helbild fore(f);
+    // The model comes back under the names it had when the copy was
+    // written (none for a copy of an earlier run).
+    const Projektnamn kopians = angerkopiorNer(f.angerkopior).namn;
+    f.namnge(kopians);
+    f.filnamn = f.historikfil("ånger", 0);
+    f.lasfil = -1;
+    f.projektInlast = 0;
+    {
+        // The copy is read into a reset model that leaves no undo copy of
+        // its own.
+        f.angerlas = -1;
+        const Aterstall ersatt([&f] { f.angerlas = 0; });
+        int tangent = 0;
+        f.Text3_KeyPress(tangent);
+    }
+    f.filnamn = kopians.fil;
+    if (f.projektInlast == 0) {
+        // The copy is refused: the window as it was, the copy dropped with
+        // its names.
+        fore.aterstall(f);
+        angerkopiorNer(f.angerkopior);
+        f.ritindata(0, 0);
+    } else {
+        f.andradSedanStart = true;
+    }
+}
+
 }  // namespace
 
 // A copy in this window's history folder.
@@ -263,7 +294,7 @@ void Form1::ångra_Click() {
         return;
     }
     if (egenKopia(*this, "ånger", 0)) {
-        lasAngerkopia();
+        lasAngerkopia(*this);
     } else {
         // A copy changed since it was written is none of the window's: it is
         // dropped, and the model stays as it is.
@@ -276,37 +307,6 @@ void Form1::ångra_Click() {
     for (int i = 1; i < kUndoSteps; ++i) namn.emplace_back(historiknamn("ånger", i), historiknamn("ånger", i - 1));
     step([&] { files().renameEach(historikMapp, namn); });
     if (egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) ångra.setVisible(false);
-}
-
-// The newest undo copy read into a reset model; a copy the reader refuses
-// leaves the window as it was, and its names go with it.
-void Form1::lasAngerkopia() {
-    const Helbild fore(*this);
-    // The model comes back under the names it had when the copy was
-    // written (none for a copy of an earlier run).
-    const Projektnamn kopians = angerkopiorNer(angerkopior).namn;
-    namnge(kopians);
-    filnamn = historikfil("ånger", 0);
-    lasfil = -1;
-    projektInlast = 0;
-    {
-        // The copy is read into a reset model that leaves no undo copy of
-        // its own.
-        angerlas = -1;
-        const Aterstall ersatt([this] { angerlas = 0; });
-        int tangent = 0;
-        Text3_KeyPress(tangent);
-    }
-    filnamn = kopians.fil;
-    if (projektInlast == 0) {
-        // The copy is refused: the window as it was, the copy dropped with
-        // its names.
-        fore.aterstall(*this);
-        angerkopiorNer(angerkopior);
-        ritindata(0, 0);
-    } else {
-        andradSedanStart = true;
-    }
 }
 
 void Form1::ångrazoom_Click() {

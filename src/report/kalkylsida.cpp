@@ -14,6 +14,56 @@ namespace {
 // Below this y a calculator page takes no more lines.
 constexpr double kKalkylBotten = 700;
 
+// The open page goes out with its header.
+void kalkylskicka(Form1& f, Canvas& c) {
+    f.kalkantal = 0;
+    f.sidnr = f.sidantal = 1;
+    step([&] { f.brevhuvud(); });
+    c.endDoc();
+}
+
+// A line of the calculator page ends; a line that reaches the foot of the
+// page sends it as a full page and the result goes on at the top of the next.
+void kalkylrad(Form1& f, Canvas& c) {
+    c.endLine();
+    if (c.currentY <= kKalkylBotten) return;
+    kalkylskicka(f, c);
+    c.currentY = -80;
+    f.kalkantal = 1;
+}
+
+void kalkylbetong(Form1& f, Canvas& c) {
+    step([&] { f.btgtexta(); });
+    kalkylrad(f, c);
+    c.print(" M=" + f.kalkmtext, false);
+    if (Val(f.btgnkalk) != 0) c.print(" N=" + f.btgnkalk + f.medd(347), false);
+    c.print(f.medd(348) + " " + f.papperStang(Trim(f.kalkarmtext)), false);
+    if (Val(f.btgmlang) != 0) {
+        c.print(" M-lång=" + f.btgmlang, false);
+        if (Val(f.btgnlang) != 0) c.print(" N-lång=" + f.btgnlang + f.medd(347), false);
+        // The crack width of this check, when its service check ran.
+        if (!f.kalksprvidd.empty())
+            c.print(" wk=" + f.kalksprvidd + " (ny=" + f.kalkny + " srm=" + f.kalksrm + " eps=" + f.kalkeps + ")", false);
+    }
+    kalkylrad(f, c);
+}
+
+// The calculator page: a line ended (the page sent when full), the page
+// sent with its header, the concrete and the steel result.
+void kalkylstal(Form1& f, Canvas& c) {
+    c.print(f.medd(f.Check5.value() == 1 ? 215 : 218), false);
+    kalkylrad(f, c);
+    if (f.Combo20.text() == f.medd(190) && f.profkod != 16) c.print(f.medd(232), false);
+    c.print(f.Label33.caption() + " " + f.Combo19.text() + f.medd(16) + f.Combo18.text(), false);
+    kalkylrad(f, c);
+    c.print(f.Label8.caption() + " " + f.Text2.text(), false);
+    kalkylrad(f, c);
+    c.print(f.Label4.caption() + " " + f.Text4.text(), false);
+    kalkylrad(f, c);
+    c.print(f.medd(53) + f.kalkutn, false);
+    kalkylrad(f, c);
+}
+
 }  // namespace
 
 void Form1::kalkylsida() {
@@ -21,7 +71,7 @@ void Form1::kalkylsida() {
     const bool nytt = kalknytt != 0;
     if (nytt) {
         if (kalkantal == 0) c.currentY = -80;
-        kalkylrad(c);
+        kalkylrad(*this, c);
         // The headline box: "Underrubrik" of the steel calculator (Text5),
         // of the concrete calculator (Text4), whose Text5 holds the bars.
         kalkrubrik = btgmaterial != 0 ? Text4.text() : Text5.text();
@@ -29,27 +79,27 @@ void Form1::kalkylsida() {
         ++kalkantal;
         if (!kalkrubrik.empty()) {
             c.print(kalkrubrik, false);
-            kalkylrad(c);
+            kalkylrad(*this, c);
         }
         for (int i = 0; i <= antrestext - 1; ++i) {
             step([&] { c.print(restext(i), false); });
-            if (c.currentX > 575) kalkylrad(c);
+            if (c.currentX > 575) kalkylrad(*this, c);
         }
         if (btgmaterial != 0)
-            step([&] { kalkylbetong(c); });
+            step([&] { kalkylbetong(*this, c); });
         else
-            step([&] { kalkylstal(c); });
+            step([&] { kalkylstal(*this, c); });
         if (antstalrad > 0) {
             for (int i = 0; i <= antstalrad - 1; ++i) step([&] { c.print(stalrad(i), false); });
-            kalkylrad(c);
+            kalkylrad(*this, c);
         }
         if (antvipptext > 0) {
             for (int i = 3; i <= 12; ++i) step([&] { c.print(vipptext(i), false); });
-            kalkylrad(c);
+            kalkylrad(*this, c);
         }
         for (int i = 0; i <= antekvrad - 1; ++i) {
             step([&] { c.print(ekvrad(i), false); });
-            kalkylrad(c);
+            kalkylrad(*this, c);
         }
         // The first result of a run prints nothing yet: say how the page goes out.
         if (kalknotis == 0 && kalkantal < 8) {
@@ -61,62 +111,14 @@ void Form1::kalkylsida() {
     // panel has given its header: the panel's buttons print again, and a
     // page whose print was cancelled keeps its results and goes out later.
     if ((nytt && kalkantal < 8) || vantarPaHuvud()) return;
-    kalkylskicka(c);
-}
-
-// A line of the calculator page ends; a line that reaches the foot of the
-// page sends it as a full page and the result goes on at the top of the next.
-void Form1::kalkylrad(Canvas& c) {
-    c.endLine();
-    if (c.currentY <= kKalkylBotten) return;
-    kalkylskicka(c);
-    c.currentY = -80;
-    kalkantal = 1;
-}
-
-// The open page goes out with its header.
-void Form1::kalkylskicka(Canvas& c) {
-    kalkantal = 0;
-    sidnr = sidantal = 1;
-    step([&] { brevhuvud(); });
-    c.endDoc();
+    kalkylskicka(*this, c);
 }
 
 // An open calculator page is written, with the document header as it
 // stands, before the program ends or changes its language and when the
 // calculator is left.
 void Form1::kalkylstang() {
-    if (kalkantal > 0) kalkylskicka(dev(0));
-}
-
-void Form1::kalkylbetong(Canvas& c) {
-    step([&] { btgtexta(); });
-    kalkylrad(c);
-    c.print(" M=" + kalkmtext, false);
-    if (Val(btgnkalk) != 0) c.print(" N=" + btgnkalk + medd(347), false);
-    c.print(medd(348) + " " + papperStang(Trim(kalkarmtext)), false);
-    if (Val(btgmlang) != 0) {
-        c.print(" M-lång=" + btgmlang, false);
-        if (Val(btgnlang) != 0) c.print(" N-lång=" + btgnlang + medd(347), false);
-        // The crack width of this check, when its service check ran.
-        if (!kalksprvidd.empty())
-            c.print(" wk=" + kalksprvidd + " (ny=" + kalkny + " srm=" + kalksrm + " eps=" + kalkeps + ")", false);
-    }
-    kalkylrad(c);
-}
-
-void Form1::kalkylstal(Canvas& c) {
-    c.print(medd(Check5.value() == 1 ? 215 : 218), false);
-    kalkylrad(c);
-    if (Combo20.text() == medd(190) && profkod != 16) c.print(medd(232), false);
-    c.print(Label33.caption() + " " + Combo19.text() + medd(16) + Combo18.text(), false);
-    kalkylrad(c);
-    c.print(Label8.caption() + " " + Text2.text(), false);
-    kalkylrad(c);
-    c.print(Label4.caption() + " " + Text4.text(), false);
-    kalkylrad(c);
-    c.print(medd(53) + kalkutn, false);
-    kalkylrad(c);
+    if (kalkantal > 0) kalkylskicka(*this, dev(0));
 }
 
 // The concrete data behind a result of the concrete calculator, on the line.

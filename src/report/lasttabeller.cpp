@@ -26,25 +26,37 @@ std::string utanN(const std::string& t) {
     return t;
 }
 
-}  // namespace
+// The filled rows of a grid: 1 .. count - 1.
+bool nagonrad(const Form1& f, const ui::Grid& g, int antal, const std::function<bool(int)>& villkor) {
+    for (int r = 1; r <= std::min(antal - 1, g.rows() - 1); ++r)
+        if (villkor(r)) return true;
+    return false;
+}
 
-void Form1::lasttabellsida() {
-    Canvas& c = dev(0);
-    if (grid1fylld != 0) step([&] { linjelasttabell(c); });
-    c.currentY += 5.5;
-    if (grid2fylld != 0) step([&] { punktlasttabell(c); });
-    if (nrader5 > 0) step([&] { momenttabell(c); });
+void tabellcell(Form1& f, Canvas& c, double& x, const std::string& t) {
+    x += kValfriSteg;
+    c.currentX = x;
+    c.print(t, false);
+}
+
+// Rows from `fran` while the next row has a load group, at most to `sista`.
+void tabellrader(Form1& f, Canvas& c, const ui::Grid& g, int fran, int sista, const std::function<void(int)>& rad) {
+    for (int i = fran; i <= std::min(sista, g.rows() - 1); ++i) {
+        step([&] { rad(i); });
+        c.endLine();
+        if (i + 1 >= g.rows() || g.cell(i + 1, 1).empty()) break;
+    }
 }
 
 // The label and the value columns 2 .. 5 of a row; the psi headers by the
 // Greek rule. With `bkr` set it prints the permanent and free values of a line load:
 // "v" prints "BKR" and leaves the row's other value blank. Returns the
 // cursor of the optional columns.
-double Form1::tabellvarden(Canvas& c, const ui::Grid& g, int rad, const std::string& etikett, double x0, bool bkr) {
+double tabellvarden(Form1& f, Canvas& c, const ui::Grid& g, int rad, const std::string& etikett, double x0, bool bkr) {
     c.currentX = 20;
     c.print(etikett, false);
     bool vind = false;
-    for (int k = 2; k <= (btgval != 0 ? 5 : 4); ++k) {
+    for (int k = 2; k <= (f.btgval != 0 ? 5 : 4); ++k) {
         step([&] {
             c.currentX = 48 * k + x0;
             const std::string& t = g.cell(rad, k);
@@ -58,118 +70,110 @@ double Form1::tabellvarden(Canvas& c, const ui::Grid& g, int rad, const std::str
                     c.print(t, false);
                 }
             } else if (t == "  psi") {
-                grekisk(c, " y", t, false);
+                f.grekisk(c, " y", t, false);
             } else if (t == " psi1") {
-                grekisk(c, "y1", t, false);
+                f.grekisk(c, "y1", t, false);
             } else {
                 c.print(t, false);
             }
         });
     }
-    return btgval != 0 ? kValfriStart + 48 : kValfriStart;
+    return f.btgval != 0 ? kValfriStart + 48 : kValfriStart;
 }
 
-void Form1::tabellcell(Canvas& c, double& x, const std::string& t) {
-    x += kValfriSteg;
-    c.currentX = x;
-    c.print(t, false);
-}
-
-// The filled rows of a grid: 1 .. count - 1.
-bool Form1::nagonrad(const ui::Grid& g, int antal, const std::function<bool(int)>& villkor) const {
-    for (int r = 1; r <= std::min(antal - 1, g.rows() - 1); ++r)
-        if (villkor(r)) return true;
-    return false;
-}
-
-// Rows from `fran` while the next row has a load group, at most to `sista`.
-void Form1::tabellrader(Canvas& c, const ui::Grid& g, int fran, int sista, const std::function<void(int)>& rad) {
-    for (int i = fran; i <= std::min(sista, g.rows() - 1); ++i) {
-        step([&] { rad(i); });
-        c.endLine();
-        if (i + 1 >= g.rows() || g.cell(i + 1, 1).empty()) break;
-    }
-}
-
-void Form1::linjelasttabell(Canvas& c) {
-    const ui::Grid& g = Grid1;
-    const double balkslut = slutx - vkonsl;
-    const bool yta = nagonrad(g, nrader1, [&](int r) { return !g.cell(r, 6).empty(); });
-    const bool lage = nagonrad(g, nrader1, [&](int r) { return g.cell(r, 7) != "0" || Val(g.cell(r, 8)) != balkslut; });
-    const bool faktor = nagonrad(g, nrader1, [&](int r) { return g.cell(r, 9) != "1" || g.cell(r, 10) != "1"; });
-    const bool komm = nagonrad(g, nrader1, [&](int r) { return !g.cell(r, 11).empty(); });
+void linjelasttabell(Form1& f, Canvas& c) {
+    const ui::Grid& g = f.Grid1;
+    const double balkslut = f.slutx - f.vkonsl;
+    const bool yta = nagonrad(f, g, f.nrader1, [&](int r) { return !g.cell(r, 6).empty(); });
+    const bool lage = nagonrad(f, g, f.nrader1, [&](int r) { return g.cell(r, 7) != "0" || Val(g.cell(r, 8)) != balkslut; });
+    const bool faktor = nagonrad(f, g, f.nrader1, [&](int r) { return g.cell(r, 9) != "1" || g.cell(r, 10) != "1"; });
+    const bool komm = nagonrad(f, g, f.nrader1, [&](int r) { return !g.cell(r, 11).empty(); });
     c.fontBold = true;
-    tabellrader(c, g, 0, nrader1, [&](int i) {
-        double x = tabellvarden(c, g, i, g.cell(i, 0), -11, true);
-        if (yta) tabellcell(c, x, g.cell(i, 6));
+    tabellrader(f, c, g, 0, f.nrader1, [&](int i) {
+        double x = tabellvarden(f, c, g, i, g.cell(i, 0), -11, true);
+        if (yta) tabellcell(f, c, x, g.cell(i, 6));
         if (lage) {
-            tabellcell(c, x, stodposition(g.cell(i, 7)));
-            tabellcell(c, x, stodposition(g.cell(i, 8)));
+            tabellcell(f, c, x, stodposition(g.cell(i, 7)));
+            tabellcell(f, c, x, stodposition(g.cell(i, 8)));
         }
         if (faktor) {
-            tabellcell(c, x, g.cell(i, 9));
-            tabellcell(c, x, g.cell(i, 10));
+            tabellcell(f, c, x, g.cell(i, 9));
+            tabellcell(f, c, x, g.cell(i, 10));
         }
-        if (komm) tabellcell(c, x, g.cell(i, 11));
+        if (komm) tabellcell(f, c, x, g.cell(i, 11));
     });
 }
 
-void Form1::punktlasttabell(Canvas& c) {
-    const ui::Grid& g = Grid2;
-    const bool yta = nagonrad(g, nrader2, [&](int r) { return !g.cell(r, 6).empty(); });
-    const bool par1 = nagonrad(g, nrader2, [&](int r) {
-        return !g.cell(r, 7).empty() || !g.cell(r, 9).empty() || Val(g.cell(r, 8)) != slutx;
+void momenttabell(Form1& f, Canvas& c) {
+    const ui::Grid& g = f.Grid5;
+    const bool yta = nagonrad(f, g, f.nrader5, [&](int r) { return !g.cell(r, 6).empty(); });
+    const bool komm = nagonrad(f, g, f.nrader5, [&](int r) { return !g.cell(r, 9).empty(); });
+    c.fontBold = true;
+    tabellrader(f, c, g, 0, f.nrader5, [&](int i) {
+        double x = tabellvarden(f, c, g, i, g.cell(i, 0), -13, false);
+        if (yta) tabellcell(f, c, x, g.cell(i, 6));
+        tabellcell(f, c, x, stodposition(g.cell(i, 7)));
+        tabellcell(f, c, x, g.cell(i, 8));
+        if (komm) tabellcell(f, c, x, g.cell(i, 9));
     });
-    const bool par2 = nagonrad(g, nrader2, [&](int r) { return !g.cell(r, 9).empty() || !g.cell(r, 10).empty(); });
-    const bool komm = nagonrad(g, nrader2, [&](int r) { return !g.cell(r, 11).empty(); });
+}
+
+// The load tables: the label and value columns of a row (returning the
+// cursor of the optional columns), one optional column, a test over the
+// filled rows, the rows printed while the next has a load group, and the
+// three tables.
+void punktlasttabell(Form1& f, Canvas& c) {
+    const ui::Grid& g = f.Grid2;
+    const bool yta = nagonrad(f, g, f.nrader2, [&](int r) { return !g.cell(r, 6).empty(); });
+    const bool par1 = nagonrad(f, g, f.nrader2, [&](int r) {
+        return !g.cell(r, 7).empty() || !g.cell(r, 9).empty() || Val(g.cell(r, 8)) != f.slutx;
+    });
+    const bool par2 = nagonrad(f, g, f.nrader2, [&](int r) { return !g.cell(r, 9).empty() || !g.cell(r, 10).empty(); });
+    const bool komm = nagonrad(f, g, f.nrader2, [&](int r) { return !g.cell(r, 11).empty(); });
     int normal = 0;
-    nagonrad(g, nrader2, [&](int r) {
+    nagonrad(f, g, f.nrader2, [&](int r) {
         if (g.cell(r, 7).starts_with("n") || g.cell(r, 9).starts_with("n")) normal = r;
         return normal != 0;
     });
     // A row of either section: the positions of its two loads as `lage`
     // gives them, the second pair only when `andrapar`.
     auto skrivrad = [&](int i, const std::string& etikett, const std::function<std::string(int)>& lage, bool andrapar) {
-        double x = tabellvarden(c, g, i, etikett, -13, false);
-        if (yta) tabellcell(c, x, g.cell(i, 6));
+        double x = tabellvarden(f, c, g, i, etikett, -13, false);
+        if (yta) tabellcell(f, c, x, g.cell(i, 6));
         if (par1) {
-            tabellcell(c, x, lage(7));
-            tabellcell(c, x, g.cell(i, 8));
+            tabellcell(f, c, x, lage(7));
+            tabellcell(f, c, x, g.cell(i, 8));
         }
         if (andrapar) {
-            tabellcell(c, x, lage(9));
-            tabellcell(c, x, g.cell(i, 10));
+            tabellcell(f, c, x, lage(9));
+            tabellcell(f, c, x, g.cell(i, 10));
         }
-        if (komm) tabellcell(c, x, g.cell(i, 11));
+        if (komm) tabellcell(f, c, x, g.cell(i, 11));
     };
     c.fontBold = true;
     // The point loads, up to the first normal force.
     if (normal != 1) {
-        tabellrader(c, g, 0, normal > 1 ? normal - 1 : nrader2, [&](int i) {
+        tabellrader(f, c, g, 0, normal > 1 ? normal - 1 : f.nrader2, [&](int i) {
             skrivrad(i, g.cell(i, 0), [&](int k) { return stodposition(g.cell(i, k)); }, par2);
         });
     }
     if (normal == 0) return;
     // The normal forces under a header of their own, to the first empty row.
-    const bool andra = par2 && antfack != 1;
-    step([&] { skrivrad(0, medd(251), [&](int k) { return medd(250) + (k == 7 ? "1" : "2"); }, andra); });
+    const bool andra = par2 && f.antfack != 1;
+    step([&] { skrivrad(0, f.medd(251), [&](int k) { return f.medd(250) + (k == 7 ? "1" : "2"); }, andra); });
     c.endLine();
-    for (int i = normal; i <= std::min(nrader2, g.rows() - 1); ++i) {
+    for (int i = normal; i <= std::min(f.nrader2, g.rows() - 1); ++i) {
         step([&] { skrivrad(i, g.cell(i, 0), [&](int k) { return utanN(g.cell(i, k)); }, andra); });
         c.endLine();
     }
 }
 
-void Form1::momenttabell(Canvas& c) {
-    const ui::Grid& g = Grid5;
-    const bool yta = nagonrad(g, nrader5, [&](int r) { return !g.cell(r, 6).empty(); });
-    const bool komm = nagonrad(g, nrader5, [&](int r) { return !g.cell(r, 9).empty(); });
-    c.fontBold = true;
-    tabellrader(c, g, 0, nrader5, [&](int i) {
-        double x = tabellvarden(c, g, i, g.cell(i, 0), -13, false);
-        if (yta) tabellcell(c, x, g.cell(i, 6));
-        tabellcell(c, x, stodposition(g.cell(i, 7)));
-        tabellcell(c, x, g.cell(i, 8));
-        if (komm) tabellcell(c, x, g.cell(i, 9));
-    });
+}  // namespace
+
+void Form1::lasttabellsida() {
+    Canvas& c = dev(0);
+    if (grid1fylld != 0) step([&] { linjelasttabell(*this, c); });
+    c.currentY += 5.5;
+    if (grid2fylld != 0) step([&] { punktlasttabell(*this, c); });
+    if (nrader5 > 0) step([&] { momenttabell(*this, c); });
 }

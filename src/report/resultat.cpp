@@ -19,18 +19,93 @@ constexpr double kBandTopp = 38, kBandBotten = 500;
 // step and gets no ticks.
 bool giltigt(double v) { return std::isfinite(v) && v > 0; }
 
-}  // namespace
-
-double Form1::steg125(double v) {
-    if (!giltigt(v)) return 0;
-    const double k = Int(std::log10(v));
-    const double m = v / std::pow(10.0, k);
-    const double f = m >= 5 ? 0.5 : (m >= 2 ? 0.2 : 0.1);
-    return f * std::pow(10.0, k);
+// Why a limit-load run found no section forces to give.
+std::string gransorsaktext(const Form1& f) {
+    const bool eng = f.engvar != 0;
+    if (f.gransorsakmax == Gransorsak::Tvarsnittsklass) {
+        const std::string k = std::to_string(f.gransklassmax);
+        return eng ? " Plastic analysis: a section of cross-section class " + k +
+                         " cannot form a plastic hinge, so the limit load is the load at which the section "
+                         "reaches"
+                         " Mrd. The load is larger, so no section forces are given."
+                   : " Gränslastteori: ett tvärsnitt i tvärsnittsklass " + k +
+                         " kan inte bilda flytled, så gränslasten är den last där snittet når Mrd. Lasten är"
+                         " större, så inga snittkrafter redovisas.";
+    }
+    if (f.gransorsakmax == Gransorsak::Tvarkraft)
+        return eng ? " Plastic analysis: the shear, alone or with the moment, is larger than the resistance, "
+                     "so no"
+                     " section forces are given."
+                   : " Gränslastteori: tvärkraften, ensam eller med momentet, är större än bärförmågan, så "
+                     "inga"
+                     " snittkrafter redovisas.";
+    return eng ? " Plastic analysis: the load is larger than the limit load and the beam becomes a "
+                 "mechanism, so no"
+                 " section forces are given."
+               : " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
+                 " snittkrafter redovisas.";
 }
 
-void Form1::vardeskala(double s, double b, const std::function<void(double t, double y)>& tick) {
-    const double d = steg125((kBandBotten - kBandTopp) * s);
+// After a limit-load search that found the load beyond the limit load (a
+// utilisation of 1 or more in any case of the run, as on the screen) the
+// moment line is that of a collapse: its values are no results to print. In
+// place of the value rows a line says why. True when it did.
+bool granskollaps(Form1& f, Canvas& c) {
+    if (f.gransutnmax < 1) return false;
+    f.gransorsakrad(c, 190);
+    return true;
+}
+
+void balkstreck(Form1& f, Canvas& c, double ytopp, double marginal, bool stodheldraget) {
+    const double xstep = f.steg125(640 * (f.slutx - f.vkonsl) / 620);
+    if (xstep == 0) return;
+    const double xa = f.steg * (f.forstapkt - 24 * (f.sistapkt - f.forstapkt) / f.ritkant2);
+    const double xe = f.steg * (f.forstapkt + 616 * (f.sistapkt - f.forstapkt) / f.ritkant2);
+    for (int i = -f.vkons; i <= f.antfack - 1 + f.hkons; ++i) {
+        step([&] {
+            if (f.stodx(i + 1) < xa || f.stodx(i) > xe) return;
+            if (stodheldraget) c.drawStyle = 0;
+            c.line(f.diagx(f.stodx(i) / f.steg), ytopp, f.diagx(f.stodx(i) / f.steg), kBandBotten);
+            double a = f.stodx(i), e = f.stodx(i + 1);
+            if (f.stodx(i) < xa) {
+                a = xa + xstep;
+                e = std::min(xe, f.stodx(i + 1));
+            }
+            const double n = Int((a - f.stodx(i)) / xstep) + 1;
+            if (stodheldraget) c.drawStyle = 2;
+            for (int k = 0; f.stodx(i) + (n + k) * xstep <= e - marginal * xstep; ++k) {
+                const double x = f.diagx((f.stodx(i) + (n + k) * xstep) / f.steg);
+                c.line(x, ytopp, x, kBandBotten);
+            }
+        });
+    }
+}
+
+// A print moves the window's next value-query line to the start of a line
+// at the input picture's working y.
+void fragelageskrivare(Form1& f) {
+    f.datay = f.yrit;
+    f.datax = 0;
+}
+
+void nedbbokstav(Form1& f, Canvas& c) {
+    c.currentX = 10;
+    c.currentY = f.ritkant2;
+    c.print("y");
+}
+
+// The foot lines at the supports under the deflection diagram, and its "y".
+void nedbstod(Form1& f, Canvas& c) {
+    for (int i = -f.vkons; i <= f.antfack + f.hkons; ++i)
+        step([&] { c.line(f.diagx(f.stodx(i) / f.steg), 620, f.diagx(f.stodx(i) / f.steg), 520); });
+}
+
+// The edge stress per point of the beam, -1000 M / W, where the section
+// gives a moment line to divide by.
+double sigmapkt(const Form1& f, int i) { return -f.bojspanning(f.moment(i), i); }
+
+void vardeskala(Form1& f, double s, double b, const std::function<void(double t, double y)>& tick) {
+    const double d = f.steg125((kBandBotten - kBandTopp) * s);
     if (d == 0 || !std::isfinite(b)) return;
     const double tbot = (kBandBotten - b) * s, ttop = (kBandTopp - b) * s;
     const double t0 = (Int(tbot / d) - 1) * d;
@@ -42,29 +117,33 @@ void Form1::vardeskala(double s, double b, const std::function<void(double t, do
     }
 }
 
-void Form1::balkstreck(Canvas& c, double ytopp, double marginal, bool stodheldraget) {
-    const double xstep = steg125(640 * (slutx - vkonsl) / 620);
-    if (xstep == 0) return;
-    const double xa = steg * (forstapkt - 24 * (sistapkt - forstapkt) / ritkant2);
-    const double xe = steg * (forstapkt + 616 * (sistapkt - forstapkt) / ritkant2);
-    for (int i = -vkons; i <= antfack - 1 + hkons; ++i) {
-        step([&] {
-            if (stodx(i + 1) < xa || stodx(i) > xe) return;
-            if (stodheldraget) c.drawStyle = 0;
-            c.line(diagx(stodx(i) / steg), ytopp, diagx(stodx(i) / steg), kBandBotten);
-            double a = stodx(i), e = stodx(i + 1);
-            if (stodx(i) < xa) {
-                a = xa + xstep;
-                e = std::min(xe, stodx(i + 1));
-            }
-            const double n = Int((a - stodx(i)) / xstep) + 1;
-            if (stodheldraget) c.drawStyle = 2;
-            for (int k = 0; stodx(i) + (n + k) * xstep <= e - marginal * xstep; ++k) {
-                const double x = diagx((stodx(i) + (n + k) * xstep) / steg);
-                c.line(x, ytopp, x, kBandBotten);
-            }
-        });
-    }
+void spanningsram(const Form1& f, double& skala, double& noll) {
+    double minst = 0;
+    for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i) minst = std::min(minst, sigmapkt(f, i));
+    skala = -minst / f.diaghojd;
+    if (skala == 0 || !std::isfinite(skala)) skala = 1;
+    noll = 489 - f.diaghojd - minst / skala;
+}
+
+// The stresses at half scale and a zero line of short strokes.
+void spanningsdiagram(Form1& f, Canvas& c) {
+    double skala = 1, noll = 489;
+    spanningsram(f, skala, noll);
+    const int d = std::max(1, CInt(f.ritsteg));
+    for (int i = CInt(f.forstapkt); i + d <= f.sistapkt; i += d)
+        c.line(f.diagx(i), sigmapkt(f, i) / (2 * skala) + noll, f.diagx(i + d),
+               sigmapkt(f, i + d) / (2 * skala) + noll);
+    for (double xx = 24; xx <= f.ritkant; xx += 4) c.line(xx, noll, xx + 1, noll);
+}
+
+}  // namespace
+
+double Form1::steg125(double v) {
+    if (!giltigt(v)) return 0;
+    const double k = Int(std::log10(v));
+    const double m = v / std::pow(10.0, k);
+    const double f = m >= 5 ? 0.5 : (m >= 2 ? 0.2 : 0.1);
+    return f * std::pow(10.0, k);
 }
 
 Form1::Aterhopp Form1::resultatdel() {
@@ -95,56 +174,16 @@ void Form1::nedbram(double ymax, double ymin, double& k, double& y0) const {
     y0 = -ymin / k + 730 - 200;
 }
 
-// The foot lines at the supports under the deflection diagram, and its "y".
-void Form1::nedbstod(Canvas& c) {
-    for (int i = -vkons; i <= antfack + hkons; ++i)
-        step([&] { c.line(diagx(stodx(i) / steg), 620, diagx(stodx(i) / steg), 520); });
-}
-
-void Form1::nedbbokstav(Canvas& c) {
-    c.currentX = 10;
-    c.currentY = ritkant2;
-    c.print("y");
-}
-
-// After a limit-load search that found the load beyond the limit load (a
-// utilisation of 1 or more in any case of the run, as on the screen) the
-// moment line is that of a collapse: its values are no results to print. In
-// place of the value rows a line says why. True when it did.
-bool Form1::granskollaps(Canvas& c) {
-    if (gransutnmax < 1) return false;
+void Form1::gransorsakrad(Canvas& c, double y) {
     c.currentX = 0;
-    c.currentY = 190;
-    step([&] { lopande(c, gransorsaktext()); });
+    c.currentY = y;
+    step([&] { lopande(c, gransorsaktext(*this)); });
     c.endLine();
-    return true;
-}
-
-std::string Form1::gransorsaktext() const {
-    const bool eng = engvar != 0;
-    if (gransorsakmax == Gransorsak::Tvarsnittsklass) {
-        const std::string k = std::to_string(gransklassmax);
-        return eng ? " Plastic analysis: a section of cross-section class " + k +
-                         " cannot form a plastic hinge, so the limit load is the load at which the section reaches"
-                         " Mrd. The load is larger, so no section forces are given."
-                   : " Gränslastteori: ett tvärsnitt i tvärsnittsklass " + k +
-                         " kan inte bilda flytled, så gränslasten är den last där snittet når Mrd. Lasten är"
-                         " större, så inga snittkrafter redovisas.";
-    }
-    if (gransorsakmax == Gransorsak::Tvarkraft)
-        return eng ? " Plastic analysis: the shear, alone or with the moment, is larger than the resistance, so no"
-                     " section forces are given."
-                   : " Gränslastteori: tvärkraften, ensam eller med momentet, är större än bärförmågan, så inga"
-                     " snittkrafter redovisas.";
-    return eng ? " Plastic analysis: the load is larger than the limit load and the beam becomes a mechanism, so no"
-                 " section forces are given."
-               : " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
-                 " snittkrafter redovisas.";
 }
 
 Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     const int forst = CInt(forstapkt);
-    if (!granskollaps(c) && egensvang == 0) step([&] { resrad2(0); });
+    if (!granskollaps(*this, c) && egensvang == 0) step([&] { resrad2(0); });
     c.currentX = 0;
     c.currentY = (nlasttext + 1) * 12;
     diaghojd = 200;
@@ -170,10 +209,10 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
             c.line(ritkant, y0, 24, y0);
             for (int i = forst; i <= sistapkt; i += 2) c.lineTo(diagx(i), nedb(i) / k + y0);
         });
-        nedbstod(c);
-        nedbbokstav(c);
+        nedbstod(*this, c);
+        nedbbokstav(*this, c);
     }
-    if (sigmaval != 0 && (travald != 0 || stalsegm != 0)) step([&] { spanningsdiagram(c); });
+    if (sigmaval != 0 && (travald != 0 || stalsegm != 0)) step([&] { spanningsdiagram(*this, c); });
     if (plottvar == 1) {
         step([&] {
             c.line(ritkant, diagmax, 24, diagmax);
@@ -185,32 +224,10 @@ Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     return Aterhopp::EnkeltFall;
 }
 
-// The edge stress per point of the beam, -1000 M / W, where the section
-// gives a moment line to divide by.
-double Form1::sigmapkt(int i) const { return -bojspanning(moment(i), i); }
-
-void Form1::spanningsram(double& skala, double& noll) const {
-    double minst = 0;
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i) minst = std::min(minst, sigmapkt(i));
-    skala = -minst / diaghojd;
-    if (skala == 0 || !std::isfinite(skala)) skala = 1;
-    noll = 489 - diaghojd - minst / skala;
-}
-
-// The stresses at half scale and a zero line of short strokes.
-void Form1::spanningsdiagram(Canvas& c) {
-    double skala = 1, noll = 489;
-    spanningsram(skala, noll);
-    const int d = std::max(1, CInt(ritsteg));
-    for (int i = CInt(forstapkt); i + d <= sistapkt; i += d)
-        c.line(diagx(i), sigmapkt(i) / (2 * skala) + noll, diagx(i + d), sigmapkt(i + d) / (2 * skala) + noll);
-    for (double xx = 24; xx <= ritkant; xx += 4) c.line(xx, noll, xx + 1, noll);
-}
-
 // The influence line with its dotted value grid, labelled on every second
 // line that fits, and the dotted verticals at supports and ticks.
 void Form1::influensdel(Canvas& c) {
-    fragelageskrivare();
+    fragelageskrivare(*this);
     const int d = std::max(1, CInt(ritsteg));
     step([&] {
         const int forst = CInt(forstapkt);
@@ -223,7 +240,7 @@ void Form1::influensdel(Canvas& c) {
     c.drawStyle = 2;
     yrit = kBandTopp;
     bool flagga = false;
-    vardeskala(nedbskala, tradiag, [&](double t, double y) {
+    vardeskala(*this, nedbskala, tradiag, [&](double t, double y) {
         c.line(0, y, 640, y);
         if (!flagga) {
             flagga = true;
@@ -238,7 +255,7 @@ void Form1::influensdel(Canvas& c) {
         c.currentX = 0.05 * hojd;
         c.print(v);
     });
-    balkstreck(c, 200, 1, false);
+    balkstreck(*this, c, 200, 1, false);
     c.line(ritkant, tradiag, 24, tradiag);
     step([&] { skrivskala(); });
 }
@@ -303,23 +320,16 @@ void Form1::kombinationsdel(Canvas& c) {
             c.line(diagx(i), nedbmin(i) / k + y0, diagx(i + 1), nedbmin(i + 1) / k + y0);
     });
     c.line(ritkant, y0, 24, y0);
-    nedbstod(c);
+    nedbstod(*this, c);
     c.line(24, 620, 20, 616);
     c.line(24, 620, 28, 616);
-    nedbbokstav(c);
-}
-
-// A print moves the window's next value-query line to the start of a line
-// at the input picture's working y.
-void Form1::fragelageskrivare() {
-    datay = yrit;
-    datax = 0;
+    nedbbokstav(*this, c);
 }
 
 // The scales of the result diagrams: the moment scale at the left with "M",
 // the ticks along the beam, and the shear or stress scale at the right.
 void Form1::skrivskala() {
-    fragelageskrivare();
+    fragelageskrivare(*this);
     Canvas& c = dev(0);
     c.foreColor = 0;
     const bool korta = plottvar == 1 || (sigmaval == -1 && (stalsegm != 0 || traflagga()));
@@ -330,14 +340,14 @@ void Form1::skrivskala() {
     forstapkt = vkonsl / steg;
     yrit = kBandTopp;
     auto tal = [&](double t) { c.print(std::abs(t) > 1e-8 ? PrintStr(t) : "0"); };
-    vardeskala(momskala, momnoll, [&](double t, double y) {
+    vardeskala(*this, momskala, momnoll, [&](double t, double y) {
         if (y <= 290) return;
         c.line(xl, y, xr, y);
         c.currentX = 0.05 * c.textHeight(Str(t));
         tal(t);
     });
     step([&] { c.line(xl, momnoll, xr, momnoll); });
-    balkstreck(c, 290, 0.1, true);
+    balkstreck(*this, c, 290, 0.1, true);
     c.currentX = 7;
     c.currentY = 488;
     c.print("M");
@@ -348,14 +358,14 @@ void Form1::skrivskala() {
     double s = tvarskala, b = diagmax;
     if (sigma) {
         double noll = 489;
-        spanningsram(s, noll);
+        spanningsram(*this, s, noll);
         b = 489;
     }
     c.drawStyle = 0;
     // The numbers and the letter of the right scale stand right of its
     // ticks and of the diagrams' right edge, clear of their lines.
     constexpr double hoger = 631;
-    vardeskala(s, b, [&](double t, double y) {
+    vardeskala(*this, s, b, [&](double t, double y) {
         if (y <= 290) return;
         c.line(620, y, 628, y);
         c.currentX = hoger;

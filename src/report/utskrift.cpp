@@ -13,6 +13,85 @@ namespace {
 
 constexpr double kSidfotY = 710;
 
+// The distances of concrete beams are printed: fewer than ten spans, a
+// concrete beam that is no column, no natural frequency.
+bool avstandsvillkor(const Form1& f) {
+    return f.antfack < 10 && f.btgval != 0 && f.btgbjalke2 == 0 && f.egensvang == 0;
+}
+
+// The equilibrium warning at the top of the body and, in the alternative
+// layout, the review boxes and the project path on the footer line.
+void oppningsrader(Form1& f, Canvas& c) {
+    step([&] {
+        if (f.jamvfel <= 0.005) return;
+        c.print(f.engvar != 0 ? " Equlibrium check, rel. error=" : " Jämviktskontroll, rel. fel=", false);
+        std::string v = Str(f.jamvfel);
+        f.tekfmt(v);
+        c.print(v, false);
+    });
+    if (f.brevlayout == 0) return;
+    step([&] {
+        auto ruta = [&] {
+            c.line(c.currentX, c.currentY, c.currentX, c.currentY + 20);
+            c.lineTo(c.currentX + 20, c.currentY);
+            c.lineTo(c.currentX, c.currentY - 20);
+            c.lineTo(c.currentX - 20, c.currentY);
+        };
+        c.currentY = kSidfotY;
+        c.currentX = 150;
+        c.print(f.engvar != 0 ? "Data control " : "Indatakontroll ", false);
+        c.currentX += 1.5;
+        c.currentY -= 5;
+        ruta();
+        c.currentX += 22;
+        c.currentY += 5;
+        c.print(f.engvar != 0 ? "Within limits of reason" : "Rimlighetskontroll ", false);
+        c.currentY -= 5;
+        ruta();
+        c.currentY += 5;
+        c.currentX += 1.5;
+    });
+    step([&] {
+        const std::string vag = f.utskriftsvag();
+        if (c.textWidth(vag) > 210) c.fontSize = 7;
+        c.currentX = 615 - c.textWidth(vag);
+        c.print(vag, false);
+    });
+    step([&] { c.fontSize = f.skrivstorlek; });
+}
+
+// The footer: the time of printing at the right, in the standard layout.
+void sidfot(Form1& f, Canvas& c) {
+    c.currentY = kSidfotY;
+    c.currentX = 600;
+    c.fontSize = 8;
+    c.fontBold = false;
+    if (f.brevlayout != 0) return;
+    const std::tm t = f.sys.clock.now();
+    char tid[48];
+    std::snprintf(tid, sizeof tid, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    c.print(tid);
+}
+
+// Page 1 ends before a page of load tables: its header, the support lines
+// and the zero line of the moment diagram, the distances, the footer.
+void sidslut1(Form1& f, Canvas& c) {
+    step([&] { f.brevhuvud(); });
+    c.drawStyle = 1;
+    for (int i = -f.vkons; i <= f.antfack + f.hkons; ++i) {
+        step([&] {
+            const double x = 24 + (f.stodx(i) / f.steg - f.forstapkt) * Div(f.ritkant2, f.sistapkt - f.forstapkt);
+            c.line(x, 620, x, 520);
+        });
+    }
+    c.drawStyle = 0;
+    step([&] { c.line(24, f.momnoll, f.ritkant, f.momnoll); });
+    c.line(24, 300, 24, 450);
+    if (avstandsvillkor(f)) step([&] { f.skrivnollpunkt(); });
+    sidfot(f, c);
+    c.newPage();
+}
+
 }  // namespace
 
 void Form1::preint_Click() {
@@ -47,7 +126,7 @@ void Form1::preint_Click() {
     c.currentX = 0;
     c.currentY = 0;
 
-    oppningsrader(c);
+    oppningsrader(*this, c);
     step([&] { indatasida(0); });
     step([&] { c.fontSize = skrivstorlek; });
 
@@ -59,7 +138,7 @@ void Form1::preint_Click() {
         step([&] { raknarader(); });
         if (nrader1 + nrader2 + nrader5 > 10) {
             sidantal = 2;
-            sidslut1(c);
+            sidslut1(*this, c);
             sidnr = 2;
             sidbrytning = true;
         } else {
@@ -69,9 +148,9 @@ void Form1::preint_Click() {
     }
     // The distances close page 1 once; on the single-case path the grid
     // counts of an earlier print do not matter.
-    if (hopp != Aterhopp::UtanDiagram && !sidbrytning && avstandsvillkor()) step([&] { skrivnollpunkt(); });
+    if (hopp != Aterhopp::UtanDiagram && !sidbrytning && avstandsvillkor(*this)) step([&] { skrivnollpunkt(); });
     step([&] { brevhuvud(); });
-    sidfot(c);
+    sidfot(*this, c);
     c.endDoc();
 
     if (pkmod == 0) {
@@ -102,83 +181,6 @@ bool Form1::vantarPaHuvud() {
     utskrvantar = -1;
     sparsom_Click();
     return true;
-}
-
-bool Form1::avstandsvillkor() const {
-    return antfack < 10 && btgval != 0 && btgbjalke2 == 0 && egensvang == 0;
-}
-
-// The equilibrium warning at the top of the body and, in the alternative
-// layout, the review boxes and the project path on the footer line.
-void Form1::oppningsrader(Canvas& c) {
-    step([&] {
-        if (jamvfel <= 0.005) return;
-        c.print(engvar != 0 ? " Equlibrium check, rel. error=" : " Jämviktskontroll, rel. fel=", false);
-        std::string v = Str(jamvfel);
-        tekfmt(v);
-        c.print(v, false);
-    });
-    if (brevlayout == 0) return;
-    step([&] {
-        auto ruta = [&] {
-            c.line(c.currentX, c.currentY, c.currentX, c.currentY + 20);
-            c.lineTo(c.currentX + 20, c.currentY);
-            c.lineTo(c.currentX, c.currentY - 20);
-            c.lineTo(c.currentX - 20, c.currentY);
-        };
-        c.currentY = kSidfotY;
-        c.currentX = 150;
-        c.print(engvar != 0 ? "Data control " : "Indatakontroll ", false);
-        c.currentX += 1.5;
-        c.currentY -= 5;
-        ruta();
-        c.currentX += 22;
-        c.currentY += 5;
-        c.print(engvar != 0 ? "Within limits of reason" : "Rimlighetskontroll ", false);
-        c.currentY -= 5;
-        ruta();
-        c.currentY += 5;
-        c.currentX += 1.5;
-    });
-    step([&] {
-        const std::string vag = utskriftsvag();
-        if (c.textWidth(vag) > 210) c.fontSize = 7;
-        c.currentX = 615 - c.textWidth(vag);
-        c.print(vag, false);
-    });
-    step([&] { c.fontSize = skrivstorlek; });
-}
-
-// Page 1 ends before a page of load tables: its header, the support lines
-// and the zero line of the moment diagram, the distances, the footer.
-void Form1::sidslut1(Canvas& c) {
-    step([&] { brevhuvud(); });
-    c.drawStyle = 1;
-    for (int i = -vkons; i <= antfack + hkons; ++i) {
-        step([&] {
-            const double x = 24 + (stodx(i) / steg - forstapkt) * Div(ritkant2, sistapkt - forstapkt);
-            c.line(x, 620, x, 520);
-        });
-    }
-    c.drawStyle = 0;
-    step([&] { c.line(24, momnoll, ritkant, momnoll); });
-    c.line(24, 300, 24, 450);
-    if (avstandsvillkor()) step([&] { skrivnollpunkt(); });
-    sidfot(c);
-    c.newPage();
-}
-
-// The footer: the time of printing at the right, in the standard layout.
-void Form1::sidfot(Canvas& c) {
-    c.currentY = kSidfotY;
-    c.currentX = 600;
-    c.fontSize = 8;
-    c.fontBold = false;
-    if (brevlayout != 0) return;
-    const std::tm t = sys.clock.now();
-    char tid[48];
-    std::snprintf(tid, sizeof tid, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    c.print(tid);
 }
 
 // The grid rows recounted: each count is the first row whose load-group

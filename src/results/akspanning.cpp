@@ -37,6 +37,59 @@ std::string heltal(const Falt& v) {
     return Str(static_cast<double>(CInt(*v)));
 }
 
+// The row at x, position j of span i.
+std::string akspanningsrad(Form1& form, double x, int i, int j) {
+    const double p = x / form.steg;
+    const int k = CInt(p);
+    const long na = static_cast<long>(Int(p + 0.00001)), nb = static_cast<long>(Int(p));
+    const double f = p - na;
+    const double A = (form.mmax(na) - f * (form.mmax(nb) - form.mmax(nb + 1))) * 1000;
+    const double B = j == 0 ? 1000 * form.msmin(i) : (form.mmin(na) - f * (form.mmin(nb) - form.mmin(nb + 1))) * 1000;
+
+    // The flanges; the accompanying weak-axis moment adds to the upper one.
+    // Without one there is nothing to add, also for a section that has no
+    // flange modulus (a hollow section, a tube or a plate).
+    auto tillagg = [&](double M) { return form.akmomy == 0 ? Falt(0.0) : kvot(form.akmomy * M * 1000, form.wflpkt(k) * 2); };
+    auto ovre = [&](double M, bool drag) -> Falt {
+        const Falt s = kvot(-M, form.w1pkt(k)), T = tillagg(M);
+        if (!s || !T) return std::nullopt;
+        return drag ? *s - *T : *s + *T;
+    };
+    const Falt sa = ovre(A, A > 0), sb = ovre(B, B < 0);
+    const Falt sc = kvot(A, form.w2pkt(k)), sd = kvot(B, form.w2pkt(k));
+
+    // The web, from the shear envelopes half a point step either side.
+    auto tauvanster = [&](double q) {
+        const long n = static_cast<long>(Int(q));
+        return kvot(1000 * ((n + 1 - q) * form.vmax(n) + (q - n) * form.vmax(n + 1)), form.awebpkt(n));
+    };
+    auto tauhoger = [&](double q) {
+        const long n = static_cast<long>(Int(q));
+        return kvot(1000 * ((n + 1 - q) * form.vmin(n - 1) + (q - n) * form.vmin(n)), form.awebpkt(n));
+    };
+    Falt tmax = tauvanster(std::min(std::max(p - 0.5, form.forstapkt), form.antdel - 1.0));
+    Falt tmin = tauhoger(std::max(std::min(p + 0.5, static_cast<double>(form.sistapkt)), 1.0));
+    if (j == 0 && i > 0) {
+        // At an interior support the side with the larger range governs.
+        const Falt lmax = tauvanster(p - 1.5), hmin = tauhoger(p + 1.5);
+        const Falt lmin = kvot(1000 * form.rbrmax(i), form.awebpkt(static_cast<long>(Int(p - 1.5))));
+        const Falt hmax = kvot(1000 * form.rbrmin(i), form.awebpkt(static_cast<long>(Int(p + 1.5))));
+        const Falt dl = minus(lmin, lmax), dr = minus(hmin, hmax);
+        if (dl && dr && std::abs(*dl) < std::abs(*dr)) {
+            tmax = hmax;
+            tmin = hmin;
+        } else {
+            tmax = lmax;
+            tmin = lmin;
+        }
+    }
+    const std::string falt[] = {heltal(sb), heltal(sa), heltal(minus(sb, sa)), heltal(sc), heltal(sd),
+                                heltal(minus(sc, sd)), heltal(tmax), heltal(tmin), heltal(minus(tmax, tmin))};
+    std::string rad = Str(CInt((x - form.vkonsl) * 10) / 10.0) + " ";
+    for (const std::string& s : falt) rad += ";" + s;
+    return rad;
+}
+
 }  // namespace
 
 void Form1::akspanning() {
@@ -54,7 +107,7 @@ void Form1::akspanning() {
         for (int j = 0; j <= 15; ++j) {
             const double x = stodx(i) + j * (stodx(i + 1) - stodx(i)) / 16;
             if (!(vkonsl < x && x < slutx)) continue;
-            rader.push_back(akspanningsrad(x, i, j));
+            rader.push_back(akspanningsrad(*this, x, i, j));
         }
     }
     try {
@@ -62,57 +115,4 @@ void Form1::akspanning() {
     } catch (const Fault&) {
         MsgBox("Cannot open c:\\dudidor\\veltrum\\åk.txt. File already open?");
     }
-}
-
-// The row at x, position j of span i.
-std::string Form1::akspanningsrad(double x, int i, int j) {
-    const double p = x / steg;
-    const int k = CInt(p);
-    const long na = static_cast<long>(Int(p + 0.00001)), nb = static_cast<long>(Int(p));
-    const double f = p - na;
-    const double A = (mmax(na) - f * (mmax(nb) - mmax(nb + 1))) * 1000;
-    const double B = j == 0 ? 1000 * msmin(i) : (mmin(na) - f * (mmin(nb) - mmin(nb + 1))) * 1000;
-
-    // The flanges; the accompanying weak-axis moment adds to the upper one.
-    // Without one there is nothing to add, also for a section that has no
-    // flange modulus (a hollow section, a tube or a plate).
-    auto tillagg = [&](double M) { return akmomy == 0 ? Falt(0.0) : kvot(akmomy * M * 1000, wflpkt(k) * 2); };
-    auto ovre = [&](double M, bool drag) -> Falt {
-        const Falt s = kvot(-M, w1pkt(k)), T = tillagg(M);
-        if (!s || !T) return std::nullopt;
-        return drag ? *s - *T : *s + *T;
-    };
-    const Falt sa = ovre(A, A > 0), sb = ovre(B, B < 0);
-    const Falt sc = kvot(A, w2pkt(k)), sd = kvot(B, w2pkt(k));
-
-    // The web, from the shear envelopes half a point step either side.
-    auto tauvanster = [&](double q) {
-        const long n = static_cast<long>(Int(q));
-        return kvot(1000 * ((n + 1 - q) * vmax(n) + (q - n) * vmax(n + 1)), awebpkt(n));
-    };
-    auto tauhoger = [&](double q) {
-        const long n = static_cast<long>(Int(q));
-        return kvot(1000 * ((n + 1 - q) * vmin(n - 1) + (q - n) * vmin(n)), awebpkt(n));
-    };
-    Falt tmax = tauvanster(std::min(std::max(p - 0.5, forstapkt), antdel - 1.0));
-    Falt tmin = tauhoger(std::max(std::min(p + 0.5, static_cast<double>(sistapkt)), 1.0));
-    if (j == 0 && i > 0) {
-        // At an interior support the side with the larger range governs.
-        const Falt lmax = tauvanster(p - 1.5), hmin = tauhoger(p + 1.5);
-        const Falt lmin = kvot(1000 * rbrmax(i), awebpkt(static_cast<long>(Int(p - 1.5))));
-        const Falt hmax = kvot(1000 * rbrmin(i), awebpkt(static_cast<long>(Int(p + 1.5))));
-        const Falt dl = minus(lmin, lmax), dr = minus(hmin, hmax);
-        if (dl && dr && std::abs(*dl) < std::abs(*dr)) {
-            tmax = hmax;
-            tmin = hmin;
-        } else {
-            tmax = lmax;
-            tmin = lmin;
-        }
-    }
-    const std::string falt[] = {heltal(sb), heltal(sa), heltal(minus(sb, sa)), heltal(sc), heltal(sd),
-                                heltal(minus(sc, sd)), heltal(tmax), heltal(tmin), heltal(minus(tmax, tmin))};
-    std::string rad = Str(CInt((x - vkonsl) * 10) / 10.0) + " ";
-    for (const std::string& s : falt) rad += ";" + s;
-    return rad;
 }

@@ -45,6 +45,41 @@ bool vidStod(const Form1& f, double x, int fran, int till, const Stodvarden& ms,
 // Between the calculation points i and i + 1, f of the way.
 double mellan(const Punktrad& m, long i, double f) { return m(i) + f * (m(i + 1) - m(i)); }
 
+// The common flow of the queries that keep their positions: ask "x:" and
+// keep every position typed, or take the position the result screen hands
+// on; then the value at the last position.
+void datafraga(Form1& f, const char* ord, BArray<double, 0, 64>& pos, int& antal, Form1::Fragevarden varde) {
+    Canvas& w = f.dev(1);
+    double x = f.omfragax;
+    if (f.omfraga == 0) {
+        if (!f.fragapositioner(ord, x, &pos, &antal)) return;
+    }
+    const int fore = f.antdata;
+    (f.*varde)(x);
+    if (f.datklick != 0 && f.antdata > fore) {
+        step([&] { w.print(f.datarader(f.antdata - 1), false); });
+        if (w.currentX > 550) w.endLine();
+        f.datay = w.currentY;
+        f.datax = static_cast<float>(w.currentX);
+    }
+    w.fontBold = false;
+    if (f.datklick == 0 && f.omfraga == 0) {
+        f.omfragaklar = -1;
+        f.zoombak_Click();
+        f.omfragaklar = 0;
+    }
+}
+
+// The typed position of x: from the left tip of the beam, to the centimetre.
+std::string fragetikett(const Form1& f, double x) { return Trim(Str(Round(x - f.vkonsl, 2))); }
+
+// Timber: the stiffness shown is that of one load duration; said once.
+void styvnotering(Form1& f) {
+    if (f.travald == 0 || f.styvnotis != 0) return;
+    f.MsgBox(f.medd(409));
+    f.styvnotis = -1;
+}
+
 }  // namespace
 
 // A value as a query line shows it: three significant digits, two blanks.
@@ -53,9 +88,6 @@ std::string Form1::fragetal(double v) {
     tekfmt(t);
     return t;
 }
-
-// The typed position of x: from the left tip of the beam, to the centimetre.
-std::string Form1::fragetikett(double x) const { return Trim(Str(Round(x - vkonsl, 2))); }
 
 void Form1::datarad(const std::string& t) {
     // The list holds 54 lines; later ones are dropped, and so is every line
@@ -71,31 +103,6 @@ void Form1::datarad(const std::string& t) {
 void Form1::tomfragelista() {
     for (int i = 0; i <= std::min<int>(antdata, datarader.hi); ++i) datarader(i) = "";
     antdata = 0;
-}
-
-// The common flow of the queries that keep their positions: ask "x:" and
-// keep every position typed, or take the position the result screen hands
-// on; then the value at the last position.
-void Form1::datafraga(const char* ord, BArray<double, 0, 64>& pos, int& antal, Fragevarden varde) {
-    Canvas& w = dev(1);
-    double x = omfragax;
-    if (omfraga == 0) {
-        if (!fragapositioner(ord, x, &pos, &antal)) return;
-    }
-    const int fore = antdata;
-    (this->*varde)(x);
-    if (datklick != 0 && antdata > fore) {
-        step([&] { w.print(datarader(antdata - 1), false); });
-        if (w.currentX > 550) w.endLine();
-        datay = w.currentY;
-        datax = static_cast<float>(w.currentX);
-    }
-    w.fontBold = false;
-    if (datklick == 0 && omfraga == 0) {
-        omfragaklar = -1;
-        zoombak_Click();
-        omfragaklar = 0;
-    }
 }
 
 // Asks "x:" and reads the positions of the answer into x, one by one; with
@@ -139,7 +146,7 @@ bool Form1::fragapositioner(const char* ord, double& x, BArray<double, 0, 64>* p
 void Form1::momentfraga(double x) {
     const double s = steg;
     const double u = x / s;
-    const std::string etikett = " M(" + fragetikett(x) + ")=";
+    const std::string etikett = " M(" + fragetikett(*this, x) + ")=";
     if (pkmod == 0 && akande == 0) {
         double v = 0;
         step([&] {
@@ -198,7 +205,7 @@ void Form1::nedbfraga(double x) {
     if (x == vkonsl && vkonsl != 0) ++i;
     if (x == slutx && hkonsl != 0) --i;
     const double f = u - i;
-    const std::string etikett = " y(" + fragetikett(x) + ")=";
+    const std::string etikett = " y(" + fragetikett(*this, x) + ")=";
     auto varde = [&](const Punktrad& y) {
         double v = 0;
         step([&] { v = mellan(y, i, f); });
@@ -265,51 +272,44 @@ void Form1::vinkelfraga(double x) {
         const double i = Int(u + paPunkt);
         v = mellan(vinkand, static_cast<long>(i), u - i);
     });
-    datarad(" r(" + fragetikett(x) + ")=" + fragetal(v));
+    datarad(" r(" + fragetikett(*this, x) + ")=" + fragetal(v));
 }
 
 void Form1::styvfraga(double x) {
     double v = 0;
     step([&] { v = eipkt(CLng(x / steg)) * steg; });
-    datarad(" EI(" + fragetikett(x) + ")=" + fragetal(v));
+    datarad(" EI(" + fragetikett(*this, x) + ")=" + fragetal(v));
 }
 
 void Form1::skjfraga(double x) {
     double v = 0;
     step([&] { v = gapkt(CLng(x / steg)) * antdel / 3.0 * steg; });
-    datarad(" GA/beta(" + fragetikett(x) + ")=" + fragetal(v));
+    datarad(" GA/beta(" + fragetikett(*this, x) + ")=" + fragetal(v));
 }
 
-// Timber: the stiffness shown is that of one load duration; said once.
-void Form1::styvnotering() {
-    if (travald == 0 || styvnotis != 0) return;
-    MsgBox(medd(409));
-    styvnotis = -1;
-}
-
-void Form1::datamoment_Click() { datafraga("datamoment", datxmom, datflagg(2), &Form1::momentfraga); }
+void Form1::datamoment_Click() { datafraga(*this, "datamoment", datxmom, datflagg(2), &Form1::momentfraga); }
 
 void Form1::datanedb_Click() {
     if (nkaktiv != 0) return;
-    datafraga("datanedb", datxnedb, datflagg(1), &Form1::nedbfraga);
+    datafraga(*this, "datanedb", datxnedb, datflagg(1), &Form1::nedbfraga);
 }
 
-void Form1::datatvärk_Click() { datafraga("datatvärk", datxtvar, datflagg(5), &Form1::tvarfraga); }
+void Form1::datatvärk_Click() { datafraga(*this, "datatvärk", datxtvar, datflagg(5), &Form1::tvarfraga); }
 
 void Form1::datevinkelä_Click() {
     if (btgval != 0)
         for (int i = 0; i <= antdel; ++i) vinkand(i) = mrdneg(i);
-    datafraga("datevinkelä", datxvink, datflagg(3), &Form1::vinkelfraga);
+    datafraga(*this, "datevinkelä", datxvink, datflagg(3), &Form1::vinkelfraga);
 }
 
 void Form1::datastyv_Click() {
-    styvnotering();
-    datafraga("datastyv", datxstyv, datflagg(4), &Form1::styvfraga);
+    styvnotering(*this);
+    datafraga(*this, "datastyv", datxstyv, datflagg(4), &Form1::styvfraga);
 }
 
 void Form1::dataskj_Click() {
-    styvnotering();
-    datafraga("dataskj", datxskj, datflaggskj, &Form1::skjfraga);
+    styvnotering(*this);
+    datafraga(*this, "dataskj", datxskj, datflaggskj, &Form1::skjfraga);
 }
 
 // The moment influence line shown: its ordinate at every typed position,
@@ -322,7 +322,7 @@ void Form1::datmomin_Click() {
         const double u = xi / steg;
         double v = 0;
         step([&] { v = mellan(nedb, static_cast<long>(Int(u)), u - Int(u)); });
-        datarad(" M(" + fragetikett(xi) + ")=" + fragetal(v));
+        datarad(" M(" + fragetikett(*this, xi) + ")=" + fragetal(v));
         if (datklick == 0) return;
         step([&] { w.print(datarader(antdata - 1), false); });
         if (w.currentX > 550) w.endLine();

@@ -16,6 +16,42 @@ double rundsteg(double r) {
     return p * (mu >= 5 ? 0.5 : mu >= 2 ? 0.2 : 0.1);
 }
 
+// Ticks every dxm metres along each span in the window, from its start.
+void spanntickar(Form1& f, double dxm, bool& etikett) {
+    Canvas& w = f.dev(1);
+    const double bredd = (f.sistapkt - f.forstapkt) / f.ritkant2;
+    const double xa = (-24 * bredd + f.forstapkt) * f.steg, xb = (616 * bredd + f.forstapkt) * f.steg;
+    for (int i = -f.vkons; i <= f.antfack - 1 + f.hkons; ++i) {
+        if (xa > f.stodx(i + 1) || xb < f.stodx(i)) continue;
+        w.drawStyle = 0;
+        w.line(f.diagx(f.stodx(i) / f.steg), 200, f.diagx(f.stodx(i) / f.steg), 500);
+        double a = f.stodx(i), e = f.stodx(i + 1);
+        if (xa > f.stodx(i)) {
+            a = xa + dxm;
+            e = std::min(xb, f.stodx(i + 1));
+        }
+        const double n = std::floor((a - f.stodx(i)) / dxm) + 1;
+        for (double p = f.stodx(i) + n * dxm; p <= e - dxm; p += dxm) {
+            const double x = f.diagx(p / f.steg);
+            w.drawStyle = 2;
+            w.line(x, 200, x, 500);
+            w.drawStyle = 0;
+            if (!etikett) {
+                etikett = true;
+                continue;
+            }
+            etikett = false;
+            // Past 32.767 m the millimetres do not fit: the tick stays unlabelled.
+            step([&] {
+                const std::string txt = Str(CInt((p - f.stodx(i)) * 1000) / 1000.0) + " ";
+                w.currentX = x;
+                w.currentY = 500 - 1.3 * w.textHeight(txt);
+                w.print(txt, false);
+            });
+        }
+    }
+}
+
 }  // namespace
 
 void Form1::inflskarm() {
@@ -54,42 +90,6 @@ void Form1::inflskarm() {
             }
         }
     });
-    if (dxm > 0) spanntickar(dxm, etikett);
+    if (dxm > 0) spanntickar(*this, dxm, etikett);
     w.drawStyle = 0;
-}
-
-// Ticks every dxm metres along each span in the window, from its start.
-void Form1::spanntickar(double dxm, bool& etikett) {
-    Canvas& w = dev(1);
-    const double bredd = (sistapkt - forstapkt) / ritkant2;
-    const double xa = (-24 * bredd + forstapkt) * steg, xb = (616 * bredd + forstapkt) * steg;
-    for (int i = -vkons; i <= antfack - 1 + hkons; ++i) {
-        if (xa > stodx(i + 1) || xb < stodx(i)) continue;
-        w.drawStyle = 0;
-        w.line(diagx(stodx(i) / steg), 200, diagx(stodx(i) / steg), 500);
-        double a = stodx(i), e = stodx(i + 1);
-        if (xa > stodx(i)) {
-            a = xa + dxm;
-            e = std::min(xb, stodx(i + 1));
-        }
-        const double n = std::floor((a - stodx(i)) / dxm) + 1;
-        for (double p = stodx(i) + n * dxm; p <= e - dxm; p += dxm) {
-            const double x = diagx(p / steg);
-            w.drawStyle = 2;
-            w.line(x, 200, x, 500);
-            w.drawStyle = 0;
-            if (!etikett) {
-                etikett = true;
-                continue;
-            }
-            etikett = false;
-            // Past 32.767 m the millimetres do not fit: the tick stays unlabelled.
-            step([&] {
-                const std::string txt = Str(CInt((p - stodx(i)) * 1000) / 1000.0) + " ";
-                w.currentX = x;
-                w.currentY = 500 - 1.3 * w.textHeight(txt);
-                w.print(txt, false);
-            });
-        }
-    }
 }

@@ -42,6 +42,30 @@ std::string radtext(double& x, bool endecimal, int& tiopotens) {
     return t;
 }
 
+// The result lines follow the rows only when these ran to their end.
+void closeCheckFile(Form1& f, bool resultatrader) {
+    if (f.checkoppen == 0) return;
+    f.checkoppen = 0;
+    if (resultatrader)
+        for (int i = 0; i <= f.antrestext - 1; ++i) step([&] { f.checkrader.push_back(f.restext(i)); });
+    const std::string mapp = "c:\\dudidor\\veltrum\\verifik";
+    if (!f.files().exists(mapp)) step([&] { f.files().mkDir(mapp); });
+    step([&] { f.files().writeLines(mapp + "\\a" + Trim(Str(f.checknr)) + "ttest.txt", f.checkrader); });
+    f.checkrader.clear();
+}
+
+// The check file of a project of the check batch,
+// "verifik\a<N>ttest.txt": every text of the value rows in the order drawn,
+// then the result lines. A file that cannot be written leaves the batch
+// running. A file still open when the rows start (the rows asked for the
+// screen again in the other layout) keeps the rows written so far, and the
+// rows of the new pass follow them.
+void openCheckFile(Form1& f) {
+    if (f.checkoppen != 0) return;
+    f.checkrader.clear();
+    f.checkoppen = f.checklage != 0 ? -1 : 0;
+}
+
 }  // namespace
 
 void Form1::skrivrad(int mode, int device, const std::vector<double>& mitt) {
@@ -135,39 +159,15 @@ void Form1::skrivrad(int mode, int device, const std::vector<double>& mitt) {
     }
 }
 
-// The check file of a project of the check batch,
-// "verifik\a<N>ttest.txt": every text of the value rows in the order drawn,
-// then the result lines. A file that cannot be written leaves the batch
-// running. A file still open when the rows start (the rows asked for the
-// screen again in the other layout) keeps the rows written so far, and the
-// rows of the new pass follow them.
-void Form1::openCheckFile() {
-    if (checkoppen != 0) return;
-    checkrader.clear();
-    checkoppen = checklage != 0 ? -1 : 0;
-}
-
 // The rows of one layout with the check file around them; a pass that
 // fails leaves no file open for the next project of the batch.
 void Form1::raderMedCheckfil(bool (Form1::*rader)(int), int device) {
-    openCheckFile();
+    openCheckFile(*this);
     bool klar = false;
     Aterstall avbrott([&] {
         if (!klar) checkoppen = 0;
     });
     const bool hel = (this->*rader)(device);
     klar = true;
-    closeCheckFile(hel);
-}
-
-// The result lines follow the rows only when these ran to their end.
-void Form1::closeCheckFile(bool resultatrader) {
-    if (checkoppen == 0) return;
-    checkoppen = 0;
-    if (resultatrader)
-        for (int i = 0; i <= antrestext - 1; ++i) step([&] { checkrader.push_back(restext(i)); });
-    const std::string mapp = "c:\\dudidor\\veltrum\\verifik";
-    if (!files().exists(mapp)) step([&] { files().mkDir(mapp); });
-    step([&] { files().writeLines(mapp + "\\a" + Trim(Str(checknr)) + "ttest.txt", checkrader); });
-    checkrader.clear();
+    closeCheckFile(*this, hel);
 }

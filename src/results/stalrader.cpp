@@ -11,22 +11,59 @@
 
 using namespace rt;
 
+namespace {
+
+// The self weight of the spans adds to the normal force of the column:
+// span 1 to pelvarde, with two spans span 2 to pelvarde2.
+void pelaregenvikt(Form1& f) {
+    const int s1 = CInt(f.stodx(1) / f.steg);
+    for (int i = 1; i <= s1; ++i) f.pelvarde += f.viktpkt(i);
+    if (f.antfack != 2) return;
+    for (int i = s1; i <= CInt(f.stodx(2) / f.steg); ++i) f.pelvarde2 += f.viktpkt(i);
+}
+
+// The member check of a column in a single case: the buckling lengths, then
+// the check of span 1 under the whole normal force and, with two spans, of
+// span 2 under normkr1, whose lines are added but whose utilisation is not
+// used. The normal forces get their values back.
+double stalpelare(Form1& f) {
+    f.normkr1 += f.pelvarde;
+    f.normkr2 += f.pelvarde2;
+    double lk1 = 0, lk2 = 0;
+    if (f.normkr1 > 0 || f.normkr1 + f.normkr2 > 0) f.knäckl(lk1, lk2, f.Check5.value() == 1 ? 0 : -1);
+    double x0 = 0, x1 = f.stodx(1), u1 = 0, n = f.normkr1 + f.normkr2;
+    f.stålut(x0, x1, u1, n, lk1);
+    if (f.antfack == 2) {
+        double x2 = f.totlangd, u2 = 0, n2 = f.normkr1;
+        f.stålut(x1, x2, u2, n2, lk2);
+    }
+    f.normkr1 -= f.pelvarde;
+    f.normkr2 -= f.pelvarde2;
+    return u1;
+}
+
+// The largest section and lateral-torsional utilisation over the beam; the
+// point takes the larger of the two.
+void utnsammanslagning(Form1& f, double& u, double& w) {
+    for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i) {
+        u = std::max(u, -f.utnpkt(i));
+        w = std::max(w, -static_cast<double>(f.vipputn(i)));
+        if (f.vipputn(i) < f.utnpkt(i)) f.utnpkt(i) = f.vipputn(i);
+    }
+}
+
+// A square hollow section or a tube: lateral-torsional buckling is not
+// checked.
+int vkrsekt(const Form1& f) { return f.vkrflagga != 0 && f.hattflagga == 0 ? -1 : 0; }
+
+}  // namespace
+
 // A steel section that takes the member checks: angles, rolled, welded and
 // hat sections, tubes and bars.
 bool Form1::stalsekt() const {
     if (stalval == 0) return false;
     return profkod == 10 || profkod == 11 || profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17 ||
            profkod > 100;
-}
-
-// The largest section and lateral-torsional utilisation over the beam; the
-// point takes the larger of the two.
-void Form1::utnsammanslagning(double& u, double& w) {
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
-        u = std::max(u, -utnpkt(i));
-        w = std::max(w, -static_cast<double>(vipputn(i)));
-        if (vipputn(i) < utnpkt(i)) utnpkt(i) = vipputn(i);
-    }
 }
 
 // Before the scales: the envelope of a grid with point moments, the hat
@@ -40,7 +77,7 @@ bool Form1::stalskarmstart() {
         }
         ståluta();
         double r = 0;
-        if (Check5.value() != 1 && ulprofil == 0 && ejvipp == 0 && vkrsekt() == 0 && varsekt == 0 &&
+        if (Check5.value() != 1 && ulprofil == 0 && ejvipp == 0 && vkrsekt(*this) == 0 && varsekt == 0 &&
             akande == 0 && sigmaval == 0 && !flytl.checked()) {
             textrad += 2;
             vippning(r);
@@ -65,10 +102,6 @@ bool Form1::stalskarmstart() {
     return true;
 }
 
-// A square hollow section or a tube: lateral-torsional buckling is not
-// checked.
-int Form1::vkrsekt() const { return vkrflagga != 0 && hattflagga == 0 ? -1 : 0; }
-
 // After the scales: the merged utilisation of the envelopes, the warning
 // that lateral-torsional buckling cannot be checked, and the lines of the
 // single case once per calculation.
@@ -76,7 +109,7 @@ void Form1::stalrader() {
     betongpelarrad();
     if (stalsekt() && pkmod != 0) {
         double u = 0, w = 0;
-        utnsammanslagning(u, w);
+        utnsammanslagning(*this, u, w);
         vippstyr = w > u ? -1 : 0;
     }
     // The warning comes once; the member counts as braced at every run.
@@ -85,16 +118,16 @@ void Form1::stalrader() {
         vippvarnad = -1;
         vippstagning();
     }
-    if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt();
+    if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt(*this);
     if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0 || !dimensioneringsfall()) return;
     const bool stagad = Check5.value() == 1;
     double u = 0;
     if (nkaktiv != 0) {
-        u = stalpelare();
+        u = stalpelare(*this);
     } else {
         ståluta();
         double w = 0;
-        utnsammanslagning(u, w);
+        utnsammanslagning(*this, u, w);
         if (w > u) vippstyr = -1;
         u = std::max(u, maxutn);
         if (ulprofil == 0 && !stagad && ejvipp == 0 && utanpunkt == 0 && u < vippgrad) {
@@ -116,35 +149,6 @@ void Form1::stalrader() {
     stagningsrad();
 }
 
-// The self weight of the spans adds to the normal force of the column:
-// span 1 to pelvarde, with two spans span 2 to pelvarde2.
-void Form1::pelaregenvikt() {
-    const int s1 = CInt(stodx(1) / steg);
-    for (int i = 1; i <= s1; ++i) pelvarde += viktpkt(i);
-    if (antfack != 2) return;
-    for (int i = s1; i <= CInt(stodx(2) / steg); ++i) pelvarde2 += viktpkt(i);
-}
-
-// The member check of a column in a single case: the buckling lengths, then
-// the check of span 1 under the whole normal force and, with two spans, of
-// span 2 under normkr1, whose lines are added but whose utilisation is not
-// used. The normal forces get their values back.
-double Form1::stalpelare() {
-    normkr1 += pelvarde;
-    normkr2 += pelvarde2;
-    double lk1 = 0, lk2 = 0;
-    if (normkr1 > 0 || normkr1 + normkr2 > 0) knäckl(lk1, lk2, Check5.value() == 1 ? 0 : -1);
-    double x0 = 0, x1 = stodx(1), u1 = 0, n = normkr1 + normkr2;
-    stålut(x0, x1, u1, n, lk1);
-    if (antfack == 2) {
-        double x2 = totlangd, u2 = 0, n2 = normkr1;
-        stålut(x1, x2, u2, n2, lk2);
-    }
-    normkr1 -= pelvarde;
-    normkr2 -= pelvarde2;
-    return u1;
-}
-
 // How the member of the single case is braced.
 void Form1::stagningsrad() {
     const bool stagad = Check5.value() == 1;
@@ -159,7 +163,7 @@ void Form1::stagningsrad() {
         vippstagning();
         return;
     }
-    if (ulprofil != 0 || vkrsekt() != 0 || euler.checked()) return;
+    if (ulprofil != 0 || vkrsekt(*this) != 0 || euler.checked()) return;
     if (stagad) restrad(medd(215));
     else if (ejvipp != 0) restrad(medd(215));
     else if (Check4.value() == 1) restrad(medd(209) + medd(vippstyr != 0 ? 355 : 356));
@@ -174,7 +178,7 @@ void Form1::stalkombrader() {
         // Branch A: the section and lateral-torsional utilisation along the
         // beam.
         double u = 0, w = 0;
-        utnsammanslagning(u, w);
+        utnsammanslagning(*this, u, w);
         u = std::max(u, w);
         if (flytl.checked())
             for (int i = CInt(forstapkt); i <= sistapkt; ++i) utnpkt(i) = 0;
@@ -199,7 +203,7 @@ void Form1::stalkombrader() {
             return;
         }
         if (ulprofil != 0) return;
-        const bool utanlinje = vkrsekt() != 0;
+        const bool utanlinje = vkrsekt(*this) != 0;
         if (stagad || ejvipp != 0) restrad(utanlinje ? "" : medd(215));
         else if (Check4.value() == 1) restrad(medd(209) + medd(vippstyr != 0 ? 355 : 356));
         else if (vippstyr != 0) restrad(medd(218) + medd(350));

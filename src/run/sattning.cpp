@@ -18,8 +18,6 @@ void kuvert(Form1& f) {
     }
 }
 
-}  // namespace
-
 // The stepping cracks the beam before the run has designed it, and a
 // cracked section without bars has no stiffness. A beam without bars (the
 // run start clears them unless they are kept) that the moment line of the
@@ -27,30 +25,32 @@ void kuvert(Form1& f) {
 // metre of width unless it is the T section, and the stepping cracks it
 // with those bars; the run's own design of the envelopes follows at its end
 // as always. The moment line and the envelopes are given back as they were.
-void Form1::sattningsarmering(double& kvotlage) {
-    if (btgbjalke2 != 0) return;
-    for (int k = 0; k <= antfack; ++k)
-        if (armareauk(k) != 0 || armareaok(k) != 0) return;
-    const auto max0 = mmax, min0 = mmin, m0 = moment;
+void sattningsarmering(Form1& f, double& kvotlage) {
+    if (f.btgbjalke2 != 0) return;
+    for (int k = 0; k <= f.antfack; ++k)
+        if (f.armareauk(k) != 0 || f.armareaok(k) != 0) return;
+    const auto max0 = f.mmax, min0 = f.mmin, m0 = f.moment;
     const Aterstall tillbaka([&] {
-        mmax = max0;
-        mmin = min0;
-        moment = m0;
+        f.mmax = max0;
+        f.mmin = min0;
+        f.moment = m0;
     });
-    for (int i = 0; i <= antdel; ++i) {
-        mmax(i) = mmin(i) = 0;
+    for (int i = 0; i <= f.antdel; ++i) {
+        f.mmax(i) = f.mmin(i) = 0;
         step([&] {
-            moment(i) = btgsnitt != 0 ? m0(i) : Div(m0(i), styvpkt(i));
-            (m0(i) > 0 ? mmax(i) : mmin(i)) = moment(i);
+            f.moment(i) = f.btgsnitt != 0 ? m0(i) : Div(m0(i), f.styvpkt(i));
+            (m0(i) > 0 ? f.mmax(i) : f.mmin(i)) = f.moment(i);
         });
     }
-    sprkvot = 0;
-    btgbruk(kvotlage);
-    if (sprkvot < 1) return;
+    f.sprkvot = 0;
+    f.btgbruk(kvotlage);
+    if (f.sprkvot < 1) return;
     double mode = 0;
-    btgdim(mode);
-    btgkomb = -1;
+    f.btgdim(mode);
+    f.btgkomb = -1;
 }
+
+}  // namespace
 
 void Form1::sattningspass() {
     if (medd157visad != -1) {
@@ -79,7 +79,7 @@ void Form1::sattningspass() {
     sprickkvotval = -1;
     btgkomb = -1;
     analys(1);
-    sattningsarmering(kvotlage);
+    sattningsarmering(*this, kvotlage);
     // The crack ratio is taken on the hogging moments per metre.
     kuvert(*this);
     stodmom();

@@ -4,6 +4,38 @@
 
 using namespace rt;
 
+namespace {
+
+// The automatic choice of size; false when ten steps did not settle it.
+bool storleksval(Form1& f) {
+    f.historikkopia();
+    // The smallest size of a family (and the largest IPE) starts one size in.
+    double& rad = f.styvtab(0, 1);
+    for (const auto& [fore, efter] : {std::pair{1, 2}, {25, 26}, {49, 50}, {99, 100}, {116, 115}, {83, 84}, {120, 73}})
+        if (rad == fore) {
+            rad = efter;
+            break;
+        }
+    f.run_Click();
+    const bool upp = f.dimandr != 0;
+    for (int antal = 1;; ++antal) {
+        int tangent = upp ? 43 : 45;
+        f.Text3_KeyPress(tangent);
+        if (antal > 9) {
+            f.MsgBox(f.medd(413));
+            return false;
+        }
+        if ((f.dimandr != 0) != upp) break;
+    }
+    if (!upp) {
+        int plus = 43;
+        f.Text3_KeyPress(plus);
+    }
+    return true;
+}
+
+}  // namespace
+
 // The common run of a family command after its undo copy: set-up, load
 // assembly, redraw, calculation, and the direct member check. False when
 // the set-up ended without a section.
@@ -39,7 +71,7 @@ bool Form1::familj(const std::string& kommando, const std::string& nyckel) {
 // smaller size fails and then back up one.
 void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel, bool alltid) {
     if (!familj(kommando, nyckel)) return;
-    if (autodim != 0 && !storleksval()) {
+    if (autodim != 0 && !storleksval(*this)) {
         autodim = 0;
         return;
     }
@@ -49,34 +81,6 @@ void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel,
         run_Click();
         autodim = 0;
     }
-}
-
-// The automatic choice of size; false when ten steps did not settle it.
-bool Form1::storleksval() {
-    historikkopia();
-    // The smallest size of a family (and the largest IPE) starts one size in.
-    double& rad = styvtab(0, 1);
-    for (const auto& [fore, efter] : {std::pair{1, 2}, {25, 26}, {49, 50}, {99, 100}, {116, 115}, {83, 84}, {120, 73}})
-        if (rad == fore) {
-            rad = efter;
-            break;
-        }
-    run_Click();
-    const bool upp = dimandr != 0;
-    for (int antal = 1;; ++antal) {
-        int tangent = upp ? 43 : 45;
-        Text3_KeyPress(tangent);
-        if (antal > 9) {
-            MsgBox(medd(413));
-            return false;
-        }
-        if ((dimandr != 0) != upp) break;
-    }
-    if (!upp) {
-        int plus = 43;
-        Text3_KeyPress(plus);
-    }
-    return true;
 }
 
 void Form1::hea_Click() { valsadfamilj("hea", "hea", false); }

@@ -47,6 +47,16 @@ double safetyFactor(const std::string& cls) {
     return 0;
 }
 
+// In the direct member check a choice in a list takes effect at once.
+void stalvalslista(Form1& f) {
+    if (f.direkt == 0) return;
+    f.Command9_Click();
+    f.Frame3.setVisible(true);
+    double ingen = 0;
+    f.forbered(ingen);
+    f.stålkalkyl();
+}
+
 }  // namespace
 
 void Form1::stålkval_Click() {
@@ -124,19 +134,9 @@ void Form1::Command9_Click() {
     ritindata(0, 0);
 }
 
-// In the direct member check a choice in a list takes effect at once.
-void Form1::stalvalslista() {
-    if (direkt == 0) return;
-    Command9_Click();
-    Frame3.setVisible(true);
-    double ingen = 0;
-    forbered(ingen);
-    stålkalkyl();
-}
-
-void Form1::Combo18_Click() { stalvalslista(); }
-void Form1::Combo19_Click() { stalvalslista(); }
-void Form1::Combo20_Click() { stalvalslista(); }
+void Form1::Combo18_Click() { stalvalslista(*this); }
+void Form1::Combo19_Click() { stalvalslista(*this); }
+void Form1::Combo20_Click() { stalvalslista(*this); }
 
 void Form1::Combo20_KeyPress(int& KeyAscii) {
     if (KeyAscii == ',') KeyAscii = '.';

@@ -9,6 +9,44 @@ namespace {
 
 const char* const kHattsen = "c:\\dudidor\\veltrum\\hattsen.txt";
 
+// The flange load of a hat row: the distance from the web's outer face to
+// the load centre and the largest load on one flange, optionally followed by
+// the section's own resistances and classes. False, with a message, for
+// values the packed cells cannot hold.
+bool flanslastfraga(Form1& form, Rad7& rad, double w, bool& yled) {
+    // A lower flange no wider than the upper one carries no load.
+    if (w <= 0) return true;
+    if (form.hattsiffror != 0) {
+        form.kapminne.clear();
+        for (int i : {6, 7, 8, 10, 9, 11}) form.kapminne += Str(form.hattdata(i));
+    } else {
+        form.kapminne = form.flansexc != 0 ? Str(form.flansexc) + Str(form.flanslast) : std::string();
+    }
+    int n = 0;
+    std::string fraga = form.medd(373);
+    form.inmat(form.inltext, n, fraga, form.kapminne);
+    // An empty answer is a flange without load (the input box cannot tell it
+    // from a cancel).
+    if (n != 20) yled = sameText(form.inltext(n + 1), "y");
+    const double e = Int(form.inltal(0)), f = Int(form.inltal(1));
+    const double mpos = Int(form.inltal(2)), mneg = Int(form.inltal(3)), kl1 = Int(form.inltal(4)), kl2 = Int(form.inltal(5));
+    // The kind code carries Mrd+ below 5000 so that it still rounds to the
+    // kind; the other values fill their own digits.
+    if (e < 0 || e > 999 || f < 0 || f > 999 || mpos < 0 || mpos >= 5000 || mneg < 0 || mneg > 9999 || kl1 < 0 ||
+        kl1 > 4 || kl2 < 0 || kl2 > 4) {
+        form.MsgBox(form.engelska != 0 ? "Distance and load from 0 to 999, Mrd+ below 5000, Mrd- below 10000, classes 1 to 4!"
+                             : "Avstånd och last från 0 till 999, Mrd+ under 5000, Mrd- under 10000, "
+                               "tvärsnittsklasser 1 till 4!");
+        return false;
+    }
+    form.flansexc = e;
+    form.flanslast = f;
+    rad[0] = Int(rad[0]) + mpos / 10000 + mneg / 100000000 + kl1 / 1000000000 + kl2 / 10000000000;
+    if (e > w) form.MsgBox("Too small lower flange");
+    rad[3] = rad[3] + e / 1000 + f / 1000000;
+    return true;
+}
+
 }  // namespace
 
 // The plates of the dimension answer, the height answer and the rows it
@@ -30,7 +68,7 @@ int Form1::plattsnitt(const std::string& nyckel, Rad7& rad, int antal, std::arra
     const int kod = CInt(rad[0]);
     if (kod == 14 || kod == 15 || kod == 17) {
         for (int k = 0; k < antalnya; ++k)
-            if (!flanslastfraga(nya[static_cast<size_t>(k)], w, yled)) return 0;
+            if (!flanslastfraga(*this, nya[static_cast<size_t>(k)], w, yled)) return 0;
     }
     return antalnya;
 }
@@ -74,43 +112,5 @@ bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) 
     rad[1] = b1 * 10000 + t1;
     rad[2] = b2 * 10000 + t2;
     rad[3] = d + inltal(5) / 100000;
-    return true;
-}
-
-// The flange load of a hat row: the distance from the web's outer face to
-// the load centre and the largest load on one flange, optionally followed by
-// the section's own resistances and classes. False, with a message, for
-// values the packed cells cannot hold.
-bool Form1::flanslastfraga(Rad7& rad, double w, bool& yled) {
-    // A lower flange no wider than the upper one carries no load.
-    if (w <= 0) return true;
-    if (hattsiffror != 0) {
-        kapminne.clear();
-        for (int i : {6, 7, 8, 10, 9, 11}) kapminne += Str(hattdata(i));
-    } else {
-        kapminne = flansexc != 0 ? Str(flansexc) + Str(flanslast) : std::string();
-    }
-    int n = 0;
-    std::string fraga = medd(373);
-    inmat(inltext, n, fraga, kapminne);
-    // An empty answer is a flange without load (the input box cannot tell it
-    // from a cancel).
-    if (n != 20) yled = sameText(inltext(n + 1), "y");
-    const double e = Int(inltal(0)), f = Int(inltal(1));
-    const double mpos = Int(inltal(2)), mneg = Int(inltal(3)), kl1 = Int(inltal(4)), kl2 = Int(inltal(5));
-    // The kind code carries Mrd+ below 5000 so that it still rounds to the
-    // kind; the other values fill their own digits.
-    if (e < 0 || e > 999 || f < 0 || f > 999 || mpos < 0 || mpos >= 5000 || mneg < 0 || mneg > 9999 || kl1 < 0 ||
-        kl1 > 4 || kl2 < 0 || kl2 > 4) {
-        MsgBox(engelska != 0 ? "Distance and load from 0 to 999, Mrd+ below 5000, Mrd- below 10000, classes 1 to 4!"
-                             : "Avstånd och last från 0 till 999, Mrd+ under 5000, Mrd- under 10000, "
-                               "tvärsnittsklasser 1 till 4!");
-        return false;
-    }
-    flansexc = e;
-    flanslast = f;
-    rad[0] = Int(rad[0]) + mpos / 10000 + mneg / 100000000 + kl1 / 1000000000 + kl2 / 10000000000;
-    if (e > w) MsgBox("Too small lower flange");
-    rad[3] = rad[3] + e / 1000 + f / 1000000;
     return true;
 }

@@ -41,27 +41,171 @@ std::string trabredd(const Form1& f) {
     return "";
 }
 
-}  // namespace
-
-// Removes token `vid`; the tokens after it move one place left.
-void Form1::struktoken(int vid, int& antal) {
-    for (int i = vid; i <= antal; ++i) {
-        inltext(i) = inltext(i + 1);
-        inltal(i) = inltal(i + 1);
+std::string dimensionsfraga(Form1& f, const std::string& nyckel) {
+    if (nyckel == " swe") return f.medd(68);
+    if (f.valdkod == 6) {
+        if (f.Combo22.text() == "L40" && f.engelska == 0) return f.medd(61) + lagerhojder(f.breddminne);
+        return f.medd(56);
     }
-    inltext(antal + 1).clear();
-    inltal(antal + 1) = 0;
-    --antal;
+    if (nyckel == " h") return f.medd(60);
+    if (nyckel == "EI") return f.medd(62);
+    if (nyckel == "VKR") return f.medd(63);
+    if (nyckel == "KKR") return f.medd(0);
+    if (nyckel == "L") return f.medd(64);
+    if (nyckel == "trp") return f.medd(66);
+    if (nyckel == "egepro") return f.medd(65);
+    if (nyckel == "hatt") return f.medd(372);
+    if (nyckel == "hea" || nyckel == "heb" || nyckel == "hem") return f.medd(309);
+    return f.medd(67);
 }
 
 // Moves the tokens from index `fran` one place right; the count grows.
-void Form1::flyttatoken(int fran, int& antal) {
+void flyttatoken(Form1& f, int fran, int& antal) {
     for (int i = std::min(antal + 1, 61); i >= fran; --i) {
-        inltext(i + 1) = inltext(i);
-        inltal(i + 1) = inltal(i);
+        f.inltext(i + 1) = f.inltext(i);
+        f.inltal(i + 1) = f.inltal(i);
     }
     ++antal;
 }
+
+// Given capacities of a given-stiffness row: the moment resistances, the
+// shear resistance, the classes and the self weight go into the decimals of
+// columns 1 to 3, then the section's name is asked. False when the values
+// are cancelled, and with a message for values the decimals cannot hold.
+bool kapaciteter(Form1& f, Rad7& rad) {
+    int antal = 0;
+    std::string fraga = kKapacitetsfraga;
+    f.inmat(f.inltext, antal, fraga, f.kapminne);
+    if (antal == 20) return false;
+    const int n = antal + 2;
+    double mpos = f.inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
+    if (n == 2 || n == 3) {
+        vrdv = f.inltal(1);
+        g = f.inltal(2);
+    } else if (n == 4) {
+        mneg = f.inltal(1);
+        vrdv = f.inltal(2);
+        g = f.inltal(3);
+    } else {
+        mneg = f.inltal(1);
+        vrdv = f.inltal(2);
+        kl1 = f.inltal(3);
+        kl2 = f.inltal(4);
+        g = f.inltal(5);
+    }
+    auto fyrsiffrigt = [](double v) { return v >= 0 && v < 10000; };
+    auto klass = [](double v) { return v >= 0 && v <= 4; };
+    // An M- of 9999 reads back as "the same as M+".
+    if (!fyrsiffrigt(mpos) || !fyrsiffrigt(mneg) || mneg == 9999 || !fyrsiffrigt(vrdv) || !fyrsiffrigt(g) || !klass(kl1) ||
+        !klass(kl2)) {
+        f.MsgBox(f.engelska != 0 ? "Mrd, Vrd and g from 0 to 9999, classes from 1 to 4!"
+                             : "Mrd, Vrd och g från 0 till 9999, tvärsnittsklasser från 1 till 4!");
+        return false;
+    }
+    rad[1] += Int(mpos) / 10000 + Int(mneg) / 100000000;
+    rad[2] += Int(vrdv) / 10000 + Int(g) / 100000000;
+    rad[3] += Int(kl1) / 10 + Int(kl2) / 100;
+    std::string namnfraga = "Profilnamn", namn = f.egenprofil;
+    int namnantal = 0;
+    f.inmat(f.inltext, namnantal, namnfraga, namn);
+    // The name is optional: an empty answer, which the input box cannot
+    // tell from a cancel, keeps the name in force.
+    if (namnantal != 20) f.egenprofil = namn;
+    return true;
+}
+
+// Hollow sections, tubes, plates, angles and the kind of a given stiffness.
+bool rorvarden(Form1& f, const std::string& nyckel, Rad7& rad, int& antal) {
+    const bool ror = nyckel == "VKR" || nyckel == "KKR";
+    rad[0] = nyckel == "KKR" ? 9 : 8;
+    double h1 = 0, h2 = 0, b1 = 0, b2 = 0;
+    const bool hSmal = ror && avsmalning(f.inltext(0), h1, h2);
+    const bool bSmal = ror && avsmalning(f.inltext(1), b1, b2);
+    if (f.inltal(0) < 0) {
+        // A plate: -h b (a1 a2); the half height takes the third place.
+        flyttatoken(f, 2, antal);
+        f.inltal(2) = f.inltal(0) / 2;
+        f.inltext(2) = Str(f.inltal(2));
+        if (f.inltal(1) > 9999) {
+            f.MsgBox("Max 9999 mm!");
+            return false;
+        }
+        rad[1] = Int(f.inltal(0));
+        rad[2] = Int(f.inltal(1));
+        rad[3] = f.inltal(2);
+    } else if (hSmal || bSmal) {
+        // A tapered plate h1-h2 b1-b2 (a1 a2); a dimension typed once is
+        // the same at both ends.
+        if (h1 > 9999 || h2 > 9999 || b1 > 9999 || b2 > 9999) {
+            f.MsgBox("Max 9999 mm!");
+            return false;
+        }
+        flyttatoken(f, 2, antal);
+        rad[1] = Int(b1) * 10000 + Int(b2);
+        rad[2] = Int(h1) * 10000 + Int(h2);
+        rad[3] = -5;
+    } else {
+        rad[1] = Int(f.inltal(0));
+        rad[2] = Int(f.inltal(1));
+        rad[3] = f.inltal(2);
+    }
+    if (ord(f.inltext(3), "c") || ord(f.inltext(5), "c")) rad[4] = 3;
+    else if (ord(f.inltext(3), "b") || ord(f.inltext(5), "b")) rad[4] = 2;
+    else rad[4] = 1;
+    if (nyckel == "EI") rad[0] = 7;
+    if (nyckel == "L") rad[0] = 10;
+    return true;
+}
+
+// Removes token `vid`; the tokens after it move one place left.
+void struktoken(Form1& f, int vid, int& antal) {
+    for (int i = vid; i <= antal; ++i) {
+        f.inltext(i) = f.inltext(i + 1);
+        f.inltal(i) = f.inltal(i + 1);
+    }
+    f.inltext(antal + 1).clear();
+    f.inltal(antal + 1) = 0;
+    --antal;
+}
+
+// Deletes the older rows that lie inside the last row's stretch, unless a
+// row holds a hinge or support code. A row of a longer beam (spans typed
+// anew keep the rows) counts by the part that lies on this beam, so that a
+// section over the whole beam replaces it; the T-beam rows count in spans.
+void taborttackta(Form1& f) {
+    for (int r = 0; r <= f.antstyv - 1; ++r)
+        if (f.styvtab(r, 5) >= 1000 || f.styvtab(r, 6) >= 1000) return;
+    bool tog = true;
+    while (tog) {
+        tog = false;
+        for (int r = 0; r <= f.antstyv - 2; ++r) {
+            const bool ispann = f.styvtab(r, 0) == 25 || f.styvtab(r, 0) == 26;
+            const double fran = ispann ? f.styvtab(r, 5) : std::max(f.styvtab(r, 5), f.vkonsl);
+            const double till = ispann ? f.styvtab(r, 6) : std::min(f.styvtab(r, 6), f.slutx);
+            if (f.styvtab(f.antstyv - 1, 5) <= fran && f.styvtab(f.antstyv - 1, 6) >= till) {
+                for (int k = r; k <= f.antstyv - 2; ++k)
+                    for (int c = 0; c <= 6; ++c) f.styvtab(k, c) = f.styvtab(k + 1, c);
+                --f.antstyv;
+                tog = true;
+                break;
+            }
+        }
+    }
+}
+
+// H h B b (b1 a a1): the T-beam between two supports.
+void tbalkvarden(Form1& f, Rad7& rad) {
+    const double hh = f.inltal(0), hf = f.inltal(1), bf = f.inltal(2), bw = f.inltal(3), b1 = f.inltal(4);
+    rad[1] = bf / 1000;
+    rad[2] = bw / 1000;
+    rad[3] = hf / 1000;
+    // An inverted T (H typed negative) keeps its sign on the whole column.
+    rad[4] = hh < 0 ? -(b1 - hh / 10000) : b1 + hh / 10000;
+    rad[5] = f.inltal(5) == 0 ? (f.vkonsl != 0 ? -1 : 0) : f.inltal(5);
+    rad[6] = f.inltal(6) == 0 ? 50 : f.inltal(6);
+}
+
+}  // namespace
 
 double Form1::position(int token) {
     double x = 0;
@@ -95,7 +239,7 @@ bool Form1::profval(std::string& nyckel) {
     // The dimensions.
     std::string svar = nyckel == " swe" || nyckel == "EI" ? dimminne : std::string();
     if (nyckel == "trp") svar = Str(0) + " " + Str(slutx - vkonsl);
-    std::string fraga = dimensionsfraga(nyckel);
+    std::string fraga = dimensionsfraga(*this, nyckel);
     int antal = 0;
     const bool plattor = nyckel == "egepro" || nyckel == "hatt";
     if (nyckel == "hatt") hattval = -1;
@@ -110,7 +254,7 @@ bool Form1::profval(std::string& nyckel) {
     bool kapacitet = false;
     for (int i = std::min(antal + 1, 6); i >= 0; --i) {
         if (ord(inltext(i), "k")) {
-            struktoken(i, antal);
+            struktoken(*this, i, antal);
             kapacitet = true;
         }
     }
@@ -141,10 +285,10 @@ bool Form1::profval(std::string& nyckel) {
     std::array<Rad7, 21> nya{};
     int antalnya = 0;
     if (nyckel == "EI" || nyckel == "VKR" || nyckel == "KKR" || nyckel == "L") {
-        if (!rorvarden(nyckel, rad, antal)) return false;
+        if (!rorvarden(*this, nyckel, rad, antal)) return false;
     }
     if (nyckel == " swe") {
-        tbalkvarden(rad);
+        tbalkvarden(*this, rad);
         nya[antalnya++] = rad;
     } else if (nyckel == " h" || nyckel == "EI") {
         antalnya = hojdsegment(nyckel, rad, antal, nya);
@@ -164,7 +308,7 @@ bool Form1::profval(std::string& nyckel) {
     }
     if (kapacitet) {
         for (int k = 0; k < antalnya; ++k)
-            if (!kapaciteter(nya[static_cast<size_t>(k)])) return false;
+            if (!kapaciteter(*this, nya[static_cast<size_t>(k)])) return false;
     }
     // A U channel cannot bend about its weak axis.
     if (yled && (nyckel == "upe" || nyckel == "u")) {
@@ -186,7 +330,7 @@ bool Form1::profval(std::string& nyckel) {
         if (styvtab(antny, 1) == 0 && antny > 0 && rundsnitt == 0 && nyckel != "egepro")
             for (int c = 0; c <= 2; ++c) styvtab(antny, c) = styvtab(antny - 1, c);
         if (yled && nyckel != " swe") styvtab(antny, 3) = styvtab(antny, 3) == 0 ? -1 : -styvtab(antny, 3);
-        taborttackta();
+        taborttackta(*this);
     }
     return true;
 }
@@ -234,24 +378,6 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     return true;
 }
 
-std::string Form1::dimensionsfraga(const std::string& nyckel) {
-    if (nyckel == " swe") return medd(68);
-    if (valdkod == 6) {
-        if (Combo22.text() == "L40" && engelska == 0) return medd(61) + lagerhojder(breddminne);
-        return medd(56);
-    }
-    if (nyckel == " h") return medd(60);
-    if (nyckel == "EI") return medd(62);
-    if (nyckel == "VKR") return medd(63);
-    if (nyckel == "KKR") return medd(0);
-    if (nyckel == "L") return medd(64);
-    if (nyckel == "trp") return medd(66);
-    if (nyckel == "egepro") return medd(65);
-    if (nyckel == "hatt") return medd(372);
-    if (nyckel == "hea" || nyckel == "heb" || nyckel == "hem") return medd(309);
-    return medd(67);
-}
-
 // A sheet row: its sheet, perforation, wide flange down and safety class.
 // False when no sheet is chosen or the table is full.
 bool Form1::platrad(Rad7& rad) {
@@ -291,61 +417,6 @@ bool Form1::platrad(Rad7& rad) {
     for (int c = 0; c <= 6; ++c) styvtab(antstyv, c) = rad[static_cast<size_t>(c)];
     ++antstyv;
     return true;
-}
-
-// Hollow sections, tubes, plates, angles and the kind of a given stiffness.
-bool Form1::rorvarden(const std::string& nyckel, Rad7& rad, int& antal) {
-    const bool ror = nyckel == "VKR" || nyckel == "KKR";
-    rad[0] = nyckel == "KKR" ? 9 : 8;
-    double h1 = 0, h2 = 0, b1 = 0, b2 = 0;
-    const bool hSmal = ror && avsmalning(inltext(0), h1, h2);
-    const bool bSmal = ror && avsmalning(inltext(1), b1, b2);
-    if (inltal(0) < 0) {
-        // A plate: -h b (a1 a2); the half height takes the third place.
-        flyttatoken(2, antal);
-        inltal(2) = inltal(0) / 2;
-        inltext(2) = Str(inltal(2));
-        if (inltal(1) > 9999) {
-            MsgBox("Max 9999 mm!");
-            return false;
-        }
-        rad[1] = Int(inltal(0));
-        rad[2] = Int(inltal(1));
-        rad[3] = inltal(2);
-    } else if (hSmal || bSmal) {
-        // A tapered plate h1-h2 b1-b2 (a1 a2); a dimension typed once is
-        // the same at both ends.
-        if (h1 > 9999 || h2 > 9999 || b1 > 9999 || b2 > 9999) {
-            MsgBox("Max 9999 mm!");
-            return false;
-        }
-        flyttatoken(2, antal);
-        rad[1] = Int(b1) * 10000 + Int(b2);
-        rad[2] = Int(h1) * 10000 + Int(h2);
-        rad[3] = -5;
-    } else {
-        rad[1] = Int(inltal(0));
-        rad[2] = Int(inltal(1));
-        rad[3] = inltal(2);
-    }
-    if (ord(inltext(3), "c") || ord(inltext(5), "c")) rad[4] = 3;
-    else if (ord(inltext(3), "b") || ord(inltext(5), "b")) rad[4] = 2;
-    else rad[4] = 1;
-    if (nyckel == "EI") rad[0] = 7;
-    if (nyckel == "L") rad[0] = 10;
-    return true;
-}
-
-// H h B b (b1 a a1): the T-beam between two supports.
-void Form1::tbalkvarden(Rad7& rad) {
-    const double hh = inltal(0), hf = inltal(1), bf = inltal(2), bw = inltal(3), b1 = inltal(4);
-    rad[1] = bf / 1000;
-    rad[2] = bw / 1000;
-    rad[3] = hf / 1000;
-    // An inverted T (H typed negative) keeps its sign on the whole column.
-    rad[4] = hh < 0 ? -(b1 - hh / 10000) : b1 + hh / 10000;
-    rad[5] = inltal(5) == 0 ? (vkonsl != 0 ? -1 : 0) : inltal(5);
-    rad[6] = inltal(6) == 0 ? 50 : inltal(6);
 }
 
 // Heights of concrete and timber, a given stiffness, or the heights of a
@@ -443,76 +514,5 @@ bool Form1::katalograd(const std::string& nyckel, Rad7& rad, int antal) {
     if (x1 < 1000 && x1 > slutx) x1 = slutx;
     rad[5] = x0;
     rad[6] = x1;
-    return true;
-}
-
-// Deletes the older rows that lie inside the last row's stretch, unless a
-// row holds a hinge or support code. A row of a longer beam (spans typed
-// anew keep the rows) counts by the part that lies on this beam, so that a
-// section over the whole beam replaces it; the T-beam rows count in spans.
-void Form1::taborttackta() {
-    for (int r = 0; r <= antstyv - 1; ++r)
-        if (styvtab(r, 5) >= 1000 || styvtab(r, 6) >= 1000) return;
-    bool tog = true;
-    while (tog) {
-        tog = false;
-        for (int r = 0; r <= antstyv - 2; ++r) {
-            const bool ispann = styvtab(r, 0) == 25 || styvtab(r, 0) == 26;
-            const double fran = ispann ? styvtab(r, 5) : std::max(styvtab(r, 5), vkonsl);
-            const double till = ispann ? styvtab(r, 6) : std::min(styvtab(r, 6), slutx);
-            if (styvtab(antstyv - 1, 5) <= fran && styvtab(antstyv - 1, 6) >= till) {
-                for (int k = r; k <= antstyv - 2; ++k)
-                    for (int c = 0; c <= 6; ++c) styvtab(k, c) = styvtab(k + 1, c);
-                --antstyv;
-                tog = true;
-                break;
-            }
-        }
-    }
-}
-
-// Given capacities of a given-stiffness row: the moment resistances, the
-// shear resistance, the classes and the self weight go into the decimals of
-// columns 1 to 3, then the section's name is asked. False when the values
-// are cancelled, and with a message for values the decimals cannot hold.
-bool Form1::kapaciteter(Rad7& rad) {
-    int antal = 0;
-    std::string fraga = kKapacitetsfraga;
-    inmat(inltext, antal, fraga, kapminne);
-    if (antal == 20) return false;
-    const int n = antal + 2;
-    double mpos = inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
-    if (n == 2 || n == 3) {
-        vrdv = inltal(1);
-        g = inltal(2);
-    } else if (n == 4) {
-        mneg = inltal(1);
-        vrdv = inltal(2);
-        g = inltal(3);
-    } else {
-        mneg = inltal(1);
-        vrdv = inltal(2);
-        kl1 = inltal(3);
-        kl2 = inltal(4);
-        g = inltal(5);
-    }
-    auto fyrsiffrigt = [](double v) { return v >= 0 && v < 10000; };
-    auto klass = [](double v) { return v >= 0 && v <= 4; };
-    // An M- of 9999 reads back as "the same as M+".
-    if (!fyrsiffrigt(mpos) || !fyrsiffrigt(mneg) || mneg == 9999 || !fyrsiffrigt(vrdv) || !fyrsiffrigt(g) || !klass(kl1) ||
-        !klass(kl2)) {
-        MsgBox(engelska != 0 ? "Mrd, Vrd and g from 0 to 9999, classes from 1 to 4!"
-                             : "Mrd, Vrd och g från 0 till 9999, tvärsnittsklasser från 1 till 4!");
-        return false;
-    }
-    rad[1] += Int(mpos) / 10000 + Int(mneg) / 100000000;
-    rad[2] += Int(vrdv) / 10000 + Int(g) / 100000000;
-    rad[3] += Int(kl1) / 10 + Int(kl2) / 100;
-    std::string namnfraga = "Profilnamn", namn = egenprofil;
-    int namnantal = 0;
-    inmat(inltext, namnantal, namnfraga, namn);
-    // The name is optional: an empty answer, which the input box cannot
-    // tell from a cancel, keeps the name in force.
-    if (namnantal != 20) egenprofil = namn;
     return true;
 }

@@ -18,6 +18,49 @@ std::string folderPath(std::string p) {
     return p;
 }
 
+void fillPanelLists(Form1& f) {
+    const std::vector<std::string> grades = {"Ks40", "B500B", "Nps500", "Ks600", "Nps700"};
+    const std::vector<std::string> bars = {"5", "6", "7", "8", "9", "10", "12", "14", "16", "20", "25", "32"};
+    const std::vector<std::string> covers = {"15", "20", "25", "30", "35", "40", "50", "60", "70", "100"};
+    struct List {
+        ui::ComboBox& box;
+        std::vector<std::string> items;
+    };
+    const List lists[] = {
+        {f.Combo2, grades},
+        {f.Combo3, grades},
+        {f.Combo5, bars},
+        {f.Combo6, bars},
+        {f.Combo7, {"Btg I", "Btg II", "Btg III"}},
+        {f.Combo8, covers},
+        {f.Combo9, covers},
+        {f.Combo13, {"15", "20", "25", "40", "50", "60", "70", "80", "90"}},
+        {f.Combo14, {"0", "1", "1.5", "2", "2.5", "3"}},
+        {f.Combo15, {"1", "1.2", "1.5", "2", "2.5"}},
+        {f.Combo17, {"1", "1.5", "2"}},
+        {f.Combo26, {"B500B", "Ks40"}},
+        {f.Combo27, {"5", "6", "8", "10", "12", "16"}},
+        {f.Combo28, {"100", "200", "300"}},
+        {f.Combo30, {".2", ".3", ".4", ".5", ".6"}},
+        {f.Combo32, {"50%", "60%", "70%", "80%", "90%", "100%"}},
+        {f.Combo18, {"O", "1", "2", "3"}},
+        {f.Combo21, {"1", "2", "3", "O"}},
+        {f.Combo23, {"0", "1", "2", "3"}},
+        {f.Combo29, {f.medd(187), f.medd(280)}},
+        {f.Combo24, {f.medd(190), f.medd(189)}},
+    };
+    for (const List& l : lists)
+        for (const std::string& item : l.items) step([&] { l.box.addItem(item); });
+
+    const std::pair<ui::ComboBox*, std::string> shown[] = {
+        {&f.Combo13, "20"}, {&f.Combo14, "3"},   {&f.Combo15, "1"},  {&f.Combo16, ""},
+        {&f.Combo17, "1"},  {&f.Combo26, "B500B"}, {&f.Combo27, "8"}, {&f.Combo28, "300"},
+        {&f.Combo18, "3"},  {&f.Combo21, "2"},   {&f.Combo29, f.medd(280)},
+        {&f.Combo24, f.Combo22.text() == "L40" ? f.medd(190) : f.medd(189)},
+    };
+    for (const auto& [box, txt] : shown) step([box = box, &txt = txt] { box->setText(txt); });
+}
+
 }  // namespace
 
 void Form1::Text3_GotFocus() {
@@ -64,48 +107,5 @@ void Form1::Text3_GotFocus() {
         Dir1.setPath(folder);
     });
     step([&] { Drive1.setDrive(Left(Dir1.path(), 2)); });
-    fillPanelLists();
-}
-
-void Form1::fillPanelLists() {
-    const std::vector<std::string> grades = {"Ks40", "B500B", "Nps500", "Ks600", "Nps700"};
-    const std::vector<std::string> bars = {"5", "6", "7", "8", "9", "10", "12", "14", "16", "20", "25", "32"};
-    const std::vector<std::string> covers = {"15", "20", "25", "30", "35", "40", "50", "60", "70", "100"};
-    struct List {
-        ui::ComboBox& box;
-        std::vector<std::string> items;
-    };
-    const List lists[] = {
-        {Combo2, grades},
-        {Combo3, grades},
-        {Combo5, bars},
-        {Combo6, bars},
-        {Combo7, {"Btg I", "Btg II", "Btg III"}},
-        {Combo8, covers},
-        {Combo9, covers},
-        {Combo13, {"15", "20", "25", "40", "50", "60", "70", "80", "90"}},
-        {Combo14, {"0", "1", "1.5", "2", "2.5", "3"}},
-        {Combo15, {"1", "1.2", "1.5", "2", "2.5"}},
-        {Combo17, {"1", "1.5", "2"}},
-        {Combo26, {"B500B", "Ks40"}},
-        {Combo27, {"5", "6", "8", "10", "12", "16"}},
-        {Combo28, {"100", "200", "300"}},
-        {Combo30, {".2", ".3", ".4", ".5", ".6"}},
-        {Combo32, {"50%", "60%", "70%", "80%", "90%", "100%"}},
-        {Combo18, {"O", "1", "2", "3"}},
-        {Combo21, {"1", "2", "3", "O"}},
-        {Combo23, {"0", "1", "2", "3"}},
-        {Combo29, {medd(187), medd(280)}},
-        {Combo24, {medd(190), medd(189)}},
-    };
-    for (const List& l : lists)
-        for (const std::string& item : l.items) step([&] { l.box.addItem(item); });
-
-    const std::pair<ui::ComboBox*, std::string> shown[] = {
-        {&Combo13, "20"}, {&Combo14, "3"},   {&Combo15, "1"},  {&Combo16, ""},
-        {&Combo17, "1"},  {&Combo26, "B500B"}, {&Combo27, "8"}, {&Combo28, "300"},
-        {&Combo18, "3"},  {&Combo21, "2"},   {&Combo29, medd(280)},
-        {&Combo24, Combo22.text() == "L40" ? medd(190) : medd(189)},
-    };
-    for (const auto& [box, txt] : shown) step([box = box, &txt = txt] { box->setText(txt); });
+    fillPanelLists(*this);
 }

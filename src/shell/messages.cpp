@@ -17,16 +17,34 @@ struct Header {
     int from;
 };
 
+void fillMessages(Form1& f) {
+    const bool english = f.engelska != 0;
+    const bool big = f.stort.checked();
+    // Fixed texts first, then the keys built from them.
+    for (const texts::Message& m : texts::messages()) {
+        const texts::Text& t = english ? m.en : m.sv;
+        if (t.text == nullptr) continue;
+        const char* s = t.text;
+        if (!english && big && m.svBig != nullptr) s = m.svBig;
+        if (!english && f.brevlayout != 0 && m.svVariant != nullptr) s = m.svVariant;
+        f.medd(m.key) = s;
+    }
+    for (const texts::Message& m : texts::messages()) {
+        const texts::Text& t = english ? m.en : m.sv;
+        if (t.from >= 0) f.medd(m.key) = t.prefix + f.medd(t.from);
+    }
+}
+
 }  // namespace
 
 void Form1::sprak() {
     if (engelska != 0) {
         step([&] { engvar = -1; });
         step([&] { Command4.setVisible(false); });
-        fillMessages();
+        fillMessages(*this);
         englishCaptions();
     } else {
-        fillMessages();
+        fillMessages(*this);
         swedishCaptions();
     }
 
@@ -44,24 +62,6 @@ void Form1::sprak() {
     };
     for (const auto& [control, key] : fromMessages) step([&, control = control, key = key] { control->setCaption(medd(key)); });
     for (const std::string& s : {medd(183), medd(182), std::string()}) step([&] { Combo31.addItem(s); });
-}
-
-void Form1::fillMessages() {
-    const bool english = engelska != 0;
-    const bool big = stort.checked();
-    // Fixed texts first, then the keys built from them.
-    for (const texts::Message& m : texts::messages()) {
-        const texts::Text& t = english ? m.en : m.sv;
-        if (t.text == nullptr) continue;
-        const char* s = t.text;
-        if (!english && big && m.svBig != nullptr) s = m.svBig;
-        if (!english && brevlayout != 0 && m.svVariant != nullptr) s = m.svVariant;
-        medd(m.key) = s;
-    }
-    for (const texts::Message& m : texts::messages()) {
-        const texts::Text& t = english ? m.en : m.sv;
-        if (t.from >= 0) medd(m.key) = t.prefix + medd(t.from);
-    }
 }
 
 void Form1::englishCaptions() {

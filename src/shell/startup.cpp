@@ -7,6 +7,58 @@ namespace {
 
 const std::string kProgramFolder = "c:\\dudidor\\veltrum\\";
 
+void fillSizeTable(Form1& f) {
+    for (int i = 0; i <= 50; ++i) {
+        double v;
+        if (i <= 4) v = 80 + 5 * i;
+        else if (i <= 24) v = 60 + 10 * i;
+        else if (i <= 34) v = 20 * i - 180;
+        else if (i <= 44) v = 50 * i - 1200;
+        else v = 100 * i - 3400;
+        f.storlekstab(i) = v;
+    }
+}
+
+void layoutLoadGrids(Form1& f) {
+    struct Layout {
+        ui::Grid& grid;
+        int cols;
+        int lastCol;    // the comment column, 2000 twips wide
+        int areaWidth;  // the loaded-area column
+        std::vector<const char*> headers;  // nullptr: the load-area text
+        std::vector<int> order;            // the order the headers are written in
+    };
+    f.Grid1.setCols(12);
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2, &f.Grid5}) g->setWidth(561);
+    f.Grid5.setRows(4);
+    f.Grid5.setCols(10);
+    const Layout layouts[] = {
+        {f.Grid1, 12, 11, f.engelska != 0 ? 840 : 700, {"Linjelast", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "  a0", "  a1", "  b0", "  b1", "Kommentar"},
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2}},
+        {f.Grid2, 12, 11, 700, {"P-last", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a1", "area1", " a2", "area2", "Kommentar"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {f.Grid5, 10, 9, 700, {"P-moment", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a", "area * l", "Kommentar"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Layout& l : layouts) {
+        ui::Grid& g = l.grid;
+        step([&] {
+            g.setCols(l.cols);
+            for (int c = 0; c < l.cols; ++c) g.setColWidth(c, 700);
+            // The loaded-area column stands from the start, so that no column
+            // moves under the user's pointer when an imposed load needs it.
+            g.setColWidth(6, l.areaWidth);
+            g.setColWidth(0, 1100);
+            g.setColWidth(l.lastCol, 2000);
+            g.setRow(0);
+            for (int c : l.order) {
+                g.setCol(c);
+                g.setText(l.headers[static_cast<size_t>(c)] != nullptr ? l.headers[static_cast<size_t>(c)] : f.medd(194));
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void Form1::Form_Load() {
@@ -89,62 +141,10 @@ void Form1::Form_Load() {
     lasbrevmall();
     sprak();
     if (rbrukval != 0) rbruk.setCaption(medd(268));
-    layoutLoadGrids();
-    fillSizeTable();
+    layoutLoadGrids(*this);
+    fillSizeTable(*this);
     akstandard();
     Combo23.setToolTip(medd(414));
-}
-
-void Form1::layoutLoadGrids() {
-    struct Layout {
-        ui::Grid& grid;
-        int cols;
-        int lastCol;    // the comment column, 2000 twips wide
-        int areaWidth;  // the loaded-area column
-        std::vector<const char*> headers;  // nullptr: the load-area text
-        std::vector<int> order;            // the order the headers are written in
-    };
-    Grid1.setCols(12);
-    for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setWidth(561);
-    Grid5.setRows(4);
-    Grid5.setCols(10);
-    const Layout layouts[] = {
-        {Grid1, 12, 11, engelska != 0 ? 840 : 700, {"Linjelast", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "  a0", "  a1", "  b0", "  b1", "Kommentar"},
-         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2}},
-        {Grid2, 12, 11, 700, {"P-last", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a1", "area1", " a2", "area2", "Kommentar"},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {Grid5, 10, 9, 700, {"P-moment", "Lastgr.", "Bunden", "  Fri", "  psi", " psi1", nullptr, "a", "area * l", "Kommentar"},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    };
-    for (const Layout& l : layouts) {
-        ui::Grid& g = l.grid;
-        step([&] {
-            g.setCols(l.cols);
-            for (int c = 0; c < l.cols; ++c) g.setColWidth(c, 700);
-            // The loaded-area column stands from the start, so that no column
-            // moves under the user's pointer when an imposed load needs it.
-            g.setColWidth(6, l.areaWidth);
-            g.setColWidth(0, 1100);
-            g.setColWidth(l.lastCol, 2000);
-            g.setRow(0);
-            for (int c : l.order) {
-                g.setCol(c);
-                g.setText(l.headers[static_cast<size_t>(c)] != nullptr ? l.headers[static_cast<size_t>(c)] : medd(194));
-            }
-        });
-    }
-}
-
-void Form1::fillSizeTable() {
-    for (int i = 0; i <= 50; ++i) {
-        double v;
-        if (i <= 4) v = 80 + 5 * i;
-        else if (i <= 24) v = 60 + 10 * i;
-        else if (i <= 34) v = 20 * i - 180;
-        else if (i <= 44) v = 50 * i - 1200;
-        else v = 100 * i - 3400;
-        storlekstab(i) = v;
-    }
 }
 
 void Form1::om_Click() {

@@ -39,17 +39,102 @@ std::array<ui::Control*, 8> kalkylfalt(Form1& f) {
     return {&f.Label6, &f.Label7, &f.Text5, &f.Text6, &f.Label8, &f.Label4, &f.Text2, &f.Text4};
 }
 
+void direktfalt(Form1& f, bool synliga) {
+    for (ui::Control* c : kalkylfalt(f)) c->setVisible(synliga);
+}
+
+// The boxes in a column, their captions on their left. A caption ends just
+// before its box and starts far enough left for its longest text in either
+// language ("Mxmax Msxd Mxvipp My ", "N (L-knx Lkny Vx  Vy)",
+// "M M-longtime  N N-longtime", "Reinforcement") at every window size, so
+// that no box covers a caption's end and none wraps out of its line.
+void kalkylplats(Form1& f, bool stal) {
+    constexpr double kRutorVanster = 261.3, kRubrikSlut = 259;
+    for (ui::TextBox* t : {&f.Text2, &f.Text4, &f.Text5, &f.Text6}) {
+        t->setLeft(kRutorVanster);
+        t->setWidth(91.5);
+    }
+    const auto rubrik = [](ui::Label& l, double vanster, double topp, double hojd) {
+        l.move(vanster, topp, kRubrikSlut - vanster, hojd);
+    };
+    f.Text2.setTop(152);
+    f.Text4.setTop(174);
+    f.Text5.setTop(196);
+    f.Text6.setTop(218);
+    rubrik(f.Label4, 160, 174, f.Label4.height());
+    rubrik(f.Label6, 190, 196, f.Label6.height());
+    f.Label7.move(195.5, 218, f.Label7.width(), f.Label7.height());
+    if (stal) {
+        rubriker(f.Label8, f.Label4, f.Check5.value() == 1 ? kStagad : kStart);
+        if (f.profkod == 14 || f.profkod == 15 || f.profkod == 17) {
+            f.Label8.setCaption(kTvaliv);
+            f.Label4.setCaption("");
+        }
+        f.Label6.setCaption(f.medd(342));
+        f.Label7.setCaption(f.medd(53));
+        rubrik(f.Label8, 148, 152, f.Label8.height());
+    } else {
+        rubrik(f.Label8, 132, 152, 18);
+        f.Label8.setCaption(f.medd(345));
+        f.Label4.setCaption(f.medd(342));
+        f.Label6.setCaption(f.medd(332));
+        f.Label7.setCaption(f.medd(334));
+    }
+}
+
+// The calculator switched on (refused for a varying section).
+void direktpa(Form1& f) {
+    if (!f.konstantsnitt()) {
+        f.MsgBox(f.medd(161));
+        return;
+    }
+    // The boxes cannot serve both: an open file panel is cancelled.
+    if (f.filpanelOppen()) f.command13_Click();
+    // The member of typed forces is not the beam that the program braced
+    // (a cantilever, hinges): only the user's own bracing holds for it.
+    f.vippstagningstart();
+    f.armerSynlig(true);
+    f.normkrbalk = f.normkr1;
+    f.direkt = -1;
+    f.forbered(0);
+    const bool stal = f.armdirekt.caption() == f.medd(330);
+    if (!stal && f.btgmaterial != 0) f.MsgBox(f.medd(321));
+    f.kalkrad = 0;
+    f.armdirekt.setChecked(true);
+    kalkylplats(f, stal);
+    if (!stal) {
+        f.Grid1.setVisible(false);
+        f.Grid2.setVisible(false);
+        f.Combo16.setText("");
+    }
+    for (ui::TextBox* t : {&f.Text2, &f.Text4, &f.Text5, &f.Text6}) t->setText("");
+    direktfalt(f, true);
+    f.run.setVisible(false);
+    f.runn.setVisible(false);
+    // The calculator's own screen: the beam without the values and the
+    // check lines of the last calculation, which the boxes would stand over
+    // and which the calculator's typed forces no longer describe.
+    f.kontrollraderBort();
+    f.ritindata(0, 0);
+}
+
 }  // namespace
 
 // Leaving by the menu takes away what the calculator drew: the typed
 // forces are not the beam's, and its results are stale.
 void Form1::armdirekt_Click() {
     if (direkt != -1) {
-        direktpa();
+        direktpa(*this);
         return;
     }
     direktav();
     ritindata(0, 0);
+}
+
+void Form1::kontrollraderBort() {
+    antvipptext = 0;
+    antstalrad = 0;
+    antekvrad = 0;
 }
 
 // The calculator checks one section: a beam whose height or stiffness
@@ -70,86 +155,6 @@ bool Form1::konstantsnitt() {
     return varsnitt == 0 && varstyv == 0;
 }
 
-void Form1::direktpa() {
-    if (!konstantsnitt()) {
-        MsgBox(medd(161));
-        return;
-    }
-    // The boxes cannot serve both: an open file panel is cancelled.
-    if (filpanelOppen()) command13_Click();
-    // The member of typed forces is not the beam that the program braced
-    // (a cantilever, hinges): only the user's own bracing holds for it.
-    vippstagningstart();
-    armerSynlig(true);
-    normkrbalk = normkr1;
-    direkt = -1;
-    forbered(0);
-    const bool stal = armdirekt.caption() == medd(330);
-    if (!stal && btgmaterial != 0) MsgBox(medd(321));
-    kalkrad = 0;
-    armdirekt.setChecked(true);
-    kalkylplats(stal);
-    if (!stal) {
-        Grid1.setVisible(false);
-        Grid2.setVisible(false);
-        Combo16.setText("");
-    }
-    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) t->setText("");
-    direktfalt(true);
-    run.setVisible(false);
-    runn.setVisible(false);
-    // The calculator's own screen: the beam without the values and the
-    // check lines of the last calculation, which the boxes would stand over
-    // and which the calculator's typed forces no longer describe.
-    kontrollraderBort();
-    ritindata(0, 0);
-}
-
-void Form1::kontrollraderBort() {
-    antvipptext = 0;
-    antstalrad = 0;
-    antekvrad = 0;
-}
-
-// The boxes in a column, their captions on their left. A caption ends just
-// before its box and starts far enough left for its longest text in either
-// language ("Mxmax Msxd Mxvipp My ", "N (L-knx Lkny Vx  Vy)",
-// "M M-longtime  N N-longtime", "Reinforcement") at every window size, so
-// that no box covers a caption's end and none wraps out of its line.
-void Form1::kalkylplats(bool stal) {
-    constexpr double kRutorVanster = 261.3, kRubrikSlut = 259;
-    for (ui::TextBox* t : {&Text2, &Text4, &Text5, &Text6}) {
-        t->setLeft(kRutorVanster);
-        t->setWidth(91.5);
-    }
-    const auto rubrik = [](ui::Label& l, double vanster, double topp, double hojd) {
-        l.move(vanster, topp, kRubrikSlut - vanster, hojd);
-    };
-    Text2.setTop(152);
-    Text4.setTop(174);
-    Text5.setTop(196);
-    Text6.setTop(218);
-    rubrik(Label4, 160, 174, Label4.height());
-    rubrik(Label6, 190, 196, Label6.height());
-    Label7.move(195.5, 218, Label7.width(), Label7.height());
-    if (stal) {
-        rubriker(Label8, Label4, Check5.value() == 1 ? kStagad : kStart);
-        if (profkod == 14 || profkod == 15 || profkod == 17) {
-            Label8.setCaption(kTvaliv);
-            Label4.setCaption("");
-        }
-        Label6.setCaption(medd(342));
-        Label7.setCaption(medd(53));
-        rubrik(Label8, 148, 152, Label8.height());
-    } else {
-        rubrik(Label8, 132, 152, 18);
-        Label8.setCaption(medd(345));
-        Label4.setCaption(medd(342));
-        Label6.setCaption(medd(332));
-        Label7.setCaption(medd(334));
-    }
-}
-
 void Form1::direktav() {
     kalknytt = 0;
     // A print of the calculator page that waits for the document header is
@@ -159,7 +164,7 @@ void Form1::direktav() {
     if (kalkantal > 0)
         kalkylstang();
     else if (kalkylrutor.empty())
-        direktfalt(false);
+        direktfalt(*this, false);
     direkt = 0;
     normkr1 = normkrbalk;
     resgiltig = 0;
@@ -169,10 +174,6 @@ void Form1::direktav() {
     armdirekt.setChecked(false);
     // Boxes that the file panel has borrowed stay the panel's.
     kalkylrutor.clear();
-}
-
-void Form1::direktfalt(bool synliga) {
-    for (ui::Control* c : kalkylfalt(*this)) c->setVisible(synliga);
 }
 
 // The boxes and labels are kept whole: places, captions, tool tips, texts.

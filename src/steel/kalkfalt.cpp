@@ -93,26 +93,15 @@ bool langtidskontroll(Form1& f, double M) {
     return true;
 }
 
-}  // namespace
-
 // Every key: a varying section is refused (the key is still typed), a comma
 // becomes a point. True for Enter in the calculator; while the file panel
 // has borrowed the boxes they are the document header's.
-bool Form1::kalkyltangent(int& key) {
-    const bool kalkyl = !huvudrutor();
-    if (kalkyl && (varsnitt != 0 || varstyv != 0)) MsgBox(medd(161));
+bool kalkyltangent(Form1& f, int& key) {
+    const bool kalkyl = !f.huvudrutor();
+    if (kalkyl && (f.varsnitt != 0 || f.varstyv != 0)) f.MsgBox(f.medd(161));
     const bool enter = key == 13 && kalkyl;
     if (key == 44) key = 46;
     return enter;
-}
-
-void Form1::Text2_KeyPress(int& key) {
-    const std::string fore = Text2.text();
-    if (kalkyltangent(key)) {
-        if (btgmaterial == 0) stålkalkyl();
-        else if (!btgkalkyl()) return;
-    }
-    if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
 }
 
 // The concrete calculator's forces: M, then the long-term M, N and the
@@ -120,21 +109,32 @@ void Form1::Text2_KeyPress(int& key) {
 // The grades are checked as a run checks them: with a grade the lookups do
 // not know (the panel never confirmed, or a grade typed wrong) the design
 // would use a yield strength of 0 and answer "-" as if it were a result.
-bool Form1::btgkalkyl() {
-    if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return false;
+bool btgkalkyl(Form1& f) {
+    if (f.varsnitt != 0 || f.varstyv != 0 || !f.panelGraderKanda(false)) return false;
     // Nothing of the check before stands beside this one or its refusal.
-    betongUtanResultat(*this);
-    Text5.setText("");
-    if (!kalkylvarden(Label8, Text2.text()) || !betongkrafter(*this, Text2.text())) return false;
-    kalkmtext = CStr(btgmkalk);
+    betongUtanResultat(f);
+    f.Text5.setText("");
+    if (!f.kalkylvarden(f.Label8, f.Text2.text()) || !betongkrafter(f, f.Text2.text())) return false;
+    f.kalkmtext = CStr(f.btgmkalk);
     double noll = 0;
-    btgdim(noll);
-    kalkarmtext = Text5.text();
-    return langtidskontroll(*this, btgmkalk);
+    f.btgdim(noll);
+    f.kalkarmtext = f.Text5.text();
+    return langtidskontroll(f, f.btgmkalk);
+}
+
+}  // namespace
+
+void Form1::Text2_KeyPress(int& key) {
+    const std::string fore = Text2.text();
+    if (kalkyltangent(*this, key)) {
+        if (btgmaterial == 0) stålkalkyl();
+        else if (!btgkalkyl(*this)) return;
+    }
+    if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
 }
 
 void Form1::Text4_KeyPress(int& key) {
-    if (kalkyltangent(key) && btgmaterial == 0) stålkalkyl();
+    if (kalkyltangent(*this, key) && btgmaterial == 0) stålkalkyl();
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of
@@ -143,7 +143,7 @@ void Form1::Text4_LostFocus() {}
 void Form1::Text6_LostFocus() {}
 
 void Form1::Text5_KeyPress(int& key) {
-    if (key == 3 || !kalkyltangent(key)) return;
+    if (key == 3 || !kalkyltangent(*this, key)) return;
     if (btgmaterial == 0) {
         stålkalkyl();
         return;

@@ -67,6 +67,90 @@ void kalkylvagran(Form1& f, const std::string& varfor) {
     f.MsgBox(varfor);
 }
 
+// Why the calculator cannot check the present beam, "" when it can.
+std::string kalkylhinder(Form1& f, bool mykrafter, double M0) {
+    if (f.ulprofil != 0)
+        return f.sprakval("Fungerar inte för U- och L-profiler",
+                          "Does not work for channel and angle sections");
+    if (f.antfack > 1 || f.vinsp == 1 || f.hinsp == 1 || f.vkonsl != 0 || f.hkonsl != 0) return f.medd(335);
+    if (f.hattflagga != 0 || f.profkod == 14 || f.profkod == 15 || f.profkod == 17)
+        return f.sprakval("Fungerar inte för hattbalkar och rälsbalkar",
+                          "Does not work for hat and rail beams");
+    if (!f.konstantsnitt()) return f.medd(161);
+    // A tube or bar given by its diameter is checked about one axis only.
+    if (f.rorflagga != 0 && mykrafter) return "Vrid axlarna och sätt My=0";
+    if (f.Check5.value() == 1 && M0 > 0 && mykrafter) return f.medd(353);
+    return "";
+}
+
+// The check itself: true when it ended, with a result or a message of why
+// the beam cannot be checked; false when it failed on the way.
+bool stålkontroll(Form1& f) {
+    const double L = f.totlangd;
+    // The moments: Mxmax, Msxd, Mxvipp and, last, My.
+    const std::vector<double> m = kalktal(f.Text2.text());
+    const std::size_t cm = m.size();
+    double mx = m[0], msx = cm >= 2 ? m[1] : m[0];
+    float mvipp = static_cast<float>(cm >= 3 ? m[2] : m[0]);
+    const double my = cm >= 4 ? m.back() : 0;
+    const double M0 = m[0];
+    if (msx == 0) msx = mx;
+    else if (0.6 * mx > msx) msx = 0.6 * mx;
+    if (mvipp == 0) mvipp = static_cast<float>(mx);
+    else if (static_cast<float>(0.8 * mx) > mvipp) mvipp = static_cast<float>(0.8 * mx);
+    // The end moment M2 that makes 0.8 M1 + 0.2 M2 equal to Mxvipp.
+    const double M2 = mx - 5 * (mx - mvipp);
+    const int n = f.sistapkt - CInt(f.forstapkt);
+    const double s = n != 0 ? (M2 - M0) / n : 0;
+    // Normal force, buckling lengths (an untyped one keeps its value, 0
+    // being the span), Vx and, last, Vy.
+    const std::vector<double> k = kalktal(f.Text4.text());
+    const std::size_t ck = k.size();
+    const double N = k[0];
+    double lx = ck >= 2 ? k[1] : f.lknx, ly = ck >= 3 ? k[2] : f.lkny;
+    const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
+    if (lx == 0) lx = L;
+    if (ly == 0) ly = L;
+
+    const std::string hinder = kalkylhinder(f, my > 0 || Vy > 0, M0);
+    if (!hinder.empty()) {
+        kalkylvagran(f, hinder);
+        return true;
+    }
+    f.mxmax = mx;
+    f.msxd = msx;
+    f.mxvipp = mvipp;
+    f.mykalk = f.Check5.value() == 1 && M0 > 0 ? 0 : my;
+    f.normkr1 = N;
+    f.lknx = lx;
+    f.lkny = ly;
+    f.vykalk = Vy;
+    if (f.Check5.value() != 1) {
+        f.Text2.setText(ekotext(f.mxmax, f.msxd, f.mxvipp, f.mykalk));
+        f.Text4.setText(ekotext(f.normkr1, f.lknx, f.lkny, Vx, f.vykalk));
+    } else {
+        f.Text2.setText(ekotext(f.mxmax, f.msxd));
+        f.Text4.setText(ekotext(f.normkr1));
+    }
+    for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i) {
+        f.moment(i) = M0 + (i - f.forstapkt) * s;
+        f.tvarkr(i) = Vx;
+    }
+    // The calculator has no lateral-torsional result of a run of its own.
+    const double vippkorning = f.vippmax;
+    f.vippmax = 0;
+    double x1 = 0, x2 = L, u = 0;
+    f.stålut(x1, x2, u, f.normkr1, x2);
+    f.vippmax = vippkorning;
+    if (!std::isfinite(u)) return false;
+    f.kalkrubrik = f.Text5.text();
+    f.kalknytt = -1;
+    f.Text6.setText(kalkprocent(u));
+    f.kalkutn = f.Text6.text();
+    f.ritindata(0, 0);
+    return true;
+}
+
 }  // namespace
 
 // Every value of a box, cut at its blanks, must read as a whole number
@@ -100,19 +184,6 @@ bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
 
 std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }
 
-// Why the calculator cannot check the present beam, "" when it can.
-std::string Form1::kalkylhinder(bool mykrafter, double M0) {
-    if (ulprofil != 0) return sprakval("Fungerar inte för U- och L-profiler", "Does not work for channel and angle sections");
-    if (antfack > 1 || vinsp == 1 || hinsp == 1 || vkonsl != 0 || hkonsl != 0) return medd(335);
-    if (hattflagga != 0 || profkod == 14 || profkod == 15 || profkod == 17)
-        return sprakval("Fungerar inte för hattbalkar och rälsbalkar", "Does not work for hat and rail beams");
-    if (!konstantsnitt()) return medd(161);
-    // A tube or bar given by its diameter is checked about one axis only.
-    if (rorflagga != 0 && mykrafter) return "Vrid axlarna och sätt My=0";
-    if (Check5.value() == 1 && M0 > 0 && mykrafter) return medd(353);
-    return "";
-}
-
 void Form1::stålkalkyl() {
     Text2.setText(Trim(Text2.text()));
     Text5.setText(Trim(Text5.text()));
@@ -124,7 +195,7 @@ void Form1::stålkalkyl() {
     // and no result.
     const bool klar = alltEllerInget([this] {
         try {
-            return stålkontroll();
+            return stålkontroll(*this);
         } catch (const Fault&) {
             return false;
         }
@@ -134,74 +205,4 @@ void Form1::stålkalkyl() {
                                          Text4.text() + "\"."
                                    : "Kontrollen kunde inte räknas för värdena \"" + Text2.text() + "\" och \"" +
                                          Text4.text() + "\".");
-}
-
-bool Form1::stålkontroll() {
-    const double L = totlangd;
-    // The moments: Mxmax, Msxd, Mxvipp and, last, My.
-    const std::vector<double> m = kalktal(Text2.text());
-    const std::size_t cm = m.size();
-    double mx = m[0], msx = cm >= 2 ? m[1] : m[0];
-    float mvipp = static_cast<float>(cm >= 3 ? m[2] : m[0]);
-    const double my = cm >= 4 ? m.back() : 0;
-    const double M0 = m[0];
-    if (msx == 0)
-        msx = mx;
-    else if (0.6 * mx > msx)
-        msx = 0.6 * mx;
-    if (mvipp == 0)
-        mvipp = static_cast<float>(mx);
-    else if (static_cast<float>(0.8 * mx) > mvipp)
-        mvipp = static_cast<float>(0.8 * mx);
-    // The end moment M2 that makes 0.8 M1 + 0.2 M2 equal to Mxvipp.
-    const double M2 = mx - 5 * (mx - mvipp);
-    const int n = sistapkt - CInt(forstapkt);
-    const double s = n != 0 ? (M2 - M0) / n : 0;
-    // Normal force, buckling lengths (an untyped one keeps its value, 0
-    // being the span), Vx and, last, Vy.
-    const std::vector<double> k = kalktal(Text4.text());
-    const std::size_t ck = k.size();
-    const double N = k[0];
-    double lx = ck >= 2 ? k[1] : lknx, ly = ck >= 3 ? k[2] : lkny;
-    const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
-    if (lx == 0) lx = L;
-    if (ly == 0) ly = L;
-
-    const std::string hinder = kalkylhinder(my > 0 || Vy > 0, M0);
-    if (!hinder.empty()) {
-        kalkylvagran(*this, hinder);
-        return true;
-    }
-    mxmax = mx;
-    msxd = msx;
-    mxvipp = mvipp;
-    mykalk = Check5.value() == 1 && M0 > 0 ? 0 : my;
-    normkr1 = N;
-    lknx = lx;
-    lkny = ly;
-    vykalk = Vy;
-    if (Check5.value() != 1) {
-        Text2.setText(ekotext(mxmax, msxd, mxvipp, mykalk));
-        Text4.setText(ekotext(normkr1, lknx, lkny, Vx, vykalk));
-    } else {
-        Text2.setText(ekotext(mxmax, msxd));
-        Text4.setText(ekotext(normkr1));
-    }
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
-        moment(i) = M0 + (i - forstapkt) * s;
-        tvarkr(i) = Vx;
-    }
-    // The calculator has no lateral-torsional result of a run of its own.
-    const double vippkorning = vippmax;
-    vippmax = 0;
-    double x1 = 0, x2 = L, u = 0;
-    stålut(x1, x2, u, normkr1, x2);
-    vippmax = vippkorning;
-    if (!std::isfinite(u)) return false;
-    kalkrubrik = Text5.text();
-    kalknytt = -1;
-    Text6.setText(kalkprocent(u));
-    kalkutn = Text6.text();
-    ritindata(0, 0);
-    return true;
 }

@@ -25,6 +25,69 @@ bool andrad(double ny, double fore) {
     return r > 1.1 || r < 0.9;
 }
 
+// The apex of a tapered beam: where the slopes behind or ahead change, and
+// two points later again, bending with the apex factor and tension
+// perpendicular to the grain with the volume factor.
+void traapex(Form1& f, int i, double bak, double fram, Apex& a, const Traklass& k) {
+    if (a.aktiv) a.foljd = true;
+    bool topp = false;
+    if (i > f.forstapkt + 3 && i < f.sistapkt - 3 && !a.aktiv && !(a.bak == 0 && a.fram == 0))
+        topp = andrad(fram, a.fram) || andrad(bak, a.bak) || a.foljd;
+    if (topp) {
+        a.aktiv = true;
+        if (a.foljd) a.foljd = a.aktiv = false;
+        const double h = f.hojdpkt(i), b = f.styvpkt(i), m = f.tramom(i);
+        const double tb = std::tan(std::abs(std::atan((bak + fram) / 2)));
+        const double k1 = 1 + 1.4 * tb + 5.4 * tb * tb;
+        const double mr = h * h * b * (f.Combo22.text() == "L40" && h < b ? k.fmflat : k.fmd) / 0.006;
+        const double kh = h <= 0.3 ? 1 : h < 0.6 ? std::pow(0.3 / h, 0.2) : 0.87;
+        if (mr > 0) f.trabehall(i, std::abs(m * k1 / kh / mr));
+        const double r90 = h * h * b * k.ft90d / 0.006;
+        if (r90 > 0) {
+            const double kv = std::pow(0.01 / (h * h * b), 0.2) * 1.4;
+            f.trabehall(i, std::abs(m * 0.2 * tb / kv / r90));
+        }
+    }
+    a.bak = bak;
+    a.fram = fram;
+    if (a.foljd) a.aktiv = false;
+}
+
+// Bending at a sloped edge: the interaction of bending with shear and the
+// stress across the grain, on the compression or the tension side.
+void trasnedkant(Form1& f, int i, double alfa, double s, double mr, bool tryck, const Traklass& k) {
+    const double c = std::cos(alfa), sn = std::sin(alfa);
+    const double c4 = std::pow(c, 4), s2c2 = sn * sn * c * c, s4 = std::pow(sn, 4);
+    const double m = f.tramom(i);
+    if (tryck) {
+        if (alfa > 3 * 0.0872 && f.checklage == 0 && f.lutvarn15 == 0) {
+            f.MsgBox(f.medd(375));
+            f.lutvarn15 = -1;
+        }
+        if (k.fvd <= 0 || k.fc90d <= 0) return;
+        const double kc =
+            1 / std::sqrt(c4 + 0.5 * std::pow(k.fmd / k.fvd, 2) * s2c2 + std::pow(k.fmd / k.fc90d, 2) * s4);
+        f.trabehall(i, std::abs(m * (1 - 4.4 * s * s) / mr / kc));
+    } else {
+        if (alfa > 0.0872 && f.checklage == 0 && f.lutvarn5 == 0) {
+            f.MsgBox(f.medd(376));
+            f.lutvarn5 = -1;
+        }
+        if (k.fvd <= 0 || k.ft90d <= 0) return;
+        const double kt =
+            1 / std::sqrt(c4 + std::pow(k.fmd / k.fvd, 2) * s2c2 + std::pow(k.fmd / k.ft90d, 2) * s4);
+        f.trabehall(i, std::abs(m * (1 + 3.7 * s * s) / mr / kt));
+    }
+}
+
+// The slope of the edge is taken as zero within two point spacings of a
+// hinge, where the height line is not the beam's shape.
+bool vidled(const Form1& f, int i) {
+    for (int r = 0; r < f.antled; ++r)
+        if (std::abs(i - CInt(f.ledpost(0, r) / f.steg)) <= 2) return true;
+    return false;
+}
+
 }  // namespace
 
 // Depth factor of LVL and glulam deeper than 0.3 m.
@@ -68,14 +131,6 @@ void Form1::trafallkoll(double& x) {
     x = umax;
 }
 
-// The slope of the edge is taken as zero within two point spacings of a
-// hinge, where the height line is not the beam's shape.
-bool Form1::vidled(int i) const {
-    for (int r = 0; r < antled; ++r)
-        if (std::abs(i - CInt(ledpost(0, r) / steg)) <= 2) return true;
-    return false;
-}
-
 void Form1::trabojning(int fran, int till, const Traklass& k) {
     auto h = [&](int j) { return hojdpkt(std::clamp(j, 0, antdel)); };
     const bool oklutar = Combo29.text() == medd(187);
@@ -97,7 +152,7 @@ void Form1::trabojning(int fran, int till, const Traklass& k) {
         }
         mr *= trahojdfaktor(hi);
         const double bak = mindre(bak1, bak2, true), fram = mindre(fram1, fram2, false);
-        if (vidled(i)) s = 0;
+        if (vidled(*this, i)) s = 0;
         if (s > 1) {
             if (lutvarn45 == 0) MsgBox("Programmet klarar inte lutningar på 45 grader");
             s = 0;
@@ -109,62 +164,8 @@ void Form1::trabojning(int fran, int till, const Traklass& k) {
             const double alfa = std::abs(std::atan(s));
             if (alfa == 0)
                 trabehall(i, std::abs(m) / mr);
-            else
-                trasnedkant(i, alfa, s, mr, oklutar == (moment(i) > 0), k);
+            else trasnedkant(*this, i, alfa, s, mr, oklutar == (moment(i) > 0), k);
         }
-        traapex(i, bak, fram, apex, k);
+        traapex(*this, i, bak, fram, apex, k);
     }
-}
-
-// Bending at a sloped edge: the interaction of bending with shear and the
-// stress across the grain, on the compression or the tension side.
-void Form1::trasnedkant(int i, double alfa, double s, double mr, bool tryck, const Traklass& k) {
-    const double c = std::cos(alfa), sn = std::sin(alfa);
-    const double c4 = std::pow(c, 4), s2c2 = sn * sn * c * c, s4 = std::pow(sn, 4);
-    const double m = tramom(i);
-    if (tryck) {
-        if (alfa > 3 * 0.0872 && checklage == 0 && lutvarn15 == 0) {
-            MsgBox(medd(375));
-            lutvarn15 = -1;
-        }
-        if (k.fvd <= 0 || k.fc90d <= 0) return;
-        const double kc = 1 / std::sqrt(c4 + 0.5 * std::pow(k.fmd / k.fvd, 2) * s2c2 + std::pow(k.fmd / k.fc90d, 2) * s4);
-        trabehall(i, std::abs(m * (1 - 4.4 * s * s) / mr / kc));
-    } else {
-        if (alfa > 0.0872 && checklage == 0 && lutvarn5 == 0) {
-            MsgBox(medd(376));
-            lutvarn5 = -1;
-        }
-        if (k.fvd <= 0 || k.ft90d <= 0) return;
-        const double kt = 1 / std::sqrt(c4 + std::pow(k.fmd / k.fvd, 2) * s2c2 + std::pow(k.fmd / k.ft90d, 2) * s4);
-        trabehall(i, std::abs(m * (1 + 3.7 * s * s) / mr / kt));
-    }
-}
-
-// The apex of a tapered beam: where the slopes behind or ahead change, and
-// two points later again, bending with the apex factor and tension
-// perpendicular to the grain with the volume factor.
-void Form1::traapex(int i, double bak, double fram, Apex& a, const Traklass& k) {
-    if (a.aktiv) a.foljd = true;
-    bool topp = false;
-    if (i > forstapkt + 3 && i < sistapkt - 3 && !a.aktiv && !(a.bak == 0 && a.fram == 0))
-        topp = andrad(fram, a.fram) || andrad(bak, a.bak) || a.foljd;
-    if (topp) {
-        a.aktiv = true;
-        if (a.foljd) a.foljd = a.aktiv = false;
-        const double h = hojdpkt(i), b = styvpkt(i), m = tramom(i);
-        const double tb = std::tan(std::abs(std::atan((bak + fram) / 2)));
-        const double k1 = 1 + 1.4 * tb + 5.4 * tb * tb;
-        const double mr = h * h * b * (Combo22.text() == "L40" && h < b ? k.fmflat : k.fmd) / 0.006;
-        const double kh = h <= 0.3 ? 1 : h < 0.6 ? std::pow(0.3 / h, 0.2) : 0.87;
-        if (mr > 0) trabehall(i, std::abs(m * k1 / kh / mr));
-        const double r90 = h * h * b * k.ft90d / 0.006;
-        if (r90 > 0) {
-            const double kv = std::pow(0.01 / (h * h * b), 0.2) * 1.4;
-            trabehall(i, std::abs(m * 0.2 * tb / kv / r90));
-        }
-    }
-    a.bak = bak;
-    a.fram = fram;
-    if (a.foljd) a.aktiv = false;
 }

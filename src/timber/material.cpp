@@ -54,6 +54,32 @@ const Tragrad* grad(const std::string& namn) {
     return nullptr;
 }
 
+// The uniformity scan: a section that varies along the beam cannot take the
+// lateral-torsional check, which is then switched off for good.
+void trajamnhet(Form1& f) {
+    if (f.Check7.value() == 1 || f.forstapkt > f.sistapkt) return;
+    if (f.styvpkt(0) == 0) {
+        f.rundtra = -1;
+        return;
+    }
+    const int m = CInt(f.antdel / 2.0);
+    const double h = f.hojdpkt(m), b = f.styvpkt(m);
+    for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i)
+        if (f.hojdpkt(i) != h || f.styvpkt(i) != b) {
+            f.MsgBox(f.medd(278));
+            f.Check7.setValue(1);
+            return;
+        }
+}
+
+// The moduli of the four deflection runs from Emean.
+void trarunmoduler(Form1& f, const std::array<double, 4>& andel) {
+    f.traedef1 = andel[0] * f.traemod;
+    f.traedef2 = andel[1] * f.traemod;
+    f.traedef3 = andel[2] * f.traemod;
+    f.traedef4 = andel[3] * f.traemod;
+}
+
 }  // namespace
 
 // The panel's choices are ones the design knows: a grade of the table (or
@@ -93,27 +119,9 @@ void Form1::tradim(double& x) {
     tranedb(x);
 }
 
-// The uniformity scan: a section that varies along the beam cannot take the
-// lateral-torsional check, which is then switched off for good.
-void Form1::trajamnhet() {
-    if (Check7.value() == 1 || forstapkt > sistapkt) return;
-    if (styvpkt(0) == 0) {
-        rundtra = -1;
-        return;
-    }
-    const int m = CInt(antdel / 2.0);
-    const double h = hojdpkt(m), b = styvpkt(m);
-    for (int i = CInt(forstapkt); i <= sistapkt; ++i)
-        if (hojdpkt(i) != h || styvpkt(i) != b) {
-            MsgBox(medd(278));
-            Check7.setValue(1);
-            return;
-        }
-}
-
 void Form1::tramaterial(bool medkoll) {
     Frame4.setVisible(false);
-    if (medkoll) trajamnhet();
+    if (medkoll) trajamnhet(*this);
     const std::string klass = Combo21.text(), namn = Combo22.text(), klimat = Combo23.text();
     double gn = klass == "1" ? 1.0 : klass == "2" ? 1.1 : 1.2;
     double gm = Combo24.text() == medd(190) ? 1.15 : 1.25;
@@ -135,7 +143,7 @@ void Form1::tramaterial(bool medkoll) {
         traft90d1 = traft90d2 = traft90d3 = 0;
         trafc90d1 = trafc90d2 = trafc90d3 = 0;
         for (int c = 1; c <= 3; ++c) traflat(c) = trafc(c) = traft(c) = trae05(c) = 0;
-        trarunmoduler(modulandelar(klimat, true));
+        trarunmoduler(*this, modulandelar(klimat, true));
         return;
     }
 
@@ -172,13 +180,5 @@ void Form1::tramaterial(bool medkoll) {
         trae05(c) = k[c - 1] * e05d * e05faktor;
     }
     trafm1 = k[0] * trafmd, trafm2 = k[1] * trafmd, trafm3 = k[2] * trafmd;
-    trarunmoduler(modulandelar(klimat, false));
-}
-
-// The moduli of the four deflection runs from Emean.
-void Form1::trarunmoduler(const std::array<double, 4>& andel) {
-    traedef1 = andel[0] * traemod;
-    traedef2 = andel[1] * traemod;
-    traedef3 = andel[2] * traemod;
-    traedef4 = andel[3] * traemod;
+    trarunmoduler(*this, modulandelar(klimat, false));
 }

@@ -14,16 +14,76 @@ namespace {
 
 constexpr double ingenlast = 10000;  // a point-load position from here on means none
 
-}  // namespace
-
 // A line-load row r times f into the line list, or into the pattern list.
-void Form1::tralinje(int r, double f, bool fri) {
-    const trapets t{f * grid1tab(r, 9), f * grid1tab(r, 10), grid1tab(r, 7), grid1tab(r, 8)};
-    if (fri)
-        trapp(ntrapp++) = t;
-    else
-        trapl(ntrap++) = t;
+void tralinje(Form1& form, int r, double f, bool fri) {
+    const trapets t{f * form.grid1tab(r, 9), f * form.grid1tab(r, 10), form.grid1tab(r, 7),
+                    form.grid1tab(r, 8)};
+    if (fri) form.trapp(form.ntrapp++) = t;
+    else form.trapl(form.ntrap++) = t;
 }
+
+// Shares 1 (permanent) and 2 (long-term); true when a record was added.
+bool traandel(Form1& f, int andel) {
+    bool lagt = false;
+    auto tar = [&](double grupp, double psi) {
+        if (andel == 1) return grupp <= 0;
+        return (grupp != 0 && grupp != 6 && grupp != 7) || (grupp == 6 && psi < 1);
+    };
+    for (int r = 1; r <= f.antgrid1rader; ++r) {
+        const double g = f.grid1tab(r, 1), psi = f.grid1tab(r, 4);
+        if (!tar(g, psi)) continue;
+        tralinje(f, r, f.grid1tab(r, 2) * (g == 6 ? psi : 1) * f.lastfakt2, false);
+        lagt = true;
+    }
+    for (int r = 1; r <= f.nrader2; ++r) {
+        const double g = f.grid2tab(r, 1), psi = f.grid2tab(r, 4);
+        if (!tar(g, psi)) continue;
+        const double last =
+            andel == 1 ? f.grid2tab(r, 2) + f.grid2tab(r, 3) * psi : f.grid2tab(r, 2) * (g == 6 ? psi : 1);
+        f.trapunkt(r, last * f.lastfakt2, false);
+        lagt = true;
+    }
+    return lagt;
+}
+
+// Share 4 (short-term): wind rows whose psi is 1.
+bool trakorttid(Form1& f) {
+    bool lagt = false;
+    for (int r = 1; r <= f.antgrid1rader; ++r)
+        if (f.grid1tab(r, 1) == 7 && f.grid1tab(r, 4) == 1) {
+            tralinje(f, r, f.grid1tab(r, 2) + f.grid1tab(r, 3), false);
+            lagt = true;
+        }
+    for (int r = 1; r <= f.nrader2; ++r)
+        if (f.grid2tab(r, 1) == 7 && f.grid2tab(r, 4) == 1) {
+            f.trapunkt(r, f.grid2tab(r, 2) + f.grid2tab(r, 3), false);
+            lagt = true;
+        }
+    return lagt;
+}
+
+// The sections evaluated again with the modulus e; the result lines stay.
+void tramodul(Form1& f, double e) {
+    f.traemod = e;
+    const int rader = f.antrestext;
+    f.forbered(-1);
+    f.antrestext = rader;
+    f.solvny = -1;
+}
+
+// The signed extreme of a deflection line over each span.
+void traspann(Form1& f, const rt::BArray<double, 0, 1203>& y, rt::BArray<double, 0, 45>& res) {
+    for (int k = 1; k <= f.antfack; ++k) {
+        double mx = 0, mn = 0;
+        for (int i = CInt(f.stodx(k - 1) / f.steg); i <= CInt(f.stodx(k) / f.steg); ++i) {
+            mx = std::max(mx, y(i));
+            mn = std::min(mn, y(i));
+        }
+        res(k - 1) = std::abs(mx) >= std::abs(mn) ? mx : mn;
+    }
+}
+
+}  // namespace
 
 // The point loads of point-load row r, each times f and its own factor.
 void Form1::trapunkt(int r, double f, bool fri) {
@@ -40,29 +100,6 @@ void Form1::trapunkt(int r, double f, bool fri) {
     }
 }
 
-// Shares 1 (permanent) and 2 (long-term); true when a record was added.
-bool Form1::traandel(int andel) {
-    bool lagt = false;
-    auto tar = [&](double grupp, double psi) {
-        if (andel == 1) return grupp <= 0;
-        return (grupp != 0 && grupp != 6 && grupp != 7) || (grupp == 6 && psi < 1);
-    };
-    for (int r = 1; r <= antgrid1rader; ++r) {
-        const double g = grid1tab(r, 1), psi = grid1tab(r, 4);
-        if (!tar(g, psi)) continue;
-        tralinje(r, grid1tab(r, 2) * (g == 6 ? psi : 1) * lastfakt2, false);
-        lagt = true;
-    }
-    for (int r = 1; r <= nrader2; ++r) {
-        const double g = grid2tab(r, 1), psi = grid2tab(r, 4);
-        if (!tar(g, psi)) continue;
-        const double last = andel == 1 ? grid2tab(r, 2) + grid2tab(r, 3) * psi : grid2tab(r, 2) * (g == 6 ? psi : 1);
-        trapunkt(r, last * lastfakt2, false);
-        lagt = true;
-    }
-    return lagt;
-}
-
 // Share 3 (medium-term): the free parts of the variable groups, wind rows
 // whose psi is below 1 and snow rows whose psi is 1.
 void Form1::traltyp(int& flagga) {
@@ -71,7 +108,7 @@ void Form1::traltyp(int& flagga) {
     for (int r = 1; r <= antgrid1rader; ++r) {
         const double g = grid1tab(r, 1);
         if (g == 0 || g == 6 || g == 7) continue;
-        tralinje(r, grid1tab(r, 3) * grid1tab(r, 4) * lastfakt2, monster);
+        tralinje(*this, r, grid1tab(r, 3) * grid1tab(r, 4) * lastfakt2, monster);
         flagga = -1;
     }
     for (int r = 1; r <= nrader2; ++r) {
@@ -83,7 +120,7 @@ void Form1::traltyp(int& flagga) {
     for (const auto& [grupp, psiett, faktor] : {std::tuple{7.0, false, 1.0}, std::tuple{6.0, true, lastfakt2}}) {
         for (int r = 1; r <= antgrid1rader; ++r)
             if (grid1tab(r, 1) == grupp && (grid1tab(r, 4) == 1) == psiett) {
-                tralinje(r, grid1tab(r, 2) * grid1tab(r, 4) * faktor, false);
+                tralinje(*this, r, grid1tab(r, 2) * grid1tab(r, 4) * faktor, false);
                 flagga = -1;
             }
         for (int r = 1; r <= nrader2; ++r)
@@ -94,43 +131,6 @@ void Form1::traltyp(int& flagga) {
     }
 }
 
-// Share 4 (short-term): wind rows whose psi is 1.
-bool Form1::trakorttid() {
-    bool lagt = false;
-    for (int r = 1; r <= antgrid1rader; ++r)
-        if (grid1tab(r, 1) == 7 && grid1tab(r, 4) == 1) {
-            tralinje(r, grid1tab(r, 2) + grid1tab(r, 3), false);
-            lagt = true;
-        }
-    for (int r = 1; r <= nrader2; ++r)
-        if (grid2tab(r, 1) == 7 && grid2tab(r, 4) == 1) {
-            trapunkt(r, grid2tab(r, 2) + grid2tab(r, 3), false);
-            lagt = true;
-        }
-    return lagt;
-}
-
-// The sections evaluated again with the modulus e; the result lines stay.
-void Form1::tramodul(double e) {
-    traemod = e;
-    const int rader = antrestext;
-    forbered(-1);
-    antrestext = rader;
-    solvny = -1;
-}
-
-// The signed extreme of a deflection line over each span.
-void Form1::traspann(const rt::BArray<double, 0, 1203>& y, rt::BArray<double, 0, 45>& res) {
-    for (int k = 1; k <= antfack; ++k) {
-        double mx = 0, mn = 0;
-        for (int i = CInt(stodx(k - 1) / steg); i <= CInt(stodx(k) / steg); ++i) {
-            mx = std::max(mx, y(i));
-            mn = std::min(mn, y(i));
-        }
-        res(k - 1) = std::abs(mx) >= std::abs(mn) ? mx : mn;
-    }
-}
-
 void Form1::tranedb(double mode) {
     const double emean = traemod;
     const int egen = egentyngd;
@@ -138,9 +138,9 @@ void Form1::tranedb(double mode) {
     ntrap = antbenl = antpl2 = ntrapp = 0;
     if (mode != -2)
         for (int i = 0; i <= antdel; ++i) nedbmax(i) = nedbmin(i) = normpkt(i) = 0;
-    traandel(1);
+    traandel(*this, 1);
     ntrapp = 0;
-    tramodul(traedef1);
+    tramodul(*this, traedef1);
     egentyngd = egen;
     if (mode == -2) ntrapls = 0;
     kör(0);
@@ -151,17 +151,17 @@ void Form1::tranedb(double mode) {
         // deflection sum, so that the span values of the permanent load
         // agree with the sum's first share; the mean modulus the beam held
         // would give a smaller deflection. The beam then goes back to it.
-        traspann(nedb, ymaxfalt);
+        traspann(*this, nedb, ymaxfalt);
         egentyngd = egen;
-        tramodul(emean);
+        tramodul(*this, emean);
         return;
     }
     auto summa = [&] {
         for (int i = 0; i <= antdel; ++i) nedbmax(i) += nedb(i);
     };
     if (mode == 0) summa();
-    if (traandel(2)) {
-        tramodul(traedef2);
+    if (traandel(*this, 2)) {
+        tramodul(*this, traedef2);
         kör(0);
         ntrap = antpl2 = 0;
         summa();
@@ -169,7 +169,7 @@ void Form1::tranedb(double mode) {
     int flagga = 0;
     traltyp(flagga);
     if (flagga == -1) {
-        tramodul(traedef3);
+        tramodul(*this, traedef3);
         if (nedrör.checked() && antfack + vkons + hkons > 1)
             tramonster();
         else {
@@ -179,15 +179,15 @@ void Form1::tranedb(double mode) {
         }
         ntrap = antpl2 = 0;
     }
-    if (trakorttid()) {
+    if (trakorttid(*this)) {
         ntrapp = antbenl = 0;
-        tramodul(traedef4);
+        tramodul(*this, traedef4);
         kör(0);
         summa();
     }
     for (int i = 0; i <= antdel; ++i) nedbmax(i) = nedbmax(i) / lastfakt2 / lastfakt2;
     egentyngd = egen;
-    traspann(nedbmax, faltres);
+    traspann(*this, nedbmax, faltres);
     tradefl0 = tradefl1 = 0;
     for (int i = 1; i <= antdel; ++i) {
         tradefl0 = std::max(tradefl0, nedbmax(i));

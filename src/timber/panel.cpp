@@ -6,6 +6,37 @@
 
 using namespace rt;
 
+namespace {
+
+// Automatic sizing: up while the section fails, else down until it fails
+// and one step back up.
+void trastorlek(Form1& f) {
+    f.historikkopia();
+    f.run_Click();
+    int antal = 0;
+    auto stega = [&](int tecken) {
+        int t = tecken;
+        f.Text3_KeyPress(t);
+        if (++antal == 10) {
+            f.MsgBox("Programmet har troligen spårat ut");
+            return false;
+        }
+        return true;
+    };
+    if (f.dimandr != 0) {
+        while (f.dimandr != 0)
+            if (!stega('+')) return;
+    } else {
+        while (f.dimandr == 0)
+            if (!stega('-')) return;
+        if (!stega('+')) return;
+    }
+    f.autodim = 0;
+    f.run_Click();
+}
+
+}  // namespace
+
 void Form1::träkval_Click() {
     undokopia();
     lamnaprompt();
@@ -55,7 +86,7 @@ void Form1::Command10_Click() {
 }
 
 void Form1::traä_Click() {
-    if (trasektion() && autodim != 0) trastorlek();
+    if (trasektion() && autodim != 0) trastorlek(*this);
 }
 
 // The timber section asked for and the model shown and calculated again;
@@ -68,33 +99,6 @@ bool Form1::trasektion() {
         for (int j = 0; j <= antdel; ++j) sprickpkt(j) = 0;
         return familjsteg(" h", false);
     });
-}
-
-// Automatic sizing: up while the section fails, else down until it fails
-// and one step back up.
-void Form1::trastorlek() {
-    historikkopia();
-    run_Click();
-    int antal = 0;
-    auto stega = [&](int tecken) {
-        int t = tecken;
-        Text3_KeyPress(t);
-        if (++antal == 10) {
-            MsgBox("Programmet har troligen spårat ut");
-            return false;
-        }
-        return true;
-    };
-    if (dimandr != 0) {
-        while (dimandr != 0)
-            if (!stega('+')) return;
-    } else {
-        while (dimandr == 0)
-            if (!stega('-')) return;
-        if (!stega('+')) return;
-    }
-    autodim = 0;
-    run_Click();
 }
 
 void Form1::Check6_Click() {

@@ -11,6 +11,93 @@
 
 using namespace rt;
 
+namespace {
+
+// The real supports of the timber checks: a cantilever given by its length
+// has its tip and the unloaded stretch before it outside them, and a hidden
+// end span is left out. The far end of that stretch (element 0) carries no
+// bearing and the stretch no lateral-torsional span: checking them would
+// report a bearing stress and a buckling span where the timber has none.
+int traforstastod(const Form1& f) { return -f.vkons - f.vkonsbort; }
+
+int trasistastod(const Form1& f) { return f.antfack + f.hkons + f.hkonsbort; }
+
+// Shear capacity at point j (kN); a round section by its diameter.
+double travcap(const Form1& f, int j, double fvd) {
+    const double h = f.hojdpkt(j), b = f.styvpkt(j);
+    return b != 0 ? b * h * fvd * 666 : 3.14 * h * h * fvd * 750 / 4;
+}
+
+void travippfri(Form1& form) {
+    if (form.nkaktiv != 0 && form.Combo22.text() != "L40" && form.sortvarn == 0) {
+        form.MsgBox(
+            "Trä med normalkraft som kan knäcka i veka riktningen behöver specialsortering; se litteraturen "
+            "om "
+            "dimensionering av träkonstruktioner.");
+        form.sortvarn = -1;
+    }
+    double lambda = 0;
+    for (int k = traforstastod(form) + 1; k <= trasistastod(form); ++k) {
+        const double x0 = form.stodx(k - 1), x1 = form.stodx(k);
+        const int r = CInt(x1 / form.steg - 1);
+        const double hr = form.hojdpkt(r), br = form.styvpkt(r);
+        for (int i = CInt(x1 / form.steg - 2); i >= CInt(x0 / form.steg + 1); --i)
+            if (form.hojdpkt(i) != hr || form.styvpkt(i) != br) {
+                // A span whose section varies: no lateral-torsional check in
+                // this call; the bearing and shear checks go on.
+                if (form.vippejkoll == 0)
+                    form.MsgBox(form.medd(379) + " " +
+                                form.sprakval("Vippning är inte kontrollerad.",
+                                              "Lateral-torsional buckling is not checked."));
+                form.vippejkoll = -1;
+                return;
+            }
+        if (br <= 0) continue;
+        lambda = 0.065 * std::sqrt(0.95 * (x1 - x0) * hr) / br;
+        const double mrd = trakcrit(lambda) * hr * hr * br * form.trafmd / 0.006;
+        if (mrd <= 0) continue;
+        for (int i = CInt(x1 / form.steg); i >= CInt(x0 / form.steg); --i)
+            for (double f : {0.7, 1.0}) {
+                const double u = f * std::abs(form.tramom(i)) / mrd;
+                if (u > -form.utnpkt(i) + 0.01) {
+                    form.utnpkt(i) = -u;
+                    form.vippdim = -1;
+                }
+            }
+    }
+}
+
+void travippstagad(Form1& f) {
+    std::vector<float> p;
+    for (int k = traforstastod(f); k <= trasistastod(f); ++k) p.push_back(static_cast<float>(f.stodx(k)));
+    if (f.vkonsl != 0) p.push_back(static_cast<float>(f.vkonsl));
+    if (f.hkonsl != 0) p.push_back(static_cast<float>(f.hkonsl));
+    for (int r = 0; r < f.nmarkor; ++r) p.push_back(static_cast<float>(f.plastl(r, 2)));
+    std::sort(p.begin(), p.end());
+    double kcrit = 1;
+    for (size_t m = 1; m < p.size(); ++m) {
+        const double a = p[m - 1], b = p[m], l = b - a;
+        if (l <= 0) continue;
+        const int r = CInt(b / f.steg - 1);
+        double hs = f.hojdpkt(r), bs = f.styvpkt(r);
+        for (int i = CInt(b / f.steg - 2); i >= CInt(a / f.steg + 1); --i) {
+            hs = std::max(hs, f.hojdpkt(i));
+            bs = std::max(bs, f.styvpkt(i));
+        }
+        if (bs > 0) {
+            kcrit = trakcrit(0.065 * std::sqrt(l * hs) / bs);
+            if (kcrit < 1) f.vippdim = -1;
+        }
+        for (int i = CInt(b / f.steg); i >= CInt(a / f.steg); --i) {
+            const double h = f.hojdpkt(i);
+            const double mrd = kcrit * h * h * f.styvpkt(i) * f.trafmd / 0.006 * f.trahojdfaktor(h);
+            if (mrd > 0) f.trabehall(i, std::abs(f.tramom(i)) / mrd);
+        }
+    }
+}
+
+}  // namespace
+
 double trakcrit(double lambda) {
     if (lambda <= 0.75) return 1;
     if (lambda <= 1.4) return 1.56 - 0.75 * lambda;
@@ -24,88 +111,13 @@ double vinkel(double w) {
     return std::pow(0.15 / l, 0.25);
 }
 
-// The real supports of the timber checks: a cantilever given by its length
-// has its tip and the unloaded stretch before it outside them, and a hidden
-// end span is left out. The far end of that stretch (element 0) carries no
-// bearing and the stretch no lateral-torsional span: checking them would
-// report a bearing stress and a buckling span where the timber has none.
-int Form1::traforstastod() const { return -vkons - vkonsbort; }
-int Form1::trasistastod() const { return antfack + hkons + hkonsbort; }
-
 void Form1::travippning() {
-    if (Check6.value() == 1)
-        travippstagad();
-    else if (Check7.value() != 1)
-        travippfri();
-}
-
-void Form1::travippfri() {
-    if (nkaktiv != 0 && Combo22.text() != "L40" && sortvarn == 0) {
-        MsgBox("Trä med normalkraft som kan knäcka i veka riktningen behöver specialsortering; se litteraturen om "
-               "dimensionering av träkonstruktioner.");
-        sortvarn = -1;
-    }
-    double lambda = 0;
-    for (int k = traforstastod() + 1; k <= trasistastod(); ++k) {
-        const double x0 = stodx(k - 1), x1 = stodx(k);
-        const int r = CInt(x1 / steg - 1);
-        const double hr = hojdpkt(r), br = styvpkt(r);
-        for (int i = CInt(x1 / steg - 2); i >= CInt(x0 / steg + 1); --i)
-            if (hojdpkt(i) != hr || styvpkt(i) != br) {
-                // A span whose section varies: no lateral-torsional check in
-                // this call; the bearing and shear checks go on.
-                if (vippejkoll == 0)
-                    MsgBox(medd(379) + " " +
-                           sprakval("Vippning är inte kontrollerad.", "Lateral-torsional buckling is not checked."));
-                vippejkoll = -1;
-                return;
-            }
-        if (br <= 0) continue;
-        lambda = 0.065 * std::sqrt(0.95 * (x1 - x0) * hr) / br;
-        const double mrd = trakcrit(lambda) * hr * hr * br * trafmd / 0.006;
-        if (mrd <= 0) continue;
-        for (int i = CInt(x1 / steg); i >= CInt(x0 / steg); --i)
-            for (double f : {0.7, 1.0}) {
-                const double u = f * std::abs(tramom(i)) / mrd;
-                if (u > -utnpkt(i) + 0.01) {
-                    utnpkt(i) = -u;
-                    vippdim = -1;
-                }
-            }
-    }
-}
-
-void Form1::travippstagad() {
-    std::vector<float> p;
-    for (int k = traforstastod(); k <= trasistastod(); ++k) p.push_back(static_cast<float>(stodx(k)));
-    if (vkonsl != 0) p.push_back(static_cast<float>(vkonsl));
-    if (hkonsl != 0) p.push_back(static_cast<float>(hkonsl));
-    for (int r = 0; r < nmarkor; ++r) p.push_back(static_cast<float>(plastl(r, 2)));
-    std::sort(p.begin(), p.end());
-    double kcrit = 1;
-    for (size_t m = 1; m < p.size(); ++m) {
-        const double a = p[m - 1], b = p[m], l = b - a;
-        if (l <= 0) continue;
-        const int r = CInt(b / steg - 1);
-        double hs = hojdpkt(r), bs = styvpkt(r);
-        for (int i = CInt(b / steg - 2); i >= CInt(a / steg + 1); --i) {
-            hs = std::max(hs, hojdpkt(i));
-            bs = std::max(bs, styvpkt(i));
-        }
-        if (bs > 0) {
-            kcrit = trakcrit(0.065 * std::sqrt(l * hs) / bs);
-            if (kcrit < 1) vippdim = -1;
-        }
-        for (int i = CInt(b / steg); i >= CInt(a / steg); --i) {
-            const double h = hojdpkt(i);
-            const double mrd = kcrit * h * h * styvpkt(i) * trafmd / 0.006 * trahojdfaktor(h);
-            if (mrd > 0) trabehall(i, std::abs(tramom(i)) / mrd);
-        }
-    }
+    if (Check6.value() == 1) travippstagad(*this);
+    else if (Check7.value() != 1) travippfri(*this);
 }
 
 void Form1::traanligg(double fc90d) {
-    const int k0 = traforstastod(), k1 = trasistastod();
+    const int k0 = traforstastod(*this), k1 = trasistastod(*this);
     for (int k = k0; k <= k1; ++k) {
         const double w = stodbred1(k), x = stodx(k);
         if (w == 0) {
@@ -130,16 +142,10 @@ void Form1::traanligg(double fc90d) {
     }
 }
 
-// Shear capacity at point j (kN); a round section by its diameter.
-double Form1::travcap(int j, double fvd) const {
-    const double h = hojdpkt(j), b = styvpkt(j);
-    return b != 0 ? b * h * fvd * 666 : 3.14 * h * h * fvd * 750 / 4;
-}
-
 void Form1::traskjuv(double fvd) {
     auto keep = [&](int j, double v) {
         if (j < 0 || j > antdel) return;
-        const double cap = travcap(j, fvd);
+        const double cap = travcap(*this, j, fvd);
         if (cap > 0) trabehall(j, std::abs(v / cap));
     };
     if (Check8.value() != 1) {
@@ -148,7 +154,7 @@ void Form1::traskjuv(double fvd) {
     }
     auto v = [&](int j) { return static_cast<double>(tratvar(std::clamp(j, 0, antdel))); };
     auto h = [&](double x) { return hojdpkt(std::clamp(CInt(x), 0, antdel)); };
-    const int k0 = traforstastod(), k1 = trasistastod();
+    const int k0 = traforstastod(*this), k1 = trasistastod(*this);
     double d = 0;
     for (int k = k0; k <= k1; ++k) {
         const double w = stodbred1(k), xk = stodx(k);

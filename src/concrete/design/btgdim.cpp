@@ -12,6 +12,136 @@
 
 using namespace rt;
 
+namespace {
+
+// The first stages: everything up to the span design.
+bool designStrengths(Form1& f, BtgDim& v) {
+    const bool raknad = v.balk || v.tbalk || v.pelare;
+    // Panel defaults: a given stirrup spacing for beams; bar counts for the
+    // counted sections, spacings for a slab.
+    if (Val(f.Combo28.text()) == 0 && (v.balk || v.tbalk) && f.spannval == 0) f.Combo28.setText("300");
+    if (raknad) {
+        if (Val(f.Combo25.text()) > 90 || Val(f.Combo16.text()) > 90) {
+            f.Combo25.setText("2");
+            f.Combo16.setText("2");
+        }
+    } else if (Val(f.Combo25.text()) < 25 || Val(f.Combo16.text()) < 25) {
+        f.Combo25.setText("300");
+        f.Combo16.setText("300");
+    }
+
+    // The section along the beam: the largest height, and whether width or
+    // height vary.
+    const int mitt = CInt(f.antdel / 2.0);
+    f.hskala = 0;
+    f.breddvar = 0;
+    f.snittvar = 0;
+    for (int p = CInt(f.forstapkt) + 1; p <= f.sistapkt - 1; ++p) {
+        f.hskala = std::max(f.hskala, f.hojdpkt(p));
+        if (f.styvpkt(p) != f.styvpkt(mitt)) f.breddvar = f.snittvar = -1;
+        if (f.hojdpkt(p) != f.hojdpkt(mitt)) f.snittvar = -1;
+    }
+
+    // Direct loads: the envelopes are the moment of the current case, per
+    // metre of width except for a T-beam and a column, whose envelopes the
+    // design reads whole (a column's design moment is divided by its width
+    // once, in the span stage).
+    if (f.pkmod == 0)
+        for (int p = CInt(f.forstapkt); p <= f.sistapkt; ++p)
+            step([&] {
+                const double m = v.tbalk || v.pelare ? f.moment(p) : Div(f.moment(p), f.styvpkt(p));
+                if (f.moment(p) > 0) f.mmax(p) = m;
+                else f.mmin(p) = m;
+            });
+    if (v.kalkyl && f.Combo3.text() != f.Combo2.text()) f.Combo2.setText(f.Combo3.text());
+    f.erfantuk = f.erfantok = 99;
+    f.maxccuk = f.maxccok = 0;
+    f.minareauk = 0;
+
+    // The service state cannot work with zeta 0: the model is reset.
+    if (Val(f.Combo17.text()) == 0 && f.pkmod != 0) f.refuseWithReset(f.medd(106));
+
+    // Creep of the long-term share of the load.
+    const double langandel = f.langtidkvot > 0 ? f.langtidkvot : 1;
+    f.kryptal = static_cast<float>(Val(f.Combo14.text()) * langandel);
+
+    // Concrete.
+    const std::string klass = f.Combo4.text();
+    v.gamman = klass == "2" ? 1.1 : (klass == "3" ? 1.2 : 1.0);
+    std::string grad = f.Combo1.text();
+    int ett = 1;
+    f.btgklass(grad, f.btgfcc, f.btgfct, ett);
+    v.rhomin = 0.01 * (f.btgfcc + 40) / 490;
+    v.rhomax = 0.15 * f.btgfcc / 390;
+    const std::string utf = f.Combo7.text();
+    if (utf == "Btg II") {
+        if (f.btgfcc > 24) {
+            f.btgfcc = 24;
+            if (f.klassvarnad == 0) {
+                f.MsgBox(f.medd(249));
+                f.klassvarnad = -1;
+            }
+        }
+        f.btgfct = std::min(f.btgfct, 1.6);
+    } else if (utf == "Btg III") {
+        f.btgfcc = std::min(f.btgfcc, 11.5);
+        f.btgfct = std::min(f.btgfct, 1.05);
+    }
+    f.btgfck = f.btgfcc;
+    if (klass == "0") {
+        v.fcd = f.btgfcc / 1.2;
+        v.fctd = f.btgfct / 1.2;
+    } else if (klass == "nskr") {
+        v.fcd = 1.1 * f.btgfcc / 1.2;
+        v.fctd = f.btgfct / 1.2;
+    } else {
+        v.fcd = f.btgfcc / 1.5 / v.gamman;
+        v.fctd = f.btgfct / 1.5 / v.gamman;
+    }
+    if (grad == "egen") {
+        v.fcd = f.btgfcd;
+        v.fctd = f.btgflagga != 0 ? f.avfftd : f.btgftd;
+        f.btge = f.btgflagga != 0 ? f.avfeck : f.btgeck;
+    } else {
+        f.btgftd = 0;
+    }
+    f.btgfcc = v.fcd;
+    f.btgfct = v.fctd;
+    f.btgeeff = 1000 * f.btge / (1 + f.kryptal);
+
+    // Top bars and the least top area: two bars, or a column's bars per edge.
+    v.fitop = Val(f.Combo5.text());
+    v.atopmin = 1.57 * v.fitop * v.fitop / 1e6;
+    if (v.pelare && harTal(f.Combo25.text()))
+        v.atopmin = Val(f.Combo25.text()) * 3.14 * v.fitop * v.fitop / 4e6;
+
+    // Bottom bars (a column's edge bars) and the least bottom area.
+    std::string bgrad = v.pelare ? f.Combo2.text() : f.Combo3.text();
+    v.fibot = Val(v.pelare ? f.Combo5.text() : f.Combo6.text());
+    // Bars without a diameter have no area to count the bars by.
+    if (v.fitop <= 0 || v.fibot <= 0) f.designStop(f.stangdiameterText());
+    v.abotmin = 1.57 * v.fibot * v.fibot / 1e6;
+    const double smax = Val(f.Combo16.text());
+    if (!raknad && smax != 0) v.abotmin = std::max(v.abotmin, 1.57 * v.fibot * v.fibot / (2000 * smax));
+    if (f.givenarm == 0 && !v.behall && !v.fall)
+        for (int k = 0; k <= f.antfack; ++k) {
+            f.armareauk(k) = v.pelare ? 0 : v.abotmin;
+            f.armareaok(k) = v.atopmin;
+        }
+    f.tackuk = Val(f.Combo9.text()) / 1000;
+    f.tackok = Val(f.Combo8.text()) / 1000;
+    v.hmid = f.hojdpkt(mitt);
+    v.dbot = v.hmid - f.tackuk - v.fibot / 2000;
+    v.dtop = v.hmid - f.tackok - v.fitop / 2000;
+    f.armkval(bgrad, v.fibot, v.fyk, v.mbal);
+    v.fyd = armfyd(v.fyk, klass, f.armegen != 0, v.gamman, 431, false);
+    v.abar = 3141 * (v.fibot / 1000) * (v.fibot / 1000) / 4;
+    if (v.kalkyl) v.nkalk = CInt(Val(f.btgnkalk));
+    return true;
+}
+
+}  // namespace
+
 double armfyd(double fyk, const std::string& klass, bool egen, double gamman, double grans, bool skyddsgrans) {
     if (klass == "0" || egen) return 1000 * fyk;
     if (klass != "nskr") return fyk / 0.00115 / gamman;
@@ -54,7 +184,7 @@ void Form1::btgdim(double& dimlage) {
         stodx(antfack) = totlangd;
         dimkor = false;
     });
-    if (!designStrengths(v)) return;
+    if (!designStrengths(*this, v)) return;
     if (v.kalkyl && btgmkalk < 0) {
         if (v.pelare) return;
     } else {
@@ -76,131 +206,6 @@ void Form1::btgdim(double& dimlage) {
     }
     if (!designSupports(v)) return;
     designShear(v);
-}
-
-// The first stages: everything up to the span design.
-bool Form1::designStrengths(BtgDim& v) {
-    const bool raknad = v.balk || v.tbalk || v.pelare;
-    // Panel defaults: a given stirrup spacing for beams; bar counts for the
-    // counted sections, spacings for a slab.
-    if (Val(Combo28.text()) == 0 && (v.balk || v.tbalk) && spannval == 0) Combo28.setText("300");
-    if (raknad) {
-        if (Val(Combo25.text()) > 90 || Val(Combo16.text()) > 90) {
-            Combo25.setText("2");
-            Combo16.setText("2");
-        }
-    } else if (Val(Combo25.text()) < 25 || Val(Combo16.text()) < 25) {
-        Combo25.setText("300");
-        Combo16.setText("300");
-    }
-
-    // The section along the beam: the largest height, and whether width or
-    // height vary.
-    const int mitt = CInt(antdel / 2.0);
-    hskala = 0;
-    breddvar = 0;
-    snittvar = 0;
-    for (int p = CInt(forstapkt) + 1; p <= sistapkt - 1; ++p) {
-        hskala = std::max(hskala, hojdpkt(p));
-        if (styvpkt(p) != styvpkt(mitt)) breddvar = snittvar = -1;
-        if (hojdpkt(p) != hojdpkt(mitt)) snittvar = -1;
-    }
-
-    // Direct loads: the envelopes are the moment of the current case, per
-    // metre of width except for a T-beam and a column, whose envelopes the
-    // design reads whole (a column's design moment is divided by its width
-    // once, in the span stage).
-    if (pkmod == 0)
-        for (int p = CInt(forstapkt); p <= sistapkt; ++p)
-            step([&] {
-                const double m = v.tbalk || v.pelare ? moment(p) : Div(moment(p), styvpkt(p));
-                if (moment(p) > 0) mmax(p) = m;
-                else mmin(p) = m;
-            });
-    if (v.kalkyl && Combo3.text() != Combo2.text()) Combo2.setText(Combo3.text());
-    erfantuk = erfantok = 99;
-    maxccuk = maxccok = 0;
-    minareauk = 0;
-
-    // The service state cannot work with zeta 0: the model is reset.
-    if (Val(Combo17.text()) == 0 && pkmod != 0) refuseWithReset(medd(106));
-
-    // Creep of the long-term share of the load.
-    const double langandel = langtidkvot > 0 ? langtidkvot : 1;
-    kryptal = static_cast<float>(Val(Combo14.text()) * langandel);
-
-    // Concrete.
-    const std::string klass = Combo4.text();
-    v.gamman = klass == "2" ? 1.1 : (klass == "3" ? 1.2 : 1.0);
-    std::string grad = Combo1.text();
-    int ett = 1;
-    btgklass(grad, btgfcc, btgfct, ett);
-    v.rhomin = 0.01 * (btgfcc + 40) / 490;
-    v.rhomax = 0.15 * btgfcc / 390;
-    const std::string utf = Combo7.text();
-    if (utf == "Btg II") {
-        if (btgfcc > 24) {
-            btgfcc = 24;
-            if (klassvarnad == 0) {
-                MsgBox(medd(249));
-                klassvarnad = -1;
-            }
-        }
-        btgfct = std::min(btgfct, 1.6);
-    } else if (utf == "Btg III") {
-        btgfcc = std::min(btgfcc, 11.5);
-        btgfct = std::min(btgfct, 1.05);
-    }
-    btgfck = btgfcc;
-    if (klass == "0") {
-        v.fcd = btgfcc / 1.2;
-        v.fctd = btgfct / 1.2;
-    } else if (klass == "nskr") {
-        v.fcd = 1.1 * btgfcc / 1.2;
-        v.fctd = btgfct / 1.2;
-    } else {
-        v.fcd = btgfcc / 1.5 / v.gamman;
-        v.fctd = btgfct / 1.5 / v.gamman;
-    }
-    if (grad == "egen") {
-        v.fcd = btgfcd;
-        v.fctd = btgflagga != 0 ? avfftd : btgftd;
-        btge = btgflagga != 0 ? avfeck : btgeck;
-    } else {
-        btgftd = 0;
-    }
-    btgfcc = v.fcd;
-    btgfct = v.fctd;
-    btgeeff = 1000 * btge / (1 + kryptal);
-
-    // Top bars and the least top area: two bars, or a column's bars per edge.
-    v.fitop = Val(Combo5.text());
-    v.atopmin = 1.57 * v.fitop * v.fitop / 1e6;
-    if (v.pelare && harTal(Combo25.text())) v.atopmin = Val(Combo25.text()) * 3.14 * v.fitop * v.fitop / 4e6;
-
-    // Bottom bars (a column's edge bars) and the least bottom area.
-    std::string bgrad = v.pelare ? Combo2.text() : Combo3.text();
-    v.fibot = Val(v.pelare ? Combo5.text() : Combo6.text());
-    // Bars without a diameter have no area to count the bars by.
-    if (v.fitop <= 0 || v.fibot <= 0) designStop(stangdiameterText());
-    v.abotmin = 1.57 * v.fibot * v.fibot / 1e6;
-    const double smax = Val(Combo16.text());
-    if (!raknad && smax != 0) v.abotmin = std::max(v.abotmin, 1.57 * v.fibot * v.fibot / (2000 * smax));
-    if (givenarm == 0 && !v.behall && !v.fall)
-        for (int k = 0; k <= antfack; ++k) {
-            armareauk(k) = v.pelare ? 0 : v.abotmin;
-            armareaok(k) = v.atopmin;
-        }
-    tackuk = Val(Combo9.text()) / 1000;
-    tackok = Val(Combo8.text()) / 1000;
-    v.hmid = hojdpkt(mitt);
-    v.dbot = v.hmid - tackuk - v.fibot / 2000;
-    v.dtop = v.hmid - tackok - v.fitop / 2000;
-    armkval(bgrad, v.fibot, v.fyk, v.mbal);
-    v.fyd = armfyd(v.fyk, klass, armegen != 0, v.gamman, 431, false);
-    v.abar = 3141 * (v.fibot / 1000) * (v.fibot / 1000) / 4;
-    if (v.kalkyl) v.nkalk = CInt(Val(btgnkalk));
-    return true;
 }
 
 // A state that the design cannot handle: the message, and the command ends

@@ -29,6 +29,91 @@ void ejBarformaga(Form1& f, int fack) {
     f.dimandr = -1;
 }
 
+// A T-beam span, designed once from its largest span moment.
+bool designTBeamSpan(Form1& form, BtgDim& v, int i) {
+    const int k = i + 1;
+    const int p0 = CInt(form.stodx(i) / form.steg), p1 = CInt(form.stodx(i + 1) / form.steg);
+    double fiuk = v.fibot / 1000;
+    double nt = 0;
+    if (form.spannval != 0) {
+        nt = 10000;
+        for (int p = p0; p <= p1; ++p) nt = std::min(nt, static_cast<double>(CLng(form.normpkt(p))));
+    }
+    form.mfaltmax(i) = 0;
+    for (int p = p0; p <= p1; ++p) form.mfaltmax(i) = std::max(form.mfaltmax(i), form.mmax(p));
+    int p = 600;
+    double m = 0, nc = 0;
+    if (v.kalkyl) {
+        nc = v.nkalk;
+        const double e = form.omvand != 0 ? form.ttp - form.tackuk - fiuk / 2
+                                          : form.hojdpkt(1) - form.ttp - form.tackuk - fiuk / 2;
+        m = form.btgmkalk + nc * e;
+    } else {
+        p = CInt(form.stodx(i) / form.steg + 1);
+        m = form.mfaltmax(i) + nt * (form.hojdpkt(p) - form.ttp - form.tackuk - fiuk / 2);
+    }
+    const double d = form.thojdspann(i) - form.tackuk - fiuk / 2;
+    const double mcs = v.atopmin * v.fyd * (d - form.tackok - 0.008);
+    double mc = m, astryck = 0;
+    if (m > mcs) {
+        mc = m - mcs;
+        astryck = v.atopmin;
+    }
+    const double b = form.omvand != 0 ? form.styvpkt(p) : form.bpkt(p);
+    const double rel = mc / (d * d * v.fcd * 1000 * b), relfull = m / (d * d * v.fcd * 1000 * b);
+    if (rel > v.mbal && form.tryckvarnad == 0 && !v.pelare) {
+        form.Text5.setText("Tryckarm.");
+        form.MsgBox(form.medd(377));
+        form.tryckvarnad = -1;
+    }
+    if (harTal(form.Combo6.text())) {
+        v.fibot = Val(form.Combo6.text());
+        fiuk = v.fibot / 1000;
+        form.diamuk(k) = v.fibot;
+        v.abar = 3141 * fiuk * fiuk / 4;
+    }
+    if (rel <= 0) {
+        form.armareauk(k) = Val(form.Combo16.text()) * v.abar / 1000;
+        return true;
+    }
+    double w = 0, wfull = 0;
+    if (!omega(rel, w)) {
+        ejBarformaga(form, k);
+        return !v.kalkyl;
+    }
+    double as = (mc / (d * (1 - w / 2)) - nt - nc) / v.fyd + astryck;
+    if (omega(relfull, wfull)) as = std::min(as, (m / (d * (1 - wfull / 2)) - nt - nc) / v.fyd);
+    as = std::max(as, 0.0);
+    const double n = 1000 * as / v.abar;
+    double nhel = n;
+    form.uppavrund(nhel);
+    const double ntiondel = uppTiondel(n);
+    form.erfantuk = std::min(form.erfantuk, ntiondel);
+    const double nprov = std::max(nhel, Val(form.Combo16.text()));
+    const double aprov = nprov * v.abar / 1000, areq = ntiondel * v.abar / 1000;
+    form.minareauk = Val(form.Combo16.text()) * v.abar / 1000;
+    if (3 * nprov * fiuk + fiuk + 2 * form.tackuk > form.styvpkt(1) && form.lagervarnad == 0 &&
+        form.nkaktiv == 0) {
+        form.MsgBox(form.medd(274));
+        form.lagervarnad = -1;
+    }
+    if (form.armbehuk(k) < areq) form.armokad = -1;
+    if (form.armbehuk(k) < areq || !v.behall) {
+        form.armuk(k) = ntiondel < 0.05 ? "" : siffror(ntiondel) + "f" + siffror(v.fibot);
+        form.armukteo(k) = form.armuk(k);
+        form.armareauk(k) = aprov;
+        form.armbehuk(k) = areq;
+    } else {
+        form.armuk(k) = form.armukteo(k);
+    }
+    if (v.kalkyl) {
+        form.Text5.setText(form.armukteo(k));
+        form.armareauk(k) = aprov;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Form1::designSpans(BtgDim& v) {
@@ -38,7 +123,7 @@ bool Form1::designSpans(BtgDim& v) {
         // A column's text names its edge bars, the bars it counts.
         diamuk(k) = v.pelare ? v.fibot : Val(Combo6.text());
         if (v.tbalk) {
-            if (!designTBeamSpan(v, i)) return false;
+            if (!designTBeamSpan(*this, v, i)) return false;
             continue;
         }
         const int p0 = CInt(stodx(i) / steg), p1 = CInt(stodx(i + 1) / steg);
@@ -195,88 +280,5 @@ bool Form1::designSpans(BtgDim& v) {
     }
     // Typed bottom bars may not fall below what this design gave.
     for (int k = 0; k <= antfack; ++k) areauk0(k) = armareauk(k);
-    return true;
-}
-
-// A T-beam span, designed once from its largest span moment.
-bool Form1::designTBeamSpan(BtgDim& v, int i) {
-    const int k = i + 1;
-    const int p0 = CInt(stodx(i) / steg), p1 = CInt(stodx(i + 1) / steg);
-    double fiuk = v.fibot / 1000;
-    double nt = 0;
-    if (spannval != 0) {
-        nt = 10000;
-        for (int p = p0; p <= p1; ++p) nt = std::min(nt, static_cast<double>(CLng(normpkt(p))));
-    }
-    mfaltmax(i) = 0;
-    for (int p = p0; p <= p1; ++p) mfaltmax(i) = std::max(mfaltmax(i), mmax(p));
-    int p = 600;
-    double m = 0, nc = 0;
-    if (v.kalkyl) {
-        nc = v.nkalk;
-        const double e = omvand != 0 ? ttp - tackuk - fiuk / 2 : hojdpkt(1) - ttp - tackuk - fiuk / 2;
-        m = btgmkalk + nc * e;
-    } else {
-        p = CInt(stodx(i) / steg + 1);
-        m = mfaltmax(i) + nt * (hojdpkt(p) - ttp - tackuk - fiuk / 2);
-    }
-    const double d = thojdspann(i) - tackuk - fiuk / 2;
-    const double mcs = v.atopmin * v.fyd * (d - tackok - 0.008);
-    double mc = m, astryck = 0;
-    if (m > mcs) {
-        mc = m - mcs;
-        astryck = v.atopmin;
-    }
-    const double b = omvand != 0 ? styvpkt(p) : bpkt(p);
-    const double rel = mc / (d * d * v.fcd * 1000 * b), relfull = m / (d * d * v.fcd * 1000 * b);
-    if (rel > v.mbal && tryckvarnad == 0 && !v.pelare) {
-        Text5.setText("Tryckarm.");
-        MsgBox(medd(377));
-        tryckvarnad = -1;
-    }
-    if (harTal(Combo6.text())) {
-        v.fibot = Val(Combo6.text());
-        fiuk = v.fibot / 1000;
-        diamuk(k) = v.fibot;
-        v.abar = 3141 * fiuk * fiuk / 4;
-    }
-    if (rel <= 0) {
-        armareauk(k) = Val(Combo16.text()) * v.abar / 1000;
-        return true;
-    }
-    double w = 0, wfull = 0;
-    if (!omega(rel, w)) {
-        ejBarformaga(*this, k);
-        return !v.kalkyl;
-    }
-    double as = (mc / (d * (1 - w / 2)) - nt - nc) / v.fyd + astryck;
-    if (omega(relfull, wfull)) as = std::min(as, (m / (d * (1 - wfull / 2)) - nt - nc) / v.fyd);
-    as = std::max(as, 0.0);
-    const double n = 1000 * as / v.abar;
-    double nhel = n;
-    uppavrund(nhel);
-    const double ntiondel = uppTiondel(n);
-    erfantuk = std::min(erfantuk, ntiondel);
-    const double nprov = std::max(nhel, Val(Combo16.text()));
-    const double aprov = nprov * v.abar / 1000, areq = ntiondel * v.abar / 1000;
-    minareauk = Val(Combo16.text()) * v.abar / 1000;
-    if (3 * nprov * fiuk + fiuk + 2 * tackuk > styvpkt(1) && lagervarnad == 0 && nkaktiv == 0) {
-        MsgBox(medd(274));
-        lagervarnad = -1;
-    }
-    if (armbehuk(k) < areq) armokad = -1;
-    if (armbehuk(k) < areq || !v.behall) {
-        armuk(k) = ntiondel < 0.05 ? "" : siffror(ntiondel) + "f" + siffror(v.fibot);
-        armukteo(k) = armuk(k);
-        armareauk(k) = aprov;
-        armbehuk(k) = areq;
-    } else {
-        armuk(k) = armukteo(k);
-    }
-    if (v.kalkyl) {
-        Text5.setText(armukteo(k));
-        armareauk(k) = aprov;
-        return false;
-    }
     return true;
 }

@@ -53,6 +53,31 @@ void linjelast(Punktrad& q, int n, double stg, double xs, double xe, const trape
     lagg(i1 + 1, (c + k * (i1 + 1)) * (b / stg - i1 - 0.5));
 }
 
+void tväloll1(Form1& f, int& fack) {
+    const int n = f.antdel;
+    f.fristat2(f.punktq, f.moment, f.tvarkr);
+    const double v1 = f.tvarkr(1), v2 = f.tvarkr(n - 1);
+    // The loads within three section heights of an end, reduced in
+    // proportion to their distance from it.
+    auto zon = [&](int stod) {
+        const double m = std::min(3 * f.hojdpkt(CInt(f.stodx(stod) / f.stegspar)) / f.steg, static_cast<double>(n));
+        return m;
+    };
+    double m = zon(fack);
+    if (m > 0)
+        for (int j = 0; j <= CInt(m); ++j) f.punktq(j) = j * f.punktq(j) / m;
+    f.fristat2(f.punktq, f.moment, f.tvarkr);
+    double v = f.tvarkr(1);
+    f.stodfakth(fack) = static_cast<float>(v == 0 ? 1 : v1 / v);
+    for (int j = 1; j <= n - 1; ++j) f.punktq(j) = f.fackq(j);
+    m = zon(fack + 1);
+    if (m > 0)
+        for (int j = n; j >= CInt(n - m); --j) f.punktq(j) = (n - j) * f.punktq(j) / m;
+    f.fristat2(f.punktq, f.moment, f.tvarkr);
+    v = f.tvarkr(n - 1);
+    f.stodfaktv(fack + 1) = v == 0 ? 1 : v2 / v;
+}
+
 }  // namespace
 
 void Form1::tväkoll() {
@@ -102,33 +127,8 @@ void Form1::tväkoll() {
             for (int j = h2; j <= n - 1; ++j) punktq(j) = fackq(n - j);
         }
         int fack = i;
-        step([&] { tväloll1(fack); });
+        step([&] { tväloll1(*this, fack); });
         if (stodfakth(i) < 1) stodfakth(i) = 1;
         if (stodfaktv(i + 1) < 1) stodfaktv(i + 1) = 1;
     }
-}
-
-void Form1::tväloll1(int& fack) {
-    const int n = antdel;
-    fristat2(punktq, moment, tvarkr);
-    const double v1 = tvarkr(1), v2 = tvarkr(n - 1);
-    // The loads within three section heights of an end, reduced in
-    // proportion to their distance from it.
-    auto zon = [&](int stod) {
-        const double m = std::min(3 * hojdpkt(CInt(stodx(stod) / stegspar)) / steg, static_cast<double>(n));
-        return m;
-    };
-    double m = zon(fack);
-    if (m > 0)
-        for (int j = 0; j <= CInt(m); ++j) punktq(j) = j * punktq(j) / m;
-    fristat2(punktq, moment, tvarkr);
-    double v = tvarkr(1);
-    stodfakth(fack) = static_cast<float>(v == 0 ? 1 : v1 / v);
-    for (int j = 1; j <= n - 1; ++j) punktq(j) = fackq(j);
-    m = zon(fack + 1);
-    if (m > 0)
-        for (int j = n; j >= CInt(n - m); --j) punktq(j) = (n - j) * punktq(j) / m;
-    fristat2(punktq, moment, tvarkr);
-    v = tvarkr(n - 1);
-    stodfaktv(fack + 1) = v == 0 ? 1 : v2 / v;
 }

@@ -15,6 +15,23 @@ std::string armtext(double antal, const std::string& diameter) {
     return Str(Round(10 * antal) / 10) + "f" + diameter;
 }
 
+void minimiarmering(Form1& f) {
+    // An end free to rotate gets no top minimum at its support.
+    const int sl = f.vinsp == 0 && f.stodpost(3, -f.vkons) == 0 ? 1 : 0;
+    const int sr = f.hinsp == 0 && f.stodpost(3, f.antfack + f.hkons) == 0 ? 1 : 0;
+    f.minarmok.clear();
+    f.minarmuk.clear();
+    if (f.btgbjalke != 0 || f.btgsnitt != 0) {
+        const double nt = Val(f.Combo25.text()), nb = Val(f.Combo16.text());
+        for (int i = -f.vkons + sl; i <= f.antfack + f.hkons - sr; ++i) f.minarmok(i) = armtext(nt, f.Combo5.text());
+        for (int i = -f.vkons + 1; i <= f.antfack + f.hkons; ++i) f.minarmuk(i) = armtext(nb, f.Combo6.text());
+        f.armök.setVisible(true);
+    } else {
+        for (int i = -f.vkons + sl; i <= f.antfack + f.hkons - sr; ++i) f.minarmok(i) = f.armok(i);
+        for (int i = -f.vkons + 1; i <= f.antfack + f.hkons; ++i) f.minarmuk(i) = f.armuk(i);
+    }
+}
+
 }  // namespace
 
 std::string Form1::stangdiameterText() const {
@@ -51,23 +68,6 @@ bool Form1::panelGraderKanda(bool gamla04) {
     return true;
 }
 
-void Form1::minimiarmering() {
-    // An end free to rotate gets no top minimum at its support.
-    const int sl = vinsp == 0 && stodpost(3, -vkons) == 0 ? 1 : 0;
-    const int sr = hinsp == 0 && stodpost(3, antfack + hkons) == 0 ? 1 : 0;
-    minarmok.clear();
-    minarmuk.clear();
-    if (btgbjalke != 0 || btgsnitt != 0) {
-        const double nt = Val(Combo25.text()), nb = Val(Combo16.text());
-        for (int i = -vkons + sl; i <= antfack + hkons - sr; ++i) minarmok(i) = armtext(nt, Combo5.text());
-        for (int i = -vkons + 1; i <= antfack + hkons; ++i) minarmuk(i) = armtext(nb, Combo6.text());
-        armök.setVisible(true);
-    } else {
-        for (int i = -vkons + sl; i <= antfack + hkons - sr; ++i) minarmok(i) = armok(i);
-        for (int i = -vkons + 1; i <= antfack + hkons; ++i) minarmuk(i) = armuk(i);
-    }
-}
-
 void Form1::Command2_Click() { lasbetongpanel(); }
 
 void Form1::lasbetongpanel() {
@@ -85,7 +85,7 @@ void Form1::lasbetongpanel() {
     // The old grades ending in "04".
     if (Right(Combo3.text(), 2) == "04") Combo3.setText("B500B");
     if (Right(Combo2.text(), 2) == "04") Combo2.setText(Combo3.text());
-    if (koranrop != -1) minimiarmering();
+    if (koranrop != -1) minimiarmering(*this);
     spannLintyp();
 
     // The tendon stations are measured from the ends of the beam while

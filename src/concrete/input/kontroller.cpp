@@ -45,24 +45,38 @@ void linfragor(Form1& f) {
     f.linrelax = f.inltal(3);
 }
 
-}  // namespace
+// The spacing of a column's ties: 15 bar diameters, at most 300 mm.
+void byglregel(Form1& f) {
+    if (f.btgbjalke2 == 0) return;
+    f.tackber = std::min(15 * Val(f.Combo5.text()), 300.0);
+    f.Combo28.setText(Str(f.tackber));
+}
+
+void skyddsrumsdata(Form1& f) {
+    if (f.Combo4.text() != "nskr") return;
+    double mode = 0;
+    f.btgmatdata(mode);
+}
+
+// The cover of a layer from its bar diameter.
+void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
+    const double k = f.btgsnitt == -1 || f.btgbjalke == -1 ? 0.5 : 0;
+    f.tackber = f.tackskikt(k, Val(diameter.text()));
+    tack.setText(Str(f.tackber));
+}
 
 // The calculator's recalculation: the design (unless the reinforcement of
 // the previous calculation is kept, when `medArmer`), then the service check.
 // Not while the design itself runs and writes the panel's defaults.
-void Form1::direktomrakning(bool medArmer) {
-    if (Val(Text2.text()) <= 0 || direkt == 0 || dimkor) return;
+void direktomrakning(Form1& f, bool medArmer) {
+    if (Val(f.Text2.text()) <= 0 || f.direkt == 0 || f.dimkor) return;
     double noll = 0;
-    if (!medArmer || !armer.checked()) btgdim(noll);
+    if (!medArmer || !f.armer.checked()) f.btgdim(noll);
     noll = 0;
-    if (Val(Text5.text()) > 0) btgbruk(noll);
+    if (Val(f.Text5.text()) > 0) f.btgbruk(noll);
 }
 
-void Form1::skyddsrumsdata() {
-    if (Combo4.text() != "nskr") return;
-    double mode = 0;
-    btgmatdata(mode);
-}
+}  // namespace
 
 // "egen" asks for the own concrete's values. A cancel or a refused answer
 // gives the box back the grade it held, whose values are those in force;
@@ -91,10 +105,10 @@ void Form1::Combo1_Change() {
 }
 
 void Form1::Combo1_Click() {
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
     Combo1_Change();
-    direktomrakning(true);
-    skyddsrumsdata();
+    direktomrakning(*this, true);
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo1_LostFocus() {
@@ -102,15 +116,15 @@ void Form1::Combo1_LostFocus() {
 }
 
 void Form1::Combo2_Click() {
-    skyddsrumsdata();
-    direktomrakning(true);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
+    direktomrakning(*this, true);
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo3_Click() {
-    skyddsrumsdata();
-    direktomrakning(false);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
+    direktomrakning(*this, false);
+    skyddsrumsdata(*this);
 }
 
 void Form1::Combo4_Click() {
@@ -126,52 +140,38 @@ void Form1::Combo4_Click() {
     }
 }
 
-// The cover of a layer from its bar diameter.
-void Form1::tackregel(const ui::ComboBox& diameter, ui::ComboBox& tack) {
-    const double k = btgsnitt == -1 || btgbjalke == -1 ? 0.5 : 0;
-    tackber = tackskikt(k, Val(diameter.text()));
-    tack.setText(Str(tackber));
-}
-
-// The spacing of a column's ties: 15 bar diameters, at most 300 mm.
-void Form1::byglregel() {
-    if (btgbjalke2 == 0) return;
-    tackber = std::min(15 * Val(Combo5.text()), 300.0);
-    Combo28.setText(Str(tackber));
-}
-
 void Form1::Combo5_Change() {
-    tackregel(Combo5, Combo8);
-    byglregel();
+    tackregel(*this, Combo5, Combo8);
+    byglregel(*this);
 }
 
 void Form1::Combo5_Click() {
     Combo5_Change();
-    skyddsrumsdata();
-    direktomrakning(true);
+    skyddsrumsdata(*this);
+    direktomrakning(*this, true);
 }
 
-void Form1::Combo6_Change() { tackregel(Combo6, Combo9); }
+void Form1::Combo6_Change() { tackregel(*this, Combo6, Combo9); }
 
 void Form1::Combo6_Click() {
-    skyddsrumsdata();
-    tackregel(Combo6, Combo9);
-    direktomrakning(false);
-    skyddsrumsdata();
+    skyddsrumsdata(*this);
+    tackregel(*this, Combo6, Combo9);
+    direktomrakning(*this, false);
+    skyddsrumsdata(*this);
 }
 
-void Form1::Combo7_Click() { direktomrakning(true); }
+void Form1::Combo7_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo8_Click() {
-    skyddsrumsdata();
-    direktomrakning(true);
+    skyddsrumsdata(*this);
+    direktomrakning(*this, true);
 }
 
-void Form1::Combo9_Change() { direktomrakning(true); }
+void Form1::Combo9_Change() { direktomrakning(*this, true); }
 
 void Form1::Combo9_Click() {
-    skyddsrumsdata();
-    direktomrakning(true);
+    skyddsrumsdata(*this);
+    direktomrakning(*this, true);
 }
 
 // "ändra" in the strand force list asks for the strand type and the tendon
@@ -208,20 +208,20 @@ void Form1::Combo13_KeyPress(int& key) {
     Combo13_Click();
 }
 
-void Form1::Combo14_Click() { direktomrakning(true); }
+void Form1::Combo14_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo14_KeyPress(int& key) { decimalpunkt(key); }
 
 void Form1::Combo15_Click() {
-    direktomrakning(true);
+    direktomrakning(*this, true);
     if (Val(Combo15.text()) > Val(Combo17.text())) Combo17.setText(Combo15.text());
 }
 
 void Form1::Combo15_KeyPress(int& key) { decimalpunkt(key); }
 
-void Form1::Combo16_Change() { direktomrakning(true); }
+void Form1::Combo16_Change() { direktomrakning(*this, true); }
 
-void Form1::Combo16_Click() { direktomrakning(true); }
+void Form1::Combo16_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo16_LostFocus() {
     if (Combo4.text() != "nskr") return;
@@ -231,9 +231,9 @@ void Form1::Combo16_LostFocus() {
 
 void Form1::Combo17_KeyPress(int& key) { decimalpunkt(key); }
 
-void Form1::Combo25_Change() { direktomrakning(true); }
+void Form1::Combo25_Change() { direktomrakning(*this, true); }
 
-void Form1::Combo25_Click() { direktomrakning(true); }
+void Form1::Combo25_Click() { direktomrakning(*this, true); }
 
 void Form1::Combo25_LostFocus() { Combo16_LostFocus(); }
 

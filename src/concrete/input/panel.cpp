@@ -14,14 +14,111 @@ constexpr double kRad[] = {225, 600, 975, 1350, 1725};
 // Height of a box and of a label of one line, or of two lines.
 constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 400;
 
-}  // namespace
-
-void Form1::placeInPanel(ui::Control& c, double left, double top, double width, double height) {
-    const double sx = Frame2.width() / kFrameTwipsWidth, sy = Frame2.height() / kFrameTwipsHeight;
+// A control placed in the frame by its position and size in twips (a
+// negative size keeps the control's own).
+void placeInPanel(Form1& f, ui::Control& c, double left, double top, double width = -1, double height = -1) {
+    const double sx = f.Frame2.width() / kFrameTwipsWidth, sy = f.Frame2.height() / kFrameTwipsHeight;
     if (width < 0) width = c.width() / sx;
     if (height < 0) height = c.height() / sy;
     c.move(left * sx, top * sy, width * sx, height * sy);
 }
+
+// The opening of a beam-type section.
+void btgpanelbalk(Form1& f) {
+    // Least numbers of bars: a column's count bars per edge and inner bars,
+    // a beam's least top and bottom bars.
+    if ((f.pelarantal != 0) != (f.btgbjalke2 != 0)) f.minantok = f.minantuk = 0;
+    f.pelarantal = f.btgbjalke2 != 0 ? -1 : 0;
+    if (f.btgbjalke2 == 0 && (f.minantuk < 1 || f.minantuk > 100)) f.minantuk = 2;
+    if ((f.btgbjalke != 0 || f.btgsnitt != 0) && (f.minantok < 1 || f.minantok > 100)) f.minantok = 2;
+
+    // The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
+    // to a multiple of 10 mm.
+    step([&] {
+        const double smax = 750 * (f.hojdpkt(CLng(f.antdel / 2.0)) - 0.03);
+        if (f.bygelcc == 0 || f.bygelcc > smax) f.bygelcc = smax;
+        if (f.bygelcc > 300) f.bygelcc = 300;
+        f.bygelcc = Int(f.bygelcc / 10) * 10;
+    });
+
+    f.Combo16.setText(Str(f.minantuk));
+    f.Combo25.setText(Str(f.minantok));
+    for (ui::ComboBox* c : {&f.Combo5, &f.Combo6})
+        if (c->text().empty()) c->setText("16");
+    if (f.Combo8.text().empty()) f.Combo8.setText("25");
+
+    // The stirrup row: at most the kept spacing; a slab's cross-bar spacing
+    // in the box gives way to the kept stirrup spacing.
+    placeInPanel(f, f.Combo28, 4200, 1725);
+    if (Val(f.Combo28.text()) > f.bygelcc || (f.panelbalk == 0 && f.spannval == 0)) f.Combo28.setText(Str(f.bygelcc));
+    placeInPanel(f, f.Label45, 3825, 1725 + 30, 375, kLabelHeight);
+    f.Label45.setCaption("c/c");
+    placeInPanel(f, f.Combo32, 8520, 960);
+    placeInPanel(f, f.Label50, 7680, 960 + 30);
+
+    // Lists.
+    for (const char* s : {"2", "3", "4", "5", "6", "8"}) f.Combo12.addItem(s);
+    for (const char* s : {"", "2", "3", "4", "5", "6", "7", "8"}) f.Combo25.addItem(s);
+    for (const char* s : {"0", "2", "3", "4", "5", "6", "8"}) f.Combo16.addItem(s);
+    f.Label19.setCaption(f.medd(102));
+
+    // Captions of a column.
+    if (f.btgbjalke2 != 0) {
+        f.Label42.setCaption(f.medd(294));
+        f.Label25.setCaption(f.medd(266));
+        f.Label11.setCaption(f.medd(265));
+        // The longer caption starts further left; the row captions are
+        // laid out 1500 twips wide, as the English column caption needs.
+        placeInPanel(f, f.Label42, 5750, kRad[1] + 30, 1000);
+    } else {
+        f.Label42.setCaption(f.medd(92));
+        f.Label25.setCaption(f.medd(92));
+    }
+
+    // Visibility.
+    for (ui::Control* c : f.fjardeRaden()) c->setVisible(f.spannval != 0);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Combo26, &f.Combo27, &f.Label43, &f.Label44})
+        c->setVisible(true);
+}
+
+// The opening of a slab.
+void btgpanelplatta(Form1& f) {
+    if (f.Combo5.text().empty()) f.Combo5.setText("10");
+    if (f.Combo6.text().empty()) f.Combo6.setText("8");
+
+    if (f.minccok == 0) f.minccok = 300;
+    if (f.minccuk == 0) f.minccuk = 300;
+    if (f.Combo4.text() == "nskr") {
+        double mode = 1;
+        f.btgmatdata(mode);
+    }
+    f.Combo16.setText(Str(f.minccuk));
+    f.Combo25.setText(Str(f.minccok));
+
+    // The cross bars in the third row; the demoulding strength takes the
+    // stirrups' place.
+    placeInPanel(f, f.Combo28, 8490, 975);
+    if (f.spannval == 0) f.Label45.setCaption(f.medd(179));
+    placeInPanel(f, f.Label45, 7650, 975, 840, kTwoLines);
+    if (f.spannval == 0) f.Combo28.setText(Str(f.plattcc));
+    placeInPanel(f, f.Combo32, 975, 1725);
+    placeInPanel(f, f.Label50, 75, 1725 + 30);
+    if (Val(f.Combo28.text()) == 0) f.Combo28.setText("");
+
+    // Lists.
+    for (const char* s : {"", "100", "150", "200", "250", "300"}) f.Combo16.addItem(s);
+    for (const char* s : {"100", "125", "150", "200", "250", "300", "400", "500", "800"}) f.Combo12.addItem(s);
+    for (const char* s : {"", "100", "200", "300", "400"}) f.Combo25.addItem(s);
+
+    f.Label19.setCaption("   c");
+    f.Label42.setCaption(f.medd(94));
+    f.Label25.setCaption(f.medd(94));
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label43, &f.Label44, &f.Combo26, &f.Combo27})
+        c->setVisible(false);
+}
+
+}  // namespace
 
 void Form1::panelLayout() {
     struct Plats {
@@ -60,7 +157,7 @@ void Form1::panelLayout() {
     for (const Plats& p : platser) {
         const bool box = p.c.kind() != ui::Kind::Label;
         const double h = p.height != 0 ? p.height : box ? kBoxHeight : kLabelHeight;
-        placeInPanel(p.c, p.left, kRad[p.rad] + p.dy, p.width, h);
+        placeInPanel(*this, p.c, p.left, kRad[p.rad] + p.dy, p.width, h);
     }
 }
 
@@ -105,9 +202,9 @@ void Form1::btgmater_Click() {
         if (Combo7.text() == k) Combo7.setText(std::string("Btg ") + k);
 
     if (balktyp)
-        btgpanelbalk();
+        btgpanelbalk(*this);
     else
-        btgpanelplatta();
+        btgpanelplatta(*this);
 
     // The fourth row without and with prestressing.
     spanngrad = spannval != 0 ? -1 : 0;
@@ -122,7 +219,7 @@ void Form1::btgmater_Click() {
         Combo10.setText("");
         Combo11.setText("");
         Label20.setCaption("Diameter");
-        placeInPanel(Label20, 2550, 1395, -1, kLabelHeight);
+        placeInPanel(*this, Label20, 2550, 1395, -1, kLabelHeight);
         if (stanger) {
             // Hidden, the row holds a new window's texts, not those a slab
             // or prestressing left: the slab keeps its own in bastext.
@@ -138,7 +235,7 @@ void Form1::btgmater_Click() {
     } else {
         Label20.setCaption(medd(103));
         // Two lines, ending where the fifth row begins.
-        placeInPanel(Label20, 2550, kRad[4] - kTwoLines, -1, kTwoLines);
+        placeInPanel(*this, Label20, 2550, kRad[4] - kTwoLines, -1, kTwoLines);
         Label18.setCaption(medd(104));
         Command8.setVisible(true);
         Combo7.setText("Btg I");
@@ -183,99 +280,4 @@ double Form1::tackskikt(double f, double diameter) const {
 
 std::vector<ui::Control*> Form1::fjardeRaden() {
     return {&Label18, &Label20, &Label21, &Label19, &Combo10, &Combo11, &Combo12, &Combo13};
-}
-
-// The opening of a beam-type section.
-void Form1::btgpanelbalk() {
-    // Least numbers of bars: a column's count bars per edge and inner bars,
-    // a beam's least top and bottom bars.
-    if ((pelarantal != 0) != (btgbjalke2 != 0)) minantok = minantuk = 0;
-    pelarantal = btgbjalke2 != 0 ? -1 : 0;
-    if (btgbjalke2 == 0 && (minantuk < 1 || minantuk > 100)) minantuk = 2;
-    if ((btgbjalke != 0 || btgsnitt != 0) && (minantok < 1 || minantok > 100)) minantok = 2;
-
-    // The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
-    // to a multiple of 10 mm.
-    step([&] {
-        const double smax = 750 * (hojdpkt(CLng(antdel / 2.0)) - 0.03);
-        if (bygelcc == 0 || bygelcc > smax) bygelcc = smax;
-        if (bygelcc > 300) bygelcc = 300;
-        bygelcc = Int(bygelcc / 10) * 10;
-    });
-
-    Combo16.setText(Str(minantuk));
-    Combo25.setText(Str(minantok));
-    for (ui::ComboBox* c : {&Combo5, &Combo6})
-        if (c->text().empty()) c->setText("16");
-    if (Combo8.text().empty()) Combo8.setText("25");
-
-    // The stirrup row: at most the kept spacing; a slab's cross-bar spacing
-    // in the box gives way to the kept stirrup spacing.
-    placeInPanel(Combo28, 4200, 1725);
-    if (Val(Combo28.text()) > bygelcc || (panelbalk == 0 && spannval == 0)) Combo28.setText(Str(bygelcc));
-    placeInPanel(Label45, 3825, 1725 + 30, 375, kLabelHeight);
-    Label45.setCaption("c/c");
-    placeInPanel(Combo32, 8520, 960);
-    placeInPanel(Label50, 7680, 960 + 30);
-
-    // Lists.
-    for (const char* s : {"2", "3", "4", "5", "6", "8"}) Combo12.addItem(s);
-    for (const char* s : {"", "2", "3", "4", "5", "6", "7", "8"}) Combo25.addItem(s);
-    for (const char* s : {"0", "2", "3", "4", "5", "6", "8"}) Combo16.addItem(s);
-    Label19.setCaption(medd(102));
-
-    // Captions of a column.
-    if (btgbjalke2 != 0) {
-        Label42.setCaption(medd(294));
-        Label25.setCaption(medd(266));
-        Label11.setCaption(medd(265));
-        // The longer caption starts further left; the row captions are
-        // laid out 1500 twips wide, as the English column caption needs.
-        placeInPanel(Label42, 5750, kRad[1] + 30, 1000);
-    } else {
-        Label42.setCaption(medd(92));
-        Label25.setCaption(medd(92));
-    }
-
-    // Visibility.
-    for (ui::Control* c : fjardeRaden()) c->setVisible(spannval != 0);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo26, &Combo27, &Label43, &Label44})
-        c->setVisible(true);
-}
-
-// The opening of a slab.
-void Form1::btgpanelplatta() {
-    if (Combo5.text().empty()) Combo5.setText("10");
-    if (Combo6.text().empty()) Combo6.setText("8");
-
-    if (minccok == 0) minccok = 300;
-    if (minccuk == 0) minccuk = 300;
-    if (Combo4.text() == "nskr") {
-        double mode = 1;
-        btgmatdata(mode);
-    }
-    Combo16.setText(Str(minccuk));
-    Combo25.setText(Str(minccok));
-
-    // The cross bars in the third row; the demoulding strength takes the
-    // stirrups' place.
-    placeInPanel(Combo28, 8490, 975);
-    if (spannval == 0) Label45.setCaption(medd(179));
-    placeInPanel(Label45, 7650, 975, 840, kTwoLines);
-    if (spannval == 0) Combo28.setText(Str(plattcc));
-    placeInPanel(Combo32, 975, 1725);
-    placeInPanel(Label50, 75, 1725 + 30);
-    if (Val(Combo28.text()) == 0) Combo28.setText("");
-
-    // Lists.
-    for (const char* s : {"", "100", "150", "200", "250", "300"}) Combo16.addItem(s);
-    for (const char* s : {"100", "125", "150", "200", "250", "300", "400", "500", "800"}) Combo12.addItem(s);
-    for (const char* s : {"", "100", "200", "300", "400"}) Combo25.addItem(s);
-
-    Label19.setCaption("   c");
-    Label42.setCaption(medd(94));
-    Label25.setCaption(medd(94));
-
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label43, &Label44, &Combo26, &Combo27})
-        c->setVisible(false);
 }

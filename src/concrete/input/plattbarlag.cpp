@@ -6,14 +6,7 @@
 
 using namespace rt;
 
-// The spans, then the panel set for a reinforced section. A cancelled or
-// refused answer leaves the panel, the options and the model as they were.
-void Form1::tbalk_Click() {
-    angerkopia("tbalk_Click");
-    if (!spannfack()) return;
-    btgbalkrader();
-    btgmenyerAv();
-}
+namespace {
 
 // The answer: span numbers to mark ("1 2"); a first number above 50 the
 // thickness of cellular-plastic bodies in mm for the spans after it
@@ -21,54 +14,65 @@ void Form1::tbalk_Click() {
 // negative span numbers to unmark ("-2"); 0 to unmark every span. Spans
 // are numbered as the user sees them: behind a hidden end span (vkons -1)
 // span 1 is element span 2.
-bool Form1::spannfack() {
-    fraga(57);
-    if (inltext(0).empty()) return false;
-    const bool eng = engelska != 0;
+bool spannfack(Form1& f) {
+    f.fraga(57);
+    if (f.inltext(0).empty()) return false;
+    const bool eng = f.engelska != 0;
     // The numbers up to the first 0, checked before anything changes.
-    for (int k = 0; k < 20 && !inltext(k).empty(); ++k)
-        if (!harTal(inltext(k))) {
-            MsgBox(eng ? "Give span numbers, e.g. 1 2." : "Ange facknummer, t ex 1 2.");
+    for (int k = 0; k < 20 && !f.inltext(k).empty(); ++k)
+        if (!harTal(f.inltext(k))) {
+            f.MsgBox(eng ? "Give span numbers, e.g. 1 2." : "Ange facknummer, t ex 1 2.");
             return false;
         }
-    const double forstatal = inltal(0);
+    const double forstatal = f.inltal(0);
     const int start = forstatal > 50 ? 1 : 0;
-    const int synliga = antfack + vkons + hkons;
-    auto element = [&](int k) { return CInt(std::abs(inltal(k))) - vkons; };
-    for (int k = start; inltal(k) != 0; ++k) {
-        const int fack = CIntOr(std::abs(inltal(k)), 0);
-        if (fack < 1 || fack > synliga || (forstatal < 0 && inltal(k) > 0)) {
-            MsgBox(eng ? "Span " + CStr(inltal(k)) + " is not a span of the beam (1 to " + CStr(synliga) + ")."
-                       : "Fack " + CStr(inltal(k)) + " finns inte i balken (1 till " + CStr(synliga) + ").");
+    const int synliga = f.antfack + f.vkons + f.hkons;
+    auto element = [&](int k) { return CInt(std::abs(f.inltal(k))) - f.vkons; };
+    for (int k = start; f.inltal(k) != 0; ++k) {
+        const int fack = CIntOr(std::abs(f.inltal(k)), 0);
+        if (fack < 1 || fack > synliga || (forstatal < 0 && f.inltal(k) > 0)) {
+            f.MsgBox(eng ? "Span " + CStr(f.inltal(k)) + " is not a span of the beam (1 to " + CStr(synliga) + ")."
+                       : "Fack " + CStr(f.inltal(k)) + " finns inte i balken (1 till " + CStr(synliga) + ").");
             return false;
         }
     }
 
     if (forstatal == 0) {
-        plattfack.clear();
-        cellfack.clear();
-        cellplt = 0;
-        cellplast = 0;
-        ritindata(0, 0);
+        f.plattfack.clear();
+        f.cellfack.clear();
+        f.cellplt = 0;
+        f.cellplast = 0;
+        f.ritindata(0, 0);
         return true;
     }
     if (forstatal < 0) {
-        for (int k = 0; inltal(k) != 0; ++k) plattfack(element(k)) = 0;
-        ritindata(0, 0);
+        for (int k = 0; f.inltal(k) != 0; ++k) f.plattfack(element(k)) = 0;
+        f.ritindata(0, 0);
         return true;
     }
     if (start == 1) {
-        for (int k = 1; inltal(k) != 0; ++k) {
-            cellfack(element(k)) = forstatal / 1000;
-            cellplt = forstatal / 1000;
+        for (int k = 1; f.inltal(k) != 0; ++k) {
+            f.cellfack(element(k)) = forstatal / 1000;
+            f.cellplt = forstatal / 1000;
         }
     }
-    for (int k = start; inltal(k) > 0; ++k) {
-        plattfack(element(k)) = -1;
-        cellplast = -1;
+    for (int k = start; f.inltal(k) > 0; ++k) {
+        f.plattfack(element(k)) = -1;
+        f.cellplast = -1;
     }
-    ritindata(0, 0);
-    if (Val(Combo32.text()) == 70) Combo32.setText("90%");
-    if (autokor != 0) run_Click();
+    f.ritindata(0, 0);
+    if (Val(f.Combo32.text()) == 70) f.Combo32.setText("90%");
+    if (f.autokor != 0) f.run_Click();
     return true;
+}
+
+}  // namespace
+
+// The spans, then the panel set for a reinforced section. A cancelled or
+// refused answer leaves the panel, the options and the model as they were.
+void Form1::tbalk_Click() {
+    angerkopia("tbalk_Click");
+    if (!spannfack(*this)) return;
+    btgbalkrader();
+    btgmenyerAv();
 }

@@ -17,13 +17,60 @@ void btgstartvarden(Form1& f, bool balk) {
     f.Combo32.setText(balk ? "100%" : "70%");
 }
 
-}  // namespace
+void btgmenyslut(Form1& f) {
+    f.ritindata(0, 0);
+    f.resgiltig = 0;
+    if (f.autokor != 0) f.run_Click();
+}
+
+// The section of a beam or a column: the dimensions asked, the load grids
+// captioned (the point-load menu by `punktmeny`), the panel opened with
+// covers of at least 25 mm, and the menus' end. False, before the panel
+// opens, when the width or the height was cancelled or refused.
+bool btgbalksektion(Form1& f, int punktmeny) {
+    f.inltal(5) = 0;
+    f.valdkod = 24;
+    f.btgprof = -1;
+    std::string nyckel = " h";
+    if (!f.profval(nyckel)) return false;
+    f.forbered(0);
+    f.btglastrubriker(175, 173, punktmeny);
+    f.btgval = -1;
+    f.btgbjalke = -1;
+    f.Label19.setCaption(f.medd(102));
+    f.btgmater_Click();
+    step([&] { f.Command2.setFocus(); });
+    f.forbered(0);
+    for (ui::ComboBox* c : {&f.Combo8, &f.Combo9})
+        if (!(Val(c->text()) >= 25)) c->setText("25");
+    btgmenyslut(f);
+    return true;
+}
 
 // "Plotta M-lång": unticked when the beam was timber or steel.
-void Form1::btgplmlang() {
-    plmlång.setCaption(medd(341));
-    if (travald != 0 || stalval != 0) plmlång.setChecked(false);
+void btgplmlang(Form1& f) {
+    f.plmlång.setCaption(f.medd(341));
+    if (f.travald != 0 || f.stalval != 0) f.plmlång.setChecked(false);
 }
+
+// The varying beam's two values of one prompt (mm), or false when the
+// prompt was cancelled or refused.
+bool btgvarpar(Form1& f, int fraga, double& a, double& b) {
+    std::string prompt = f.medd(fraga), svar;
+    int antal = 0;
+    f.inmat(f.inltext, antal, prompt, svar);
+    if (f.inltext(0).empty()) return false;
+    if (f.inltal(0) <= 0 || f.inltal(1) <= 0) {
+        f.MsgBox(f.engelska != 0 ? "Give two values above 0." : "Ange två värden större än 0.");
+        return false;
+    }
+    if (f.inltal(0) < 100 || f.inltal(0) > 10000) f.MsgBox(f.medd(121));
+    a = f.inltal(0);
+    b = f.inltal(1);
+    return true;
+}
+
+}  // namespace
 
 void Form1::btgangra() { angerkopiaOmarkerad(); }
 
@@ -32,12 +79,6 @@ void Form1::btgmenyerAv() {
         m->setVisible(false);
         m->setChecked(false);
     }
-}
-
-void Form1::btgmenyslut() {
-    ritindata(0, 0);
-    resgiltig = 0;
-    if (autokor != 0) run_Click();
 }
 
 // The panel's rows of a beam or a slab: the bottom row, the demoulding
@@ -65,30 +106,6 @@ void Form1::btglastrubriker(int linje, int punkt, int punktmeny) {
     Grid2.setCell(0, 0, medd(punkt));
 }
 
-// The section of a beam or a column: the dimensions asked, the load grids
-// captioned (the point-load menu by `punktmeny`), the panel opened with
-// covers of at least 25 mm, and the menus' end. False, before the panel
-// opens, when the width or the height was cancelled or refused.
-bool Form1::btgbalksektion(int punktmeny) {
-    inltal(5) = 0;
-    valdkod = 24;
-    btgprof = -1;
-    std::string nyckel = " h";
-    if (!profval(nyckel)) return false;
-    forbered(0);
-    btglastrubriker(175, 173, punktmeny);
-    btgval = -1;
-    btgbjalke = -1;
-    Label19.setCaption(medd(102));
-    btgmater_Click();
-    step([&] { Command2.setFocus(); });
-    forbered(0);
-    for (ui::ComboBox* c : {&Combo8, &Combo9})
-        if (!(Val(c->text()) >= 25)) c->setText("25");
-    btgmenyslut();
-    return true;
-}
-
 // The concrete section commands ask one or two questions; "Avbryt" on any
 // of them ends the command with the model, the panel and the menus as they
 // were.
@@ -96,7 +113,7 @@ void Form1::btgE_Click() {
     alltEllerInget([&] {
         linvald = 0;
         sistakom = "bbalk";
-        btgplmlang();
+        btgplmlang(*this);
         // A beam after no concrete beam (a fresh panel, a slab, or a slab's
         // values kept over the reset) starts from a beam's values.
         if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0 && panelbalk == 0) btgstartvarden(*this, true);
@@ -106,7 +123,7 @@ void Form1::btgE_Click() {
             for (ui::ComboBox* c : {&Combo5, &Combo6})
                 if (c->text().empty()) c->setText("16");
         btgmenyerAv();
-        return btgbalksektion(173);
+        return btgbalksektion(*this, 173);
     });
 }
 
@@ -129,7 +146,7 @@ void Form1::btgpel_Click() {
         Label11.setCaption(medd(265));
         Combo3.setVisible(false);
         Combo9.setVisible(false);
-        return btgbalksektion(252);
+        return btgbalksektion(*this, 252);
     });
 }
 
@@ -137,7 +154,7 @@ void Form1::btgplatta_Click() {
     alltEllerInget([&] {
         linvald = 0;
         sistakom = "platta";
-        btgplmlang();
+        btgplmlang(*this);
         // A slab after a concrete beam, also one whose values the panel
         // kept over the reset, starts from a slab's values.
         const bool franBalk = btgbjalke != 0 || btgsnitt != 0 || panelbalk != 0;
@@ -173,32 +190,15 @@ void Form1::btgplatta_Click() {
         resgiltig = 0;
         for (int i = 0; i <= antdelstd; ++i) styvpkt(i) = 1;
         forbered(0);
-        btgmenyslut();
+        btgmenyslut(*this);
         return true;
     });
-}
-
-// The varying beam's two values of one prompt (mm), or false when the
-// prompt was cancelled or refused.
-bool Form1::btgvarpar(int fraga, double& a, double& b) {
-    std::string prompt = medd(fraga), svar;
-    int antal = 0;
-    inmat(inltext, antal, prompt, svar);
-    if (inltext(0).empty()) return false;
-    if (inltal(0) <= 0 || inltal(1) <= 0) {
-        MsgBox(engelska != 0 ? "Give two values above 0." : "Ange två värden större än 0.");
-        return false;
-    }
-    if (inltal(0) < 100 || inltal(0) > 10000) MsgBox(medd(121));
-    a = inltal(0);
-    b = inltal(1);
-    return true;
 }
 
 void Form1::btgbreddvar_Click() {
     // All three prompts are answered and checked before anything changes.
     double b1 = 0, b2 = 0, h1 = 0, h2 = 0;
-    if (!btgvarpar(72, b1, b2) || !btgvarpar(73, h1, h2)) return;
+    if (!btgvarpar(*this, 72, b1, b2) || !btgvarpar(*this, 73, h1, h2)) return;
     std::string prompt = medd(74), svar;
     int antal = 0;
     inmat(inltext, antal, prompt, svar);
@@ -214,7 +214,7 @@ void Form1::btgbreddvar_Click() {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
         return;
     }
-    btgplmlang();
+    btgplmlang(*this);
     btgbjalke = -1;
     btgangra();
     const double rad[] = {24, b2 / 1000, b1 / 1000, h1 / 1000, h2 / 1000, x1, x2};
@@ -228,5 +228,5 @@ void Form1::btgbreddvar_Click() {
     Label19.setCaption(medd(102));
     step([&] { Command2.setFocus(); });
     forbered(0);
-    btgmenyslut();
+    btgmenyslut(*this);
 }

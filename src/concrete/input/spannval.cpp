@@ -16,6 +16,11 @@ const char* const kTackNotis =
     "5 eller 10), utan brandklass 15 mm. Även utomhus kan möjligen täckskiktet vara detsamma om skyddskabeln är hel. "
     "I annat fall får det ökas betydligt. ";
 
+void maxnedbLista(Form1& f) {
+    for (int i = 0; i < 3; ++i) step([&] { f.Combo28.removeItem(0); });
+    for (const char* s : {"10", "20", "30"}) f.Combo28.addItem(s);
+}
+
 }  // namespace
 
 // The switch's own changes of the box do not run it again.
@@ -35,11 +40,6 @@ void Form1::spannpanelAv() {
     Combo35.setVisible(false);
     Command8.setVisible(false);
     for (ui::Control* c : fjardeRaden()) c->setVisible(false);
-}
-
-void Form1::maxnedbLista() {
-    for (int i = 0; i < 3; ++i) step([&] { Combo28.removeItem(0); });
-    for (const char* s : {"10", "20", "30"}) Combo28.addItem(s);
 }
 
 void Form1::Check2_Click() {
@@ -77,7 +77,7 @@ void Form1::Check2_Click() {
         Check2.setCaption(medd(276));
         Label45.setCaption("Maxnedb.");
         satCheck2(1);
-        maxnedbLista();
+        maxnedbLista(*this);
         for (ui::Control* c : fjardeRaden()) c->setVisible(true);
     } else {
         // Off to Efterspännt.
@@ -89,7 +89,7 @@ void Form1::Check2_Click() {
         Label45.setCaption("Maxnedb.");
         if (btgbjalke != 0 || btgsnitt != 0) {
             Combo28.setText("");
-            maxnedbLista();
+            maxnedbLista(*this);
         }
         satCheck2(1);
     }

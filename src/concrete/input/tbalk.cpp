@@ -34,10 +34,9 @@ constexpr Linje kMattlinjer[] = {
 constexpr Text kMattexter[] = {{190, 65, "B"}, {195, 185, "b"}, {170, 185, "b1"}, {215, 185, "b1"},
                                {320, 130, "H"}, {306, 101, "h"}};
 
-}  // namespace
-
-void Form1::tbalkskiss() {
-    Canvas& c = dev(1);
+// The T-beam's dimensioned sketch on the window.
+void tbalkskiss(Form1& f) {
+    Canvas& c = f.dev(1);
     c.fontBold = true;
     c.currentX = kKontur[0][0];
     c.currentY = kKontur[0][1];
@@ -49,6 +48,8 @@ void Form1::tbalkskiss() {
         c.print(t.t);
     }
 }
+
+}  // namespace
 
 void Form1::ttbalk_Click() {
     const bool klar = alltEllerInget([&] {
@@ -65,7 +66,7 @@ void Form1::ttbalk_Click() {
         valdkod = 26;
         btgprof = 0;
         btgbredd = 1;
-        tbalkskiss();
+        tbalkskiss(*this);
         btgprof = -1;
         std::string nyckel = " swe";
         return profval(nyckel);

@@ -30,6 +30,22 @@ constexpr Rule kStandardRules[] = {{0, -110, 640, -110}, {250, -140, 640, -140},
 constexpr Rule kAlternativRules[] = {{225, -140, 640, -140}, {225, -110, 640, -110}, {225, -170, 225, -80},
                                      {531, -170, 531, -80}};
 
+// A text of the title block: measured once at its start size, then a size
+// for each width in storlekar it exceeds (never a larger one), centred on its
+// fixed x at its top y.
+void rubriktext(Form1& f, Canvas& c, const std::string& txt, double storlek,
+                       std::initializer_list<std::pair<double, double>> storlekar, double mittx, double y) {
+    step([&] {
+        c.fontSize = storlek;
+        const double w = c.textWidth(txt);
+        for (const auto& [grans, mindre] : storlekar)
+            if (w > grans && c.fontSize > mindre) c.fontSize = mindre;
+        c.currentX = mittx - c.textWidth(txt) / 2;
+        c.currentY = y;
+        c.print(txt);
+    });
+}
+
 }  // namespace
 
 void Form1::brevhuvud() {
@@ -72,10 +88,10 @@ void Form1::brevhuvud() {
     c.fontItalic = false;
 
     // The title-block texts, each shrunk to its cell and centred.
-    rubriktext(c, projnamn, 11, {{260, 10}, {300, 9}, {340, 8}}, 390, alternativ ? -127 : -157);
-    if (!alternativ) rubriktext(c, littera, 11, {{100, 10}}, 588, -127);
-    rubriktext(c, konstruktor, 11, {}, alternativ ? 585 : 370, -97);
-    rubriktext(c, dokumentnamn, 11, {{270, 10}, {300, 9}, {340, 8}}, 390, alternativ ? -97 : -127);
+    rubriktext(*this, c, projnamn, 11, {{260, 10}, {300, 9}, {340, 8}}, 390, alternativ ? -127 : -157);
+    if (!alternativ) rubriktext(*this, c, littera, 11, {{100, 10}}, 588, -127);
+    rubriktext(*this, c, konstruktor, 11, {}, alternativ ? 585 : 370, -97);
+    rubriktext(*this, c, dokumentnamn, 11, {{270, 10}, {300, 9}, {340, 8}}, 390, alternativ ? -97 : -127);
     // The project path: not for an unnamed project, a run copy ("sst...")
     // or a name field left empty (".vtb"); split in two lines when long.
     if (!alternativ && !kortnamn.empty() && Left(kortnamn, 3) != "sst" && kortnamn != ".vtb") {
@@ -84,7 +100,7 @@ void Form1::brevhuvud() {
             c.fontSize = 10;
             const double w = c.textWidth(vag);
             if (w < 440) {
-                rubriktext(c, vag, 10, {{305, 9}, {335, 8}, {380, 7}}, 154, -97);
+                rubriktext(*this, c, vag, 10, {{305, 9}, {335, 8}, {380, 7}}, 154, -97);
                 return;
             }
             c.fontSize = 7;
@@ -100,11 +116,11 @@ void Form1::brevhuvud() {
         const std::tm t = sys.clock.now();
         char datum[48];
         std::snprintf(datum, sizeof datum, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-        rubriktext(c, datum, 11, {}, 595, alternativ ? -127 : -97);
+        rubriktext(*this, c, datum, 11, {}, 595, alternativ ? -127 : -97);
     });
     // The page cell: the page and the pages of its print job, "1 (2)", in
     // the middle of the cell.
-    rubriktext(c, std::to_string(sidnr) + " (" + std::to_string(sidantal) + ")", 11, {}, alternativ ? 585.5 : 595,
+    rubriktext(*this, c, std::to_string(sidnr) + " (" + std::to_string(sidantal) + ")", 11, {}, alternativ ? 585.5 : 595,
                -157);
 
     for (const Rule& r : kRam) step([&] { c.line(r.x1, r.y1, r.x2, r.y2); });
@@ -119,20 +135,4 @@ void Form1::brevhuvud() {
     c.fontBold = false;
     etiketter(kStandard);
     c.fontBold = true;
-}
-
-// A text of the title block: measured once at its start size, then a size
-// for each width in storlekar it exceeds (never a larger one), centred on its
-// fixed x at its top y.
-void Form1::rubriktext(Canvas& c, const std::string& txt, double storlek,
-                       std::initializer_list<std::pair<double, double>> storlekar, double mittx, double y) {
-    step([&] {
-        c.fontSize = storlek;
-        const double w = c.textWidth(txt);
-        for (const auto& [grans, mindre] : storlekar)
-            if (w > grans && c.fontSize > mindre) c.fontSize = mindre;
-        c.currentX = mittx - c.textWidth(txt) / 2;
-        c.currentY = y;
-        c.print(txt);
-    });
 }

@@ -28,6 +28,105 @@ void radbryt(Canvas& c, double grans = 525) {
     if (c.currentX > grans) c.endLine();
 }
 
+// The service-state data of the concrete block: zeta factors, transverse
+// bars, creep and shrinkage.
+void indatabruks(Form1& f, Canvas& c) {
+    auto skriv = [&](const std::string& t) { c.print(t, false); };
+    const std::string font = c.fontName;
+    for (auto [zeta, nyckel] : {std::pair{&f.Combo17, 23}, std::pair{&f.Combo15, 24}}) {
+        step([&, zeta = zeta, nyckel = nyckel] {
+            if (zeta->text() == "1") return;
+            f.grekisk(c, " z ", " zeta", false);
+            skriv(f.medd(nyckel));
+            skriv(zeta->text());
+            radbryt(c);
+        });
+    }
+    c.fontName = font;
+    step([&] {
+        if (Val(f.Combo28.text()) != 0 && f.btgbjalke == 0 && f.btgsnitt == 0 && f.spannval == 0) {
+            skriv(f.medd(40));
+            c.print(f.Combo28.text());
+        }
+    });
+    step([&] {
+        f.grekisk(c, " j", f.medd(48), false);
+        skriv("=");
+        skriv(f.Combo14.text());
+        radbryt(c);
+    });
+    step([&] {
+        if (f.Combo31.text().empty()) skriv(f.medd(273) + f.Combo30.text());
+        else skriv(f.medd(f.Combo31.text() == f.medd(183) ? 43 : 41) + f.Combo30.text());
+    });
+}
+
+// The detailed block: the lateral-torsional buckling table, 13 items a row,
+// and the flexural buckling texts of a compressed member.
+void indatadetalj(Form1& f, Canvas& c) {
+    if (f.antvipptext > 0 && f.ejvipp == 0 && f.btgbjalke2 == 0) {
+        c.print(f.medd(258));
+        const int rader = CInt(f.antvipptext / 13.0 - 1);
+        for (int r = 0; r <= rader; ++r) {
+            for (int k = 0; k <= 12; ++k) {
+                step([&] { c.print(f.vipptext(13 * r + k), false); });
+                radbryt(c, 560);
+            }
+            c.endLine();
+        }
+    }
+    if ((f.normkr1 > 0 || f.normkr2 > 0) && f.antstalrad > 0) {
+        c.print(f.medd(257));
+        for (int i = 0; i <= f.antstalrad - 1; ++i) {
+            step([&] { c.print(f.stalrad(i), false); });
+            if (c.currentX > 575 || i == 11) c.endLine();
+        }
+        c.fontBold = true;
+    }
+}
+
+// The prestressing lines.
+void indataspann(Form1& f, Canvas& c) {
+    auto skriv = [&](const std::string& t) { c.print(t, false); };
+    // The strand line only while the strands are the same along the tendon.
+    if (f.linvarierar == 0)
+        step([&] {
+            if (f.btgbjalke != 0 || f.btgsnitt != 0) {
+                skriv(f.Combo12.text());
+                skriv(f.medd(f.Combo12.text() == " 1" ? 47 : 46));
+                skriv(f.medd(50));
+                skriv(f.lintyp);
+            } else {
+                skriv(f.medd(42));
+                skriv(f.medd(50));
+                skriv(f.lintyp);
+                skriv("c");
+                skriv(Trim(f.Combo12.text()));
+            }
+        });
+    if (f.uppspskede != 0) c.print(f.medd(276));
+    skriv(f.Combo35.text());
+    step([&] {
+        skriv(f.medd(49));
+        skriv(PrintStr(Int(f.uppspkraft)));
+        skriv(" ");
+    });
+    step([&] {
+        skriv(f.medd(51));
+        skriv(Str(Int(f.minlinkraft)));
+    });
+    radbryt(c);
+    if (!f.Combo11.text().empty()) {
+        skriv(f.medd(35));
+        skriv(f.Combo11.text());
+        skriv("%");
+        skriv(" ");
+    }
+    skriv(f.medd(10));
+    skriv(f.Combo13.text());
+    skriv(" ");
+}
+
 }  // namespace
 
 void Form1::indatamaterial(Canvas& c) {
@@ -35,7 +134,7 @@ void Form1::indatamaterial(Canvas& c) {
     if (djupbtg != 0) step([&] { c.print(medd(382)); });
     bool spannsteg = spannval != 0;
     if ((btgval | btgmaterial) != 0) step([&] { spannsteg = indatabetong(c) && spannval != 0; });
-    if (spannsteg) step([&] { indataspann(c); });
+    if (spannsteg) step([&] { indataspann(*this, c); });
 
     if (stalval != 0 && sigmaval == 0) {
         step([&] {
@@ -151,7 +250,7 @@ bool Form1::indatabetong(Canvas& c) {
         }
     });
     radbryt(c);
-    if (pkmod != 0) step([&] { indatabruks(c); });
+    if (pkmod != 0) step([&] { indatabruks(*this, c); });
     c.endLine();
     return true;
 }
@@ -201,81 +300,6 @@ void Form1::tackskikt(Canvas& c) {
         c.print(Combo9.text(), false);
     }
     radbryt(c);
-}
-
-// The service-state data of the concrete block: zeta factors, transverse
-// bars, creep and shrinkage.
-void Form1::indatabruks(Canvas& c) {
-    auto skriv = [&](const std::string& t) { c.print(t, false); };
-    const std::string font = c.fontName;
-    for (auto [zeta, nyckel] : {std::pair{&Combo17, 23}, std::pair{&Combo15, 24}}) {
-        step([&, zeta = zeta, nyckel = nyckel] {
-            if (zeta->text() == "1") return;
-            grekisk(c, " z ", " zeta", false);
-            skriv(medd(nyckel));
-            skriv(zeta->text());
-            radbryt(c);
-        });
-    }
-    c.fontName = font;
-    step([&] {
-        if (Val(Combo28.text()) != 0 && btgbjalke == 0 && btgsnitt == 0 && spannval == 0) {
-            skriv(medd(40));
-            c.print(Combo28.text());
-        }
-    });
-    step([&] {
-        grekisk(c, " j", medd(48), false);
-        skriv("=");
-        skriv(Combo14.text());
-        radbryt(c);
-    });
-    step([&] {
-        if (Combo31.text().empty()) skriv(medd(273) + Combo30.text());
-        else skriv(medd(Combo31.text() == medd(183) ? 43 : 41) + Combo30.text());
-    });
-}
-
-// The prestressing lines.
-void Form1::indataspann(Canvas& c) {
-    auto skriv = [&](const std::string& t) { c.print(t, false); };
-    // The strand line only while the strands are the same along the tendon.
-    if (linvarierar == 0)
-        step([&] {
-            if (btgbjalke != 0 || btgsnitt != 0) {
-                skriv(Combo12.text());
-                skriv(medd(Combo12.text() == " 1" ? 47 : 46));
-                skriv(medd(50));
-                skriv(lintyp);
-            } else {
-                skriv(medd(42));
-                skriv(medd(50));
-                skriv(lintyp);
-                skriv("c");
-                skriv(Trim(Combo12.text()));
-            }
-        });
-    if (uppspskede != 0) c.print(medd(276));
-    skriv(Combo35.text());
-    step([&] {
-        skriv(medd(49));
-        skriv(PrintStr(Int(uppspkraft)));
-        skriv(" ");
-    });
-    step([&] {
-        skriv(medd(51));
-        skriv(Str(Int(minlinkraft)));
-    });
-    radbryt(c);
-    if (!Combo11.text().empty()) {
-        skriv(medd(35));
-        skriv(Combo11.text());
-        skriv("%");
-        skriv(" ");
-    }
-    skriv(medd(10));
-    skriv(Combo13.text());
-    skriv(" ");
 }
 
 // The self-weight notes, the load legend, the slab elements, the support
@@ -336,31 +360,7 @@ void Form1::indataval(Canvas& c) {
     if (euler.checked()) skriv(" Euler II=" + eulerkvot);
     c.print(luttext);
     c.fontBold = false;
-    if (detaljutskr != 0 && akande == 0) step([&] { indatadetalj(c); });
+    if (detaljutskr != 0 && akande == 0) step([&] { indatadetalj(*this, c); });
     dev(1).fontBold = false;
     step([&] { indataslut = static_cast<float>(c.currentY); });
-}
-
-// The detailed block: the lateral-torsional buckling table, 13 items a row,
-// and the flexural buckling texts of a compressed member.
-void Form1::indatadetalj(Canvas& c) {
-    if (antvipptext > 0 && ejvipp == 0 && btgbjalke2 == 0) {
-        c.print(medd(258));
-        const int rader = CInt(antvipptext / 13.0 - 1);
-        for (int r = 0; r <= rader; ++r) {
-            for (int k = 0; k <= 12; ++k) {
-                step([&] { c.print(vipptext(13 * r + k), false); });
-                radbryt(c, 560);
-            }
-            c.endLine();
-        }
-    }
-    if ((normkr1 > 0 || normkr2 > 0) && antstalrad > 0) {
-        c.print(medd(257));
-        for (int i = 0; i <= antstalrad - 1; ++i) {
-            step([&] { c.print(stalrad(i), false); });
-            if (c.currentX > 575 || i == 11) c.endLine();
-        }
-        c.fontBold = true;
-    }
 }

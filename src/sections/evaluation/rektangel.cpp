@@ -8,6 +8,17 @@ namespace {
 
 std::string mm(double v) { return Trim(Str(v)); }
 
+// The concrete panel of a column.
+void pelarpanel(Form1& f) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.Label32), static_cast<ui::Control*>(&f.Label17),
+                           static_cast<ui::Control*>(&f.Label50), static_cast<ui::Control*>(&f.Check2),
+                           static_cast<ui::Control*>(&f.Check1), static_cast<ui::Control*>(&f.Combo32),
+                           static_cast<ui::Control*>(&f.Combo9), static_cast<ui::Control*>(&f.Combo3)})
+        c->setVisible(false);
+    f.Label10.setCaption(f.medd(264));
+    f.Label11.setCaption(f.medd(265));
+}
+
 }  // namespace
 
 void Form1::rektangel(Snitt& s) {
@@ -62,7 +73,7 @@ void Form1::rektangel(Snitt& s) {
     if (s.b2 != s.b) restrad(medd(9) + " " + mm(1000 * s.b2));
     step([&] { restrad((rundsnitt != 0 ? " d=" : " h=") + mm(CInt(avrfaktor * 10 * h1)) + " "); });
     btgbjalke2 = c4 == -1 ? -1 : 0;
-    if (btgbjalke2 != 0) pelarpanel();
+    if (btgbjalke2 != 0) pelarpanel(*this);
     if (c4 != c3 && c4 > 0) step([&] { restrad(medd(7) + mm(CInt(avrfaktor * 10 * h2)) + " "); });
     s.namn = " h";
     if (btgkorttid != 0) {
@@ -87,17 +98,6 @@ void Form1::rektangel(Snitt& s) {
         step([&] { profkod = CInt(styvtab(r - 1, 0)); });
         s.b = styvtab(r, 2);
     }
-}
-
-// The concrete panel of a column.
-void Form1::pelarpanel() {
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label32), static_cast<ui::Control*>(&Label17),
-                           static_cast<ui::Control*>(&Label50), static_cast<ui::Control*>(&Check2),
-                           static_cast<ui::Control*>(&Check1), static_cast<ui::Control*>(&Combo32),
-                           static_cast<ui::Control*>(&Combo9), static_cast<ui::Control*>(&Combo3)})
-        c->setVisible(false);
-    Label10.setCaption(medd(264));
-    Label11.setCaption(medd(265));
 }
 
 void Form1::rektangelvikt(Snitt& s) {

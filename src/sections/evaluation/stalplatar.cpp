@@ -47,6 +47,20 @@ void hojder(Stal& st, double c4) {
     }
 }
 
+// The yield strength of the thickness class of a plate t mm thick, relative
+// to fyk1. A class the grade is not made in takes the lowest strength the
+// grade lists, and is noted in `saknas`.
+double fykvot(const Form1& f, double t, bool& saknas) {
+    const int klass = t <= 16 ? f.fyk1 : t <= 35 ? f.fyk2 : t <= 40 ? f.fyk3 : t <= 50 ? f.fyk9 : t <= 63 ? f.fyk4
+                    : t <= 70 ? f.fyk5 : t <= 80 ? f.fyk6 : t <= 100 ? f.fyk7 : f.fyk8;
+    if (klass > 0) return static_cast<double>(klass) / f.fyk1;
+    saknas = true;
+    int minst = f.fyk1;
+    for (int v : {f.fyk2, f.fyk3, f.fyk9, f.fyk4, f.fyk5, f.fyk6, f.fyk7, f.fyk8})
+        if (v > 0 && v < minst) minst = v;
+    return static_cast<double>(minst) / f.fyk1;
+}
+
 }  // namespace
 
 // The flange and web lines of a welded or hat section and the first part of
@@ -165,20 +179,6 @@ void Form1::hojdrader(Stal& st, double tillagg) {
     }
 }
 
-// The yield strength of the thickness class of a plate t mm thick, relative
-// to fyk1. A class the grade is not made in takes the lowest strength the
-// grade lists, and is noted in `saknas`.
-double Form1::fykvot(double t, bool& saknas) const {
-    const int klass = t <= 16 ? fyk1 : t <= 35 ? fyk2 : t <= 40 ? fyk3 : t <= 50 ? fyk9 : t <= 63 ? fyk4
-                    : t <= 70 ? fyk5 : t <= 80 ? fyk6 : t <= 100 ? fyk7 : fyk8;
-    if (klass > 0) return static_cast<double>(klass) / fyk1;
-    saknas = true;
-    int minst = fyk1;
-    for (int v : {fyk2, fyk3, fyk9, fyk4, fyk5, fyk6, fyk7, fyk8})
-        if (v > 0 && v < minst) minst = v;
-    return static_cast<double>(minst) / fyk1;
-}
-
 // Returns false when there is no grade to compute with.
 bool Form1::flytgranser(Snitt& s) {
     Stal& st = s.st;
@@ -188,9 +188,9 @@ bool Form1::flytgranser(Snitt& s) {
     const bool stang = s.namn == "rör" && 2 * st.t1 == st.H1;
     if (stang) st.t1 *= 2;
     bool saknas = false;
-    fykvot2 = fykvot(st.t2, saknas);
-    fykvot1 = fykvot(st.t1, saknas);
-    fykvotw = fykvot(st.tw, saknas);
+    fykvot2 = fykvot(*this, st.t2, saknas);
+    fykvot1 = fykvot(*this, st.t1, saknas);
+    fykvotw = fykvot(*this, st.tw, saknas);
     if (st.a == 0) st.a = 4;
     if (stang) st.t1 /= 2;
     if (saknas && klass3ok == 0 && tjockvarn == 0) {

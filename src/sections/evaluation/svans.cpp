@@ -8,6 +8,47 @@
 
 using namespace rt;
 
+namespace {
+
+// The height line may rise by at most a third of the point spacing per
+// point, except at a hinge.
+void hojdutjamning(Form1& f) {
+    const double ramp = f.steg / 3;
+    auto vidLed = [&](int i) {
+        for (int k = 0; k <= 4; ++k)
+            if (std::fabs(f.ledpost(0, k) - i * f.steg) < f.steg) return true;
+        return false;
+    };
+    int forst = 0;
+    if (!step([&] { forst = CInt(f.forstapkt); })) return;
+    const int hi = static_cast<int>(decltype(f.hojdpkt)::hi);
+    for (int i = forst + 1; i <= f.sistapkt - 1; ++i) {
+        if (i < 0 || i + 1 > hi) continue;
+        if (f.hojdpkt(i + 1) - f.hojdpkt(i) > ramp && f.hojdpkt(i) > 0 && !vidLed(i)) f.hojdpkt(i + 1) = f.hojdpkt(i) + ramp;
+    }
+    for (int i = f.sistapkt - 1; i >= forst + 1; --i) {
+        if (i - 1 < 0 || i > hi) continue;
+        if (f.hojdpkt(i - 1) - f.hojdpkt(i) > ramp && f.hojdpkt(i) > 0 && !vidLed(i)) f.hojdpkt(i - 1) = f.hojdpkt(i) + ramp;
+    }
+}
+
+// The unloaded stretches outside the cantilever tips take the stiffness of
+// the cantilever next to them.
+void konsolstyvhet(Form1& f) {
+    step([&] {
+        const double v = f.eipkt(CInt(f.vkonsl / f.steg + 3));
+        for (int i = 0; i <= CInt(f.vkonsl / f.steg - 1); ++i) f.eipkt(i) = v;
+    });
+    if (f.hkonsl == 0) return;
+    step([&] {
+        const double v = f.eipkt(CInt(f.hkonsl / f.steg - 3));
+        const int sista = std::min(CInt(f.totlangd / f.steg), static_cast<int>(decltype(f.eipkt)::hi));
+        for (int i = CInt(f.hkonsl / f.steg); i <= sista; ++i) f.eipkt(i) = v;
+    });
+}
+
+}  // namespace
+
 void Form1::snittsvans(Snitt& s) {
     if ((profkod == 11 || profkod == 12) && xled == 0 && s.harEI) svagaxel(s);
     const bool tbalken = s.namn == medd(262) || s.namn == medd(360);
@@ -111,7 +152,7 @@ void Form1::solidstyvhet(Snitt& s) {
     int i0 = 0, i1 = -1;
     if (snittpunkter(s, i0, i1))
         for (int i = i0; i <= i1; ++i) rithojd(i) = hojdpkt(i);
-    if (s.rad == antstyv - 1) hojdutjamning();
+    if (s.rad == antstyv - 1) hojdutjamning(*this);
 
     int forst = 0;
     if (!step([&] { forst = CInt(forstapkt); })) return;
@@ -132,43 +173,6 @@ void Form1::solidstyvhet(Snitt& s) {
             if (travald != 0) mlang(i) = wpkt(i);
         });
     }
-}
-
-// The height line may rise by at most a third of the point spacing per
-// point, except at a hinge.
-void Form1::hojdutjamning() {
-    const double ramp = steg / 3;
-    auto vidLed = [&](int i) {
-        for (int k = 0; k <= 4; ++k)
-            if (std::fabs(ledpost(0, k) - i * steg) < steg) return true;
-        return false;
-    };
-    int forst = 0;
-    if (!step([&] { forst = CInt(forstapkt); })) return;
-    const int hi = static_cast<int>(decltype(hojdpkt)::hi);
-    for (int i = forst + 1; i <= sistapkt - 1; ++i) {
-        if (i < 0 || i + 1 > hi) continue;
-        if (hojdpkt(i + 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i + 1) = hojdpkt(i) + ramp;
-    }
-    for (int i = sistapkt - 1; i >= forst + 1; --i) {
-        if (i - 1 < 0 || i > hi) continue;
-        if (hojdpkt(i - 1) - hojdpkt(i) > ramp && hojdpkt(i) > 0 && !vidLed(i)) hojdpkt(i - 1) = hojdpkt(i) + ramp;
-    }
-}
-
-// The unloaded stretches outside the cantilever tips take the stiffness of
-// the cantilever next to them.
-void Form1::konsolstyvhet() {
-    step([&] {
-        const double v = eipkt(CInt(vkonsl / steg + 3));
-        for (int i = 0; i <= CInt(vkonsl / steg - 1); ++i) eipkt(i) = v;
-    });
-    if (hkonsl == 0) return;
-    step([&] {
-        const double v = eipkt(CInt(hkonsl / steg - 3));
-        const int sista = std::min(CInt(totlangd / steg), static_cast<int>(decltype(eipkt)::hi));
-        for (int i = CInt(hkonsl / steg); i <= sista; ++i) eipkt(i) = v;
-    });
 }
 
 void Form1::snittslut(Snitt& s) {
@@ -224,7 +228,7 @@ void Form1::snittslut(Snitt& s) {
     }
     // The cantilevers, after the conversion so that they take the values
     // of the points they copy.
-    konsolstyvhet();
+    konsolstyvhet(*this);
     // Tubes and bars resist alike in both directions.
     if (profkod > 100 || rorflagga != 0) {
         for (int i = forst; i <= sista; ++i) {
