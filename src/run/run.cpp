@@ -31,7 +31,22 @@ void Form1::run_Click() {
     if (!klar && nollstalld == 0) step([&] { ritindata(0, 0); });
 }
 
+void Form1::korbekraftelse() {
+    koranrop = -1;
+    const Aterstall aterstall([this] { koranrop = 0; });
+    lasbetongpanel();
+}
+
 bool Form1::korning() {
+    // The design reads the concrete panel's boxes: values typed into an open
+    // panel are taken over first, as the run's last confirmation takes them,
+    // so that the results and the stored values (those the panel shows when
+    // it opens again) agree. A panel that stays open (a refused grade, "No"
+    // to a question) ends the calculation: its values are not confirmed.
+    if (btgval != 0 && Frame2.visible()) {
+        korbekraftelse();
+        if (Frame2.visible()) endCommand();
+    }
     // A concrete beam is designed with the grades of the concrete panel as
     // they stand: one that the lookups do not know ends the calculation
     // after its message, before anything is computed or saved.

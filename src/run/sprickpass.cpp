@@ -102,14 +102,8 @@ void Form1::sprickpass(double e1, double e2, double c) {
     sprkvot = 0;
     sprickkvotval = -1;
     btgflagga = 0;
-    // The run's last confirmation of the concrete panel renews the stored
-    // values and the tendon forces but keeps the minimum reinforcement
-    // texts of the user's own confirmation.
-    koranrop = -1;
-    {
-        const Aterstall aterstall([this] { koranrop = 0; });
-        lasbetongpanel();
-    }
+    // The run's last confirmation of the concrete panel.
+    korbekraftelse();
     btgkomb = pkmod != 0 ? -1 : 0;
     if (nkaktiv != 0) nkmax();
     double bruk = -1;

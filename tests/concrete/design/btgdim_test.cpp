@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "support/betong.h"
 
@@ -96,6 +98,43 @@ TEST_F(Btgdim, NoStirrupsWhereTheConcreteSuffices) {
     EXPECT_EQ(f.arms1(1), 1000);
     EXPECT_EQ(f.armd2(0), 0);
     EXPECT_EQ(f.armtext1(1), "");
+}
+
+// Least bars typed into the open panel and F5 without its OK: the run takes
+// the panel over as its last confirmation does (the stored least bars
+// renewed, the minimum texts of the user's own OK kept), so the bars the
+// design places are the stored least bars that the panel shows again when
+// it reopens. At q 25
+// the span needs 1.1 bars of 20 mm (above); 4 least bars place
+// 4 x 3.141 x 20^2 / 4 = 1256.4 mm2.
+TEST_F(Btgdim, LeastBarsOfAnOpenPanelAreTakenOverByTheRun) {
+    btgbalk::jamnLast(host, 25);
+    host.choose(f.btgmater);
+    f.Combo16.setText("4");
+    host.runCalculation();
+    EXPECT_TRUE(host.messageTexts().empty()) << host.messageTexts().front();
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.armuk(1), " 1.1f20");
+    EXPECT_NEAR(f.armareauk(1), 4 * 3.141e-4, 1e-9);
+    EXPECT_EQ(f.minantuk, 4);
+    EXPECT_EQ(f.minarmuk(1), " 2f20");
+    host.choose(f.btgmater);
+    EXPECT_EQ(rt::Val(f.Combo16.text()), 4);
+}
+
+// "No" to the question on more than 50 bars keeps the panel open: the run
+// ends there and designs nothing with the 60 bars declined; the results
+// keep the two least bars of the run before.
+TEST_F(Btgdim, DeclinedBarsOfAnOpenPanelAreNotDesigned) {
+    btgbalk::jamnLast(host, 25);
+    host.choose(f.btgmater);
+    f.Combo16.setText("60");
+    host.answerButton(rt::mbNo);
+    host.runCalculation();
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{f.medd(125)});
+    EXPECT_TRUE(f.Frame2.visible());
+    EXPECT_EQ(f.minantuk, 2);
+    EXPECT_NEAR(f.armareauk(1), 2 * 3.141e-4, 1e-9);
 }
 
 }  // namespace
