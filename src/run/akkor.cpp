@@ -26,11 +26,11 @@ constexpr double gaptolerans = 0.01;
 }  // namespace
 
 void Form1::akkor() {
-    akvagra();
     auto pass = std::make_unique<Akpass>();
     Akpass& a = *pass;
     akgruppdata(a.g1, 1);
     akgruppdata(a.g2, 2);
+    akvagra(a);
     // Whatever ends the pass, the loads stand where they were typed and the
     // analysis takes every load again.
     Aterstall tillbaka([&] {
@@ -156,7 +156,7 @@ void Form1::aksuddamarkor() {
 
 // A model the pass cannot step: the message, and the command ends with the
 // model as it was.
-void Form1::akvagra() {
+void Form1::akvagra(const Akpass& a) {
     auto vagra = [&](const char* sv, const char* en) {
         MsgBox(sprakval(sv, en));
         endCommand();
@@ -173,6 +173,20 @@ void Form1::akvagra() {
     const bool grupp2 = ntrapg1 != ntrapg2 || nplastg1 != nplastg2 || pm1grp != pl2grp;
     if (negativ(akvanster1, akhoger1, aksteg1) || (grupp2 && negativ(akvanster2, akhoger2, aksteg2)))
         vagra("Negativ sträcka eller stegning", "Negative distance or stepping");
+    // A pass in which no pair of positions keeps the minimum distance
+    // between the groups would analyse nothing and show the start values of
+    // its envelopes as results. Typically a group 2 that does not travel
+    // stands left of group 1's loads.
+    for (long k2 = 0; k2 < a.g2.n; ++k2)
+        for (long k1 = 0; k1 < a.g1.n; ++k1)
+            if (akgiltig(a, a.g1.forskjutning(k1), a.g2.forskjutning(k2))) return;
+    const std::string avstand = Str(akfri21);
+    MsgBox(engelska != 0 ? "No position of load groups 1 and 2 keeps the minimum distance" + avstand +
+                               " m from group 2 left to group 1 right. Type -1 if the groups may overlap."
+                         : "Inget läge av lastgrupp 1 och 2 håller miniavståndet" + avstand +
+                               " m från grupp 2 vänster last till grupp 1 höger last. Ange -1 om grupperna får "
+                               "överlappa.");
+    endCommand();
 }
 
 // The rows of a group's loads, their typed coordinates and its extents;

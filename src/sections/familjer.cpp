@@ -198,7 +198,9 @@ void Form1::styvbort_Click() {
     spannval = 0;
     trapk = 0;
     antstyv = 0;
-    if (nrader1 == 0 && nrader2 == 0) {
+    // With no line-load or point-load row (a count of -1 is a grid never
+    // filled) the loads are the direct loads again.
+    if (nrader1 <= 0 && nrader2 <= 0) {
         gridlasterAv();
         normalkr.setVisible(true);
     }

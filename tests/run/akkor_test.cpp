@@ -321,10 +321,11 @@ TEST_F(Akkor, PositionsGapsAndSteps) {
     };
     // Group 1 at 3 m (R1 = 3), group 2 at L2, each standing still: the pair
     // is analysed when L2 - R1 >= 2 - 0.01; then the fixed loads, group 1
-    // and group 2 are analysed once each.
+    // and group 2 are analysed once each. A pass without a pair to analyse
+    // (analyser 0) is refused before any analysis.
     const Fall fall[] = {
         {"gap 1.995 of 2 passes", {"", "", ""}, "10 3", {"", "", ""}, "10 4.995", "2", "", 3},
-        {"gap 1.98 of 2 fails", {"", "", ""}, "10 3", {"", "", ""}, "10 4.98", "2", "", 1},
+        {"gap 1.98 of 2 fails", {"", "", ""}, "10 3", {"", "", ""}, "10 4.98", "2", "", 0},
         {"overlap allowed", {"", "", ""}, "10 3", {"", "", ""}, "10 3.5", "-1", "", 3},
         {"group 2 left of group 1 with its gap", {"", "", ""}, "10 6", {"", "", ""}, "10 3", "2", "2.5", 3},
         // 3 m left, 3 m right in steps of 0.2 m: 31 positions, the last at
@@ -346,9 +347,9 @@ TEST_F(Akkor, PositionsGapsAndSteps) {
         if (!c.last2.empty()) typ(2, c.g2, c.last2);
         h.forget();
         g.run_Click();
-        EXPECT_TRUE(h.dialogs.messages.empty());
+        EXPECT_EQ(h.dialogs.messages.empty(), c.analyser > 0);
         EXPECT_EQ(g.akanalyser, c.analyser);
-        EXPECT_EQ(g.resgiltig, -1);
+        EXPECT_EQ(g.resgiltig, c.analyser > 0 ? -1 : 0);
         // The run takes the default; the setting stays empty as typed.
         if (std::string(c.namn) == "default step") {
             EXPECT_EQ(g.aksteg2, 0);
@@ -457,7 +458,6 @@ TEST_F(Akkor, TheBaseReactionEntersBothReactionExtremesAndTheEndShears) {
     EXPECT_NEAR(g.rbrmin(0), 50, 1e-6);
     EXPECT_NEAR(g.rbrmax(1), 50, 1e-6);
 }
-
 }  // namespace
 
 namespace {
@@ -583,6 +583,60 @@ TEST(AkkorSpanningar, FlangeStressesOfHollowSectionsPlatesAndVaryingBeams) {
         const std::vector<std::string> r = host.files.readLines("c:\\dudidor\\veltrum\\åk.txt");
         ASSERT_EQ(r.size(), 4u + 15u);
         EXPECT_EQ(r[11].substr(0, std::string(c.rad).size()), c.rad);
+    }
+}
+
+// A group 2 without travel stands at its typed place. On a 6 m span group
+// 1 (100 kN typed at 1 m, travelling 0..5 m) must keep group 2 (50 kN at
+// x) to its right, at least the typed distance away, unless -1 lets them
+// overlap:
+// - group 2 at 0 m: no position keeps the distance: refused, the model and
+//   the stale results as they were;
+// - group 2 at 3 m with overlap: group 1 at 1..6 m. Both axles at midspan
+//   give M = (100 + 50) x 6 / 4 = 225 kNm; at support 0 group 1 at 1 m
+//   gives R0 = 100 x 5 / 6 + 50 / 2 = 108.33 kN, at support 1 group 1 over
+//   it R1 = 100 + 25 = 125 kN;
+// - group 2 at 3 m, distance 0: group 1 only at 1..3 m: the same 225 kNm
+//   and R0, but at support 1 no more than R1 = 100 / 2 + 25 = 75 kN.
+TEST_F(Akkor, AGroupTwoThatDoesNotTravelStandsWhereTyped) {
+    struct Fall {
+        const char* namn;
+        std::string laster2, text11;
+        bool vagras;
+        double m3, r0, r1;
+    };
+    const Fall fall[] = {
+        {"left of group 1", "50 0", "", true, 0, 0, 0},
+        {"at midspan, overlapping", "50 3", "-1", false, 225, 100.0 * 5 / 6 + 25, 125},
+        {"at midspan, distance 0", "50 3", "", false, 225, 100.0 * 5 / 6 + 25, 75},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& g = balkpa(h, {6});
+        akgrupp(h, 1, {.vanster = "0", .hoger = "5", .steg = ".5", .text11 = c.text11, .sida = "1", .minsta = "1"},
+                "100 1");
+        akgrupp(h, 2, {.text11 = c.text11, .sida = "1", .minsta = "1"}, c.laster2);
+        h.forget();
+        g.run_Click();
+        const int mitt = static_cast<int>(std::lround(3 / g.steg));
+        if (c.vagras) {
+            ASSERT_EQ(h.dialogs.messages.size(), 1u);
+            EXPECT_EQ(h.dialogs.messages[0].text,
+                      "Inget läge av lastgrupp 1 och 2 håller miniavståndet 0 m från grupp 2 vänster last till "
+                      "grupp 1 höger last. Ange -1 om grupperna får överlappa.");
+            EXPECT_EQ(g.resgiltig, 0);
+            EXPECT_EQ(g.nplastg2, -3);
+            EXPECT_DOUBLE_EQ(g.plastl(-1, 2), 1);
+            EXPECT_DOUBLE_EQ(g.plastl(-2, 2), 0);
+            EXPECT_EQ(g.akande, -1);
+            continue;
+        }
+        EXPECT_TRUE(h.dialogs.messages.empty());
+        EXPECT_EQ(g.resgiltig, -1);
+        EXPECT_NEAR(g.mmax(mitt), c.m3, 0.01);
+        EXPECT_NEAR(g.rmax(0), -c.r0, 0.01);
+        EXPECT_NEAR(g.rmax(1), -c.r1, 0.01);
     }
 }
 

@@ -178,4 +178,39 @@ TEST_F(Familjer, ResetOfAllSections) {
     EXPECT_FALSE(f.traä.visible());
 }
 
+// Removing the sections takes the loads back to the direct loads when no
+// line-load or point-load row was typed: on a typed beam, whose grids count
+// as never filled, also after point-moment rows. A typed grid row keeps the
+// grids as the source of the loads.
+TEST(StyvheterNollstalles, DirectLoadsAgainUnlessGridRows) {
+    struct Fall {
+        const char* meny;
+        ui::Grid Form1::*grid;
+        bool kvarGrid;
+    };
+    const Fall fall[] = {
+        {"gridlastm", &Form1::Grid5, false},
+        {"gridlast", &Form1::Grid1, true},
+        {"gridlastpu", &Form1::Grid2, true},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.meny);
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({6});
+        h.choose(c.meny);
+        h.typeCell(f.*c.grid, 1, 1, "p");
+        ASSERT_NE(f.pkmod, 0);
+        h.answer({"5000"});
+        h.choose(f.emodul);
+        h.choose(f.styvbort);
+        EXPECT_EQ(f.pkmod != 0, c.kvarGrid);
+        EXPECT_EQ(f.normalkr.visible(), !c.kvarGrid);
+        if (!c.kvarGrid) {
+            EXPECT_TRUE(f.plast.visible());
+            EXPECT_TRUE(f.trap.visible());
+        }
+    }
+}
+
 }  // namespace
