@@ -843,8 +843,10 @@ std::vector<unsigned> froen(bool mer) {
         // opened before a timber beam; a prestressed project given a steel
         // section, then a column; a concrete job stopped before its section;
         // the undo of an edit of a beam typed over a column whose section
-        // ends before the beam's middle (a refused project between them).
-        f = {45, 360, 426, 461, 410, 708, 2861};
+        // ends before the beam's middle (a refused project between them); a
+        // prestressed project without a concrete section opened after a
+        // concrete beam, then a slab or a column.
+        f = {45, 360, 426, 461, 410, 708, 2861, 1427, 2938};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
