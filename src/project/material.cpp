@@ -62,6 +62,7 @@ void Form1::filarm(Filrader& k) {
     const std::string c32 = k.rad(Combo32.text());
     Val(c32);
     if (!k.laser()) return;
+    armlast = true;
     armtext10 = Combo10.text();
     armtext12 = Combo12.text();
     armtext13 = Combo13.text();
@@ -107,6 +108,11 @@ void Form1::filspann(Filrader& k) {
     plattcc = plattccfore;
     linvald = 0;
     spannval = -1;
+    // Without a concrete section of its own the prestressed section starts
+    // from a fresh panel's bars, covers and demoulding strength: those of an
+    // earlier section of the window are another section's.
+    if (!armlast)
+        for (ui::ComboBox* c : {&Combo5, &Combo6, &Combo8, &Combo9, &Combo32}) c->setText("");
     // A prestressed beam works with load-grid loads, also when the
     // confirmation refuses what the file holds (a grade not read yet).
     if (pkmod == 0) step([&] { gridlast_Click(); });

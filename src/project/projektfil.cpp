@@ -142,6 +142,7 @@ void Form1::projektinnehall(Filrader& k) {
     if (k.laser()) {
         armtalfil = 0;
         armtextfil = "0";
+        armlast = false;
         armtext10 = armtext12 = armtext13 = "";
         basfore = {bastext1, bastext2, bastext3, bastext4};
         plattccfore = plattcc;

@@ -67,6 +67,8 @@ struct ProjectState {
     int armtalfil = 0;
     // Its text, which the prestressing section puts back into Combo11.
     std::string armtextfil;
+    // The file being read has a concrete section.
+    bool armlast = false;
     // A slab's kept base-reinforcement texts and cross-bar spacing as they
     // stood before the concrete section of the file took the file's, for
     // the prestressing section to put back.

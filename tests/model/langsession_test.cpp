@@ -841,8 +841,12 @@ std::vector<unsigned> froen(bool mer) {
         // Beyond the first: a column opened after a prestressed project
         // whose calculation stopped; a timber project with "Ingen vippning"
         // opened before a timber beam; a prestressed project given a steel
-        // section, then a column; a concrete job stopped before its section.
-        f = {45, 360, 426, 461};
+        // section, then a column; a concrete job stopped before its section;
+        // the undo of an edit of a beam typed over a column whose section
+        // ends before the beam's middle (a refused project between them); a
+        // prestressed project without a concrete section opened after a
+        // concrete beam, then a slab or a column.
+        f = {45, 360, 426, 461, 410, 708, 2861, 1427, 2938};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;

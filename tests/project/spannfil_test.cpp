@@ -80,6 +80,34 @@ TEST(Spannfil, APrestressedBeamOpensWithGridLoadsWhateverTheConfirmationSays) {
     rundresa(f, "without a concrete section");
 }
 
+// Opening it after a concrete beam of 300 x 500 (16 mm bars, 35 mm covers,
+// demoulding at 100 %) gives what a fresh window gives: the file has no
+// concrete section, and the prestressed section took the beam's bars,
+// covers and demoulding strength. It starts from a slab's: 10 mm top and
+// 8 mm bottom bars, covers 5 floor((10 + 10) / 5 + 0.9) = 20 mm, 70 %.
+TEST(Spannfil, APrestressedProjectWithoutConcreteSectionOpensAsInAFreshWindow) {
+    TestHost frisk;
+    oppna(frisk, "file-prestressed-without-concrete-section.vtb");
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"20"});
+    h.choose(f.trap);
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    if (f.Frame2.visible()) h.click(f.Command2);
+    ASSERT_EQ(f.Combo5.text(), "16");
+    oppna(h, "file-prestressed-without-concrete-section.vtb");
+    ASSERT_EQ(f.spannval, -1);
+    EXPECT_EQ(f.Combo5.text(), "10");
+    EXPECT_EQ(f.Combo6.text(), "8");
+    EXPECT_EQ(rt::Val(f.Combo8.text()), 20);
+    EXPECT_EQ(rt::Val(f.Combo9.text()), 20);
+    EXPECT_EQ(f.Combo32.text(), "70%");
+    EXPECT_EQ(f.projektrader(), frisk.form->projektrader());
+}
+
 // Switching the prestressing off (post-tensioned, tensioning stage, off)
 // takes the tendon's moments out of the table; the model then saved with a
 // group counter above the other, which no file can hold: the save failed

@@ -2,6 +2,8 @@
 // it to a beam-type section, a column, a slab or prestressing.
 #include "shell/form1.h"
 
+#include <algorithm>
+
 using namespace rt;
 
 namespace {
@@ -13,6 +15,18 @@ constexpr double kFrameTwipsWidth = 11160, kFrameTwipsHeight = 2100;
 constexpr double kRad[] = {225, 600, 975, 1350, 1725};
 // Height of a box and of a label of one line, or of two lines.
 constexpr double kBoxHeight = 300, kLabelHeight = 270, kTwoLines = 400;
+
+// The height of the section the stirrups are laid out for: the height at
+// the middle of the beam or, where the section does not reach the middle
+// (spans typed longer after the section was given), the greatest height of
+// the beam, so that a point without section gives no spacing below zero.
+double balkhojd(Form1& f) {
+    const double mitt = f.hojdpkt(CLng(f.antdel / 2.0));
+    if (mitt > 0) return mitt;
+    double storst = 0;
+    for (int i = 0; i <= f.antdel; ++i) storst = std::max(storst, f.hojdpkt(i));
+    return storst;
+}
 
 // A control placed in the frame by its position and size in twips (a
 // negative size keeps the control's own).
@@ -35,7 +49,7 @@ void btgpanelbalk(Form1& f) {
     // The stirrup spacing at most 750 (h - 0.03) mm and 300 mm, cut down
     // to a multiple of 10 mm.
     step([&] {
-        const double smax = 750 * (f.hojdpkt(CLng(f.antdel / 2.0)) - 0.03);
+        const double smax = 750 * (balkhojd(f) - 0.03);
         if (f.bygelcc == 0 || f.bygelcc > smax) f.bygelcc = smax;
         if (f.bygelcc > 300) f.bygelcc = 300;
         f.bygelcc = Int(f.bygelcc / 10) * 10;

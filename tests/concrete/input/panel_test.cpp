@@ -86,6 +86,35 @@ TEST_F(Panel, StirrupSpacingCap) {
     }
 }
 
+// A column of 300 x 300 on 4 m, then spans typed to 6 + 6 m: the section
+// still reaches 4 m only, and the middle (6 m) has none. The stirrups are laid
+// out for the column's 0.30 m, 750 x (0.30 - 0.03) = 202.5 -> 200 mm, also when
+// the beam is read back by undo after "&Ny" (it gave -30 mm, from the height
+// 0 at the middle: 750 x (0 - 0.03) = -22.5), and the undo gives the beam
+// as it stood.
+TEST(PanelColumn, StirrupsOfAColumnWhoseSectionEndsBeforeTheMiddle) {
+    TestHost h;
+    runHintsSeen(*h.form);
+    Form1& f = *h.form;
+    h.typeLine("4");
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.answer({"300", "300"});
+    h.choose(f.btgpel);
+    if (f.Frame2.visible()) h.click(f.Command2);
+    h.typeLine("6 6");
+    h.answer({"10"});
+    h.choose(f.trap);
+    ASSERT_EQ(f.hojdpkt(rt::CLng(f.antdel / 2.0)), 0);
+    EXPECT_EQ(f.bygelcc, 200);
+    const std::vector<std::string> fore = f.projektrader();
+    h.choose(f.ny);
+    h.choose(f.ångra);
+    EXPECT_EQ(f.bygelcc, 200);
+    EXPECT_EQ(rt::Val(f.Combo28.text()), 200);
+    EXPECT_EQ(f.projektrader(), fore);
+}
+
 TEST_F(Panel, ColumnCaptionsAndKeptNumbers) {
     f.btgbjalke = -1;
     f.btgbjalke2 = -1;
