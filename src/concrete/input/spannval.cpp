@@ -42,6 +42,21 @@ void Form1::spannpanelAv() {
     for (ui::Control* c : fjardeRaden()) c->setVisible(false);
 }
 
+// The beam has no prestressing, nor any load of its tendon: no normal force
+// along it, no anchor force at either end, no equivalent point loads and no
+// tendon moments. The tendon's moments leave the point-moment table: no
+// travelling rows remain (a group counter above the other could not be
+// saved).
+void Form1::utanSpannarmering() {
+    spannval = 0;
+    for (int i = 0; i <= antdelstd; ++i) normpkt(i) = 0;
+    rakntal = 0;
+    linkraftv = 0;
+    pkstart = 0;
+    pm1grp = -1;
+    pl2grp = -1;
+}
+
 void Form1::Check2_Click() {
     if (check2Upptagen != 0) return;
     if (antfack > kMaxSpannfack) {
@@ -61,15 +76,9 @@ void Form1::Check2_Click() {
         // Uppspänning to off.
         spannpanelAv();
         uppspskede = 0;
-        spannval = 0;
+        utanSpannarmering();
         satCheck2(0);
-        for (int i = 0; i <= antdelstd; ++i) normpkt(i) = 0;
         sprickor.setChecked(false);
-        rakntal = 0;
-        // The tendon's moments leave the point-moment table: no travelling
-        // rows remain (a group counter above the other could not be saved).
-        pm1grp = -1;
-        pl2grp = -1;
     } else if (spannval != 0) {
         // Efterspännt to Uppspänning.
         Combo35.setVisible(true);

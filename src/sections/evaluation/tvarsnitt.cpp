@@ -57,11 +57,11 @@ void Form1::tvarsnitt(int& rad) {
     if (profkod == 7) givenstyvhet(s);
     // Names and axis of the steel kinds.
     stalnamn(s);
-    // A beam that is not concrete has no prestressing.
+    // A beam that is not concrete has no prestressing, and the tendon of a
+    // prestressed beam before it leaves it no loads.
     if (btgval == 0) {
         btgres = 0;
-        spannval = 0;
-        rakntal = 0;
+        if (spannval != 0) utanSpannarmering();
     }
     // A row of kind 0 takes the kind of the row before.
     if (profkod == 0 && rad > 0) step([&] { profkod = CInt(styvtab(rad - 1, 0)); });

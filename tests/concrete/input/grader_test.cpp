@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/testhost.h"
 
@@ -278,4 +280,72 @@ TEST(Spanningsstadium, TheResetAfterAPrestressedBeamMadeSteelGivesTheGradeBack) 
         EXPECT_EQ(f.btge, 31000) << (stal ? "made steel" : "prestressed");
     }
     EXPECT_EQ(rader[1], rader[0]);
+}
+
+namespace {
+
+// The numbers of the window row with the label, e.g. "R" or "Mf"; a label
+// with a subscript may stand as "M" with the "f" alone on the row below.
+std::vector<double> radtal(const std::vector<std::string>& rader, const std::string& etikett) {
+    std::vector<double> tal;
+    for (std::size_t i = 0; i < rader.size(); ++i) {
+        const std::string& r = rader[i];
+        std::size_t n = 0;
+        if (r.rfind(etikett + " ", 0) == 0)
+            n = etikett.size();
+        else if (etikett.size() == 2 && r.rfind(etikett.substr(0, 1) + " ", 0) == 0 && i + 1 < rader.size() &&
+                 rader[i + 1] == etikett.substr(1))
+            n = 1;
+        else
+            continue;
+        std::istringstream in(r.substr(n));
+        for (double v; in >> v;) tal.push_back(v);
+    }
+    return tal;
+}
+
+}  // namespace
+
+// A steel section given to a prestressed slab takes the prestressing off
+// the beam, but its tendon stayed as loads: the HEA 240 typed over 6 m
+// after a slab prestressed with 500 kN carried the tendon's anchor moment
+// and deviation forces (a support moment of -3.21 at a simple support,
+// reactions 2.6 and 1.55, the beam bent upwards 5.6 mm). Under its own
+// weight alone the simply supported beam has equal reactions R = qL/2, no
+// support moment and its span moment qL^2/8 = R L / 4.
+TEST(Spanningsstadium, ASteelSectionOnAPrestressedSlabLeavesNoTendonLoads) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    f.jalplinje = 3;
+    h.typeLine("8");
+    h.answer({"5"});
+    h.choose(f.trap);
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    f.Combo12.setText("500");
+    h.click(f.Command2);
+    h.runCalculation();
+    ASSERT_NE(f.linkraftv, 0) << "the slab is prestressed";
+    h.typeLine("6");
+    h.choose(f.stålkval);
+    h.click(f.Command9);
+    h.answer({"240"});
+    h.choose(f.hea);
+    h.runCalculation();
+    const std::vector<std::string> rader = h.windowRows();
+    ASSERT_TRUE(holdsText(rader, "HEA240"));
+    const std::vector<double> R = radtal(rader, "R"), Mf = radtal(rader, "Mf"), y = radtal(rader, "y");
+    ASSERT_EQ(R.size(), 2u);
+    EXPECT_EQ(R[0], R[1]);
+    ASSERT_EQ(Mf.size(), 1u);
+    EXPECT_NEAR(Mf[0], R[0] * 6 / 4, 0.01);
+    EXPECT_TRUE(radtal(rader, "Ms").empty());
+    ASSERT_EQ(y.size(), 1u);
+    EXPECT_GT(y[0], 0) << "the beam bends down under its weight";
+    EXPECT_EQ(f.linkraftv, 0);
+    EXPECT_EQ(f.pkstart, 0);
+    EXPECT_EQ(f.pl2grp, -1);
+    for (int i = 0; i <= f.antdel; ++i) EXPECT_EQ(f.normpkt(i), 0) << i;
 }
