@@ -448,6 +448,8 @@ void Grid::setSelection(int r1, int c1, int r2, int c2) {
 }
 
 void Grid::userKey(int key) {
+    // Esc: there is no cell edit to cancel; the key types nothing.
+    if (key == 27) return;
     const int r = row_, c = col_;
     const bool copy = key == 3;
     const bool entered = entered_;

@@ -347,7 +347,7 @@ private:
 
 // The grid control: text cells, a fixed header row and label column, a
 // current cell and a selection block, column widths in twips. It has no cell
-// editor: every key goes to KeyPress, whose handler writes the cell.
+// editor: every key but Esc goes to KeyPress, whose handler writes the cell.
 class Grid : public Control {
 public:
     std::any properties() const override;

@@ -1,8 +1,8 @@
 // Keys in the program's window: the editing keys of text boxes and grid
 // cells before the menu shortcuts, the first key typed into a grid cell,
 // columns that stay under the pointer, F5 while "Beräkning" is hidden, the
-// boxes of the travelling-load panel, Esc on the file panels and the first
-// key typed into a box the save-as panel filled in.
+// boxes of the travelling-load panel, Esc in a grid cell and on the file
+// panels and the first key typed into a box the save-as panel filled in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -142,6 +142,27 @@ TEST(QtKeys, TheFirstKeyTypedIntoAGridCellJustEnteredReplacesItsText) {
     EXPECT_EQ(g.cell(1, 1), "p");
     EXPECT_EQ(g.cell(1, 2), "5");
     EXPECT_TRUE(w.host.promptTexts().empty());
+}
+
+// Esc in a cell of the line-load grid types nothing into it and leaves the
+// program's mode and the grid as they were.
+TEST(QtKeys, EscInAGridCellTypesNothing) {
+    ActiveWindow w;
+    linjegrid(w);
+    ui::Grid& g = w.form.Grid1;
+    klickaCell(w, g, 1, 1);
+    skrivFokus(w, QStringLiteral("p"));
+    klickaCell(w, g, 1, 2);
+    skrivFokus(w, QStringLiteral("5"));
+    w.gate.run([&] { w.form.pkmod = 0; });
+    w.host.forget();
+    tryck(w, Qt::Key_Escape);
+    EXPECT_EQ(g.cell(1, 2), "5");
+    EXPECT_EQ(w.form.pkmod, 0);
+    EXPECT_TRUE(tabell(w, g)->isVisible());
+    EXPECT_TRUE(w.host.messageTexts().empty());
+    skrivFokus(w, QStringLiteral("2"));
+    EXPECT_EQ(g.cell(1, 2), "52");
 }
 
 // The loaded-area column stands before an imposed load is typed: the

@@ -105,3 +105,26 @@ TEST_F(GridMenus, PatternLoadingOptionTogglesAndMakesTheResultsStale) {
         EXPECT_EQ(f.resgiltig, 0);
     }
 }
+
+// Esc has no cell edit to cancel: it types no control character into the
+// cell, leaves the selection of a just-entered cell as it was and does not
+// take the program into load-combination mode.
+TEST_F(GridMenus, EscInAGridCellTypesNothingAndChangesNoMode) {
+    for (ui::Grid* g : {&f.Grid1, &f.Grid2, &f.Grid5, &f.Grid3, &f.Grid4}) {
+        SCOPED_TRACE(g->name());
+        g->setRows(4);
+        g->setCols(12);
+        g->setCell(1, 1, "p");
+        g->setCell(1, 3, "2.5");
+        g->userClickCell(1, 3);
+        f.pkmod = 0;
+        f.normalkr.setVisible(true);
+        h.typeGrid(*g, "\x1b");
+        EXPECT_EQ(g->cell(1, 3), "2.5");
+        EXPECT_EQ(f.pkmod, 0);
+        EXPECT_TRUE(f.normalkr.visible());
+        EXPECT_TRUE(h.dialogs.messages.empty());
+        EXPECT_EQ(g->row(), 1);
+        EXPECT_EQ(g->col(), 3);
+    }
+}
