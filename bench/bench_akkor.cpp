@@ -5,16 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "support/akande.h"
-#include "support/balk.h"
 #include "support/testhost.h"
 
 namespace {
 
 void treFack(TestHost& host) {
     Form1& f = *host.form;
-    balk(f, {6, 6, 6});
-    f.lutcos = 1;
     runHintsSeen(f);
+    host.typeSpans({6, 6, 6});
     f.Command9_Click();
     host.dialogs.inputs.push_back("200");
     f.hea_Click();
