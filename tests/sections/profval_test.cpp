@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/balk.h"
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -412,10 +413,7 @@ std::vector<std::string> plattaPaAttaMeter(bool efterStal, bool spann) {
     runHintsSeen(f);
     if (efterStal) {
         h.typeLine("5 5");
-        h.choose(f.stålkval);
-        h.click(f.Command9);
-        h.answer({"300"});
-        h.choose(f.ipe);
+        stalbalk::profil(h, f.ipe, "300");
         h.runCalculation();
     }
     h.typeLine("8");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/projekt.h"
+#include "support/stalbalk.h"
 
 TEST(SteelAfterOpenedTimber, TheSpanDeflectionRowIsShown) {
     TestHost h;
@@ -21,10 +22,7 @@ TEST(SteelAfterOpenedTimber, TheSpanDeflectionRowIsShown) {
     h.choose(f.ny);
     h.typeLine("tra");
     ASSERT_NE(f.travald, 0);
-    h.choose(f.stålkval);
-    h.click(f.Command9);
-    h.answer({"240"});
-    h.choose(f.hea);
+    stalbalk::profil(h, f.hea, "240");
     h.runCalculation();
     ASSERT_EQ(f.travald, 0);
     std::string rad;

@@ -38,6 +38,15 @@ inline void s355(TestHost& host) {
     host.click(host.form->Command9);
 }
 
+// The steel dialog opened from its menu and confirmed as it stands, then a
+// section of the given size from a family's menu (`f.hea`, `f.ipe`, ...).
+inline void profil(TestHost& host, ui::MenuItem& familj, const std::string& storlek) {
+    host.choose(host.form->stålkval);
+    host.click(host.form->Command9);
+    host.answer({storlek});
+    host.choose(familj);
+}
+
 // The steel dialog as above, then an IPE of the given size.
 inline void ipeS355(TestHost& host, const std::string& storlek) {
     s355(host);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
@@ -241,6 +242,27 @@ TEST(Spanningsstadium, AStoppedCalculationLeavesNoYoungConcreteToTheNextBeam) {
     EXPECT_EQ(rader[1], rader[0]);
 }
 
+namespace {
+
+// A slab of 250 mm over 8 m under 5 kN/m, prestressed with 500 kN in the
+// concrete panel, calculated.
+void spannplatta(TestHost& h) {
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    f.jalplinje = 3;
+    h.typeLine("8");
+    h.answer({"5"});
+    h.choose(f.trap);
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    f.Combo12.setText("500");
+    h.click(f.Command2);
+    h.runCalculation();
+}
+
+}  // namespace
+
 // Prestressing chooses C28/35 and class Btg I in the panel, and "&Ny" gives
 // them back to a new panel's defaults. A steel section given to the
 // prestressed slab takes the prestressing off the beam but left its tick
@@ -253,24 +275,11 @@ TEST(Spanningsstadium, TheResetAfterAPrestressedBeamMadeSteelGivesTheGradeBack) 
     for (bool stal : {false, true}) {
         TestHost h;
         Form1& f = *h.form;
-        runHintsSeen(f);
-        f.jalplinje = 3;
-        h.typeLine("8");
-        h.answer({"5"});
-        h.choose(f.trap);
-        h.answer({"250"});
-        h.choose(f.btgplatta);
-        h.click(f.Check2);
-        f.Combo12.setText("500");
-        h.click(f.Command2);
-        h.runCalculation();
+        spannplatta(h);
         ASSERT_EQ(f.Combo1.text(), "C28/35");
         if (stal) {
             h.typeLine("6");
-            h.choose(f.stålkval);
-            h.click(f.Command9);
-            h.answer({"240"});
-            h.choose(f.hea);
+            stalbalk::profil(h, f.hea, "240");
             h.runCalculation();
         }
         h.choose(f.ny);
@@ -316,23 +325,10 @@ std::vector<double> radtal(const std::vector<std::string>& rader, const std::str
 TEST(Spanningsstadium, ASteelSectionOnAPrestressedSlabLeavesNoTendonLoads) {
     TestHost h;
     Form1& f = *h.form;
-    runHintsSeen(f);
-    f.jalplinje = 3;
-    h.typeLine("8");
-    h.answer({"5"});
-    h.choose(f.trap);
-    h.answer({"250"});
-    h.choose(f.btgplatta);
-    h.click(f.Check2);
-    f.Combo12.setText("500");
-    h.click(f.Command2);
-    h.runCalculation();
+    spannplatta(h);
     ASSERT_NE(f.linkraftv, 0) << "the slab is prestressed";
     h.typeLine("6");
-    h.choose(f.stålkval);
-    h.click(f.Command9);
-    h.answer({"240"});
-    h.choose(f.hea);
+    stalbalk::profil(h, f.hea, "240");
     h.runCalculation();
     const std::vector<std::string> rader = h.windowRows();
     ASSERT_TRUE(holdsText(rader, "HEA240"));
