@@ -20,19 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string kMapp = "c:\\proj";
 
-// One span of 6 m on the load grids: a permanent row of 10 kN/m and a row of
-// group 1 with 0.5 kN/m fixed and 10 kN/m free (psi .33). The governing case
-// is group 1 as the main load: q = 1.0 x 10 + 1.3 x (0.5 + 10) = 23.65 kN/m,
-// M = q L^2 / 8 = 106.4 kNm at mid-span and R = q L / 2 = 70.95 kN.
-void gridbalk(TestHost& h) {
-    Form1& f = *h.form;
-    runHintsSeen(f);
-    h.typeSpans({6});
-    h.choose(f.gridlast);
-    gridlinje(f, 1, "p", "10", "", "1", 6);
-    gridlinje(f, 2, "1", ".5", "10", ".33", 6);
-}
-
 // What the input picture shows, redrawn from the "&Text" menu as the user
 // redraws it: the texts drawn row by row (an empty text shows nothing) and
 // the largest line load of its plot.
@@ -96,7 +83,7 @@ TEST(GridProject, OpensToThePictureAndResultsOfTheBeamSaved) {
         SCOPED_TRACE(c.namn);
         TestHost h;
         Form1& f = *h.form;
-        gridbalk(h);
+        gridbalk6m(h);
         std::vector<double> fore;
         if (c.beraknad) fore = resultat(h);
         const Bild bild = indatabild(h);
@@ -122,7 +109,7 @@ TEST(GridProject, OpensToThePictureAndResultsOfTheBeamSaved) {
 // picture of the beam with no load drawn, and calculates the same.
 TEST(GridProject, AFileWithTheLastCaseAsLineLoadsOpensWithoutThem) {
     TestHost h;
-    gridbalk(h);
+    gridbalk6m(h);
     const Bild bild = indatabild(h);
     const std::vector<double> fore = resultat(h);
 
@@ -150,7 +137,7 @@ TEST(GridProject, AFileWithTheLastCaseAsLineLoadsOpensWithoutThem) {
 TEST(GridProject, TheTravellingLoadsAfterAGridRunCarryNoCaseOfTheGrids) {
     TestHost h;
     Form1& f = *h.form;
-    gridbalk(h);
+    gridbalk6m(h);
     h.runCalculation();
     somGridbalken(f);
     Akpanel panel;

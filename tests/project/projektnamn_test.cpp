@@ -193,20 +193,7 @@ TEST(ProjectNames, TheCopyOfACancelledCommandKeepsItsName) {
 
 namespace {
 
-// The simple beam of the reset checks: one span of 6 m under the line-load
-// grid's permanent row p 10 kN/m and a row of group 1, bound 0.5 and free
-// 10 kN/m, no section. The governing combination is 1.0 * 10 + 1.3 * (0.5 +
-// 10) = 23.65 kN/m: Mf = 23.65 * 6^2 / 8 = 106.4 kNm, R = 23.65 * 6 / 2 =
-// 70.95 kN at both ends, no moment at the pinned ends.
-void enkelbalk(TestHost& h) {
-    Form1& f = *h.form;
-    runHintsSeen(f);
-    h.typeSpans({6});
-    h.choose(f.gridlast);
-    gridlinje(f, 1, "p", "10", "", "1", 6);
-    gridlinje(f, 2, "1", ".5", "10", ".33", 6);
-}
-
+// The results of `gridbalk6m`, as worked by hand beside it.
 void ärEnkelbalk(const Form1& f) {
     EXPECT_EQ(f.antfack, 1);
     EXPECT_NEAR(f.mmax(f.antdel / 2), 106.4, 0.2);
@@ -258,7 +245,7 @@ TEST(ProjectNames, AProjectOpenedByAnyWayStartsFromAResetModel) {
         SCOPED_TRACE(v.namn);
         TestHost h;
         Form1& f = *h.form;
-        enkelbalk(h);
+        gridbalk6m(h);
         h.runCalculation();
         ärEnkelbalk(f);
         sparasom(h, "enkel", kProgram);

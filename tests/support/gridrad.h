@@ -31,6 +31,20 @@ inline void gridpunkt(Form1& f, int r, const std::string& grupp, const std::stri
     f.nrader2 = std::max(f.nrader2, r);
 }
 
+// One span of 6 m on the load grids: a permanent row of 10 kN/m and a row of
+// group 1 with 0.5 kN/m bound and 10 kN/m free (psi .33). The governing case
+// is group 1 as the main load: q = 1.0 x 10 + 1.3 x (0.5 + 10) = 23.65 kN/m,
+// M = q L^2 / 8 = 106.4 kNm at mid-span, R = q L / 2 = 70.95 kN at both ends
+// and no moment at the pinned ends.
+inline void gridbalk6m(TestHost& h) {
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.choose(f.gridlast);
+    gridlinje(f, 1, "p", "10", "", "1", 6);
+    gridlinje(f, 2, "1", ".5", "10", ".33", 6);
+}
+
 // A permanent row typed into the first row of a load grid as a user types
 // it, the grid opened from its menu: "p" in the group cell, the bound value,
 // then the further cells as (column, text).
