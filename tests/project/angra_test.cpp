@@ -12,6 +12,7 @@
 
 #include "support/projekt.h"
 #include "support/fullskiva.h"
+#include "support/stalbalk.h"
 
 namespace {
 
@@ -127,10 +128,7 @@ TEST(Undo, EveryChangeOfTheBeamCanBeUndone) {
         h.typeSpans({6, 6});
         h.answer({"10"});
         h.choose(f.trap);
-        h.choose(f.stålkval);
-        h.click(f.Command9);
-        h.answer({"300"});
-        h.choose(f.ipe);
+        stalbalk::profil(h, f.ipe, "300");
         const Rader fore = f.projektrader();
         c.kommando(h);
         h.choose(f.ångra);
