@@ -655,7 +655,7 @@ def owned_rules(known, owner, writers):
             theirs = ctl_owner[ctl]
             for rel, line in places:
                 offences.append(f"src/{rel}:{line}: {mine} sets the control `{ctl}` of {theirs} "
-                                f"({len(places)} places, {k} known); call a procedure of {theirs} instead")
+                                f"(places: {len(places)}, known: {k}); call a procedure of {theirs} instead")
     for pair, k in sorted(allowed.items()):
         mine, _, ctl = pair.rpartition(" ")
         n = len(crossing.get((mine, ctl), []))
