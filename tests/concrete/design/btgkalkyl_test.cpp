@@ -14,9 +14,8 @@
 
 namespace {
 
-class Btgkalkyl : public ::testing::Test {
+class Btgkalkyl : public btgbalk::Fyrameter {
 protected:
-    void SetUp() override { btgbalk::balk(host, {4}); }
     // The calculator on for the concrete section.
     void kalkylator() {
         f.armdirekt.setCaption("Betongkalkylator");
@@ -33,8 +32,6 @@ protected:
         double mode = -2;
         f.btgdim(mode);
     }
-    TestHost host;
-    Form1& f = *host.form;
 };
 
 // Design strengths by safety class and grade (kN/m2 for the steel):
