@@ -102,12 +102,13 @@ bool stålkontroll(Form1& f) {
     const double M2 = mx - 5 * (mx - mvipp);
     const int n = f.sistapkt - CInt(f.forstapkt);
     const double s = n != 0 ? (M2 - M0) / n : 0;
-    // Normal force, buckling lengths (an untyped one keeps its value, 0
-    // being the span), Vx and, last, Vy.
+    // Normal force, buckling lengths, Vx and, last, Vy. A length acts only
+    // where the box shows it: one not typed, or 0, is the span, whatever an
+    // earlier check (of this beam or another) was given.
     const std::vector<double> k = kalktal(f.Text4.text());
     const std::size_t ck = k.size();
     const double N = k[0];
-    double lx = ck >= 2 ? k[1] : f.lknx, ly = ck >= 3 ? k[2] : f.lkny;
+    double lx = ck >= 2 ? k[1] : 0, ly = ck >= 3 ? k[2] : 0;
     const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
     if (lx == 0) lx = L;
     if (ly == 0) ly = L;
@@ -142,6 +143,9 @@ bool stålkontroll(Form1& f) {
     double x1 = 0, x2 = L, u = 0;
     f.stålut(x1, x2, u, f.normkr1, x2);
     f.vippmax = vippkorning;
+    // The lengths served this check alone (the member check takes them only
+    // when it checks buckling).
+    f.lknx = f.lkny = 0;
     if (!std::isfinite(u)) return false;
     f.kalkrubrik = f.Text5.text();
     f.kalknytt = -1;
