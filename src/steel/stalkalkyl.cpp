@@ -159,31 +159,34 @@ bool stålkontroll(Form1& f) {
 
 // Every value of a box, cut at its blanks, must read as a whole number
 // text within the calculator's range: a text with letters ("tio",
-// "4.9f163f16") is refused naming the box by its caption, a value beyond
-// the range naming the value. False after the message.
-bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
+// "4.9f163f16") is refused naming the box by its caption and the value, and
+// so is a value beyond the range ("1e308", "1e309"). "" when every value
+// reads.
+std::string Form1::kalkylvardesfel(const ui::Label& rubrik, const std::string& varden) const {
     std::istringstream delar(varden);
     std::string del;
     while (delar >> del) {
-        if (!arKalkyltal(del)) {
-            const std::string ruta = "\"" + Trim(rubrik.caption()) + "\"", varde = "\"" + del + "\"";
-            MsgBox(engelska != 0 ? "The value " + varde + " in the box " + ruta +
+        const std::string ruta = "\"" + Trim(rubrik.caption()) + "\"", varde = "\"" + del + "\"";
+        if (!arKalkyltal(del))
+            return engelska != 0 ? "The value " + varde + " in the box " + ruta +
                                        " cannot be read: type numbers separated by blanks."
                                  : "Värdet " + varde + " i rutan " + ruta +
-                                       " kan inte läsas: skriv tal åtskilda av mellanslag.");
-            return false;
-        }
-        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal)) {
-            MsgBox(engelska != 0 ? "The value " + del +
+                                       " kan inte läsas: skriv tal åtskilda av mellanslag.";
+        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal))
+            return engelska != 0 ? "The value " + varde + " in the box " + ruta +
                                        " is too large: the calculator takes forces, moments and lengths up to 1e6 "
                                        "(kN, kNm, m)."
-                                 : "Värdet " + del +
+                                 : "Värdet " + varde + " i rutan " + ruta +
                                        " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 "
-                                       "(kN, kNm, m).");
-            return false;
-        }
+                                       "(kN, kNm, m).";
     }
-    return true;
+    return "";
+}
+
+bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
+    const std::string fel = kalkylvardesfel(rubrik, varden);
+    if (!fel.empty()) MsgBox(fel);
+    return fel.empty();
 }
 
 std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }

@@ -230,7 +230,8 @@ TEST_F(Kalkylator, Refusals) {
 
 // "1e308" in the N box escaped as "Run-time error: Overflow" and left the
 // "53%" of the check before beside the new input. A value beyond the
-// calculator's range (1e6 kN, kNm or m) is refused by name, and a check that
+// calculator's range (1e6 kN, kNm or m) is refused naming the value and its
+// box, as a text that is no number is, and a check that
 // fails on the way (1e6 kN over a buckling length of 1e6 m gives a
 // utilisation too large for the result lines) says so: either way the
 // read-out is blank, no result waits for the page, and the beam and the
@@ -241,16 +242,20 @@ TEST_F(Kalkylator, ARefusedOrFailedCheckShowsNoEarlierResult) {
     kalkyl("90", "0");
     ASSERT_EQ(f.Text6.text(), "53%");
     const double mx = f.mxmax, n = f.normkr1;
+    f.Check5.userClick();
+    const std::string moment = "\"" + rt::Trim(f.Label8.caption()) + "\"";
+    const std::string kraft = "\"" + rt::Trim(f.Label4.caption()) + "\"";
+    const std::string stort = " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m).";
     struct Fall {
         const char *moment, *kraft;
         std::string meddelande;
     } fall[] = {
-        {"90", "1e308", "Värdet 1e308 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
-        {"-2e6", "0", "Värdet -2e6 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
-        {"90", "0 0 0 1e9", "Värdet 1e9 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"90", "1e308", "Värdet \"1e308\" i rutan " + kraft + stort},
+        {"90", "1e309 30", "Värdet \"1e309\" i rutan " + kraft + stort},
+        {"-2e6", "0", "Värdet \"-2e6\" i rutan " + moment + stort},
+        {"90", "0 0 0 1e9", "Värdet \"1e9\" i rutan " + kraft + stort},
         {"90", "1e6 1e6", "Kontrollen kunde inte räknas för värdena \"90\" och \"1e6 1e6\"."},
     };
-    f.Check5.userClick();
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.kraft);
         kalkyl("90", "0");
