@@ -98,6 +98,13 @@ void betongUtanResultat(Form1& f) {
     f.ritpos = 0;
 }
 
+// A check of typed forces starts with the bars of the check before gone
+// as well: the design writes its own.
+void betongUtanStanger(Form1& f) {
+    betongUtanResultat(f);
+    f.Text5.setText("");
+}
+
 // The service check of a calculator result whose moment (the typed one,
 // or the capacity of typed bars) is M: only under a long-term moment
 // typed, and not above M. False after the message that refuses it.
@@ -130,8 +137,7 @@ bool kalkyltangent(Form1& f, int& key) {
 bool btgkalkyl(Form1& f) {
     if (f.varsnitt != 0 || f.varstyv != 0 || !f.panelGraderKanda(false)) return false;
     // Nothing of the check before stands beside this one or its refusal.
-    betongUtanResultat(f);
-    f.Text5.setText("");
+    betongUtanStanger(f);
     if (!f.kalkylvarden(f.Label8, f.Text2.text()) || !betongkrafter(f, f.Text2.text())) return false;
     f.kalkmtext = CStr(f.btgmkalk);
     double noll = 0;
@@ -162,8 +168,7 @@ bool Form1::kalkylmoment() {
     const std::string fel = kalkylvardesfel(Label8, Text2.text());
     if (fel.empty()) return Val(Text2.text()) > 0;
     // As Enter refuses the box: no bars of the check before beside it.
-    betongUtanResultat(*this);
-    Text5.setText("");
+    betongUtanStanger(*this);
     MsgBox(fel);
     return false;
 }
