@@ -176,34 +176,53 @@ std::uint64_t Form1::skrivprojekt(const std::function<void()>& fore) {
     return ut.fingerprint();
 }
 
-// The lines of a project file, checked whole without touching the model; a
-// file that cannot be read or is damaged is refused with a message.
-bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+namespace {
+
+// The lines of a project file, read once; a file that cannot be read is
+// refused with a message.
+bool projektfilrader(Form1& f, const std::string& fil, std::vector<std::string>& rader) {
     rader.clear();
     // What saves killed half way left in the folder goes.
-    files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
-    if (!step([&] {
-            InFile in(files(), fil);
-            while (!in.eof()) rader.push_back(in.lineInput());
-        })) {
-        MsgBox(medd(164));
-        return false;
-    }
+    f.files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
+    if (step([&] { rader = f.files().readLines(fil); })) return true;
+    f.MsgBox(f.medd(164));
+    return false;
+}
+
+// The lines read from the project file fil, checked whole without touching
+// the model; damaged lines are refused with a message that names the file.
+bool provaprojektrader(Form1& f, const std::string& fil, const std::vector<std::string>& rader) {
     Filrader prov(Filrader::Lage::prova, rader);
     try {
-        projektinnehall(prov);
+        f.projektinnehall(prov);
     } catch (const Fault&) {
-        MsgBox(vagran(engelska, fil, prov.radnr()));
+        f.MsgBox(vagran(f.engelska, fil, prov.radnr()));
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+// The lines of a project file, checked whole without touching the model; a
+// file that cannot be read or is damaged is refused with a message.
+bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+    return projektfilrader(*this, fil, rader) && provaprojektrader(*this, fil, rader);
 }
 
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.
 bool Form1::lasprojektfil(const std::string& fil, const std::function<void()>& fore) {
     std::vector<std::string> rader;
-    if (!provaprojektfil(fil, rader)) return false;
+    return projektfilrader(*this, fil, rader) && lasprojektfil(fil, rader, fore);
+}
+
+// The same for the lines of the file fil read already (and known by the
+// command that read them): the lines checked are the lines read into the
+// model, and the file is not read again by its name.
+bool Form1::lasprojektfil(const std::string& fil, const std::vector<std::string>& rader,
+                          const std::function<void()>& fore) {
+    if (!provaprojektrader(*this, fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
     const Helbild forut(*this);

@@ -4,6 +4,10 @@
 
 #include "project/paths.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 using namespace rt;
 
 namespace {
@@ -57,8 +61,11 @@ void Form1::projektnamn() {
     // would lead out of its folder.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
     const bool korkopia = Left(inrad, 3) == "sst";
-    const bool ingen = utanfor || (korkopia && !egenKorkopia(inrad));
+    std::vector<std::string> rader;
+    const bool ingen = utanfor || (korkopia && !egenKorkopia(inrad, rader));
     oppnanamn(inrad, ingen ? "" : (korkopia ? historikMapp : kProgrammapp) + inrad + ".vtb");
+    // A run copy is read as it was read to be known as the window's own.
+    if (korkopia && !ingen) oppnarader = Lastarader{filnamn, std::move(rader)};
     if (oppnaprojekt()) {
         gemensamtslut();
         return;
@@ -71,7 +78,10 @@ bool Form1::oppnaprojekt() {
     // A project named on the input line cancels an open file panel, which
     // gives a calculator its boxes back.
     if (filpanelOppen()) command13_Click();
-    const bool finns = finnsfil(filnamn) != 0;
+    // Lines read already by the command that opens the file are the file.
+    std::optional<Lastarader> lasta = std::exchange(oppnarader, std::nullopt);
+    if (lasta && lasta->fil != filnamn) lasta.reset();
+    const bool finns = lasta || finnsfil(filnamn) != 0;
     if (kortnamn == "sst") kortnamn = "";
     lasfil = 0;
     if (!finns) {
@@ -86,7 +96,8 @@ bool Form1::oppnaprojekt() {
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    if (lasprojektfil(filnamn, [&] { nyForeLasning(*this); })) {
+    const auto fore = [&] { nyForeLasning(*this); };
+    if (lasta ? lasprojektfil(filnamn, lasta->rader, fore) : lasprojektfil(filnamn, fore)) {
         projektInlast = -1;
         return true;
     }
@@ -134,15 +145,19 @@ void Form1::kontrollkorning() {
 
 void Form1::Text3_DblClick() {
     // Without a run copy of this window's own the model is kept as it is,
-    // under its name.
-    const bool finns = egenKorkopia("sst");
+    // under its name; the copy is read as it was read to be known as one.
+    std::vector<std::string> rader;
+    const bool finns = egenKorkopia("sst", rader);
     const Projektnamn fore = projektnamnen();
     // The recalled copy has no name: "Spara" asks for one.
     oppnanamn("", finns ? historikfil("sst", 0) : "");
+    if (finns) oppnarader = Lastarader{filnamn, std::move(rader)};
     lasfil = -1;
+    projektInlast = 0;
     int tangent = 0;
     Text3_KeyPress(tangent);
-    if (finns) {
+    // Only the copy read is calculated, never the beam it would have replaced.
+    if (projektInlast != 0) {
         run_Click();
     } else {
         namnge(fore);

@@ -1,11 +1,15 @@
 #include "support/testhost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
-#include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -95,6 +99,16 @@ void TestHost::writeFile(const std::string& path, const std::vector<std::string>
     fs::path p = files.host(path);
     fs::create_directories(p.parent_path());
     files.writeLines(path, lines);
+}
+
+void TestHost::afterOpening(const std::string& path, std::function<void()> act) {
+    const std::string fil = files.host(path).string();
+    auto kvar = std::make_shared<std::function<void()>>(std::move(act));
+    files.disk.open = [fil, kvar](const char* p, int flags) {
+        const int fd = ::open(p, flags);
+        if (fd >= 0 && *kvar && fil == p) std::exchange(*kvar, nullptr)();
+        return fd;
+    };
 }
 
 size_t TestHost::undoCopies() const {

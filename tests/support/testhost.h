@@ -87,6 +87,11 @@ public:
     std::filesystem::path host(const std::string& path) const { return files.host(path); }
     void writeFile(const std::string& path, const std::vector<std::string>& lines);
 
+    // Another program at work on the drive: `act` runs once, the moment this
+    // window has opened the file of the drive path for reading (before it has
+    // read a byte), as a program that replaces or removes the file then.
+    void afterOpening(const std::string& path, std::function<void()> act);
+
     // The undo copies of the history folder: how many there are, and copy
     // nr (0 the newest) read into a window of its own.
     size_t undoCopies() const;
