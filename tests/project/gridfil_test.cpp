@@ -222,6 +222,26 @@ TEST(GridProject, TheTypedLoadsOfAGridBeamAreKeptSavedAndGivenBack) {
     }
 }
 
+// Back on direct loads with the moment grid still shown, a click on its
+// row label draws the grid's permanent case, then leaves the direct loads
+// as they were: the drawing built that case in their tables, and emptied
+// them.
+TEST(GridProject, ARowLabelClickLeavesTheDirectLoadsAsTheyWere) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    typadeLaster(h);
+    permanentrad(h, f.gridlastm, f.Grid5, "15", {{7, "3"}, {8, "1"}});
+    h.choose(f.styvbort);
+    ASSERT_EQ(f.pkmod, 0);
+    ASSERT_TRUE(f.Grid5.visible());
+    f.Grid5.userClickCell(1, 0);
+    EXPECT_EQ(f.pkmod, 0);
+    EXPECT_EQ(f.ntrap, 1);
+    sammaDirekta(direkta(f), kTypade);
+}
+
 // A file with a grid section and direct loads in its header reads as the
 // format reads it: the loads are the beam's direct loads, hidden while the
 // grids carry the loads. The beam opens to the picture and the results of
