@@ -2,9 +2,9 @@
 // of the point-moment table (enhetsmoment), the deflection of the permanent
 // loads alone (permnedb) and the unit loads of the single-span method
 // (enfackslosning); and while a click on a row label of the load grids
-// draws one load group. Each
-// takes the one guard of lasterAsido before it changes a load, so that the
-// loads are as they were when it ends, also by a refusal or a fault.
+// draws one load group. Each takes the one guard of lasterAsido before it
+// changes a load, so that the loads are as they were when it ends, also by a
+// refusal or a fault.
 #include "shell/form1.h"
 
 #include <memory>

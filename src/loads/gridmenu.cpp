@@ -44,7 +44,6 @@ void gridvisa(Form1& f, ui::Grid& g) {
     });
 }
 
-
 // The user's ordinary direct-load records as they stand in their tables.
 Direktposter direktposter(const Form1& f) {
     Direktposter d;
