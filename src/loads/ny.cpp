@@ -69,6 +69,9 @@ void Form1::nyLaster() {
         nlasttext = 0;
     });
     step([&] { npmom = 0; });
+    // No direct loads set aside by load grids.
+    direktundan = 0;
+    direktdolda = {};
     step([&] {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
         ntrap = 0;

@@ -55,19 +55,13 @@ void Form1::projekthuvud(Filrader& k) {
     packadtabell(k, nplast, nplastg1, nplastg2, "", [&](int r) {
         for (int c = 0; c <= 2; ++c) k.tal(plastl(r, c));
     });
-    // A load-grid beam has no ordinary line loads or point moments of its
-    // own: those records hold the load case the program built last, and its
-    // file keeps none of them (efterlasning drops those of older files).
-    int nlinje = ntrap, nmoment = npmom;
-    if (k.skriver() && pkmod != 0) nlinje = nmoment = 0;
-    packadtabell(k, nlinje, ntrapg1, ntrapg2, " trap", [&](int r) {
+    packadtabell(k, ntrap, ntrapg1, ntrapg2, " trap", [&](int r) {
         trapets& t = trapl(r);
         k.tal(t.q1);
         k.tal(t.q2);
         k.tal(t.x1);
         k.tal(t.x2);
     });
-    if (k.laser()) ntrap = nlinje;
     const int nled = k.antal(antled);
     if (k.laser()) ledtal = antled;
     for (int i = 0; i < nled; ++i) {
@@ -79,12 +73,11 @@ void Form1::projekthuvud(Filrader& k) {
     // are not the user's, and the file keeps no travelling groups for them.
     int g1 = pm1grp, g2 = pl2grp;
     if (k.skriver() && spannval != 0) g1 = g2 = -1;
-    packadtabell(k, nmoment, g1, g2, "", [&](int r) {
+    packadtabell(k, npmom, g1, g2, "", [&](int r) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
     if (k.laser()) {
-        npmom = nmoment;
         pm1grp = g1;
         pl2grp = g2;
     }
@@ -158,7 +151,10 @@ void Form1::projektinnehall(Filrader& k) {
     }
 }
 
+// The file keeps the user's direct loads, also while the load grids carry
+// the loads and they are set aside; never the grids' working copy.
 std::vector<std::string> Form1::projektrader() {
+    const Lastvakt framme = direktFramme();
     Filrader k;
     projektinnehall(k);
     return k.rader();
@@ -241,13 +237,11 @@ bool Form1::lasprojektfil(const std::string& fil, const std::vector<std::string>
 
 // The steps after the last line: the model is set up again from what was read.
 void Form1::efterlasning() {
-    // A load-grid file written before grid beams were saved without them
-    // holds the last load case of a run as ordinary line loads and point
-    // moments: not loads of the beam, which its grids carry.
-    if (pkmod != 0) {
-        ntrap = 0;
-        npmom = 0;
-    }
+    // The loads of a grid beam come from its grids: the direct loads the
+    // file holds beside them are set aside, hidden and not calculated but
+    // kept, as the grid commands set them aside, and come back when the
+    // loads leave the grids.
+    if (pkmod != 0) gridlasterPa();
     if (akande == 0) {
         pm1grp = -1;
         pl2grp = -1;

@@ -52,6 +52,9 @@ bool Form1::korning() {
     // after its message, before anything is computed or saved.
     if (btgval != 0 && !panelGraderKanda(false)) endCommand();
     step([&] { sparnamn(); });
+    // The cases of the grids are built in the tables of the direct loads:
+    // the user's direct loads are set aside (as the grid commands set them).
+    if (pkmod != 0) gridlasterPa();
     if (!runstart()) return false;
     korstatus();
     if (!forkontroller()) return false;

@@ -11,6 +11,9 @@ struct ReadingGrids : ::testing::Test {
     Form1& f = *h.form;
     ReadingGrids() {
         balk(f, {6, 6});
+        // The rows are written into the cells; a user typing them puts the
+        // loads on the grids.
+        f.gridlasterPa();
         h.forget();
         f.Grid1.setRows(45);
         f.Grid2.setRows(45);
