@@ -130,8 +130,6 @@ void Form1::auto_Click() {
 }
 
 void Form1::korstatus() {
-    antvipptext = 0;
-    antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
     egenfaktor = typadEgenfaktor();
     if (spannval != 0) {

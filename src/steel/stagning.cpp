@@ -3,9 +3,9 @@
 // through the procedures here. The program ticks Check5 itself where the
 // check cannot be made (a cantilever the user made, but not the hidden end
 // span behind a spring or a settlement at an end support, which braces
-// nothing; a singly symmetric section, hinges, a section without web, a hat
-// variant that counts as braced); such a tick is taken back at the next run start, where
-// its cause is looked at again, and never reaches a project file. The
+// nothing; a singly symmetric section, hinges, a section without web);
+// such a tick is taken back at the next run start, where its cause is
+// looked at again, and never reaches a project file. The
 // user's own tick stays with the beam: a new beam starts without it, and a
 // beam read from a file has exactly the file's.
 #include "shell/form1.h"
