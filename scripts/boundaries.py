@@ -16,28 +16,40 @@ A write is an assignment (=, +=, ...), an increment or decrement, or a call
 of a container's changing method (push_back, clear, ...) on the field, on an
 element of it or on a member of an element; unqualified, as the procedures
 of the main window write, or through `f.` / `form.` / `this->` in a
-file-local helper. A field whose address is taken (`&x`) or that a
-non-const reference is bound to (`int& n = x`) counts as written there, since
-the check cannot follow the pointer or the reference. A field handed to a
-procedure by reference is not seen, nor is a field's initializer in its
-state.h.
+file-local helper. The check cannot follow a pointer or a reference, so
+a handle counts as a write where it is made: a field whose address a
+pointer to non-const takes (`double* p[] = {&x}`), that a non-const
+reference is bound to (`int& n = x`), that a function returning pointers
+to non-const or a non-const reference hands out (`return {&x, &y};`), or
+that is handed, whole or an element or member of it, to a parameter that
+is a non-const reference (`skala(hi, lo, momskala)` with `double& s`; the
+parameters are read from the definitions and declarations of the sources,
+of every function of the name that takes that many arguments). A field's
+initializer in its state.h is no write.
 
 It also fails on a procedure that a folder's procs.inc declares and no
 source of that folder defines: a procedure lives in the folder whose state
 it belongs to, and the note's table points there.
 
-Three rules came after much code was written; scripts/boundaries-known.txt
-lists the cases that were there before them, and only a new case fails:
+Four rules came after much code was written; scripts/boundaries-known.txt
+lists the cases that were there before them, one line each with its
+reason, and a new case fails:
 
 - a field that some source writes and none reads;
+- a field that one folder alone writes, and not the folder that owns it:
+  it moves to the folder that writes it, or a procedure of its owner
+  writes it;
 - a control whose value, text, tick, visibility or enabled state a folder
   sets though another folder owns it (the owner ends the control's line in
-  src/shell/controls.inc); the other folder calls a procedure of the owner;
+  src/shell/controls.inc); the other folder calls a procedure of the owner.
+  The known list gives each folder and control the number of places that
+  set it, so a new place on a known pair fails as a new pair does;
 - a procedure of a procs.inc that one source alone names (the tests'
   sources counted): it is a free function in that file's anonymous
   namespace instead.
 
-A known line that no longer holds is reported, to be taken out.
+A known line that no longer holds, or a number of places above the places
+found, fails too, so that no case mended leaves room for a new one.
 
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
@@ -47,12 +59,15 @@ A known line that no longer holds is reported, to be taken out.
                                      on a line is a new dependency)
     scripts/boundaries.py --owners   list the fields that only one other
                                      folder writes (candidates to move there)
-    scripts/boundaries.py --prune    check, and take the known lines that no
-                                     longer hold out of the known file
+    scripts/boundaries.py --prune    check, take the known lines that no
+                                     longer hold out of the known file and
+                                     lower each number of places to those
+                                     found
     scripts/boundaries.py --figures  count the write-only fields, the fields
                                      written only by another folder, the
                                      control setters from another folder and
-                                     the one-file procedures
+                                     the one-file procedures (--figures and
+                                     --owners see the writes the check sees)
 """
 import os
 import re
@@ -205,8 +220,13 @@ def is_write(text, start, end):
 
 def writes(path, owned):
     """(line, field) of every write of a field in `owned` in one source."""
-    text = strip(open(path, encoding="utf-8").read())
-    return writes_in(text, owned) + handles_in(text, owned)
+    return all_writes_in(strip(open(path, encoding="utf-8").read()), owned)
+
+
+def all_writes_in(text, owned):
+    """(line, field) of every write the check sees in a stripped text: an
+    assignment or a changing call, a handle, a non-const reference argument."""
+    return writes_in(text, owned) + handles_in(text, owned) + arguments_in(text, owned)
 
 
 POINTER = re.compile(r"(?<![\w)\]&])&\s*(?:(?:f|form|this)\s*(?:\.|->)\s*)?([^\W\d]\w*)\b(?!\s*[.(]|\s*->)")
@@ -219,7 +239,10 @@ def handles_in(text, owned):
     """(line, field) of every field in `owned` that a pointer to non-const
     declared in the same statement takes the address of (`int* p[] = {&x}`,
     `for (T* p : {&x, &y})`), or that a non-const reference is bound to
-    (`int& n = x`, `for (double& v : x)`): a write through the pointer or the
+    (`int& n = x`, `for (double& v : x)`), or that a function returning
+    pointers to non-const or a non-const reference hands out
+    (`std::array<double*, 7> grupp() { return {&x, &y}; }`,
+    `double& cell() { return x(1); }`): a write through the pointer or the
     reference is a write of the field, which the check cannot follow, so the
     handle counts as one."""
     found = []
@@ -230,8 +253,159 @@ def handles_in(text, owned):
         if m.group(1) not in owned:
             continue
         start = max(text.rfind(";", 0, m.start()), text.rfind("{\n", 0, m.start()), text.rfind("}", 0, m.start()))
-        if NONCONST_POINTER.search(text[start + 1:m.start()]):
+        statement = text[start + 1:m.start()]
+        if NONCONST_POINTER.search(statement) or (
+                re.search(r"\breturn\b", statement) and NONCONST_POINTER.search(returned_type(text, m.start()))):
             found.append((text.count("\n", 0, m.start()) + 1, m.group(1)))
+    for m in RETURNED.finditer(text):
+        if m.group(1) in owned and NONCONST_REFERENCE.search(returned_type(text, m.start())):
+            found.append((text.count("\n", 0, m.start()) + 1, m.group(1)))
+    return found
+
+
+RETURNED = re.compile(r"\breturn\s+(?:(?:f|form|this)\s*(?:\.|->)\s*)?([^\W\d]\w*)\b(?!\s*(?:\.|->|\())")
+NONCONST_REFERENCE = re.compile(r"(?<!const )\b(?!const\b)[\w:]+(?:<[^;]*>)?\s*&(?!&)\s*$")
+CONTROL_WORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "noexcept",
+                 "static_cast", "const_cast", "reinterpret_cast", "dynamic_cast", "typeid", "else", "new",
+                 "delete", "throw", "case", "do", "goto", "co_return", "co_yield", "co_await", "using",
+                 "operator", "defined"}
+
+
+def returned_type(text, pos):
+    """The declared return type of the function or lambda whose body holds
+    text[pos] ("" where none is declared or none encloses it)."""
+    depth, j = 0, pos
+    while j > 0:
+        j -= 1
+        if text[j] == "}":
+            depth += 1
+        elif text[j] == "{" and depth:
+            depth -= 1
+        elif text[j] == "{":
+            head = text[:j].rstrip()
+            m = re.search(r"\)\s*(?:(?:const|noexcept|override|mutable|final)\s*)*(?:->\s*([^{};()]*?))?\s*$", head)
+            if not m:
+                continue
+            close = head.rfind(")", 0, m.start() + 1)
+            depth2, k = 0, close
+            while k >= 0:
+                depth2 += {")": 1, "(": -1}.get(head[k], 0)
+                if depth2 == 0:
+                    break
+                k -= 1
+            before = head[:k].rstrip()
+            word = re.search(r"([^\W\d]\w*)$", before)
+            if word and word.group(1) in CONTROL_WORDS:
+                continue
+            if m.group(1):
+                return m.group(1)
+            if before.endswith("]") or not word:
+                return ""
+            stmt = max(before.rfind(";"), before.rfind("{"), before.rfind("}"), before.rfind(":\n"))
+            return re.sub(r"(?:[\w]+::)*[^\W\d]\w*$", "", before[stmt + 1:]).strip()
+    return ""
+
+
+def split_arguments(text):
+    """Splits an argument list at the commas outside brackets."""
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            parts.append(text[start:i])
+            start = i + 1
+    parts.append(text[start:])
+    return parts
+
+
+PARAMETER = re.compile(r"(?s)([\w:\s<>,*]*\w[\w:\s<>,*]*)(?<!&)&\s*[^\W\d]\w*\s*")
+LAMBDA = re.compile(r"\b([^\W\d]\w*)\s*=\s*\[[^\[\]]*\]\s*\(")
+# Library calls that write an argument: the positions written.
+LIBRARY_REFERENCES = {"swap": [(2, 2, {0, 1})], "getline": [(2, 3, {1})], "exchange": [(2, 2, {0})]}
+_references = None
+
+
+def reference_parameters():
+    """For each function or lambda name of the program's sources, its
+    signatures that have parameters that are non-const references: (fewest
+    arguments, most arguments, the positions of those parameters)."""
+    global _references
+    if _references is not None:
+        return _references
+    refs = defaultdict(list)
+    refs.update({name: list(s) for name, s in LIBRARY_REFERENCES.items()})
+    for _, text in sources():
+        heads = [(m.group(1), m.end() - 1) for m in LAMBDA.finditer(text)]
+        for m in re.finditer(r"([^\W\d]\w*)\s*\(", text):
+            before = text[max(0, m.start() - 80):m.start()]
+            word = re.search(r"([^\W\d]\w*)\s*(?:[*&]\s*)*(?:[\w]+::)*$", before)
+            if m.group(1) in CONTROL_WORDS or not re.search(r"(?:[\w>]\s+|[*&]\s*|::)$", before):
+                continue
+            if word and word.group(1) in CONTROL_WORDS:
+                continue
+            heads.append((m.group(1), m.end() - 1))
+        for name, open_ in heads:
+            close = skip_brackets(text, open_)
+            if not re.match(r"\s*(?:(?:const|noexcept|override|mutable|final)\s*)*(?:->[^{;]*)?[{;:=]",
+                            text[close:]):
+                continue
+            params = [p for p in split_arguments(text[open_ + 1:close - 1]) if p.strip()]
+            positions, fewest = set(), 0
+            for i, p in enumerate(params):
+                parts = re.split(r"(?<![=!<>])=(?!=)", p)
+                if len(parts) == 1 and p.strip() != "...":
+                    fewest = i + 1
+                t = PARAMETER.fullmatch(parts[0])
+                if t and not re.search(r"\bconst\b", t.group(1)):
+                    positions.add(i)
+            if positions:
+                most = 10 ** 6 if any(p.strip().endswith("...") for p in params) else len(params)
+                refs[name].append((fewest, most, positions))
+    _references = refs
+    return refs
+
+
+FIELD_EXPRESSION = re.compile(r"\s*(?:(?:f|form|this)\s*(?:\.|->)\s*)?([^\W\d]\w*)")
+
+
+def arguments_in(text, owned):
+    """(line, field) of every field in `owned`, or element or member of one,
+    handed as an argument to a parameter that is a non-const reference
+    (`diagramskala(hi, lo, h, momskala, momnoll)` with `double& skala,
+    double& noll`): the callee may write it, so the call counts as a write."""
+    refs = reference_parameters()
+    found = []
+    for m in re.finditer(r"([^\W\d]\w*)\s*\(", text):
+        if m.group(1) not in refs:
+            continue
+        prefix = re.search(r"(\w+)\s*(?:\.|->)\s*$", text[max(0, m.start() - 40):m.start()])
+        if prefix and prefix.group(1) not in REFS:
+            continue
+        close = skip_brackets(text, m.end() - 1)
+        args = split_arguments(text[m.end():close - 1])
+        n = len(args) if any(a.strip() for a in args) else 0
+        written = set()
+        for fewest, most, positions in refs[m.group(1)]:
+            if fewest <= n <= most:
+                written |= positions
+        offset = m.end()
+        for i, arg in enumerate(args):
+            if i in written:
+                a = FIELD_EXPRESSION.match(arg)
+                if a and a.group(1) in owned:
+                    k = a.end()
+                    while True:
+                        k = skip_brackets(arg, len(arg) - len(arg[k:].lstrip()))
+                        member = re.match(r"\s*\.\s*\w+", arg[k:])
+                        if not member:
+                            break
+                        k += member.end()
+                    if not arg[k:].strip():
+                        found.append((text.count("\n", 0, offset) + 1, a.group(1)))
+            offset += len(arg) + 1
     return found
 
 
@@ -319,16 +493,26 @@ def sources(root=ROOT):
 
 
 def known_lists():
-    """The lists of scripts/boundaries-known.txt: section -> set of lines."""
-    lists, section = defaultdict(set), None
+    """The lists of scripts/boundaries-known.txt: section -> {entry: count}.
+    An entry is a line without its comment; a line of [control-setters]
+    ends with the number of places, which the entry leaves out (the other
+    lists count 1)."""
+    lists, section = defaultdict(dict), None
     if os.path.isfile(KNOWN):
         for line in open(KNOWN, encoding="utf-8"):
             line = line.split("#")[0].strip()
             if line.startswith("[") and line.endswith("]"):
                 section = line[1:-1]
             elif line and section:
-                lists[section].add(" ".join(line.split()))
+                words = line.split()
+                count = 1
+                if section == COUNTED and words[-1].isdigit():
+                    count = int(words.pop())
+                lists[section][" ".join(words)] = count
     return lists
+
+
+COUNTED = "control-setters"
 
 
 def write_only(owner, known):
@@ -391,38 +575,71 @@ def one_file_procedures(known):
     return sorted((declared[n], n, next(iter(users[n]))) for n in declared if len(users[n]) == 1)
 
 
-def figures(known, owner, ctl_owner):
-    """The three counts the boundaries are measured by."""
+def field_writers(known, owner):
+    """The folders that write each field, as the check sees a write: an
+    assignment or a changing call, a handle, a non-const reference argument;
+    in every source but the state.h files, whose initializers write nothing."""
     writers = defaultdict(set)
     for rel, text in sources():
         mine = owner_of(rel, known)
         if mine is None or rel.endswith("/state.h"):
             continue
-        for _, field in writes_in(text, owner):
+        for _, field in all_writes_in(text, owner):
             writers[field].add(mine)
-    foreign = [x for x in writers if len(writers[x]) == 1 and owner[x] not in writers[x]]
+    return writers
+
+
+def foreign_fields(writers, owner):
+    """{field: folder} of the fields that one folder alone writes, and it is
+    not the folder that owns them."""
+    return {x: next(iter(w)) for x, w in writers.items() if len(w) == 1 and owner[x] not in w}
+
+
+def crossing_setters(known, ctl_owner):
+    """{(folder, control): [(path, line)]} of the control setters from a
+    folder that does not own the control."""
+    pairs = defaultdict(list)
+    for rel, line, mine, ctl in control_setters(known, ctl_owner):
+        theirs = ctl_owner.get(ctl)
+        if theirs is not None and theirs != mine:
+            pairs[(mine, ctl)].append((rel, line))
+    return pairs
+
+
+def figures(known, owner, ctl_owner, writers):
+    """The four counts the boundaries are measured by."""
     setters = control_setters(known, ctl_owner)
-    crossing = [s for s in setters if ctl_owner.get(s[3]) != s[2]]
-    pairs = {(s[2], ctl_owner.get(s[3])) for s in crossing}
+    crossing = crossing_setters(known, ctl_owner)
     print(f"fields written but never read: {len(write_only(owner, known))}")
-    print(f"fields written only by another folder: {len(foreign)}")
-    print(f"control setters from another folder: {len(crossing)} of {len(setters)} "
-          f"({len(pairs)} folder pairs)")
+    print(f"fields written only by another folder: {len(foreign_fields(writers, owner))}")
+    print(f"control setters from another folder: {sum(len(v) for v in crossing.values())} of {len(setters)} "
+          f"({len(crossing)} pairs of a folder and a control, "
+          f"{len({(f, ctl_owner[c]) for f, c in crossing})} folder pairs)")
     print(f"procedures of a procs.inc named in one source only: {len(one_file_procedures(known))}")
 
 
-def owned_rules(known, owner):
+def owned_rules(known, owner, writers):
     """The offences against the rules that the known lists keep for the code
-    written before them: a field written and never read, a control set by
-    a folder that does not own it, a procedure of a procs.inc that one
-    source alone uses. Returns (offences, stale known entries)."""
+    written before them: a field written and never read, a field written
+    only by another folder, a control set by a folder that does not own it,
+    a procedure of a procs.inc that one source alone uses. Returns
+    (offences, stale known entries); a stale entry is a line whose case is
+    gone, or a count of places above the places found."""
     lists = known_lists()
     offences, stale = [], []
     found = set(write_only(owner, known))
-    for name in sorted(found - lists["write-only"]):
+    for name in sorted(found - set(lists["write-only"])):
         offences.append(f"src/{owner[name]}/state.h: `{name}` is written and never read; "
                         f"delete it, or read it where it is meant to act")
-    stale += [f"[write-only] {x}" for x in sorted(lists["write-only"] - found)]
+    stale += [("write-only", x, 0) for x in sorted(set(lists["write-only"]) - found)]
+
+    foreign = foreign_fields(writers, owner)
+    for name in sorted(set(foreign) - set(lists["written-by-another-folder"])):
+        offences.append(f"src/{owner[name]}/state.h: `{name}` is written only by {foreign[name]}; move its "
+                        f"declaration into src/{foreign[name]}/state.h, or let a procedure of "
+                        f"{owner[name]} write it")
+    stale += [("written-by-another-folder", x, 0)
+              for x in sorted(set(lists["written-by-another-folder"]) - set(foreign))]
 
     ctl_owner = control_owners()
     text = open(CONTROLS, encoding="utf-8").read()
@@ -430,36 +647,49 @@ def owned_rules(known, owner):
         if ctl_owner.get(m.group(1)) not in known:
             offences.append(f"src/shell/controls.inc: `{m.group(1)}` names no owning folder at the "
                             f"end of its line")
-    pairs = set()
-    for rel, line, mine, ctl in control_setters(known, ctl_owner):
-        theirs = ctl_owner.get(ctl)
-        if theirs is None or theirs == mine:
-            continue
-        pairs.add(f"{mine} {ctl}")
-        if f"{mine} {ctl}" not in lists["control-setters"]:
-            offences.append(f"src/{rel}:{line}: {mine} sets the control `{ctl}` of {theirs}; "
-                            f"call a procedure of {theirs} instead")
-    stale += [f"[control-setters] {x}" for x in sorted(lists["control-setters"] - pairs)]
+    crossing = crossing_setters(known, ctl_owner)
+    allowed = lists[COUNTED]
+    for (mine, ctl), places in sorted(crossing.items()):
+        k = allowed.get(f"{mine} {ctl}", 0)
+        if len(places) > k:
+            theirs = ctl_owner[ctl]
+            for rel, line in places:
+                offences.append(f"src/{rel}:{line}: {mine} sets the control `{ctl}` of {theirs} "
+                                f"(places: {len(places)}, known: {k}); call a procedure of {theirs} instead")
+    for pair, k in sorted(allowed.items()):
+        mine, _, ctl = pair.rpartition(" ")
+        n = len(crossing.get((mine, ctl), []))
+        if n < k:
+            stale.append((COUNTED, pair, n))
 
     ones = {n: (f, src) for f, n, src in one_file_procedures(known)}
-    for name in sorted(set(ones) - lists["one-file-procedures"]):
+    for name in sorted(set(ones) - set(lists["one-file-procedures"])):
         f, src = ones[name]
         offences.append(f"src/{f}/procs.inc: `{name}` is used in {src} alone; make it a free "
                         f"function in that file's anonymous namespace")
-    stale += [f"[one-file-procedures] {x}" for x in sorted(lists["one-file-procedures"] - set(ones))]
+    stale += [("one-file-procedures", x, 0) for x in sorted(set(lists["one-file-procedures"]) - set(ones))]
     return offences, stale
 
 
 def prune(stale):
-    """Takes the known lines that no longer hold out of the known file."""
-    gone = set(stale)
+    """Takes the known lines that no longer hold out of the known file, and
+    lowers each count of places to the places found."""
+    gone = {(section, entry): n for section, entry, n in stale}
     out, section = [], None
     for line in open(KNOWN, encoding="utf-8"):
-        entry = line.split("#")[0].strip()
+        entry, hash_, comment = line.partition("#")
+        entry = entry.strip()
         if entry.startswith("[") and entry.endswith("]"):
             section = entry[1:-1]
-        elif entry and f"[{section}] {' '.join(entry.split())}" in gone:
-            continue
+        elif entry:
+            words = entry.split()
+            if section == COUNTED and words[-1].isdigit():
+                words.pop()
+            n = gone.get((section, " ".join(words)))
+            if n == 0:
+                continue
+            if n is not None:
+                line = f"{' '.join(words)} {n}" + (f"  #{comment}" if hash_ else "\n")
         out.append(line)
     with open(KNOWN, "w", encoding="utf-8") as f:
         f.writelines(out)
@@ -472,27 +702,18 @@ def main():
 
     offences = []
     needed = defaultdict(set)
-    writers = defaultdict(set)
-    for d, _, files in os.walk(ROOT):
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".h", ".inc")):
+    for rel, text in sources():
+        mine = owner_of(rel, known)
+        if mine is None:
+            continue
+        for line, field in all_writes_in(text, owner):
+            other = owner[field]
+            if other == mine:
                 continue
-            path = os.path.join(d, name)
-            rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
-            mine = owner_of(rel, known)
-            if mine is None:
-                continue
-            for line, field in writes(path, owner):
-                # A field's initializer in its state.h is no writer.
-                if name != "state.h":
-                    writers[field].add(mine)
-                other = owner[field]
-                if other == mine:
-                    continue
-                needed[mine].add(other)
-                if other not in declared[mine]:
-                    offences.append(f"src/{rel}:{line}: {mine} writes `{field}` of {other}, "
-                                    f"not on the line of src/{mine}/state.h")
+            needed[mine].add(other)
+            if other not in declared[mine]:
+                offences.append(f"src/{rel}:{line}: {mine} writes `{field}` of {other}, "
+                                f"not on the line of src/{mine}/state.h")
 
     if "--suggest" in sys.argv or "--write" in sys.argv:
         for f in known:
@@ -509,14 +730,13 @@ def main():
             else:
                 print(f"src/{f}/state.h: {line}")
         return 0
+    writers = field_writers(known, owner)
     if "--figures" in sys.argv:
-        figures(known, owner, control_owners())
+        figures(known, owner, control_owners(), writers)
         return 0
     if "--owners" in sys.argv:
-        for field in sorted(writers):
-            w = writers[field]
-            if len(w) == 1 and owner[field] not in w:
-                print(f"`{field}` of {owner[field]} is written only by {next(iter(w))}")
+        for field, folder in sorted(foreign_fields(writers, owner).items()):
+            print(f"`{field}` of {owner[field]} is written only by {folder}")
         return 0
 
     for f in known:
@@ -526,23 +746,27 @@ def main():
             else:
                 offences.append(f"src/{f}/state.h: declares {other}, whose state it no longer writes")
     misplaced = misplaced_procedures(known)
-    owned, stale = owned_rules(known, owner)
+    owned, stale = owned_rules(known, owner, writers)
     offences += owned
     for o in offences + misplaced:
         print(o)
     if "--prune" in sys.argv:
         prune(stale)
         stale = []
-    for s in stale:
-        print(f"scripts/boundaries-known.txt: {s} holds no more; take the line out "
-              f"(scripts/boundaries.py --prune)")
+    for section, entry, n in stale:
+        if n:
+            print(f"scripts/boundaries-known.txt: [{section}] {entry} has {n} places now; lower its "
+                  f"count to {n} (scripts/boundaries.py --prune)")
+        else:
+            print(f"scripts/boundaries-known.txt: [{section}] {entry} holds no more; take the line out "
+                  f"(scripts/boundaries.py --prune)")
     if misplaced:
         print(f"boundaries: {len(misplaced)} procedures declared in one folder and defined in another; "
               f"declare each in the procs.inc of the folder whose source defines it")
-    if offences:
-        print(f"boundaries: {len(offences)} undeclared or stale; call a procedure of the folder "
-              f"instead, or declare the writes: scripts/boundaries.py --write updates the "
-              f"'// Writes the state of:' line of each state.h")
+    if offences or stale:
+        print(f"boundaries: {len(offences)} undeclared or new, {len(stale)} known lines stale; call a "
+              f"procedure of the folder instead, or declare the writes: scripts/boundaries.py --write "
+              f"updates the '// Writes the state of:' line of each state.h; --prune mends the known lines")
         return 1
     if misplaced:
         return 1

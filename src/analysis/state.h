@@ -131,8 +131,6 @@ struct AnalysisState {
     rt::BArray<double, 0, 1203> elastmom, elasttvar;
     rt::BArray<float, 0, 1203> elastnedb;
     rt::BArray2<double, 0, 1, 0, 1> gransledx;
-    // Rows of the run's extra point moments (extramom) in the case solved.
-    int antextramom = 0;
 
     int fallmoment = 0;  // -1 while the concrete design takes the moment of the current case
 };

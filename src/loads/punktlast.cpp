@@ -66,6 +66,8 @@ bool flyttaensam(Form1& f, int rad) {
 bool serielagen(Form1& f, std::vector<double>& lagen, Form1::Lagestopp& stopp) {
     const std::string serie = f.inltext(1);
     const long streck = InStr(serie, "_");
+    // The spacing is a number alone: "2+1" is none.
+    if (!f.inltext(2).empty() && !f.lastvarden(2, 2)) return false;
     const double sp = f.inltal(2);
     // The ends are read through token 0, as position tokens.
     auto lage = [&](const std::string& t, double& x) {
@@ -77,11 +79,14 @@ bool serielagen(Form1& f, std::vector<double>& lagen, Form1::Lagestopp& stopp) {
     double a1 = 0, an = 0;
     for (const auto& [t, x] : {std::pair{fran, &a1}, std::pair{till, &an}}) {
         const Lage l = lage(t, *x);
-        if (l == Lage::Kod || (l == Lage::Utanfor && x == &a1)) {
+        // An end beyond the beam stops the series there; any other end off
+        // the beam refuses it.
+        if (l == Lage::Utanfor && x == &an) {
+            stopp = {l, t};
+        } else if (l != Lage::PaBalken) {
             f.lagevagran(l, t, false);
             return false;
         }
-        if (l == Lage::Utanfor) stopp = {l, t};
     }
     if (sp == 0) {
         f.vagra("Ange ett avstånd skilt från noll.", "Give a spacing other than zero.");

@@ -29,7 +29,7 @@ void exempelserie(Form1& f) {
 // a right cantilever one less than a step before the end, a step before it.
 Lage momentlage(Form1& f, int token, double& x) {
     const Lage lage = f.balklage(token, x);
-    if (lage == Lage::Kod || x > f.slutx) return lage;
+    if ((lage != Lage::PaBalken && lage != Lage::Utanfor) || x > f.slutx) return lage;
     // Left of a left cantilever's tip is at it, as close to it is.
     if (f.vkonsl != 0 && x < f.vkonsl + f.steg / 2) x = f.vkonsl + f.steg / 2;
     if (f.hkonsl != 0 && x > f.slutx - f.steg) x = f.slutx - f.steg;

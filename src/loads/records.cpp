@@ -166,7 +166,8 @@ bool Form1::lagrpmomer(Lastblock b, double m, const std::vector<double>& lagen) 
 
 bool Form1::lastvarden(int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
-        if (harTal(inltext(i))) continue;
+        // A value is its number alone: "10-5" and "20+5" are no loads.
+        if (ettTal(inltext(i))) continue;
         ingetTal(inltext(i));
         return false;
     }
@@ -183,6 +184,8 @@ std::vector<double> Form1::lagenTillStopp(int forst, int sist, const std::functi
         const Lage lage = las(i, x);
         if (lage != Lage::PaBalken) {
             stopp = {lage, typat};
+            // Text that is no position stores nothing of the line.
+            if (lage == Lage::Ingettal) lagen.clear();
             break;
         }
         lagen.push_back(x);

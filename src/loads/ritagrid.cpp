@@ -18,7 +18,64 @@ Lage gridlage(Form1& f, const std::string& typat, double& x) {
     f.inltext(0) = typat;
     f.inltal(0) = Val(typat);
     const Lage lage = f.balklage(0, x);
+    if (lage == Lage::Ingettal || lage == Lage::Saknas) return lage;
     return f.kodupplost(x >= 999 ? Lage::Kod : lage, x);
+}
+
+// The load grids as the run reads them: the grid, its filled rows, its name
+// in the messages.
+struct Lasttabell {
+    ui::Grid& g;
+    int rader;
+    const char *sv, *en;
+};
+
+// Refuses a cell of a load grid with a message naming the table, the row and
+// the column, and why; the grid shows with the refused cell current, to be
+// put right.
+bool vagracell(Form1& f, const Lasttabell& t, int r, int c, const std::string& varfor) {
+    const bool eng = f.engelska != 0;
+    const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+    f.MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " + varfor);
+    t.g.setVisible(true);
+    step([&] {
+        t.g.setFocus();
+        t.g.setRow(r);
+        t.g.setCol(c);
+    });
+    return false;
+}
+
+// Refuses (as vagracell) a value cell of the load grids with text that is
+// no number read whole: "10x" is not 10, nor "ord" 0. An empty cell is 0.
+// Besides numbers a cell holds only the grids' own words: in the group
+// column the letters of the permanent load ("p", "e", and "g" of the
+// moment grid), in the bound column the wind mark "v", in b0 of the
+// line-load grid "triangulär". The positions are read as positions, and
+// the labels and comments are text.
+bool gridvardenlasbara(Form1& f) {
+    struct Kolumner {
+        Lasttabell t;
+        std::vector<int> varden;
+        int b0;  // the column that may hold "triangulär", or 0
+    };
+    const Kolumner tabeller[] = {
+        {{f.Grid1, f.nrader1, "linjelasttabellen", "the line-load table"}, {1, 2, 3, 4, 5, 6, 9, 10}, 9},
+        {{f.Grid2, f.nrader2, "punktlasttabellen", "the point-load table"}, {1, 2, 3, 4, 5, 6, 8, 10}, 0},
+        {{f.Grid5, f.nrader5, "momenttabellen", "the moment table"}, {1, 2, 3, 4, 5, 6, 8}, 0}};
+    auto gridord = [](int c, const std::string& t) {
+        if (c == 1) return t == "p" || t == "P" || t == "e" || t == "E" || t == "g" || t == "G";
+        return c == 2 && (t == "v" || t == "V");
+    };
+    for (const Kolumner& k : tabeller)
+        for (int r = 1; r <= k.t.rader; ++r)
+            for (int c : k.varden) {
+                const std::string typat = Trim(k.t.g.cell(r, c));
+                if (typat.empty() || ettTal(typat) || gridord(c, typat) || (c == k.b0 && typat == kTriangular))
+                    continue;
+                return vagracell(f, k.t, r, c, Form1::ingetTalMening(typat, f.engelska != 0));
+            }
+    return true;
 }
 
 // The accidental load case of the material's safety class.
@@ -34,41 +91,32 @@ bool olycksklass(const Form1& f) {
 // of the grids that lies outside the beam: read as the end, a load beyond it
 // would stand on the end support without the user knowing. So is a hinge or
 // support code (by letter, or typed as its number from 999 on) naming none
-// that the beam has, and a normal force outside the point-load grid. Ranges
-// ("_"), which the point-load grid keeps as negative codes, are the grids'
-// own.
+// that the beam has, a support-relative expression naming a support it
+// lacks, text that no position expression reads, and a normal force
+// outside the point-load grid. Ranges ("_"), which the point-load grid keeps
+// as negative codes, are the grids' own.
 bool gridlagenpabalken(Form1& f) {
-    struct Tabell {
-        ui::Grid& g;
-        int rader;
+    struct Kolumner {
+        Lasttabell t;
         std::vector<int> kolumner;
-        const char *sv, *en;
     };
-    const Tabell tabeller[] = {{f.Grid1, f.nrader1, {7, 8}, "linjelasttabellen", "the line-load table"},
-                               {f.Grid2, f.nrader2, {7, 9}, "punktlasttabellen", "the point-load table"},
-                               {f.Grid5, f.nrader5, {7}, "momenttabellen", "the moment table"}};
-    const bool eng = f.engelska != 0;
-    for (const Tabell& t : tabeller)
-        for (int r = 1; r <= t.rader; ++r)
-            for (int c : t.kolumner) {
-                const std::string typat = Trim(t.g.cell(r, c));
+    const Kolumner tabeller[] = {{{f.Grid1, f.nrader1, "linjelasttabellen", "the line-load table"}, {7, 8}},
+                                 {{f.Grid2, f.nrader2, "punktlasttabellen", "the point-load table"}, {7, 9}},
+                                 {{f.Grid5, f.nrader5, "momenttabellen", "the moment table"}, {7}}};
+    for (const Kolumner& k : tabeller)
+        for (int r = 1; r <= k.t.rader; ++r)
+            for (int c : k.kolumner) {
+                const std::string typat = Trim(k.t.g.cell(r, c));
                 double x = 0;
                 const Lage lage = gridlage(f, typat, x);
                 // A range ("_"), which reads as a negative value, is the
-                // grids' own; a normal force is a load of the point-load table.
-                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &t.g == &f.Grid2);
-                if (lage == Lage::PaBalken || egen) continue;
-                const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
-                f.MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " +
-                         f.lagetext(lage, typat, eng));
-                // The grid shows with the refused cell current, to be put right.
-                t.g.setVisible(true);
-                step([&] {
-                    t.g.setFocus();
-                    t.g.setRow(r);
-                    t.g.setCol(c);
-                });
-                return false;
+                // grids' own; a normal force is a load of the point-load
+                // table. Text that no position expression reads is none,
+                // nor is an expression naming a support the beam lacks.
+                const bool egen = InStr(typat, "_") > 0 || (lage == Lage::Kod && &k.t.g == &f.Grid2);
+                const bool las = lage != Lage::Ingettal && lage != Lage::Saknas;
+                if (lage == Lage::PaBalken || (egen && las)) continue;
+                return vagracell(f, k.t, r, c, f.lagetext(lage, typat, f.engelska != 0));
             }
     return true;
 }
@@ -196,7 +244,7 @@ bool Form1::ritagridkoll(double grp) {
                                      : "Talet i rad " + rk + " av lasttabellen är för stort.");
                 return false;
             }
-    return gridlagenpabalken(*this);
+    return gridvardenlasbara(*this) && gridlagenpabalken(*this);
 }
 
 double Form1::gridposition(int r, const std::string& txt) {

@@ -112,6 +112,8 @@ struct LoadsState {
     rt::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
     int pm1grp = -1, pl2grp = -1;
+    // Rows of the run's extra point moments (extramom) in the case solved.
+    int antextramom = 0;
     // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
     rt::BArray2<double, -200, 1200, 0, 2> plastpk;
     int antpl2 = 0;

@@ -1,5 +1,6 @@
 // The line-load command: uniform, trapezoidal, piecewise linear,
 // triangular and parabolic loads typed on one line.
+#include <cmath>
 #include <vector>
 
 #include "shell/form1.h"
@@ -9,17 +10,22 @@ using namespace rt;
 namespace {
 
 // A position of the form "q a1 a2": a distance from the first support, or
-// a support number with "+" or "-" and a distance; a word is the first support.
+// a support number with "+" or "-" and a distance, which must be a support
+// of the beam. Any other text is read as every position is ("e" the end,
+// "M" the middle), or refused: a word is not the first support.
 Lage traplage(Form1& f, int token, double& x) {
     const std::string t = f.inltext(token);
     long tecken = InStr(2, t, "+");
     if (tecken == 0) tecken = InStr(2, t, "-");
+    const std::string stod = tecken > 0 ? Left(t, tecken - 1) : t, d = tecken > 0 ? Mid(t, tecken + 1) : "";
+    if (!ettTal(stod) || !(d.empty() || ettTal(d))) return f.balklage(token, x);
     if (tecken == 0) {
         x = f.inltal(token) + f.vkonsl;
     } else {
-        const double stod = f.stodx(CInt(Val(Left(t, tecken - 1))) - f.vkons);
-        const double d = Val(Mid(t, tecken + 1));
-        x = Mid(t, tecken, 1) == "+" ? stod + d : stod - d;
+        const int element = CIntOr(ValOr(stod, HUGE_VAL), 32767) - f.vkons;
+        if (element < 0 || element > f.antfack) return Lage::Saknas;
+        const double avstand = ValOr(d, HUGE_VAL);
+        x = Mid(t, tecken, 1) == "+" ? f.stodx(element) + avstand : f.stodx(element) - avstand;
     }
     return f.balkdel(x);
 }

@@ -39,28 +39,53 @@ bool kodfinns(const Form1& f, double p) {
     return true;
 }
 
-}  // namespace
+// A position of one piece: the end or the middle; a hinge, a support or a
+// normal force by its letter and number; a plain number; or a support
+// number (nothing for support 0, "M" for the middle) with "+" or "-" and
+// a distance. A number with a signed exponent ("1e-3") reads as a support
+// and a distance, and is none.
+bool enkeltlage(const std::string& t) {
+    for (const char* ord : {"e", "E", "ä", "Ä", "m", "M"})
+        if (t == ord) return true;
+    if (isLetter(t, "L", "l") || isLetter(t, "S", "s") || isLetter(t, "N", "n")) {
+        const std::string nummer = Mid(t, 2);
+        return nummer.empty() || ettTal(nummer);
+    }
+    const size_t tecken = t.find_first_of("+-");
+    if (tecken == std::string::npos) return ettTal(t);
+    const std::string fore = t.substr(0, tecken), efter = t.substr(tecken + 1);
+    if (efter.find_first_of("+-") != std::string::npos || (fore.empty() && efter.empty())) return false;
+    const bool bas = fore.empty() || fore == "M" || fore == "m" || ettTal(fore);
+    return bas && (efter.empty() || ettTal(efter));
+}
 
-void Form1::koordtolk(int i, double& x) {
-    std::string t = inltext(i);
+// Token i read as a position expression into x; false when a step of it
+// fails: when it names a support that the beam does not have (`saknas`),
+// or a number beyond the range of a double. x then keeps the value reached
+// (at least the plain-number value), unclipped.
+bool tolka(Form1& f, int i, double& x, bool& saknas) {
+    std::string t = f.inltext(i);
     // A range: the expression ends before the first "_", the result is negated.
     const long cut = InStr(t, "_");
     if (cut > 0) {
         t = Left(t, cut - 1);
-        inltext(i) = t;
+        f.inltext(i) = t;
     }
     // A plain number is a distance from the left end of the beam proper, at
     // vkonsl: the first support, or the free tip of a left cantilever.
-    x = vkonsl + inltal(i);
+    x = f.vkonsl + f.inltal(i);
 
-    const double middle = vkonsl + (slutx - vkonsl) / 2;
+    const double middle = f.vkonsl + (f.slutx - f.vkonsl) / 2;
     // The base of a support-relative expression: the middle for "M", else
     // the support of that number, which must exist.
     auto base = [&](const std::string& before) {
         if (before == "M" || before == "m") return middle;
-        const long element = CInt(Val(before)) - vkons;
-        if (element < 0 || element > antfack) fault("Subscript out of range");
-        return stodx(element);
+        const long element = CIntOr(ValOr(before, HUGE_VAL), 32767) - f.vkons;
+        if (element < 0 || element > f.antfack) {
+            saknas = true;
+            fault("Subscript out of range");
+        }
+        return f.stodx(element);
     };
 
     const bool parsed = step([&] {
@@ -71,31 +96,50 @@ void Form1::koordtolk(int i, double& x) {
         if (isLetter(t, "L", "l")) x = kLedkod + Val(Mid(t, 2));
         if (isLetter(t, "S", "s")) x = kStodkod + Val(Mid(t, 2));
         if (isLetter(t, "N", "n")) x = Len(t) > 1 ? 11110 + Finite(Val(Mid(t, 2))) / 1000 : 11110;
-        if (t == "e" || t == "E" || t == "ä" || t == "Ä") x = slutx;
+        if (t == "e" || t == "E" || t == "ä" || t == "Ä") x = f.slutx;
         if (t == "m" || t == "M") x = middle;
     });
-    if (!parsed) {
-        // An expression that names no support of the beam (such as "99+1")
-        // keeps its plain-number value, which never lies beyond the beam.
-        if (x > slutx) x = slutx;
-        return;
-    }
+    if (!parsed) return false;
     // Plain coordinates beyond the end are taken to the end, except while a
     // new support's coordinate is read; codes are never clipped.
-    if (ejklipp != -1 && x > slutx && x < kLedkod) x = slutx;
+    if (f.ejklipp != -1 && x > f.slutx && x < kLedkod) x = f.slutx;
     if (cut > 0) x = -x;
+    return true;
+}
+
+}  // namespace
+
+bool Form1::lageuttryck(const std::string& text) {
+    const std::string t = Trim(text);
+    // A range: a position, "_", and its other end or nothing.
+    if (const size_t u = t.find('_'); u != std::string::npos)
+        return u > 0 && enkeltlage(t.substr(0, u)) && (u + 1 == t.size() || enkeltlage(t.substr(u + 1)));
+    return t.empty() || enkeltlage(t);
+}
+
+void Form1::koordtolk(int i, double& x) {
+    bool saknas = false;
+    // An expression that names no support of the beam (such as "99+1")
+    // keeps its plain-number value, which never lies beyond the beam. The
+    // commands that read a typed position through balklage refuse it.
+    if (!tolka(*this, i, x, saknas) && x > slutx) x = slutx;
 }
 
 Lage Form1::balklage(int i, double& x) {
+    const std::string typat = inltext(i);
     // A hinge, support or normal-force code is told by its letter, since a
     // typed distance of 999 m or more reads as a number of the same size.
-    const std::string first = Left(inltext(i), 1);
+    const std::string first = Left(typat, 1);
     bool kod = false;
     for (const char* k : {"L", "l", "S", "s", "N", "n"}) kod = kod || first == k;
     const int klipp = ejklipp;
     ejklipp = -1;
-    koordtolk(i, x);
+    bool saknas = false;
+    const bool tolkad = tolka(*this, i, x, saknas);
     ejklipp = klipp;
+    if (!lageuttryck(typat)) return Lage::Ingettal;
+    // A support the beam does not have, or a distance beyond any beam.
+    if (!tolkad) return saknas ? Lage::Saknas : Lage::Utanfor;
     return kod ? Lage::Kod : balkdel(x);
 }
 
@@ -132,6 +176,8 @@ std::string Form1::lagetext(Lage lage, const std::string& typat, bool eng) const
     // A hinge by its letter, or by its code typed as a number in a grid.
     const bool led = isLetter(typat, "L", "l") || (Val(typat) >= kLedkod && Val(typat) < kStodkod);
     switch (lage) {
+        case Lage::Ingettal:
+            return ingetTalMening(typat, eng);
         case Lage::Kod:
             return eng ? "The position " + typat +
                              " names a hinge, a support or a normal force, which cannot be given here: give a distance."
@@ -147,6 +193,12 @@ std::string Form1::lagetext(Lage lage, const std::string& typat, bool eng) const
 }
 
 void Form1::lagevagran(Lage lage, const std::string& typat, bool kvar) {
+    // Text that is no position is refused as the value prompts refuse it:
+    // nothing of the line is stored.
+    if (lage == Lage::Ingettal) {
+        ingetTal(typat);
+        return;
+    }
     const bool eng = engelska != 0;
     std::string mening = lagetext(lage, typat, eng);
     if (eng)

@@ -95,17 +95,21 @@ void Form1::symm_Click() {
     r.avslut = Avslut::RitningKorning;
     redigera(r, [&] {
         const double m = totlangd / 2;
+        // The segments of the left half stay: those that start left of the
+        // middle. One that starts at the middle lies in the right half,
+        // which the mirror images cover; kept, it would be cut to no length
+        // and still set the section at the middle and in the data lines.
+        auto vanster = [&](int j) { return styvtab(j, 5) < m; };
         int kvar = 0;
         for (int j = 0; j < antstyv; ++j)
-            if (styvtab(j, 5) <= m) kvar += 1;
+            if (vanster(j)) kvar += 1;
         if (kvar > kMaxSpegla) {
             vagra("Max 10 segment kan speglas", "At most 10 segments can be mirrored");
             return false;
         }
-        // The segments that start right of the middle go.
         int n = 0;
         for (int j = 0; j < antstyv; ++j) {
-            if (styvtab(j, 5) > m) continue;
+            if (!vanster(j)) continue;
             for (int c = 0; c <= 6; ++c) styvtab(n, c) = styvtab(j, c);
             n += 1;
         }

@@ -87,8 +87,9 @@ void sektionslangd(Form1& f, double lold, int nold) {
 
 // The typed line as span lengths, turned into the coordinates of supports
 // 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty, after
-// a message, when a token holds no number, a repetition is not at least 1 or
-// a length is zero or negative.
+// a message, when a token is not a number read whole ("3x", "1_000", "3/2")
+// or such a repetition, a repetition is not at least 1 or a length is zero
+// or negative.
 std::vector<double> Form1::spannstod(std::string line) {
     std::vector<double> xs;
     double x = 0;
@@ -104,7 +105,7 @@ std::vector<double> Form1::spannstod(std::string line) {
         // too many of them, for the checks of stodok.
         const double count = Round(ValOr(antal, HUGE_VAL));
         const double length = ValOr(langd, HUGE_VAL);
-        if (!harTal(antal) || !harTal(langd)) {
+        if (!ettTal(antal) || !ettTal(langd)) {
             ingetTal(token);
             return {};
         }

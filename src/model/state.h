@@ -10,9 +10,10 @@
 #include "platform/bounded.h"
 
 // Where a typed position lies: on the beam proper (from `vkonsl` to
-// `slutx`), outside it, a hinge, support or normal-force code, or a hinge or
-// support code naming none that the beam has.
-enum class Lage { PaBalken, Utanfor, Kod, Saknas };
+// `slutx`), outside it, a hinge, support or normal-force code, a hinge or
+// support (or a support-relative expression) naming none that the beam
+// has, or text that no position expression reads.
+enum class Lage { PaBalken, Utanfor, Kod, Saknas, Ingettal };
 
 struct ModelState {
     // Spans and supports.

@@ -315,8 +315,10 @@ void Form1::stodlagen(double c) {
             inltext(0) = cell;
             inltal(0) = Val(cell);
             double x = 0;
-            balklage(0, x);
-            if (x < 0 || !isPosition(x)) continue;
+            // Text that is no position, or names no support of the beam,
+            // stays as typed for the run to refuse.
+            const Lage lage = balklage(0, x);
+            if (lage == Lage::Ingettal || lage == Lage::Saknas || x < 0 || !isPosition(x)) continue;
             double d = x - vkonsl;
             if (c < 0) d -= c;
             g.setCell(r, col, Str(std::max(d, 0.0)));

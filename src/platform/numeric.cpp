@@ -1,6 +1,7 @@
 #include "platform/numeric.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -141,6 +142,40 @@ double Val(std::string_view s) {
     double v = std::strtod(num.c_str(), nullptr);
     if (!std::isfinite(v)) fault("Overflow");
     return v;
+}
+
+std::string efterTal(std::string_view s) {
+    const std::string t = squeeze(s);
+    auto digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    if (t.size() >= 2 && t[0] == '&' && std::string_view("HhOo").find(t[1]) != std::string_view::npos) {
+        const bool hex = t[1] == 'H' || t[1] == 'h';
+        size_t k = 2;
+        while (k < t.size() && (hex ? std::isxdigit(static_cast<unsigned char>(t[k])) != 0 : t[k] >= '0' && t[k] <= '7'))
+            ++k;
+        return k > 2 ? t.substr(k) : t;
+    }
+    size_t i = t.size() > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (digit(i)) digits = true;
+        else if (t[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return t;
+    if (i < t.size() && std::string_view("EeDd").find(t[i]) != std::string_view::npos) {
+        size_t k = i + 1;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+        if (digit(k)) {
+            while (digit(k)) ++k;
+            i = k;
+        }
+    }
+    return t.substr(i);
+}
+
+bool ettTal(std::string_view s) {
+    const std::string t = squeeze(s);
+    return !t.empty() && efterTal(t).empty();
 }
 
 double ValOr(std::string_view s, double otherwise) {

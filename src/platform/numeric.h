@@ -61,6 +61,13 @@ inline constexpr double kLargestInput = 1e15;
 // True when a text starts with a number that Val reads (blanks, an optional
 // sign, then a digit or a point and a digit, or &H / &O).
 bool harTal(std::string_view s);
+// What follows the number that Val reads at the start of a text, blanks
+// taken out as Val skips them: "x" of "3x", "_000" of "1_000", "+1.5" of
+// "2+1.5", "" of "1e4" or "-.5"; the whole text when it starts with no number.
+std::string efterTal(std::string_view s);
+// True when the whole text is one number that Val reads: "3x", "1_000",
+// "3/2", "2+1" and "" are not.
+bool ettTal(std::string_view s);
 
 // Number to text (Str): leading blank for zero or more, minus sign otherwise,
 // no zero before the point, at most 15 significant digits, no trailing zeros.

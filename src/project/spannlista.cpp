@@ -10,14 +10,20 @@ using namespace rt;
 namespace {
 
 // The coordinates of supports 1, 2, ... as typed; empty unless every
-// coordinate lies beyond the one before it.
-std::vector<double> koordinater(std::string rad) {
+// coordinate lies beyond the one before it, and after a message when one
+// is not a number read whole.
+std::vector<double> koordinater(Form1& f, std::string rad) {
     std::vector<double> xs;
     rad = Trim(rad);
     while (!rad.empty()) {
         const size_t blank = rad.find(' ');
+        const std::string token = rad.substr(0, blank);
+        if (!ettTal(token)) {
+            f.ingetTal(token);
+            return {};
+        }
         // A number beyond the range of a double is beyond the longest beam.
-        const double x = ValOr(rad.substr(0, blank), HUGE_VAL);
+        const double x = ValOr(token, HUGE_VAL);
         if (!(x > (xs.empty() ? 0 : xs.back()))) return {};
         xs.push_back(x);
         rad = blank == std::string::npos ? "" : LTrim(rad.substr(blank));
@@ -30,7 +36,7 @@ std::vector<double> koordinater(std::string rad) {
 void Form1::spannlista(std::string rad) {
     rad = Replace(rad, ",", ".");
     // The whole list is checked before the beam changes.
-    const std::vector<double> xs = koordlage != 0 ? koordinater(rad) : spannstod(rad);
+    const std::vector<double> xs = koordlage != 0 ? koordinater(*this, rad) : spannstod(rad);
     if (!stodok(xs)) {
         visainlinje();
         return;

@@ -168,6 +168,9 @@ struct SectionsState {
     float wunders = 0;
     double zpz = 0, formfz = 0, git = 0, eiw = 0, skjuvfo = 0, skjuvfu = 0;
     double alfax = 0, alfay = 0, ixrad = 0;
+    // The kernel's elastic modulus at the lower fibre as it computes it
+    // (wunders, its single-precision copy, is what the evaluation reads).
+    double wunder = 0;
     // Per point, the values the steel check reads: the buckling-curve
     // factors and radii of gyration, web and gross and effective area, the
     // upper flange's weak-axis modulus, the flange load's eccentricity and

@@ -18,41 +18,24 @@ void Form1::felIIn(const std::string& sv, const std::string& en) {
     MsgBox(engelska != 0 ? "Error in input: " + en : "Fel i in: " + sv, mbOKOnly);
 }
 
+std::string Form1::ingetTalMening(const std::string& typat, bool eng) {
+    return eng ? "\"" + typat + "\" is not a number." : "\"" + typat + "\" är inget tal.";
+}
+
 void Form1::ingetTal(const std::string& typat) {
-    felIIn("\"" + typat + "\" är inget tal.", "\"" + typat + "\" is not a number.");
+    felIIn(ingetTalMening(typat, false), ingetTalMening(typat, true));
 }
-
-namespace {
-
-// What follows the number that a token begins with (blanks inside left
-// out): "x" of "3x", "" of "1e4", "+1.5" of "2+1.5".
-std::string efterTalet(const std::string& token) {
-    std::string t;
-    for (char c : token)
-        if (c != ' ' && c != '\t') t.push_back(c);
-    if (t.size() >= 2 && t[0] == '&') return "";
-    size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
-    if (i < t.size() && std::string_view("EeDd").find(t[i]) != std::string_view::npos) {
-        size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-        size_t k = j;
-        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
-        if (k > j) i = k;
-    }
-    return t.substr(i);
-}
-
-}  // namespace
 
 bool Form1::rentInmat(int antal) {
     for (int i = 0; i <= antal + 1; ++i) {
         const std::string& token = inltext(i);
         if (!harTal(token)) continue;
         // A support number or distance may go on as a position expression
-        // (2+1.5, 1-3) or a range (3_).
-        const std::string rest = efterTalet(token);
-        if (rest.empty() || std::string_view("+-_").find(rest[0]) != std::string_view::npos) continue;
+        // (2+1.5, 1-3) or a range (3_, 1_9); the commands that read a value
+        // take the number alone.
+        const std::string rest = efterTal(token);
+        if (rest.empty() || (std::string_view("+-_").find(rest[0]) != std::string_view::npos && lageuttryck(token)))
+            continue;
         ingetTal(token);
         return false;
     }

@@ -4,7 +4,9 @@
 // capacity of the typed reinforcement (Text5). Outside the calculator the
 // boxes are the file panel's header boxes and only the comma changes.
 #include <algorithm>
-#include <initializer_list>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "shell/form1.h"
 
@@ -22,24 +24,40 @@ bool dela(std::string& txt, std::string& forst) {
     return true;
 }
 
-// A positive number of digits with at most one point.
+// A positive number of digits with at most one point, up to a million (a
+// count of bars, a diameter or a spacing in mm): beyond it no text is a bar
+// description, and a diameter of 400 digits would not even be a number.
 bool positivtTal(const std::string& t, double& x) {
     if (t.find_first_not_of("0123456789.") != std::string::npos || t.find_first_of("0123456789") == std::string::npos ||
         std::count(t.begin(), t.end(), '.') > 1)
         return false;
-    x = Val(t);
-    return x > 0;
+    x = ValOr(t, HUGE_VAL);
+    return x > 0 && x <= 1e6;
 }
 
 // The two numbers on either side of the letter of the reinforcement
-// notation (blanks aside): "3f16" gives 3 and 16; false for any other text.
-bool armeringstal(std::string t, std::initializer_list<const char*> bokstaver, double& fore, double& efter) {
+// notation (blanks aside): bars counted (a number, f and a diameter) or a
+// slab's diameter, c and spacing. "3f16" gives 3 and 16; false for any
+// other text.
+bool armeringstal(std::string t, bool stanger, double& fore, double& efter) {
+    static const std::vector<std::string> raknade{"f", "F", "φ"}, platta{"c", "C"};
     t = Replace(t, " ", "");
-    for (const std::string b : bokstaver) {
+    for (const std::string& b : stanger ? raknade : platta) {
         const size_t p = t.find(b);
         if (p != std::string::npos) return positivtTal(t.substr(0, p), fore) && positivtTal(t.substr(p + b.size()), efter);
     }
     return false;
+}
+
+// The message that refuses a text of the reinforcement box.
+std::string armeringsvagran(const Form1& f, const std::string& t, bool stanger) {
+    const std::string typat = "\"" + t + "\"";
+    return f.engelska != 0 ? "The reinforcement " + typat + " cannot be read: type " +
+                                 (stanger ? "the number of bars, f and the diameter in mm, e.g. 3f16."
+                                          : "the diameter in mm, c and the spacing in mm, e.g. 10c150.")
+                           : "Armeringen " + typat + " kan inte läsas: skriv " +
+                                 (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
+                                          : "diametern i mm, c och avståndet i mm, t ex 10c150.");
 }
 
 // The forces of the concrete calculator as the force box shows them: M,
@@ -80,6 +98,13 @@ void betongUtanResultat(Form1& f) {
     f.ritpos = 0;
 }
 
+// A check of typed forces starts with the bars of the check before gone
+// as well: the design writes its own.
+void betongUtanStanger(Form1& f) {
+    betongUtanResultat(f);
+    f.Text5.setText("");
+}
+
 // The service check of a calculator result whose moment (the typed one,
 // or the capacity of typed bars) is M: only under a long-term moment
 // typed, and not above M. False after the message that refuses it.
@@ -112,8 +137,7 @@ bool kalkyltangent(Form1& f, int& key) {
 bool btgkalkyl(Form1& f) {
     if (f.varsnitt != 0 || f.varstyv != 0 || !f.panelGraderKanda(false)) return false;
     // Nothing of the check before stands beside this one or its refusal.
-    betongUtanResultat(f);
-    f.Text5.setText("");
+    betongUtanStanger(f);
     if (!f.kalkylvarden(f.Label8, f.Text2.text()) || !betongkrafter(f, f.Text2.text())) return false;
     f.kalkmtext = CStr(f.btgmkalk);
     double noll = 0;
@@ -130,11 +154,38 @@ void Form1::Text2_KeyPress(int& key) {
         if (btgmaterial == 0) stålkalkyl();
         else if (!btgkalkyl(*this)) return;
     }
-    if (btgval != 0 && Val(fore) < 0) MsgBox(medd(163));
+    // The note on a negative moment reads the box whole: a text that is no
+    // number (which Enter refuses) has no sign, and "1e309" is no overflow.
+    if (btgval != 0 && kalkylvardesfel(Label8, fore).empty() && Val(fore) < 0) MsgBox(medd(163));
 }
 
 void Form1::Text4_KeyPress(int& key) {
     if (kalkyltangent(*this, key) && btgmaterial == 0) stålkalkyl();
+}
+
+bool Form1::kalkylmoment() {
+    if (huvudrutor()) return false;
+    const std::string fel = kalkylvardesfel(Label8, Text2.text());
+    if (fel.empty()) return Val(Text2.text()) > 0;
+    // As Enter refuses the box: no bars of the check before beside it.
+    betongUtanStanger(*this);
+    MsgBox(fel);
+    return false;
+}
+
+// A text that does not start with a number is the design's own ("" or
+// "Tryckarm.": no bars to check) and passes without a message. Either
+// notation is a bar description here: the design writes a column's bars
+// counted.
+bool Form1::kalkylstanger() {
+    if (huvudrutor()) return false;
+    const std::string t = Trim(Text5.text());
+    double a = 0, b = 0;
+    if (armeringstal(t, true, a, b) || armeringstal(t, false, a, b)) return true;
+    if (!harTal(t)) return false;
+    betongUtanResultat(*this);
+    MsgBox(armeringsvagran(*this, t, btgsnitt != 0 || btgbjalke != 0), mbOKOnly);
+    return false;
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of
@@ -158,16 +209,9 @@ void Form1::Text5_KeyPress(int& key) {
     const std::string t = Trim(Text5.text());
     const bool stanger = btgsnitt != 0 || btgbjalke != 0;
     double a = 0, b = 0;
-    if (!armeringstal(t, stanger ? std::initializer_list<const char*>{"f", "F", "φ"} : std::initializer_list<const char*>{"c", "C"}, a, b)) {
+    if (!armeringstal(t, stanger, a, b)) {
         Text2.setText("");
-        const std::string typat = "\"" + t + "\"";
-        MsgBox(engelska != 0 ? "The reinforcement " + typat + " cannot be read: type " +
-                                   (stanger ? "the number of bars, f and the diameter in mm, e.g. 3f16."
-                                            : "the diameter in mm, c and the spacing in mm, e.g. 10c150.")
-                             : "Armeringen " + typat + " kan inte läsas: skriv " +
-                                   (stanger ? "antalet stänger, f och diametern i mm, t ex 3f16."
-                                            : "diametern i mm, c och avståndet i mm, t ex 10c150."),
-               mbOKOnly);
+        MsgBox(armeringsvagran(*this, t, stanger), mbOKOnly);
         return;
     }
     // The crack width of the bars is that of the long-term values that the

@@ -11,6 +11,9 @@ using namespace rt;
 // beam's: the new beam starts unbraced, whoever ticked the boxes (the grade
 // and the other choices of the panel stay the user's). The boxes are
 // cleared once the calculator mode is left, whose captions follow Check5.
+// The forces and lengths typed into the calculator were the old beam's: a
+// new beam has a fresh window's, also in the values that ticking Check5
+// echoes into the boxes.
 void Form1::nyStål() {
     step([&] {
         Frame3.setVisible(false);
@@ -21,6 +24,8 @@ void Form1::nyStål() {
         if (direkt == -1) direktav();
     });
     kontrollraderBort();
+    mxmax = msxd = mykalk = vykalk = lknx = lkny = 0;
+    mxvipp = 0;
     step([&] {
         Check4.setValue(0);
         egenstagning(false);

@@ -102,12 +102,13 @@ bool stålkontroll(Form1& f) {
     const double M2 = mx - 5 * (mx - mvipp);
     const int n = f.sistapkt - CInt(f.forstapkt);
     const double s = n != 0 ? (M2 - M0) / n : 0;
-    // Normal force, buckling lengths (an untyped one keeps its value, 0
-    // being the span), Vx and, last, Vy.
+    // Normal force, buckling lengths, Vx and, last, Vy. A length acts only
+    // where the box shows it: one not typed, or 0, is the span, whatever an
+    // earlier check (of this beam or another) was given.
     const std::vector<double> k = kalktal(f.Text4.text());
     const std::size_t ck = k.size();
     const double N = k[0];
-    double lx = ck >= 2 ? k[1] : f.lknx, ly = ck >= 3 ? k[2] : f.lkny;
+    double lx = ck >= 2 ? k[1] : 0, ly = ck >= 3 ? k[2] : 0;
     const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
     if (lx == 0) lx = L;
     if (ly == 0) ly = L;
@@ -142,6 +143,9 @@ bool stålkontroll(Form1& f) {
     double x1 = 0, x2 = L, u = 0;
     f.stålut(x1, x2, u, f.normkr1, x2);
     f.vippmax = vippkorning;
+    // The lengths served this check alone (the member check takes them only
+    // when it checks buckling).
+    f.lknx = f.lkny = 0;
     if (!std::isfinite(u)) return false;
     f.kalkrubrik = f.Text5.text();
     f.kalknytt = -1;
@@ -155,31 +159,34 @@ bool stålkontroll(Form1& f) {
 
 // Every value of a box, cut at its blanks, must read as a whole number
 // text within the calculator's range: a text with letters ("tio",
-// "4.9f163f16") is refused naming the box by its caption, a value beyond
-// the range naming the value. False after the message.
-bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
+// "4.9f163f16") is refused naming the box by its caption and the value, and
+// so is a value beyond the range ("1e308", "1e309"). "" when every value
+// reads.
+std::string Form1::kalkylvardesfel(const ui::Label& rubrik, const std::string& varden) const {
     std::istringstream delar(varden);
     std::string del;
     while (delar >> del) {
-        if (!arKalkyltal(del)) {
-            const std::string ruta = "\"" + Trim(rubrik.caption()) + "\"", varde = "\"" + del + "\"";
-            MsgBox(engelska != 0 ? "The value " + varde + " in the box " + ruta +
+        const std::string ruta = "\"" + Trim(rubrik.caption()) + "\"", varde = "\"" + del + "\"";
+        if (!arKalkyltal(del))
+            return engelska != 0 ? "The value " + varde + " in the box " + ruta +
                                        " cannot be read: type numbers separated by blanks."
                                  : "Värdet " + varde + " i rutan " + ruta +
-                                       " kan inte läsas: skriv tal åtskilda av mellanslag.");
-            return false;
-        }
-        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal)) {
-            MsgBox(engelska != 0 ? "The value " + del +
+                                       " kan inte läsas: skriv tal åtskilda av mellanslag.";
+        if (!(std::fabs(ValOr(del, HUGE_VAL)) <= kStorstaKalkyltal))
+            return engelska != 0 ? "The value " + varde + " in the box " + ruta +
                                        " is too large: the calculator takes forces, moments and lengths up to 1e6 "
                                        "(kN, kNm, m)."
-                                 : "Värdet " + del +
+                                 : "Värdet " + varde + " i rutan " + ruta +
                                        " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 "
-                                       "(kN, kNm, m).");
-            return false;
-        }
+                                       "(kN, kNm, m).";
     }
-    return true;
+    return "";
+}
+
+bool Form1::kalkylvarden(const ui::Label& rubrik, const std::string& varden) {
+    const std::string fel = kalkylvardesfel(rubrik, varden);
+    if (!fel.empty()) MsgBox(fel);
+    return fel.empty();
 }
 
 std::string kalkprocent(double u) { return std::to_string(CLng(u * 100)) + "%"; }

@@ -119,10 +119,6 @@ struct SteelState {
     int vippauto = 0;
     bool vippsattning = false;
 
-    // Elastic section modulus at the lower fibre of the section checked
-    // (wunders, the sections' copy, is what the section evaluation reads).
-    double wunder = 0;
-
     // The reinforcement answer of the calculator as the printed page reads it.
     std::string kalkarmtext;
 };

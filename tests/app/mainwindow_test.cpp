@@ -524,6 +524,26 @@ static std::string utdata(const TestHost& host, const std::string& command) {
     return fileText(out);
 }
 
+namespace {
+
+// The print tests' beam (support/utskrift.h), typed and calculated in a
+// program that prints through the PDF printer, started as the program starts.
+struct PdfProvbalk {
+    TestHost host{false};
+    app::PrinterCanvas printer{host.files, host.dialogs, host.clock, false};
+    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
+    Form1 f{services};
+
+    PdfProvbalk() {
+        f.Form_Load();
+        f.Text3.setFocus();
+        provbalk(f, host.dialogs);
+        f.run_Click();
+    }
+};
+
+}  // namespace
+
 // The print command through the PDF printer: the report of the test beam is
 // one page of one document, with the header, the labels, the date and time,
 // the load values and Mrd = Wpl fyd = 429.5 cm3 x 275 / 1.2 MPa = 98.4 kNm,
@@ -532,16 +552,12 @@ TEST(QtPrinter, TheReportOfABeamIsOnePdfPageWithItsTextsAndItsBeam) {
     qtApp();
     if (std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null") != 0)
         FAIL() << "poppler-utils are missing: scripts/install-deps.sh installs them";
-    TestHost host(false);
-    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
-    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
-    Form1 f(services);
-    f.Form_Load();
-    f.Text3.setFocus();
-    provbalk(f, host.dialogs);
+    PdfProvbalk p;
+    Form1& f = p.f;
+    const TestHost& host = p.host;
+    const app::PrinterCanvas& printer = p.printer;
     // A project saved in itself (qflagga) prints without the panel; the run
-    // comes first, as the run of such a project replaces its result texts.
-    f.run_Click();
+    // came first, as the run of such a project replaces its result texts.
     f.qflagga = -1;
     f.preint_Click();
     const std::filesystem::path pdf = printer.lastPdf();
@@ -584,20 +600,15 @@ TEST(QtPrinter, AnEmptyJobWritesNothingAndSaysSo) {
 // the page header and the time.
 TEST(QtPrinter, ElevenLoadRowsGiveOnePdfOfTwoPages) {
     qtApp();
-    TestHost host(false);
-    app::PrinterCanvas printer(host.files, host.dialogs, host.clock, false);
-    rt::Services services{host.dialogs, host.window, printer, host.files, host.clock, host.random};
-    Form1 f(services);
-    f.Form_Load();
-    f.Text3.setFocus();
-    provbalk(f, host.dialogs);
-    f.run_Click();
+    PdfProvbalk p;
+    Form1& f = p.f;
+    const TestHost& host = p.host;
     f.pkmod = -1;
     f.Grid1.setRows(14);
     for (int r = 1; r <= 11; ++r) f.Grid1.setCell(r, 1, "1");
     f.qflagga = -1;
     f.preint_Click();
-    const std::string pdf = printer.lastPdf().string();
+    const std::string pdf = p.printer.lastPdf().string();
     ASSERT_FALSE(pdf.empty());
     const std::string info = utdata(host, "pdfinfo '" + pdf + "'");
     ASSERT_NE(info.find("\nPages:"), std::string::npos) << info;

@@ -337,6 +337,91 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
 }
 
 
+// A cell of a load grid holds a number read whole, or the grids' own words;
+// an empty cell is 0. Text that is no number ("10x", which read 10, and
+// "ord", which read 0) is refused by the calculation with a message naming
+// the table, the row and the column, as a position beyond the beam is; no
+// results, the grid shows with the cell current, and the cell keeps its
+// text. A position cell holds a position expression read whole: a word,
+// which read as the first support, and "2+x" are refused alike, and so is
+// an expression naming a support the beam (one span of 10 m, supports 0
+// and 1) does not have, where "9+1" read as 9 m. The grids' words still
+// go through: "triangulär" from "t" in b0, the middle "M", support 1 "1+",
+// a range "4_", the permanent group "P". With the permanent 10 kN/m alone
+// (factor 1.15: 11.5 kN/m) the reactions are 11.5 x 10 / 2 = 57.5 kN (as
+// the run keeps them, upward negative): an empty free value reads 0.
+TEST(GridCells, TextThatIsNoNumberIsRefusedByTheRun) {
+    struct Fall {
+        int grid;  // 1 line loads, 2 point loads, 5 moments
+        int kolumn;
+        const char* typat;
+        const char* medd;  // nullptr: the run calculates
+        bool klistrat = false;  // set as a paste or a file sets it, not typed
+        bool eng = false;
+        double reaktion = 0;  // when not 0: the hand value of each reaction
+    } fall[] = {
+        {1, 2, "10x", "Rad 1, kolumn 2 av linjelasttabellen: \"10x\" är inget tal."},
+        {1, 3, "ord", "Rad 1, kolumn 3 av linjelasttabellen: \"ord\" är inget tal."},
+        {1, 10, "1,5x", "Rad 1, kolumn 10 av linjelasttabellen: \"1.5x\" är inget tal."},
+        {1, 4, "1/2", "Rad 1, kolumn 4 av linjelasttabellen: \"1/2\" är inget tal."},
+        {1, 1, "x", "Rad 1, kolumn 1 av linjelasttabellen: \"x\" är inget tal.", true},
+        {1, 8, "x", "Rad 1, kolumn 8 av linjelasttabellen: \"x\" är inget tal."},
+        {1, 7, "9+1", "Rad 1, kolumn 7 av linjelasttabellen: Läget 9+1 anger ett stöd som balken inte har."},
+        {2, 10, "2 st", "Rad 1, kolumn 10 av punktlasttabellen: \"2 st\" är inget tal."},
+        {2, 7, "2+x", "Rad 1, kolumn 7 av punktlasttabellen: \"2+x\" är inget tal."},
+        {2, 9, "3_x", "Rad 1, kolumn 9 av punktlasttabellen: \"3_x\" är inget tal."},
+        {5, 3, "10x", "Rad 1, kolumn 3 av momenttabellen: \"10x\" är inget tal."},
+        {5, 8, "ord", "Rad 1, kolumn 8 av momenttabellen: \"ord\" är inget tal."},
+        {1, 2, "10x", "Row 1, column 2 of the line-load table: \"10x\" is not a number.", false, true},
+        {1, 3, "", nullptr, false, false, 57.5},
+        {1, 2, "1e1", nullptr, false, false, 57.5},
+        {1, 4, " .5 ", nullptr, false, false, 57.5},
+        {1, 9, "t", nullptr},
+        {1, 8, "1+", nullptr, false, false, 57.5},
+        {2, 7, "M", nullptr},
+        {2, 7, "4_", nullptr},
+        {2, 1, "P", nullptr, true},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::to_string(c.grid) + ": " + c.typat);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        if (c.eng) f.engelska = -1;
+        h.typeSpans({10});
+        permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
+        if (c.grid == 2)
+            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
+        else if (c.grid == 5)
+            permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
+        ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
+        if (c.klistrat)
+            g.setCell(1, c.kolumn, c.typat);
+        else
+            h.typeCell(g, 1, c.kolumn, c.typat);
+        const std::string cell = g.cell(1, c.kolumn);
+        h.forget();
+        h.window.ops.clear();
+        h.runCalculation();
+        if (c.medd == nullptr) {
+            EXPECT_TRUE(h.messageTexts().empty());
+            EXPECT_EQ(f.resgiltig, -1);
+            if (c.reaktion != 0) {
+                EXPECT_NEAR(f.rmax(0), -c.reaktion, 0.01);
+                EXPECT_NEAR(f.rmax(1), -c.reaktion, 0.01);
+            }
+            continue;
+        }
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
+        EXPECT_EQ(f.resgiltig, 0);
+        EXPECT_EQ(g.cell(1, c.kolumn), cell);
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.row(), 1);
+        EXPECT_EQ(g.col(), c.kolumn);
+        for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
+    }
+}
+
 // A hinge or support code in a position cell of the load grids stands where
 // that hinge or support is at the run, counted as the drawing numbers them,
 // also behind the hidden span that a spring at support 0 adds at the left.

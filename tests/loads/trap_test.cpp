@@ -59,7 +59,8 @@ TEST_F(Trap, AnswerForms) {
         {"1 2 3 0 4 8", {{1, 2, 0, 4}, {2, 3, 4, 8}}},
         {"t 6 2 8", {{0, 6, 2, 5}, {6, 0, 5, 8}}},
         {"t 6", {{0, 6, 0, 5}, {6, 0, 5, 10}}},
-        {"5 1 e", {{5, 5, 0, 1}}},
+        {"5 1 e", {{5, 5, 1, 10}}},  // "e" is the end, as in every position
+        {"5 M e", {{5, 5, 5, 10}}},
         {"5 1 ä", {{5, 5, 1, 10}}},
         {"3 2 2", {}},
         // A position outside the beam ends the line: the pieces before it

@@ -100,6 +100,36 @@ TEST(Koordtolk, ASupportThatDoesNotExistNeverGivesAPositionBeyondTheBeam) {
     }
 }
 
+// Every form of the position expression is read whole: the same tokens as
+// above and the program's own " 2+" (support 2, the end of a shortened
+// beam) are positions; a number with more after it, a letter code with
+// something else than its number, two signs, a signed exponent (which reads
+// as support 1 minus 3 for "1e-3") and a range with no position before its
+// "_" are none. The commands that take a position refuse these, and a
+// support-relative expression whose support the beam lacks.
+TEST(Koordtolk, WhatIsAPositionExpression) {
+    for (const char* lage : {"3", "-2", "+3", ".5", "1e1", "2+1.5", "2-1.5", "2+", "M", "m", "M+0", "M-2", "e", "Ä",
+                             "L1", "l3", "L12", "S3", "N", "n250", "N-50", "4_7", "2+1_9", "0_ä", "3_", "", " 2+ "})
+        EXPECT_TRUE(Form1::lageuttryck(lage)) << lage;
+    for (const char* inget : {"x", "3x", "2m", "1/2", "2+x", "x+2", "2+1-3", "2+-1", "1e-3", "2+1e-3", "-", "+", "Lx",
+                              "S2+1", "N5x", "ee", "Mx", "_4", "4_x", "4_7_9", "1 2x"})
+        EXPECT_FALSE(Form1::lageuttryck(inget)) << inget;
+    TestHost h;
+    Form1& f = *h.form;
+    fourSpans(f);
+    struct Case {
+        const char* token;
+        Lage lage;
+    } cases[] = {{"2+1", Lage::PaBalken}, {"4+1", Lage::Utanfor}, {"5-1", Lage::Saknas},
+                 {"99+1", Lage::Saknas},  {"x", Lage::Ingettal},  {"2+1e999", Lage::Utanfor}};
+    for (const Case& c : cases) {
+        f.inltext(0) = c.token;
+        f.inltal(0) = rt::ValOr(c.token, 0);
+        double x = 0;
+        EXPECT_EQ(f.balklage(0, x), c.lage) << c.token;
+    }
+}
+
 // Support 0 is the first support, as its number on the drawing says; a
 // code naming no hinge or support of the beam stays a code, beyond the end,
 // as do L0 and a support number that is no whole number.

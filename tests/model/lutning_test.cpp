@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/modell.h"
+#include "support/stalbalk.h"
 
 TEST(Slope, TheAngleAndItsLimit) {
     struct Case {
@@ -116,4 +117,70 @@ TEST(Mirror, MoreThanTenRowsAreRefused) {
     f.symm_Click();
     EXPECT_TRUE(sameModel(before, f));
     EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
+
+// Two spans of 6 m, an HEA 240 typed over the left span and an HEA 300 over
+// the right, 10 kN/m over both, shear deformations off: the mirror keeps the
+// left half and lays its mirror image over the right. The HEA 300, which
+// starts at the middle, goes whole: no segment of no length is left to set
+// the section, the self weight or the data lines there.
+//
+// Hand values. HEA 240: A = 76.8 cm2 (60.3 kg/m); the program's steel
+// weighs 78.5 kN/m3 (7850 kg/m3 with g = 10 m/s2), so g = 76.8e-4 x 78.5 =
+// 0.6029 kN/m and q = 10.6029 kN/m over the whole beam (an HEA 300 left
+// anywhere, A = 112.5 cm2, would add 0.8831). Continuous beam of two equal
+// spans under a uniform q: the middle support moment -q L^2 / 8 = -47.71
+// kNm, the end reactions 3 q L / 8 = 23.86 kN, the middle one 10 q L / 8 =
+// 79.52 kN.
+TEST(Mirror, ASegmentThatStartsAtTheMiddleGoesAndTheLeftHalfSetsTheBeam) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.choose(f.skjuv);
+    ASSERT_FALSE(f.skjuv.checked());
+    h.answer({"10"});
+    h.choose(f.trap);
+    stalbalk::profil(h, f.hea, "240 0 6");
+    h.answer({"300 6 12"});
+    h.choose(f.hea);
+    ASSERT_EQ(f.antstyv, 2);
+
+    h.window.ops.clear();
+    h.choose(f.symm);
+    EXPECT_EQ(f.antstyv, 2);
+    // None of no length, and the HEA 240 mirrored.
+    for (int j = 0; j < f.antstyv; ++j) EXPECT_LT(f.styvtab(j, 5), f.styvtab(j, 6)) << j;
+    for (int c = 0; c <= 4; ++c) EXPECT_EQ(f.styvtab(1, c), f.styvtab(0, c)) << c;
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 5), 0);
+    EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 6);
+    EXPECT_DOUBLE_EQ(f.styvtab(1, 5), 6);
+    EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 12);
+
+    // The redrawn beam: the self weight at every point, the middle
+    // included; the label of the line load over the beam (at y 87, the side
+    // view lifts it to 107), q to two decimals where an HEA 300 gave 10.88;
+    // no data line of an HEA 300.
+    const double g = 76.8e-4 * 78.5, q = 10 + g, L = 6;
+    for (double x : {0.0, 3.0, 6.0, 9.0, 12.0})
+        EXPECT_NEAR(f.viktpkt(static_cast<int>(std::lround(x / f.steg))) / f.steg, g, 0.001 * g) << x;
+    std::vector<std::string> etiketter;
+    for (const rt::DrawOp& op : h.window.ops)
+        if (op.kind == rt::DrawOp::Text && (op.y1 == 107 || op.y1 == 87)) etiketter.push_back(op.text);
+    EXPECT_EQ(etiketter, std::vector<std::string>{" 10.6"});
+    EXPECT_FALSE(holdsText(h.window.texts(), "HEA300"));
+
+    h.forget();
+    h.runCalculation();
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_FALSE(holdsText(h.windowRows(), "HEA300"));
+    const int mitt = static_cast<int>(std::lround(L / f.steg));
+    // Within 0.02 %: the 1200 points of the beam give the hand values to a
+    // few thousandths of a per cent; an HEA 300 left at the middle point
+    // alone moved the moment by 0.15 %.
+    const double tol = 2e-4;
+    EXPECT_NEAR(f.moment(mitt), -q * L * L / 8, tol * q * L * L / 8);
+    EXPECT_NEAR(f.stodreak(0), -3 * q * L / 8, tol * 3 * q * L / 8);
+    EXPECT_NEAR(f.stodreak(1), -10 * q * L / 8, tol * 10 * q * L / 8);
+    EXPECT_NEAR(f.stodreak(2), -3 * q * L / 8, tol * 3 * q * L / 8);
 }

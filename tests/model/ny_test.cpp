@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,26 +306,6 @@ void platta(TestHost& h) {
 
 }  // namespace
 
-// After a prestressed slab, "&Ny" and a plain slab open the panel as a
-// fresh window does: no fourth row, no tendon button, the cross-wire
-// spacing and its list, the grade and the class of a new panel, the switch
-// by its name.
-TEST(Reset, TheNextSlabsPanelShowsNoPrestressing) {
-    TestHost ren;
-    ren.typeSpans({8});
-    platta(ren);
-    TestHost h;
-    Form1& f = *h.form;
-    h.typeSpans({8});
-    platta(h);
-    h.click(f.Check2);
-    h.click(f.Command2);
-    ASSERT_NE(f.spannval, 0);
-    h.choose(f.ny);
-    platta(h);
-    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
-}
-
 // The tendon of a prestressed slab loads the slab alone: after "&Ny" a
 // beam of EI 10000 kNm2 on the same 8 m under 10 kN/m has no end moment and
 // the beam-table values Mf = qL^2/8 = 10 x 64 / 8 = 80 kNm, R = qL/2 = 40 kN
@@ -454,113 +436,6 @@ std::vector<std::string> godkandOchBeraknad(TestHost& h) {
     return h.windowRows();
 }
 
-// A section on 8 m, after a column and "&Ny" when asked, its panel
-// accepted, under 10 kN/m and calculated: the rows of its result screen;
-// `panel` receives the panel as it opened.
-std::vector<std::string> efterPelare(TestHost& h, bool pelareForst, void (*sektion)(TestHost&),
-                                     std::vector<std::string>* panel = nullptr) {
-    Form1& f = *h.form;
-    runHintsSeen(f);
-    h.typeSpans({8});
-    if (pelareForst) {
-        pelare(h);
-        h.click(f.Command2);
-        h.choose(f.ny);
-    }
-    sektion(h);
-    if (panel) *panel = betongpanelen(f);
-    return godkandOchBeraknad(h);
-}
-
-}  // namespace
-
-// A beam chosen after a column on the same beam, without "&Ny", opens the
-// panel of a beam chosen first: the load on the top face, the bottom row,
-// the demoulding and prestressing rows shown, the rows captioned top and
-// bottom.
-TEST(Reset, ABeamAfterAColumnShowsTheBeamsPanel) {
-    TestHost ren;
-    ren.typeSpans({8});
-    balk(ren);
-    TestHost h;
-    Form1& f = *h.form;
-    h.typeSpans({8});
-    pelare(h);
-    ASSERT_NE(f.btgbjalke2, 0);
-    balk(h);
-    EXPECT_TRUE(f.Check1.visible());
-    EXPECT_EQ(betongpanelen(f, false), betongpanelen(*ren.form, false));
-}
-
-// After a column and "&Ny" the panel's row captions read as a fresh
-// window's, and the next slab opens a panel that looks as a slab's in a
-// fresh window.
-TEST(Reset, AfterAColumnThePanelAndTheNextSlabAreFresh) {
-    TestHost ny;
-    ny.typeSpans({8});
-    TestHost ren;
-    ren.typeSpans({8});
-    platta(ren);
-    TestHost h;
-    Form1& f = *h.form;
-    h.typeSpans({8});
-    pelare(h);
-    h.choose(f.ny);
-    EXPECT_EQ(f.Label10.caption(), ny.form->Label10.caption());
-    EXPECT_EQ(f.Label11.caption(), ny.form->Label11.caption());
-    platta(h);
-    EXPECT_EQ(betongpanelen(f, false), betongpanelen(*ren.form, false));
-}
-
-// After a concrete column (its panel accepted) and "&Ny" the next slab's
-// panel holds a fresh window's values: bar diameters 10 and 8, a fresh
-// window's covers and demoulding strength 70%, not the column's 16, 35 and
-// 100%, and neither the column's tie spacing nor its fourth row.
-TEST(Reset, AfterAColumnTheNextSlabsPanelHoldsAFreshWindowsValues) {
-    TestHost ren;
-    ren.typeSpans({8});
-    platta(ren);
-    TestHost h;
-    Form1& f = *h.form;
-    h.typeSpans({8});
-    pelare(h);
-    h.click(f.Command2);
-    h.choose(f.ny);
-    platta(h);
-    EXPECT_EQ(f.Combo5.text(), "10");
-    EXPECT_EQ(f.Combo6.text(), "8");
-    EXPECT_EQ(f.Combo8.text(), ren.form->Combo8.text());
-    EXPECT_EQ(f.Combo9.text(), ren.form->Combo9.text());
-    EXPECT_EQ(f.Combo32.text(), "70%");
-    EXPECT_EQ(betongpanelen(f), betongpanelen(*ren.form));
-}
-
-// The slab after a column and "&Ny" is designed as in a fresh window: F5
-// under a line load gives a fresh window's result rows.
-TEST(Reset, AfterAColumnTheNextSlabCalculatesAsInAFreshWindow) {
-    TestHost ren, h;
-    EXPECT_EQ(efterPelare(h, true, platta), efterPelare(ren, false, platta));
-}
-
-namespace {
-
-// A beam after a column and "&Ny" opens the panel with a fresh window's
-// values but the stirrup spacing, which the panel keeps for the next
-// beam-type section and shows: the column's 200 (750 x (0.3 - 0.03) = 202.5
-// cut down to 200), where a fresh window shows 300. With 200 typed into a
-// fresh window's panel, the beam calculates as there.
-TEST(Reset, AfterAColumnTheNextBeamKeepsOnlyTheStirrupSpacing) {
-    TestHost ren, h;
-    std::vector<std::string> panelRen, panel;
-    const auto balkMed200 = [](TestHost& t) {
-        balk(t);
-        t.form->Combo28.setText(" 200");
-    };
-    const std::vector<std::string> rena = efterPelare(ren, false, balkMed200, &panelRen);
-    EXPECT_EQ(efterPelare(h, true, balk, &panel), rena);
-    EXPECT_EQ(panel, panelRen);
-}
-
 // A 200 mm slab on 8 m under 10 kN/m with the user's panel values: 12 mm
 // top bars, 30 mm top cover, demoulding at 100 %, the bottom minimum bars
 // at most 200 apart and cross bars 150 apart; its panel accepted; the
@@ -624,102 +499,195 @@ TEST(Reset, TheNextSlabOffersTheConcreteMenus) {
     EXPECT_EQ(f.armdirekt.caption(), f.medd(331));
 }
 
-// A column after a slab or a prestressed slab and "&Ny" holds a new
-// window's texts in its panel's hidden fourth row (the slab's base
-// reinforcement is the next slab's), so its project holds them too.
-TEST(Reset, TheNextColumnsHiddenRowIsANewWindows) {
-    const auto rad = [](int forst) {
-        TestHost h;
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        h.typeSpans({8});
-        if (forst > 0) {
-            platta(h);
-            if (forst == 2) {
-                h.click(f.Check2);
-                f.Combo12.setText("500");
-            }
-            h.click(f.Command2);
-            h.choose(f.ny);
-        }
-        h.answer({"300", "300"});
-        h.choose(f.btgpel);
-        return std::vector<std::string>{f.Combo10.text(), f.Combo11.text(), f.Combo12.text(), f.Combo13.text()};
-    };
-    const std::vector<std::string> ny = rad(0);
-    EXPECT_EQ(rad(1), ny);
-    EXPECT_EQ(rad(2), ny);
+namespace {
+
+// What the user sees of the next section, to compare with a fresh window's.
+std::vector<std::string> panelen(TestHost& h) { return betongpanelen(*h.form); }
+std::vector<std::string> panelensUtseende(TestHost& h) { return betongpanelen(*h.form, false); }
+std::vector<std::string> radrubriker(TestHost& h) {
+    return {h.form->Label10.caption(), h.form->Label11.caption()};
+}
+// The panel as it opened, then the rows of the calculation after its OK.
+std::vector<std::string> panelOchResultat(TestHost& h) {
+    std::vector<std::string> v = betongpanelen(*h.form);
+    const std::vector<std::string> rader = godkandOchBeraknad(h);
+    v.insert(v.end(), rader.begin(), rader.end());
+    return v;
+}
+// The panel's hidden fourth row of a column.
+std::vector<std::string> fjardeRaden(TestHost& h) {
+    const Form1& f = *h.form;
+    return {f.Combo10.text(), f.Combo11.text(), f.Combo12.text(), f.Combo13.text()};
+}
+std::vector<std::string> projektfilen(TestHost& h) { return h.form->projektrader(); }
+// The least numbers of bars: top and bottom on a beam, per edge and inner
+// on a column.
+std::vector<std::string> minstaStanger(TestHost& h) {
+    return {h.form->Combo25.text(), h.form->Combo16.text()};
 }
 
-// After a prestressed slab and "&Ny" the next concrete beam's project file
-// holds what it holds after the same slab without prestressing: neither the
-// strand row (the strand cover's "40") nor the grade prestressing chose.
-TEST(Reset, PrestressingLeavesNothingInTheNextBeamsFile) {
-    const auto balkensFil = [](bool spann) {
-        TestHost h;
-        Form1& f = *h.form;
-        runHintsSeen(f);
+// The user's steps besides the sections: the panel's OK, "&Ny",
+// prestressing ticked, a tendon force of 500, 4 as the second least number
+// of bars, an IPE 300 in the steel grade's panel as it stands, the
+// stirrup spacing 200.
+using Handling = void (*)(TestHost&);
+void godkann(TestHost& h) { h.click(h.form->Command2); }
+void nyKommando(TestHost& h) { h.choose(h.form->ny); }
+void spannad(TestHost& h) { h.click(h.form->Check2); }
+void kraft500(TestHost& h) { h.form->Combo12.setText("500"); }
+void fyraStanger(TestHost& h) { h.form->Combo16.setText("4"); }
+void ipe300(TestHost& h) {
+    h.choose(h.form->stålkval);
+    h.click(h.form->Command9);
+    h.answer({"300"});
+    h.choose(h.form->ipe);
+}
+void bygel200(TestHost& h) { h.form->Combo28.setText(" 200"); }
+
+// One case of the table: on a beam of 8 m, what the user did before (with
+// "&Ny" where the case has it) and the section chosen next, against the same
+// section in a fresh window, or after the reference's own steps, or the
+// reference's own section where the case names them: what `bild` reads is
+// the same in both. `dessutom` checks what the case pins besides, with the
+// fresh window beside it.
+struct Nasta {
+    const char* id;
+    std::vector<Handling> fore, sektion;
+    std::vector<std::string> (*bild)(TestHost&);
+    void (*dessutom)(const Form1& f, const Form1& ren) = nullptr;
+    std::vector<Handling> jamforFore = {}, jamforSektion = {};
+};
+
+void PrintTo(const Nasta& n, std::ostream* os) { *os << n.id; }
+
+std::string nastasNamn(const ::testing::TestParamInfo<Nasta>& info) { return info.param.id; }
+
+class NastaSektion : public ::testing::TestWithParam<Nasta> {
+protected:
+    // The beam of 8 m typed, then the steps, each only while none failed.
+    static void session(TestHost& h, std::initializer_list<const std::vector<Handling>*> delar) {
+        runHintsSeen(*h.form);
         h.typeSpans({8});
-        platta(h);
-        if (spann) {
-            h.click(f.Check2);
-            f.Combo12.setText("500");
-        }
-        h.click(f.Command2);
-        h.choose(f.ny);
-        balk(h);
-        h.click(f.Command2);
-        return f.projektrader();
-    };
-    const std::vector<std::string> utan = balkensFil(false);
-    EXPECT_EQ(balkensFil(true), utan);
+        for (const std::vector<Handling>* del : delar)
+            for (Handling steg : *del)
+                if (!HasFatalFailure()) steg(h);
+    }
+};
+
+TEST_P(NastaSektion, IsAsInAFreshWindow) {
+    const Nasta& c = GetParam();
+    TestHost ren;
+    session(ren, {&c.jamforFore, c.jamforSektion.empty() ? &c.sektion : &c.jamforSektion});
+    const std::vector<std::string> vantat = c.bild(ren);
+    TestHost h;
+    session(h, {&c.fore, &c.sektion});
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(c.bild(h), vantat);
+    if (c.dessutom) c.dessutom(*h.form, *ren.form);
 }
 
-// After a concrete beam and "&Ny" a steel beam's project file, which carries
-// two texts of the concrete panel, holds a fresh window's: not the beam's
-// least number of bars.
-TEST(Reset, TheNextSteelBeamsFileHoldsNoLeastBars) {
-    const auto stalfil = [](bool betongForst) {
-        TestHost h;
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        h.typeSpans({8});
-        if (betongForst) {
-            balk(h);
-            h.click(f.Command2);
-            h.choose(f.ny);
-        }
-        h.choose(f.stålkval);
-        h.click(f.Command9);
-        h.answer({"300"});
-        h.choose(f.ipe);
-        return f.projektrader();
-    };
-    const std::vector<std::string> ren = stalfil(false);
-    EXPECT_EQ(stalfil(true), ren);
-}
+const Nasta kNasta[] = {
+    // After a prestressed slab, "&Ny" and a plain slab open the panel as a
+    // fresh window does: no fourth row, no tendon button, the cross-wire
+    // spacing and its list, the grade and the class of a new panel, the
+    // switch by its name.
+    {"TheNextSlabsPanelShowsNoPrestressing",
+     {platta, spannad, godkann, [](TestHost& h) { ASSERT_NE(h.form->spannval, 0); }, nyKommando},
+     {platta},
+     panelen},
+    // A beam chosen after a column on the same beam, without "&Ny", opens
+    // the panel of a beam chosen first: the load on the top face, the
+    // bottom row, the demoulding and prestressing rows shown, the rows
+    // captioned top and bottom.
+    {"ABeamAfterAColumnShowsTheBeamsPanel",
+     {pelare, [](TestHost& h) { ASSERT_NE(h.form->btgbjalke2, 0); }},
+     {balk},
+     panelensUtseende,
+     [](const Form1& f, const Form1&) { EXPECT_TRUE(f.Check1.visible()); }},
+    // After a column and "&Ny" the panel's row captions read as a fresh
+    // window's, and the next slab opens a panel that looks as a slab's in a
+    // fresh window.
+    {"AfterAColumnThePanelsRowCaptionsAreFresh", {pelare, nyKommando}, {}, radrubriker},
+    {"AfterAColumnTheNextSlabsPanelLooksFresh", {pelare, nyKommando}, {platta}, panelensUtseende},
+    // After a concrete column (its panel accepted) and "&Ny" the next
+    // slab's panel holds a fresh window's values: bar diameters 10 and 8, a
+    // fresh window's covers and demoulding strength 70%, not the column's
+    // 16, 35 and 100%, and neither the column's tie spacing nor its fourth
+    // row.
+    {"AfterAColumnTheNextSlabsPanelHoldsAFreshWindowsValues",
+     {pelare, godkann, nyKommando},
+     {platta},
+     panelen,
+     [](const Form1& f, const Form1& ren) {
+         EXPECT_EQ(f.Combo5.text(), "10");
+         EXPECT_EQ(f.Combo6.text(), "8");
+         EXPECT_EQ(f.Combo8.text(), ren.Combo8.text());
+         EXPECT_EQ(f.Combo9.text(), ren.Combo9.text());
+         EXPECT_EQ(f.Combo32.text(), "70%");
+     }},
+    // The slab after a column and "&Ny" is designed as in a fresh window:
+    // F5 under a line load gives a fresh window's result rows.
+    {"AfterAColumnTheNextSlabCalculatesAsInAFreshWindow",
+     {pelare, godkann, nyKommando},
+     {platta},
+     godkandOchBeraknad},
+    // A beam after a column and "&Ny" opens the panel with a fresh window's
+    // values but the stirrup spacing, which the panel keeps for the next
+    // beam-type section and shows: the column's 200 (750 x (0.3 - 0.03) =
+    // 202.5 cut down to 200), where a fresh window shows 300. With 200
+    // typed into a fresh window's panel, the beam calculates as there.
+    {"AfterAColumnTheNextBeamKeepsOnlyTheStirrupSpacing",
+     {pelare, godkann, nyKommando},
+     {balk},
+     panelOchResultat,
+     nullptr,
+     {},
+     {balk, bygel200}},
+    // A column after a slab or a prestressed slab and "&Ny" holds a new
+    // window's texts in its panel's hidden fourth row (the slab's base
+    // reinforcement is the next slab's), so its project holds them too.
+    {"AfterASlabTheNextColumnsHiddenRowIsANewWindows", {platta, godkann, nyKommando}, {pelare}, fjardeRaden},
+    {"AfterAPrestressedSlabTheNextColumnsHiddenRowIsANewWindows",
+     {platta, spannad, kraft500, godkann, nyKommando},
+     {pelare},
+     fjardeRaden},
+    // After a prestressed slab and "&Ny" the next concrete beam's project
+    // file holds what it holds after the same slab without prestressing:
+    // neither the strand row (the strand cover's "40") nor the grade
+    // prestressing chose.
+    {"PrestressingLeavesNothingInTheNextBeamsFile",
+     {platta, spannad, kraft500, godkann, nyKommando},
+     {balk, godkann},
+     projektfilen,
+     nullptr,
+     {platta, godkann, nyKommando}},
+    // After a concrete beam and "&Ny" a steel beam's project file, which
+    // carries two texts of the concrete panel, holds a fresh window's: not
+    // the beam's least number of bars.
+    {"TheNextSteelBeamsFileHoldsNoLeastBars", {balk, godkann, nyKommando}, {ipe300}, projektfilen},
+    // The least numbers of bars mean the bars per edge and the inner bars on
+    // a column, the least top and bottom bars on a beam: a column after a
+    // beam and "&Ny" has a fresh window's 2 bars per edge and no inner bars
+    // (not the beam's 2 bottom bars as 2 inner bars of 16 mm), and a beam
+    // after a column with 4 inner bars a fresh window's least 2 bottom bars.
+    {"AColumnAfterABeamHasAFreshWindowsLeastBars",
+     {balk, fyraStanger, godkann, nyKommando},
+     {pelare},
+     minstaStanger,
+     [](const Form1& f, const Form1&) {
+         EXPECT_EQ(f.Combo25.text(), " 2");
+         EXPECT_EQ(f.Combo16.text(), " 0");
+     }},
+    {"ABeamAfterAColumnHasAFreshWindowsLeastBars",
+     {pelare, fyraStanger, godkann, nyKommando},
+     {balk},
+     minstaStanger,
+     [](const Form1& f, const Form1&) {
+         EXPECT_EQ(f.Combo25.text(), " 2");
+         EXPECT_EQ(f.Combo16.text(), " 2");
+     }},
+};
 
-// The least numbers of bars mean the bars per edge and the inner bars on a
-// column, the least top and bottom bars on a beam: a column after a beam
-// and "&Ny" has a fresh window's 2 bars per edge and no inner bars (not the
-// beam's 2 bottom bars as 2 inner bars of 16 mm), and a beam after a column
-// with 4 inner bars a fresh window's least 2 bottom bars.
-TEST(Reset, TheLeastBarsOfABeamAndAColumnAreEachTheirOwn) {
-    const auto panelen = [](bool fore, void (*forst)(TestHost&), void (*sedan)(TestHost&)) {
-        TestHost h;
-        Form1& f = *h.form;
-        h.typeSpans({8});
-        if (fore) {
-            forst(h);
-            f.Combo16.setText("4");
-            h.click(f.Command2);
-            h.choose(f.ny);
-        }
-        sedan(h);
-        return std::vector<std::string>{f.Combo25.text(), f.Combo16.text()};
-    };
-    EXPECT_EQ(panelen(true, balk, pelare), panelen(false, balk, pelare));
-    EXPECT_EQ(panelen(false, balk, pelare), (std::vector<std::string>{" 2", " 0"}));
-    EXPECT_EQ(panelen(true, pelare, balk), panelen(false, pelare, balk));
-    EXPECT_EQ(panelen(false, pelare, balk), (std::vector<std::string>{" 2", " 2"}));
-}
+INSTANTIATE_TEST_SUITE_P(Reset, NastaSektion, ::testing::ValuesIn(kNasta), nastasNamn);
+
+}  // namespace

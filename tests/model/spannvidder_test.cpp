@@ -183,3 +183,60 @@ TEST(SpanInput, CoordinateModeResetsTheModel) {
     EXPECT_EQ(f.stodpost(1, 1), 0);
     EXPECT_EQ(supports(f), (Xs{0, 5, 10}));
 }
+
+// A span list is a list of numbers, each read whole, or repetitions "k*L" of
+// such numbers. A token with more after its number is refused with the
+// message of the value prompts, naming the token, and the beam stays as it
+// was: read by its numeric prefix, "6 3x" gave spans of 6 and 3 m, "6 1_000"
+// a span of 1 m and "6 3/2" one of 3 m. So whether the list is typed on the
+// input line or answered to "&Nya spännvidder", and, in coordinate mode, for
+// a coordinate. Lists read whole still make the beam.
+TEST(SpanInput, ATokenThatIsNoNumberReadWholeIsRefused) {
+    struct Case {
+        std::string line;
+        bool koordinater;
+        std::string token;  // the token refused, as the message names it; empty: accepted
+        Xs xs;
+    } cases[] = {
+        {"6 3x", false, "3x", {}},
+        {"6 2m", false, "2m", {}},
+        {"2*3x", false, "2*3x", {}},
+        {"6 3,5x", false, "3.5x", {}},  // the decimal comma is a point
+        {"6 1_000", false, "1_000", {}},
+        {"6 3/2", false, "3/2", {}},
+        {"6 2+1", false, "2+1", {}},
+        {"3x*2", false, "3x*2", {}},
+        {"6 1e3e", false, "1e3e", {}},
+        {"4 9x 15", true, "9x", {}},
+        {"4 9/2", true, "9/2", {}},
+        {"6 3,5", false, "", {0, 6, 9.5}},
+        {"+3 .5 1e1", false, "", {0, 3, 3.5, 13.5}},
+        {"2*3 1E0", false, "", {0, 3, 6, 7}},
+        {"4 9,5 15", true, "", {0, 4, 9.5, 15}},
+    };
+    for (const Case& c : cases) {
+        for (const bool inlinje : {true, false}) {
+            SCOPED_TRACE(c.line + (inlinje ? " on the input line" : " to the new spans"));
+            if (c.koordinater && !inlinje) continue;
+            TestHost h;
+            Form1& f = *h.form;
+            h.typeLine("5 5");
+            if (c.koordinater) f.tot_Click();
+            f.trapl(0) = {2, 2, 0, 10};
+            f.ntrap = 1;
+            const Snapshot before(f);
+            h.forget();
+            if (inlinje) h.typeLine(c.line);
+            else nyaSpannvidder(h, c.line);
+            if (c.token.empty()) {
+                EXPECT_TRUE(h.messageTexts().empty());
+                EXPECT_EQ(supports(f), c.xs);
+                continue;
+            }
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Fel i in: \"" + c.token + "\" är inget tal."});
+            EXPECT_TRUE(sameModel(before, f));
+            EXPECT_EQ(supports(f), (Xs{0, 5, 10}));
+            EXPECT_TRUE(f.Text3.visible());
+        }
+    }
+}

@@ -53,6 +53,23 @@ TEST(Val, ReadsTheNumericPrefix) {
     EXPECT_THROW(Val("1e999"), Fault);
 }
 
+// Whether Val reads a text whole: what follows its number, and the verdict.
+TEST(Val, TellsWhatFollowsTheNumber) {
+    struct Case { const char* text; const char* efter; bool ett; } cases[] = {
+        {"3", "", true},        {"-.5", "", true},       {"+4", "", true},         {"1e3", "", true},
+        {"-1e-2", "", true},    {"5.", "", true},        {" 2 ", "", true},        {"&H1f", "", true},
+        {"&O17", "", true},     {"3x", "x", false},      {"3,5", ",5", false},     {"1_000", "_000", false},
+        {"3/2", "/2", false},   {"2+1.5", "+1.5", false}, {"10-5", "-5", false},   {"1.2.3", ".3", false},
+        {"1E", "E", false},     {"1e+", "e+", false},    {"2*3", "*3", false},     {"&O8", "&O8", false},
+        {"&Hxy", "&Hxy", false}, {"&H1g", "g", false},   {"x", "x", false},        {"-", "-", false},
+        {"", "", false},        {"M+2", "M+2", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(efterTal(c.text), c.efter) << c.text;
+        EXPECT_EQ(ettTal(c.text), c.ett) << c.text;
+    }
+}
+
 TEST(Str, WritesTheOldNumberText) {
     struct Case { double x; const char* text; } cases[] = {
         {0.5, " .5"},   {-0.25, "-.25"},  {100, " 100"},         {0, " 0"},

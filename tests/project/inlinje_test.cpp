@@ -118,9 +118,12 @@ TEST(InputLine, CoordinateModeTakesTheSupportsAsTyped) {
     EXPECT_EQ(supports(f), (Xs{0, 4, 9, 15}));
     EXPECT_DOUBLE_EQ(f.totlangd, 15);
     EXPECT_EQ(f.qflagga, -1);  // only a list of spans clears it
-    // "n*L" is no repetition here: it reads as n.
+    // "n*L" is no repetition here, nor any coordinate: it is refused, the
+    // beam as it was.
+    h.forget();
     h.typeLine("2*5 7");
-    EXPECT_EQ(supports(f), (Xs{0, 2, 7}));
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Fel i in: \"2*5\" är inget tal."});
+    EXPECT_EQ(supports(f), (Xs{0, 4, 9, 15}));
 }
 
 TEST(InputLine, ARefusedLineLeavesTheBeamExactlyAsItWas) {

@@ -192,3 +192,66 @@ TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
         }
     }
 }
+
+// A load value is its number alone: "+", "-" or "_" and more after it make
+// no position of a value, and the value is refused with the message of the
+// value prompts, the beam as it was; read by its numeric prefix "10-5" gave
+// 10 kN/m and "20+5" 20 kN. A position is a position expression read
+// whole: "1+x" and a word are refused alike (a word stood for the first
+// support), and an expression naming a support the beam does not have
+// (supports 0, 1 and 2 at 0, 5 and 10 m) is refused with that reason, where
+// "3+1e308" placed the load at 3 m. Expressions and ranges that the
+// positions take still go through.
+TEST(Inmat, AValueOrPositionThatIsNotReadWholeIsRefused) {
+    struct Fall {
+        const char* meny;
+        const char* svar;
+        const char* meddelande;  // empty: accepted
+    } fall[] = {
+        {"trap", "10-5", "Fel i in: \"10-5\" är inget tal."},
+        {"trap", "10+5", "Fel i in: \"10+5\" är inget tal."},
+        {"trap", "10_", "Fel i in: \"10_\" är inget tal."},
+        {"trap", "10 12-5 2 8", "Fel i in: \"12-5\" är inget tal."},
+        {"trap", "10 2 4-1x", "Fel i in: \"4-1x\" är inget tal."},
+        {"trap", "10 x 4", "Fel i in: \"x\" är inget tal."},
+        {"trap", "10 9+1 4", "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+        {"plast", "20+5 3", "Fel i in: \"20+5\" är inget tal."},
+        {"plast", "20 3+1e308", "Läget 3+1e308 anger ett stöd som balken inte har. Inget ändrades."},
+        {"plast", "20 2+1e308", "Läget 2+1e308 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        {"plast", "20 1+x", "Fel i in: \"1+x\" är inget tal."},
+        {"plast", "20 1+2-1", "Fel i in: \"1+2-1\" är inget tal."},
+        {"plast", "20 3 x", "Fel i in: \"x\" är inget tal."},  // nothing of the line is stored
+        {"plast", "20 3 Lx", "Fel i in: \"Lx\" är inget tal."},
+        {"plast", "20 1_9 2+1", "Fel i in: \"2+1\" är inget tal."},
+        {"plast", "20 9+1_4 1", "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+        {"pmom", "10-5 3", "Fel i in: \"10-5\" är inget tal."},
+        {"pmom", "10 9+1", "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+        {"sprin", "1 10-5", "Fel i in: \"10-5\" är inget tal."},
+        {"sprin", "1-2x 10", "Fel i in: \"1-2x\" är inget tal."},
+        {"trap", "10 1-2 1+2", ""},
+        {"trap", "10 M-1 M+1", ""},
+        {"trap", "-1e1 2 e", ""},
+        {"plast", "20 1+2 M", ""},
+        {"plast", "20 1_9 2", ""},
+        {"plast", "-20 3", ""},
+        {"pmom", "10 e", ""},
+        {"sprin", "1-2 10", ""},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(std::string(c.meny) + " " + c.svar);
+        TestHost h;
+        runHintsSeen(*h.form);
+        h.typeLine("5 5");
+        const Snapshot fore(*h.form);
+        h.forget();
+        h.answer({c.svar});
+        h.choose(c.meny);
+        if (*c.meddelande != 0) {
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+            EXPECT_TRUE(sameModel(fore, *h.form));
+        } else {
+            EXPECT_TRUE(h.messageTexts().empty());
+            EXPECT_FALSE(sameModel(fore, *h.form));
+        }
+    }
+}

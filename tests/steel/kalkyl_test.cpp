@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "support/projekt.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
@@ -229,7 +230,8 @@ TEST_F(Kalkylator, Refusals) {
 
 // "1e308" in the N box escaped as "Run-time error: Overflow" and left the
 // "53%" of the check before beside the new input. A value beyond the
-// calculator's range (1e6 kN, kNm or m) is refused by name, and a check that
+// calculator's range (1e6 kN, kNm or m) is refused naming the value and its
+// box, as a text that is no number is, and a check that
 // fails on the way (1e6 kN over a buckling length of 1e6 m gives a
 // utilisation too large for the result lines) says so: either way the
 // read-out is blank, no result waits for the page, and the beam and the
@@ -240,16 +242,20 @@ TEST_F(Kalkylator, ARefusedOrFailedCheckShowsNoEarlierResult) {
     kalkyl("90", "0");
     ASSERT_EQ(f.Text6.text(), "53%");
     const double mx = f.mxmax, n = f.normkr1;
+    f.Check5.userClick();
+    const std::string moment = "\"" + rt::Trim(f.Label8.caption()) + "\"";
+    const std::string kraft = "\"" + rt::Trim(f.Label4.caption()) + "\"";
+    const std::string stort = " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m).";
     struct Fall {
         const char *moment, *kraft;
         std::string meddelande;
     } fall[] = {
-        {"90", "1e308", "Värdet 1e308 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
-        {"-2e6", "0", "Värdet -2e6 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
-        {"90", "0 0 0 1e9", "Värdet 1e9 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"90", "1e308", "Värdet \"1e308\" i rutan " + kraft + stort},
+        {"90", "1e309 30", "Värdet \"1e309\" i rutan " + kraft + stort},
+        {"-2e6", "0", "Värdet \"-2e6\" i rutan " + moment + stort},
+        {"90", "0 0 0 1e9", "Värdet \"1e9\" i rutan " + kraft + stort},
         {"90", "1e6 1e6", "Kontrollen kunde inte räknas för värdena \"90\" och \"1e6 1e6\"."},
     };
-    f.Check5.userClick();
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.kraft);
         kalkyl("90", "0");
@@ -422,6 +428,197 @@ TEST_F(Kalkylator, LeavingRestoresTheBeam) {
     std::string efter;
     for (int i = 0; i < f.antrestext; ++i) efter += f.restext(i) + "\n";
     EXPECT_EQ(efter, fore);
+}
+
+// ---- The buckling lengths belong to the beam they were typed for.
+//
+// The beam: one span of 10 m, 5 kN/m, HEA 240 in S355 (safety class 3,
+// tolerances "ja": fyd = 355 / 1.2 = 295.8, 296 as the check takes it),
+// self weight on, F5, then the steel calculator, Mxmax "50", N "100".
+// The section as the program builds it from its plates (h 230, b 240, tw
+// 7.5, tf 12, r 21, the root fillets 0.86 r^2):
+//   A  = 2 x 240 x 12 + 206 x 7.5 + 0.86 x 21^2 = 7684.3 mm2 ("A=76.8"),
+//   Iz = (2 x 240^3 x 12 + 12^3 x 206) / 12 = 27.678e6 mm4,
+//   iz = sqrt(Iz / A x 0.078 / 0.0785) = 59.82 mm (the area taken from the
+//        weight of a step, 78.5 kN/m3, read back with 78),
+//   sqrt(210000 / 355) = 24.32; the weak axis of a rolled H section with
+//   h / b <= 1.2 takes the curve alpha = 0.49.
+// Over the span, L = 10 m:
+//   lambda = 10000 / (24.32 x 59.82 x 3.14) = 2.1888,
+//   phi = 1 + 0.49 x 1.9888 + 1.1 x 2.1888^2 = 7.2442,
+//   omega = (7.2442 - sqrt(7.2442^2 - 4.4 x 2.1888^2)) / (2.2 x 2.1888^2)
+//         = 0.15567,
+//   Nrcd = 296 x 7684.3 x 0.15567 = 354.1 kN.
+// Over a typed 7 m: lambda = 1.5321, phi = 4.2349, omega = 0.28601,
+//   Nrcd = 296 x 7684.3 x 0.28601 = 650.5 kN.
+namespace langder {
+
+void skriv(TestHost& h, ui::TextBox& ruta, const std::string& text) { h.typeText(ruta, text + "\r"); }
+
+// The beam of the steps, calculated, with the calculator on.
+void balkMedKalkylator(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeLine("10");
+    h.answer({"5"});
+    h.choose(f.trap);
+    stalbalk::profil(h, f.hea, "240");
+    h.runCalculation();
+    h.choose(f.armdirekt);
+    ASSERT_EQ(f.direkt, -1);
+}
+
+// Lengths of 7 m typed with no normal force, so that no buckling check
+// uses them.
+void sjuMeter(TestHost& h) {
+    skriv(h, h.form->Text2, "50");
+    skriv(h, h.form->Text4, "0 7 7 0 0");
+    ASSERT_EQ(h.form->Text4.text(), "0 7 7 0 0");
+}
+
+struct Avlasning {
+    std::string langd, kraftEfterMoment, utnyttjad;
+    double nrcd;
+};
+
+// Mxmax "50", then N "100", as the steps type them.
+Avlasning kontroll(TestHost& h) {
+    Form1& f = *h.form;
+    Avlasning a;
+    skriv(h, f.Text2, "50");
+    a.kraftEfterMoment = f.Text4.text();
+    skriv(h, f.Text4, "100");
+    a.utnyttjad = f.Text6.text();
+    if (f.antstalrad == 12) {
+        a.langd = f.stalrad(0);
+        a.nrcd = rt::Val(f.stalrad(11).substr(7));  // " Nrcd= "
+    }
+    return a;
+}
+
+}  // namespace langder
+
+// A length typed for one beam never acts on another: "&Ny" (chosen while
+// the calculator is on), opening a project and undo give the next beam a
+// fresh window's lengths, and so does leaving the calculator. Within one
+// beam a length acts where the N box shows it: typed over with "100"
+// alone, the box shows none and the span holds. The lengths of 7 m gave
+// "L= 7", Nrcd 651 and 61 % on the next beam, "50" echoing "0 7 7 0 0" into
+// the emptied box.
+TEST(KalkylatorLangder, ALengthActsOnlyOnTheBeamWhoseBoxShowsIt) {
+    using namespace langder;
+    const struct {
+        const char* namn;
+        void (*fore)(TestHost&);
+        const char *kraftruta, *kraftEfterMoment;  // the N box before the steps, and after "50"
+    } fall[] = {
+        {"a fresh window", [](TestHost& h) { balkMedKalkylator(h); }, "", "0 10 10 0 0"},
+        {"&Ny",
+         [](TestHost& h) {
+             balkMedKalkylator(h);
+             sjuMeter(h);
+             h.choose(h.form->ny);
+             balkMedKalkylator(h);
+         },
+         "", "0 10 10 0 0"},
+        {"an opened project",
+         [](TestHost& h) {
+             balkMedKalkylator(h);
+             h.choose(h.form->armdirekt);
+             sparasom(h, "balk");
+             h.choose(h.form->armdirekt);
+             sjuMeter(h);
+             h.form->Dir1.setPath("c:\\proj");
+             h.choose(h.form->öppna);
+             valjfil(*h.form, "balk.vtb");
+             h.form->File1.userDblClick();
+             h.runCalculation();
+             h.choose(h.form->armdirekt);
+         },
+         "", "0 10 10 0 0"},
+        {"undo",
+         [](TestHost& h) {
+             balkMedKalkylator(h);
+             h.choose(h.form->armdirekt);
+             // One more edit, whose undo copy is the calculated beam.
+             h.answer({"240"});
+             h.choose(h.form->hea);
+             h.choose(h.form->armdirekt);
+             sjuMeter(h);
+             h.choose(h.form->ångra);
+             h.runCalculation();
+             h.choose(h.form->armdirekt);
+         },
+         "", "0 10 10 0 0"},
+        {"the calculator left and taken again",
+         [](TestHost& h) {
+             balkMedKalkylator(h);
+             sjuMeter(h);
+             h.choose(h.form->armdirekt);
+             h.choose(h.form->armdirekt);
+         },
+         "", "0 10 10 0 0"},
+        {"the box typed over",
+         [](TestHost& h) {
+             balkMedKalkylator(h);
+             sjuMeter(h);
+         },
+         "0 7 7 0 0", "0 7 7 0 0"},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        runHintsSeen(*h.form);
+        ASSERT_NO_FATAL_FAILURE(c.fore(h));
+        ASSERT_EQ(h.form->direkt, -1);
+        EXPECT_EQ(h.form->Text4.text(), c.kraftruta);
+        const Avlasning a = kontroll(h);
+        EXPECT_EQ(a.kraftEfterMoment, c.kraftEfterMoment);
+        EXPECT_EQ(a.langd, " L= 10");
+        EXPECT_NEAR(a.nrcd, 354.1, 1);
+        EXPECT_EQ(a.utnyttjad, "74%");
+    }
+}
+
+// Where the box shows a length, it acts: "100 7 7" over the 10 m span.
+TEST(KalkylatorLangder, ALengthTheBoxShowsActs) {
+    using namespace langder;
+    TestHost h;
+    runHintsSeen(*h.form);
+    ASSERT_NO_FATAL_FAILURE(balkMedKalkylator(h));
+    Form1& f = *h.form;
+    skriv(h, f.Text2, "50");
+    skriv(h, f.Text4, "100 7 7");
+    ASSERT_EQ(f.antstalrad, 12);
+    EXPECT_EQ(f.stalrad(0), " L= 7");
+    EXPECT_NEAR(rt::Val(f.stalrad(11).substr(7)), 650.5, 1);
+    EXPECT_EQ(f.Text4.text(), "100 7 7 0 0");
+    // Enter again: the box shows the lengths, and they act again.
+    skriv(h, f.Text4, f.Text4.text());
+    EXPECT_EQ(f.stalrad(0), " L= 7");
+}
+
+// Ticking "Vippningstagad" (the steel panel opened) in the calculator echoes the moments and the
+// normal force of the last check into the boxes; on the next beam after
+// "&Ny" it echoed the old beam's "50 50" where a fresh window shows none.
+TEST(KalkylatorLangder, TheBracingTickEchoesNothingOfTheBeamBefore) {
+    using namespace langder;
+    const auto eko = [](bool foreNy) {
+        TestHost h;
+        runHintsSeen(*h.form);
+        balkMedKalkylator(h);
+        if (foreNy) {
+            skriv(h, h.form->Text2, "50");
+            skriv(h, h.form->Text4, "100");
+            h.choose(h.form->ny);
+            balkMedKalkylator(h);
+        }
+        h.choose(h.form->stålkval);
+        h.click(h.form->Check5);
+        return std::pair{h.form->Text2.text(), h.form->Text4.text()};
+    };
+    const auto farskt = eko(false);
+    EXPECT_EQ(farskt.first.find("50"), std::string::npos);
+    EXPECT_EQ(eko(true), farskt);
 }
 
 }  // namespace

@@ -30,6 +30,18 @@ inline void betongbalk(TestHost& h, std::initializer_list<double> spann, double 
     h.forget();
 }
 
+// The concrete panel's tests: one span of 6 m typed, every point 0.5 m
+// high, the panel not yet opened.
+class Panelbalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.typeSpans({6});
+        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.5;
+    }
+    TestHost host;
+    Form1& f = *host.form;
+};
+
 // The concrete panel as a user fills it before its OK: C30/37, class Btg I,
 // safety class 3, B500B top and bottom; the bottom bars and their cover
 // as given (mm), 10 mm top bars under the same cover.
@@ -142,6 +154,14 @@ inline void balk(TestHost& h, std::initializer_list<double> spann, const std::st
     ASSERT_EQ(f.egentyngd, 0);
     h.forget();
 }
+
+// The concrete design's tests: the beam on one span of 4 m.
+class Fyrameter : public ::testing::Test {
+protected:
+    void SetUp() override { balk(host, {4}); }
+    TestHost host;
+    Form1& f = *host.form;
+};
 
 // A uniform load q (kN/m) over the whole beam through its menu, then F5.
 inline void jamnLast(TestHost& h, double q) {

@@ -67,13 +67,14 @@ void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
 
 // The calculator's recalculation: the design (unless the reinforcement of
 // the previous calculation is kept, when `medArmer`), then the service check.
-// Not while the design itself runs and writes the panel's defaults.
+// Not while the design itself runs and writes the panel's defaults. The
+// calculator reads its boxes whole and refuses a text that is no number.
 void direktomrakning(Form1& f, bool medArmer) {
-    if (Val(f.Text2.text()) <= 0 || f.direkt == 0 || f.dimkor) return;
+    if (f.direkt == 0 || f.dimkor || !f.kalkylmoment()) return;
     double noll = 0;
     if (!medArmer || !f.armer.checked()) f.btgdim(noll);
     noll = 0;
-    if (Val(f.Text5.text()) > 0) f.btgbruk(noll);
+    if (f.kalkylstanger()) f.btgbruk(noll);
 }
 
 }  // namespace
@@ -128,11 +129,11 @@ void Form1::Combo3_Click() {
 }
 
 void Form1::Combo4_Click() {
-    if (Val(Text2.text()) > 0 && direkt != 0) {
+    if (direkt != 0 && kalkylmoment()) {
         double noll = 0;
         if (!armer.checked()) btgdim(noll);
         noll = 0;
-        btgbruk(noll);
+        if (kalkylstanger()) btgbruk(noll);
     }
     if (Combo4.text() == "nskr" && btgbjalke2 != -1) {
         double mode = 0;
@@ -241,12 +242,14 @@ void Form1::Combo5_KeyPress(int& key) { decimalpunkt(key); }
 
 void Form1::Combo6_KeyPress(int& key) { decimalpunkt(key); }
 
+// The calculator's recalculation, as for the other values of the panel,
+// only for a moment that its box shows.
 void Form1::Check3_Click() {
-    if (direkt != 0) {
+    if (direkt != 0 && kalkylmoment()) {
         double noll = 0;
         if (!armer.checked()) btgdim(noll);
         noll = 0;
-        if (Val(Text5.text()) > 0) btgbruk(noll);
+        if (kalkylstanger()) btgbruk(noll);
     }
     if (Check3.value() == 1) Combo7.setText("Btg I");
 }

@@ -12,12 +12,7 @@
 
 namespace {
 
-class Btgdim : public ::testing::Test {
-protected:
-    void SetUp() override { btgbalk::balk(host, {4}); }
-    TestHost host;
-    Form1& f = *host.form;
-};
+class Btgdim : public btgbalk::Fyrameter {};
 
 // q 25 kN/m on 4 m: M = qL2/8 = 50 kNm, 50/0.3 = 166.67 kNm/m.
 //   m = 166.67 / (0.45^2 16111) = 0.05109, w = 1 - sqrt(1 - 2m) = 0.05246,

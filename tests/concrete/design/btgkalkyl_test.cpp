@@ -14,9 +14,8 @@
 
 namespace {
 
-class Btgkalkyl : public ::testing::Test {
+class Btgkalkyl : public btgbalk::Fyrameter {
 protected:
-    void SetUp() override { btgbalk::balk(host, {4}); }
     // The calculator on for the concrete section.
     void kalkylator() {
         f.armdirekt.setCaption("Betongkalkylator");
@@ -33,8 +32,6 @@ protected:
         double mode = -2;
         f.btgdim(mode);
     }
-    TestHost host;
-    Form1& f = *host.form;
 };
 
 // Design strengths by safety class and grade (kN/m2 for the steel):
@@ -203,7 +200,9 @@ TEST_F(Btgkalkyl, CalculatorRefusesATextThatIsNoBarDescription) {
         EXPECT_EQ(f.Text2.text(), " 93.4") << text;
     }
     // The crack line (nu, srm, eps) of the bars under a long-term moment.
-    for (const char* text : {"4.9f163f16", "3x16", "f16", "3f", "-", "10c150", "0f16", "3f-16"}) {
+    const std::string fyrahundraSiffror = "1" + std::string(400, '0') + "f16";  // a count beyond any number
+    for (const char* text : {"4.9f163f16", "3x16", "f16", "3f", "-", "10c150", "0f16", "3f-16", "3f1e5",
+                             fyrahundraSiffror.c_str()}) {
         skriv(f.Text2, "100 60");
         skriv(f.Text5, "3f16");
         ASSERT_TRUE(sprickrad(host));
@@ -269,7 +268,8 @@ TEST_F(Btgkalkyl, TheCrackWidthOfTypedBarsIsThatOfTheForceBox) {
 
 // The force box takes numbers only: "tio" read as 0 designed "-", and
 // "1e308" escaped the check. Either is refused naming the box and the
-// value, and no result of the check before stays: no bars, no crack width,
+// value (the "1e308" named no box), and no result of the check before
+// stays: no bars, no crack width,
 // no crack line, nothing waiting for the page. A new design that needs no
 // bars (M 24.32 kNm with 500 kN compression: the force takes
 //   500 / 362319 / 0.3 = 4.6e-3 m2/m, more than the moment
@@ -286,7 +286,10 @@ TEST_F(Btgkalkyl, TheForceBoxRefusesTextsAndLeavesNoOldResult) {
     } fall[] = {
         {"tio", "Värdet \"tio\" i rutan " + ruta + " kan inte läsas: skriv tal åtskilda av mellanslag."},
         {"100 6o", "Värdet \"6o\" i rutan " + ruta + " kan inte läsas: skriv tal åtskilda av mellanslag."},
-        {"1e308", "Värdet 1e308 är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"1e308", "Värdet \"1e308\" i rutan " + ruta +
+                      " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
+        {"1e309 30", "Värdet \"1e309\" i rutan " + ruta +
+                         " är för stort: kalkylatorn tar krafter, moment och längder upp till 1e6 (kN, kNm, m)."},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.text);
@@ -299,7 +302,7 @@ TEST_F(Btgkalkyl, TheForceBoxRefusesTextsAndLeavesNoOldResult) {
         host.dialogs.whileShown = [&](const std::string&) {
             resultatVidMeddelandet.push_back(sprickrad(host) || !f.Text5.text().empty() || !f.Text6.text().empty());
         };
-        skriv(f.Text2, c.text);
+        EXPECT_NO_THROW(skriv(f.Text2, c.text));
         host.dialogs.whileShown = nullptr;
         EXPECT_EQ(resultatVidMeddelandet, std::vector<bool>{false});
         EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
@@ -308,12 +311,76 @@ TEST_F(Btgkalkyl, TheForceBoxRefusesTextsAndLeavesNoOldResult) {
         EXPECT_EQ(f.Text6.text(), "");
         EXPECT_FALSE(sprickrad(host));
         EXPECT_EQ(f.kalknytt, 0);
+        // The next key is typed like any other ("1e309 30" made every key,
+        // Backspace too, a "Run-time error: Overflow").
+        host.forget();
+        EXPECT_NO_THROW(f.Text2.userKey(8));
+        EXPECT_EQ(f.Text2.text(), std::string(c.text).substr(0, std::string(c.text).size() - 1));
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{});
     }
     skriv(f.Text2, "100");
     ASSERT_NE(f.Text5.text(), "");
     f.armer.setChecked(true);
     skriv(f.Text2, "24.32 0 500");
     EXPECT_EQ(f.Text5.text(), "");
+}
+
+// A change of the concrete panel recalculates the calculator's check from
+// its boxes, read whole. The force box typed over with "50x" (no Enter yet)
+// was read as 50 and the bars of the 100 kNm before designed beside it;
+// the reinforcement box typed over with "3x16", the bars kept ("&Behåll
+// armering"), gave a crack width of 3 bars. Each is refused with the
+// message of its box's Enter, and no result of the check before stands; a
+// box that reads gives the recalculation without a message.
+TEST_F(Btgkalkyl, APanelChangeReadsTheCalculatorsBoxesWhole) {
+    kalkylator();
+    host.choose(f.btgmater);
+    const std::string kraftruta = "Värdet \"50x\" i rutan \"" + rt::Trim(f.medd(345)) +
+                                  "\" kan inte läsas: skriv tal åtskilda av mellanslag.";
+    const std::string armering = "Armeringen \"3x16\" kan inte läsas: skriv antalet stänger, f och diametern i mm, t ex 3f16.";
+    const struct {
+        const char* namn;
+        ui::Control* andring;
+        ui::TextBox* ruta;
+        const char* text;
+        bool behall;
+        std::string meddelande;
+    } fall[] = {
+        {"grade, force box", &f.Combo1, &f.Text2, "50x", false, kraftruta},
+        {"bottom bars, force box", &f.Combo3, &f.Text2, "50x", false, kraftruta},
+        {"safety class, force box", &f.Combo4, &f.Text2, "50x", false, kraftruta},
+        {"prefab check, force box", &f.Check3, &f.Text2, "50x", false, kraftruta},
+        {"grade, bars kept", &f.Combo1, &f.Text5, "3x16", true, armering},
+        {"safety class, bars kept", &f.Combo4, &f.Text5, "3x16", true, armering},
+        {"prefab check, bars kept", &f.Check3, &f.Text5, "3x16", true, armering},
+        {"grade, boxes that read", &f.Combo1, &f.Text2, "100 60", false, ""},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        f.armer.setChecked(false);
+        skriv(f.Text2, "100 60");
+        ASSERT_NE(f.Text5.text(), "");
+        ASSERT_NE(f.Text6.text(), "");
+        f.armer.setChecked(c.behall);
+        c.ruta->setText("");
+        for (char k : std::string(c.text)) c.ruta->userKey(static_cast<unsigned char>(k));
+        host.forget();
+        host.click(*c.andring);
+        if (c.meddelande.empty()) {
+            EXPECT_EQ(host.messageTexts(), std::vector<std::string>{});
+            EXPECT_NE(f.Text5.text(), "");
+            EXPECT_NE(f.Text6.text(), "");
+            continue;
+        }
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_EQ(c.ruta->text(), c.text);
+        if (c.ruta == &f.Text2) {
+            EXPECT_EQ(f.Text5.text(), "");
+        }
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_FALSE(sprickrad(host));
+        EXPECT_EQ(f.kalknytt, 0);
+    }
 }
 
 // The calculator page prints each check as it was made: the design of

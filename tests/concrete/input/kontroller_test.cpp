@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/testhost.h"
+#include "support/betong.h"
 
 namespace {
 
-class Kontroller : public ::testing::Test {
-protected:
-    TestHost host;
-    Form1& f = *host.form;
-    void SetUp() override {
-        host.typeSpans({6});
-        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.5;
-    }
-};
+class Kontroller : public Panelbalk {};
 
 // Cover = 5 floor(((1 + k) d + 10) / 5 + 0.9), k = 0.5 for a beam.
 TEST_F(Kontroller, CoversFollowTheDiameters) {

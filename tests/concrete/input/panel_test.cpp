@@ -5,18 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/testhost.h"
+#include "support/betong.h"
 
 namespace {
 
-class Panel : public ::testing::Test {
+class Panel : public Panelbalk {
 protected:
-    TestHost host;
-    Form1& f = *host.form;
-    void SetUp() override {
-        host.typeSpans({6});
-        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.5;
-    }
     std::vector<std::string> lista(const ui::ComboBox& c) const {
         std::vector<std::string> v;
         for (int i = 0; i < c.listCount(); ++i) v.push_back(c.list(i));
