@@ -16,6 +16,8 @@ void Form1::nyLaster() {
         gammaneg = 0;
         normnamn = "";
     });
+    // A new beam is not designed for the accidental load until its run says so.
+    step([&] { olyckslast = 0; });
     step([&] {
         vindref = 0;
         akflagga = 0;

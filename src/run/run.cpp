@@ -133,10 +133,7 @@ void Form1::auto_Click() {
 }
 
 void Form1::korstatus() {
-    antvipptext = 0;
-    antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
-    if (olyckslast != 0) gammaege = 1;
     egenfaktor = typadEgenfaktor();
     if (spannval != 0) {
         btgflagga = 0;

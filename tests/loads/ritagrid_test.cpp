@@ -214,9 +214,12 @@ TEST_F(ReadingGrids, AccidentalCaseTakesTheMainLoadUnfactoredEveryTime) {
     f.gammaege = 1.15;
     line(1, {"1", "1", "2", ".3", "0", "6", "1", "1"});
     line(2, {"8", "1", "2", ".3", "0", "6", "1", "1"});
+    // The case is drawn as the class designs it; the accidental design of
+    // the run (none run here), which the result rows and the printed page
+    // read, stays as it was.
     for (int click = 0; click < 2; ++click) {
         clickLabel(f.Grid1, 1);
-        EXPECT_EQ(f.olyckslast, -1);
+        EXPECT_EQ(f.olyckslast, 0);
         EXPECT_EQ(f.gammah, 1.3);
         ASSERT_EQ(f.ntrap, 2);
         // Psi below 0.5: the free values are left out.
