@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything as Release with warnings as
 # errors (scripts/build.sh) and runs every test on it (the Qt window tests
-# offscreen), then builds the fuzz targets with clang, warnings as errors,
-# for a brief fuzz pass over the seed corpus and the damaged project files
-# (scripts/fuzz.sh --brief).
+# offscreen); beside that, at a lower priority, it builds with clang,
+# warnings as errors, the fuzz targets and the check that the tests and the
+# benchmarks compile with clang too (scripts/fuzz.sh --build), and then runs
+# a brief fuzz pass over the seed corpus and the damaged project files
+# (scripts/fuzz.sh --brief). The clang build fills the time a core would
+# wait for the other work; its output is in build-fuzz/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+mkdir -p build-fuzz
+# A session of its own, so that the build and every compiler it started end
+# with the command when it stops early.
+setsid --wait nice -n 10 scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
+clang=$!
+trap 'kill -- -$clang 2>/dev/null || true' EXIT
 scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-release --no-tests=error --output-on-failure --parallel "$(nproc)"
+if ! wait $clang; then
+  grep -a -B2 -A12 "FAILED\|error:" build-fuzz/build.log | head -120 || tail -40 build-fuzz/build.log
+  echo "test: the clang build failed (build-fuzz/build.log)"
+  exit 1
+fi
+trap - EXIT
 scripts/fuzz.sh --brief
