@@ -12,10 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 mkdir -p build-fuzz
-# A session of its own, so that the clang build and every compiler it
-# started end with the command when it stops early.
-setsid --wait nice -n 10 scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
+# A process group of its own (job control on while it starts), so that the
+# clang build and every compiler it started end with the command when it
+# stops early.
+set -m
+nice -n 10 scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
 clang=$!
+set +m
 trap 'kill -- -$clang 2>/dev/null || true' EXIT
 scripts/build.sh
 
