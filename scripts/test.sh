@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything as Release with warnings as
 # errors (scripts/build.sh) and runs every test on it (the Qt window tests
-# offscreen); beside that, at a lower priority, it builds with clang,
-# warnings as errors, the fuzz targets and the check that the tests and the
+# offscreen); beside that, sharing the cores, it builds with clang, warnings
+# as errors, the fuzz targets and the check that the tests and the
 # benchmarks compile with clang too (scripts/fuzz.sh --build; its output in
 # build-fuzz/build.log), and then runs a brief fuzz pass over the seed
 # corpus and the damaged project files (scripts/fuzz.sh --brief).
@@ -16,7 +16,7 @@ mkdir -p build-fuzz
 # clang build and every compiler it started end with the command when it
 # stops early.
 set -m
-nice -n 10 scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
+scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
 clang=$!
 set +m
 trap 'kill -- -$clang 2>/dev/null || true' EXIT
