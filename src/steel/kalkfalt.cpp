@@ -195,8 +195,8 @@ void Form1::Text4_KeyPress(int& key) {
 // for the forces that the box shows as it stands (an edit not yet entered
 // included), so that the design, its crack width and what the calculator
 // page collects are of the values shown; with the bars kept, the service
-// check of the bars that the bar box shows under those forces. Only for a
-// moment above 0, as the panel's values act on the span design.
+// check of the bars that the bar box shows under those forces. Only where
+// the box shows a moment above 0.
 void Form1::betongkalkylPanel(bool design) {
     if (huvudrutor()) return;
     const std::string fel = kalkylvardesfel(Label8, Text2.text());
