@@ -4,9 +4,12 @@
 using namespace rt;
 
 // Nothing of the last run is left, and the calculation is on its menu and
-// its key again; the service moment plot that a run offered is hidden.
+// its key again; the service moment plot that a run offered is hidden. No
+// travelling-load run is made for the new beam: its panel's button cancels
+// until one is.
 void Form1::nyKörning() {
     step([&] {
+        akkord = 0;
         antled0 = 0;
         nedbrad = 0;
         antbenl = 0;
