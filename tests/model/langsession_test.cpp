@@ -1268,8 +1268,12 @@ std::vector<unsigned> froen(int niva) {
         // Beyond the first: load grids after travelling loads, the
         // travelling-load panel opened and cancelled; a slab after an
         // Euler II run on a beam that showed an influence line; a slab
-        // after a prestressed project given a concrete beam and undone.
-        f = {144, 2678, 2201};
+        // after a prestressed project given a concrete beam and undone;
+        // the calculator's lengths typed, "&Ny" and the calculator's
+        // reference beam; the lengths typed, an opening and the lengths'
+        // piece again; direct loads beside the grids saved and opened
+        // (from a file, and typed with a normal force).
+        f = {144, 2678, 2201, 41, 235, 342, 362};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
