@@ -183,6 +183,8 @@ TEST(Checkfil, ARefusedLastProjectLeavesTheNamesOfTheBeamOnTheScreen) {
     EXPECT_EQ(f.checknr, 3);
     EXPECT_EQ(f.fullnamn, kFiler + "a1.vtb");
     EXPECT_EQ(f.filnamn, kFiler + "a1.vtb");
+    // The name shown is that beam's too, not the one from before the batch.
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a1");
     h.choose(f.spar);
     EXPECT_EQ(h.readFile(kFiler + "a2.vtb"), std::vector<std::string>{"inte ett projekt"});
     EXPECT_EQ(h.readFile(kFiler + "a1.vtb").at(0), " 1 g");
@@ -209,4 +211,39 @@ TEST(Checkfil, AProjectWhoseRunStopsIsNotCalculated) {
         << ::testing::PrintToString(m);
     EXPECT_EQ(h.readFile(kVerifik + "a1ttest.txt"), std::vector<std::string>{"Ej beräknad"});
     EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "45", "30", "30"}));
+}
+
+// A batch begun over a project of the user's ("bro" in c:\proj) reads a1
+// and a2 (6 m under 10 kN/m, 4 m under 20 kN/m) and ends on a2: the window
+// shows a2's name, in the caption and in the name field of the save-as
+// panel, and "Spara" writes the beam to a2, the file shown, leaving bro as
+// it was.
+TEST(Checkfil, TheBatchShowsTheNameOfTheProjectItLeavesOnTheScreen) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, 2);
+    sparasom(h, "bro");
+    ASSERT_EQ(f.caption(), "Veltrum 8.0 bro");
+    const std::vector<std::string> bro = h.readFile("c:\\proj\\bro.vtb");
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 3);
+    EXPECT_TRUE(h.messageTexts().empty()) << ::testing::PrintToString(h.messageTexts());
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a2");
+    EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "40", "40", "40"}));
+
+    // "Spara" writes the file the caption names.
+    h.files.kill(kFiler + "a2.vtb");
+    h.choose(f.spar);
+    EXPECT_EQ(h.readFile("c:\\proj\\bro.vtb"), bro);
+    ASSERT_TRUE(h.files.exists(kFiler + "a2.vtb"));
+    EXPECT_EQ(h.readFile(kFiler + "a2.vtb").at(1), " 4");  // the span of a2
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a2");
+    // The save-as panel offers the same name.
+    h.choose(f.sparsom);
+    EXPECT_EQ(f.Text1.text(), "a2.vtb");
 }
