@@ -150,16 +150,20 @@ void Form1::kontrollkorning() {
         // Only a project read is calculated: the beam on the screen is
         // another's. The check file of one not read, or whose run stopped
         // without results, says so, in place of what an earlier batch or
-        // the stopped run left there. A project read is shown under its own
-        // name, the file that "Spara" writes it back to, as a file opened
-        // from the file panel is.
+        // the stopped run left there; one calculated whose screen drew no
+        // value rows has a check file that says that. A project read is
+        // shown under its own name, the file that "Spara" writes it back
+        // to, as a file opened from the file panel is.
         bool beraknad = false;
         if (oppnaEllerBehall(namn, fil)) {
             checkfilBort();
             run_Click();
             beraknad = resgiltig == -1;
         }
-        if (!beraknad) checkfilEjBeraknad();
+        if (beraknad)
+            checkfilUtanRader();
+        else
+            checkfilEjBeraknad();
         checknr += 1;
         nasta = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
     } while (finnsfil(nasta) != 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -247,3 +248,61 @@ TEST(Checkfil, TheBatchShowsTheNameOfTheProjectItLeavesOnTheScreen) {
     h.choose(f.sparsom);
     EXPECT_EQ(f.Text1.text(), "a2.vtb");
 }
+
+// A batch of a1 (6 m under 10 kN/m), a2 (two spans of 5 m of IPE 300 in
+// S355, braced, under 120 kN/m with limit-load theory) and a3 (4 m under
+// 20 kN/m). a2 collapses: each span as a propped cantilever with hinges over
+// the middle support and in the span, q_u = (6 + 4 sqrt 2) Mp / L^2 with
+// Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm, q_u = 11.657 x
+// 169.03 / 25 = 78.8 kN/m, the utilisation q / (0.995 q_u) = 1.53. The
+// screen draws no value rows for it; its check file says so, with the line
+// shown in their place and the result lines, the utilisation of 153 %
+// among them. An earlier version wrote no file for a2 and had 38 kNm for
+// the span moment of a3 (q L^2 / 8 = 40 kNm, 40 / 38 = 1.053): the
+// comparison reports a2 as missing in the old folder and goes on to a3,
+// whose change it reports at line 3.
+TEST(Checkfil, AProjectWithoutValueRowsHasAFileAndTheComparisonGoesOnPastIt) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    h.choose(f.ny);
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+    h.answer({"120"});
+    h.choose("trap");
+    somKontrollprojekt(h, 2);
+    ASSERT_GT(f.gransutnmax, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, 3);
+    h.writeFile(kVerifik + "a2ttest.txt", {"", "", "12.5", "10", "10"});  // an earlier batch's
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 4);
+
+    const double qu = (6 + 4 * std::sqrt(2.0)) * 628.5e3 * 355 / 1.32 / 1e6 / 25;
+    EXPECT_NEAR(qu, 78.8, 0.05);
+    EXPECT_EQ(std::lround(100 * 120 / (0.995 * qu)), 153);
+    ASSERT_TRUE(h.files.exists(kVerifik + "a2ttest.txt"));
+    const std::vector<std::string> a2 = h.readFile(kVerifik + "a2ttest.txt");
+    ASSERT_GE(a2.size(), 2u) << ::testing::PrintToString(a2);
+    EXPECT_EQ(a2[0], "Inga värderader");
+    EXPECT_EQ(a2[1], " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
+                     " snittkrafter redovisas.");
+    EXPECT_NE(std::find(a2.begin(), a2.end(), " Utnyttjad  153%"), a2.end()) << ::testing::PrintToString(a2);
+    EXPECT_EQ(forstaRader(h, 1), (std::vector<std::string>{"", "", "45", "30", "30"}));
+    EXPECT_EQ(forstaRader(h, 3), (std::vector<std::string>{"", "", "40", "40", "40"}));
+
+    const std::string gammal = "c:\\dudidor\\veltrum\\oldverifik\\";
+    std::filesystem::create_directories(h.host(gammal));
+    h.writeFile(gammal + "a1ttest.txt", h.readFile(kVerifik + "a1ttest.txt"));
+    std::vector<std::string> a3 = h.readFile(kVerifik + "a3ttest.txt");
+    a3.at(2) = "38";
+    h.writeFile(gammal + "a3ttest.txt", a3);
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    const std::vector<std::string> rapport = h.readFile("c:\\dudidor\\veltrum\\jämför.txt");
+    ASSERT_EQ(rapport.size(), 4u) << ::testing::PrintToString(rapport);
+    EXPECT_EQ(rapport[2], " 2 " + rt::Space(11) + rt::Space(14) + "saknas" + rt::Space(8) + " 0 ");
+    EXPECT_EQ(rapport[3], " 3 " + rt::Space(11) + "40" + rt::Space(12) + "38" + rt::Space(12) + " 3 ");
+}
+
