@@ -138,6 +138,10 @@ bool Form1::oppnaEllerBehall(const std::string& kort, const std::string& fil,
 }
 
 void Form1::kontrollkorning() {
+    // Check mode ends with the batch, also when a refusal ends it: the
+    // user's own runs after it keep their shear option and the notices, and
+    // write no check file.
+    const Aterstall checkslut([this] { checklage = 0; });
     checknr = 1;
     std::string nasta;
     do {

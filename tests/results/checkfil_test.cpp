@@ -306,3 +306,30 @@ TEST(Checkfil, AProjectWithoutValueRowsHasAFileAndTheComparisonGoesOnPastIt) {
     EXPECT_EQ(rapport[3], " 3 " + rt::Space(11) + "40" + rt::Space(12) + "38" + rt::Space(12) + " 3 ");
 }
 
+// Check mode ends with the batch. After a batch over a1 (6 m under 10 kN/m)
+// the user's own beam, an IPE 300 of 6 m under 10 kN/m with shear
+// deformations ticked, is calculated as the window shows it: the tick stays
+// over the run, and no check file is written under the number after the
+// batch's last project.
+TEST(Checkfil, TheUsersCalculationsAfterTheBatchAreNoCheckRuns) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    h.typeLine("check");
+    ASSERT_EQ(f.checknr, 2);
+    EXPECT_EQ(forstaRader(h, 1), (std::vector<std::string>{"", "", "45", "30", "30"}));
+    h.choose(f.ny);
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    stalbalk::ipeS355(h, "300");
+    h.answer({"10"});
+    h.choose("trap");
+    h.choose(f.skjuv);
+    ASSERT_TRUE(f.skjuv.checked());
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_TRUE(f.skjuv.checked());
+    EXPECT_FALSE(h.files.exists(kVerifik + "a2ttest.txt"));
+}
+
