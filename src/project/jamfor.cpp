@@ -80,21 +80,22 @@ bool kontrollvarde(const std::string& rad, double& v) {
 
 std::string jamforfiler(const Files& files) {
     std::vector<std::string> rapport = {"Resultat av jämförelse", zoner({"fil", " verifik", " oldverifik ", "rad "})};
-    std::string slut = "klart";
-    for (int n = 1; n <= kProjekt; ++n) {
-        const std::string namn = "a" + CStr(n) + "ttest.txt";
-        const std::string ny = kMapp + "verifik\\" + namn, gammal = kMapp + "oldverifik\\" + namn;
+    auto fil = [](const std::string& mapp, int n) { return kMapp + mapp + "\\a" + CStr(n) + "ttest.txt"; };
+    // The comparison runs up to the last project that has a check file in
+    // either folder: a project between that has none (a version that wrote
+    // none for it) is reported, and the projects after it are compared all
+    // the same.
+    int sista = 0;
+    for (int n = 1; n <= kProjekt; ++n)
+        if (files.exists(fil("verifik", n)) || files.exists(fil("oldverifik", n))) sista = n;
+    for (int n = 1; n <= sista; ++n) {
+        const std::string ny = fil("verifik", n), gammal = fil("oldverifik", n);
         const bool finnsny = files.exists(ny), finnsgammal = files.exists(gammal);
-        // Only a number with neither file ends the comparison; a project
-        // whose check file is missing on one side is reported, as a lost
-        // result is a difference too.
-        if (!finnsny && !finnsgammal) {
-            slut = "Resultat klart";
-            break;
-        }
         std::vector<std::string> a, b;
         if (finnsny) step([&] { a = files.readLines(ny); });
         if (finnsgammal) step([&] { b = files.readLines(gammal); });
+        // A project whose check file is missing on either side is reported,
+        // as a lost result is a difference too.
         if (!finnsny || !finnsgammal) {
             rapport.push_back(zoner({taltext(n), finnsny ? "" : "saknas", finnsgammal ? "" : "saknas", taltext(0)}));
             continue;
@@ -113,5 +114,6 @@ std::string jamforfiler(const Files& files) {
         }
     }
     step([&] { files.writeLines(kMapp + "jämför.txt", rapport); });
-    return slut;
+    // "Resultat klart" when the projects ended before the last number.
+    return sista < kProjekt ? "Resultat klart" : "klart";
 }

@@ -12,7 +12,9 @@
 // False when the line starts with no number.
 bool kontrollvarde(const std::string& rad, double& v);
 
-// Runs the comparison and returns the word the help window shows at its end:
-// "Resultat klart" when a project number has neither file, "klart" after
-// number 300.
+// Runs the comparison over the projects up to the last number that has a
+// check file in either folder; a project with a file missing on one side or
+// both is reported. Returns the word the help window shows at its end:
+// "Resultat klart" when the files end before number 300, "klart" when
+// number 300 has one.
 std::string jamforfiler(const rt::Files& files);

@@ -138,25 +138,36 @@ bool Form1::oppnaEllerBehall(const std::string& kort, const std::string& fil,
 }
 
 void Form1::kontrollkorning() {
+    // Check mode ends with the batch, also when a refusal ends it: the
+    // user's own runs after it keep their shear option and the notices, and
+    // write no check file.
+    const Aterstall checkslut([this] { checklage = 0; });
     checknr = 1;
     std::string nasta;
     do {
         // A missing project leaves the reset beam on the screen; the open of
         // a project resets the model itself.
-        const std::string fil = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
+        const std::string namn = "a" + Trim(Str(checknr)) + ".vtb";
+        const std::string fil = "c:\\dudidor\\veltrum\\filer\\" + namn;
         if (finnsfil(fil) == 0) ny_Click();
         checklage = -1;
         // Only a project read is calculated: the beam on the screen is
         // another's. The check file of one not read, or whose run stopped
         // without results, says so, in place of what an earlier batch or
-        // the stopped run left there.
+        // the stopped run left there; one calculated whose screen drew no
+        // value rows has a check file that says that. A project read is
+        // shown under its own name, the file that "Spara" writes it back
+        // to, as a file opened from the file panel is.
         bool beraknad = false;
-        if (oppnaEllerBehall(kortnamn, fil)) {
+        if (oppnaEllerBehall(namn, fil)) {
             checkfilBort();
             run_Click();
             beraknad = resgiltig == -1;
         }
-        if (!beraknad) checkfilEjBeraknad();
+        if (beraknad)
+            checkfilUtanRader();
+        else
+            checkfilEjBeraknad();
         checknr += 1;
         nasta = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
     } while (finnsfil(nasta) != 0);

@@ -143,7 +143,7 @@ struct ProjectState {
     // -1 while the undo command resets the model before reading its copy.
     double angerlas = 0;
 
-    int checklage = 0;  // -1 once the check run of a list of projects has begun
+    int checklage = 0;  // -1 while the check batch runs its projects
 };
 
 class Filrader;

@@ -20,7 +20,7 @@ constexpr double kBandTopp = 38, kBandBotten = 500;
 bool giltigt(double v) { return std::isfinite(v) && v > 0; }
 
 // Why a limit-load run found no section forces to give.
-std::string gransorsaktext(const Form1& f) {
+std::string orsaktext(const Form1& f) {
     const bool eng = f.engvar != 0;
     if (f.gransorsakmax == Gransorsak::Tvarsnittsklass) {
         const std::string k = std::to_string(f.gransklassmax);
@@ -177,9 +177,11 @@ void Form1::nedbram(double ymax, double ymin, double& k, double& y0) const {
 void Form1::gransorsakrad(Canvas& c, double y) {
     c.currentX = 0;
     c.currentY = y;
-    step([&] { lopande(c, gransorsaktext(*this)); });
+    step([&] { lopande(c, orsaktext(*this)); });
     c.endLine();
 }
+
+std::string Form1::gransorsaktext() const { return orsaktext(*this); }
 
 Form1::Aterhopp Form1::enkeltfall(Canvas& c) {
     const int forst = CInt(forstapkt);

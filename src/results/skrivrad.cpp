@@ -197,3 +197,17 @@ void Form1::checkfilBort() {
 // reports it against every value of a file that has them and passes it
 // against the same line.
 void Form1::checkfilEjBeraknad() { skrivCheckfil(*this, {sprakval("Ej beräknad", "Not calculated")}); }
+
+// A project calculated whose screen drew no value rows (a beam that
+// collapses under limit-load theory) has a check file all the same, so that
+// the comparison sees the project: a line that says so, the line the screen
+// showed in the rows' place, and the result lines, as a file of rows ends.
+// The first line holds no character that starts a number; the result lines
+// keep their numbers (the utilisation), which the comparison reads.
+void Form1::checkfilUtanRader() {
+    if (files().exists(checkfil(*this))) return;
+    std::vector<std::string> rader = {sprakval("Inga värderader", "No value rows")};
+    if (gransutnmax >= 1) rader.push_back(gransorsaktext());
+    for (int i = 0; i <= antrestext - 1; ++i) step([&] { rader.push_back(restext(i)); });
+    skrivCheckfil(*this, rader);
+}

@@ -503,7 +503,7 @@ TEST(InputLine, CheckRunsEveryProjectOfTheCheckFolder) {
         h.writeFile("c:\\dudidor\\veltrum\\filer\\a2.vtb", medSektioner({}));
         h.typeLine("check");
         EXPECT_EQ(f.checknr, 3);
-        EXPECT_EQ(f.checklage, -1);
+        EXPECT_EQ(f.checklage, 0);  // check mode ends with the batch
         EXPECT_EQ(f.fullnamn, "c:\\dudidor\\veltrum\\filer\\a2.vtb");
         // A missing first project is reported; the batch goes on.
         size_t saknas = 0;

@@ -110,6 +110,37 @@ TEST(Comparison, AProjectWithOneFileIsReportedAndTheComparisonGoesOn) {
     EXPECT_EQ(r[3].substr(0, 2), " 3");
 }
 
+// Project 2 has a check file in neither folder (both versions wrote none
+// for it): it is reported as missing on both sides, and the comparison goes
+// on with project 3, whose span moment of 40 against 38 (ratio 1.053) it
+// reports, and with project 4.
+TEST(Comparison, ANumberWithNeitherFileIsReportedAndTheComparisonGoesOn) {
+    TestHost h;
+    for (const std::string& m : {kNy, kGammal}) h.writeFile(m + "a1ttest.txt", {"45"});
+    h.writeFile(kNy + "a3ttest.txt", {"", "", "40"});
+    h.writeFile(kGammal + "a3ttest.txt", {"", "", "38"});
+    h.writeFile(kNy + "a4ttest.txt", {"5"});
+    h.writeFile(kGammal + "a4ttest.txt", {"-5"});
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    const Rader r = h.files.readLines(kRapport);
+    ASSERT_EQ(r.size(), 5u) << ::testing::PrintToString(r);
+    EXPECT_EQ(r[2], " 2 " + rt::Space(11) + "saknas" + rt::Space(8) + "saknas" + rt::Space(8) + " 0 ");
+    EXPECT_EQ(r[3], " 3 " + rt::Space(11) + "40" + rt::Space(12) + "38" + rt::Space(12) + " 3 ");
+    EXPECT_EQ(r[4], " 4 " + rt::Space(11) + "5" + rt::Space(13) + "-5" + rt::Space(12) + " 1 ");
+}
+
+// Files up to number 300 are all compared; the word at the end is then
+// "klart".
+TEST(Comparison, TheLastNumberEndsWithKlart) {
+    TestHost h;
+    for (const std::string& m : {kNy, kGammal}) h.writeFile(m + "a300ttest.txt", {"1"});
+    EXPECT_EQ(jamforfiler(h.files), "klart");
+    const Rader r = h.files.readLines(kRapport);
+    ASSERT_EQ(r.size(), 2u + 299u);
+    EXPECT_EQ(r[2], " 1 " + rt::Space(11) + "saknas" + rt::Space(8) + "saknas" + rt::Space(8) + " 0 ");
+    EXPECT_EQ(r.back().substr(0, 5), " 299 ");
+}
+
 TEST(Comparison, NoFilesGiveTheHeadingAlone) {
     TestHost h;
     EXPECT_EQ(jamforfiler(h.files), "Resultat klart");

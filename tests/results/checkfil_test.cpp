@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -183,6 +184,8 @@ TEST(Checkfil, ARefusedLastProjectLeavesTheNamesOfTheBeamOnTheScreen) {
     EXPECT_EQ(f.checknr, 3);
     EXPECT_EQ(f.fullnamn, kFiler + "a1.vtb");
     EXPECT_EQ(f.filnamn, kFiler + "a1.vtb");
+    // The name shown is that beam's too, not the one from before the batch.
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a1");
     h.choose(f.spar);
     EXPECT_EQ(h.readFile(kFiler + "a2.vtb"), std::vector<std::string>{"inte ett projekt"});
     EXPECT_EQ(h.readFile(kFiler + "a1.vtb").at(0), " 1 g");
@@ -210,3 +213,123 @@ TEST(Checkfil, AProjectWhoseRunStopsIsNotCalculated) {
     EXPECT_EQ(h.readFile(kVerifik + "a1ttest.txt"), std::vector<std::string>{"Ej beräknad"});
     EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "45", "30", "30"}));
 }
+
+// A batch begun over a project of the user's ("bro" in c:\proj) reads a1
+// and a2 (6 m under 10 kN/m, 4 m under 20 kN/m) and ends on a2: the window
+// shows a2's name, in the caption and in the name field of the save-as
+// panel, and "Spara" writes the beam to a2, the file shown, leaving bro as
+// it was.
+TEST(Checkfil, TheBatchShowsTheNameOfTheProjectItLeavesOnTheScreen) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, 2);
+    sparasom(h, "bro");
+    ASSERT_EQ(f.caption(), "Veltrum 8.0 bro");
+    const std::vector<std::string> bro = h.readFile("c:\\proj\\bro.vtb");
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 3);
+    EXPECT_TRUE(h.messageTexts().empty()) << ::testing::PrintToString(h.messageTexts());
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a2");
+    EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "40", "40", "40"}));
+
+    // "Spara" writes the file the caption names.
+    h.files.kill(kFiler + "a2.vtb");
+    h.choose(f.spar);
+    EXPECT_EQ(h.readFile("c:\\proj\\bro.vtb"), bro);
+    ASSERT_TRUE(h.files.exists(kFiler + "a2.vtb"));
+    EXPECT_EQ(h.readFile(kFiler + "a2.vtb").at(1), " 4");  // the span of a2
+    EXPECT_EQ(f.caption(), "Veltrum 8.0 a2");
+    // The save-as panel offers the same name.
+    h.choose(f.sparsom);
+    EXPECT_EQ(f.Text1.text(), "a2.vtb");
+}
+
+// A batch of a1 (6 m under 10 kN/m), a2 (two spans of 5 m of IPE 300 in
+// S355, braced, under 120 kN/m with limit-load theory) and a3 (4 m under
+// 20 kN/m). a2 collapses: each span as a propped cantilever with hinges over
+// the middle support and in the span, q_u = (6 + 4 sqrt 2) Mp / L^2 with
+// Mp = Wpl fy / gamma = 628.5e3 x 355 / 1.32 = 169.03 kNm, q_u = 11.657 x
+// 169.03 / 25 = 78.8 kN/m, the utilisation q / (0.995 q_u) = 1.53. The
+// screen draws no value rows for it; its check file says so, with the line
+// shown in their place and the result lines, the utilisation of 153 %
+// among them. An earlier version wrote no file for a2 and had 38 kNm for
+// the span moment of a3 (q L^2 / 8 = 40 kNm, 40 / 38 = 1.053): the
+// comparison reports a2 as missing in the old folder and goes on to a3,
+// whose change it reports at line 3.
+TEST(Checkfil, AProjectWithoutValueRowsHasAFileAndTheComparisonGoesOnPastIt) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    h.choose(f.ny);
+    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
+    h.answer({"120"});
+    h.choose("trap");
+    somKontrollprojekt(h, 2);
+    ASSERT_GT(f.gransutnmax, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, 3);
+    h.writeFile(kVerifik + "a2ttest.txt", {"", "", "12.5", "10", "10"});  // an earlier batch's
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 4);
+
+    const double qu = (6 + 4 * std::sqrt(2.0)) * 628.5e3 * 355 / 1.32 / 1e6 / 25;
+    EXPECT_NEAR(qu, 78.8, 0.05);
+    EXPECT_EQ(std::lround(100 * 120 / (0.995 * qu)), 153);
+    ASSERT_TRUE(h.files.exists(kVerifik + "a2ttest.txt"));
+    const std::vector<std::string> a2 = h.readFile(kVerifik + "a2ttest.txt");
+    ASSERT_GE(a2.size(), 2u) << ::testing::PrintToString(a2);
+    EXPECT_EQ(a2[0], "Inga värderader");
+    EXPECT_EQ(a2[1], " Gränslastteori: lasten är större än gränslasten och balken blir en mekanism, så inga"
+                     " snittkrafter redovisas.");
+    EXPECT_NE(std::find(a2.begin(), a2.end(), " Utnyttjad  153%"), a2.end()) << ::testing::PrintToString(a2);
+    EXPECT_EQ(forstaRader(h, 1), (std::vector<std::string>{"", "", "45", "30", "30"}));
+    EXPECT_EQ(forstaRader(h, 3), (std::vector<std::string>{"", "", "40", "40", "40"}));
+
+    const std::string gammal = "c:\\dudidor\\veltrum\\oldverifik\\";
+    std::filesystem::create_directories(h.host(gammal));
+    h.writeFile(gammal + "a1ttest.txt", h.readFile(kVerifik + "a1ttest.txt"));
+    std::vector<std::string> a3 = h.readFile(kVerifik + "a3ttest.txt");
+    a3.at(2) = "38";
+    h.writeFile(gammal + "a3ttest.txt", a3);
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    const std::vector<std::string> rapport = h.readFile("c:\\dudidor\\veltrum\\jämför.txt");
+    ASSERT_EQ(rapport.size(), 4u) << ::testing::PrintToString(rapport);
+    EXPECT_EQ(rapport[2], " 2 " + rt::Space(11) + rt::Space(14) + "saknas" + rt::Space(8) + " 0 ");
+    EXPECT_EQ(rapport[3], " 3 " + rt::Space(11) + "40" + rt::Space(12) + "38" + rt::Space(12) + " 3 ");
+}
+
+// Check mode ends with the batch. After a batch over a1 (6 m under 10 kN/m)
+// the user's own beam, an IPE 300 of 6 m under 10 kN/m with shear
+// deformations ticked, is calculated as the window shows it: the tick stays
+// over the run, and no check file is written under the number after the
+// batch's last project.
+TEST(Checkfil, TheUsersCalculationsAfterTheBatchAreNoCheckRuns) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    h.typeLine("check");
+    ASSERT_EQ(f.checknr, 2);
+    EXPECT_EQ(forstaRader(h, 1), (std::vector<std::string>{"", "", "45", "30", "30"}));
+    h.choose(f.ny);
+    ASSERT_NO_FATAL_FAILURE(stalbalk::sexMeterUtanEgentyngd(h));
+    stalbalk::ipeS355(h, "300");
+    h.answer({"10"});
+    h.choose("trap");
+    h.choose(f.skjuv);
+    ASSERT_TRUE(f.skjuv.checked());
+    h.runCalculation();
+    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_TRUE(f.skjuv.checked());
+    EXPECT_FALSE(h.files.exists(kVerifik + "a2ttest.txt"));
+}
+
