@@ -3,9 +3,10 @@
 
 using namespace rt;
 
-// No direct loads, no travelling-load groups (group 2 never given), no normal force, parabolic or
-// curvature loads; the load grids empty and hidden with their headers and
-// rows counted as never filled (-1), the load menus in their starting look.
+// No direct loads, no travelling-load groups (no stretch, step or gap; group
+// 2 never given), no normal force, parabolic or curvature loads; the load
+// grids empty and hidden with their headers and rows counted as never filled
+// (-1), the load menus in their starting look.
 // The partial coefficients the user typed stay; the defaults that a run set
 // go, so that the next run sets them again for the new beam, but not under
 // undo, which brings the same beam back and draws it with them.
@@ -21,9 +22,17 @@ void Form1::nyLaster() {
     step([&] {
         vindref = 0;
         akflagga = 0;
+        // Where the travelling loads travel is the beam's: the stretches and
+        // steps of both groups and the gaps between them go, so that the
+        // panel of the next beam opens empty. Their coefficients stay.
+        akvanster1 = 0;
+        akhoger1 = 0;
+        aksteg1 = 0;
         akvanster2 = 0;
         akhoger2 = 0;
         aksteg2 = 0;
+        akfri12 = 0;
+        akfri21 = 0;
         // Group 2 never given, as in a new window: the next travelling
         // beam's project says so ("åk2ej").
         akgivet2 = 0;

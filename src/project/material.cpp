@@ -89,6 +89,11 @@ void Form1::filarm(Filrader& k) {
         bastext3 = Combo12.text();
         bastext4 = Combo13.text();
         plattcc = Val(tvartrad);
+    } else if (spannval == 0) {
+        // A beam-type section's stirrup spacing is the file's, as its OK
+        // keeps it: the spacing the panel kept from the section before (a
+        // lower column's) does not cut it down.
+        bygelcc = Val(tvartrad);
     }
     step([&] { btgmater_Click(); });
     if (platta) Combo28.setText(tvartrad);

@@ -4,9 +4,14 @@
 using namespace rt;
 
 // Nothing of the last run is left, and the calculation is on its menu and
-// its key again; the service moment plot that a run offered is hidden.
+// its key again; the service moment plot that a run offered is hidden. No
+// travelling-load run is made for the new beam: its panel's button cancels
+// until one is; no second-order curvature of an Euler II run bends its
+// deflection line.
 void Form1::nyKörning() {
+    for (int i = 0; i <= andraord.hi; ++i) andraord(i) = 0;
     step([&] {
+        akkord = 0;
         antled0 = 0;
         nedbrad = 0;
         antbenl = 0;

@@ -278,3 +278,63 @@ TEST_F(TravellingPanel, ATypedZeroShowsAsZeroOnReopening) {
     EXPECT_EQ(shown()[0], " 4");
     EXPECT_EQ(shown()[1], " 0");
 }
+
+// The stretch, step and gaps of the travelling loads, and the run made with
+// them, are the beam's: after a 10 m beam whose group 1 travelled 10 m in
+// steps of .5 m (the groups free to overlap), calculated, the next beam's
+// panel opens as a fresh window's, empty, and its button cancels. It showed
+// the old stretch and step with "OK" alone, which set up a group travelling
+// 10 m on the new 6 m beam.
+TEST(TravellingReset, TheNextBeamsPanelIsAFreshWindows) {
+    const auto panelen = [](TestHost& h) {
+        Form1& f = *h.form;
+        h.choose(f.åklast);
+        std::vector<std::string> v = {f.Command6.caption(), f.Text10.text(), f.Text8.text(), f.Text9.text(),
+                                      f.Text11.text(), f.Text12.text()};
+        h.click(f.Command6);
+        v.push_back(std::to_string(f.akande));
+        return v;
+    };
+    TestHost ren;
+    runHintsSeen(*ren.form);
+    ren.typeLine("6");
+    const std::vector<std::string> farsk = panelen(ren);
+    ASSERT_EQ(farsk, (std::vector<std::string>{"Avbryt", "", "", "", "", "", "0"}));
+    const struct {
+        const char* namn;
+        void (*till)(TestHost&);  // from the travelling beam, calculated, to the 6 m beam
+    } vagar[] = {
+        {"&Ny",
+         [](TestHost& h) {
+             h.choose(h.form->ny);
+             h.typeLine("6");
+         }},
+        {"an opened project",
+         [](TestHost& h) {
+             TestHost sex(h.drive);
+             sex.typeLine("6");
+             sparasom(sex, "sex", "c:\\dudidor\\veltrum");
+             h.typeLine("sex");
+         }},
+        {"undo",
+         [](TestHost& h) {
+             // Back, command by command, to a copy from before the
+             // travelling-load mode.
+             for (int i = 0; i < 10 && h.form->akande != 0; ++i) h.choose(h.form->ångra);
+             ASSERT_EQ(h.form->akande, 0);
+         }},
+    };
+    for (const auto& v : vagar) {
+        SCOPED_TRACE(v.namn);
+        TestHost h;
+        runHintsSeen(*h.form);
+        h.typeLine("10");
+        h.answer({"5"});
+        h.choose(h.form->trap);
+        akgrupp(h, 1, Akpanel{.hoger = "10", .steg = ".5", .text11 = "-1"}, "100 0");
+        h.runCalculation();
+        ASSERT_EQ(h.form->resgiltig, -1);
+        ASSERT_NO_FATAL_FAILURE(v.till(h));
+        EXPECT_EQ(panelen(h), farsk);
+    }
+}

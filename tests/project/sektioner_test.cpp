@@ -267,4 +267,36 @@ TEST(ProjectSections, TendonStationsAndSlabElementsFollowTheSpans) {
     EXPECT_EQ(flg, (Rader{" .1", " 0", " 0", "-1", " .1", " 0", " 0"}));
 }
 
+// A concrete beam's stirrup spacing is the file's: a beam of 300 x 500 whose
+// spacing of 250 mm the user typed opens with 250 in a new window, and in a
+// window whose last section was a column of 300 x 300 (which keeps 200 mm,
+// at most 750 (h - 0.03) = 202 mm cut to 10 mm) too. The new window showed
+// 300, the largest spacing of the beam's height, and the other 200.
+TEST(ProjectSections, AConcreteBeamsStirrupSpacingIsTheFiles) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"300", "500"});
+    h.choose(f.btgE);
+    h.typeText(f.Combo28, "250");
+    h.click(f.Command2);
+    sparasom(h, "balk", "c:\\dudidor\\veltrum");
+    for (const bool pelare : {false, true}) {
+        SCOPED_TRACE(pelare ? "after a column" : "a new window");
+        TestHost o(h.drive);
+        runHintsSeen(*o.form);
+        if (pelare) {
+            o.typeLine("4");
+            o.answer({"300", "300"});
+            o.choose(o.form->btgpel);
+            o.click(o.form->Command2);
+            ASSERT_EQ(o.form->Combo28.text(), " 200");
+        }
+        o.typeLine("balk");
+        ASSERT_NE(o.form->btgbjalke, 0);
+        EXPECT_EQ(rt::Val(o.form->Combo28.text()), 250);
+    }
+}
+
 }  // namespace

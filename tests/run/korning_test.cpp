@@ -668,4 +668,65 @@ TEST_F(Korning, WithAutoOnALoadEndsInARun) {
     EXPECT_TRUE(tillSlutet());
 }
 
+// The second-order curvatures of an Euler II run are its beam's. Euler II
+// calculated on a beam that still shows a shear influence line (5 + 5 m
+// under 10 kN/m, the line at 3 m, then "6", N 100 kN and Euler II typed over
+// it), then "&Ny" or an opened project: the next beam, two spans of 6 m of
+// HEA 240 under 10 kN/m, has a fresh window's deflection line and notes. The
+// curvatures of the last Euler pass stayed and bent its deflection line
+// (4.98 mm where a fresh window has 5.00 mm) with the note that the result
+// is uncertain.
+TEST(EulerIIKrokning, TheNextBeamsDeflectionLineIsAFreshWindows) {
+    const auto nasta = [](TestHost& h) {
+        h.forget();
+        h.typeLine("6 6");
+        stalbalk::profil(h, h.form->hea, "240");
+        h.answer({"10"});
+        h.choose(h.form->trap);
+        h.runCalculation();
+        EXPECT_EQ(h.form->resgiltig, -1);
+        std::vector<double> nedb;
+        for (int i = 0; i <= h.form->antdel; ++i) nedb.push_back(h.form->nedb(i));
+        return std::pair{nedb, h.messageTexts()};
+    };
+    TestHost ren;
+    runHintsSeen(*ren.form);
+    const auto farsk = nasta(ren);
+    EXPECT_TRUE(farsk.second.empty()) << farsk.second.front();
+    for (const bool oppnad : {false, true}) {
+        SCOPED_TRACE(oppnad ? "an opened project" : "&Ny");
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        if (oppnad) {
+            h.typeLine("1");
+            sparasom(h, "ett", "c:\\dudidor\\veltrum");
+        }
+        h.typeLine("5 5");
+        h.answer({"10"});
+        h.choose(f.trap);
+        h.runCalculation();
+        h.answer({"3"});
+        h.choose(f.inftvär);
+        h.typeLine("6");
+        h.answer({"100"});
+        h.choose(f.normalkr);
+        h.choose(f.euler);
+        h.runCalculation();
+        if (oppnad)
+            h.typeLine("ett");
+        else
+            h.choose(f.ny);
+        const auto efter = nasta(h);
+        EXPECT_EQ(efter.second, farsk.second);
+        const auto storst = [](const std::vector<double>& v) {
+            double m = 0;
+            for (double y : v) m = std::max(m, std::abs(y));
+            return m;
+        };
+        EXPECT_TRUE(efter.first == farsk.first)
+            << "largest deflection " << storst(efter.first) << " m, fresh " << storst(farsk.first) << " m";
+    }
+}
+
 }  // namespace

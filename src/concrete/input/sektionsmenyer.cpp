@@ -111,14 +111,16 @@ void Form1::btglastrubriker(int linje, int punkt, int punktmeny) {
 // were.
 void Form1::btgE_Click() {
     alltEllerInget([&] {
-        linvald = 0;
+        // The undo copy first: it holds the section before, its panel
+        // values with it.
         sistakom = "bbalk";
+        btgangra();
+        linvald = 0;
         btgplmlang(*this);
         // A beam after no concrete beam (a fresh panel, a slab, or a slab's
         // values kept over the reset) starts from a beam's values.
         if (CLng(btgsnitt) == 0 && CLng(btgbjalke) == 0 && panelbalk == 0) btgstartvarden(*this, true);
         btgbalkrader();
-        btgangra();
         if (btgbjalke != -1)
             for (ui::ComboBox* c : {&Combo5, &Combo6})
                 if (c->text().empty()) c->setText("16");
@@ -129,12 +131,12 @@ void Form1::btgE_Click() {
 
 void Form1::btgpel_Click() {
     alltEllerInget([&] {
+        sistakom = "bpel";
+        btgangra();
         btgmater.setVisible(true);
         linvald = 0;
-        sistakom = "bpel";
         btgbjalke2 = -1;
         normalkr.setVisible(true);
-        btgangra();
         if (btgbjalke != -1)
             for (ui::ComboBox* c : {&Combo5, &Combo6})
                 if (c->text().empty()) c->setText("16");
@@ -152,16 +154,15 @@ void Form1::btgpel_Click() {
 
 void Form1::btgplatta_Click() {
     alltEllerInget([&] {
+        sistakom = "btgplatta";
+        btgangra();
         linvald = 0;
-        sistakom = "platta";
         btgplmlang(*this);
         // A slab after a concrete beam, also one whose values the panel
         // kept over the reset, starts from a slab's values.
         const bool franBalk = btgbjalke != 0 || btgsnitt != 0 || panelbalk != 0;
         if (franBalk) btgstartvarden(*this, false);
         btgbalkrader();
-        sistakom = "btgplatta";
-        btgangra();
         inltal(5) = 0;
         valdkod = 24;
         btgprof = 0;

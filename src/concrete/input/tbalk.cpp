@@ -53,6 +53,10 @@ void tbalkskiss(Form1& f) {
 
 void Form1::ttbalk_Click() {
     const bool klar = alltEllerInget([&] {
+        // The undo copy first: it holds the section before, its panel
+        // values with it.
+        sistakom = "ttbalk";
+        btgangra();
         if (btgsnitt == 0 && btgbjalke == 0) {
             Combo5.setText("16");
             Combo6.setText("16");
@@ -61,8 +65,6 @@ void Form1::ttbalk_Click() {
         // Surface loads and line loads.
         btglastrubriker(174, 175, 175);
         btgmenyerAv();
-        sistakom = "ttbalk";
-        btgangra();
         valdkod = 26;
         btgprof = 0;
         btgbredd = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/testhost.h"
@@ -167,3 +168,76 @@ TEST_F(Sektionsmenyer, TBeamSketchAndCancel) {
 }
 
 }  // namespace
+
+// Each concrete section command writes its undo copy before it changes
+// anything: undo gives back the section before it as it stood, its panel
+// values with it. The section before is a slab whose bars (12 mm), covers
+// (30 mm) and demoulding strength (100 %) the user typed, or a beam of
+// 300 x 500 with 20 mm bars; the command a beam, a slab, a T-beam or a
+// column. The copy held the start values that the command had just put in
+// the panel (a slab undone from a beam came back with 16 mm bars). The lines
+// of the project are compared as texts: a cover typed "30" reads back as
+// the number " 30".
+TEST(SektionsmenyerAngra, UndoGivesBackTheSectionBeforeWithItsPanelValues) {
+    struct Fore {
+        const char* namn;
+        void (*gor)(TestHost&);
+    };
+    const auto texter = [](std::vector<std::string> rader) {
+        for (std::string& r : rader) r = rt::Trim(r);
+        return rader;
+    };
+    const auto panel = [](TestHost& h) {
+        if (h.form->Frame2.visible()) h.click(h.form->Command2);
+    };
+    const Fore fore[] = {
+        {"a slab of the user's values",
+         [](TestHost& h) {
+             Form1& f = *h.form;
+             h.answer({"200"});
+             h.choose(f.btgplatta);
+             for (auto [ruta, text] : {std::pair{&f.Combo5, "12"}, {&f.Combo6, "12"}, {&f.Combo8, "30"},
+                                       {&f.Combo9, "30"}, {&f.Combo32, "100%"}})
+                 h.typeText(*ruta, text);
+             h.click(f.Command2);
+         }},
+        {"a beam of 20 mm bars",
+         [](TestHost& h) {
+             Form1& f = *h.form;
+             h.answer({"300", "500"});
+             h.choose(f.btgE);
+             h.typeText(f.Combo5, "20");
+             h.typeText(f.Combo6, "20");
+             h.click(f.Command2);
+         }},
+    };
+    const struct {
+        const char* namn;
+        ui::MenuItem Form1::*meny;
+        std::vector<std::string> svar;
+    } kommandon[] = {
+        {"beam", &Form1::btgE, {"300", "600"}},
+        {"slab", &Form1::btgplatta, {"250"}},
+        {"T-beam", &Form1::ttbalk, {"500 100 1000 200"}},
+        {"column", &Form1::btgpel, {"300", "300"}},
+    };
+    for (const Fore& s : fore)
+        for (const auto& k : kommandon) {
+            SCOPED_TRACE(std::string(s.namn) + ", then " + k.namn);
+            TestHost h;
+            Form1& f = *h.form;
+            runHintsSeen(f);
+            h.typeLine("5 5");
+            s.gor(h);
+            const std::vector<std::string> balken = texter(f.projektrader());
+            h.dialogs.inputs.insert(h.dialogs.inputs.end(), k.svar.begin(), k.svar.end());
+            h.choose(f.*k.meny);
+            panel(h);
+            ASSERT_NE(texter(f.projektrader()), balken);
+            h.choose(f.ångra);
+            const std::vector<std::string> angrad = texter(f.projektrader());
+            ASSERT_EQ(angrad.size(), balken.size());
+            for (size_t i = 0; i < angrad.size(); ++i)
+                EXPECT_EQ(angrad[i], balken[i]) << "line " << i + 1;
+        }
+}
