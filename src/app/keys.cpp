@@ -35,6 +35,11 @@ int editingKey(const QKeyEvent& e) {
     return 0;
 }
 
+bool isCtrlLetter(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    return (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z;
+}
+
 int mouseButton(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton:

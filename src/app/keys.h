@@ -20,6 +20,11 @@ int keyAscii(const QKeyEvent& e);
 // other key.
 int editingKey(const QKeyEvent& e);
 
+// Ctrl with a letter and no Alt: in a text box a menu's key, never a
+// control character typed into the text (Ctrl+M would be Enter, Ctrl+H
+// Backspace). The editing keys are the box's own (editingKey).
+bool isCtrlLetter(const QKeyEvent& e);
+
 // 1 left, 2 right, 4 middle.
 int mouseButton(Qt::MouseButton b);
 // 1 Shift, 2 Ctrl, 4 Alt, added.

@@ -224,6 +224,21 @@ void MainWindow::buildMenus() {
     }
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    const QKeySequence typed(e->keyCombination());
+    for (auto& [c, m] : menus_) {
+        if (m.standIn == nullptr || QKeySequence(QString::fromStdString(m.item->shortcut())) != typed) continue;
+        // The item's own action while it is shown, else its stand-in: the
+        // one of the two that holds the key as a shortcut.
+        QAction* a = m.action->isVisible() && m.action->isEnabled() ? m.action : m.standIn;
+        if (!a->isEnabled()) continue;
+        e->accept();
+        a->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 void MainWindow::refreshStandIns() {
     // A hidden item's key reaches the shown item of the same command, or
     // the hidden item itself where its command can run while hidden; its

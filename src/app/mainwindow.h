@@ -66,6 +66,11 @@ protected:
     // The window's frame ends the program as "Avsluta" does: the exit runs,
     // and the window goes with the program.
     void closeEvent(QCloseEvent* e) override;
+    // A menu's key that comes as a key press, not as the shortcut (the
+    // window not active while a box of it has the keyboard, as under an X
+    // server with no window manager; a key a box lets pass), runs what the
+    // shortcut runs; it is never typed into the box.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct MenuEntry {

@@ -163,6 +163,9 @@ bool TextEditing::key(QKeyEvent* e) {
         replaceSelection(clipboardLine());
         return true;
     }
+    // A Ctrl key that is no editing key goes on to the window's menus,
+    // also where it arrives as a key press rather than as a shortcut.
+    if (editing == 0 && isCtrlLetter(*e)) return false;
     const int code = editing != 0 ? editing : keyAscii(*e);
     if (code < 0) return false;
     gate_.run([this, code] { c_.userKey(code); });

@@ -19,7 +19,6 @@ void gridmusner(Form1& f, ui::Grid& g, int button, int shift) {
     } else {
         for (int c = 0; c < g.cols(); ++c) step([&] { g.setCell(r, c, ""); });
         f.gridlasterPa(true);
-        f.normalkr.setVisible(false);
     }
 }
 
@@ -69,7 +68,6 @@ void Form1::cellredigering(ui::Grid& g, int key, std::string& klipp) {
 
 int Form1::punktgridtangent(ui::Grid& g, int& key, std::string& klipp, int nrader) {
     gridlasterPa(true);
-    normalkr.setVisible(false);
     if (key == 44) key = 46;
     cellredigering(g, key, klipp);
     const int c = g.col();

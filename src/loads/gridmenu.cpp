@@ -18,11 +18,11 @@ void direktposterTomma(Form1& f) {
     f.antbenl = 0;
 }
 
-// The direct loads hidden while the load grids are shown, their records'
-// counts at 0.
-void direktlasterdolda(Form1& f) {
-    for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) m->setVisible(false);
-    direktposterTomma(f);
+// The menu items of the direct loads: offered while the loads are the
+// direct loads, not while the grids carry them. The point-moment item stays:
+// its words serve the grids' loads too.
+void direktlastmenyer(Form1& f, bool erbjuds) {
+    for (ui::MenuItem* m : {&f.trap, &f.plast, &f.plastflytt, &f.normalkr}) m->setVisible(erbjuds);
 }
 
 // The grids' help, the first three times.
@@ -125,6 +125,7 @@ void Form1::gridlasterPa(bool rita) {
         direktundan = -1;
     }
     pkmod = -1;
+    direktlastmenyer(*this, false);
     if (rita && dolda) {
         // "Behåller sprickor" keeps the section values of the last assembly.
         if (!sprickor.checked()) forbered(0);
@@ -141,7 +142,7 @@ void Form1::gridlasterPa(bool rita) {
 // loads' menus, hidden while the grids held the loads, are offered again.
 void Form1::gridlasterAv() {
     if (pkmod != 0) {
-        for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(true);
+        direktlastmenyer(*this, true);
         if (direktundan == 0) {
             direktposterTomma(*this);
             npmom = 0;
@@ -163,6 +164,27 @@ void Form1::gridlasterAv() {
         direktundan = 0;
     }
     pkmod = 0;
+}
+
+// While the grids carry the loads a direct load typed would be neither
+// shown nor calculated: the commands of the direct loads store none and say
+// why, and how the loads leave the grids.
+bool Form1::direktlastVagras() {
+    if (pkmod == 0) return false;
+    vagra("Lasterna tas nu från lastgriddarna (PK-laster), så en direkt last skulle varken visas eller räknas: "
+          "ingen last lagrades. Skriv lasten i en lastgrid, eller gå tillbaka till de direkta lasterna med "
+          "Åkande laster (F8) och Avbryt.",
+          "The loads now come from the load grids (PC-loads), so a direct load would be neither shown nor "
+          "calculated: no load was stored. Type the load into a load grid, or go back to the direct loads with "
+          "Moving loads (F8) and Cancel.");
+    return true;
+}
+
+// The keys of the direct loads' commands reach them while the grids carry
+// the loads and their items are not offered, so that a key says why no
+// load is stored instead of typing a control character.
+void Form1::direktlasttangenter() {
+    for (ui::MenuItem* m : {&trap, &plast, &pmom}) m->setRunsHidden([this] { return pkmod != 0; });
 }
 
 Lastvakt Form1::direktFramme() {
@@ -194,7 +216,7 @@ void Form1::gridlast_Click() {
     gridlasterPa(true);
     gridvisa(*this, Grid1);
     gridhjalp(*this, jalplinje);
-    direktlasterdolda(*this);
+    direktposterTomma(*this);
     double noll = 0;
     if (!sprickor.checked()) forbered(noll);
     gridvisa(*this, Grid1);
@@ -213,7 +235,7 @@ void Form1::gridlastpu_Click() {
     step([&] { Grid2.setCell(0, 0, medd(119)); });
     gridlasterPa(true);
     gridhjalp(*this, jalppunkt);
-    direktlasterdolda(*this);
+    direktposterTomma(*this);
     double noll = 0;
     forbered(noll);
     gridvisa(*this, Grid2);

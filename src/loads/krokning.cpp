@@ -57,6 +57,7 @@ void Form1::krok_Click() {
 }
 
 void Form1::normalkr_Click() {
+    if (direktlastVagras()) return;
     redigera({.ord = "normalkr", .avslut = Avslut::RitningKorning}, [&] {
         // One force at the beam end on a single span, or on two spans whose
         // middle support is a spring; else one at support 1 and one at the end.

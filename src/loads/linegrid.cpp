@@ -40,7 +40,6 @@ void balkongkant(Form1& f, int r) {
 void Form1::Grid1_KeyPress(int& KeyAscii) {
     ui::Grid& g = Grid1;
     gridlasterPa(true);
-    normalkr.setVisible(false);
     const int c = g.col();
     grrad = g.row();
     if (KeyAscii == 44) KeyAscii = 46;

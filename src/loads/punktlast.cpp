@@ -108,6 +108,7 @@ bool serielagen(Form1& f, std::vector<double>& lagen, Form1::Lagestopp& stopp) {
 }  // namespace
 
 void Form1::plast_Click() {
+    if (direktlastVagras()) return;
     // In travelling-load mode a new load is only drawn.
     const Avslut avslut = akande == 0 ? Avslut::KorningEllerBild : Avslut::Bild;
     redigera({.ord = "plast_Click", .avslut = avslut}, [&] {
@@ -130,6 +131,7 @@ void Form1::plast_Click() {
 }
 
 void Form1::plastflytt_Click() {
+    if (direktlastVagras()) return;
     redigera({.ord = "plastflytt", .avslut = Avslut::KorningEllerBild}, [&] {
         const int antal = fraga(292);
         if (antal == 20) return false;

@@ -70,6 +70,8 @@ void Form1::pmom_Click() {
         if (momentord(*this, ord)) return true;
         // A cancel stores nothing and leaves the picture as it is.
         if (antal == 20) return false;
+        // The words serve the grids' loads too; a moment does not.
+        if (direktlastVagras()) return false;
         if (!lastvarden(0, 0)) return false;
         Lagestopp stopp;
         const std::vector<double> lagen =

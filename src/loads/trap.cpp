@@ -111,6 +111,7 @@ bool trapetslast(Form1& f, int k) {
 }  // namespace
 
 void Form1::trap_Click() {
+    if (direktlastVagras()) return;
     Redigering r;
     r.ord = "trap_Click";
     r.avslut = Avslut::RitningKorning;

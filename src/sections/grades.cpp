@@ -62,7 +62,10 @@ void stalvalslista(Form1& f) {
 void Form1::stålkval_Click() {
     lamnaprompt();
     if (direkt != 0) {
-        Frame3.setTop(150);
+        // Below the calculator's boxes, which would cover the bracing ticks
+        // ("Vippningstagad" changes what the boxes ask for), and clear of
+        // them, so that both show while the panel is open.
+        Frame3.setTop(Text6.top() + Text6.height() + 4);
         Frame3.setLeft(10);
     } else {
         Frame3.setTop(30);

@@ -11,6 +11,7 @@ Form1::Form1(Services& services) : sys(services) {
     // hides "Beräkning" while the menu bar's "Beräkning F5" stays.
     runn.setSameCommand(run);
     stalfamiljtangenter();
+    direktlasttangenter();
     File1.lister = [this](const std::string& path, const std::string& pattern) {
         return files().fileNames(path, pattern);
     };

@@ -133,12 +133,42 @@ std::string kraftEko(const Kraftruta& r, bool stagad) {
     return r.Vx == 0 && r.Vy == 0 ? ekotext(r.N) : ekotext(r.N, r.Vx, r.Vy);
 }
 
+// Why a typed Mxvipp cannot stand beside its Mxmax, "" when it can. The
+// moment for lateral-torsional buckling is the equivalent moment
+// (0.8 M1 + 0.2 M2) of the largest moment M1 = Mxmax: of its sign and at
+// most as large. One beyond it would make the moment line rise past Mxmax
+// towards the far end, so that the check took a larger moment than the one
+// typed; one of the other sign, a line far beyond it.
+std::string vippmomentfel(const Form1& f, const Momentruta& m) {
+    if (m.mvipp == 0) return "";
+    const std::string vipp = Trim(Str(m.mvipp)), max = Trim(Str(m.mx));
+    const auto text = [&f](const std::string& sv, const std::string& en) { return f.engelska != 0 ? en : sv; };
+    if (m.mx == 0 || (m.mvipp > 0) == (m.mx > 0)) {
+        if (std::fabs(m.mvipp) <= std::fabs(m.mx)) return "";
+        return text("Mxvipp " + vipp + " är större än Mxmax " + max +
+                              ": momentet för vippning är högst det största momentet. Ingen kontroll gjordes.",
+                          "Mxvipp " + vipp + " is greater than Mxmax " + max +
+                              ": the moment for lateral-torsional buckling is at most the largest moment. No check "
+                              "was made.");
+    }
+    return text("Mxvipp " + vipp + " har inte samma tecken som Mxmax " + max +
+                          ": momentet för vippning är högst det största momentet, med samma tecken. Ingen kontroll "
+                          "gjordes.",
+                      "Mxvipp " + vipp + " does not have the sign of Mxmax " + max +
+                          ": the moment for lateral-torsional buckling is at most the largest moment, of the same "
+                          "sign. No check was made.");
+}
+
 // The check itself: true when it ended, with a result or a message of why
 // the beam cannot be checked; false when it failed on the way.
 bool stålkontroll(Form1& f) {
     const double L = f.totlangd;
     const bool stagad = f.Check5.value() == 1;
     const Momentruta m = momentruta(f.Text2.text(), stagad);
+    if (const std::string fel = vippmomentfel(f, m); !fel.empty()) {
+        kalkylvagran(f, fel);
+        return true;
+    }
     double mx = m.mx, msx = m.msx != 0 ? m.msx : m.mx;
     float mvipp = static_cast<float>(m.mvipp != 0 ? m.mvipp : m.mx);
     const double my = m.my;

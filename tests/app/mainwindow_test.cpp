@@ -94,13 +94,14 @@ TEST(QtWindow, AMenuShortcutReachesItsItemWhileTheInputLineHasTheFocus) {
     w.form.Text3.KeyPress = [&keys](int& k) { keys.push_back(k); };
     QTest::keyClick(line, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newClicks, 1);
-    // The shortcut of a hidden item does nothing; the key goes to the line.
+    // The shortcut of a hidden item does nothing, and types no control
+    // character into the line.
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(undoClicks, 0);
     w.form.ångra.setVisible(true);
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(undoClicks, 1);
-    EXPECT_EQ(keys, std::vector<int>{26});
+    EXPECT_TRUE(keys.empty());
 }
 
 TEST(QtWindow, MenusFollowTheModel) {

@@ -105,6 +105,33 @@ const Kalkylator kalkylatorer[] = {
 
 }  // namespace
 
+// The steel panel opened over the steel calculator (F11) stands clear of
+// the calculator's boxes: its bracing ticks, lists and OK show uncovered,
+// and so do the boxes and their captions, so that a click on
+// "Vippningstagad" is seen to change what the boxes ask for ("Mxmax Msxd ",
+// the braced member's moments). The panel stood under the boxes, which
+// covered the tick.
+TEST(QtSkarmbild, TheSteelPanelOverTheSteelCalculatorLeavesItsTicksAndTheBoxesUncovered) {
+    Skarm w;
+    stalbalk(w);
+    w.menu(w.form.armdirekt);
+    ASSERT_EQ(w.form.direkt, -1);
+    w.menu(w.form.stålkval);
+    ASSERT_TRUE(w.view.controlWidget(w.form.Frame3)->isVisible());
+    shot(w.view, "stalpanel-over-kalkylator");
+    const ui::Control* kontroller[] = {&w.form.Check4, &w.form.Check5,  &w.form.Combo18, &w.form.Combo19,
+                                       &w.form.Command9, &w.form.Text2, &w.form.Text4,   &w.form.Text5,
+                                       &w.form.Text6,  &w.form.Label8, &w.form.Label4};
+    for (const ui::Control* c : kontroller) {
+        EXPECT_TRUE(w.view.controlWidget(*c)->isVisible()) << c->name();
+        EXPECT_TRUE(w.synlig(*c)) << c->name();
+    }
+    ASSERT_EQ(w.form.Check5.value(), 0);
+    w.knapp(w.form.Check5);
+    EXPECT_EQ(w.form.Check5.value(), 1);
+    EXPECT_EQ(w.form.Label8.caption(), "Mxmax Msxd ");
+}
+
 // After either calculator "Spara som" shows every header field in the
 // panel's own place, each uncovered, and no two of the panel's controls on
 // top of each other.

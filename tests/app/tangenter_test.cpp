@@ -242,6 +242,54 @@ TEST(QtKeys, CtrlEGivesHeaInANewWindowWhoseMenuDoesNotShowIt) {
     EXPECT_TRUE(w.host.dialogs.inputs.empty());
 }
 
+// A menu's key that reaches the input line as a key press, not as its
+// shortcut (the window not the active one while the line has the keyboard,
+// as under an X server with no window manager), runs the command as the
+// shortcut does and is never typed: Ctrl+M was Enter, so that the empty
+// line recalled the last run ("Filen finns inte"), and Ctrl+T typed
+// nothing. A beam of 6 m: Ctrl+T "10" gives 10 kN/m over 0..6, Ctrl+M
+// "5 2" a point moment of 5 kNm at 2 m, F5 the moment 10 x 6^2 / 8 = 45
+// kNm give or take the point moment's share (at most 5 kNm); Ctrl+H, no
+// menu's key, leaves the text typed as it was (no Backspace).
+TEST(QtKeys, AMenusKeyArrivingAtTheInputLineRunsItsCommandAndIsNeverTyped) {
+    Window w;
+    runHintsSeen(w.form);
+    QWidget* rad = w.view.controlWidget(w.form.Text3);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    const auto tangent = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(rad, k, m);
+        w.view.flush();
+    };
+    QTest::keyClicks(rad, QStringLiteral("6"));
+    tangent(Qt::Key_Return);
+    ASSERT_EQ(w.form.antfack, 1);
+    w.host.forget();
+
+    w.host.dialogs.inputs.push_back("10");
+    tangent(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(w.form.ntrap, 1);
+    EXPECT_EQ((std::vector<double>{w.form.trapl(0).q1, w.form.trapl(0).q2, w.form.trapl(0).x1, w.form.trapl(0).x2}),
+              (std::vector<double>{10, 10, 0, 6}));
+    w.host.dialogs.inputs.push_back("5 2");
+    tangent(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(w.form.npmom, 1);
+    EXPECT_EQ(w.form.pmoml(0, 0), 5);
+    EXPECT_EQ(w.form.pmoml(0, 1), 2);
+    EXPECT_EQ(w.form.Text3.text(), "");
+    EXPECT_TRUE(w.host.messageTexts().empty());
+    EXPECT_TRUE(w.host.dialogs.inputs.empty());
+
+    tangent(Qt::Key_F5);
+    double m = 0;
+    for (int i = 0; i <= w.form.antdel; ++i) m = std::max(m, std::abs(w.form.moment(i)));
+    EXPECT_GT(m, 45 - 5);
+    EXPECT_LT(m, 45 + 5);
+
+    QTest::keyClicks(rad, QStringLiteral("7"));
+    tangent(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(w.form.Text3.text(), "7");
+}
+
 // The travelling-load panel's boxes take typing like any box: clicked,
 // each keeps the focus for every key (digits, End, Backspace). 10 m:
 // "0.1", End, Backspace, "5" gives 0.5 m to the left; "0,2" to the right

@@ -132,3 +132,56 @@ TEST_F(GridMenus, EscInAGridCellTypesNothingAndChangesNoMode) {
         EXPECT_EQ(g->col(), 3);
     }
 }
+
+// While the load grids carry the loads a direct load would be neither shown
+// nor calculated. Each command of the direct loads, by its key or its item,
+// stores none and says why and how the loads leave the grids: nothing goes
+// into the grids' working copy, where the next run would overwrite it, and
+// nothing goes unseen to the direct loads set aside. The commands the grids
+// leave no use for are not offered, however the grids took the loads: by
+// "&Linjelaster" of the grids, or by a row typed into the moment grid.
+TEST(GridMenusTyped, ADirectLoadTypedWhileTheGridsCarryTheLoadsIsRefusedWithItsReason) {
+    struct Kommando {
+        const char* namn;
+        std::function<void(TestHost&)> ge;
+    };
+    const Kommando kommandon[] = {
+        {"Ctrl+T 5", [](TestHost& h) { h.answer({"5"}); h.pressShortcut("Ctrl+T"); }},
+        {"Ctrl+P 20 3", [](TestHost& h) { h.answer({"20 3"}); h.pressShortcut("Ctrl+P"); }},
+        {"Ctrl+M 5 2", [](TestHost& h) { h.answer({"5 2"}); h.pressShortcut("Ctrl+M"); }},
+        {"Punktmoment 5 2", [](TestHost& h) { h.answer({"5 2"}); h.choose(h.form->pmom); }},
+    };
+    for (const bool linjegrid : {true, false}) {
+        for (const Kommando& k : kommandon) {
+            SCOPED_TRACE(std::string(linjegrid ? "line-load grid, " : "moment grid, ") + k.namn);
+            TestHost h;
+            Form1& f = *h.form;
+            runHintsSeen(f);
+            h.typeSpans({6});
+            // The user's own line load, 10 kN/m over the span.
+            h.answer({"10"});
+            h.choose(f.trap);
+            if (linjegrid) h.choose(f.gridlast);
+            else permanentrad(h, f.gridlastm, f.Grid5, "15", {{7, "3"}, {8, "1"}});
+            ASSERT_EQ(f.pkmod, -1);
+            for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr})
+                EXPECT_FALSE(m->visible()) << m->name();
+            EXPECT_TRUE(f.pmom.visible());
+            const int nt = f.ntrap, np = f.nplast, nm = f.npmom;
+            h.forget();
+
+            k.ge(h);
+            ASSERT_EQ(h.messageTexts().size(), 1u);
+            EXPECT_EQ(h.messageTexts()[0].rfind("Lasterna tas nu från lastgriddarna", 0), 0u);
+            EXPECT_NE(h.messageTexts()[0].find("ingen last lagrades"), std::string::npos);
+            // The working copy as it was, the user's line load alone set aside.
+            EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{nt, np, nm}));
+            EXPECT_EQ(f.pkmod, -1);
+            const auto d = direktlaster(f, [&] {
+                return std::vector<double>{double(f.ntrap), double(f.nplast), double(f.npmom), f.trapl(0).q1,
+                                           f.trapl(0).x2};
+            });
+            EXPECT_EQ(d, (std::vector<double>{1, 0, 0, 10, 6}));
+        }
+    }
+}

@@ -261,6 +261,43 @@ TEST_F(Kalkylator, TypedMoments) {
     EXPECT_EQ(f.mykalk, 0);
 }
 
+// Mxvipp is the equivalent moment 0.8 M1 + 0.2 M2 of the largest moment
+// M1 = Mxmax: of its sign and at most as large. "100 70 100" is a constant
+// moment (M2 = 100 - 5 x 0 = 100). "100 70 120" gave M2 = 100 + 5 x 20 =
+// 200, a moment line rising to twice the Mxmax typed, and "100 70 -50" one
+// rising to 100 + 5 x 150 = 850: each is refused naming both values, the
+// read-out blank, no result waiting, the moments of the check before kept.
+TEST_F(Kalkylator, AnMxvippBeyondMxmaxIsRefused) {
+    f.Check5.setValue(0);
+    pa();
+    kalkyl("100 70 100", "0");
+    ASSERT_FALSE(f.Text6.text().empty());
+    EXPECT_EQ(f.mxvipp, 100);
+    EXPECT_NEAR(f.moment(static_cast<int>(f.forstapkt)), 100, 1e-9);
+    EXPECT_NEAR(f.moment(f.sistapkt), 100, 1e-9);
+    const struct {
+        const char* moment;
+        const char* namnger;
+    } fall[] = {
+        {"100 70 120", "Mxvipp 120 är större än Mxmax 100"},
+        {"100 70 -50", "Mxvipp -50 har inte samma tecken som Mxmax 100"},
+        {"-100 -70 -120", "Mxvipp -120 är större än Mxmax -100"},
+        {"0 0 50", "Mxvipp 50 är större än Mxmax 0"},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.moment);
+        f.kalknytt = -1;
+        host.forget();
+        kalkyl(c.moment, "0");
+        ASSERT_EQ(host.messageTexts().size(), 1u);
+        EXPECT_EQ(host.messageTexts()[0].rfind(c.namnger, 0), 0u) << host.messageTexts()[0];
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_EQ(f.kalknytt, 0);
+        EXPECT_EQ((std::vector<double>{f.mxmax, f.mxvipp}), (std::vector<double>{100, 100}));
+        EXPECT_EQ(f.Text2.text(), c.moment);
+    }
+}
+
 // Every refusal: a message, a blank read-out, no result waiting, and the
 // beam's values as they were.
 TEST_F(Kalkylator, Refusals) {
