@@ -125,6 +125,21 @@ void Form1::koordtolk(int i, double& x) {
     if (!tolka(*this, i, x, saknas) && x > slutx) x = slutx;
 }
 
+bool Form1::koordkoll(int i, double& x, bool bortomSlut) {
+    const std::string typat = inltext(i);
+    double y = 0;
+    Lage lage = balklage(i, y);
+    // The reading cut a range at its "_"; koordtolk reads it again whole.
+    inltext(i) = typat;
+    lage = kodupplost(lage, y);
+    if (lage == Lage::Ingettal || lage == Lage::Saknas || (bortomSlut && lage == Lage::Utanfor && y > slutx)) {
+        lagevagran(lage, typat, false);
+        return false;
+    }
+    koordtolk(i, x);
+    return true;
+}
+
 Lage Form1::balklage(int i, double& x) {
     const std::string typat = inltext(i);
     // A hinge, support or normal-force code is told by its letter, since a
