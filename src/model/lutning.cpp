@@ -77,7 +77,7 @@ void Form1::lutbalk_Click() {
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
         // A cancel keeps the slope; "0" takes it away.
-        if (fraga(87) == 20) return false;
+        if (fraga(87) == 20 || !lastvarden(0, 0)) return false;
         const double a = inltal(0);
         // The limit holds for a slope either way.
         if (std::abs(a) > kMaxLutning) {
