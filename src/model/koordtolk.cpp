@@ -10,10 +10,6 @@ using namespace rt;
 
 namespace {
 
-// The codes of positions: hinge k is kLedkod + k, support k kStodkod + k,
-// and from kNormalkod on a normal force (11110 + its eccentricity in m).
-constexpr double kLedkod = 999, kStodkod = 1999, kNormalkod = 11100;
-
 bool isLetter(const std::string& t, const char* upper, const char* lower) {
     const std::string first = Left(t, 1);
     return first == upper || first == lower;
