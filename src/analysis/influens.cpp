@@ -66,7 +66,7 @@ void inflstart(Form1& f, const char* kommando, bool nollstall) {
     for (ui::MenuItem* m : {&f.datmomin, &f.datamoment, &f.datatvärk, &f.datanedb, &f.datevinkelä})
         m->setVisible(false);
     f.inltal(5) = 0;
-    f.pkmod = 0;
+    f.gridlasterAv();
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void byt67(Form1& f, int i) {
 // permanent rows act only in the case of the permanent loads.
 double superposfaktor(const Form1& f, int i) {
     const double g = f.grid5tab(i, 1);
-    if (g == 0) return f.aktgrupp == 0 ? f.gammaege : 0;
-    return g == f.aktgrupp ? f.gammah : f.gammag;
+    if (g == 0) return f.aktgrupp == 0 ? f.egenlastfaktor() : 0;
+    return g == f.aktgrupp ? f.huvudlastfaktor() : f.gammag;
 }
 
 // The service pass: no partial coefficients and no load factor; the free

@@ -130,7 +130,7 @@ double Form1::linjelastsumma() {
         if (pkmod == 0)
             egenfakt = typadEgenfaktor();
         else
-            egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? gammaege : g;
+            egenfakt = aktgrupp == 0 && resritflagg == 0 && negegen == 0 ? egenlastfaktor() : g;
         for (int j = 0; j <= antdel; ++j) step([&] { lastpkt(j) += viktpkt(j) * egenfakt; });
     }
 

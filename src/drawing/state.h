@@ -10,6 +10,7 @@ struct DrawingState {
     double ritsteg = 0;    // drawing step in calculation points
     int ritkant = 624;      // right edge of the drawn beam
     double ritkant2 = 600; // width of the drawn beam in drawing units; the beam starts at 24
+    int varhojd = 0;       // the beam is drawn in side view: its section varies or needs one
     // A support dragged with the mouse: -1 while dragged, the element, the
     // pointer's x in drawing units.
     double musflytt = 0;

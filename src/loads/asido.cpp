@@ -1,10 +1,13 @@
 // The loads set aside while the run solves cases of its own: the unit cases
-// of the point-moment table (enhetsmoment), the second-order iteration
-// (andraordning), the deflection of the permanent loads alone (permnedb) and
-// the unit loads of the single-span method (enfackslosning). Each takes the
-// one guard of lasterAsido before it changes a load, so that a run that
-// stops on the way, by a refusal or a fault, leaves the loads as they were.
+// of the point-moment table (enhetsmoment), the deflection of the permanent
+// loads alone (permnedb) and the unit loads of the single-span method
+// (enfackslosning); and while a click on a row label of the load grids
+// draws one load group. Each takes the one guard of lasterAsido before it
+// changes a load, so that the loads are as they were when it ends, also by a
+// refusal or a fault.
 #include "shell/form1.h"
+
+#include <memory>
 
 using namespace rt;
 
@@ -46,22 +49,45 @@ void Form1::aterupplagda(const Upplagda& u) {
     antextramom = u.antextramom;
 }
 
-// Every count, the bounds of the load groups and the first records of the
-// point loads and the point moments (which a unit case writes) are kept;
-// the records beyond a count are not read, and the cases write none below
-// their counts but the first.
+// Every count, the bounds of the load groups, the normal forces and every
+// record of the loads' tables are kept: a case solved aside writes records
+// beyond its counts too (the deflection of the permanent loads empties the
+// intensities of the line-load records 1 to nrader1), and a record beyond
+// one count may lie under another's (a case's record under the count the
+// guard gives back).
 Lastvakt Form1::lasterAsido() {
+    struct Poster {
+        decltype(LoadsState::trapl) trapl;
+        decltype(LoadsState::trapls) trapls;
+        decltype(LoadsState::trapp) trapp;
+        decltype(LoadsState::parabl) parabl;
+        decltype(LoadsState::plastl) plastl;
+        decltype(LoadsState::pmoml) pmoml;
+        decltype(LoadsState::plastpk) plastpk;
+        decltype(LoadsState::krokl) krokl;
+        decltype(RunState::punktl2) punktl2;
+        int nplast, nkrok, nmarkor;
+        double normkr1, normkr2;
+    };
     const Upplagda u = upplagda();
-    const int np = nplast, nk = nkrok;
-    const double p0 = plastl(0, 1), xp0 = plastl(0, 2), m0 = pmoml(0, 0), xm0 = pmoml(0, 1);
-    return Lastvakt([=, this] {
+    auto p = std::make_shared<const Poster>(Poster{trapl, trapls, trapp, parabl, plastl, pmoml, plastpk, krokl, punktl2,
+                                                   nplast, nkrok, nmarkor, normkr1, normkr2});
+    return Lastvakt([u, p, this] {
         aterupplagda(u);
-        nplast = np;
-        nkrok = nk;
-        plastl(0, 1) = p0;
-        plastl(0, 2) = xp0;
-        pmoml(0, 0) = m0;
-        pmoml(0, 1) = xm0;
+        trapl = p->trapl;
+        trapls = p->trapls;
+        trapp = p->trapp;
+        parabl = p->parabl;
+        plastl = p->plastl;
+        pmoml = p->pmoml;
+        plastpk = p->plastpk;
+        krokl = p->krokl;
+        punktl2 = p->punktl2;
+        nplast = p->nplast;
+        nkrok = p->nkrok;
+        nmarkor = p->nmarkor;
+        normkr1 = p->normkr1;
+        normkr2 = p->normkr2;
     });
 }
 

@@ -18,11 +18,16 @@ void gridmusner(Form1& f, ui::Grid& g, int button, int shift) {
         step([&] { g.setText(""); });
     } else {
         for (int c = 0; c < g.cols(); ++c) step([&] { g.setCell(r, c, ""); });
-        f.pkmod = -1;
+        f.gridlasterPa(true);
         f.normalkr.setVisible(false);
     }
 }
 
+// A click on a row label draws the load case of that row's group alone. The
+// case is built in the tables of the direct loads: while the grids carry the
+// loads those are the grids' working copy, which keeps the case drawn last;
+// otherwise they hold the user's direct loads, which are set aside while
+// the group is drawn and come back whole.
 void gridradklick(Form1& f, ui::Grid& g) {
     const int r = g.row();
     if (g.col() == 0) {
@@ -31,6 +36,7 @@ void gridradklick(Form1& f, ui::Grid& g) {
             double grp = Val(g.text());
             if (grp == -1) grp = 0;
             f.engrupp = -1;
+            const Lastvakt tillbaka = f.pkmod == 0 ? f.lasterAsido() : Lastvakt([] {});
             f.ritagrid(grp);
         });
         step([&] { g.setCol(0); });
@@ -62,7 +68,7 @@ void Form1::cellredigering(ui::Grid& g, int key, std::string& klipp) {
 }
 
 int Form1::punktgridtangent(ui::Grid& g, int& key, std::string& klipp, int nrader) {
-    pkmod = -1;
+    gridlasterPa(true);
     normalkr.setVisible(false);
     if (key == 44) key = 46;
     cellredigering(g, key, klipp);

@@ -2,6 +2,8 @@
 // of the load combinations.
 #include "shell/form1.h"
 
+#include <memory>
+
 using namespace rt;
 
 namespace {
@@ -42,24 +44,140 @@ void gridvisa(Form1& f, ui::Grid& g) {
     });
 }
 
+// The user's ordinary direct-load records as they stand in their tables.
+Direktposter direktposter(const Form1& f) {
+    Direktposter d;
+    for (int r = 0; r < f.ntrap; ++r) d.linjelaster.push_back(f.trapl(r));
+    for (int r = 0; r < f.nplast; ++r) d.punktlaster.push_back({f.plastl(r, 0), f.plastl(r, 1), f.plastl(r, 2)});
+    for (int r = 0; r < f.npmom; ++r) d.punktmoment.push_back({f.pmoml(r, 0), f.pmoml(r, 1), f.pmoml(r, 2)});
+    d.normkr1 = f.normkr1;
+    d.normkr2 = f.normkr2;
+    return d;
+}
+
+// The records put in their tables, from row 0, with their counts.
+void direktposterIn(Form1& f, const Direktposter& d) {
+    const int nt = static_cast<int>(d.linjelaster.size());
+    const int np = static_cast<int>(d.punktlaster.size());
+    const int nm = static_cast<int>(d.punktmoment.size());
+    for (int r = 0; r < nt; ++r) f.trapl(r) = d.linjelaster[static_cast<size_t>(r)];
+    for (int r = 0; r < np; ++r)
+        for (int c = 0; c <= 2; ++c) f.plastl(r, c) = d.punktlaster[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    for (int r = 0; r < nm; ++r)
+        for (int c = 0; c <= 2; ++c) f.pmoml(r, c) = d.punktmoment[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    f.ntrap = nt;
+    f.nplast = np;
+    f.npmom = nm;
+    f.normkr1 = d.normkr1;
+    f.normkr2 = d.normkr2;
+}
+
+// The grids' working copy in the tables of the direct loads: every ordinary
+// row (the point-load markers of the grids stand beyond the count of the
+// point loads) and the counts.
+struct Arbetskopia {
+    std::vector<trapets> trapl;
+    std::vector<std::array<double, 3>> plastl, pmoml;
+    int ntrap, nplast, npmom;
+    double normkr1, normkr2;
+};
+
+Arbetskopia arbetskopia(const Form1& f) {
+    Arbetskopia a{{}, {}, {}, f.ntrap, f.nplast, f.npmom, f.normkr1, f.normkr2};
+    for (int r = 0; r <= f.trapl.hi; ++r) a.trapl.push_back(f.trapl(r));
+    for (int r = 0; r <= f.plastl.hi1; ++r) a.plastl.push_back({f.plastl(r, 0), f.plastl(r, 1), f.plastl(r, 2)});
+    for (int r = 0; r <= f.pmoml.hi1; ++r) a.pmoml.push_back({f.pmoml(r, 0), f.pmoml(r, 1), f.pmoml(r, 2)});
+    return a;
+}
+
+void arbetskopiaIn(Form1& f, const Arbetskopia& a) {
+    for (int r = 0; r <= f.trapl.hi; ++r) f.trapl(r) = a.trapl[static_cast<size_t>(r)];
+    for (int r = 0; r <= f.plastl.hi1; ++r)
+        for (int c = 0; c <= 2; ++c) f.plastl(r, c) = a.plastl[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    for (int r = 0; r <= f.pmoml.hi1; ++r)
+        for (int c = 0; c <= 2; ++c) f.pmoml(r, c) = a.pmoml[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    f.ntrap = a.ntrap;
+    f.nplast = a.nplast;
+    f.npmom = a.npmom;
+    f.normkr1 = a.normkr1;
+    f.normkr2 = a.normkr2;
+}
+
 }  // namespace
+
+// The loads go onto the grids. The direct loads' tables become the grids'
+// working copy, which the calculation and a click on a row label fill with
+// a load case; the user's direct loads are set aside first, kept as they
+// were typed, for the project file and undo to keep and for the return from
+// the grids to give back. Their counts in the tables go to 0.
+void Form1::gridlasterPa(bool rita) {
+    bool dolda = false;
+    if (direktundan == 0) {
+        direktdolda = direktposter(*this);
+        const Direktposter& d = direktdolda;
+        dolda = !d.linjelaster.empty() || !d.punktlaster.empty() || !d.punktmoment.empty() || d.normkr1 != 0 ||
+                d.normkr2 != 0;
+        ntrap = 0;
+        nplast = 0;
+        npmom = 0;
+        normkr1 = 0;
+        normkr2 = 0;
+        direktundan = -1;
+    }
+    pkmod = -1;
+    if (rita && dolda) {
+        // "Behåller sprickor" keeps the section values of the last assembly.
+        if (!sprickor.checked()) forbered(0);
+        ritindata(0, 0);
+    }
+}
 
 // The loads no longer come from the grids. The records of the direct loads
 // hold no load of the beam while they do, but the load case the program
 // built last (the last case of a run, or the group a click on a row label
-// drew), its point moments and normal forces included: they go, so that no
-// case of the grids becomes a direct load. The direct loads' menus, hidden
-// while the grids held the loads, are offered again.
+// drew), its point moments, normal forces and wind loads included: they go,
+// so that no case of the grids becomes a direct load, and the user's direct
+// loads set aside come back, to be drawn and calculated again. The direct
+// loads' menus, hidden while the grids held the loads, are offered again.
 void Form1::gridlasterAv() {
     if (pkmod != 0) {
         for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(true);
-        direktposterTomma(*this);
-        npmom = 0;
-        normkr1 = 0;
-        normkr2 = 0;
-        nkaktiv = 0;
+        if (direktundan == 0) {
+            direktposterTomma(*this);
+            npmom = 0;
+            normkr1 = 0;
+            normkr2 = 0;
+            nkaktiv = 0;
+        }
+        ntrapls = 0;
+    }
+    if (direktundan != 0) {
+        ntrapp = 0;
+        antpl2 = 0;
+        antbenl = 0;
+        ntrapls = 0;
+        // Under direktFramme the user's loads are in their tables already.
+        if (direktundan == -1) direktposterIn(*this, direktdolda);
+        nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
+        direktdolda = {};
+        direktundan = 0;
     }
     pkmod = 0;
+}
+
+Lastvakt Form1::direktFramme() {
+    if (direktundan != -1) return Lastvakt([] {});
+    auto arbete = std::make_shared<const Arbetskopia>(arbetskopia(*this));
+    direktposterIn(*this, direktdolda);
+    direktdolda = {};
+    direktundan = 1;
+    return Lastvakt([this, arbete] {
+        // The loads that left the grids meanwhile stay where they are.
+        if (direktundan != 1) return;
+        direktdolda = direktposter(*this);
+        arbetskopiaIn(*this, *arbete);
+        direktundan = -1;
+    });
 }
 
 void Form1::gridlast_Click() {
@@ -73,7 +191,7 @@ void Form1::gridlast_Click() {
         Grid2.setVisible(false);
         Grid5.setVisible(false);
     }
-    pkmod = -1;
+    gridlasterPa(true);
     gridvisa(*this, Grid1);
     gridhjalp(*this, jalplinje);
     direktlasterdolda(*this);
@@ -93,7 +211,7 @@ void Form1::gridlastpu_Click() {
     Grid5.setVisible(false);
     gridvisa(*this, Grid2);
     step([&] { Grid2.setCell(0, 0, medd(119)); });
-    pkmod = -1;
+    gridlasterPa(true);
     gridhjalp(*this, jalppunkt);
     direktlasterdolda(*this);
     double noll = 0;

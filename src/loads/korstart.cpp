@@ -9,13 +9,18 @@ using namespace rt;
 
 namespace {
 
+// Accidental design is the beam's, decided at every run from its material
+// and safety class: a run of another class, or of a beam after one of
+// class "O", is designed as usual.
 void olycksfallsklass(Form1& f) {
-    if (f.btgmaterial != 0 && (f.Combo4.text() == "0" || f.Combo4.text() == "nskr"))
-        f.olyckslast = -1;
-    else if (f.stalval != 0 && f.Combo18.text() == "O")
-        f.olyckslast = -1;
-    else if (f.travald != 0 && f.Combo21.text() == "O")
-        f.olyckslast = -1;
+    bool olycka = false;
+    if (f.btgmaterial != 0)
+        olycka = f.Combo4.text() == "0" || f.Combo4.text() == "nskr";
+    else if (f.stalval != 0)
+        olycka = f.Combo18.text() == "O";
+    else if (f.travald != 0)
+        olycka = f.Combo21.text() == "O";
+    f.olyckslast = olycka ? -1 : 0;
 }
 
 }  // namespace

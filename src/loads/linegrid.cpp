@@ -39,7 +39,7 @@ void balkongkant(Form1& f, int r) {
 
 void Form1::Grid1_KeyPress(int& KeyAscii) {
     ui::Grid& g = Grid1;
-    pkmod = -1;
+    gridlasterPa(true);
     normalkr.setVisible(false);
     const int c = g.col();
     grrad = g.row();

@@ -16,6 +16,8 @@ void Form1::nyLaster() {
         gammaneg = 0;
         normnamn = "";
     });
+    // A new beam is not designed for the accidental load until its run says so.
+    step([&] { olyckslast = 0; });
     step([&] {
         vindref = 0;
         akflagga = 0;
@@ -69,6 +71,9 @@ void Form1::nyLaster() {
         nlasttext = 0;
     });
     step([&] { npmom = 0; });
+    // No direct loads set aside by load grids.
+    direktundan = 0;
+    direktdolda = {};
     step([&] {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
         ntrap = 0;

@@ -62,3 +62,9 @@ void Form1::standardkoefficienter(const std::string& norm) {
 
 // The partial coefficient of the self weight in the case being built.
 void Form1::egenviktsfaktor(double faktor) { egenfaktor = faktor; }
+
+// Accidental design takes the main load and the permanent loads alone
+// unfactored. The coefficients the beam keeps (typed, or the code's) stay as
+// they are, so that a run of another class, or another beam, takes them.
+double Form1::huvudlastfaktor() const { return olyckslast != 0 ? 1 : gammah; }
+double Form1::egenlastfaktor() const { return olyckslast != 0 ? 1 : gammaege; }

@@ -78,13 +78,12 @@ bool gridvardenlasbara(Form1& f) {
     return true;
 }
 
-// The accidental load case of the material's safety class; sets olyckslast.
-bool olycksklass(Form1& f) {
+// The accidental load case of the material's safety class.
+bool olycksklass(const Form1& f) {
     bool olycka = false;
     if (f.btgmaterial != 0) olycka = f.Combo4.text() == "nskr" || f.Combo4.text() == "0";
     if (f.stalval != 0) olycka = f.Combo18.text() == "O";
     if (f.travald != 0) olycka = f.Combo21.text() == "O";
-    f.olyckslast = olycka ? -1 : 0;
     return olycka;
 }
 
@@ -183,7 +182,12 @@ void Form1::ritagrid(double& grp) {
     lasgrid2();
     punktmarkorer(*this);
     lasgrid5();
+    // The case is drawn as the beam's class designs it; the run's own flag,
+    // which its result rows and printed page read, is given back after the
+    // drawing.
     const bool olycka = olycksklass(*this);
+    const Aterstall korningens([this, v = olyckslast] { olyckslast = v; });
+    olyckslast = olycka ? -1 : 0;
 
     // The case.
     ntrapls = 0;
@@ -195,7 +199,7 @@ void Form1::ritagrid(double& grp) {
     normkr2 = 0;
     aktgrupp = grp;
     const double e = negegen != 0 ? gammaneg : gammag;
-    egenfaktor = negegen == 0 && aktgrupp == 0 ? gammaege : e;
+    egenfaktor = negegen == 0 && aktgrupp == 0 ? egenlastfaktor() : e;
     linjelastposter(n, olycka);
     punktlastposter(olycka);
 
@@ -309,7 +313,7 @@ void Form1::lasgrid5() {
 double Form1::huvudfaktor(bool olycka) const {
     // The accidental load is taken unfactored.
     double f = olycka ? 1 : gammah;
-    if (aktgrupp == 0) f = gammaege;
+    if (aktgrupp == 0) f = egenlastfaktor();
     if (aktgrupp != 7) f *= lutcos2;
     return f;
 }

@@ -1,10 +1,11 @@
 // Variables of the main window owned by loads and load groups.
-// Writes the state of: analysis, concrete/input, model, project, results, run, sections, shell, timber
+// Writes the state of: analysis, concrete/input, model, results, run, sections, shell, timber
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/bounded.h"
 #include "platform/step.h"
@@ -36,6 +37,16 @@ struct Upplagda {
 // The guard of loads set aside (Form1::lasterAsido): when its scope ends,
 // also by a refusal or a fault, the loads are as they were.
 using Lastvakt = rt::Aterstall<std::function<void()>>;
+
+// The user's direct loads, their ordinary records: the line loads, the point
+// loads (columns 0..2 of plastl), the point moments (columns 0..2 of pmoml)
+// and the normal forces. The travelling groups' rows are not among them:
+// they stay in their tables in every mode.
+struct Direktposter {
+    std::vector<trapets> linjelaster;
+    std::vector<std::array<double, 3>> punktlaster, punktmoment;
+    double normkr1 = 0, normkr2 = 0;
+};
 
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
@@ -125,6 +136,15 @@ struct LoadsState {
     // Normal forces (kN, compression positive): along the whole beam from its
     // end, and from support 1; -1 in nkaktiv while either is not zero.
     double normkr1 = 0, normkr2 = 0;
+
+    // While the load grids carry the loads (pkmod) the tables of the direct
+    // loads are the grids' working copy, a load case the program built, and
+    // the user's direct loads are set aside, hidden and not calculated, but
+    // kept: direktundan is -1 while they are in direktdolda, 1 while
+    // direktFramme has put them in their tables for a while, 0 when they are
+    // in their tables (no grids).
+    int direktundan = 0;
+    Direktposter direktdolda;
 
     // Travelling loads: the mode, and the settings of groups 1 and 2 (the
     // distances travelled left and right and the stepping in m, the partial

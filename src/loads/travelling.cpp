@@ -153,8 +153,14 @@ void Form1::åklast_Click() {
     akfyller = 0;
     Option2.setValue(false);
     Text17.setText(Str(akmomy * 50));
+    const bool grid = pkmod != 0;
     gridlasterAv();
     for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
+    // The direct loads that come back from the grids are drawn.
+    if (grid) {
+        forbered(0);
+        ritindata(0, 0);
+    }
 }
 
 void Form1::Option1_Click() { akbyt(*this, 1); }

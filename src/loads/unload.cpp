@@ -91,7 +91,7 @@ void Form1::avlastaallt(bool alltid) {
         for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr, &krok}) m->setVisible(true);
         // While the section keeps the grids as the source of loads, the
         // direct loads stay out of reach.
-        if (lastlage != -1) pkmod = 0;
+        if (lastlage != -1) gridlasterAv();
         if (lastlage == -1 && pkmod != 0)
             for (ui::MenuItem* m : {&plast, &trap, &plastflytt, &normalkr}) m->setVisible(false);
         nkrok = 0;

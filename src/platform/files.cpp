@@ -79,10 +79,62 @@ std::string decode(const std::string& bytes) {
     return undefiniert && looksUtf8(bytes) ? bytes : fromCp1252(bytes);
 }
 
+// FNV-1a over the bytes, 64 bits: the fingerprint of what a file holds.
+constexpr std::uint64_t kFnvStart = 14695981039346656037ULL;
+
+std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+}
+
+// The bytes of a file, from one open: what a reader checks and what it
+// reads are one and the same, whatever another program does to the file's
+// name meanwhile.
+std::string readBytes(const DiskCalls& disk, const fs::path& p) {
+    const int fd = disk.open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fault("File not found");
+    std::string bytes;
+    struct stat st {};
+    bool fel = ::fstat(fd, &st) != 0;
+    const bool mapp = !fel && S_ISDIR(st.st_mode);
+    char buf[65536];
+    while (!fel && !mapp) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fel = true;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (mapp) fault("Path/File access error");
+    if (fel) fault("Device I/O error");
+    return bytes;
+}
+
+// The lines of a file's bytes: CR LF, LF or CR ends a line.
+std::vector<std::string> splitLines(const std::string& bytes) {
+    const std::string text = decode(bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 Files::Files(fs::path drive)
-    : disk{[](int fd) { return ::fsync(fd); }, [](int fd, int operation) { return ::flock(fd, operation); },
+    : disk{[](const char* path, int flags) { return ::open(path, flags); }, [](int fd) { return ::fsync(fd); },
+           [](int fd, int operation) { return ::flock(fd, operation); },
            [](const char* from, const char* to) { return ::rename(from, to); }},
       drive_(std::move(drive)) {}
 
@@ -188,27 +240,13 @@ void Files::renameEach(const std::string& folder,
 }
 
 std::vector<std::string> Files::readLines(const std::string& path) const {
-    const fs::path p = host(path);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) fault("Path/File access error");
-    std::ifstream in(p, std::ios::binary);
-    if (!in) fault("File not found");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string text = decode(bytes);
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    return splitLines(readBytes(disk, host(path)));
+}
+
+std::vector<std::string> Files::readLines(const std::string& path, std::uint64_t& fingerprint) const {
+    const std::string bytes = readBytes(disk, host(path));
+    fingerprint = fnv(kFnvStart, bytes);
+    return splitLines(bytes);
 }
 
 void Files::writeLines(const std::string& path, const std::vector<std::string>& lines) const {
@@ -260,14 +298,6 @@ bool Files::isPlainName(const std::string& name) {
 
 namespace {
 
-// FNV-1a over the bytes, 64 bits: the fingerprint of what a file holds.
-constexpr std::uint64_t kFnvStart = 14695981039346656037ULL;
-
-std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
-    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return h;
-}
-
 // The process whose save made a new file of the name "~<name>.<pid>-<n>.tmp",
 // or 0 when the name is not one of those.
 pid_t sparprocess(const std::string& namn) {
@@ -290,13 +320,7 @@ bool korsInte(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
-std::uint64_t Files::fingerprint(const std::string& path) const {
-    std::ifstream in(host(path), std::ios::binary);
-    if (!in) fault("File not found");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) fault("Device I/O error");
-    return fnv(kFnvStart, bytes);
-}
+std::uint64_t Files::fingerprint(const std::string& path) const { return fnv(kFnvStart, readBytes(disk, host(path))); }
 
 void Files::removeLeftovers(const std::string& folder) const {
     std::error_code ec;

@@ -14,10 +14,12 @@
 
 namespace rt {
 
-// The system calls by which a written file reaches the disk (fsync) and a
-// folder is locked (flock). A test puts its own in to see the calls made, or
-// to stand for a file system that cannot lock.
+// The system calls by which a file is opened for reading (open), a written
+// file reaches the disk (fsync) and a folder is locked (flock). A test puts
+// its own in to see the calls made, to stand for a file system that cannot
+// lock, or to change a file the moment it is opened, as another program may.
 struct DiskCalls {
+    std::function<int(const char* path, int flags)> open;
     std::function<int(int fd)> fsync;
     std::function<int(int fd, int operation)> flock;
     std::function<int(const char* from, const char* to)> rename;
@@ -58,6 +60,10 @@ public:
 
     // Whole file as lines (faults when it cannot be read).
     std::vector<std::string> readLines(const std::string& path) const;
+    // The same, with the fingerprint of the bytes the lines were read from:
+    // one read, so that what the fingerprint vouches for is what the lines
+    // hold, whatever another program does to the file meanwhile.
+    std::vector<std::string> readLines(const std::string& path, std::uint64_t& fingerprint) const;
     void writeLines(const std::string& path, const std::vector<std::string>& lines) const;
     void appendLines(const std::string& path, const std::vector<std::string>& lines) const;
 

@@ -2,6 +2,7 @@
 // the name box, the document header boxes and the buttons, and littera.txt,
 // the job number and project name of each project folder.
 #include <algorithm>
+#include <utility>
 
 #include "shell/form1.h"
 
@@ -193,6 +194,8 @@ void Form1::oppnavald(const std::string& namn, const std::string& fil) {
     // nothing left to cancel.
     command13.setVisible(false);
     oppnanamn(namn, fil);
+    // The lines checked are the ones read: the file is not read again.
+    oppnarader = Lastarader{filnamn, std::move(rader)};
     lasfil = -1;
     int tangent = 0;
     Text3_KeyPress(tangent);

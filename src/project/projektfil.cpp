@@ -55,19 +55,13 @@ void Form1::projekthuvud(Filrader& k) {
     packadtabell(k, nplast, nplastg1, nplastg2, "", [&](int r) {
         for (int c = 0; c <= 2; ++c) k.tal(plastl(r, c));
     });
-    // A load-grid beam has no ordinary line loads or point moments of its
-    // own: those records hold the load case the program built last, and its
-    // file keeps none of them (efterlasning drops those of older files).
-    int nlinje = ntrap, nmoment = npmom;
-    if (k.skriver() && pkmod != 0) nlinje = nmoment = 0;
-    packadtabell(k, nlinje, ntrapg1, ntrapg2, " trap", [&](int r) {
+    packadtabell(k, ntrap, ntrapg1, ntrapg2, " trap", [&](int r) {
         trapets& t = trapl(r);
         k.tal(t.q1);
         k.tal(t.q2);
         k.tal(t.x1);
         k.tal(t.x2);
     });
-    if (k.laser()) ntrap = nlinje;
     const int nled = k.antal(antled);
     if (k.laser()) ledtal = antled;
     for (int i = 0; i < nled; ++i) {
@@ -79,12 +73,11 @@ void Form1::projekthuvud(Filrader& k) {
     // are not the user's, and the file keeps no travelling groups for them.
     int g1 = pm1grp, g2 = pl2grp;
     if (k.skriver() && spannval != 0) g1 = g2 = -1;
-    packadtabell(k, nmoment, g1, g2, "", [&](int r) {
+    packadtabell(k, npmom, g1, g2, "", [&](int r) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
     if (k.laser()) {
-        npmom = nmoment;
         pm1grp = g1;
         pl2grp = g2;
     }
@@ -158,7 +151,10 @@ void Form1::projektinnehall(Filrader& k) {
     }
 }
 
+// The file keeps the user's direct loads, also while the load grids carry
+// the loads and they are set aside; never the grids' working copy.
 std::vector<std::string> Form1::projektrader() {
+    const Lastvakt framme = direktFramme();
     Filrader k;
     projektinnehall(k);
     return k.rader();
@@ -176,34 +172,53 @@ std::uint64_t Form1::skrivprojekt(const std::function<void()>& fore) {
     return ut.fingerprint();
 }
 
-// The lines of a project file, checked whole without touching the model; a
-// file that cannot be read or is damaged is refused with a message.
-bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+namespace {
+
+// The lines of a project file, read once; a file that cannot be read is
+// refused with a message.
+bool projektfilrader(Form1& f, const std::string& fil, std::vector<std::string>& rader) {
     rader.clear();
     // What saves killed half way left in the folder goes.
-    files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
-    if (!step([&] {
-            InFile in(files(), fil);
-            while (!in.eof()) rader.push_back(in.lineInput());
-        })) {
-        MsgBox(medd(164));
-        return false;
-    }
+    f.files().removeLeftovers(fil.substr(0, fil.find_last_of("\\/") + 1));
+    if (step([&] { rader = f.files().readLines(fil); })) return true;
+    f.MsgBox(f.medd(164));
+    return false;
+}
+
+// The lines read from the project file fil, checked whole without touching
+// the model; damaged lines are refused with a message that names the file.
+bool provaprojektrader(Form1& f, const std::string& fil, const std::vector<std::string>& rader) {
     Filrader prov(Filrader::Lage::prova, rader);
     try {
-        projektinnehall(prov);
+        f.projektinnehall(prov);
     } catch (const Fault&) {
-        MsgBox(vagran(engelska, fil, prov.radnr()));
+        f.MsgBox(vagran(f.engelska, fil, prov.radnr()));
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+// The lines of a project file, checked whole without touching the model; a
+// file that cannot be read or is damaged is refused with a message.
+bool Form1::provaprojektfil(const std::string& fil, std::vector<std::string>& rader) {
+    return projektfilrader(*this, fil, rader) && provaprojektrader(*this, fil, rader);
 }
 
 // Reads a project file over the model. The whole file is checked first; a
 // damaged file is refused with a message and changes nothing.
 bool Form1::lasprojektfil(const std::string& fil, const std::function<void()>& fore) {
     std::vector<std::string> rader;
-    if (!provaprojektfil(fil, rader)) return false;
+    return projektfilrader(*this, fil, rader) && lasprojektfil(fil, rader, fore);
+}
+
+// The same for the lines of the file fil read already (and known by the
+// command that read them): the lines checked are the lines read into the
+// model, and the file is not read again by its name.
+bool Form1::lasprojektfil(const std::string& fil, const std::vector<std::string>& rader,
+                          const std::function<void()>& fore) {
+    if (!provaprojektrader(*this, fil, rader)) return false;
     // The checking pass evaluates what the reading pass evaluates; should the
     // reading pass fail all the same, the model returns to where it was.
     const Helbild forut(*this);
@@ -222,13 +237,11 @@ bool Form1::lasprojektfil(const std::string& fil, const std::function<void()>& f
 
 // The steps after the last line: the model is set up again from what was read.
 void Form1::efterlasning() {
-    // A load-grid file written before grid beams were saved without them
-    // holds the last load case of a run as ordinary line loads and point
-    // moments: not loads of the beam, which its grids carry.
-    if (pkmod != 0) {
-        ntrap = 0;
-        npmom = 0;
-    }
+    // The loads of a grid beam come from its grids: the direct loads the
+    // file holds beside them are set aside, hidden and not calculated but
+    // kept, as the grid commands set them aside, and come back when the
+    // loads leave the grids.
+    if (pkmod != 0) gridlasterPa();
     if (akande == 0) {
         pm1grp = -1;
         pl2grp = -1;

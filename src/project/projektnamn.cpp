@@ -4,6 +4,10 @@
 
 #include "project/paths.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 using namespace rt;
 
 namespace {
@@ -57,8 +61,11 @@ void Form1::projektnamn() {
     // would lead out of its folder.
     const bool utanfor = InStr(inrad, "\\") > 0 || InStr(inrad, "/") > 0 || InStr(inrad, ":") > 0;
     const bool korkopia = Left(inrad, 3) == "sst";
-    const bool ingen = utanfor || (korkopia && !egenKorkopia(inrad));
+    std::vector<std::string> rader;
+    const bool ingen = utanfor || (korkopia && !egenKorkopia(inrad, rader));
     oppnanamn(inrad, ingen ? "" : (korkopia ? historikMapp : kProgrammapp) + inrad + ".vtb");
+    // A run copy is read as it was read to be known as the window's own.
+    if (korkopia && !ingen) oppnarader = Lastarader{filnamn, std::move(rader)};
     if (oppnaprojekt()) {
         gemensamtslut();
         return;
@@ -71,7 +78,10 @@ bool Form1::oppnaprojekt() {
     // A project named on the input line cancels an open file panel, which
     // gives a calculator its boxes back.
     if (filpanelOppen()) command13_Click();
-    const bool finns = finnsfil(filnamn) != 0;
+    // Lines read already by the command that opens the file are the file.
+    std::optional<Lastarader> lasta = std::exchange(oppnarader, std::nullopt);
+    if (lasta && lasta->fil != filnamn) lasta.reset();
+    const bool finns = lasta || finnsfil(filnamn) != 0;
     if (kortnamn == "sst") kortnamn = "";
     lasfil = 0;
     if (!finns) {
@@ -86,7 +96,8 @@ bool Form1::oppnaprojekt() {
     Text3.setTop(0);
     Text3.setLeft(0);
     Label1.setVisible(false);
-    if (lasprojektfil(filnamn, [&] { nyForeLasning(*this); })) {
+    const auto fore = [&] { nyForeLasning(*this); };
+    if (lasta ? lasprojektfil(filnamn, lasta->rader, fore) : lasprojektfil(filnamn, fore)) {
         projektInlast = -1;
         return true;
     }
@@ -112,21 +123,40 @@ void Form1::namnge(const Projektnamn& n) {
     setCaption(txtprojekt + visatnamn);
 }
 
+bool Form1::oppnaEllerBehall(const std::string& kort, const std::string& fil,
+                             std::optional<std::vector<std::string>> rader) {
+    const Projektnamn fore = projektnamnen();
+    oppnanamn(kort, fil);
+    if (rader) oppnarader = Lastarader{filnamn, std::move(*rader)};
+    lasfil = -1;
+    projektInlast = 0;
+    int tangent = 0;
+    Text3_KeyPress(tangent);
+    if (projektInlast != 0) return true;
+    namnge(fore);
+    return false;
+}
+
 void Form1::kontrollkorning() {
     checknr = 1;
     std::string nasta;
     do {
-        // A missing project is calculated on the reset beam; the open of a
-        // project resets the model itself.
+        // A missing project leaves the reset beam on the screen; the open of
+        // a project resets the model itself.
         const std::string fil = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
         if (finnsfil(fil) == 0) ny_Click();
-        oppnanamn(kortnamn, fil);
-        lasfil = -1;
         checklage = -1;
-        int tangent = 0;
-        Text3_KeyPress(tangent);
-        // A project that could not be opened gets no check file.
-        if (finnsfil(fullnamn) != 0) run_Click();
+        // Only a project read is calculated: the beam on the screen is
+        // another's. The check file of one not read, or whose run stopped
+        // without results, says so, in place of what an earlier batch or
+        // the stopped run left there.
+        bool beraknad = false;
+        if (oppnaEllerBehall(kortnamn, fil)) {
+            checkfilBort();
+            run_Click();
+            beraknad = resgiltig == -1;
+        }
+        if (!beraknad) checkfilEjBeraknad();
         checknr += 1;
         nasta = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
     } while (finnsfil(nasta) != 0);
@@ -134,17 +164,12 @@ void Form1::kontrollkorning() {
 
 void Form1::Text3_DblClick() {
     // Without a run copy of this window's own the model is kept as it is,
-    // under its name.
-    const bool finns = egenKorkopia("sst");
-    const Projektnamn fore = projektnamnen();
-    // The recalled copy has no name: "Spara" asks for one.
-    oppnanamn("", finns ? historikfil("sst", 0) : "");
-    lasfil = -1;
-    int tangent = 0;
-    Text3_KeyPress(tangent);
-    if (finns) {
+    // under its name; the copy is read as it was read to be known as one.
+    std::vector<std::string> rader;
+    const bool finns = egenKorkopia("sst", rader);
+    // The recalled copy has no name: "Spara" asks for one. Only the copy
+    // read is calculated, never the beam it would have replaced.
+    if (oppnaEllerBehall("", finns ? historikfil("sst", 0) : "",
+                         finns ? std::optional(std::move(rader)) : std::nullopt))
         run_Click();
-    } else {
-        namnge(fore);
-    }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct Angerkopia {
     std::uint64_t kannetecken = 0;
 };
 
+// The lines of a file as one read gave them, and the file they came from.
+struct Lastarader {
+    std::string fil;
+    std::vector<std::string> rader;
+};
+
 struct ProjectState {
     // Mode flag of the file commands: the grid-load items run the support
     // displacement and moving commands while it is set.
@@ -40,6 +47,11 @@ struct ProjectState {
     int resultlage = 0;  // 1 while a clicked anchor waits for a free text
     int checknr = 0;        // the check project being run (a1, a2, ...)
     int lasfil = 0;         // -1: the next call of the input line opens filnamn
+    // The lines of filnamn, read once by the command that opens it and known
+    // by it (a copy of the window's own, a file the open panel checked): the
+    // next open of that file reads these, not the file again by its name.
+    // Unset, or set for another file, the open reads filnamn.
+    std::optional<Lastarader> oppnarader;
     std::string filnamn;    // full path of the project file to open or write
     std::string fullnamn;   // full path of the project last opened
     std::string inrad;      // the line confirmed with Enter
@@ -103,8 +115,8 @@ struct ProjectState {
     // True once the window has written an undo copy or undone: the beam on
     // the screen then stands in no copy, and the program's end writes one.
     bool andradSedanStart = false;
-    // -1 once the reader has read a project file; undo clears it first and
-    // so tells a copy read from one refused.
+    // -1 once the reader has read a project file; undo and the double-click
+    // clear it first and so tell a copy read from one refused or missing.
     int projektInlast = 0;
 
     // The file panel.

@@ -6,6 +6,8 @@
 #include "shell/helbild.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace rt;
 
@@ -55,15 +57,26 @@ void overtaKopior(Form1& f) {
         step([&] { f.korkopior[static_cast<size_t>(n)] = f.files().fingerprint(f.historikfil("sst", n)); });
 }
 
-// True when copy nr of the kind ord ("ånger" or "sst") in the history
-// folder holds the bytes of the window's own copy of that place, as it wrote
-// them (or found them at its start).
-bool egenKopia(Form1& f, const std::string& ord, int nr) {
+// Copy nr of the kind ord ("ånger" or "sst") of the history folder, read
+// once: false when it cannot be read. `egen` tells whether the bytes read
+// are those of the window's own copy of that place, as it wrote them (or
+// found them at its start): what is known as the window's own is what is
+// read, whatever another program does to the name meanwhile.
+bool lasKopia(Form1& f, const std::string& ord, int nr, std::vector<std::string>& rader, bool& egen) {
     const auto n = static_cast<size_t>(nr);
-    const std::uint64_t egen = ord == "sst" ? f.korkopior.at(n) : f.angerkopior.at(n).kannetecken;
+    const std::uint64_t kant = ord == "sst" ? f.korkopior.at(n) : f.angerkopior.at(n).kannetecken;
     std::uint64_t kannetecken = 0;
-    return egen != 0 && step([&] { kannetecken = f.files().fingerprint(f.historikfil(ord, nr)); }) &&
-           kannetecken == egen;
+    // What saves killed half way left in the folder goes.
+    f.files().removeLeftovers(f.historikMapp);
+    if (!step([&] { rader = f.files().readLines(f.historikfil(ord, nr), kannetecken); })) return false;
+    egen = kant != 0 && kannetecken == kant;
+    return true;
+}
+
+// The lines of copy nr of the kind ord when they are the window's own.
+bool egenKopia(Form1& f, const std::string& ord, int nr, std::vector<std::string>& rader) {
+    bool egen = false;
+    return lasKopia(f, ord, nr, rader, egen) && egen;
 }
 
 // Before a copy is written or read: the history folder is still this
@@ -72,15 +85,16 @@ bool egenKopia(Form1& f, const std::string& ord, int nr) {
 // the old one. False when it holds none.
 bool egenHistorikmapp(Form1& f) { return f.historikLas.held() || f.valjHistorikmapp(false); }
 
-// The newest undo copy read into a reset model; a copy the reader refuses
-// leaves the window as it was, and its names go with it.
-void lasAngerkopia(Form1& f) {
+// The newest undo copy, its lines as read, read into a reset model; a copy
+// the reader refuses leaves the window as it was, and its names go with it.
+void lasAngerkopia(Form1& f, std::vector<std::string> rader) {
     const Helbild fore(f);
     // The model comes back under the names it had when the copy was
     // written (none for a copy of an earlier run).
     const Projektnamn kopians = angerkopiorNer(f.angerkopior).namn;
     f.namnge(kopians);
     f.filnamn = f.historikfil("ånger", 0);
+    f.oppnarader = Lastarader{f.filnamn, std::move(rader)};
     f.lasfil = -1;
     f.projektInlast = 0;
     {
@@ -137,10 +151,10 @@ bool Form1::valjHistorikmapp(bool overta) {
 // took over at its start, stands in its own history folder as it was
 // written: another program's copies are never recalled, also when the
 // window's folder was removed and is now another's.
-bool Form1::egenKorkopia(const std::string& namn) {
+bool Form1::egenKorkopia(const std::string& namn, std::vector<std::string>& rader) {
     if (!egenHistorikmapp(*this)) return false;
     for (int n = 0; n < kRunCopies; ++n)
-        if (sameText(namn + ".vtb", historiknamn("sst", n))) return egenKopia(*this, "sst", n);
+        if (sameText(namn + ".vtb", historiknamn("sst", n))) return egenKopia(*this, "sst", n, rader);
     return false;
 }
 
@@ -286,15 +300,18 @@ void Form1::spar_Click() {
 // older copies move one step forward. Only a copy of this window's own is
 // read; a copy the reader refuses leaves the model as it was and is dropped.
 void Form1::ångra_Click() {
-    // Without a copy the model stays as it is.
-    if (!egenHistorikmapp(*this) || egnaAngerkopior == 0 || finnsfil(historikfil("ånger", 0)) == 0) {
+    // Without a copy the model stays as it is. The copy is read once: the
+    // lines known as the window's own are the lines read into the model.
+    std::vector<std::string> rader;
+    bool egen = false;
+    if (!egenHistorikmapp(*this) || egnaAngerkopior == 0 || !lasKopia(*this, "ånger", 0, rader, egen)) {
         MsgBox(medd(164));
         egnaAngerkopior = 0;
         ångra.setVisible(false);
         return;
     }
-    if (egenKopia(*this, "ånger", 0)) {
-        lasAngerkopia(*this);
+    if (egen) {
+        lasAngerkopia(*this, std::move(rader));
     } else {
         // A copy changed since it was written is none of the window's: it is
         // dropped, and the model stays as it is.

@@ -112,12 +112,6 @@ void Form1::stalrader() {
         utnsammanslagning(*this, u, w);
         vippstyr = w > u ? -1 : 0;
     }
-    // The warning comes once; the member counts as braced at every run.
-    if (stalsekt() && ejvipp != 0 && Check5.value() != 1 && sigmaval == 0) {
-        if (vippvarnad == 0) MsgBox(medd(256));
-        vippvarnad = -1;
-        vippstagning();
-    }
     if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt(*this);
     if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0 || !dimensioneringsfall()) return;
     const bool stagad = Check5.value() == 1;
@@ -157,10 +151,9 @@ void Form1::stagningsrad() {
         return;
     }
     if (utanpunkt != 0) return;
+    // The run counted the member as braced (vippstagningslut).
     if (vippvarn != 0) {
-        MsgBox(medd(408));
         restrad(medd(215));
-        vippstagning();
         return;
     }
     if (ulprofil != 0 || vkrsekt(*this) != 0 || euler.checked()) return;

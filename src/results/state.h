@@ -93,10 +93,6 @@ struct ResultsState {
     // four stages done, and whether the first step went down or up.
     int iterpos = 0, itersteg1 = 0, itersteg2 = 0, itersteg3 = 0, itersteg4 = 0;
     int iterner = 0, iterupp = 0;
-    // -1 once the steel rows have shown the note on lateral-torsional
-    // buckling.
-    int vippvarnad = 0;
-
     int ejhistspar = 0;  // -1: a history save rotates nothing (set by the search of the strand spacing)
 
     double pelvarde2 = 0;  // self weight of span 2 added to the normal force of the column

@@ -6,32 +6,39 @@
 
 using namespace rt;
 
-// The notes of the load grids may come again, and the failed check, the
-// check texts and the largest travelling-load utilisation of the last run go.
-void Form1::glomKontrollnoter() {
+// The check results of the last run go: the texts of its lateral-torsional,
+// column and member checks, the mark of a failed check, and the largest
+// travelling-load and timber utilisations.
+void Form1::glomKontrollresultat() {
     antvipptext = 0;
-    akmaxutn = 0;
+    antekvrad = 0;
     dimandr = 0;
+    akmaxutn = 0;
+    tramax = 0;
+}
+
+// The notes of the load grids (no load width, no load length, no area) may
+// come again in this run.
+void Form1::glomLastnoter() {
     breddvarnad = 0;
     langdvarnad = 0;
     areavarnad = 0;
 }
 
-// The design shears and the shears beside the supports of the last run go,
-// the moment grid is hidden, and no hat variant counts as braced until the
-// run's check says so.
+// The design shears and the shears beside the supports of the last run go.
 void Form1::glomTvarkrafter() {
     for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
         vmaxdim(i) = 0;
         vmindim(i) = 0;
     }
-    Grid5.setVisible(false);
     for (int i = 0; i <= antfack; ++i) {
         vhmax(i) = 0;
         vvmax(i) = 0;
     }
-    hattstagad = 0;
 }
+
+// The point-moment grid is hidden.
+void Form1::doljMomenttabell() { Grid5.setVisible(false); }
 
 // A hat section not braced against twisting must keep its flange load and
 // its torsion lever constant between supports (the cantilever tips count as
@@ -51,24 +58,27 @@ bool Form1::hattvridning() const {
     return andras;
 }
 
-// The check texts, the concrete and column results and the shear envelopes
-// of the last run go; the print command is offered.
-void Form1::glomBetongvarden() {
-    antvipptext = 0;
-    // The concrete results of the run before.
+// The concrete and column results of the last run go: the service
+// moments, the column's utilisation, its long-term share and moment factor,
+// the shear envelopes of its cases; and the column is designed in each case
+// of this run again (the passes set ejnkmax).
+void Form1::glomBetongresultat() {
     sprmom.clear();
     resvarde2 = 0;
-    // The long-term share of the loads is the grids' of this run: a run of
-    // direct loads, or one whose grids give no moment, has none of an
-    // earlier beam's.
     langtidkvot = 0;
     cpel = 1;
     vmaxall.clear();
     vminall.clear();
-    antekvrad = 0;
-    djupbtg = 0;
-    preint.setEnabled(true);
+    ejnkmax = 0;
 }
+
+// No concrete span or cantilever counts as a deep beam until the deep-beam
+// check (hogbalk) finds one.
+void Form1::glomDjupbalk() { djupbtg = 0; }
+
+// The print command is offered again, where the concrete design of the
+// last run took it away.
+void Form1::aktiveraUtskrift() { preint.setEnabled(true); }
 
 // The deflection envelopes of the last run go.
 void Form1::glomNedbojningar() {
@@ -78,34 +88,35 @@ void Form1::glomNedbojningar() {
     }
 }
 
-// No cantilever counts for the concrete design until the deep-beam check
-// (hogbalk) finds one.
-void Form1::glomBetongkonsoler() {
-    vkonsbtg = 0;
-    hkonsbtg = 0;
+// Limit-load theory goes where the steel grade rules it out (ejgrans, set
+// by the grade dialog).
+void Form1::granslastSparr() {
+    if (flytl.checked() && ejgrans != 0) flytlAv();
 }
 
-// The support moments of the last run go; limit-load theory goes where an
-// earlier check ruled it out (ejgrans).
+// The support moments of the last run go.
 void Form1::glomStodmoment() {
-    ejnkmax = 0;
-    if (flytl.checked() && ejgrans != 0) flytlAv();
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 
-// The column values, the extra moments and the drawn values of the last run
-// go.
+// The extra moments of the combination pass of the last run go.
 void Form1::glomExtramoment() {
     for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
+}
+
+// The normal force of largest magnitude and the eccentricities given at the
+// beam's ends in the last run go.
+void Form1::glomNormalkrafter() {
     resvarde = 0;
     ritvarde = 0;
     ritvarde3 = 0;
 }
 
+// The run's loads and beam classified: utanpunkt when the loads have no
+// point loads (nor line loads, point moments, curvature loads or Euler II;
+// the point-load grid's positions decide later), konsutan when the beam
+// has a cantilever of its own.
 void Form1::punktklassning() {
-    antvipptext = 0;
-    antekvrad = -1;
-    tramax = 0;
     utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
                         (nkaktiv != 0 || egentyngd == 0)
                     ? -1
@@ -132,18 +143,20 @@ void Form1::korvisning() {
     armök.setVisible(btgval != 0 && !sprickor.checked());
 }
 
-// The free loads placed unfavourably or over the whole beam (helbrott) as
-// the grids' option says; the set-asides and the column values
-// of the last run go.
-void Form1::rorligaLaster() {
+// No option is set aside for this run yet: limit-load theory (ejflytl) and
+// shear deformations (ejskjuv).
+void Form1::glomPauser() {
     ejflytl = 0;
     ejskjuv = 0;
+}
+
+// The column values of the last run go: the largest normal forces of its
+// cases and the self weight of span 1 that the result screen added to the
+// normal force.
+void Form1::glomPelarvarden() {
     nkmax1 = 0;
     nkmax2 = 0;
-    helbrott = gridrörlig.checked() && !flytl.checked() ? 0 : -1;
-    kombvarde6 = 0;
     pelvarde = 0;
-    varhojd = 0;
 }
 
 // The print command is shown.
@@ -151,8 +164,8 @@ void Form1::visaUtskrift() {
     preint.setVisible(true);
 }
 
-// Under limit-load theory the free loads stand over the whole beam in the
-// ultimate state; otherwise as the grids' option says.
+// The free loads of the combination pass stand over the whole beam
+// (helbrott) under limit-load theory; otherwise as the grids' option says.
 void Form1::granslastHelbrott() {
     if (flytl.checked()) helbrott = -1;
     else helbrott = gridrörlig.checked() ? 0 : -1;
@@ -169,3 +182,8 @@ void Form1::fonsterUnderKorning() {
     }
     ritflagga = -1;
 }
+
+// The texts that the checks of the preliminary cases wrote (the
+// prestressing self-weight case, the unit cases of the point-moment table)
+// go: the run's own cases write theirs.
+void Form1::glomForfallstexter() { antvipptext = 0; }

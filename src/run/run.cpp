@@ -52,6 +52,9 @@ bool Form1::korning() {
     // after its message, before anything is computed or saved.
     if (btgval != 0 && !panelGraderKanda(false)) endCommand();
     step([&] { sparnamn(); });
+    // The cases of the grids are built in the tables of the direct loads:
+    // the user's direct loads are set aside (as the grid commands set them).
+    if (pkmod != 0) gridlasterPa();
     if (!runstart()) return false;
     korstatus();
     if (!forkontroller()) return false;
@@ -130,10 +133,7 @@ void Form1::auto_Click() {
 }
 
 void Form1::korstatus() {
-    antvipptext = 0;
-    antekvrad = 0;
     ea = std::max(2.0 / 3.0 * hskala, 0.02);
-    if (olyckslast != 0) gammaege = 1;
     egenfaktor = typadEgenfaktor();
     if (spannval != 0) {
         btgflagga = 0;

@@ -34,6 +34,8 @@ void Form1::runslut() {
     if (btgmaterial != 0 && pkmod == 0) zoombak_Click();
     if (btgval != 0)
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) mrdpkt(i) = sprickpkt(i);
+    // The steel's own bracing, which the result screen shows.
+    vippstagningslut();
     zoombak_Click();
 }
 

@@ -74,8 +74,12 @@ namespace {
 void startVarningar(Form1& f) {
     step([&] { f.korstartFönster(); });
     step([&] { f.korstartStål(); });
-    // The run's own notes and check texts go before any check can show one.
-    step([&] { f.glomKontrollnoter(); });
+    // Before any check can refuse the run: a run refused shows none of the
+    // last run's check texts (the input picture's detail lines read them).
+    step([&] { f.glomKontrollresultat(); });
+    // The notes of the load grids come, once in this run, at the end of the
+    // run start (lastbreddnoter); no step before reads their flags.
+    step([&] { f.glomLastnoter(); });
     step([&] {
         if (f.lutcos > 0 && f.lutcos < 1 && f.lutvarnad == 0) {
             f.MsgBox("Inga upplagsreaktioner och tvärkrafter vid lutande balk");
@@ -115,10 +119,25 @@ void startVarningar(Form1& f) {
 // which counts the springs before a column loses its own.
 void startKontroller(Form1& f, int& fjadrandetra) {
     f.styvhetssprang();
+    // On the last run's points, before preliminarapunkter and
+    // berakningspunkter set this run's; no check reads the shears.
     step([&] { f.glomTvarkrafter(); });
+    // Where the run has always hidden the grid: a run that a check before
+    // refuses leaves it as the user left it.
+    step([&] { f.doljMomenttabell(); });
     step([&] { f.trakontroll(fjadrandetra); });
     step([&] { f.korstartModell(); });
-    step([&] { f.glomBetongvarden(); });
+    // Before the preliminary cases at the end of the run start, whose
+    // concrete design reads the long-term share and the column flag and
+    // raises the column's values.
+    step([&] { f.glomBetongresultat(); });
+    // Before the deep-beam check (hogbalk), which marks the deep beams anew;
+    // the input picture of a run that a check refuses on the way shows no
+    // note of the last run's deep beam.
+    step([&] { f.glomDjupbalk(); });
+    // A run that a later check refuses has the print command enabled, as a
+    // run that passes them.
+    step([&] { f.aktiveraUtskrift(); });
     step([&] { f.korstartTrä(); });
     step([&] {
         if (f.akande != 0 && f.akmomy > 0 && f.Check5.value() == 1) {
@@ -127,6 +146,8 @@ void startKontroller(Form1& f, int& fjadrandetra) {
         }
         if (f.ledtal > 0) f.vippstagning();
     });
+    // On the last run's points, before berakningspunkter divides the beam
+    // anew; no check reads the envelopes.
     step([&] { f.glomNedbojningar(); });
     step([&] {
         if (f.pkmod != 0 && fjadrandetra != 0 && f.rorvarnad == 0 && (f.gridrörlig.checked() || f.nedrör.checked())) {
@@ -140,6 +161,10 @@ void startKontroller(Form1& f, int& fjadrandetra) {
 // concrete design's results of the last run go.
 void startSlut(Form1& f) {
     step([&] { f.hogbalk(); });
+    // Before the refusal of limit-load theory with point moments at the
+    // start of the options (startalternativ), which reads the option.
+    step([&] { f.granslastSparr(); });
+    // No check reads the support moments; the cases fill them anew.
     step([&] { f.glomStodmoment(); });
     step([&] { f.korstartBetongDim(); });
     step([&] {
@@ -168,16 +193,12 @@ bool Form1::startmodell() {
     // check between reads it.
     korstartBetongIndata();
     if (antfack > 2 && nkaktiv != 0) return vagrakorning("Klarar ej lastfallet");
-    if (hattstagad != 0) vippstagning();
     int fjadrandetra = 0;  // a timber beam on springs
     startKontroller(*this, fjadrandetra);
     if (Check5.value() != 1 && hattval != 0 && hattvridning())
         return vagrakorning("Vridning måste vara konstant mellan varje stöd");
     if (btgval != 0 && akande != 0) return vagrakorning("Åkande laster funkar för närvarande ej med betong");
     if (sigmalage != 0) utanNormalkraft();
-    // Before the deep-beam check (hogbalk in startSlut), which marks the
-    // cantilevers anew.
-    step([&] { glomBetongkonsoler(); });
     if (spannval != 0 && pkmod == 0) return vagrakorning("Only with Pc-loads");
     startSlut(*this);
     return true;
@@ -197,15 +218,19 @@ bool Form1::startalternativ() {
     step([&] {
         if (sigmalage != 0) flytlAv();
     });
-    // The last run's column values and extra moments go before any case is
+    // The last run's extra moments and normal forces go before any case is
     // built; no check of the run start reads them.
     step([&] { glomExtramoment(); });
+    step([&] { glomNormalkrafter(); });
     // The timber column's slenderness note may come again in the passes;
     // no step of the run start reads it.
     step([&] { korstartProjekt(); });
     // Before the refusals of a timber beam below, which leave its
     // service-state choice as this step sets it.
     step([&] { korstartResultat(); });
+    // Before preliminarapunkter, which leaves the direct point moments out
+    // with load grids; the point-load grid's positions clear utanpunkt later
+    // (normalkraftpositioner), and korstartSektioner reads konsutan.
     step([&] { punktklassning(); });
     // After punktklassning, which reads the point moments this step leaves
     // out with load grids.
@@ -232,10 +257,12 @@ bool Form1::startalternativ() {
     // After the refusals of a timber beam above, which leave its display
     // (sigmalage, trapk) as the last run set it.
     step([&] { korvisning(); });
-    // Before statiskbestamd and alternativkontroll, which set and read the
-    // set-asides (ejflytl, ejskjuv) this step clears; before
-    // granslastHelbrott, which reads the placing of the free loads.
-    step([&] { rorligaLaster(); });
+    // Before statiskbestamd and the pauses of limit-load theory below, which
+    // set ejflytl for this run, and korstartAnalys, which reads ejskjuv.
+    step([&] { glomPauser(); });
+    // No step of the run start reads the column values; the cases raise
+    // them again.
+    step([&] { glomPelarvarden(); });
     step([&] { statiskbestamd(); });
     // Limit-load theory is set aside for a concrete run before the checks
     // that would untick it for good, and ticked again at the run's end as
@@ -294,6 +321,10 @@ bool Form1::startpunkter() {
         return avbrytkorning(
             sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
     enhetsmoment();
+    // After the preliminary cases, the prestressing self-weight case
+    // (spannegenvikt) and the unit cases (enhetsmoment), whose checks wrote
+    // texts of their own.
+    step([&] { glomForfallstexter(); });
     return true;
 }
 
@@ -323,6 +354,9 @@ void Form1::trakontroll(int& fjadrande) {
 void Form1::hogbalk() {
     if (btgmaterial == 0) return;
     int kortkonsol = 0;
+    // The cantilevers checked as such, whose stretches the span scan leaves
+    // out.
+    int vkonsbtg = 0, hkonsbtg = 0;
     // Span and cantilever lengths against the section height at a point.
     auto kort = [&](double langd, double x, double grans) {
         return Div(langd, hojdpkt(CLng(x / steg))) < grans;

@@ -86,10 +86,6 @@ struct RunState {
     int utanpunkt = 0;         // the case has no point loads
     int helbrott = 0;          // -1: the free load is not placed unfavourably
     int djupbtg = 0;           // a concrete span or cantilever is a deep beam
-    int vkonsbtg = 0, hkonsbtg = 0;
-    // Set by other commands and read by the run start.
-    int hattstagad = 0;        // hat variant that counts as braced
-    int varhojd = 0;           // concrete section of varying height
     double hskala = 0;         // largest section height / 20 (m)
 
     // Pre-run checks and the second-order iteration.

@@ -3,9 +3,9 @@
 // through the procedures here. The program ticks Check5 itself where the
 // check cannot be made (a cantilever the user made, but not the hidden end
 // span behind a spring or a settlement at an end support, which braces
-// nothing; a singly symmetric section, hinges, a section without web, a hat
-// variant that counts as braced); such a tick is taken back at the next run start, where
-// its cause is looked at again, and never reaches a project file. The
+// nothing; a singly symmetric section, hinges, a section without web);
+// such a tick is taken back at the next run start, where its cause is
+// looked at again, and never reaches a project file. The
 // user's own tick stays with the beam: a new beam starts without it, and a
 // beam read from a file has exactly the file's.
 #include "shell/form1.h"
@@ -24,6 +24,28 @@ void Form1::vippstagningstart() {
     Check5.setValue(0);
     vippsattning = false;
     vippauto = 0;
+}
+
+// The run's own tick where it could not check lateral-torsional buckling,
+// given before its result screen shows how the member is braced: a member
+// with a cantilever the user made or of a singly symmetric section (the
+// note once), and, in the single case, an unbraced hollow or hat section
+// whose span is longer than the check can take (vippvarn, found by the
+// analysis; the note at every run). A hat section under a normal force has
+// no result screen: the screen refuses it and starts a new beam.
+void Form1::vippstagningslut() {
+    if (!stalsekt() || sigmaval != 0) return;
+    if (nkaktiv != 0 && (profkod == 14 || profkod == 15)) return;
+    if (ejvipp != 0 && Check5.value() != 1) {
+        if (vippvarnad == 0) MsgBox(medd(256));
+        vippvarnad = -1;
+        vippstagning();
+    }
+    const bool enkeltFall = pkmod == 0 && akande == 0 && dimensioneringsfall();
+    if (enkeltFall && varsekt == 0 && utanpunkt == 0 && vippvarn != 0) {
+        MsgBox(medd(408));
+        vippstagning();
+    }
 }
 
 void Form1::egenstagning(bool stagad) {

@@ -54,6 +54,9 @@ struct SteelState {
     // 0.99, the resistance of the last segment checked (kNm), and the line
     // counter of the design texts.
     int vippvarn = 0;
+    // -1 once a run has shown the note that lateral-torsional buckling is not
+    // checked with cantilevers or singly symmetric sections.
+    int vippvarnad = 0;
     double vippmax = 0;
     double vippgrad = 0;
     double vippfalt1 = 0, vippfaltn = 0;

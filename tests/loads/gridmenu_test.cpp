@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/testhost.h"
 
 namespace {
@@ -38,9 +39,12 @@ TEST_F(GridMenus, TheLineLoadGridTakesOverFromTheDirectLoads) {
     EXPECT_EQ(f.pkmod, -1);
     EXPECT_EQ(f.resgiltig, 0);
     for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) EXPECT_FALSE(m->visible()) << m->name();
-    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.ntrapp, f.antpl2}), (std::vector<int>{0, 0, 0, 0}));
-    // Point moments and parabolic loads stay.
-    EXPECT_EQ(f.npmom, 1);
+    // The tables of the direct loads are the grids' working copy: empty.
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom, f.ntrapp, f.antpl2}), (std::vector<int>{0, 0, 0, 0, 0}));
+    // The direct loads are set aside, point moments too, and kept; the
+    // parabolic loads stay.
+    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
+              (std::vector<int>{2, 1, 1}));
     EXPECT_EQ(f.npara, 1);
     // Fewer than three spans: the point-load item names the normal force too.
     EXPECT_EQ(f.gridlastpu.caption(), f.medd(252));

@@ -102,14 +102,16 @@ TEST_F(Unloading, AllLoadsKeepsTheGridModeWhenTheSectionAsksForIt) {
     EXPECT_TRUE(f.krok.visible());
 }
 
+// The rows typed into the grids have set the direct loads aside: the
+// command removes them there, as they would be removed in their tables.
 TEST_F(Unloading, LineLoadsOnlyKeepThePointLoads) {
     f.avtrap.userClick();
-    EXPECT_EQ(f.ntrap, 0);
+    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
+              (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(f.npara, 0);
     EXPECT_EQ(f.ntrapg1, -1);
     EXPECT_EQ(f.ntrapg2, -1);
     EXPECT_EQ(f.ntrapp, 3);
-    EXPECT_EQ(f.nplast, 2);
     EXPECT_EQ(f.nplastg1, -2);
     EXPECT_EQ(f.plastl(-1, 1), 8);
     EXPECT_EQ(f.nrader1, 1);
@@ -118,15 +120,20 @@ TEST_F(Unloading, LineLoadsOnlyKeepThePointLoads) {
 
 TEST_F(Unloading, PointLoadsOnlyKeepTheLineLoads) {
     f.avp.userClick();
-    EXPECT_EQ(f.nplast, 0);
+    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
+              (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(f.nplastg1, -1);
     EXPECT_EQ(f.nplastg2, -1);
-    for (int r = 0; r <= 2; ++r) EXPECT_EQ(f.plastl(r, 1), 0) << r;
-    EXPECT_EQ(f.ntrap, 2);
     EXPECT_EQ(f.ntrapg1, -3);
-    EXPECT_EQ(f.npmom, 1);
     expectPointResultsCleared();
-    // A full table is cleared without passing its end.
+    // With the loads off the grids the rows in use are cleared in their
+    // table, row nplast too, and a full table without passing its end.
+    f.gridlasterAv();
+    f.nplast = 2;
+    for (int r = 0; r <= 2; ++r) f.plastl(r, 1) = 5 + r;
+    f.avp.userClick();
+    EXPECT_EQ(f.nplast, 0);
+    for (int r = 0; r <= 2; ++r) EXPECT_EQ(f.plastl(r, 1), 0) << r;
     f.nplast = 131;
     f.plastl(130, 1) = 9;
     f.avp.userClick();
@@ -138,9 +145,10 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.avall.userClick();
     f.avall.userClick();
     ASSERT_EQ(h.undoCopies(), before + 2);
-    // The beam is on the load grids: its ordinary line-load records hold a
-    // load case, which no copy keeps; the travelling groups' rows stay.
+    // The beam is on the load grids: the copy keeps its direct loads, set
+    // aside, and the travelling groups' rows.
     const auto loaded = h.undoCopy(1);
+    EXPECT_EQ(direktlaster(*loaded->form, [&] { return loaded->form->ntrap; }), 2);
     EXPECT_EQ(loaded->form->ntrapg1, -3);
     EXPECT_EQ(loaded->form->nrader1, 1);
     EXPECT_EQ(loaded->form->Grid1.cell(1, 0), "Permanent");
@@ -152,7 +160,7 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.ångra_Click();
     f.ångra_Click();
     EXPECT_EQ(f.ntrapg1, -3);
-    EXPECT_EQ(f.nplast, 2);
+    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast}; }), (std::vector<int>{2, 2}));
     EXPECT_EQ(f.nrader1, 1);
     EXPECT_EQ(f.Grid1.cell(1, 0), "Permanent");
     EXPECT_EQ(f.Grid2.cell(1, 0), "Samlingsl.");
@@ -160,8 +168,9 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.avtrap.userClick();
     f.avp.userClick();
     EXPECT_EQ(h.undoCopies(), before + 2);
-    EXPECT_EQ(h.undoCopy()->form->ntrap, 0);
-    EXPECT_EQ(h.undoCopy()->form->nplast, 2);
+    const auto kopia = h.undoCopy();
+    EXPECT_EQ(direktlaster(*kopia->form, [&] { return std::vector<int>{kopia->form->ntrap, kopia->form->nplast}; }),
+              (std::vector<int>{0, 2}));
 }
 
 TEST_F(Unloading, AllLoadsKeepsTheLastAssemblyWhileCracksAreKept) {

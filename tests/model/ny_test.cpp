@@ -162,13 +162,8 @@ TEST(Reset, UndoAfterTheResetRestoresAllOfIt) {
     richModel(h);
     Form1& f = *h.form;
     // The count of softened points is no part of the project file: every
-    // calculation counts them again from the hinges. Nor are, on the load
-    // grids, the ordinary line loads and point moments: a load case.
+    // calculation counts them again from the hinges.
     f.ledrakn = 0;
-    f.trapl(0) = {};
-    f.ntrap = 0;
-    f.pmoml(0, 0) = f.pmoml(0, 1) = 0;
-    f.npmom = 0;
     const Snapshot before(f);
     f.ny_Click();
     f.ångra_Click();

@@ -1,8 +1,9 @@
 // Files are written whole or not at all: a disk that cannot hold the new
 // lines (a file-size limit stands in for a full disk), or a fault while the
 // lines are made, leaves the old file as it was and no stray file beside it;
-// what a save killed half way leaves goes at the next start. A folder is
-// held by one holder at a time, also where the file system cannot lock.
+// what a save killed half way leaves goes at the next start. A file is read
+// from one open. A folder is held by one holder at a time, also where the
+// file system cannot lock.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,6 +85,29 @@ TEST(WholeFiles, AppendAndTheStepBeforeTheNewFileTakesItsName) {
     }
     EXPECT_FALSE(korde);
     EXPECT_EQ(h.files.readLines("c:\\a.txt"), Rader{"4"});
+}
+
+// The moment a file holding "gammal" has been opened for reading, another
+// program replaces it with one holding "ny": the lines and the fingerprint
+// read are both those of "gammal", the fingerprint the one its writer got;
+// the next read gives "ny". A missing file and a folder fault.
+TEST(WholeFiles, TheLinesAndTheirFingerprintComeFromOneRead) {
+    TestHost h(false);
+    OutFile gammal(h.files, "c:\\a.txt");
+    gammal.print("gammal");
+    gammal.close();
+    h.afterOpening("c:\\a.txt", [&] { h.files.writeLines("c:\\a.txt", {"ny"}); });
+    std::uint64_t kannetecken = 0;
+    EXPECT_EQ(h.files.readLines("c:\\a.txt", kannetecken), Rader{"gammal"});
+    EXPECT_EQ(kannetecken, gammal.fingerprint());
+    EXPECT_EQ(h.files.readLines("c:\\a.txt", kannetecken), Rader{"ny"});
+    EXPECT_EQ(kannetecken, h.files.fingerprint("c:\\a.txt"));
+    EXPECT_NE(kannetecken, gammal.fingerprint());
+    h.files.mkDir("c:\\mapp");
+    for (const char* fel : {"c:\\saknas.txt", "c:\\mapp"}) {
+        EXPECT_THROW(h.files.readLines(fel, kannetecken), Fault) << fel;
+        EXPECT_THROW(h.files.fingerprint(fel), Fault) << fel;
+    }
 }
 
 // One window at a time holds a folder; the lock goes with its holder, and

@@ -165,6 +165,59 @@ TEST(Undo, TheRecallOfARunCopyNeverReadsAnotherProgramsBeam) {
     }
 }
 
+// Window A calculates 5 and 5 m with 10 kN at 2 m (its run copy) and adds
+// 20 kN at 4 m (its undo copy holds the beam before that). A second program
+// on the drive keeps a beam of three spans of 4 m in its copies. The moment
+// A has opened its copy to see whether it is its own, another program
+// replaces the copy with that program's copy of the name, or removes A's
+// history folder. Undo, the empty Enter, the typed name "sst" and the
+// double-click on the input line all read the bytes A opened and knew as its
+// own: 5 and 5 m with 10 kN at 2 m, with no message. (The double-click
+// calculates what it read, never the beam it would have replaced.)
+TEST(Undo, ACopyIsCheckedAndReadFromOneRead) {
+    struct Atkomst {
+        const char* namn;
+        const char* kopia;
+        std::function<void(TestHost&)> gor;
+    };
+    const Atkomst atkomster[] = {
+        {"undo", "ånger", [](TestHost& h) { h.choose(h.form->ångra); }},
+        {"empty Enter", "sst", [](TestHost& h) { h.typeLine(""); }},
+        {"sst typed", "sst", [](TestHost& h) { h.typeLine("sst"); }},
+        {"double-click", "sst", [](TestHost& h) { h.form->Text3.userDblClick(); }},
+    };
+    for (const bool ersatt : {true, false}) {
+        for (const Atkomst& a : atkomster) {
+            SCOPED_TRACE(std::string(a.namn) + (ersatt ? ", replaced" : ", folder removed"));
+            TestHost h;
+            balkMedLaster(h, "5 5", {"10 2"});
+            h.choose(h.form->run);
+            h.answer({"20 4"});
+            h.choose(h.form->plast);
+            TestHost annan(h.drive);
+            balkMedLaster(annan, "4 4 4", {"30 1"});
+            annan.choose(annan.form->run);
+            const std::string kopia = h.form->historikfil(a.kopia, 0);
+            const std::filesystem::path egen = h.host(kopia);
+            const std::filesystem::path dess = annan.host(annan.form->historikfil(a.kopia, 0));
+            ASSERT_NE(egen.parent_path(), dess.parent_path());
+            h.afterOpening(kopia, [&] {
+                if (ersatt) {
+                    std::filesystem::copy_file(dess, egen.parent_path() / "ny.tmp");
+                    std::filesystem::rename(egen.parent_path() / "ny.tmp", egen);
+                } else {
+                    std::filesystem::remove_all(egen.parent_path());
+                }
+            });
+            h.forget();
+            a.gor(h);
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+            EXPECT_EQ(h.form->antfack, 2);
+            EXPECT_EQ(punktlaster(*h.form), (Laster{{10, 2}}));
+        }
+    }
+}
+
 // Two programs on one drive, three rounds each of an edit, a calculation
 // and an undo: each undo gives back the beam of its own window (spans of
 // 5 and 5 m with loads of 10 kN, or 8 m with loads of 20 kN). The second

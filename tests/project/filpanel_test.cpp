@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "support/projekt.h"
 
@@ -308,6 +310,45 @@ TEST(FilePanel, TheOpenPanelKeepsTheModelUntilAFileIsRead) {
     h.click(f.command13);
     EXPECT_EQ(f.projektrader(), fore);
     EXPECT_EQ(f.nplast, 1);
+}
+
+// "bro.vtb" holds two spans of 5 m under 10 kN/m; the window then holds one
+// span of 8 m. The moment the open panel has opened "bro.vtb" to check it,
+// another program replaces it with a project of that 8 m span, or with a
+// line that is no project, or removes it: the window reads the lines the
+// panel checked, two spans under 10 kN/m, with no message.
+TEST(FilePanel, TheOpenPanelReadsTheFileItChecked) {
+    const std::pair<const char*, std::function<void(TestHost&, const std::filesystem::path&)>> fall[] = {
+        {"another project", [](TestHost& h, const std::filesystem::path& fil) {
+             h.writeFile("c:\\proj\\ny.tmp", h.form->projektrader());
+             std::filesystem::rename(h.host("c:\\proj\\ny.tmp"), fil);
+         }},
+        {"no project", [](TestHost& h, const std::filesystem::path& fil) {
+             h.writeFile("c:\\proj\\ny.tmp", {"inte ett projekt"});
+             std::filesystem::rename(h.host("c:\\proj\\ny.tmp"), fil);
+         }},
+        {"removed", [](TestHost&, const std::filesystem::path& fil) { std::filesystem::remove(fil); }},
+    };
+    for (const auto& [namn, andra] : fall) {
+        SCOPED_TRACE(namn);
+        TestHost h;
+        Form1& f = *h.form;
+        lastadbalk(h);
+        sparasom(h, "bro");
+        h.typeLine("8");
+        ASSERT_EQ(f.antfack, 1);
+        h.choose(f.öppna);
+        valjfil(f, "bro.vtb");
+        const std::filesystem::path fil = h.host("c:\\proj\\bro.vtb");
+        h.afterOpening("c:\\proj\\bro.vtb", [&, andra = andra] { andra(h, fil); });
+        h.forget();
+        f.File1.userDblClick();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(f.antfack, 2);
+        EXPECT_EQ(f.ntrap, 1);
+        EXPECT_DOUBLE_EQ(f.trapl(0).q1, 10);
+        EXPECT_FALSE(f.File1.visible());
+    }
 }
 
 // Enter on an empty name closes the panel and saves nothing; the project is

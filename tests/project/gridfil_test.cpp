@@ -1,10 +1,14 @@
 // A load-grid beam saved and opened again: the input picture and the results
 // are those of the beam before its save, whether the save came before or
-// after a calculation; a file that holds the last load case of a run as line
-// loads opens to the same picture. The last case of a run is no load of the
-// beam when its loads leave the grids either.
+// after a calculation. The direct loads the user typed are the user's in
+// every mode: while the grids carry the loads they are hidden and not
+// calculated, but kept in memory, in the file and under undo, and they come
+// back, drawn, when the loads leave the grids; a file that holds direct
+// loads beside its grids reads them so too. The load case a run builds last
+// is no load of the beam when its loads leave the grids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +17,7 @@
 #include "support/akande.h"
 #include "support/gridrad.h"
 #include "support/projekt.h"
+#include "support/ritning.h"
 
 namespace {
 
@@ -104,31 +109,194 @@ TEST(GridProject, OpensToThePictureAndResultsOfTheBeamSaved) {
     }
 }
 
-// The beam above saved after its calculation with the last load case of the
-// run written as two line loads (10 and 3.8 kN/m, " 2 trap"): it opens to the
-// picture of the beam with no load drawn, and calculates the same.
-TEST(GridProject, AFileWithTheLastCaseAsLineLoadsOpensWithoutThem) {
+// A line load of 10 kN/m over the 6 m span and a point moment of 5 kNm at
+// 2 m, typed as direct loads.
+void typadeLaster(TestHost& h) {
+    Form1& f = *h.form;
+    h.answer({"10"});
+    h.choose(f.trap);
+    h.answer({"5 2"});
+    h.choose(f.pmom);
+}
+
+struct Direkta {
+    std::vector<double> linjer;  // q1, q2, x1, x2 of each line load
+    std::vector<double> moment;  // M, x of each point moment
+};
+
+Direkta direkta(Form1& f) {
+    return direktlaster(f, [&] {
+        Direkta d;
+        for (int r = 0; r < f.ntrap; ++r)
+            d.linjer.insert(d.linjer.end(), {f.trapl(r).q1, f.trapl(r).q2, f.trapl(r).x1, f.trapl(r).x2});
+        for (int r = 0; r < f.npmom; ++r) d.moment.insert(d.moment.end(), {f.pmoml(r, 0), f.pmoml(r, 1)});
+        return d;
+    });
+}
+
+void sammaDirekta(const Direkta& a, const Direkta& b) {
+    EXPECT_EQ(a.linjer, b.linjer);
+    EXPECT_EQ(a.moment, b.moment);
+}
+
+const Direkta kTypade{{10, 10, 0, 6}, {5, 2}};
+
+// The header lines of the direct loads: the line loads' count and records,
+// the hinges, the point moments' count and rows (position, moment).
+Rader huvudlaster(const Rader& fil) {
+    const auto trap = std::find_if(fil.begin(), fil.end(), [](const std::string& r) {
+        return r.size() > 5 && r.substr(r.size() - 5) == " trap";
+    });
+    const auto n = static_cast<long>(rt::Val(*trap));
+    const auto moment = trap + 1 + 4 * n + 1;
+    const auto m = static_cast<long>(rt::Val(*moment));
+    return Rader(trap, moment + 1 + 2 * m);
+}
+
+// The loads drawn on the window: the legend's line loads, the largest load
+// of the plot, and a point moment's arc at 2 m.
+void ritade(TestHost& h, bool synliga) {
+    Form1& f = *h.form;
+    EXPECT_EQ(holdsText(h.windowRows(), "q="), synliga);
+    EXPECT_EQ(f.linmax, synliga ? 10 : 0);
+    // The first support stands at 24 on the window, the end 6 m to the right
+    // at 24 plus the drawn width.
+    const double x = 24 + f.ritkant2 * 2 / 6;
+    bool bage = false;
+    for (const rt::DrawOp& o : ritprov::cirklar(h.window)) bage = bage || ritprov::nara(o.x1, x);
+    EXPECT_EQ(bage, synliga);
+}
+
+// "6", Ctrl+T "10", the point moment "5 2", then a row of the moment grid
+// (15 kNm at 3 m, permanent): the grids carry the loads, the direct loads
+// are hidden, and the picture drawn again without them. The file keeps them; "Styvheter nollställes" (both grids of
+// line and point loads empty) or the travelling-load panel takes the loads
+// off the grids and gives them back as direct loads, drawn at once; undo
+// after "Styvheter nollställes" gives the grid beam back with them hidden.
+// The grids come by the moment grid's own item, or by "&Linjelaster"
+// first, which hid the direct loads before any run.
+TEST(GridProject, TheTypedLoadsOfAGridBeamAreKeptSavedAndGivenBack) {
+    struct Fall {
+        const char* namn;
+        bool linjegrid;  // "&Linjelaster" of the grids chosen first
+        bool styvheter;  // the grids left by "Styvheter nollställes", else the travelling-load panel
+    };
+    for (const Fall& c : {Fall{"moment grid, Styvheter nollställes", false, true},
+                          Fall{"moment grid, travelling loads", false, false},
+                          Fall{"line-load grid first, Styvheter nollställes", true, true},
+                          Fall{"line-load grid first, travelling loads", true, false}}) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({6});
+        typadeLaster(h);
+        if (c.linjegrid) h.choose(f.gridlast);
+        permanentrad(h, f.gridlastm, f.Grid5, "15", {{7, "3"}, {8, "1"}});
+        ASSERT_EQ(f.pkmod, -1);
+        ritade(h, false);
+
+        sparasom(h, "typat", kMapp);
+        const Rader fil = h.readFile(kMapp + "\\typat.vtb");
+        EXPECT_EQ(huvudlaster(fil), (Rader{" 1 trap", " 10", " 10", " 0", " 6", " 0", " 1", " 2", " 5"}));
+        const auto o = oppna(h, "typat.vtb");
+        ASSERT_EQ(o->form->pkmod, -1);
+        sammaDirekta(direkta(*o->form), kTypade);
+
+        if (c.styvheter) {
+            h.choose(f.styvbort);
+        } else {
+            h.choose(f.åklast);
+        }
+        ASSERT_EQ(f.pkmod, 0);
+        ASSERT_EQ(f.ntrap, 1);
+        sammaDirekta(direkta(f), kTypade);
+        ritade(h, true);
+        if (!c.styvheter) continue;
+        h.choose(f.ångra);
+        EXPECT_EQ(f.pkmod, -1);
+        EXPECT_EQ(f.Grid5.cell(1, 2), "15");
+        EXPECT_EQ(f.ntrap, 0);
+        sammaDirekta(direkta(f), kTypade);
+        ritade(h, false);
+    }
+}
+
+// Back on direct loads with the moment grid still shown, a click on its
+// row label draws the grid's permanent case, then leaves the direct loads
+// as they were: the drawing built that case in their tables, and emptied
+// them.
+TEST(GridProject, ARowLabelClickLeavesTheDirectLoadsAsTheyWere) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    typadeLaster(h);
+    permanentrad(h, f.gridlastm, f.Grid5, "15", {{7, "3"}, {8, "1"}});
+    h.choose(f.styvbort);
+    ASSERT_EQ(f.pkmod, 0);
+    ASSERT_TRUE(f.Grid5.visible());
+    f.Grid5.userClickCell(1, 0);
+    EXPECT_EQ(f.pkmod, 0);
+    EXPECT_EQ(f.ntrap, 1);
+    sammaDirekta(direkta(f), kTypade);
+}
+
+// A file with a grid section and direct loads in its header reads as the
+// format reads it: the loads are the beam's direct loads, hidden while the
+// grids carry the loads. The beam opens to the picture and the results of
+// the grid beam, saves them again and gives them back when the loads leave
+// the grids. One file holds a line load and a point moment typed beside the
+// grids; the other the last load case of a run as two line loads (10 and
+// 3.8 kN/m), as such a file was saved after a run.
+TEST(GridProject, AFileWithDirectLoadsBesideItsGridsKeepsThemHidden) {
+    struct Fall {
+        const char* fil;
+        Direkta laster;
+    };
     TestHost h;
     gridbalk6m(h);
     const Bild bild = indatabild(h);
     const std::vector<double> fore = resultat(h);
-
     fs::create_directories(h.host(kMapp));
-    fs::copy_file(fs::path(VELTRUM_FIXTURES) / "grid-projects" / "saved-after-a-run.vtb",
-                  h.host(kMapp + "\\gammal.vtb"));
-    ASSERT_TRUE(holdsText(h.readFile(kMapp + "\\gammal.vtb"), " 2 trap"));
-    const auto o = oppna(h, "gammal.vtb");
-    Form1& f = *o->form;
-    ASSERT_EQ(f.pkmod, -1);
-    EXPECT_EQ(f.ntrap, 0);
-    const Bild oppnad = indatabild(*o);
-    EXPECT_FALSE(holdsText(oppnad.rader, "q="));
-    samma(oppnad, bild);
-    EXPECT_EQ(resultat(*o), fore);
-    // Saved again, it holds no line load.
-    f.filnamn = kMapp + "\\igen.vtb";
-    f.skrivprojekt();
-    EXPECT_EQ(o->readFile(kMapp + "\\igen.vtb").at(5), " 0 trap");
+    for (const Fall& c : {Fall{"typed-loads-beside-the-grids.vtb", kTypade},
+                          Fall{"saved-after-a-run.vtb", {{10, 10, 0, 6, 3.8, 3.8, 0, 6}, {}}}}) {
+        SCOPED_TRACE(c.fil);
+        fs::copy_file(fs::path(VELTRUM_FIXTURES) / "grid-projects" / c.fil, h.host(kMapp + "\\" + c.fil));
+        const auto o = oppna(h, c.fil);
+        Form1& f = *o->form;
+        ASSERT_EQ(f.pkmod, -1);
+        EXPECT_EQ(f.ntrap, 0);
+        sammaDirekta(direkta(f), c.laster);
+        const Bild oppnad = indatabild(*o);
+        EXPECT_FALSE(holdsText(oppnad.rader, "q="));
+        samma(oppnad, bild);
+        EXPECT_EQ(resultat(*o), fore);
+        // Saved again, after the calculation, it keeps them.
+        f.filnamn = kMapp + "\\igen.vtb";
+        f.skrivprojekt();
+        EXPECT_EQ(huvudlaster(o->readFile(kMapp + "\\igen.vtb")), huvudlaster(h.readFile(kMapp + "\\" + c.fil)));
+        o->choose(f.åklast);
+        ASSERT_EQ(f.pkmod, 0);
+        sammaDirekta(direkta(f), c.laster);
+        EXPECT_TRUE(holdsText(o->windowRows(), "q="));
+    }
+}
+
+// Direct loads typed before the grids take over change no result of the
+// grids: the 6 m beam of gridbalk6m gives M = 23.65 x 6^2 / 8 = 106.4 kNm
+// and R = 23.65 x 6 / 2 = 70.95 kN with them hidden, as without them. After
+// the run the travelling-load panel gives back the loads typed, not the
+// last case of the run.
+TEST(GridProject, HiddenDirectLoadsChangeNoResultOfTheGrids) {
+    TestHost utan, med;
+    gridbalk6m(utan);
+    gridbalk6m(med, typadeLaster);
+    const std::vector<double> r = resultat(med);
+    somGridbalken(*med.form);
+    EXPECT_EQ(r, resultat(utan));
+    med.choose(med.form->åklast);
+    sammaDirekta(direkta(*med.form), kTypade);
 }
 
 // After the calculation on the grids the travelling-load panel takes the

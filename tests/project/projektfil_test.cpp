@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/balk.h"
+#include "support/gridrad.h"
 #include "support/projekt.h"
 
 namespace {
@@ -102,9 +103,8 @@ void rikBalk(Form1& f) {
 }
 
 // The rich beam on the load grids: a row in the line-load and in the
-// point-load grid. Its records of ordinary line loads and point moments now
-// hold a load case the program built, as a run leaves its last case there:
-// they are not loads of the beam.
+// point-load grid. Its direct loads are hidden while the grids carry the
+// loads, and kept.
 void rikGridbalk(Form1& f) {
     rikBalk(f);
     f.pkmod = -1;
@@ -158,9 +158,8 @@ TEST(ProjectFile, PackedRowCountsOfTheTravellingGroups) {
 }
 
 // The rich beam with its direct loads, and on the load grids: the grid beam
-// reads back with its grid rows and without the ordinary line loads and
-// point moments of a load case, which are no loads of the beam; the rows of
-// the travelling groups stay.
+// reads back with its grid rows and its direct loads, set aside while the
+// grids carry the loads (their tables empty), and kept whole.
 TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
     for (const bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "on the load grids" : "with direct loads");
@@ -200,33 +199,38 @@ TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
         EXPECT_EQ(f.antstyv, 2);
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c <= 6; ++c) EXPECT_EQ(f.styvtab(r, c), a.styvtab(r, c)) << r << " " << c;
-        EXPECT_EQ(f.ntrap, grid ? 0 : 2);
-        EXPECT_EQ(f.ntrapg1, -2);
-        EXPECT_EQ(f.ntrapg2, -3);
-        for (int r = -2; r < f.ntrap; ++r) {
-            EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
-            EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
-            EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
-            EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
+        if (grid) {
+            EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{0, 0, 0}));
+            EXPECT_EQ(f.normkr1, 0);
         }
-        EXPECT_EQ(f.nplast, 3);
-        EXPECT_EQ(f.nplastg1, -3);
-        EXPECT_EQ(f.nplastg2, -3);
-        for (int r = -2; r < 3; ++r)
-            for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
-        EXPECT_EQ(f.npmom, grid ? 0 : 1);
-        if (!grid) {
+        direktlaster(f, [&] {
+            EXPECT_EQ(f.ntrap, 2);
+            EXPECT_EQ(f.ntrapg1, -2);
+            EXPECT_EQ(f.ntrapg2, -3);
+            for (int r = -2; r < f.ntrap; ++r) {
+                EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
+                EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
+                EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
+                EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
+            }
+            EXPECT_EQ(f.nplast, 3);
+            EXPECT_EQ(f.nplastg1, -3);
+            EXPECT_EQ(f.nplastg2, -3);
+            for (int r = -2; r < 3; ++r)
+                for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
+            EXPECT_EQ(f.npmom, 1);
             EXPECT_EQ(f.pmoml(0, 0), -12.5);
             EXPECT_EQ(f.pmoml(0, 1), 5);
-        }
-        EXPECT_EQ(f.npara, 1);
-        EXPECT_EQ(f.parabl(0).q, 4);
-        EXPECT_EQ(f.parabl(0).a2, 7.5);
-        EXPECT_EQ(f.nkrok, 1);
-        EXPECT_EQ(f.krokl(0, 0), 0.001);
-        EXPECT_EQ(f.krokl(0, 2), 7.5);
-        EXPECT_EQ(f.normkr1, 120);
-        EXPECT_EQ(f.normkr2, -30);
+            EXPECT_EQ(f.npara, 1);
+            EXPECT_EQ(f.parabl(0).q, 4);
+            EXPECT_EQ(f.parabl(0).a2, 7.5);
+            EXPECT_EQ(f.nkrok, 1);
+            EXPECT_EQ(f.krokl(0, 0), 0.001);
+            EXPECT_EQ(f.krokl(0, 2), 7.5);
+            EXPECT_EQ(f.normkr1, 120);
+            EXPECT_EQ(f.normkr2, -30);
+            return 0;
+        });
         EXPECT_EQ(f.nkaktiv, -1);
         EXPECT_EQ(f.luttext, " Lutande 5 grader");
         EXPECT_DOUBLE_EQ(f.lutcos, std::cos(5 * 0.0174533));
@@ -313,7 +317,7 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         {"too many spans", med(0, " 50 g"), 1},
         {"more section rows than the table holds", med(index(" 2 styv"), " 25 styv"), 0},
         {"a count beyond 16 bits", med(index(" 2 styv"), " 70000 styv"), index(" 2 styv") + 1},
-        {"a bad packed count", med(index(" 2001000 trap"), " 2001999999 trap"), index(" 2001000 trap") + 1},
+        {"a bad packed count", med(index(" 2001002 trap"), " 2001999999 trap"), index(" 2001002 trap") + 1},
         {"a grid count past the end", med(index("grid") + 1, " 40"), hel.size() + 1},
     };
     for (const Fall& c : fall) {

@@ -3,6 +3,7 @@
 // keeps none of them, and a model saves, opens and saves to the same lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -16,9 +17,15 @@ namespace fs = std::filesystem;
 
 const fs::path kHostileProjects = fs::path(VELTRUM_FIXTURES) / "hostile-projects";
 
-// The header line of the point moments: after the spans (7 lines and one per
-// support) and the empty line-load table.
-constexpr size_t kPunktmoment = 8;
+// The header line of the point moments: after the spans, the texts and the
+// point loads, the line-load table (its count, then four lines a record)
+// and the hinges (none).
+size_t punktmomentrad(const Rader& rader) {
+    const auto trap = std::find_if(rader.begin(), rader.end(),
+                                   [](const std::string& r) { return r.size() > 5 && r.substr(r.size() - 5) == " trap"; });
+    const auto linjer = static_cast<size_t>(rt::Val(*trap));
+    return static_cast<size_t>(trap - rader.begin()) + 4 * linjer + 2;
+}
 
 // Opens a fixture as a user does: put in the program folder, its name typed
 // on the input line after a beam of 4 + 6 m.
@@ -33,7 +40,9 @@ void oppna(TestHost& h, const char* fixtur) {
 // lines from its save; the tendon's moments are never among them.
 void rundresa(Form1& f, const std::string& vad) {
     const Rader forsta = f.projektrader();
+    const size_t kPunktmoment = punktmomentrad(forsta);
     ASSERT_GT(forsta.size(), kPunktmoment + 1) << vad;
+    EXPECT_EQ(forsta[kPunktmoment - 1], " 0") << vad;  // no hinges
     EXPECT_EQ(forsta[kPunktmoment], " 0") << vad;
     EXPECT_EQ(forsta[kPunktmoment + 1], " 2") << vad;  // the reserved line follows at once
     TestHost andra;

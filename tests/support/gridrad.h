@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -36,10 +37,13 @@ inline void gridpunkt(Form1& f, int r, const std::string& grupp, const std::stri
 // is group 1 as the main load: q = 1.0 x 10 + 1.3 x (0.5 + 10) = 23.65 kN/m,
 // M = q L^2 / 8 = 106.4 kNm at mid-span, R = q L / 2 = 70.95 kN at both ends
 // and no moment at the pinned ends.
-inline void gridbalk6m(TestHost& h) {
+// `direkta`, when given, types direct loads on the span before the grids
+// take over the loads.
+inline void gridbalk6m(TestHost& h, const std::function<void(TestHost&)>& direkta = {}) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeSpans({6});
+    if (direkta) direkta(h);
     h.choose(f.gridlast);
     gridlinje(f, 1, "p", "10", "", "1", 6);
     gridlinje(f, 2, "1", ".5", "10", ".33", 6);
@@ -64,6 +68,15 @@ inline void permanentrad(TestHost& h, ui::MenuItem& meny, ui::Grid& g, const std
 inline void typeCellDirect(TestHost& h, ui::Grid& g, int r, int c, const std::string& text) {
     g.userClickCell(r, c);
     h.typeGrid(g, text);
+}
+
+// Reads the user's direct loads, also while the load grids carry the loads
+// and hold them set aside: `las` reads them in their tables, where they
+// stand until it returns.
+template <class F>
+auto direktlaster(Form1& f, F las) {
+    const Lastvakt framme = f.direktFramme();
+    return las();
 }
 
 // The texts of columns 0..11 of a row.

@@ -9,13 +9,36 @@ bool sameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The user's point moments: rows 0 and up. The rows below hold the
-// prestressing tendon's equivalent moments, which follow from the model.
-bool sameMoments(const LoadsState& a, const LoadsState& b) {
-    for (int r = 0; r <= a.pmoml.hi1; ++r)
-        for (int c = 0; c <= a.pmoml.hi2; ++c)
-            if (std::memcmp(&a.pmoml(r, c), &b.pmoml(r, c), sizeof(double)) != 0) return false;
-    return true;
+// The user's direct loads: their ordinary records and normal forces, in
+// their tables or set aside while the load grids carry the loads (the
+// tables then hold the grids' working copy, which is no part of the model).
+// Only the records under the counts count. The point moments' negative rows
+// hold the prestressing tendon's equivalent moments, which follow from the
+// model; the travelling groups' rows of the line and point loads are the
+// user's.
+Direktposter direktlaster(const LoadsState& l) {
+    if (l.direktundan == -1) return l.direktdolda;
+    Direktposter d;
+    for (int r = 0; r < l.ntrap; ++r) d.linjelaster.push_back(l.trapl(r));
+    for (int r = 0; r < l.nplast; ++r) d.punktlaster.push_back({l.plastl(r, 0), l.plastl(r, 1), l.plastl(r, 2)});
+    for (int r = 0; r < l.npmom; ++r) d.punktmoment.push_back({l.pmoml(r, 0), l.pmoml(r, 1), l.pmoml(r, 2)});
+    d.normkr1 = l.normkr1;
+    d.normkr2 = l.normkr2;
+    return d;
+}
+
+bool sameDirect(const LoadsState& a, const LoadsState& b) {
+    const Direktposter x = direktlaster(a), y = direktlaster(b);
+    if (x.linjelaster.size() != y.linjelaster.size()) return false;
+    for (size_t i = 0; i < x.linjelaster.size(); ++i)
+        if (!sameBytes(x.linjelaster[i], y.linjelaster[i])) return false;
+    for (long r = a.trapl.lo; r < 0; ++r)
+        if (!sameBytes(a.trapl(r), b.trapl(r))) return false;
+    for (long r = a.plastl.lo1; r < 0; ++r)
+        for (int c = 0; c <= 2; ++c)
+            if (!sameBytes(a.plastl(r, c), b.plastl(r, c))) return false;
+    return x.punktlaster == y.punktlaster && x.punktmoment == y.punktmoment && x.normkr1 == y.normkr1 &&
+           x.normkr2 == y.normkr2;
 }
 
 }  // namespace
@@ -37,10 +60,7 @@ bool sameModel(const Snapshot& s, const Form1& f) {
            sameBytes(m.cellfack, s.modell.cellfack) && sameBytes(m.ledpost, s.modell.ledpost) &&
            m.antled == s.modell.antled && m.ledrakn == s.modell.ledrakn && m.ledtal == s.modell.ledtal &&
            m.lutcos == s.modell.lutcos && m.antstodtext == s.modell.antstodtext &&
-           sameBytes(l.trapl, s.laster.trapl) && l.ntrap == s.laster.ntrap &&
-           sameBytes(l.plastl, s.laster.plastl) && l.nplast == s.laster.nplast && sameMoments(l, s.laster) &&
-           l.npmom == s.laster.npmom && sameBytes(l.parabl, s.laster.parabl) && l.npara == s.laster.npara &&
-           l.normkr1 == s.laster.normkr1 && l.normkr2 == s.laster.normkr2 &&
+           sameDirect(l, s.laster) && sameBytes(l.parabl, s.laster.parabl) && l.npara == s.laster.npara &&
            sameBytes(l.krokl, s.laster.krokl) && sameBytes(q.styvtab, s.sektioner.styvtab) &&
            q.antstyv == s.sektioner.antstyv;
 }

@@ -1,11 +1,15 @@
 #include "support/testhost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
-#include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +101,16 @@ void TestHost::writeFile(const std::string& path, const std::vector<std::string>
     files.writeLines(path, lines);
 }
 
+void TestHost::afterOpening(const std::string& path, std::function<void()> act) {
+    const std::string fil = files.host(path).string();
+    auto kvar = std::make_shared<std::function<void()>>(std::move(act));
+    files.disk.open = [fil, kvar](const char* p, int flags) {
+        const int fd = ::open(p, flags);
+        if (fd >= 0 && *kvar && fil == p) std::exchange(*kvar, nullptr)();
+        return fd;
+    };
+}
+
 size_t TestHost::undoCopies() const {
     size_t n = 0;
     for (int i = 0; i <= 20; ++i)
@@ -147,6 +161,19 @@ void TestHost::choose(const std::string& name) {
     ui::Control* c = form->controls.find(name);
     if (!c || c->kind() != ui::Kind::Menu) throw std::logic_error("no menu item " + name);
     choose(static_cast<ui::MenuItem&>(*c));
+}
+
+void TestHost::pressShortcut(const std::string& keys) {
+    for (ui::Control* c : form->controls.all()) {
+        if (c->kind() != ui::Kind::Menu) continue;
+        auto& item = static_cast<ui::MenuItem&>(*c);
+        if (item.shortcut() != keys) continue;
+        if (ui::MenuItem* target = item.shortcutTarget()) {
+            event([&] { target->userClick(); });
+            return;
+        }
+    }
+    throw std::logic_error("the key " + keys + " reaches no command");
 }
 
 void TestHost::click(ui::Control& control) {

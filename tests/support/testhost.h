@@ -87,6 +87,11 @@ public:
     std::filesystem::path host(const std::string& path) const { return files.host(path); }
     void writeFile(const std::string& path, const std::vector<std::string>& lines);
 
+    // Another program at work on the drive: `act` runs once, the moment this
+    // window has opened the file of the drive path for reading (before it has
+    // read a byte), as a program that replaces or removes the file then.
+    void afterOpening(const std::string& path, std::function<void()> act);
+
     // The undo copies of the history folder: how many there are, and copy
     // nr (0 the newest) read into a window of its own.
     size_t undoCopies() const;
@@ -101,6 +106,11 @@ public:
     // Chooses a menu item, by the item or by its name in the window.
     void choose(ui::MenuItem& item);
     void choose(const std::string& name);
+    // Presses a menu shortcut as written in the menu ("Ctrl+E", "F5"): the
+    // command runs where the window's key reaches it (MenuItem::
+    // shortcutTarget), also while its item is hidden; a key that reaches
+    // no command is a std::logic_error.
+    void pressShortcut(const std::string& keys);
     // Clicks a button, check box, option button or label.
     void click(ui::Control& control);
     // Scripts the answers of the next input boxes, in order.

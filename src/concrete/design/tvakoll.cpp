@@ -83,7 +83,7 @@ void tväloll1(Form1& f, int& fack) {
 void Form1::tväkoll() {
     if (Check1.value() == 0) return;
     const double g = negegen != 0 ? gammaneg : gammag;
-    egenfaktor = aktgrupp == 0 && negegen == 0 ? gammaege : g;
+    egenfaktor = aktgrupp == 0 && negegen == 0 ? egenlastfaktor() : g;
     const double totspar = totlangd;
     stegspar = steg;
     stodx(0) = vkonsl;
