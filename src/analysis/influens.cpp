@@ -73,7 +73,9 @@ void inflstart(Form1& f, const char* kommando, bool nollstall) {
 
 void Form1::influpp_Click() {
     try {
-        if (fraga(82) == 20) return;
+        // The support number is a number read whole: "1+1" was support 1,
+        // a word support 0.
+        if (fraga(82) == 20 || !talEllerOrd(0, 0)) return;
         const double k = inltal(0);
         const int element = CInt(k) - vkons;
         if (k >= 0 && (k != CInt(k) || element < forstastod() || element > sistastod())) {

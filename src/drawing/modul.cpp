@@ -25,6 +25,8 @@ void Form1::modul_Click() {
         if (inltext(0).empty()) return false;
         const int n = static_cast<int>(antmod);
         if (inltal(0) < 0) {
+            // The line number is a number read whole: "-2x" removes none.
+            if (!talEllerOrd(0, 0)) return false;
             // -k removes line k, counted from 1; past the last, the last.
             if (n == 0) return true;
             const int k = std::clamp(CInt(-inltal(0)), 1, n);

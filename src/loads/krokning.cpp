@@ -36,7 +36,7 @@ bool lagrkrok(Form1& f, double v, double x1, double x2) {
 void Form1::krok_Click() {
     redigera({.ord = "krok", .avslut = Avslut::RitningKorning}, [&] {
         const int antal = fraga(btgval != 0 ? 97 : 96);
-        if (antal == 20) return false;
+        if (antal == 20 || !lastvarden(0, 0)) return false;
         const double v = inltal(0);
         double x1 = 0, x2 = 0;
         if (!paBalken(1, x1) || !paBalken(2, x2)) return false;
@@ -63,7 +63,8 @@ void Form1::normalkr_Click() {
         // middle support is a spring; else one at support 1 and one at the end.
         const bool enkraft = antfack == 1 || (antfack == 2 && stodpost(1, 1) != 0);
         const int antal = fraga(enkraft ? 238 : 239);
-        if (antal == 20) return false;
+        // The force, and on two spans the one at the end after it.
+        if (antal == 20 || !lastvarden(0, 0) || !talEllerOrd(1, enkraft ? 0 : 1)) return false;
         euler.setChecked(false);
         if (enkraft) {
             normkr1 += inltal(0);

@@ -62,6 +62,14 @@ const SnowZone& snowZone(const std::string& text) {
     return kZoneOther;
 }
 
+// The zone of a number typed: one of the table's by its value ("2.50" is
+// 2.5), any other number zone 5.
+const SnowZone& snowZone(double zone) {
+    for (const SnowZone& k : kZones)
+        if (zone == k.zone) return k;
+    return kZoneOther;
+}
+
 constexpr const char* kWindHint =
     "Om du skriver v även i kolumnen för bunden last kan du få vindlast, som varierar med höjden enl BKR. "
     "Baka då in förmfaktorn i b0 och b1.";
@@ -83,15 +91,16 @@ constexpr AreaRule kAreaRules[] = {
 // n(v): v taken to a whole number (halves to even), in hundredths.
 std::string hundredths(double v) { return Str(Round(v) / 100); }
 
-// A cancel leaves the zone unknown: the row is not made, and the next snow
-// row asks again. An answer that names no zone gives zone 5.
+// A cancel, or an answer that is no number, leaves the zone unknown: the
+// row is not made, and the next snow row asks again. A number that names
+// no zone of the table, or blanks, give zone 5.
 bool snozonfraga(Form1& f, int promptKey) {
     if (f.snozon != 0) return true;
     std::string prompt = f.medd(promptKey), deflt;
     int count = 0;
     f.inmat(f.inltext, count, prompt, deflt);
-    if (count == 20) return false;
-    f.snozon = snowZone("s" + f.inltext(0)).zone;
+    if (count == 20 || !f.talEllerOrd(0, 0)) return false;
+    f.snozon = snowZone(f.inltal(0)).zone;
     return true;
 }
 
@@ -146,7 +155,7 @@ void Form1::vinddata() {
     std::string prompt = medd(361), deflt;
     int count = 0;
     inmat(inltext, count, prompt, deflt);
-    if (count == 20) return;
+    if (count == 20 || !talEllerOrd(0, 1)) return;
     const double ref = inltal(0), terr = inltal(1);
     // A terrain type outside 1 to 4 has no wind profile: refused, and the
     // data are asked again at the next wind row.
@@ -157,7 +166,7 @@ void Form1::vinddata() {
     prompt = medd(362);
     deflt = "0 " + Str(slutx);
     inmat(inltext, count, prompt, deflt);
-    if (count == 20) return;
+    if (count == 20 || !talEllerOrd(0, 1)) return;
     vindref = ref;
     vindterr = terr;
     hushojd = inltal(1);

@@ -18,6 +18,7 @@ void Form1::partial_Click() {
             vagra("Ange alla fem koefficienterna. Inget ändrades.", "Give all five coefficients. Nothing was changed.");
             return false;
         }
+        if (!lastvarden(0, 4)) return false;
         gammah = inltal(0);
         gammas = inltal(1);
         gammag = inltal(2);

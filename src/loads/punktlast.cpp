@@ -137,8 +137,8 @@ void Form1::plastflytt_Click() {
         if (antal == 20) return false;
         const bool ensam = (nplast == 1 && nplastg1 == -1) || (nplast == 0 && nplastg1 == -2);
         if (ensam) return flyttaensam(*this, nplast == 1 ? 0 : -1);
-        if (antal == -1) return flyttaalla(*this, inltal(0));
-        double till = 0;
-        return paBalken(1, till) && flyttaen(*this, position(0), till);
+        if (antal == -1) return lastvarden(0, 0) && flyttaalla(*this, inltal(0));
+        double fran = 0, till = 0;
+        return koordkoll(0, fran) && paBalken(1, till) && flyttaen(*this, fran, till);
     });
 }

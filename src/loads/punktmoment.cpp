@@ -36,11 +36,17 @@ Lage momentlage(Form1& f, int token, double& x) {
     return f.balkdel(x);
 }
 
-// The words of the point-moment command; false when the line is none.
-bool momentord(Form1& f, const std::string& ord) {
+// The words of the point-moment command: true when the line is one, with
+// `giltig` false when its values were refused.
+bool momentord(Form1& f, const std::string& ord, bool& giltig) {
+    giltig = true;
     if (ord == "t") {
         exempelserie(f);
     } else if (ord == "max" || ord == "MAX") {
+        // The largest and the smallest moment of the scale, numbers alone:
+        // "10-5" is none.
+        giltig = f.talEllerOrd(1, 2);
+        if (!giltig) return true;
         f.mskalmax = f.inltal(1);
         f.mskalmin = f.inltal(2);
         f.momlas = -1;
@@ -62,14 +68,15 @@ void Form1::pmom_Click() {
     bool sprick = false;
     redigera({.ord = "pmom_Click", .avslut = Avslut::KorningEllerBild}, [&] {
         const int antal = fraga(290);
+        // A cancel, or an answer refused, stores nothing and leaves the
+        // picture as it is.
+        if (antal == 20) return false;
         const std::string ord = inltext(0);
         // "sprick" changes no load: it shows the loading stages, without a
         // redraw.
         sprick = ord == "sprick";
         if (sprick) return false;
-        if (momentord(*this, ord)) return true;
-        // A cancel stores nothing and leaves the picture as it is.
-        if (antal == 20) return false;
+        if (bool giltig = true; momentord(*this, ord, giltig)) return giltig;
         // The words serve the grids' loads too; a moment does not.
         if (direktlastVagras()) return false;
         if (!lastvarden(0, 0)) return false;

@@ -1,6 +1,8 @@
 // The travelling-load panel: the command that switches the travelling-load
 // mode on and opens the panel, the two group buttons, the key handling of the
 // fields, and the button that cancels the mode or stores the group shown.
+#include <vector>
+
 #include "shell/form1.h"
 
 using namespace rt;
@@ -37,6 +39,22 @@ void akandrad(Form1& f, int& key) {
 // The travelling-load panel.
 std::array<ui::TextBox*, 7> akfalt(Form1& f) {
     return {&f.Text10, &f.Text8, &f.Text9, &f.Text13, &f.Text14, &f.Text15, &f.Text16};
+}
+
+// The group's fields and the two free distances, with `moment` the moment
+// box too: each a number read whole, or empty (0). False after the message
+// for the first that is none ("2x" was read as 2).
+bool akfaltgiltiga(Form1& f, bool moment) {
+    std::vector<ui::TextBox*> rutor;
+    for (ui::TextBox* t : akfalt(f)) rutor.push_back(t);
+    for (ui::TextBox* t : {&f.Text11, &f.Text12}) rutor.push_back(t);
+    if (moment) rutor.push_back(&f.Text17);
+    for (ui::TextBox* t : rutor) {
+        if (Trim(t->text()).empty() || ettTal(t->text())) continue;
+        f.ingetTal(t->text());
+        return false;
+    }
+    return true;
 }
 
 // Stores the fields into group n, with the two free distances.
@@ -86,7 +104,14 @@ void akbyt(Form1& f, int n) {
     // A click on the group already shown stores nothing: it would copy the
     // fields into the other group and lose what was typed.
     if (f.akfyller == 0 && f.akvisad == n) return;
-    if (f.akfyller != -1) aklagra(f, 3 - n);
+    if (f.akfyller != -1) {
+        // A field that is no number keeps the group on show, as typed.
+        if (!akfaltgiltiga(f, false)) {
+            (n == 1 ? f.Option2 : f.Option1).setValue(true);
+            return;
+        }
+        aklagra(f, 3 - n);
+    }
     akvisa(f, n);
 }
 
@@ -166,6 +191,8 @@ void Form1::Command6_Click() {
         step([&] { ritindata(noll, noll); });
         return;
     }
+    // A field that is no number keeps the panel open, nothing stored.
+    if (!akfaltgiltiga(*this, true)) return;
     Frame1.setVisible(false);
     runn.setVisible(true);
     run.setVisible(true);

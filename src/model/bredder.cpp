@@ -35,6 +35,7 @@ bool Form1::breddsvar(bool styv, int& fran, int& till, double& h) {
         fran = forst;
         till = sista;
     }
+    if (!lastvarden(i, i)) return false;
     const double w = inltal(i);
     if (w < 0) {
         vagra("Bredden får ej vara negativ", "The width can't be negative");

@@ -23,11 +23,11 @@ bool fackvar(Form1& f, int& n, double& w) {
         return true;
     }
     const bool flera = f.synligafack() > 1;
-    if (f.fraga(flera ? 80 : 81) == 20) return false;
+    if (f.fraga(flera ? 80 : 81) == 20 || !f.lastvarden(0, flera ? 1 : 0)) return false;
     n = flera ? CIntOr(f.inltal(0), 0) - f.vkons : 1 - f.vkons;
     w = f.inltal(flera ? 1 : 0);
     // The spans the user sees; a hidden end span is not one of them.
-    if (n < 1 - f.vkons || n > f.antfack + f.hkons) {
+    if ((flera && f.inltal(0) != n + f.vkons) || n < 1 - f.vkons || n > f.antfack + f.hkons) {
         f.vagra("Fack nr finns ej", "No such span");
         return false;
     }

@@ -20,6 +20,7 @@ bool frsklista(Form1& f, int antal) {
         f.vagra("Fler värden än stöd", "More values than supports");
         return false;
     }
+    if (!f.lastvarden(0, antal - 1)) return false;
     BArray<double, 0, kMaxElement> varde;
     for (int k = 0; k < antal; ++k) varde(k) = f.inltal(k);
     if (!f.doltspann(f.vkons == 0 && f.vkonsl == 0, f.hkons == 0 && f.hkonsl == 0 && varde(sista) != 0)) return false;
@@ -63,17 +64,20 @@ int Form1::stodomrade(int count, int forst, int sista, int& fran, int& till) {
         till = sista;
         return 0;
     }
-    // "nr1-nr2": a range; a minus sign in front is no range.
+    // "nr1-nr2": a range; a minus sign in front is no range. Each number is
+    // a support's: a number read whole, and whole.
     const std::string t = inltext(0);
     const long p = InStr(t, "-");
-    if (p > 1) {
-        // A number beyond 16 bits is no support.
-        fran = CIntOr(ValOr(Left(t, p - 1), HUGE_VAL), 32767) - vkons;
-        till = CIntOr(ValOr(Mid(t, p + 1), HUGE_VAL), 32767) - vkons;
-    } else {
-        fran = till = CIntOr(inltal(0), 32767) - vkons;
+    const std::string a = p > 1 ? Left(t, p - 1) : t, b = p > 1 ? Mid(t, p + 1) : t;
+    if (!ettTal(a) || !ettTal(b)) {
+        ingetTal(t);
+        return -1;
     }
-    if (fran < forst || till > sista || fran > till) {
+    // A number beyond 16 bits is no support.
+    const double na = ValOr(a, HUGE_VAL), nb = ValOr(b, HUGE_VAL);
+    fran = CIntOr(na, 32767) - vkons;
+    till = CIntOr(nb, 32767) - vkons;
+    if (na != Int(na) || nb != Int(nb) || fran < forst || till > sista || fran > till) {
         ingetstod();
         return -1;
     }

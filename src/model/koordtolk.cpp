@@ -10,10 +10,6 @@ using namespace rt;
 
 namespace {
 
-// The codes of positions: hinge k is kLedkod + k, support k kStodkod + k,
-// and from kNormalkod on a normal force (11110 + its eccentricity in m).
-constexpr double kLedkod = 999, kStodkod = 1999, kNormalkod = 11100;
-
 bool isLetter(const std::string& t, const char* upper, const char* lower) {
     const std::string first = Left(t, 1);
     return first == upper || first == lower;
@@ -123,6 +119,21 @@ void Form1::koordtolk(int i, double& x) {
     // keeps its plain-number value, which never lies beyond the beam. The
     // commands that read a typed position through balklage refuse it.
     if (!tolka(*this, i, x, saknas) && x > slutx) x = slutx;
+}
+
+bool Form1::koordkoll(int i, double& x, bool bortomSlut) {
+    const std::string typat = inltext(i);
+    double y = 0;
+    Lage lage = balklage(i, y);
+    // The reading cut a range at its "_"; koordtolk reads it again whole.
+    inltext(i) = typat;
+    lage = kodupplost(lage, y);
+    if (lage == Lage::Ingettal || lage == Lage::Saknas || (bortomSlut && lage == Lage::Utanfor && y > slutx)) {
+        lagevagran(lage, typat, false);
+        return false;
+    }
+    koordtolk(i, x);
+    return true;
 }
 
 Lage Form1::balklage(int i, double& x) {

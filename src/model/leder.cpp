@@ -25,6 +25,15 @@ bool lednummer(Form1& f, int k) {
     return false;
 }
 
+// Token i as the number of a hinge the beam has, into k; false after the
+// message when it is no number, or no hinge's ("1.5" is none).
+bool typatLednummer(Form1& f, int i, int& k) {
+    if (!f.lastvarden(i, i)) return false;
+    const double nr = f.inltal(i);
+    k = CIntOr(nr, 0);
+    return lednummer(f, nr == k ? k : 0);
+}
+
 // Hinges: token i as a hinge position on the beam, codes resolved (else a
 // message, which tells with `kvar` that hinges before it were kept); true
 // with a message when x lies over a frame leg; true when hinge number k
@@ -52,9 +61,16 @@ void Form1::leds_Click() {
         for (int i = 0; i <= 5; ++i) inltal(i) = 0;
         const int count = fraga(86);
         const int antal = count == 20 ? 0 : count + 2;
-        // The list ends after the typed tokens, or at a plain 0.
+        // The list ends after the typed tokens, or at a plain 0. Text that is
+        // no position stores none of the hinges.
+        auto listslut = [&](int i) { return i >= antal || (ettTal(inltext(i)) && inltal(i) == 0); };
+        for (int i = 0; !listslut(i); ++i)
+            if (!lageuttryck(inltext(i))) {
+                ingetTal(inltext(i));
+                return false;
+            }
         bool andrad = false;
-        for (int i = 0; i < antal && inltal(i) != 0; ++i) {
+        for (int i = 0; !listslut(i); ++i) {
             double x = 0;
             if (!ledlage(*this, i, x, andrad) || ledramben(*this, x)) break;
             if (antled > ledpost.hi2) {
@@ -88,9 +104,8 @@ void Form1::ledbort_Click() {
     r.avslut = Avslut::KorningEllerBild;
     redigera(r, [&] {
         const int count = fraga(99);
-        if (count == 20) return false;
-        const int k = CIntOr(inltal(0), 0);
-        if (!lednummer(*this, k)) return false;
+        int k = 0;
+        if (count == 20 || !typatLednummer(*this, 0, k)) return false;
         for (int j = k - 1; j < antled - 1; ++j) {
             ledpost(0, j) = ledpost(0, j + 1);
             ledpost(1, j) = ledpost(1, j + 1);
@@ -120,9 +135,10 @@ void Form1::ledflytt_Click() {
         const bool flera = antled > 1;
         const int count = fraga(flera ? 85 : 98);
         if (count == 20 || (flera && count < 0)) return false;
-        const int k = flera ? CIntOr(inltal(0), 0) : 1;
+        int k = 1;
         double x = 0;
-        if (!lednummer(*this, k) || !ledlage(*this, flera ? 1 : 0, x, false)) return false;
+        if (!(flera ? typatLednummer(*this, 0, k) : lednummer(*this, k)) || !ledlage(*this, flera ? 1 : 0, x, false))
+            return false;
         ledpost(0, k - 1) = x;
         return true;
     });

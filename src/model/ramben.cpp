@@ -45,7 +45,8 @@ void Form1::ben_Click() {
         const int forst = forstastod(), sista = sistastod();
         int fran = 0, till = 0;
         const int i = stodomrade(count, forst, sista, fran, till);
-        if (i < 0) return false;
+        // The length, and EI when given.
+        if (i < 0 || !lastvarden(i, i) || !talEllerOrd(i + 1, i + 1)) return false;
         const double l = inltal(i);
         const double ei = i == 0 ? 0 : inltal(i + 1);
         if (i == 0 && std::abs(l) > 10) MsgBox(medd(117), mbOKOnly);

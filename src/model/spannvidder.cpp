@@ -88,8 +88,8 @@ void sektionslangd(Form1& f, double lold, int nold) {
 // The typed line as span lengths, turned into the coordinates of supports
 // 1, 2, ... from support 0 at 0; "k*L" stands for k spans of L. Empty, after
 // a message, when a token is not a number read whole ("3x", "1_000", "3/2")
-// or such a repetition, a repetition is not at least 1 or a length is zero
-// or negative.
+// or such a repetition, a repetition is not a whole number ("2.5*3") or not
+// at least 1, or a length is zero or negative.
 std::vector<double> Form1::spannstod(std::string line) {
     std::vector<double> xs;
     double x = 0;
@@ -103,10 +103,15 @@ std::vector<double> Form1::spannstod(std::string line) {
         const std::string langd = star > 0 ? Mid(token, star + 1) : token;
         // A number beyond the range of a double is too long a span, or
         // too many of them, for the checks of stodok.
-        const double count = Round(ValOr(antal, HUGE_VAL));
+        const double count = ValOr(antal, HUGE_VAL);
         const double length = ValOr(langd, HUGE_VAL);
         if (!ettTal(antal) || !ettTal(langd)) {
             ingetTal(token);
+            return {};
+        }
+        if (count != Int(count)) {
+            felIIn("\"" + token + "\": antalet fack före * ska vara ett heltal.",
+                   "\"" + token + "\": the number of spans before * must be a whole number.");
             return {};
         }
         if (count < 1) {

@@ -15,6 +15,11 @@
 // has, or text that no position expression reads.
 enum class Lage { PaBalken, Utanfor, Kod, Saknas, Ingettal };
 
+// The codes of stored positions: hinge k is kLedkod + k, support k
+// kStodkod + k, and from kNormalkod on a normal force (11110 + its
+// eccentricity in m).
+inline constexpr double kLedkod = 999, kStodkod = 1999, kNormalkod = 11100;
+
 struct ModelState {
     // Spans and supports.
     int antfack = 0;                   // number of spans, at most 44

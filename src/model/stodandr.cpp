@@ -266,10 +266,12 @@ void Form1::nyttstd_Click() {
     redigera(r, [&] {
         const int count = fraga(98);
         if (count != -1) return false;
+        // The new support may lie beyond the end: the beam grows to it.
         ejklipp = -1;
         double c = 0;
-        koordtolk(0, c);
+        const bool lage = koordkoll(0, c);
         ejklipp = 0;
+        if (!lage) return false;
         // Not on a cantilever.
         if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) {
             const std::string typat = inltext(0);
@@ -336,8 +338,9 @@ void Form1::bort_Click() {
         int e = 1;
         if (antfack > 2) {
             const int count = fraga(71);
-            if (count == 20) return false;
-            e = CIntOr(inltal(0), 32767) - vkons;
+            if (count == 20 || !lastvarden(0, 0)) return false;
+            // A support's number is whole: "1.5" is none.
+            e = inltal(0) == Int(inltal(0)) ? CIntOr(inltal(0), 32767) - vkons : -1;
         } else if (antfack < 2) {
             return false;
         }
@@ -370,12 +373,19 @@ void Form1::movee_Click() {
             const int count = fraga(88);
             if (count == 20) return false;
             const int antal = count + 2;
+            if (!lastvarden(0, antal - 1)) return false;
             const std::string svar = InputBox(medd(171), "", "", 1500, 4500);
             if (svar.empty()) return false;
+            // The distance is a number read whole, with a decimal comma or point.
+            const std::string tal = Trim(Replace(svar, ",", "."));
+            if (!ettTal(tal)) {
+                ingetTal(svar);
+                return false;
+            }
             // A distance beyond the range of a double moves a support off the beam.
-            const double avstand = ValOr(Replace(svar, ",", "."), HUGE_VAL);
+            const double avstand = ValOr(tal, HUGE_VAL);
             for (int i = 0; i < antal; ++i) {
-                const int e = CIntOr(inltal(i), 32767) - vkons;
+                const int e = inltal(i) == Int(inltal(i)) ? CIntOr(inltal(i), 32767) - vkons : -1;
                 if (e < 0 || e > antfack) {
                     ingetstod();
                     return false;

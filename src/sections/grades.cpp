@@ -93,14 +93,15 @@ void Form1::Command9_Click() {
     if (Combo19.text().empty() || Combo19.text() == "Combo19") Combo19.setText("S275J");
     const std::string grade = Combo19.text();
     const Grade* listed = findGrade(grade);
-    // A typed grade is its yield strength: it must be a positive number.
+    // A typed grade is its yield strength: it must be a positive number,
+    // read whole ("355x" is none).
     int typed = 0;
-    if (listed == nullptr && !step([&] { typed = CInt(Val(grade)); })) typed = 0;
+    if (listed == nullptr && (!ettTal(grade) || !step([&] { typed = CInt(Val(grade)); }))) typed = 0;
     const double sf = safetyFactor(Combo18.text());
     if ((listed == nullptr && typed <= 0) || sf == 0) {
         MsgBox(listed == nullptr && typed <= 0
-                   ? (engelska != 0 ? "Give a steel quality of the list or its fyk in MPa!"
-                                    : "Ange en stålkvalitet ur listan eller dess fyk i MPa!")
+                   ? (engelska != 0 ? "\"" + grade + "\": give a steel quality of the list or its fyk in MPa!"
+                                    : "\"" + grade + "\": ange en stålkvalitet ur listan eller dess fyk i MPa!")
                    : (engelska != 0 ? "Choose safety class O, 1, 2 or 3!" : "Välj säkerhetsklass O, 1, 2 eller 3!"));
         if (!stalkvalgod.empty()) Combo19.setText(stalkvalgod);
         return;

@@ -27,7 +27,10 @@ bool flanslastfraga(Form1& form, Rad7& rad, double w, bool& yled) {
     form.inmat(form.inltext, n, fraga, form.kapminne);
     // An empty answer is a flange without load (the input box cannot tell it
     // from a cancel).
-    if (n != 20) yled = sameText(form.inltext(n + 1), "y");
+    if (n != 20) {
+        if (!form.talEllerOrd(0, 5, {"y"})) return false;
+        yled = sameText(form.inltext(n + 1), "y");
+    }
     const double e = Int(form.inltal(0)), f = Int(form.inltal(1));
     const double mpos = Int(form.inltal(2)), mneg = Int(form.inltal(3)), kl1 = Int(form.inltal(4)), kl2 = Int(form.inltal(5));
     // The kind code carries Mrd+ below 5000 so that it still rounds to the
@@ -64,6 +67,7 @@ int Form1::plattsnitt(const std::string& nyckel, Rad7& rad, int antal, std::arra
     if (n == 20) return 0;
     yled = sameText(inltext(n + 1), "y");
     const int antalnya = hojdsegment(nyckel, rad, n, nya);
+    if (antalnya < 0) return 0;
 
     const int kod = CInt(rad[0]);
     if (kod == 14 || kod == 15 || kod == 17) {
@@ -89,6 +93,8 @@ bool Form1::plattor(const std::string& nyckel, Rad7& rad, int antal, double& w) 
         }
         dimtext5 = Trim(Str(hattdata(5)));
         inltal(5) = 0;
+    } else if (!talEllerOrd(0, 5, {"r", "e", "y"})) {
+        return false;
     } else if (!arhatt && (antal == 1 || antal == 2)) {
         // B t d (a): both flanges alike.
         const double d = inltal(2), a = antal == 2 ? inltal(3) : 0;

@@ -12,6 +12,35 @@ namespace {
 
 bool ord(const std::string& t, const char* a) { return sameText(t, a); }
 
+// The words of the section answers that may stand where a value or a
+// position may: the weak axis "y", the buckling-curve groups "b" and "c",
+// the automatic choice of size "o", a sheet's "p" and safety classes. The
+// place then reads as an empty one.
+bool flaggord(const std::string& t) {
+    for (const char* w : {"y", "b", "c", "o", "p", "k1", "k2", "k3"})
+        if (sameText(t, w)) return true;
+    return false;
+}
+
+// Tokens forst..sist of the answer as the ends of segments: each empty, one
+// of the answer's words, or a position on the beam (a hinge or support the
+// beam has); false after the message for the first that is none.
+bool segmentlagen(Form1& f, int forst, int sist) {
+    for (int i = forst; i <= sist; ++i) {
+        double x = 0;
+        if (!flaggord(f.inltext(i)) && !f.koordkoll(i, x, true)) return false;
+    }
+    return true;
+}
+
+// Tokens forst..sist of the answer as values: numbers read whole, empty or
+// one of the answer's words.
+bool segmentvarden(Form1& f, int forst, int sist) {
+    for (int i = forst; i <= sist; ++i)
+        if (!flaggord(f.inltext(i)) && !f.talEllerOrd(i, i)) return false;
+    return true;
+}
+
 // Glulam stock heights by the remembered width.
 std::string lagerhojder(const std::string& bredd) {
     if (bredd == "42") return ".    Lagerhöjder 180 och 225.";
@@ -76,7 +105,7 @@ bool kapaciteter(Form1& f, Rad7& rad) {
     int antal = 0;
     std::string fraga = kKapacitetsfraga;
     f.inmat(f.inltext, antal, fraga, f.kapminne);
-    if (antal == 20) return false;
+    if (antal == 20 || !f.talEllerOrd(0, 5)) return false;
     const int n = antal + 2;
     double mpos = f.inltal(0), mneg = 0, vrdv = 0, kl1 = 1, kl2 = 1, g = 0;
     if (n == 2 || n == 3) {
@@ -117,6 +146,16 @@ bool kapaciteter(Form1& f, Rad7& rad) {
 // Hollow sections, tubes, plates, angles and the kind of a given stiffness.
 bool rorvarden(Form1& f, const std::string& nyckel, Rad7& rad, int& antal) {
     const bool ror = nyckel == "VKR" || nyckel == "KKR";
+    // A dimension is a number, for a hollow section also two joined by
+    // "-" (a tapered plate). The values and positions of EI are read as
+    // heights are, and checked there.
+    const bool ei = nyckel == "EI";
+    for (int i = 0; i <= 1 && !ei; ++i) {
+        const std::string& t = f.inltext(i);
+        const long streck = ror ? InStr(2, t, "-") : 0;
+        if (streck > 0 && ettTal(Left(t, streck - 1)) && ettTal(Mid(t, streck + 1))) continue;
+        if (!segmentvarden(f, i, i)) return false;
+    }
     rad[0] = nyckel == "KKR" ? 9 : 8;
     double h1 = 0, h2 = 0, b1 = 0, b2 = 0;
     const bool hSmal = ror && avsmalning(f.inltext(0), h1, h2);
@@ -145,10 +184,12 @@ bool rorvarden(Form1& f, const std::string& nyckel, Rad7& rad, int& antal) {
         rad[2] = Int(h1) * 10000 + Int(h2);
         rad[3] = -5;
     } else {
+        if (!ei && !segmentvarden(f, 2, 2)) return false;
         rad[1] = Int(f.inltal(0));
         rad[2] = Int(f.inltal(1));
         rad[3] = f.inltal(2);
     }
+    if (!ei && !segmentlagen(f, 3, 4)) return false;
     if (ord(f.inltext(3), "c") || ord(f.inltext(5), "c")) rad[4] = 3;
     else if (ord(f.inltext(3), "b") || ord(f.inltext(5), "b")) rad[4] = 2;
     else rad[4] = 1;
@@ -194,7 +235,15 @@ void taborttackta(Form1& f) {
 }
 
 // H h B b (b1 a a1): the T-beam between two supports.
-void tbalkvarden(Form1& f, Rad7& rad) {
+bool tbalkvarden(Form1& f, Rad7& rad) {
+    if (!segmentvarden(f, 0, 6)) return false;
+    // The first and the last support by their numbers (50 the right end).
+    for (int i : {5, 6}) {
+        const double k = f.inltal(i);
+        if (k == 0 || (i == 6 && k == 50) || (k == Int(k) && k >= 0 && k <= f.antfack)) continue;
+        f.lagevagran(Lage::Saknas, f.inltext(i), false);
+        return false;
+    }
     const double hh = f.inltal(0), hf = f.inltal(1), bf = f.inltal(2), bw = f.inltal(3), b1 = f.inltal(4);
     rad[1] = bf / 1000;
     rad[2] = bw / 1000;
@@ -203,6 +252,7 @@ void tbalkvarden(Form1& f, Rad7& rad) {
     rad[4] = hh < 0 ? -(b1 - hh / 10000) : b1 + hh / 10000;
     rad[5] = f.inltal(5) == 0 ? (f.vkonsl != 0 ? -1 : 0) : f.inltal(5);
     rad[6] = f.inltal(6) == 0 ? 50 : f.inltal(6);
+    return true;
 }
 
 }  // namespace
@@ -266,6 +316,7 @@ bool Form1::profval(std::string& nyckel) {
     const int tokens = antal + 2;
     if (valdkod != 6) {
         if (ord(inltext(1), "o")) {
+            if (!segmentvarden(*this, 2, 2)) return false;
             autodim = -1;
             nedbgrans = static_cast<float>(inltal(2) > 0 ? inltal(2) : 10);
         } else {
@@ -288,10 +339,11 @@ bool Form1::profval(std::string& nyckel) {
         if (!rorvarden(*this, nyckel, rad, antal)) return false;
     }
     if (nyckel == " swe") {
-        tbalkvarden(*this, rad);
+        if (!tbalkvarden(*this, rad)) return false;
         nya[antalnya++] = rad;
     } else if (nyckel == " h" || nyckel == "EI") {
         antalnya = hojdsegment(nyckel, rad, antal, nya);
+        if (antalnya < 0) return false;
     } else if (nyckel == "egepro" || nyckel == "hatt") {
         antalnya = plattsnitt(nyckel, rad, antal, nya, yled);
         if (antalnya == 0) return false;
@@ -351,6 +403,9 @@ bool Form1::breddsvar(std::string& nyckel, Rad7& rad) {
     }
     inmat(inltext, antal, fraga, svar);
     if (antal == 20) return false;
+    // A width, for timber also "r" (round) and "o" with a limit of the
+    // deflection.
+    if (!talEllerOrd(0, arbtg ? 0 : 2, {"r", "o"})) return false;
     if (arbtg) {
         if (inltal(0) == 1000 && btgbjalke2 == 0) MsgBox(medd(359).empty() ? "Run as a slab when b=1000" : medd(359));
         if (inltal(0) < 100 || inltal(0) > 10000) MsgBox(medd(121));
@@ -393,6 +448,7 @@ bool Form1::platrad(Rad7& rad) {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
         return false;
     }
+    if (!segmentlagen(*this, 0, 1)) return false;
     gridlast.setCaption(medd(174));
     gridlastpu.setCaption(medd(175));
     medd(118) = medd(174);
@@ -421,7 +477,8 @@ bool Form1::platrad(Rad7& rad) {
 
 // Heights of concrete and timber, a given stiffness, or the heights of a
 // welded I or hat section, over one or more segments: values followed by
-// positions. Returns the number of rows.
+// positions. Returns the number of rows; -1, after the message, when a
+// value or a position typed is none.
 int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::array<Rad7, 21>& nya) {
     const bool ei = nyckel == "EI";
     const bool plattor = nyckel == "egepro" || nyckel == "hatt";
@@ -451,6 +508,16 @@ int Form1::hojdsegment(const std::string& nyckel, Rad7& rad, int antal, std::arr
         r[6] = x1;
         if (antalnya <= 20) nya[static_cast<size_t>(antalnya++)] = r;
     };
+    // The values and the positions typed, before any row: values, then
+    // positions, then the exponent of EI.
+    const bool giltigt = [&] {
+        if (ei && tokens == 2) return segmentvarden(*this, 0, 1);
+        if (ei && tokens == 7) return segmentvarden(*this, 0, 3) && segmentlagen(*this, 4, 5) && segmentvarden(*this, 6, 6);
+        if (tokens == 3) return segmentvarden(*this, 0, 0) && segmentlagen(*this, 1, 2);
+        return segmentvarden(*this, 0, p / 2) && segmentlagen(*this, p / 2 + 1, p + 1) &&
+               (!ei || segmentvarden(*this, p + 2, p + 2));
+    }();
+    if (!giltigt) return -1;
     if (ei) {
         rad[3] = 0;
         rad[4] = 0;
@@ -493,7 +560,10 @@ bool Form1::katalograd(const std::string& nyckel, Rad7& rad, int antal) {
         rad[0] = 11;
     }
     const bool hela = antal < 1;
-    if (inltal(1) < 0) {
+    // After "o" the third value is the limit of the deflection, read above.
+    const bool optimering = ord(inltext(1), "o");
+    if (inltal(1) < 0 && !optimering) {
+        if (!segmentvarden(*this, 1, 2)) return false;
         // A rail b * h on the upper flange.
         const double b = -inltal(1), h = inltal(2);
         rad[3] = b;
@@ -505,6 +575,7 @@ bool Form1::katalograd(const std::string& nyckel, Rad7& rad, int antal) {
     }
     rad[3] = 0;
     rad[4] = 0;
+    if (!optimering && !segmentlagen(*this, 1, 2)) return false;
     double x0 = position(1), x1 = position(2);
     if (hela || x1 == vkonsl) {
         x0 = vkonsl;

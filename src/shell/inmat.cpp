@@ -2,6 +2,7 @@
 // numbers.
 #include "shell/form1.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace rt;
@@ -36,6 +37,17 @@ bool Form1::rentInmat(int antal) {
         const std::string rest = efterTal(token);
         if (rest.empty() || (std::string_view("+-_").find(rest[0]) != std::string_view::npos && lageuttryck(token)))
             continue;
+        ingetTal(token);
+        return false;
+    }
+    return true;
+}
+
+bool Form1::talEllerOrd(int forst, int sist, std::initializer_list<std::string_view> ord) {
+    for (int i = std::max(forst, 0); i <= std::min(sist, static_cast<int>(decltype(inltext)::hi)); ++i) {
+        const std::string& token = inltext(i);
+        if (token.empty() || ettTal(token)) continue;
+        if (std::any_of(ord.begin(), ord.end(), [&](std::string_view w) { return sameText(token, w); })) continue;
         ingetTal(token);
         return false;
     }

@@ -135,6 +135,16 @@ TEST_F(Influens, CancelAndBadAnswersChangeNothing) {
     EXPECT_EQ(host.dialogs.messages[4].text, "Läget L1 anger en led som balken inte har. Inget ändrades.");
     EXPECT_EQ(f.antfack, fack);
     EXPECT_EQ(f.inflmod, 0);
+    // A support number that is no number read whole: "1+1" was support 1,
+    // a word support 0.
+    for (const char* svar : {"1+1", "1_2", "stöd"}) {
+        host.forget();
+        kommando(&Form1::influpp_Click, svar);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(svar) + "\" är inget tal."});
+        EXPECT_EQ(f.antfack, fack);
+        EXPECT_EQ(f.inflmod, 0);
+        EXPECT_EQ(f.vkons, 0);
+    }
 }
 
 // Spans 6 + 6 of IPE240 in S355 under 10 kN/m and its self weight, each

@@ -72,6 +72,11 @@ TEST_F(Modul, NegativeAnswerRemovesByNumber) {
     EXPECT_EQ(f.modx(0), 2.0f);
     svara("-9");  // beyond the last: the last
     EXPECT_EQ(etiketter(), (std::vector<std::string>{"B"}));
+    // A number with more after it removes nothing: "-1x" was line 1.
+    h.forget();
+    svara("-1x");
+    EXPECT_EQ(etiketter(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Fel i in: \"-1x\" är inget tal."});
 }
 
 // A line beyond the beam's end is not drawn at the end: it is refused with

@@ -66,6 +66,11 @@ TEST_F(Krokning, AnswerFormsOnASteelBeamOf8m) {
          "Läget L1 är en led, ett stöd eller en normalkraft, som inte kan anges här: ange ett avstånd. Inget ändrades."},
         {"0.05 -1 2", {}, "Läget -1 ligger utanför balken, som är 8 m lång. Inget ändrades."},
         {"0.05 2 9", {}, "Läget 9 ligger utanför balken, som är 8 m lång. Inget ändrades."},
+        // A value that is no number: "0.05+1" was read as 0.05, a word as no
+        // load, without a word.
+        {"0.05+1 2 6", {}, "Fel i in: \"0.05+1\" är inget tal."},
+        {"x 2 6", {}, "Fel i in: \"x\" är inget tal."},
+        {"0.05 2 x", {}, "Fel i in: \"x\" är inget tal."},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
@@ -155,6 +160,31 @@ TEST_F(Krokning, NormalForces) {
         EXPECT_FALSE(f.egesväng.checked());
         EXPECT_EQ(host.dialogs.prompts.back(), f.medd(c.prompt));
         EXPECT_EQ(f.sistakom, "normalkr");
+    }
+}
+
+// A force that is no number is refused and the forces stay: "20+5" was read
+// as 20, a word as 0.
+TEST_F(Krokning, NormalForcesThatAreNoNumberAreRefused) {
+    struct Fall {
+        std::vector<double> spann;
+        const char* svar;
+        const char* typat;
+    };
+    const Fall fall[] = {{{8}, "20+5", "20+5"}, {{8}, "x", "x"}, {{3, 3, 3}, "20 50x", "50x"}, {{3, 3, 3}, "x 50", "x"},
+                         {{3, 3, 3}, "20 5+5", "5+5"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        balk(f, c.spann, 600);
+        f.normkr1 = 10;
+        f.normkr2 = 0;
+        f.euler.setChecked(true);
+        host.forget();
+        normal(c.svar);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(c.typat) + "\" är inget tal."});
+        EXPECT_DOUBLE_EQ(f.normkr1, 10);
+        EXPECT_DOUBLE_EQ(f.normkr2, 0);
+        EXPECT_TRUE(f.euler.checked());
     }
 }
 

@@ -269,6 +269,29 @@ TEST_F(LineGrid, AvbrytOnAWindQuestionAsksAgainAtTheNextMarker) {
     EXPECT_EQ(f.hushojd, 10);
 }
 
+// A wind value that is no number is refused, and the next wind marker asks
+// again: "25x" was read as 25, "x" as no wind profile, a house height "10+2"
+// as 10.
+TEST_F(LineGrid, WindDataThatAreNoNumberAreRefused) {
+    type(1, 1, "v");
+    struct Fall {
+        std::vector<std::string> svar;
+        const char* typat;
+    };
+    const Fall fall[] = {{{"25x 2"}, "25x"}, {{"25 x"}, "x"}, {{"25 2", "0 10+2"}, "10+2"}, {{"25 2", "x 10"}, "x"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.typat);
+        h.forget();
+        h.dialogs.inputs.assign(c.svar.begin(), c.svar.end());
+        g.setCell(1, 2, "");
+        type(1, 2, "v");
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(c.typat) + "\" är inget tal."});
+        EXPECT_EQ(f.vindref, 0);
+        EXPECT_EQ(f.vindterr, 0);
+        EXPECT_EQ(f.hushojd, 0);
+    }
+}
+
 TEST_F(LineGrid, WindHintIsShownThreeTimesAndCounted) {
     for (int r = 1; r <= 4; ++r) type(r, 1, "v");
     int hints = 0;

@@ -123,6 +123,33 @@ TEST_F(LoadGroups, SnowZones) {
     }
 }
 
+// A zone is read by its number: "2.50" is zone 2.5 (it gave zone 5), and
+// text that is no number ("3x", "x", which gave zone 5) is refused: no row,
+// and the next snow row asks again.
+TEST_F(LoadGroups, ASnowZoneIsANumber) {
+    struct Case {
+        const char* answer;
+        double zone;
+    } cases[] = {{"2.50", 2.5}, {"3x", 0}, {"x", 0}, {"3+1", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TestHost host;
+        Form1& fm = *host.form;
+        balk(fm, {6});
+        host.forget();
+        host.dialogs.inputs.push_back(c.answer);
+        typeCellDirect(host, fm.Grid2, 1, 1, "s");
+        EXPECT_EQ(fm.snozon, c.zone);
+        if (c.zone == 0) {
+            EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(c.answer) + "\" är inget tal."});
+            EXPECT_EQ(fm.Grid2.cell(1, 2), "");
+            EXPECT_EQ(fm.nrader2, 0);
+        } else {
+            EXPECT_EQ(fm.Grid2.cell(1, 2), "2.5");
+        }
+    }
+}
+
 TEST_F(LoadGroups, LoadedAreaReducesImposedLoads) {
     struct Case {
         const char* entry;

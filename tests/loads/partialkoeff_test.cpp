@@ -70,6 +70,10 @@ TEST_F(Partialkoeff, NameAndCancelledAnswers) {
         {"", "", "BKR", 0},                          // cancelled: nothing changes
         {"1.5", "", "BKR", 0, true},                 // refused: all five are needed
         {"1.5 1 1 0.85", "", "BKR", 0, true},
+        // A coefficient that is no number: "1+1" was read as 1, a word as
+        // a factor of 0 on its loads.
+        {"1.3 1+1 1 .85 1.15", "", "BKR", 0, true},
+        {"1.3 1 x .85 1.15", "", "BKR", 0, true},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);

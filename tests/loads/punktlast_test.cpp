@@ -211,6 +211,11 @@ TEST_F(Punktlast, Moving) {
         {{{10, 2}, {5, 3}}, "-3", {{10, 2}, {5, 3}}, true},
         {{{10, 2}, {5, 3}}, "2 S2", {{10, 2}, {5, 3}}, true},
         {{{10, 2}, {5, 3}}, "", {{10, 2}, {5, 3}}},
+        // A distance or a position that is no number: a word was read as 0
+        // (the load at 0 m), "1+1" as a distance of 1 m.
+        {{{10, 0}, {5, 3}}, "1+1", {{10, 0}, {5, 3}}, true},
+        {{{10, 0}, {5, 3}}, "x 3", {{10, 0}, {5, 3}}, true},
+        {{{10, 0}, {5, 3}}, "9+1 3", {{10, 0}, {5, 3}}, true},
     };
     for (const Flytt& c : fall) {
         SCOPED_TRACE(c.svar);

@@ -122,6 +122,28 @@ TEST_F(Punktmoment, Words) {
     EXPECT_EQ(f.npmom, 0);
 }
 
+// The values of "max" are numbers alone: "10-5" was read as 10 and a word
+// as 0, and locked the scale at them.
+TEST_F(Punktmoment, TheScaleOfMaxIsRefusedWhenItIsNoNumber) {
+    struct Fall {
+        const char* svar;
+        const char* typat;
+    };
+    const Fall fall[] = {{"max 10-5 -10", "10-5"}, {"max 25 -1+1", "-1+1"}, {"max x -10", "x"}, {"max 25 -10x", "-10x"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        f.mskalmax = 7;
+        f.mskalmin = -7;
+        f.momlas = 0;
+        host.forget();
+        pmom(c.svar);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(c.typat) + "\" är inget tal."});
+        EXPECT_EQ(f.momlas, 0);
+        EXPECT_DOUBLE_EQ(f.mskalmax, 7);
+        EXPECT_DOUBLE_EQ(f.mskalmin, -7);
+    }
+}
+
 TEST_F(Punktmoment, EndsWithACalculationOrARedraw) {
     struct Slut {
         const char* svar;

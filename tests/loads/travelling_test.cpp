@@ -338,3 +338,41 @@ TEST(TravellingReset, TheNextBeamsPanelIsAFreshWindows) {
         EXPECT_EQ(panelen(h), farsk);
     }
 }
+
+// A field that is no number read whole keeps the panel open with the group
+// on show, and stores nothing: "2x" was read as 2, "1+1" as 1 and a word
+// as 0, at the OK and at the switch to the other group alike.
+TEST_F(TravellingPanel, AFieldThatIsNoNumberIsRefused) {
+    struct Fall {
+        size_t falt;  // in the order of fill()
+        const char* typat;
+        bool byt;  // refused at the switch to group 2, else at the OK
+    };
+    const Fall fall[] = {{2, "2x", false}, {0, "1+1", false}, {7, "x", false}, {8, "-1x", false},
+                         {1, "3x", true},  {9, "x", true}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.typat);
+        TestHost v;
+        Form1& g = *v.form;
+        g.åklast.userClick();
+        v.forget();
+        std::vector<std::string> texts = {"2", "3", ".5", "1.4", "12", "1.1", "0", "25", "", ""};
+        texts[c.falt] = c.typat;
+        ui::TextBox* boxes[] = {&g.Text10, &g.Text8, &g.Text9, &g.Text13, &g.Text14,
+                                &g.Text15, &g.Text16, &g.Text17, &g.Text11, &g.Text12};
+        for (size_t i = 0; i < texts.size(); ++i) {
+            boxes[i]->setText("");
+            for (char ch : texts[i]) boxes[i]->userKey(static_cast<unsigned char>(ch));
+        }
+        if (c.byt) v.click(g.Option2);
+        else v.click(g.Command6);
+        EXPECT_EQ(v.messageTexts(), std::vector<std::string>{"Fel i in: \"" + std::string(c.typat) + "\" är inget tal."});
+        EXPECT_TRUE(g.Frame1.visible());
+        EXPECT_TRUE(g.Option1.value());
+        EXPECT_FALSE(g.Option2.value());
+        EXPECT_EQ(boxes[c.falt]->text(), c.typat);
+        EXPECT_EQ(g.akvanster1, 0);
+        EXPECT_EQ(g.aksteg1, 0);
+        EXPECT_EQ(g.akmomy, 0);
+    }
+}

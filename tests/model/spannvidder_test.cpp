@@ -48,6 +48,9 @@ TEST(SpanInput, ARefusedAnswerLeavesThePreviousBeamExactlyAsItWas) {
         {"2*0", "Ett fack får ej bli 0 eller negativt"},
         {"0*5", "Fel i in: \"0*5\": antalet fack före * ska vara minst 1."},
         {"x*5", "Fel i in: \"x*5\" är inget tal."},
+        // A count that is no whole number was rounded: 2.5*3 gave two spans.
+        {"2.5*3", "Fel i in: \"2.5*3\": antalet fack före * ska vara ett heltal."},
+        {"6 1.5*2", "Fel i in: \"1.5*2\": antalet fack före * ska vara ett heltal."},
         {"45*1", "Max 44 fack"},
         {"400 400 101", "Max l=900"},
     };

@@ -324,3 +324,82 @@ TEST(BeamModel, TheInvariantsHoldAfterEveryCommand) {
         }
     }
 }
+
+// A support number, a length, a spring, a displacement, a width, a hinge
+// number or position, a span's number or length and a slope typed as text
+// that is no number (or no whole number where a number counts supports,
+// spans or hinges) is refused with its message, and the beam stays as it
+// was. Each was read before: a word as 0 (support 0, no slope, a hinge
+// list that ends), "1+1" as 1, "1.5" as support 2, a word for a new
+// support as the first support and "9+1" as 9 m.
+struct Modellvagran {
+    const char* meny;
+    std::vector<std::string> svar;
+    std::string meddelande;
+};
+
+void PrintTo(const Modellvagran& c, std::ostream* os) { *os << c.meny << " " << c.svar.back(); }
+
+class ModellVagran : public ::testing::TestWithParam<Modellvagran> {};
+
+TEST_P(ModellVagran, RefusedWithTheBeamAsItWas) {
+    const Modellvagran& c = GetParam();
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    // Spans 4, 3 and 3 with hinges at 2 and 6 m.
+    h.typeSpans({4, 3, 3});
+    h.answer({"2 6"});
+    h.choose(f.leds);
+    ASSERT_EQ(f.antled, 2);
+    const Snapshot fore(f);
+    h.forget();
+    for (const std::string& s : c.svar) h.answer({s});
+    h.choose(c.meny);
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+    EXPECT_TRUE(sameModel(fore, f));
+    EXPECT_TRUE(h.dialogs.inputs.empty());
+}
+
+const std::string kIngetStod = "Stöd nr finns ej";
+
+const Modellvagran kModellvagran[] = {
+    {"nyttstd", {"x"}, "Fel i in: \"x\" är inget tal."},
+    {"nyttstd", {"9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    {"bort", {"x"}, "Fel i in: \"x\" är inget tal."},
+    {"bort", {"1+1"}, "Fel i in: \"1+1\" är inget tal."},
+    {"bort", {"1.5"}, "Stödet kan ej tas bort"},
+    {"movee", {"x"}, "Fel i in: \"x\" är inget tal."},
+    {"movee", {"1", "1x"}, "Fel i in: \"1x\" är inget tal."},
+    {"movee", {"1.5", "1"}, kIngetStod},
+    {"fackändr", {"x 5"}, "Fel i in: \"x\" är inget tal."},
+    {"fackändr", {"1 5+1"}, "Fel i in: \"5+1\" är inget tal."},
+    {"fackändr", {"1.5 5"}, "Fack nr finns ej"},
+    {"sprin", {"x 1"}, "Fel i in: \"x\" är inget tal."},
+    {"sprin", {"0-x 1"}, "Fel i in: \"0-x\" är inget tal."},
+    {"sprin", {"1.5 1"}, kIngetStod},
+    {"sprin", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"sprin", {"1 1+1"}, "Fel i in: \"1+1\" är inget tal."},
+    {"stdfrsk", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"stdfrsk", {"0 5 x"}, "Fel i in: \"x\" är inget tal."},
+    {"ben", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"ben", {"1 3 x"}, "Fel i in: \"x\" är inget tal."},
+    {"uppstyv", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"uppfjä", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"leds", {"x"}, "Fel i in: \"x\" är inget tal."},
+    {"leds", {"3 x"}, "Fel i in: \"x\" är inget tal."},
+    {"ledbort", {"x"}, "Fel i in: \"x\" är inget tal."},
+    {"ledbort", {"1.5"}, "Led nr finns ej"},
+    {"ledflytt", {"x 4"}, "Fel i in: \"x\" är inget tal."},
+    {"ledflytt", {"1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"lutbalk", {"x"}, "Fel i in: \"x\" är inget tal."},
+};
+
+std::string modellfall(const ::testing::TestParamInfo<Modellvagran>& i) {
+    std::string namn;
+    for (char c : std::string(i.param.meny))
+        if (std::isalnum(static_cast<unsigned char>(c))) namn += c;
+    return namn + std::to_string(i.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stod, ModellVagran, ::testing::ValuesIn(kModellvagran), modellfall);

@@ -39,6 +39,24 @@ TEST_F(Visningsval, DeflectionRatioLimitAndPermanentLoad) {
     }
 }
 
+// A limit with more after its number ("300x" was 300, "1_000" 1) or a word
+// is refused with its message, the option as it was.
+TEST_F(Visningsval, ALimitThatIsNoNumberIsRefused) {
+    host.dialogs.inputs = {"800 p"};
+    f.visayl_Click();
+    for (const char* svar : {"300x", "1_000 p", "tio"}) {
+        SCOPED_TRACE(svar);
+        host.forget();
+        host.dialogs.inputs = {svar};
+        f.visayl_Click();
+        const std::string typat = rt::Left(svar, rt::InStr(std::string(svar) + " ", " ") - 1);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"" + typat + "\" är inget tal."});
+        EXPECT_EQ(f.ylgrans, 800);
+        EXPECT_EQ(f.permval, -1);
+        EXPECT_TRUE(f.visayl.checked());
+    }
+}
+
 TEST_F(Visningsval, ServiceReactionsToggleTheCaptionAndRefuseTimber) {
     host.forget();
     f.rbruk_Click();

@@ -172,6 +172,17 @@ TEST_F(Familjer, AluminiumAndStainlessSteelOption) {
     EXPECT_EQ(f.rostfritt, -1);
 }
 
+// A modulus with more after its number ("2e8x" was 2e8) is refused with
+// its message: the steel in force stays, the option unticked.
+TEST_F(Familjer, AModulusThatIsNoNumberIsRefused) {
+    const double fore = f.emodalu;
+    kor(&Form1::alum_Click, {"2e8x"});
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"2e8x\" är inget tal."});
+    EXPECT_EQ(f.emodalu, fore);
+    EXPECT_EQ(f.rostfritt, 0);
+    EXPECT_FALSE(f.alum.checked());
+}
+
 TEST_F(Familjer, ResetOfAllSections) {
     kor(&Form1::emodul_Click, {"5000"});
     f.plattfack(1) = -1;

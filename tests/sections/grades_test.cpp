@@ -42,7 +42,6 @@ TEST_F(Grades, StrengthsPerThicknessClass) {
         {"S690", {690, 690, 690, 690, 670, 670, 670, 670, 660}},
         // A typed strength holds in every class.
         {"300", {300, 300, 300, 300, 300, 300, 300, 300, 300}},
-        {"355abc", {355, 355, 355, 355, 355, 355, 355, 355, 355}},
     };
     for (const Fall& c : fall) {
         bekrafta("S235");
@@ -77,16 +76,20 @@ TEST_F(Grades, PartialFactorAndHighStrengthFlags) {
     }
 }
 
-// A grade without a positive number is refused; the previous one stays.
+// A grade without a positive number is refused, and so is one whose number
+// has more after it ("355abc" was a strength of 355 MPa); the previous one
+// stays.
 TEST_F(Grades, GradeWithoutANumberIsRefused) {
     bekrafta("S355J");
     const auto fore = klasser();
     const double gamma = f.gammafakt;
     f.Frame3.setVisible(true);
-    for (const char* grad : {"s355", "stål", "-5", "0.4"}) {
+    for (const char* grad : {"s355", "stål", "-5", "0.4", "355abc", "355 MPa"}) {
         host.forget();
         bekrafta(grad);
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << grad;
+        EXPECT_EQ(host.dialogs.messages[0].text,
+                  "\"" + std::string(grad) + "\": ange en stålkvalitet ur listan eller dess fyk i MPa!");
         EXPECT_EQ(klasser(), fore) << grad;
         EXPECT_EQ(f.gammafakt, gamma);
         EXPECT_EQ(f.Combo19.text(), "S355J");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/balk.h"
+#include "support/modell.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
@@ -450,5 +451,150 @@ TEST(ProfvalKortareBalk, ASectionOverTheWholeBeamReplacesTheRowOfTheLongerBeam) 
         // and at midspan 16 x 8^2 / 8 = 128 kNm.
         EXPECT_TRUE(holdsText(rader, "Mf 128"));
         EXPECT_TRUE(holdsText(rader, "arm "));
+    }
+}
+
+// A value or a position of a section typed as text that is no number, or
+// as a position that the beam does not have, is refused with its message,
+// and the beam stays as it was. Each was read before: a word as the first
+// support ("240 0 x" an HEA 240 over nothing, "240 x" over the whole beam),
+// "6x" as 6, a support the beam does not have as the number before its "+"
+// ("9+1" as 9 m), a position beyond the end as the end, and a value by its
+// numeric prefix.
+struct Sektionsvagran {
+    const char* meny;
+    std::vector<std::string> svar;
+    std::string meddelande;
+};
+
+void PrintTo(const Sektionsvagran& c, std::ostream* os) { *os << c.meny << " " << c.svar.back(); }
+
+class SektionsVagran : public ::testing::TestWithParam<Sektionsvagran> {};
+
+TEST_P(SektionsVagran, RefusedWithTheModelAsItWas) {
+    const Sektionsvagran& c = GetParam();
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    // Two spans of 6 m, an HEA 200 over the beam.
+    h.typeSpans({6, 6});
+    h.choose(f.stålkval);
+    h.click(f.Command9);
+    h.answer({"200"});
+    h.choose(f.hea);
+    ASSERT_EQ(f.antstyv, 1);
+    const Snapshot fore(f);
+    h.forget();
+    for (const std::string& s : c.svar) h.answer({s});
+    h.choose(c.meny);
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+    EXPECT_TRUE(sameModel(fore, f));
+    EXPECT_TRUE(h.dialogs.inputs.empty());
+}
+
+const Sektionsvagran kSektionsvagran[] = {
+    {"hea", {"240 0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"hea", {"240 x"}, "Fel i in: \"x\" är inget tal."},
+    {"hea", {"240 0 6x"}, "Fel i in: \"6x\" är inget tal."},
+    {"hea", {"240 2+x 6"}, "Fel i in: \"2+x\" är inget tal."},
+    {"hea", {"240 0 9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    {"hea", {"240 0 L1"}, "Läget L1 anger en led som balken inte har. Inget ändrades."},
+    {"hea", {"240 13 14"}, "Läget 13 ligger utanför balken, som är 12 m lång. Inget ändrades."},
+    {"hea", {"240 o 25x"}, "Fel i in: \"25x\" är inget tal."},
+    {"hea", {"240 -300x 40"}, "Fel i in: \"-300x\" är inget tal."},
+    {"ipe", {"240 0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"tubes", {"200 100x 8"}, "Fel i in: \"100x\" är inget tal."},
+    {"tubes", {"200-1x0 100 8"}, "Fel i in: \"200-1x0\" är inget tal."},
+    {"tubes", {"200 100 8 0 9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    {"kkrproil", {"100 100 5 x"}, "Fel i in: \"x\" är inget tal."},
+    {"Lstål", {"100 80 8x"}, "Fel i in: \"8x\" är inget tal."},
+    {"emodul", {"5000 0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"emodul", {"5000 6000 0 9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    {"egepro", {"300 20x 10"}, "Fel i in: \"20x\" är inget tal."},
+    {"egepro", {"300 20 10", "500 0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"hatt", {"200 10 400 15 8", "500", "120x 30"}, "Fel i in: \"120x\" är inget tal."},
+    {"btgE", {"300x"}, "Fel i in: \"300x\" är inget tal."},
+    {"btgE", {"300", "500x"}, "Fel i in: \"500x\" är inget tal."},
+    {"btgE", {"300", "400 600 0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"btgplatta", {"250 0 9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    {"btgbreddvar", {"300 400x"}, "Fel i in: \"400x\" är inget tal."},
+    {"btgbreddvar", {"300 400", "500 600", "0 x"}, "Fel i in: \"x\" är inget tal."},
+    {"btgbreddvar", {"300 400", "500 600", "0 13"}, "Läget 13 ligger utanför balken, som är 12 m lång. Inget ändrades."},
+    {"ttbalk", {"600 100 2000 300x"}, "Fel i in: \"300x\" är inget tal."},
+    {"ttbalk", {"600 100 2000 300 0 1 x"}, "Fel i in: \"x\" är inget tal."},
+    {"ttbalk", {"600 100 2000 300 0 1 9"}, "Läget 9 anger ett stöd som balken inte har. Inget ändrades."},
+    {"ttbalk", {"600 100 2000 300 0 1.5 2"}, "Läget 1.5 anger ett stöd som balken inte har. Inget ändrades."},
+};
+
+std::string sektionsfall(const ::testing::TestParamInfo<Sektionsvagran>& i) {
+    std::string namn;
+    for (char c : std::string(i.param.meny))
+        if (std::isalnum(static_cast<unsigned char>(c))) namn += c;
+    return namn + std::to_string(i.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profval, SektionsVagran, ::testing::ValuesIn(kSektionsvagran), sektionsfall);
+
+// The timber section's width and height and a profiled sheet's ends are
+// refused the same way.
+TEST(SektionsVagranTraOchPlat, RefusedWithTheModelAsItWas) {
+    struct Fall {
+        bool tra;
+        std::vector<std::string> svar;
+        std::string meddelande;
+    };
+    const Fall fall[] = {
+        {true, {"115x"}, "Fel i in: \"115x\" är inget tal."},
+        {true, {"115 o 30x"}, "Fel i in: \"30x\" är inget tal."},
+        {true, {"115", "495 0 x"}, "Fel i in: \"x\" är inget tal."},
+        {true, {"115", "495x"}, "Fel i in: \"495x\" är inget tal."},
+        {false, {"0 x"}, "Fel i in: \"x\" är inget tal."},
+        {false, {"x 6"}, "Fel i in: \"x\" är inget tal."},
+        {false, {"0 9+1 b"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar.back());
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({6, 6});
+        if (c.tra) h.choose(f.träkval);
+        else h.choose(f.trpp);
+        const Snapshot fore(f);
+        h.forget();
+        for (const std::string& s : c.svar) h.answer({s});
+        if (c.tra) h.choose(f.traä);
+        else f.Combo34.userChoose(8);
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_TRUE(sameModel(fore, f));
+        EXPECT_TRUE(h.dialogs.inputs.empty());
+    }
+}
+
+// What the position expressions read stays a section's stretch: a support
+// with a distance, the middle, the end, a support's code, a word of the
+// answer where a position may stand.
+TEST(SektionsVagran, PositionExpressionsStillGiveTheStretch) {
+    struct Fall {
+        const char* svar;
+        double fran, till;
+    };
+    const Fall fall[] = {{"240 0 1+3", 0, 9}, {"240 M e", 6, 12}, {"240 1-2 S2", 4, 2001},
+                         {"240 2 12", 2, 12}, {"240 0 6 y", 0, 6},  {"240 2", 0, 12}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.svar);
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({6, 6});
+        h.choose(f.stålkval);
+        h.click(f.Command9);
+        h.forget();
+        h.answer({c.svar});
+        h.choose(f.hea);
+        ASSERT_EQ(f.antstyv, 1);
+        EXPECT_EQ(f.styvtab(0, 5), c.fran);
+        EXPECT_EQ(f.styvtab(0, 6), c.till);
+        EXPECT_TRUE(h.messageTexts().empty());
     }
 }

@@ -40,6 +40,14 @@ struct Armering {
     bool ok = false;
 };
 
+// The numbers on either side of the letter of the notation, blanks aside,
+// each read whole ("3f16mm" and "3xf16" are not written in it).
+bool talKringBokstav(const std::string& t, const std::string& bokstav) {
+    const std::string u = Replace(t, " ", "");
+    const long p = InStr(u, bokstav);
+    return p > 1 && ettTal(Left(u, p - 1)) && ettTal(Mid(u, p + 1));
+}
+
 // "n f d": n bars of d mm (a beam section), at least `minantal` whole bars;
 // "d c s": bars of d mm at s mm (a slab); "-": none.
 Armering armeringstext(const std::string& t, bool balk, double minantal) {
@@ -54,13 +62,13 @@ Armering armeringstext(const std::string& t, bool balk, double minantal) {
         const double d = Val(f > 0 ? Mid(t, f + 1) : t) / 1000;
         a.antal = std::ceil(std::max(typat, minantal));
         a.area = a.antal * 3.141 * d * d / 4;
-        a.ok = f > 0 && typat > 0 && d > 0;
+        a.ok = f > 0 && typat > 0 && d > 0 && talKringBokstav(t, "f");
         return a;
     }
     const long c = InStr(t, "c");
     const double d = Val(t) / 1000, s = Val(c > 0 ? Mid(t, c + 1) : t);
     a.area = s > 0 ? 3141 * d * d / 4 / s : 0;
-    a.ok = c > 0 && d > 0 && s > 0;
+    a.ok = c > 0 && d > 0 && s > 0 && talKringBokstav(t, "c");
     return a;
 }
 

@@ -59,6 +59,20 @@ bool Form1::panelGraderKanda(bool gamla04) {
                          "\" är okänd: välj en kvalitet ur listan eller ange sträckgränsen i MPa.");
         return false;
     }
+    // A box of numbers holds a number read whole, or nothing: "16x" was
+    // read as 16. The demoulding strength may end in "%". The fourth row
+    // holds the tendon's numbers with prestressing; a slab's base
+    // reinforcement there is a text of its own.
+    std::vector<const ui::ComboBox*> tal{&Combo5,  &Combo6,  &Combo8,  &Combo9,  &Combo14, &Combo15, &Combo16,
+                                         &Combo17, &Combo25, &Combo27, &Combo28, &Combo30, &Combo32};
+    if (spannval != 0) tal.insert(tal.end(), {&Combo10, &Combo11, &Combo12, &Combo13});
+    for (const ui::ComboBox* c : tal) {
+        std::string t = Trim(c->text());
+        if (c == &Combo32 && Right(t, 1) == "%") t = Left(t, Len(t) - 1);
+        if (t.empty() || ettTal(t)) continue;
+        ingetTal(c->text());
+        return false;
+    }
     const bool utanInnerstanger = btgbjalke2 != 0 && Val(Combo16.text()) <= 0;
     for (const ui::ComboBox* c : {&Combo5, &Combo6}) {
         if (Val(c->text()) > 0 || (c == &Combo6 && utanInnerstanger)) continue;

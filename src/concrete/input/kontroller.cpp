@@ -36,8 +36,9 @@ void linfragor(Form1& f) {
     fraga = f.medd(77);
     svar = f.lasglid != 0 ? Str(f.lasglid) + Str(f.friktkoef) + Str(f.vinkavv) + Str(f.linrelax) : "5 .05 .001 .04";
     f.inmat(f.inltext, antal, fraga, svar);
-    // A cancel keeps the strand type and the settings in force.
-    if (f.inltext(0).empty()) return;
+    // A cancel keeps the strand type and the settings in force; so does a
+    // value that is no number read whole ("5mm" was 5).
+    if (f.inltext(0).empty() || !f.talEllerOrd(0, 3)) return;
     f.lintyp = typ;
     f.lasglid = f.inltal(0);
     f.friktkoef = f.inltal(1);
@@ -88,7 +89,9 @@ void Form1::Combo1_Change() {
     std::string fraga = medd(76), svar;
     int antal = 0;
     inmat(inltext, antal, fraga, svar);
-    const bool avbrutet = inltext(0).empty();
+    // A value that is no number read whole ("25x" was 25) is refused as a
+    // cancel is.
+    const bool avbrutet = inltext(0).empty() || !talEllerOrd(0, 4);
     const bool noll = !avbrutet && (inltal(0) <= 0 || inltal(1) <= 0 || inltal(2) <= 0);
     if (noll)
         MsgBox(engelska != 0 ? "fcd, ftd and Eck must be above 0." : "fcd, ftd och Eck måste vara större än 0.");

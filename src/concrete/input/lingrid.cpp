@@ -43,6 +43,25 @@ void Form1::gridBredd(ui::Grid& g, double bredd) {
 bool Form1::spannLinprofil() {
     if (linvald == 0) return true;
     const int n = sistaLinpunkt();
+    // A cell holds a number read whole or nothing: "0.3x" was a level of
+    // 0.3 m, a word a blank one. Refused naming the row and the point, the
+    // cell current to be put right.
+    for (int j = 0; j <= n; ++j)
+        for (int r = 0; r <= 2; ++r) {
+            const std::string typat = Trim(cell(Grid4, r, j + 1));
+            if (typat.empty() || ettTal(typat)) continue;
+            const std::string rad = "\"" + Grid4.cell(r, 0) + "\"";
+            MsgBox(engelska != 0 ? "Row " + rad + ", point " + CStr(j + 1) + " of the tendon grid: " +
+                                       ingetTalMening(typat, true)
+                                 : "Rad " + rad + ", punkt " + CStr(j + 1) + " i linjetabellen: " +
+                                       ingetTalMening(typat, false));
+            step([&] {
+                Grid4.setVisible(true);
+                Grid4.setRow(r);
+                Grid4.setCol(j + 1);
+            });
+            return false;
+        }
     // A blank level (empty or 0) lies on the straight line between its
     // typed neighbours, so both end levels must be typed.
     std::vector<double> niva(n + 1);

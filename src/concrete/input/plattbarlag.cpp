@@ -18,9 +18,10 @@ bool spannfack(Form1& f) {
     f.fraga(57);
     if (f.inltext(0).empty()) return false;
     const bool eng = f.engelska != 0;
-    // The numbers up to the first 0, checked before anything changes.
+    // The numbers up to the first 0, checked before anything changes; each
+    // a number read whole ("1+1" was span 1).
     for (int k = 0; k < 20 && !f.inltext(k).empty(); ++k)
-        if (!harTal(f.inltext(k))) {
+        if (!ettTal(f.inltext(k))) {
             f.MsgBox(eng ? "Give span numbers, e.g. 1 2." : "Ange facknummer, t ex 1 2.");
             return false;
         }
@@ -29,7 +30,8 @@ bool spannfack(Form1& f) {
     const int synliga = f.antfack + f.vkons + f.hkons;
     auto element = [&](int k) { return CInt(std::abs(f.inltal(k))) - f.vkons; };
     for (int k = start; f.inltal(k) != 0; ++k) {
-        const int fack = CIntOr(std::abs(f.inltal(k)), 0);
+        // A span number is whole: "2.5" was span 2.
+        const int fack = f.inltal(k) == Int(f.inltal(k)) ? CIntOr(std::abs(f.inltal(k)), 0) : 0;
         if (fack < 1 || fack > synliga || (forstatal < 0 && f.inltal(k) > 0)) {
             f.MsgBox(eng ? "Span " + CStr(f.inltal(k)) + " is not a span of the beam (1 to " + CStr(synliga) + ")."
                        : "Fack " + CStr(f.inltal(k)) + " finns inte i balken (1 till " + CStr(synliga) + ").");

@@ -59,7 +59,7 @@ bool btgvarpar(Form1& f, int fraga, double& a, double& b) {
     std::string prompt = f.medd(fraga), svar;
     int antal = 0;
     f.inmat(f.inltext, antal, prompt, svar);
-    if (f.inltext(0).empty()) return false;
+    if (f.inltext(0).empty() || !f.talEllerOrd(0, 1)) return false;
     if (f.inltal(0) <= 0 || f.inltal(1) <= 0) {
         f.MsgBox(f.engelska != 0 ? "Give two values above 0." : "Ange två värden större än 0.");
         return false;
@@ -204,13 +204,18 @@ void Form1::btgbreddvar_Click() {
     int antal = 0;
     inmat(inltext, antal, prompt, svar);
     if (inltext(0).empty()) return;
-    double x1 = 0, x2 = 0;
-    koordtolk(0, x1);
-    koordtolk(1, x2);
-    if (x1 < vkonsl || x1 > slutx || x2 < vkonsl || x2 > slutx) {
-        MsgBox(engelska != 0 ? "The positions must lie on the beam." : "Koordinaterna måste ligga på balken.");
-        return;
+    // Two positions on the beam; one beyond either end is refused with the
+    // beam's length.
+    double x[2] = {0, 0};
+    for (int i : {0, 1}) {
+        const std::string typat = inltext(i);
+        if (!koordkoll(i, x[i], true)) return;
+        if (x[i] < vkonsl || x[i] > slutx) {
+            lagevagran(Lage::Utanfor, typat, false);
+            return;
+        }
     }
+    const double x1 = x[0], x2 = x[1];
     if (antstyv > decltype(styvtab)::hi1) {
         tabellfull(static_cast<int>(decltype(styvtab)::hi1) + 1);
         return;

@@ -119,6 +119,10 @@ TEST_F(Armgrid, RefusedTextsKeepTheGridOpen) {
         {2, 2, "3f16", 3 * kF16 / 0.98, "Underkantsarmeringen i fack 1 (603 mm2) är mindre än den beräknade 615 mm2."},
         {1, 3, "abc", 0, "Armeringen \"abc\" över stöd 1 är inte skriven som antal f diameter, t ex 3f16."},
         {2, 4, "f16", 0, "Armeringen \"f16\" i fack 2 är inte skriven som antal f diameter, t ex 3f16."},
+        // More after a number: "3f16mm" was 3 bars of 16 mm, "3xf16" too.
+        {1, 3, "3f16mm", 0, "Armeringen \"3f16mm\" över stöd 1 är inte skriven som antal f diameter, t ex 3f16."},
+        {2, 4, "3xf16", 0, "Armeringen \"3xf16\" i fack 2 är inte skriven som antal f diameter, t ex 3f16."},
+        {1, 3, "3f1_6", 0, "Armeringen \"3f1_6\" över stöd 1 är inte skriven som antal f diameter, t ex 3f16."},
     };
     for (const Case& c : fall) {
         f.armok(1) = "2f12";
@@ -151,6 +155,13 @@ TEST_F(Armgrid, SlabTextsAreDiameterAndSpacing) {
     EXPECT_EQ(platta.messageTexts(),
               std::vector<std::string>{
                   "Armeringen \"12c0\" i fack 2 är inte skriven som diameter c avstånd, t ex 10c150."});
+    // A spacing with more after its number ("150mm" was 150 mm) is none.
+    platta.forget();
+    platta.typeCell(g.Grid3, 2, 4, "12c150mm");
+    platta.click(g.Command5);
+    EXPECT_EQ(platta.messageTexts(),
+              std::vector<std::string>{
+                  "Armeringen \"12c150mm\" i fack 2 är inte skriven som diameter c avstånd, t ex 10c150."});
     platta.pressCell(g.Grid3, 2, 4);
     platta.click(g.Command5);
     EXPECT_NEAR(g.armareaok(1), 5.235e-4, 1e-12);

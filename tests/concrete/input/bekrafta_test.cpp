@@ -94,6 +94,66 @@ TEST_F(Bekrafta, UnknownGradesAreRefusedWithThePanelOpen) {
     EXPECT_FALSE(f.Frame2.visible());
 }
 
+// A box of numbers with text that is no number read whole ("16x" was a
+// 16 mm bar, "2 st" two bars, a word 0) is refused with the panel open and
+// nothing stored; the demoulding strength may end in "%", and the fourth
+// row is read as numbers only with prestressing.
+TEST_F(Bekrafta, BoxesWithTextThatIsNoNumberAreRefused) {
+    struct Fall {
+        ui::ComboBox* box;
+        const char* text;
+    } fall[] = {{&f.Combo5, "16x"},   {&f.Combo6, "16 mm"}, {&f.Combo8, "30+5"},  {&f.Combo9, "tjugo"},
+                {&f.Combo14, "2.5x"}, {&f.Combo15, "1.2a"}, {&f.Combo16, "2 st"}, {&f.Combo17, "1_5"},
+                {&f.Combo25, "3/2"},  {&f.Combo27, "8x"},   {&f.Combo28, "300m"}, {&f.Combo30, "0.4e"},
+                {&f.Combo32, "70x%"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.text);
+        f.btgmater_Click();
+        const std::string fore = c.box->text();
+        c.box->setText(c.text);
+        f.minantok = 7;
+        f.minantuk = 7;
+        host.forget();
+        host.click(f.Command2);
+        EXPECT_EQ(host.messageTexts(),
+                  std::vector<std::string>{"Fel i in: \"" + std::string(c.text) + "\" är inget tal."});
+        EXPECT_TRUE(f.Frame2.visible());
+        EXPECT_EQ(f.minantok, 7);
+        EXPECT_EQ(f.minantuk, 7);
+        c.box->setText(fore);
+    }
+    // Numbers read whole, a per cent sign after the demoulding strength and
+    // a slab's base reinforcement text in the fourth row are taken.
+    f.btgmater_Click();
+    f.Combo25.setText("2");
+    f.Combo5.setText("20");
+    f.Combo14.setText("2.5");
+    f.Combo32.setText("70%");
+    f.Combo10.setText("f10s200");
+    host.forget();
+    host.click(f.Command2);
+    EXPECT_TRUE(host.messageTexts().empty());
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.minarmok(1), " 2f20");
+}
+
+// With prestressing the fourth row holds the tendon's force per strand,
+// loss, strands and level: each a number read whole, or refused.
+TEST_F(Bekrafta, TendonBoxesWithTextThatIsNoNumberAreRefused) {
+    f.spannval = -1;
+    f.lintyp = "BSTD1860";
+    for (ui::ComboBox* box : {&f.Combo10, &f.Combo11, &f.Combo12, &f.Combo13}) {
+        f.btgmater_Click();
+        box->setText("4x");
+        const int fore = f.spvarde3;
+        host.forget();
+        host.click(f.Command2);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"4x\" är inget tal."}) << box->name();
+        EXPECT_TRUE(f.Frame2.visible());
+        EXPECT_EQ(f.spvarde3, fore);
+    }
+}
+
 TEST_F(Bekrafta, SlabSpacingsAndCracks) {
     f.btgbjalke = 0;
     f.btgsnitt = 0;

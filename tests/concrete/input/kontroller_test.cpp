@@ -79,6 +79,18 @@ TEST_F(Kontroller, OwnConcretePrompt) {
     EXPECT_EQ(f.Combo1.text(), "C30/37");
     EXPECT_EQ(f.btgfcd, 14);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"fcd, ftd och Eck måste vara större än 0."});
+    // A value with more after its number ("16x" was 16) is refused so too.
+    for (const char* svar : {"16x 1 30000", "16 1 30000 .8 2e4e"}) {
+        SCOPED_TRACE(svar);
+        host.answer({svar});
+        host.forget();
+        f.Combo1.setText("egen");
+        EXPECT_EQ(f.Combo1.text(), "C30/37");
+        EXPECT_EQ(f.btgfcd, 14);
+        EXPECT_EQ(f.avfeck, 20000);
+        ASSERT_EQ(host.messageTexts().size(), 1u);
+        EXPECT_NE(host.messageTexts()[0].find("är inget tal"), std::string::npos);
+    }
 }
 
 TEST_F(Kontroller, StrandPrompts) {
@@ -123,6 +135,15 @@ TEST_F(Kontroller, StrandPrompts) {
     EXPECT_EQ(host.dialogs.defaults.back(), " 5 .05 .001 .04");
     EXPECT_EQ(f.lasglid, 6);
     EXPECT_EQ(f.linrelax, 0.03);
+    // A setting with more after its number ("7mm" was 7) keeps the type
+    // and the settings in force.
+    host.forget();
+    host.answer({"BSTD1860", "7mm .06 .002 .03"});
+    f.Combo10.setText(f.medd(172));
+    f.Combo10_Click();
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Fel i in: \"7mm\" är inget tal."});
+    EXPECT_EQ(f.lintyp, "ASTM1860");
+    EXPECT_EQ(f.lasglid, 6);
     // An empty type.
     host.forget();
     f.Combo10.setText(f.medd(172));

@@ -50,7 +50,9 @@ TEST_F(Plattbarlag, SpansMarkedWithAndWithoutCellularPlastic) {
 
 TEST_F(Plattbarlag, SpansOutsideTheBeamAndWordsAreRefused) {
     svar("1 2");
-    for (const char* s : {"4", "1 -7", "x", "-1 2"}) {
+    // A number with more after it ("1+1" was span 1) and a span number
+    // that is not whole ("2.5" was span 2) too.
+    for (const char* s : {"4", "1 -7", "x", "1+1", "1 2_3", "2.5", "-1 2"}) {
         host.forget();
         svar(s);
         EXPECT_EQ(host.messageTexts().size(), 1u) << s;

@@ -143,6 +143,50 @@ TEST_F(Spannvag, ARefusedTendonEndsTheCalculation) {
     EXPECT_EQ(f.resgiltig, 0);
 }
 
+// A cell of the tendon grid with text that is no number read whole (a level
+// "0.394x" was 0.394 m, a station "4 m" 4 m, a count "2st" two strands, a
+// word a blank level on the straight line) is refused by the panel's OK and
+// by the calculation, naming the row and the point, the cell current; the
+// forces stay those of the tendon typed before.
+TEST_F(Spannvag, AGridCellThatIsNoNumberIsRefused) {
+    struct Fall {
+        int rad, punkt;
+        const char* typat;
+        const char* meddelande;
+    } fall[] = {
+        {1, 3, "0.394x", "Rad \"Linläge\", punkt 3 i linjetabellen: \"0.394x\" är inget tal."},
+        {1, 4, "hög", "Rad \"Linläge\", punkt 4 i linjetabellen: \"hög\" är inget tal."},
+        {0, 2, "4 m", "Rad \"Koordinat\", punkt 2 i linjetabellen: \"4 m\" är inget tal."},
+        {2, 1, "2st", "Rad \"Antal\", punkt 1 i linjetabellen: \"2st\" är inget tal."},
+    };
+    const double kraft = f.linkraft(3);
+    ASSERT_GT(kraft, 0);
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.typat);
+        host.choose(f.btgmater);
+        host.click(f.Command8);
+        const std::string fore = f.Grid4.cell(c.rad, c.punkt);
+        host.pressCell(f.Grid4, c.rad, c.punkt);
+        host.typeCell(f.Grid4, c.rad, c.punkt, c.typat);
+        host.forget();
+        host.click(f.Command2);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_TRUE(f.Frame2.visible());
+        EXPECT_EQ(f.Grid4.row(), c.rad);
+        EXPECT_EQ(f.Grid4.col(), c.punkt);
+        host.forget();
+        host.runCalculation();
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_EQ(f.resgiltig, 0);
+        EXPECT_DOUBLE_EQ(f.linpos(1), 2);
+        EXPECT_DOUBLE_EQ(f.linkoord(2), .394);
+        EXPECT_DOUBLE_EQ(f.linkoord(3), .394);
+        EXPECT_DOUBLE_EQ(f.linkraft(3), kraft);
+        host.pressCell(f.Grid4, c.rad, c.punkt);
+        host.typeCell(f.Grid4, c.rad, c.punkt, fore);
+    }
+}
+
 // Calculated, saved and opened again, the project calculates the same
 // prestress: the strand row comes back from the file's concrete section, and
 // the typed tendon into the tendon grid, from which the panel's confirmation
