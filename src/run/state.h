@@ -129,6 +129,9 @@ struct RunState {
     // alternative: largest and smallest shear per point.
     rt::BArray<double, 0, 1203> vmax2, vmin2;
     int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
+    // -1 while a calculation runs (run_Click): the result screens it draws
+    // show results that become valid at its end.
+    int korpagar = 0;
 
     // The limit-load factor search: the factor of the last search (start of
     // the next), the utilisation of the case and the largest of the run with
