@@ -3,11 +3,13 @@
 
 using namespace rt;
 
-// Nothing of the last run is left, and the calculation is on its menu and
-// its key again; the service moment plot that a run offered is hidden.
+// Nothing of the last run is left (no note of a deep concrete beam in the
+// new beam's picture), and the calculation is on its menu and its key
+// again; the service moment plot that a run offered is hidden.
 void Form1::nyKörning() {
     step([&] {
         antled0 = 0;
+        djupbtg = 0;
         nedbrad = 0;
         antbenl = 0;
         ritpos = 0;

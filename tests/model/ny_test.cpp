@@ -538,6 +538,21 @@ void ipe300(TestHost& h) {
     h.choose(h.form->ipe);
 }
 void bygel200(TestHost& h) { h.form->Combo28.setText(" 200"); }
+// A concrete beam of 300 x 3000 mm on the 8 m span, a deep beam (8 / 3 <
+// 3), its panel accepted and calculated: the run notes the deep beam.
+void djupbalk(TestHost& h) {
+    h.answer({"300", "3000"});
+    h.choose(h.form->btgE);
+    godkandOchBeraknad(h);
+    ASSERT_TRUE(holdsText(h.windowRows(), h.form->medd(382)));
+}
+// A line load of 10 kN/m over the beam, drawn in the input picture.
+void last10(TestHost& h) {
+    h.answer({"10"});
+    h.choose(h.form->trap);
+}
+// The window's rows: the input picture of the beam typed.
+std::vector<std::string> fonstret(TestHost& h) { return h.windowRows(); }
 
 // One case of the table: on a beam of 8 m, what the user did before (with
 // "&Ny" where the case has it) and the section chosen next, against the same
@@ -681,6 +696,9 @@ const Nasta kNasta[] = {
          EXPECT_EQ(f.Combo25.text(), " 2");
          EXPECT_EQ(f.Combo16.text(), " 2");
      }},
+    // After a deep concrete beam calculated and "&Ny" the next beam's input
+    // picture carries no note of the deep beam.
+    {"TheNextBeamShowsNoDeepBeamNote", {djupbalk, nyKommando}, {last10}, fonstret},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reset, NastaSektion, ::testing::ValuesIn(kNasta), nastasNamn);
