@@ -183,7 +183,7 @@ void Form1::fonsterUnderKorning() {
     ritflagga = -1;
 }
 
-// The texts that the checks of the preliminary cases wrote (the
-// prestressing self-weight case, the unit cases of the point-moment table)
-// go: the run's own cases write theirs.
+// The texts that the checks of the preliminary prestressing self-weight
+// case wrote go: the run's own cases write theirs. (The unit cases of the
+// point-moment table check nothing.)
 void Form1::glomForfallstexter() { antvipptext = 0; }

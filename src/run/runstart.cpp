@@ -321,9 +321,9 @@ bool Form1::startpunkter() {
         return avbrytkorning(
             sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
     enhetsmoment();
-    // After the preliminary cases, the prestressing self-weight case
-    // (spannegenvikt) and the unit cases (enhetsmoment), whose checks wrote
-    // texts of their own.
+    // After the preliminary cases: the prestressing self-weight case
+    // (spannegenvikt), whose checks wrote texts of their own. (The unit
+    // cases of enhetsmoment are no design cases and check nothing.)
     step([&] { glomForfallstexter(); });
     return true;
 }
