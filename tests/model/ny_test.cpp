@@ -12,6 +12,7 @@
 #include "support/akande.h"
 #include "support/gridrad.h"
 #include "support/modell.h"
+#include "support/utskrift.h"
 
 namespace {
 
@@ -553,6 +554,17 @@ void last10(TestHost& h) {
 }
 // The window's rows: the input picture of the beam typed.
 std::vector<std::string> fonstret(TestHost& h) { return h.windowRows(); }
+// The load grids with a permanent row of 10 kN/m.
+void lastgrid(TestHost& h) {
+    h.choose(h.form->gridlast);
+    h.typeCell(h.form->Grid1, 1, 1, "p");
+    h.typeCell(h.form->Grid1, 1, 2, "10");
+}
+// The input page as the printer draws it.
+std::vector<std::string> indatasidan(TestHost& h) {
+    skrivsida(*h.form, h.printer);
+    return skrivna(h.printer);
+}
 
 // One case of the table: on a beam of 8 m, what the user did before (with
 // "&Ny" where the case has it) and the section chosen next, against the same
@@ -699,6 +711,10 @@ const Nasta kNasta[] = {
     // After a deep concrete beam calculated and "&Ny" the next beam's input
     // picture carries no note of the deep beam.
     {"TheNextBeamShowsNoDeepBeamNote", {djupbalk, nyKommando}, {last10}, fonstret},
+    // A beam in the load grids after "&Ny", with no section yet, is
+    // printed as in a fresh window: its input page notes no self weight,
+    // which a beam with no section does not have.
+    {"TheNextGridBeamWithoutASectionPrintsNoSelfWeight", {nyKommando}, {lastgrid}, indatasidan},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reset, NastaSektion, ::testing::ValuesIn(kNasta), nastasNamn);
