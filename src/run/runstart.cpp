@@ -218,9 +218,8 @@ bool Form1::startalternativ() {
     step([&] {
         if (sigmalage != 0) flytlAv();
     });
-    // The last run's extra moments and normal forces go before any case is
-    // built; no check of the run start reads them.
-    step([&] { glomExtramoment(); });
+    // The last run's normal forces go before any case is built; no check of
+    // the run start reads them.
     step([&] { glomNormalkrafter(); });
     // The timber column's slenderness note may come again in the passes;
     // no step of the run start reads it.

@@ -34,8 +34,6 @@ struct RunState {
     // largest model fits in one list.
     rt::BArray<double, -46, 46> extrlista;
     int nextr = -1;
-    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
-    rt::BArray2<double, 0, 14, 0, 1> extramom;
     // Free point loads of a case for the pattern loading, column 1 P (kN),
     // column 2 x (m), rows 0..antbenl-1.
     rt::BArray2<double, 0, 130, 0, 2> punktl2;
