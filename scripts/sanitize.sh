@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the test suite with clang and the address and undefined-behaviour
-# sanitizers in build-sanitize/ and runs it.
+# sanitizers in build-sanitize/ and runs it (scripts/run-tests.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,4 +12,4 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 cmake --build build-sanitize --parallel "${VELTRUM_JOBS:-$(nproc)}" --target veltrum_tests
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --no-tests=error --output-on-failure --parallel "$(nproc)"
+scripts/run-tests.sh build-sanitize

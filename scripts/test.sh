@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything as Release with warnings as
 # errors (scripts/build.sh) and runs every test on it (the Qt window tests
-# offscreen), then builds the fuzz targets with clang, warnings as errors,
-# for a brief fuzz pass over the seed corpus and the damaged project files
-# (scripts/fuzz.sh --brief).
+# offscreen); beside that, sharing the cores, it builds with clang, warnings
+# as errors, the fuzz targets and the check that the tests and the
+# benchmarks compile with clang too (scripts/fuzz.sh --build; its output in
+# build-fuzz/build.log), and then runs a brief fuzz pass over the seed
+# corpus and the damaged project files (scripts/fuzz.sh --brief).
+# Every test runs through scripts/run-tests.sh (a shard a core of each test
+# program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+mkdir -p build-fuzz
+# A process group of its own (job control on while it starts), so that the
+# clang build and every compiler it started end with the command when it
+# stops early.
+set -m
+scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
+clang=$!
+set +m
+trap 'kill -- -$clang 2>/dev/null || true' EXIT
 scripts/build.sh
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-release --no-tests=error --output-on-failure --parallel "$(nproc)"
+
+scripts/run-tests.sh build-release
+
+if ! wait $clang; then
+  grep -a -B2 -A12 "FAILED\|error:" build-fuzz/build.log | head -120 || tail -40 build-fuzz/build.log
+  echo "test: the clang build failed (build-fuzz/build.log)"
+  exit 1
+fi
+trap - EXIT
 scripts/fuzz.sh --brief

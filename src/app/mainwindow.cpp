@@ -209,7 +209,8 @@ void MainWindow::buildMenus() {
             const QKeySequence key(QString::fromStdString(item.shortcut()));
             e.action->setShortcut(key);
             // Held by the window as well, so that the key works while the
-            // item's menu is hidden, as long as the item itself is shown.
+            // item's menu is hidden, as long as the item itself is shown;
+            // while the item is hidden, its stand-in holds the key.
             addAction(e.action);
             e.standIn = new QAction(this);
             e.standIn->setShortcut(key);
@@ -224,12 +225,18 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::refreshStandIns() {
-    // A hidden item's key reaches the shown item of the same command; its
+    // A hidden item's key reaches the shown item of the same command, or
+    // the hidden item itself where its command can run while hidden; its
     // own action carries the key while it is shown (never both at once).
+    // Whether a hidden command can run turns on the model (the beam's
+    // material), which changes with no change of a menu: the stand-in
+    // keeps the key while the item is hidden, and asks the model when the
+    // key comes.
     for (auto& [c, e] : menus_) {
         if (e.standIn == nullptr) continue;
         const ui::MenuItem* target = e.item->shortcutTarget();
-        e.standIn->setEnabled(target != nullptr && target != e.item);
+        const bool egen = e.item->visible() && e.item->enabled();
+        e.standIn->setEnabled(!egen && ((target != nullptr && target != e.item) || e.item->mayRunHidden()));
     }
 }
 

@@ -9,15 +9,15 @@ using namespace rt;
 namespace {
 
 // Reads, calculates and prints the example projects one after another.
+// An example missing or refused is reported by the reader and skipped: the
+// beam on the screen is another's.
 void exempelserie(Form1& f) {
     f.exempelkor = -1;
     f.ny_Click();
     for (int k = 1; k <= 20; ++k) {
         // Each example is read into a reset model, its load grids empty.
-        f.filnamn = "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb";
-        f.lasfil = -1;
-        int tangent = 0;
-        f.Text3_KeyPress(tangent);
+        if (!f.oppnaEllerBehall(f.kortnamn, "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb"))
+            continue;
         f.run_Click();
         f.preint_Click();
     }

@@ -1,5 +1,5 @@
 // Variables of the main window owned by loads and load groups.
-// Writes the state of: analysis, concrete/input, model, project, results, run, sections, shell, timber
+// Writes the state of: analysis, concrete/input, model, results, run, sections, shell, timber
 #pragma once
 
 #include <array>

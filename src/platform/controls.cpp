@@ -92,6 +92,7 @@ MenuItem::MenuItem(Registry& reg, std::string name, MenuItem* parent, std::strin
 MenuItem* MenuItem::shortcutTarget() {
     if (visible() && enabled()) return this;
     if (sameCommand_ != nullptr && sameCommand_->visible() && sameCommand_->enabled()) return sameCommand_;
+    if (!visible() && enabled() && runsHidden_ && runsHidden_()) return this;
     return nullptr;
 }
 

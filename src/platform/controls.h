@@ -154,14 +154,23 @@ public:
     // and that one is shown, the shortcut reaches that one, since the
     // command can run.
     void setSameCommand(MenuItem& other) { sameCommand_ = &other; }
+    // A command that can run while its item is hidden (an item the menu
+    // offers only later, as the steel section families of a new window):
+    // while `kan` says so, the shortcut reaches the hidden item.
+    void setRunsHidden(std::function<bool()> kan) { runsHidden_ = std::move(kan); }
+    // Whether the shortcut may reach the item while it is hidden, at some
+    // state of the program: a window keeps the key for it then.
+    bool mayRunHidden() const { return static_cast<bool>(runsHidden_); }
     // The item that the shortcut reaches now: this one while it is shown
-    // and enabled, else the shown item of the same command, else none.
+    // and enabled, else the shown item of the same command, else this one
+    // while hidden and enabled when its command can run, else none.
     MenuItem* shortcutTarget();
 
 private:
     bool checked_;
     std::string shortcut_;
     MenuItem* sameCommand_ = nullptr;
+    std::function<bool()> runsHidden_;
 };
 
 // A typed text with a caret and a selection: the text box and the text part

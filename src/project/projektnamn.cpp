@@ -123,21 +123,40 @@ void Form1::namnge(const Projektnamn& n) {
     setCaption(txtprojekt + visatnamn);
 }
 
+bool Form1::oppnaEllerBehall(const std::string& kort, const std::string& fil,
+                             std::optional<std::vector<std::string>> rader) {
+    const Projektnamn fore = projektnamnen();
+    oppnanamn(kort, fil);
+    if (rader) oppnarader = Lastarader{filnamn, std::move(*rader)};
+    lasfil = -1;
+    projektInlast = 0;
+    int tangent = 0;
+    Text3_KeyPress(tangent);
+    if (projektInlast != 0) return true;
+    namnge(fore);
+    return false;
+}
+
 void Form1::kontrollkorning() {
     checknr = 1;
     std::string nasta;
     do {
-        // A missing project is calculated on the reset beam; the open of a
-        // project resets the model itself.
+        // A missing project leaves the reset beam on the screen; the open of
+        // a project resets the model itself.
         const std::string fil = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
         if (finnsfil(fil) == 0) ny_Click();
-        oppnanamn(kortnamn, fil);
-        lasfil = -1;
         checklage = -1;
-        int tangent = 0;
-        Text3_KeyPress(tangent);
-        // A project that could not be opened gets no check file.
-        if (finnsfil(fullnamn) != 0) run_Click();
+        // Only a project read is calculated: the beam on the screen is
+        // another's. The check file of one not read, or whose run stopped
+        // without results, says so, in place of what an earlier batch or
+        // the stopped run left there.
+        bool beraknad = false;
+        if (oppnaEllerBehall(kortnamn, fil)) {
+            checkfilBort();
+            run_Click();
+            beraknad = resgiltig == -1;
+        }
+        if (!beraknad) checkfilEjBeraknad();
         checknr += 1;
         nasta = "c:\\dudidor\\veltrum\\filer\\a" + Trim(Str(checknr)) + ".vtb";
     } while (finnsfil(nasta) != 0);
@@ -148,18 +167,9 @@ void Form1::Text3_DblClick() {
     // under its name; the copy is read as it was read to be known as one.
     std::vector<std::string> rader;
     const bool finns = egenKorkopia("sst", rader);
-    const Projektnamn fore = projektnamnen();
-    // The recalled copy has no name: "Spara" asks for one.
-    oppnanamn("", finns ? historikfil("sst", 0) : "");
-    if (finns) oppnarader = Lastarader{filnamn, std::move(rader)};
-    lasfil = -1;
-    projektInlast = 0;
-    int tangent = 0;
-    Text3_KeyPress(tangent);
-    // Only the copy read is calculated, never the beam it would have replaced.
-    if (projektInlast != 0) {
+    // The recalled copy has no name: "Spara" asks for one. Only the copy
+    // read is calculated, never the beam it would have replaced.
+    if (oppnaEllerBehall("", finns ? historikfil("sst", 0) : "",
+                         finns ? std::optional(std::move(rader)) : std::nullopt))
         run_Click();
-    } else {
-        namnge(fore);
-    }
 }

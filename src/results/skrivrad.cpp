@@ -42,15 +42,27 @@ std::string radtext(double& x, bool endecimal, int& tiopotens) {
     return t;
 }
 
+const char* const kCheckmapp = "c:\\dudidor\\veltrum\\verifik";
+
+// The check file of the project being run, "verifik\a<N>ttest.txt".
+std::string checkfil(const Form1& f) {
+    return std::string(kCheckmapp) + "\\a" + Trim(Str(f.checknr)) + "ttest.txt";
+}
+
+// Writes the check file of the project being run; a file that cannot be
+// written leaves the batch running.
+void skrivCheckfil(Form1& f, const std::vector<std::string>& rader) {
+    if (!f.files().exists(kCheckmapp)) step([&] { f.files().mkDir(kCheckmapp); });
+    step([&] { f.files().writeLines(checkfil(f), rader); });
+}
+
 // The result lines follow the rows only when these ran to their end.
 void closeCheckFile(Form1& f, bool resultatrader) {
     if (f.checkoppen == 0) return;
     f.checkoppen = 0;
     if (resultatrader)
         for (int i = 0; i <= f.antrestext - 1; ++i) step([&] { f.checkrader.push_back(f.restext(i)); });
-    const std::string mapp = "c:\\dudidor\\veltrum\\verifik";
-    if (!f.files().exists(mapp)) step([&] { f.files().mkDir(mapp); });
-    step([&] { f.files().writeLines(mapp + "\\a" + Trim(Str(f.checknr)) + "ttest.txt", f.checkrader); });
+    skrivCheckfil(f, f.checkrader);
     f.checkrader.clear();
 }
 
@@ -171,3 +183,17 @@ void Form1::raderMedCheckfil(bool (Form1::*rader)(int), int device) {
     klar = true;
     closeCheckFile(*this, hel);
 }
+
+// The check folder holds what this batch wrote: the file an earlier batch
+// left for the project goes before its run, which writes it anew when it
+// draws its rows.
+void Form1::checkfilBort() {
+    if (files().exists(checkfil(*this))) step([&] { files().kill(checkfil(*this)); });
+}
+
+// A project of the batch that was not calculated (missing, refused as
+// damaged, or its run stopped) has a check file of one line that says so.
+// The line holds no character that starts a number, so the comparison
+// reports it against every value of a file that has them and passes it
+// against the same line.
+void Form1::checkfilEjBeraknad() { skrivCheckfil(*this, {sprakval("Ej beräknad", "Not calculated")}); }

@@ -34,6 +34,15 @@ bool storleksval(Form1& f) {
     return true;
 }
 
+// A family runs while the beam is of no other material: no concrete or
+// timber section and neither panel's material chosen. Aluminium and
+// stainless steel take the general I, the tubes and the angles only, which
+// the menu then still offers.
+bool stalfamiljMojlig(const Form1& f, const ui::MenuItem& familj) {
+    if (f.rostfritt != 0 && &familj != &f.egepro && &familj != &f.tubes && &familj != &f.Lstål) return false;
+    return f.btgmaterial == 0 && f.btgval == 0 && f.travald == 0;
+}
+
 }  // namespace
 
 // The common run of a family command after its undo copy: set-up, load
@@ -81,6 +90,11 @@ void Form1::valsadfamilj(const std::string& kommando, const std::string& nyckel,
         run_Click();
         autodim = 0;
     }
+}
+
+void Form1::stalfamiljtangenter() {
+    for (ui::MenuItem* m : {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
+        m->setRunsHidden([this, m] { return stalfamiljMojlig(*this, *m); });
 }
 
 void Form1::hea_Click() { valsadfamilj("hea", "hea", false); }

@@ -10,6 +10,7 @@ Form1::Form1(Services& services) : sys(services) {
     // F5 calculates whenever a calculation is offered: the concrete panel
     // hides "Beräkning" while the menu bar's "Beräkning F5" stays.
     runn.setSameCommand(run);
+    stalfamiljtangenter();
     File1.lister = [this](const std::string& path, const std::string& pattern) {
         return files().fileNames(path, pattern);
     };

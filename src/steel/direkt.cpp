@@ -24,7 +24,6 @@ struct Rubriker {
 // Captions and tool tips of Label8 and Label4 in the steel calculator.
 const Rubriker kStart{"Mxmax Msxd Mxvipp My ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment), Mxvipp enl BSK sid 74 (kappa = 0,8 + 0,2(M2/M1)", "N (L-knx Lkny Vx  Vy)", "Om knäckländ ej är samma som vipplängd kan man ange knäcklängder i x- och y-riktningen (L-knx L-kny)"};
 const Rubriker kStagad{"Mxmax Msxd ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment)", "N  Vx  Vy", ""};
-const Rubriker kOstagad{"Mxmax Msxd Mxvipp My ", "Msxd enligt BSK sid 78 (0,6M1 + 0,4M2 vid ändmoment), Mxvipp enl BSK sid 74 (kappa = 0,8 + 0,2(M2/M1)", "N (L-kn Vx  Vy)", "Om knäckländ ej är samma som vipplängd kan man ange knäcklängd (L-kn)"};
 constexpr const char* kTvaliv = "     Mxmax q ";
 
 void rubriker(ui::Label& l8, ui::Label& l4, const Rubriker& r) {
@@ -214,13 +213,10 @@ void Form1::Check5_Click() {
     }
     if (Check5.value() == 1) Check4.setValue(0);
     if (direkt != -1) return;
-    if (Check5.value() != 1) {
-        rubriker(Label8, Label4, kOstagad);
-        return;
-    }
-    // A braced member uses only the largest and the equivalent moment and
-    // the normal force.
-    rubriker(Label8, Label4, kStagad);
-    Text2.setText(Str(mxmax) + Str(msxd));
-    Text4.setText(Trim(Str(normkr1)));
+    // A braced member uses the largest and the equivalent moment, the
+    // normal force and the shears; unbraced, the buckling lengths come
+    // before the shears, about both axes whenever the member is unbraced,
+    // so that the caption names the values as the check reads them.
+    rubriker(Label8, Label4, Check5.value() == 1 ? kStagad : kStart);
+    kalkylStagning();
 }

@@ -105,16 +105,44 @@ void betongUtanStanger(Form1& f) {
     f.Text5.setText("");
 }
 
+// Whether the bar box holds bars: a bar description in either notation (the
+// design writes a column's bars counted). The design's own "Tryckarm." (the
+// section needs compression bars) and a box it emptied (no bars to give)
+// hold none.
+bool stangerIRutan(const Form1& f) {
+    const std::string t = Trim(f.Text5.text());
+    double a = 0, b = 0;
+    return armeringstal(t, true, a, b) || armeringstal(t, false, a, b);
+}
+
 // The service check of a calculator result whose moment (the typed one,
 // or the capacity of typed bars) is M: only under a long-term moment
-// typed, and not above M. False after the message that refuses it.
-bool langtidskontroll(Form1& f, double M) {
+// typed, and not above M. False after the message that refuses it. The
+// crack width is that of the bars the bar box shows: where it shows none,
+// there is no crack width, and at Enter (`notera`) a note says so and how
+// to get one, rather than a crack width of the least bars of the panel
+// that no box shows. A change of the panel, whose boxes of covers and
+// counts recalculate at every key, leaves the crack width blank without
+// the note again.
+bool langtidskontroll(Form1& f, double M, bool notera = true) {
     if (!f.btgmlang.empty() && M < Val(f.btgmlang)) {
         f.MsgBox("Långtidsmoment > Brottstadiemoment");
         return false;
     }
+    if (!(Val(f.btgmlang) > 0)) return true;
+    if (!stangerIRutan(f)) {
+        if (!notera) return true;
+        const std::string ruta = "\"" + Trim(f.Label6.caption()) + "\"";
+        f.MsgBox(f.engelska != 0 ? "No crack width: the box " + ruta +
+                                       " shows no bars to check. Type the bars there and press Enter for their "
+                                       "crack width."
+                                 : "Ingen sprickvidd: rutan " + ruta +
+                                       " visar inga stänger att kontrollera. Skriv stängerna där och tryck Enter för "
+                                       "deras sprickvidd.");
+        return true;
+    }
     double noll = 0;
-    if (Val(f.btgmlang) > 0) f.btgbruk(noll);
+    f.btgbruk(noll);
     return true;
 }
 
@@ -134,7 +162,7 @@ bool kalkyltangent(Form1& f, int& key) {
 // The grades are checked as a run checks them: with a grade the lookups do
 // not know (the panel never confirmed, or a grade typed wrong) the design
 // would use a yield strength of 0 and answer "-" as if it were a result.
-bool btgkalkyl(Form1& f) {
+bool btgkalkyl(Form1& f, bool notera = true) {
     if (f.varsnitt != 0 || f.varstyv != 0 || !f.panelGraderKanda(false)) return false;
     // Nothing of the check before stands beside this one or its refusal.
     betongUtanStanger(f);
@@ -143,7 +171,7 @@ bool btgkalkyl(Form1& f) {
     double noll = 0;
     f.btgdim(noll);
     f.kalkarmtext = f.Text5.text();
-    return langtidskontroll(f, f.btgmkalk);
+    return langtidskontroll(f, f.btgmkalk, notera);
 }
 
 }  // namespace
@@ -163,29 +191,43 @@ void Form1::Text4_KeyPress(int& key) {
     if (kalkyltangent(*this, key) && btgmaterial == 0) stålkalkyl();
 }
 
-bool Form1::kalkylmoment() {
-    if (huvudrutor()) return false;
+// A change of the concrete panel: the check of Enter in the force box again,
+// for the forces that the box shows as it stands (an edit not yet entered
+// included), so that the design, its crack width and what the calculator
+// page collects are of the values shown; with the bars kept, the service
+// check of the bars that the bar box shows under those forces. Only where
+// the box shows a moment above 0.
+void Form1::betongkalkylPanel(bool design) {
+    if (huvudrutor()) return;
     const std::string fel = kalkylvardesfel(Label8, Text2.text());
-    if (fel.empty()) return Val(Text2.text()) > 0;
-    // As Enter refuses the box: no bars of the check before beside it.
-    betongUtanStanger(*this);
-    MsgBox(fel);
-    return false;
-}
-
-// A text that does not start with a number is the design's own ("" or
-// "Tryckarm.": no bars to check) and passes without a message. Either
-// notation is a bar description here: the design writes a column's bars
-// counted.
-bool Form1::kalkylstanger() {
-    if (huvudrutor()) return false;
+    if (!fel.empty()) {
+        // As Enter refuses the box: no bars of the check before beside it.
+        betongUtanStanger(*this);
+        MsgBox(fel);
+        return;
+    }
+    if (!(Val(Text2.text()) > 0)) return;
+    if (design) {
+        btgkalkyl(*this, false);
+        return;
+    }
+    // A typed text that starts with a number and is no bar description is
+    // refused as its Enter refuses it; the design's own texts pass to the
+    // service check, which has no bars in them.
     const std::string t = Trim(Text5.text());
-    double a = 0, b = 0;
-    if (armeringstal(t, true, a, b) || armeringstal(t, false, a, b)) return true;
-    if (!harTal(t)) return false;
+    const bool stanger = btgsnitt != 0 || btgbjalke != 0;
+    if (!stangerIRutan(*this) && harTal(t)) {
+        betongUtanResultat(*this);
+        MsgBox(armeringsvagran(*this, t, stanger), mbOKOnly);
+        return;
+    }
+    if (varsnitt != 0 || varstyv != 0 || !panelGraderKanda(false)) return;
     betongUtanResultat(*this);
-    MsgBox(armeringsvagran(*this, t, btgsnitt != 0 || btgbjalke != 0), mbOKOnly);
-    return false;
+    if (!betongkrafter(*this, Text2.text())) return;
+    kalknytt = -1;
+    kalkmtext = CStr(btgmkalk);
+    kalkarmtext = Text5.text();
+    langtidskontroll(*this, btgmkalk, false);
 }
 
 // Leaving two of the boxes (the panel's job number and project, fields of

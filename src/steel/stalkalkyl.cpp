@@ -83,17 +83,66 @@ std::string kalkylhinder(Form1& f, bool mykrafter, double M0) {
     return "";
 }
 
+// The moments as the box's caption names them: unbraced "Mxmax Msxd Mxvipp
+// My" (My the last value), braced "Mxmax Msxd" with My, which a braced
+// member refuses, still read last. A value not typed is 0.
+struct Momentruta {
+    double mx = 0, msx = 0, mvipp = 0, my = 0;
+};
+
+Momentruta momentruta(const std::string& text, bool stagad) {
+    const std::vector<double> m = kalktal(text);
+    const std::size_t c = m.size();
+    Momentruta r;
+    r.mx = m[0];
+    r.msx = c >= 2 ? m[1] : 0;
+    r.mvipp = c >= 3 && !stagad ? m[2] : 0;
+    r.my = c >= 4 ? m.back() : 0;
+    return r;
+}
+
+// The N box as its caption names the values: unbraced "N (L-knx Lkny Vx
+// Vy)", braced "N  Vx  Vy" (a braced member buckles over the span); Vy is
+// the last value. A value not typed is 0, a length not typed the span.
+struct Kraftruta {
+    double N = 0, lx = 0, ly = 0, Vx = 0, Vy = 0;
+};
+
+Kraftruta kraftruta(const std::string& text, bool stagad) {
+    const std::vector<double> k = kalktal(text);
+    const std::size_t c = k.size();
+    Kraftruta r;
+    r.N = k[0];
+    if (stagad) {
+        r.Vx = c >= 2 ? k[1] : 0;
+        r.Vy = c >= 3 ? k.back() : 0;
+    } else {
+        r.lx = c >= 2 ? k[1] : 0;
+        r.ly = c >= 3 ? k[2] : 0;
+        r.Vx = c >= 4 ? k[3] : 0;
+        r.Vy = c >= 5 ? k.back() : 0;
+    }
+    return r;
+}
+
+// The N box's values written back in the order of its caption: every
+// value unbraced; braced the normal force, and the shears when there are
+// any.
+std::string kraftEko(const Kraftruta& r, bool stagad) {
+    if (!stagad) return ekotext(r.N, r.lx, r.ly, r.Vx, r.Vy);
+    return r.Vx == 0 && r.Vy == 0 ? ekotext(r.N) : ekotext(r.N, r.Vx, r.Vy);
+}
+
 // The check itself: true when it ended, with a result or a message of why
 // the beam cannot be checked; false when it failed on the way.
 bool stålkontroll(Form1& f) {
     const double L = f.totlangd;
-    // The moments: Mxmax, Msxd, Mxvipp and, last, My.
-    const std::vector<double> m = kalktal(f.Text2.text());
-    const std::size_t cm = m.size();
-    double mx = m[0], msx = cm >= 2 ? m[1] : m[0];
-    float mvipp = static_cast<float>(cm >= 3 ? m[2] : m[0]);
-    const double my = cm >= 4 ? m.back() : 0;
-    const double M0 = m[0];
+    const bool stagad = f.Check5.value() == 1;
+    const Momentruta m = momentruta(f.Text2.text(), stagad);
+    double mx = m.mx, msx = m.msx != 0 ? m.msx : m.mx;
+    float mvipp = static_cast<float>(m.mvipp != 0 ? m.mvipp : m.mx);
+    const double my = m.my;
+    const double M0 = m.mx;
     if (msx == 0) msx = mx;
     else if (0.6 * mx > msx) msx = 0.6 * mx;
     if (mvipp == 0) mvipp = static_cast<float>(mx);
@@ -102,16 +151,13 @@ bool stålkontroll(Form1& f) {
     const double M2 = mx - 5 * (mx - mvipp);
     const int n = f.sistapkt - CInt(f.forstapkt);
     const double s = n != 0 ? (M2 - M0) / n : 0;
-    // Normal force, buckling lengths, Vx and, last, Vy. A length acts only
-    // where the box shows it: one not typed, or 0, is the span, whatever an
-    // earlier check (of this beam or another) was given.
-    const std::vector<double> k = kalktal(f.Text4.text());
-    const std::size_t ck = k.size();
-    const double N = k[0];
-    double lx = ck >= 2 ? k[1] : 0, ly = ck >= 3 ? k[2] : 0;
-    const double Vx = ck >= 4 ? k[3] : 0, Vy = ck >= 5 ? k.back() : 0;
-    if (lx == 0) lx = L;
-    if (ly == 0) ly = L;
+    // The normal force, the buckling lengths and the shears as the caption
+    // of the box names them. A length acts only where the box shows it:
+    // one not typed, or 0, is the span, whatever an earlier check (of this
+    // beam or another) was given.
+    const Kraftruta k = kraftruta(f.Text4.text(), stagad);
+    const double N = k.N, Vx = k.Vx, Vy = k.Vy;
+    const double lx = k.lx != 0 ? k.lx : L, ly = k.ly != 0 ? k.ly : L;
 
     const std::string hinder = kalkylhinder(f, my > 0 || Vy > 0, M0);
     if (!hinder.empty()) {
@@ -121,18 +167,17 @@ bool stålkontroll(Form1& f) {
     f.mxmax = mx;
     f.msxd = msx;
     f.mxvipp = mvipp;
-    f.mykalk = f.Check5.value() == 1 && M0 > 0 ? 0 : my;
+    f.mykalk = stagad && M0 > 0 ? 0 : my;
     f.normkr1 = N;
     f.lknx = lx;
     f.lkny = ly;
     f.vykalk = Vy;
-    if (f.Check5.value() != 1) {
+    if (!stagad) {
         f.Text2.setText(ekotext(f.mxmax, f.msxd, f.mxvipp, f.mykalk));
-        f.Text4.setText(ekotext(f.normkr1, f.lknx, f.lkny, Vx, f.vykalk));
     } else {
         f.Text2.setText(ekotext(f.mxmax, f.msxd));
-        f.Text4.setText(ekotext(f.normkr1));
     }
+    f.Text4.setText(kraftEko({N, lx, ly, Vx, Vy}, stagad));
     for (int i = CInt(f.forstapkt); i <= f.sistapkt; ++i) {
         f.moment(i) = M0 + (i - f.forstapkt) * s;
         f.tvarkr(i) = Vx;
@@ -212,4 +257,24 @@ void Form1::stålkalkyl() {
                                          Text4.text() + "\"."
                                    : "Kontrollen kunde inte räknas för värdena \"" + Text2.text() + "\" och \"" +
                                          Text4.text() + "\".");
+}
+
+// The bracing ticked or unticked in the calculator: the captions change,
+// and the boxes are written in the order of the new captions with the
+// values they show, so that each keeps its meaning. Ticked, the moments
+// keep Mxmax and Msxd and the N box the normal force and the shears (a
+// braced member buckles over the span); unticked, the N box takes the span
+// as both buckling lengths before the shears. A box whose text does not
+// read is left for Enter to refuse.
+void Form1::kalkylStagning() {
+    const bool stagad = Check5.value() == 1;
+    if (!Trim(Text2.text()).empty() && kalkylvardesfel(Label8, Text2.text()).empty() && stagad) {
+        const Momentruta m = momentruta(Text2.text(), false);
+        Text2.setText(m.msx != 0 ? ekotext(m.mx, m.msx) : ekotext(m.mx));
+    }
+    if (!Trim(Text4.text()).empty() && kalkylvardesfel(Label4, Text4.text()).empty()) {
+        Kraftruta k = kraftruta(Text4.text(), !stagad);
+        if (!stagad) k.lx = k.ly = totlangd;
+        Text4.setText(kraftEko(k, stagad));
+    }
 }

@@ -5,6 +5,9 @@
 // panels and the first key typed into a box the save-as panel filled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -207,6 +210,36 @@ TEST(QtKeys, F5CalculatesAfterAConcreteProjectIsOpened) {
     ASSERT_EQ(w.form.resgiltig, 0);
     w.key(Qt::Key_F5);
     EXPECT_EQ(w.form.resgiltig, -1);
+}
+
+// A menu's key runs its command whenever the command can run, its item shown
+// or not. A new window offers the steel families in the menu only once
+// steel is chosen; "10", Ctrl+T "5", Ctrl+E "240", F5 gives the HEA 240
+// and its moment (5 + 0.603) x 10^2 / 8 = 70.04 kNm with the self weight
+// of the section (tests/sections/familjer_test.cpp). Ctrl+E did nothing.
+// After "&Ny", which offers the families, the key reaches the item shown.
+TEST(QtKeys, CtrlEGivesHeaInANewWindowWhoseMenuDoesNotShowIt) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("10"), "5");
+    ASSERT_EQ(w.form.ntrap, 1);
+    ASSERT_FALSE(w.action(w.form.hea)->isVisible());
+    w.host.dialogs.inputs.push_back("240");
+    w.key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(w.form.sistakom, "hea");
+    ASSERT_EQ(w.form.antstyv, 1);
+    EXPECT_EQ(w.form.styvtab(0, 0), 11);
+    w.key(Qt::Key_F5);
+    double m = 0;
+    for (int i = 0; i <= w.form.antdel; ++i) m = std::max(m, std::abs(w.form.moment(i)));
+    EXPECT_NEAR(m, 70.04, 0.05);
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(w.action(w.form.hea)->isVisible());
+    w.host.dialogs.inputs.push_back("300");
+    w.key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(w.form.antstyv, 1);
+    EXPECT_EQ(w.form.sistakom, "hea");
+    EXPECT_TRUE(w.host.dialogs.inputs.empty());
 }
 
 // The travelling-load panel's boxes take typing like any box: clicked,

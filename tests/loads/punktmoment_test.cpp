@@ -1,6 +1,11 @@
 // The point-moment command and its words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "support/punktlast.h"
 
 namespace {
@@ -176,7 +181,43 @@ TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
     // The model was reset first; the grids' load groups are emptied.
     EXPECT_EQ(f.npmom, 0);
     EXPECT_EQ(f.Grid1.cell(1, 1), "");
-    EXPECT_EQ(f.filnamn, "c:\\dudidor\\veltrum\\exempel\\ex20.vtb");
+    // None was read: the reset beam is named by none of them.
+    EXPECT_EQ(f.filnamn, "");
+    EXPECT_EQ(f.exempelkor, 0);
+}
+
+// Example projects 1 and 3 of the example folder are beams calculated and
+// kept (their newest run copies copied there), 2 is damaged and 4 to 20
+// are missing: the batch prints 1 and 3; 2 is refused with the reader's
+// message, the missing ones with theirs, and no beam is calculated or
+// printed in their name. The window ends with the beam read last (one span),
+// under its name.
+TEST_F(Punktmoment, ExampleBatchPrintsOnlyTheProjectsItRead) {
+    runHintsSeen(f);
+    const std::string mapp = "c:\\dudidor\\veltrum\\exempel\\";
+    std::filesystem::create_directories(host.host(mapp));
+    auto behall = [&](int k) {
+        host.runCalculation();
+        std::filesystem::copy_file(host.host("c:\\dudidor\\veltrum\\senaste\\sst.vtb"),
+                                   host.host(mapp + "ex" + std::to_string(k) + ".vtb"));
+    };
+    svara("10", f.trap);
+    behall(1);
+    host.choose(f.ny);
+    host.typeSpans({4});
+    svara("20", f.trap);
+    behall(3);
+    host.writeFile(mapp + "ex2.vtb", {"inte ett projekt"});
+    const int utskrifter = host.printer.documents;
+    host.forget();
+    pmom("t");
+    EXPECT_EQ(host.printer.documents, utskrifter + 2);
+    const std::vector<std::string> m = host.messageTexts();
+    ASSERT_EQ(m.size(), 18u) << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find(mapp + "ex2.vtb"), std::string::npos) << m[0];
+    EXPECT_EQ(std::count(m.begin(), m.end(), f.medd(164)), 17);
+    EXPECT_EQ(f.antfack, 1);
+    EXPECT_EQ(f.filnamn, mapp + "ex3.vtb");
     EXPECT_EQ(f.exempelkor, 0);
 }
 

@@ -268,6 +268,71 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
     }
 }
 
+namespace {
+
+// A cell typed, or set as a paste or a file sets it, into row 1 of a load
+// grid of a 10 m beam whose line-load grid holds a permanent 10 kN/m; then
+// a run.
+struct Cellfall {
+    int grid;  // 1 line loads, 2 point loads, 5 moments
+    int kolumn;
+    const char* typat;
+    const char* medd;  // nullptr: the run calculates
+    bool klistrat = false;
+    bool eng = false;
+    double reaktion = 0;  // when not 0: the hand value of each reaction
+};
+
+// A refused cell leaves no results, the beam and the cell's text as they
+// were, and the grid on show with the cell current; an accepted one is
+// calculated without a message.
+void provaCell(const Cellfall& c) {
+    SCOPED_TRACE(std::to_string(c.grid) + ": " + c.typat);
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    // The language a start in English sets.
+    if (c.eng) f.engelska = -1;
+    h.typeSpans({10});
+    permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
+    if (c.grid == 2)
+        permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
+    else if (c.grid == 5)
+        permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
+    ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
+    if (c.klistrat)
+        g.setCell(1, c.kolumn, c.typat);
+    else
+        h.typeCell(g, 1, c.kolumn, c.typat);
+    const std::string cell = g.cell(1, c.kolumn);
+    h.forget();
+    h.window.ops.clear();
+    h.runCalculation();
+    if (c.medd == nullptr) {
+        EXPECT_TRUE(h.messageTexts().empty());
+        EXPECT_EQ(f.resgiltig, -1);
+        if (c.reaktion != 0) {
+            EXPECT_NEAR(f.rmax(0), -c.reaktion, 0.01);
+            EXPECT_NEAR(f.rmax(1), -c.reaktion, 0.01);
+        }
+        return;
+    }
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
+    EXPECT_EQ(f.resgiltig, 0);
+    // No reset: the beam and the cell are kept.
+    EXPECT_EQ(f.antfack, 1);
+    EXPECT_EQ(f.totlangd, 10);
+    EXPECT_EQ(g.cell(1, c.kolumn), cell);
+    // The grid shows with the refused cell current.
+    EXPECT_TRUE(g.visible());
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), c.kolumn);
+    // No value row of a result screen is drawn.
+    for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
+}
+
+}  // namespace
+
 // A position typed into a load grid beyond the end of a 10 m beam is refused
 // by the calculation with a message naming the table, the row, the column,
 // the position and the beam's length; no results, and the grid shows with
@@ -279,13 +344,7 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
 // and so is a normal force outside the point-load table; the model and the
 // grid stay as they were.
 TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
-    struct Fall {
-        int grid;  // 1 line loads, 2 point loads, 5 moments
-        int kolumn;
-        const char* typat;
-        const char* medd;  // nullptr: the run calculates
-        bool eng = false;
-    } fall[] = {
+    const Cellfall fall[] = {
         {1, 8, "25", "Rad 1, kolumn 8 av linjelasttabellen: Läget 25 ligger utanför balken, som är 10 m lång."},
         {1, 8, "1+3", "Rad 1, kolumn 8 av linjelasttabellen: Läget 1+3 ligger utanför balken, som är 10 m lång."},
         {2, 9, "12", "Rad 1, kolumn 9 av punktlasttabellen: Läget 12 ligger utanför balken, som är 10 m lång."},
@@ -294,7 +353,7 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
         {2, 9, "L1", "Rad 1, kolumn 9 av punktlasttabellen: Läget L1 anger en led som balken inte har."},
         {2, 9, "1500", "Rad 1, kolumn 9 av punktlasttabellen: Läget 1500 anger en led som balken inte har."},
         {2, 7, "S2",
-         "Row 1, column 7 of the point-load table: The position S2 names a support that the beam does not have.", true},
+         "Row 1, column 7 of the point-load table: The position S2 names a support that the beam does not have.", false, true},
         {5, 7, "S3", "Rad 1, kolumn 7 av momenttabellen: Läget S3 anger ett stöd som balken inte har."},
         {1, 8, "N",
          "Rad 1, kolumn 8 av linjelasttabellen: Läget N är en led, ett stöd eller en normalkraft, som inte kan anges "
@@ -306,44 +365,8 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
         {2, 7, "S0", nullptr},
         {2, 7, "N-50", nullptr},  // a normal force 50 mm below the axis
     };
-    for (const Fall& c : fall) {
-        SCOPED_TRACE(c.typat);
-        TestHost h;
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        // The language a start in English sets.
-        if (c.eng) f.engelska = -1;
-        h.typeSpans({10});
-        permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
-        if (c.grid == 2)
-            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
-        else if (c.grid == 5)
-            permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
-        ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
-        h.typeCell(g, 1, c.kolumn, c.typat);
-        h.forget();
-        h.window.ops.clear();
-        h.runCalculation();
-        if (c.medd == nullptr) {
-            EXPECT_TRUE(h.messageTexts().empty());
-            EXPECT_EQ(f.resgiltig, -1);
-            continue;
-        }
-        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
-        EXPECT_EQ(f.resgiltig, 0);
-        // No reset: the beam and the typed cell are kept.
-        EXPECT_EQ(f.antfack, 1);
-        EXPECT_EQ(f.totlangd, 10);
-        EXPECT_EQ(g.cell(1, c.kolumn), c.typat);
-        // The grid shows with the refused cell current.
-        EXPECT_TRUE(g.visible());
-        EXPECT_EQ(g.row(), 1);
-        EXPECT_EQ(g.col(), c.kolumn);
-        // No value row of a result screen is drawn.
-        for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
-    }
+    for (const Cellfall& c : fall) provaCell(c);
 }
-
 
 // A cell of a load grid holds a number read whole, or the grids' own words;
 // an empty cell is 0. Text that is no number ("10x", which read 10, and
@@ -359,15 +382,7 @@ TEST(GridPositions, APositionBeyondTheBeamIsRefusedByTheRun) {
 // (factor 1.15: 11.5 kN/m) the reactions are 11.5 x 10 / 2 = 57.5 kN (as
 // the run keeps them, upward negative): an empty free value reads 0.
 TEST(GridCells, TextThatIsNoNumberIsRefusedByTheRun) {
-    struct Fall {
-        int grid;  // 1 line loads, 2 point loads, 5 moments
-        int kolumn;
-        const char* typat;
-        const char* medd;  // nullptr: the run calculates
-        bool klistrat = false;  // set as a paste or a file sets it, not typed
-        bool eng = false;
-        double reaktion = 0;  // when not 0: the hand value of each reaction
-    } fall[] = {
+    const Cellfall fall[] = {
         {1, 2, "10x", "Rad 1, kolumn 2 av linjelasttabellen: \"10x\" är inget tal."},
         {1, 3, "ord", "Rad 1, kolumn 3 av linjelasttabellen: \"ord\" är inget tal."},
         {1, 10, "1,5x", "Rad 1, kolumn 10 av linjelasttabellen: \"1.5x\" är inget tal."},
@@ -390,44 +405,7 @@ TEST(GridCells, TextThatIsNoNumberIsRefusedByTheRun) {
         {2, 7, "4_", nullptr},
         {2, 1, "P", nullptr, true},
     };
-    for (const Fall& c : fall) {
-        SCOPED_TRACE(std::to_string(c.grid) + ": " + c.typat);
-        TestHost h;
-        Form1& f = *h.form;
-        runHintsSeen(f);
-        if (c.eng) f.engelska = -1;
-        h.typeSpans({10});
-        permanentrad(h, f.gridlast, f.Grid1, "10", {{9, "1"}});
-        if (c.grid == 2)
-            permanentrad(h, f.gridlastpu, f.Grid2, "10", {{7, "5"}, {8, "1"}, {10, "1"}});
-        else if (c.grid == 5)
-            permanentrad(h, f.gridlastm, f.Grid5, "10", {{8, "1"}});
-        ui::Grid& g = c.grid == 1 ? f.Grid1 : (c.grid == 2 ? f.Grid2 : f.Grid5);
-        if (c.klistrat)
-            g.setCell(1, c.kolumn, c.typat);
-        else
-            h.typeCell(g, 1, c.kolumn, c.typat);
-        const std::string cell = g.cell(1, c.kolumn);
-        h.forget();
-        h.window.ops.clear();
-        h.runCalculation();
-        if (c.medd == nullptr) {
-            EXPECT_TRUE(h.messageTexts().empty());
-            EXPECT_EQ(f.resgiltig, -1);
-            if (c.reaktion != 0) {
-                EXPECT_NEAR(f.rmax(0), -c.reaktion, 0.01);
-                EXPECT_NEAR(f.rmax(1), -c.reaktion, 0.01);
-            }
-            continue;
-        }
-        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.medd});
-        EXPECT_EQ(f.resgiltig, 0);
-        EXPECT_EQ(g.cell(1, c.kolumn), cell);
-        EXPECT_TRUE(g.visible());
-        EXPECT_EQ(g.row(), 1);
-        EXPECT_EQ(g.col(), c.kolumn);
-        for (const std::string& rad : h.windowRows()) EXPECT_NE(rad.rfind("Mf", 0), 0u) << rad;
-    }
+    for (const Cellfall& c : fall) provaCell(c);
 }
 
 // A hinge or support code in a position cell of the load grids stands where

@@ -784,7 +784,7 @@ Utfall session(unsigned frö, bool mer) {
             const auto& [namn, gor] =
                 arbeten()[std::uniform_int_distribution<size_t>(0, antalArbeten(s) - 1)(s.slump)];
             s.logg.push_back(namn);
-            forsok(h, s, [&] { gor(h, s); });
+            forsok(h, s, [&, &g = gor] { g(h, s); });
         }
         Slut slut{std::uniform_int_distribution<size_t>(0, (mer ? referenser().size() : kForstaReferenser) - 1)(s.slump),
                   std::vector<std::string>{"ny", "ny", "name", "panel"}[std::uniform_int_distribution<size_t>(0, 3)(

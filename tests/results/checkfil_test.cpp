@@ -2,14 +2,46 @@
 // project in the order drawn, then the result lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "project/jamfor.h"
+#include "support/projekt.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
+
+const std::string kFiler = "c:\\dudidor\\veltrum\\filer\\";
+const std::string kVerifik = "c:\\dudidor\\veltrum\\verifik\\";
+
+// The beam on the screen calculated and kept as project a<n> of the check
+// folder (its newest run copy copied there).
+void somKontrollprojekt(TestHost& h, int n) {
+    h.runCalculation();
+    std::filesystem::create_directories(h.host(kFiler));
+    std::filesystem::copy_file(h.host("c:\\dudidor\\veltrum\\senaste\\sst.vtb"),
+                               h.host(kFiler + "a" + std::to_string(n) + ".vtb"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// One span of L m under q kN/m, without a section.
+void enkelbalk(TestHost& h, double L, const std::string& q) {
+    h.choose(h.form->ny);
+    h.typeSpans({L});
+    h.answer({q});
+    h.choose("trap");
+}
+
+// The first five lines of a check file of one span: no support moments (two
+// empty lines), the span moment, the two reactions.
+std::vector<std::string> forstaRader(TestHost& h, int n) {
+    std::vector<std::string> r = h.readFile(kVerifik + "a" + std::to_string(n) + "ttest.txt");
+    if (r.size() > 5) r.resize(5);
+    return r;
+}
 
 // The beam typed and calculated, kept as a1, the first project of the check
 // folder, and the check batch run over it: the lines of its check file.
@@ -91,4 +123,90 @@ TEST(Checkfil, EulerIILeavesAnEmptyFile) {
     ASSERT_GT(f.antrestext, 0);
     EXPECT_TRUE(h.files.exists("c:\\dudidor\\veltrum\\verifik\\a1ttest.txt"));
     EXPECT_TRUE(rader.empty()) << ::testing::PrintToString(rader);
+}
+
+// A check batch of a1 (6 m under 10 kN/m), a2 (damaged) and a3 (4 m under
+// 20 kN/m). a1 and a3 are read and calculated: span moments q L^2 / 8 =
+// 45 and 40 kNm, reactions q L / 2 = 30 and 40 kN. a2 is refused with the
+// reader's message and not calculated: its check file says so, in place of
+// the file an earlier batch left, and holds nothing of a1. The comparison
+// with an earlier version that calculated a2 reports every value of a2, and
+// nothing of a1 and a3.
+TEST(Checkfil, AProjectThatIsNotReadIsNotCalculated) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, 3);
+    h.writeFile(kFiler + "a2.vtb", {"inte ett projekt"});
+    h.writeFile(kVerifik + "a2ttest.txt", {"", "", "12.5", "10", "10"});  // an earlier batch's
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 4);
+    const std::vector<std::string> meddelanden = h.messageTexts();
+    ASSERT_EQ(meddelanden.size(), 1u) << ::testing::PrintToString(meddelanden);
+    EXPECT_NE(meddelanden[0].find(kFiler + "a2.vtb"), std::string::npos) << meddelanden[0];
+    EXPECT_NE(meddelanden[0].find("skadad"), std::string::npos) << meddelanden[0];
+    EXPECT_EQ(forstaRader(h, 1), (std::vector<std::string>{"", "", "45", "30", "30"}));
+    EXPECT_EQ(forstaRader(h, 3), (std::vector<std::string>{"", "", "40", "40", "40"}));
+    EXPECT_EQ(h.readFile(kVerifik + "a2ttest.txt"), std::vector<std::string>{"Ej beräknad"});
+
+    const std::string gammal = "c:\\dudidor\\veltrum\\oldverifik\\";
+    std::filesystem::create_directories(h.host(gammal));
+    for (const char* n : {"1", "3"})
+        h.writeFile(gammal + "a" + n + "ttest.txt", h.readFile(kVerifik + "a" + n + "ttest.txt"));
+    h.writeFile(gammal + "a2ttest.txt", {"", "", "45", "30", "30"});
+    EXPECT_EQ(jamforfiler(h.files), "Resultat klart");
+    const std::vector<std::string> rapport = h.readFile("c:\\dudidor\\veltrum\\jämför.txt");
+    ASSERT_EQ(rapport.size(), 6u) << ::testing::PrintToString(rapport);
+    // Lines 1, 3, 4 and 5 of a2: the record against "", then against each
+    // value.
+    for (size_t i = 2; i < rapport.size(); ++i) EXPECT_EQ(rapport[i].substr(0, 3), " 2 ") << rapport[i];
+}
+
+// The last project of a batch refused: the window keeps the beam it read
+// last under that beam's own names, so that "Spara" writes it there and
+// leaves the damaged file as it is.
+TEST(Checkfil, ARefusedLastProjectLeavesTheNamesOfTheBeamOnTheScreen) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    h.writeFile(kFiler + "a2.vtb", {"inte ett projekt"});
+    // A project with a name of its own is on the screen as the batch starts.
+    sparasom(h, "bro");
+    ASSERT_EQ(f.kortnamn, "bro.vtb");
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 3);
+    EXPECT_EQ(f.fullnamn, kFiler + "a1.vtb");
+    EXPECT_EQ(f.filnamn, kFiler + "a1.vtb");
+    h.choose(f.spar);
+    EXPECT_EQ(h.readFile(kFiler + "a2.vtb"), std::vector<std::string>{"inte ett projekt"});
+    EXPECT_EQ(h.readFile(kFiler + "a1.vtb").at(0), " 1 g");
+}
+
+// A project read whose run stops with its message (a load of 1e300 kN/m in
+// its load table) is not calculated either: its check file says so, in
+// place of an earlier batch's, and the batch goes on with a2 (6 m under
+// 10 kN/m: 45 kNm, 30 kN).
+TEST(Checkfil, AProjectWhoseRunStopsIsNotCalculated) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 2);
+    const std::filesystem::path fil = std::filesystem::path(VELTRUM_FIXTURES) / "hostile-projects";
+    std::filesystem::copy_file(fil / "filerun-infinite-reaction.vtb", h.host(kFiler + "a1.vtb"));
+    h.writeFile(kVerifik + "a1ttest.txt", {"", "", "45", "30", "30"});  // an earlier batch's
+    h.forget();
+    h.typeLine("check");
+    EXPECT_EQ(f.checknr, 3);
+    const std::vector<std::string> m = h.messageTexts();
+    EXPECT_NE(std::find(m.begin(), m.end(), "Talet i rad 1, kolumn 2 av lasttabellen är för stort."), m.end())
+        << ::testing::PrintToString(m);
+    EXPECT_EQ(h.readFile(kVerifik + "a1ttest.txt"), std::vector<std::string>{"Ej beräknad"});
+    EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "45", "30", "30"}));
 }

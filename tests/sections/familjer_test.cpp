@@ -3,7 +3,13 @@
 // stainless steel, and the reset of all sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "support/balk.h"
+#include "support/betong.h"
 #include "support/testhost.h"
 
 namespace {
@@ -210,6 +216,78 @@ TEST(StyvheterNollstalles, DirectLoadsAgainUnlessGridRows) {
             EXPECT_TRUE(f.plast.visible());
             EXPECT_TRUE(f.trap.visible());
         }
+    }
+}
+
+// The keys of the steel families run their commands whenever the beam may
+// take a steel section. A new window offers the families in the menu only
+// once steel is chosen, yet "10", Ctrl+T "5", Ctrl+E "240", F5 gives the
+// HEA 240 over 10 m in the grade the steel panel offers (S355J, fyk 355,
+// tolerances "ja": gamma 1.2, fyd = 296): HEA 240 of the plates h 230, b
+// 240, tw 7.5, tf 12, r 21 has A = 2 x 240 x 12 + 206 x 7.5 + 0.86 x 21^2 =
+// 7684.3 mm2, a self weight of 7684.3e-6 x 78.5 = 0.603 kN/m, and M =
+// (5 + 0.603) x 10^2 / 8 = 70.04 kNm. Ctrl+E did nothing. A beam of
+// another material, and aluminium, whose menu offers no HEA, take no HEA
+// from the key.
+TEST(StalfamiljTangenter, CtrlEGivesHeaWheneverTheBeamMayTakeSteel) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("10");
+    h.answer({"5"});
+    h.pressShortcut("Ctrl+T");
+    ASSERT_EQ(f.ntrap, 1);
+    ASSERT_FALSE(f.hea.visible());
+    h.answer({"240"});
+    h.pressShortcut("Ctrl+E");
+    EXPECT_EQ(f.sistakom, "hea");
+    ASSERT_EQ(f.antstyv, 1);
+    EXPECT_EQ(f.styvtab(0, 0), 11);
+    EXPECT_EQ(f.fyk1, 355);
+    EXPECT_DOUBLE_EQ(f.gammafakt, 1.2);
+    h.pressShortcut("F5");
+    double m = 0;
+    for (int i = 0; i <= f.antdel; ++i) m = std::max(m, std::abs(f.moment(i)));
+    const double g = (2 * 240 * 12 + 206 * 7.5 + 0.86 * 21 * 21) * 1e-6 * 78.5;
+    EXPECT_NEAR(m, (5 + g) * 10 * 10 / 8, 0.05);
+    EXPECT_NEAR(m, 70.04, 0.05);
+    // "&Ny" offers the families in the menu; the key reaches the item.
+    h.pressShortcut("Ctrl+N");
+    ASSERT_TRUE(f.hea.visible());
+    h.answer({"300"});
+    h.pressShortcut("Ctrl+E");
+    EXPECT_EQ(f.sistakom, "hea");
+
+    const struct {
+        const char* namn;
+        void (*balk)(TestHost&);
+    } ingen[] = {
+        {"a concrete beam", [](TestHost& t) { btgbalk::balk(t, {4}); }},
+        {"aluminium",
+         [](TestHost& t) {
+             runHintsSeen(*t.form);
+             t.typeSpans({4});
+             t.answer({""});
+             t.choose(t.form->alum);
+         }},
+        {"a timber beam",
+         [](TestHost& t) {
+             runHintsSeen(*t.form);
+             t.typeSpans({6});
+             t.choose(t.form->träkval);
+             t.click(t.form->Command10);
+             t.answer({"115", "495"});
+             t.choose(t.form->traä);
+         }},
+    };
+    for (const auto& c : ingen) {
+        SCOPED_TRACE(c.namn);
+        TestHost t;
+        ASSERT_NO_FATAL_FAILURE(c.balk(t));
+        ASSERT_FALSE(t.form->hea.visible());
+        const double rad = t.form->styvtab(0, 0);
+        EXPECT_THROW(t.pressShortcut("Ctrl+E"), std::logic_error);
+        EXPECT_EQ(t.form->styvtab(0, 0), rad);
     }
 }
 

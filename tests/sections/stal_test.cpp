@@ -9,7 +9,7 @@
 
 namespace {
 
-using Rader = std::vector<std::string>;
+using Resrader = std::vector<std::string>;
 
 class Stal : public ::testing::Test {
 protected:
@@ -45,9 +45,9 @@ protected:
         f.profval(nyckel);
         forbered(f);
     }
-    Rader rader() const { return Rader(&f.restext(0), &f.restext(0) + f.antrestext); }
+    Resrader rader() const { return Resrader(&f.restext(0), &f.restext(0) + f.antrestext); }
     bool har(const std::string& rad) const {
-        const Rader r = rader();
+        const Resrader r = rader();
         return std::find(r.begin(), r.end(), rad) != r.end();
     }
     double ei(int i) const { return f.eipkt(i) * f.steg; }
@@ -181,9 +181,9 @@ TEST_F(Stal, TheClass3MessageComesAtEveryCalculation) {
 // class and shear, in that order.
 TEST_F(Stal, WeldedSectionLines) {
     svetsad(300, 12, 250, 10, 8, 5, 300);
-    const Rader r = rader();
+    const Resrader r = rader();
     ASSERT_GE(r.size(), 9u);
-    EXPECT_EQ(Rader(r.begin(), r.begin() + 6), (Rader{"  I-profil", " 300*12", " 250*10", " d= 8", " a= 5", " H= 300"}));
+    EXPECT_EQ(Resrader(r.begin(), r.begin() + 6), (Resrader{"  I-profil", " 300*12", " 250*10", " d= 8", " a= 5", " H= 300"}));
     EXPECT_EQ(r[6].substr(0, 5), " Mrd=");
     EXPECT_EQ(f.osymflagga, -1);
     EXPECT_EQ(f.svarflans, " 300 12 250 10  8  5");
@@ -366,9 +366,9 @@ TEST_F(Stal, SolidPlateOnEdge) {
     EXPECT_NEAR(ei(500), 210000 * 10 * std::pow(200, 3) / 12 * 1e-9, 1e-9);
     EXPECT_FLOAT_EQ(f.vrd(500), static_cast<float>(1.33 * 100 * 10 * fyd / 1000));
     EXPECT_FLOAT_EQ(f.alfapkt(500), 0.34f);
-    const Rader r = rader();
+    const Resrader r = rader();
     ASSERT_GE(r.size(), 3u);
-    EXPECT_EQ(Rader(r.begin(), r.begin() + 3), (Rader{" Plåt b=10", " h=200", " Mrd=22.9"}));
+    EXPECT_EQ(Resrader(r.begin(), r.begin() + 3), (Resrader{" Plåt b=10", " h=200", " Mrd=22.9"}));
     EXPECT_FALSE(har(f.medd(406) + "1"));
 }
 
@@ -389,7 +389,7 @@ TEST_F(Stal, UnequalFlangesResistNegativeMomentInTheSecondPass) {
     EXPECT_EQ(f.tvklpos(500), 2);
     EXPECT_EQ(f.tvklneg(500), 1);
     // A second resistance line with the negative value.
-    const Rader r = rader();
+    const Resrader r = rader();
     const auto neg = std::find_if(r.begin(), r.end(), [](const std::string& t) { return t.rfind(" Mrd=-", 0) == 0; });
     ASSERT_NE(neg, r.end());
     EXPECT_NEAR(-rt::Val(neg->substr(5)), f.mrdneg(500), 0.005 * mneg);
@@ -448,9 +448,9 @@ TEST_F(Stal, TaperedPlate) {
         EXPECT_NEAR(f.mrdpkt(i), 1.5 * 20 * h * h * fyd / 6e6, 1e-9) << i;
         EXPECT_DOUBLE_EQ(f.hojdpkt(i), h / 1000) << i;
     }
-    const Rader r = rader();
+    const Resrader r = rader();
     ASSERT_GE(r.size(), 2u);
-    EXPECT_EQ(Rader(r.begin(), r.begin() + 2), (Rader{" Plåt h=400-200", " b=20"}));
+    EXPECT_EQ(Resrader(r.begin(), r.begin() + 2), (Resrader{" Plåt h=400-200", " b=20"}));
     EXPECT_TRUE(host.dialogs.messages.empty());
 }
 

@@ -154,15 +154,42 @@ TEST(Inmat, SectionInputModesOfferAndKeepTheirOwnTexts) {
     EXPECT_EQ(f.dimtext2, "90");
 }
 
+namespace {
+
+// An answer to a command's prompt on a beam of two 5 m spans.
+struct Svarsfall {
+    const char* meny;
+    const char* svar;
+    const char* meddelande;  // empty: accepted
+};
+
+// A refused answer gives its one message and leaves the beam as it was; an
+// accepted one changes it without a message.
+void provaSvar(const Svarsfall& c) {
+    SCOPED_TRACE(std::string(c.meny) + " " + c.svar);
+    TestHost h;
+    runHintsSeen(*h.form);
+    h.typeLine("5 5");
+    const Snapshot fore(*h.form);
+    h.forget();
+    h.answer({c.svar});
+    h.choose(c.meny);
+    if (*c.meddelande != 0) {
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
+        EXPECT_TRUE(sameModel(fore, *h.form));
+    } else {
+        EXPECT_TRUE(h.messageTexts().empty());
+        EXPECT_FALSE(sameModel(fore, *h.form));
+    }
+}
+
+}  // namespace
+
 // A value followed by letters is refused by the commands that read it, with
 // "Fel i in" naming the token, and the beam stays as it was; position
 // expressions and ranges that begin with a number still go through.
 TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
-    struct Fall {
-        const char* meny;
-        const char* svar;
-        const char* meddelande;  // empty: accepted
-    } fall[] = {
+    const Svarsfall fall[] = {
         {"plast", "10 3x", "Fel i in: \"3x\" är inget tal."},
         {"plast", "10x 3", "Fel i in: \"10x\" är inget tal."},
         {"trap", "10 2m", "Fel i in: \"2m\" är inget tal."},
@@ -175,22 +202,7 @@ TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
         {"emodul", "1e4", ""},
         {"sprin", "1 1", ""},
     };
-    for (const Fall& c : fall) {
-        TestHost h;
-        runHintsSeen(*h.form);
-        h.typeLine("5 5");
-        const Snapshot fore(*h.form);
-        h.forget();
-        h.answer({c.svar});
-        h.choose(c.meny);
-        if (*c.meddelande != 0) {
-            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande}) << c.svar;
-            EXPECT_TRUE(sameModel(fore, *h.form)) << c.svar;
-        } else {
-            EXPECT_FALSE(holdsText(h.messageTexts(), "Fel i in")) << c.svar;
-            EXPECT_FALSE(sameModel(fore, *h.form)) << c.svar;
-        }
-    }
+    for (const Svarsfall& c : fall) provaSvar(c);
 }
 
 // A load value is its number alone: "+", "-" or "_" and more after it make
@@ -203,11 +215,7 @@ TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
 // "3+1e308" placed the load at 3 m. Expressions and ranges that the
 // positions take still go through.
 TEST(Inmat, AValueOrPositionThatIsNotReadWholeIsRefused) {
-    struct Fall {
-        const char* meny;
-        const char* svar;
-        const char* meddelande;  // empty: accepted
-    } fall[] = {
+    const Svarsfall fall[] = {
         {"trap", "10-5", "Fel i in: \"10-5\" är inget tal."},
         {"trap", "10+5", "Fel i in: \"10+5\" är inget tal."},
         {"trap", "10_", "Fel i in: \"10_\" är inget tal."},
@@ -237,21 +245,5 @@ TEST(Inmat, AValueOrPositionThatIsNotReadWholeIsRefused) {
         {"pmom", "10 e", ""},
         {"sprin", "1-2 10", ""},
     };
-    for (const Fall& c : fall) {
-        SCOPED_TRACE(std::string(c.meny) + " " + c.svar);
-        TestHost h;
-        runHintsSeen(*h.form);
-        h.typeLine("5 5");
-        const Snapshot fore(*h.form);
-        h.forget();
-        h.answer({c.svar});
-        h.choose(c.meny);
-        if (*c.meddelande != 0) {
-            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
-            EXPECT_TRUE(sameModel(fore, *h.form));
-        } else {
-            EXPECT_TRUE(h.messageTexts().empty());
-            EXPECT_FALSE(sameModel(fore, *h.form));
-        }
-    }
+    for (const Svarsfall& c : fall) provaSvar(c);
 }

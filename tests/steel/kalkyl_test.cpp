@@ -60,7 +60,7 @@ TEST_F(Kalkylator, SwitchingOnAndOff) {
     EXPECT_EQ(f.Label8.caption(), "Mxmax Msxd ");
     EXPECT_EQ(f.Label4.caption(), "N  Vx  Vy");
     f.Check5.userClick();
-    EXPECT_EQ(f.Label4.caption(), "N (L-kn Vx  Vy)");
+    EXPECT_EQ(f.Label4.caption(), "N (L-knx Lkny Vx  Vy)");
     f.armdirekt_Click();
     EXPECT_EQ(f.direkt, 0);
     EXPECT_FALSE(f.Text2.visible());
@@ -125,6 +125,80 @@ TEST_F(Kalkylator, NormalForce) {
     kalkyl("0", "800");
     EXPECT_EQ(f.Text6.text(), "67%");
     EXPECT_EQ(f.Text4.text(), "800");
+}
+
+// Braced ("Vippningstagad") the N box reads as its caption "N  Vx  Vy"
+// names the values: the second value is the shear Vx, and a braced member
+// buckles over the span. It was read as N and two buckling lengths: "100
+// 20", meant as 20 kN of shear, gave "L= 20" and no shear.
+// The web of the IPE 300 (tw 7.1, tf 10.7): hw = 300 - 2 x 10.7 = 278.6 mm,
+// lambda_v = 0.35 (278.6 - 10) / (7.1 x 24.32) = 0.544 < 0.75, so fv =
+// 0.67 and Vrd = 0.67 x 268.94 x 7.1 x 278.6 / 1000 = 356.4 kN:
+//   100 kN of shear: 100 / 356.4 = 0.281, "28%";
+//   20 kN: 20 / 356.4 = 0.056, below the 100 kN of compression over the
+//   span of 6 m: 100 / 1189 = 0.084 (Nrcd of the test below), "8%".
+TEST_F(Kalkylator, BracedTheNBoxHoldsTheNormalForceAndTheShears) {
+    f.Check5.setValue(1);
+    pa();
+    ASSERT_EQ(f.Label4.caption(), "N  Vx  Vy");
+    const struct {
+        const char *kraft, *eko, *utnyttjad;
+    } fall[] = {
+        {"0 100", "0 100 0", "28%"},
+        {"100 100", "100 100 0", "28%"},
+        {"100 20", "100 20 0", "8%"},
+        {"100", "100", "8%"},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.kraft);
+        host.forget();
+        kalkyl("0", c.kraft);
+        EXPECT_EQ(host.messageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(f.Text6.text(), c.utnyttjad);
+        EXPECT_EQ(f.Text4.text(), c.eko);
+        ASSERT_EQ(f.antstalrad, 12);
+        EXPECT_EQ(f.stalrad(0), " L= 6");
+        EXPECT_EQ(f.vykalk, 0);
+    }
+    const double vrd = 0.67 * 355 / 1.32 * 7.1 * (300 - 2 * 10.7) / 1000;
+    EXPECT_NEAR(vrd, 356.4, 0.05);
+    EXPECT_NEAR(100 / vrd, 0.281, 0.0005);
+    // Vy is the last value, and a braced member takes no force about the
+    // weak axis with a moment.
+    host.forget();
+    kalkyl("50", "0 0 5");
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{f.medd(353)});
+}
+
+// Ticking and unticking "Vippningstagad" in the calculator rewrites the
+// boxes in the order of the new captions, each value keeping its meaning:
+// the shear of 100 kN typed unbraced after two lengths of 7 m stays a shear
+// braced (28 %, over the span) and again unbraced, after the span as both
+// lengths. The tick wrote the normal force alone and lost the shear; the
+// untick left "100 100" under the caption "N (L-kn Vx  Vy)", read as a
+// length of 100 m about the weak axis.
+TEST_F(Kalkylator, TheBracingTickKeepsTheMeaningOfTheValuesShown) {
+    f.Check5.setValue(0);
+    pa();
+    kalkyl("90 60", "100 7 7 100 0");
+    ASSERT_EQ(f.stalrad(0), " L= 7");
+    f.Check5.userClick();
+    EXPECT_EQ(f.Label4.caption(), "N  Vx  Vy");
+    EXPECT_EQ(f.Text2.text(), "90 60");
+    EXPECT_EQ(f.Text4.text(), "100 100 0");
+    skriv(f.Text4, std::string(f.Text4.text()));
+    EXPECT_EQ(f.stalrad(0), " L= 6");
+    EXPECT_EQ(f.Text4.text(), "100 100 0");
+    f.Check5.userClick();
+    EXPECT_EQ(f.Label4.caption(), "N (L-knx Lkny Vx  Vy)");
+    EXPECT_EQ(f.Text4.text(), "100 6 6 100 0");
+    EXPECT_EQ(f.Text2.text(), "90 60");
+    skriv(f.Text4, std::string(f.Text4.text()));
+    EXPECT_EQ(f.stalrad(0), " L= 6");
+    // Unticked a text that does not read stays for Enter to refuse.
+    f.Text4.setText("100 x");
+    f.Check5.userClick();
+    EXPECT_EQ(f.Text4.text(), "100 x");
 }
 
 // The value lines under "Knäckningskontroll:" are those of the last check

@@ -163,6 +163,19 @@ void TestHost::choose(const std::string& name) {
     choose(static_cast<ui::MenuItem&>(*c));
 }
 
+void TestHost::pressShortcut(const std::string& keys) {
+    for (ui::Control* c : form->controls.all()) {
+        if (c->kind() != ui::Kind::Menu) continue;
+        auto& item = static_cast<ui::MenuItem&>(*c);
+        if (item.shortcut() != keys) continue;
+        if (ui::MenuItem* target = item.shortcutTarget()) {
+            event([&] { target->userClick(); });
+            return;
+        }
+    }
+    throw std::logic_error("the key " + keys + " reaches no command");
+}
+
 void TestHost::click(ui::Control& control) {
     reachable(control);
     event([&] { control.userClick(); });

@@ -106,6 +106,11 @@ public:
     // Chooses a menu item, by the item or by its name in the window.
     void choose(ui::MenuItem& item);
     void choose(const std::string& name);
+    // Presses a menu shortcut as written in the menu ("Ctrl+E", "F5"): the
+    // command runs where the window's key reaches it (MenuItem::
+    // shortcutTarget), also while its item is hidden; a key that reaches
+    // no command is a std::logic_error.
+    void pressShortcut(const std::string& keys);
     // Clicks a button, check box, option button or label.
     void click(ui::Control& control);
     // Scripts the answers of the next input boxes, in order.

@@ -65,16 +65,14 @@ void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
     tack.setText(Str(f.tackber));
 }
 
-// The calculator's recalculation: the design (unless the reinforcement of
-// the previous calculation is kept, when `medArmer`), then the service check.
-// Not while the design itself runs and writes the panel's defaults. The
-// calculator reads its boxes whole and refuses a text that is no number.
+// The calculator's recalculation: the design of the forces its box shows
+// (unless the reinforcement of the previous calculation is kept, when
+// `medArmer`), then the service check. Not while the design itself runs and
+// writes the panel's defaults. The calculator reads its boxes whole and
+// refuses a text that is no number.
 void direktomrakning(Form1& f, bool medArmer) {
-    if (f.direkt == 0 || f.dimkor || !f.kalkylmoment()) return;
-    double noll = 0;
-    if (!medArmer || !f.armer.checked()) f.btgdim(noll);
-    noll = 0;
-    if (f.kalkylstanger()) f.btgbruk(noll);
+    if (f.direkt == 0 || f.dimkor) return;
+    f.betongkalkylPanel(!medArmer || !f.armer.checked());
 }
 
 }  // namespace
@@ -129,12 +127,7 @@ void Form1::Combo3_Click() {
 }
 
 void Form1::Combo4_Click() {
-    if (direkt != 0 && kalkylmoment()) {
-        double noll = 0;
-        if (!armer.checked()) btgdim(noll);
-        noll = 0;
-        if (kalkylstanger()) btgbruk(noll);
-    }
+    direktomrakning(*this, true);
     if (Combo4.text() == "nskr" && btgbjalke2 != -1) {
         double mode = 0;
         btgmatdata(mode);
@@ -245,12 +238,7 @@ void Form1::Combo6_KeyPress(int& key) { decimalpunkt(key); }
 // The calculator's recalculation, as for the other values of the panel,
 // only for a moment that its box shows.
 void Form1::Check3_Click() {
-    if (direkt != 0 && kalkylmoment()) {
-        double noll = 0;
-        if (!armer.checked()) btgdim(noll);
-        noll = 0;
-        if (kalkylstanger()) btgbruk(noll);
-    }
+    direktomrakning(*this, true);
     if (Check3.value() == 1) Combo7.setText("Btg I");
 }
 

@@ -383,6 +383,151 @@ TEST_F(Btgkalkyl, APanelChangeReadsTheCalculatorsBoxesWhole) {
     }
 }
 
+// A change of the concrete panel checks the forces that the force box shows
+// as it stands, an edit not yet entered included, and the calculator page
+// collects that check: its moment, its bars, its long-term moment and the
+// crack width, as Enter in the box gives them. The change designed the
+// 100 kNm of the last Enter beside the box's "50 30", and with the bars
+// kept took the 60 kNm long-term of that Enter; the page printed the
+// moment and the bars of the Enter.
+//   "50 30": the bars of 50 kNm, " 1.1f20" (the test above).
+//   Bars kept, 3f16 typed (93.4 kNm, the test above), "80 40": the crack
+//   width of 3f16 under 40 kNm long-term.
+TEST(BtgkalkylPanel, APanelChangeChecksTheForcesTheBoxShows) {
+    const auto skriv = [](ui::TextBox& t, const std::string& text) {
+        t.setText("");
+        for (char k : text) t.userKey(static_cast<unsigned char>(k));
+        t.userKey(13);
+    };
+    const struct {
+        const char* namn;
+        bool behall;
+        const char* andring;      // the panel's list chosen again
+        const char *kraft, *bar;  // the force box as the change finds it, the bars then
+        std::vector<std::string> sida;
+    } fall[] = {
+        {"a design", false, "Combo1", "50 30", " 1.1f20", {" M=50", " 1.1φ20", " M-lång=30"}},
+        {"the bars kept", true, "Combo4", "80 40", "3f16", {" M=80", " 3φ16", " M-lång=40"}},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        ASSERT_NO_FATAL_FAILURE(btgbalk::balk(h, {4}));
+        Form1& f = *h.form;
+        f.armdirekt.setCaption("Betongkalkylator");
+        f.armdirekt_Click();
+        h.choose(f.btgmater);
+        f.armer.setChecked(c.behall);
+        // What Enter gives for the forces (and the bars) typed.
+        skriv(f.Text2, c.kraft);
+        if (c.behall) skriv(f.Text5, "3f16");
+        const std::string sprickvidd = f.Text6.text();
+        ASSERT_NE(sprickvidd, "");
+        // The check of Enter before, with other forces.
+        skriv(f.Text2, "100 60");
+        if (c.behall) skriv(f.Text5, "3f16");
+        ASSERT_NE(f.Text6.text(), sprickvidd);
+        // The box typed over without Enter, then the panel's change.
+        f.Text2.setText("");
+        for (char k : std::string(c.kraft)) f.Text2.userKey(static_cast<unsigned char>(k));
+        h.forget();
+        h.click(*f.controls.find(c.andring));
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(f.Text2.text(), c.kraft);
+        EXPECT_EQ(f.Text5.text(), c.bar);
+        EXPECT_EQ(f.Text6.text(), sprickvidd);
+        EXPECT_EQ(f.btgmlang, std::string(c.kraft).substr(3));
+        EXPECT_EQ(f.kalknytt, -1);
+        f.preint_Click();
+        f.preint_Click();
+        h.click(f.Command4);
+        ASSERT_EQ(h.printer.documents, 1);
+        std::vector<std::string> rader;
+        for (const std::string& t : h.printer.texts()) {
+            if (t.rfind(f.medd(348), 0) == 0) rader.push_back(t.substr(f.medd(348).size()));
+            if (t.rfind(" M=", 0) == 0 || t.rfind(" M-lång=", 0) == 0) rader.push_back(t);
+        }
+        EXPECT_EQ(rader, c.sida);
+    }
+}
+
+// The service check after a design takes the bars that the bar box shows.
+// Where the design gives none, there is no crack width but a note that
+// says so; the design's own "Tryckarm." (a T-beam whose flange cannot take
+// the moment) was read as 0 bars, that is the panel's least count, and so
+// was the box that the design empties when the section needs compression
+// bars: a crack width of bars that no box showed.
+//   The beam 300 x 500 (d = 0.45, fcd = 16 111 kN/m2, m_bal = 0.36277),
+//   "450 100": 450 / 0.3 = 1500 kNm/m, of which the two top bars of 16 mm
+//   (4.02e-4 m2 at fyd = 362 319 over about 0.41 m) take some 200 kNm/m:
+//   1300 / (0.45^2 x 16111) = 0.398 > m_bal, compression bars needed.
+//   The T-beam 500 x 100, flange 1000, web 200, "2500 100": 2500 / (0.45^2
+//   x 16111 x 1.0) = 0.77 before the top bars, above 0.5: 1 - 2m < 0, no
+//   compression zone takes it.
+TEST(BtgkalkylStanger, NoCrackWidthWhereTheBarBoxShowsNoBars) {
+    const auto rektangel = [](TestHost& h) { btgbalk::balk(h, {4}); };
+    const auto tbalk = [](TestHost& h) {
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({4});
+        h.answer({"500 100 1000 200"});
+        h.choose(f.ttbalk);
+        btgbalk::panel(f);
+        h.click(f.Command2);
+        h.choose(f.egent0);
+    };
+    const struct {
+        const char* namn;
+        void (*balk)(TestHost&);
+        const char* kraft;
+        const char* bar;
+        bool barformaga;
+    } fall[] = {
+        {"compression bars needed", rektangel, "450 100", "", true},
+        {"a T-beam that cannot carry the moment", tbalk, "2500 100", "Tryckarm.", false},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        TestHost h;
+        Form1& f = *h.form;
+        ASSERT_NO_FATAL_FAILURE(c.balk(h));
+        f.armdirekt.setCaption("Betongkalkylator");
+        f.armdirekt_Click();
+        h.forget();
+        f.Text2.setText(c.kraft);
+        f.Text2.userKey(13);
+        EXPECT_EQ(f.Text5.text(), c.bar);
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_FALSE(sprickrad(h));
+        // The design's notes: compression bars, and the bars in more than
+        // one layer or a section that cannot carry the moment.
+        std::vector<std::string> vantat{f.medd(377)};
+        vantat.push_back(c.barformaga ? f.medd(274) : "Tvärsnittet bär inte momentet i fack 1");
+        vantat.push_back("Ingen sprickvidd: rutan \"Armering\" visar inga stänger att kontrollera. Skriv stängerna där "
+                         "och tryck Enter för deras sprickvidd.");
+        EXPECT_EQ(h.messageTexts(), vantat);
+        // A change of the panel checks again with no crack width, the note
+        // not repeated (the panel's boxes of covers and counts check again
+        // at every key); the design's own notes stand as before.
+        h.choose(f.btgmater);
+        h.forget();
+        h.click(f.Combo1);
+        EXPECT_EQ(f.Text5.text(), "");  // "Tryckarm." comes with its message, once
+        EXPECT_EQ(f.Text6.text(), "");
+        EXPECT_FALSE(sprickrad(h));
+        EXPECT_EQ(h.messageTexts(), c.barformaga ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"Tvärsnittet bär inte momentet i fack 1"});
+        // Bars typed there (4f20, some 180 kNm) give their crack width under
+        // the long-term moment of 100 kNm.
+        h.forget();
+        f.Text5.setText("4f20");
+        f.Text5.userKey(13);
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+        EXPECT_NE(f.Text6.text(), "");
+        EXPECT_TRUE(sprickrad(h));
+    }
+}
+
 // The calculator page prints each check as it was made: the design of
 // 100 kNm with 60 long-term, then the capacity of the typed bars 3f16
 // (93.4 kNm) under the same long-term moment. The second block printed the
