@@ -269,4 +269,7 @@ void Form1::enfackslosning() {
     for (int h = 1; h <= N - 1; ++h) stodreak(h) = R[static_cast<size_t>(h)] - enfackdirekt(h);
 }
 
-bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0; }
+// A case the design checks: not the natural frequency's, an influence line
+// or a unit case of the point-moment table, whose unit moment is no load of
+// the beam (its checks would write texts and utilisations into the run's).
+bool Form1::dimensioneringsfall() const { return egensvang == 0 && inflmod == 0 && enhetslage == 0; }

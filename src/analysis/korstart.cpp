@@ -73,11 +73,14 @@ void Form1::skjuvkontroll(bool glom) {
 // unit moment at its position, whose lines the superposition scales
 // (superpos.cpp). The unit cases carry the unit moment alone: the self
 // weight and the direct loads are set aside, and given back afterwards, also
-// when an analysis stops the run.
+// when an analysis stops the run. They are no design cases: the run's own
+// cases check the beam, and the texts of its checks are theirs.
 void Form1::enhetsmoment() {
     solvny = -1;
     lasgrid5();
     forbered(0);
     const Lastvakt tillbaka = lasterAsido();
+    enhetslage = -1;
+    const Aterstall utanKontroll([this] { enhetslage = 0; });
     for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(*this, i);
 }

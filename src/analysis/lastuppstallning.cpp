@@ -29,7 +29,6 @@ bool inomAnalysgranser(const Form1& f) {
     return f.antfack >= 1 && f.antfack <= decltype(f.rotspar)::hi && f.antdel >= 1 &&
            f.antdel <= decltype(f.tempkrok)::hi && f.antfack - 1 + momentstod <= decltype(f.stodkraft)::hi &&
            inom(f.pl2grp + 1, f.npmom - 1, f.pmoml.lo1, f.pmoml.hi1) &&
-           inom(0, f.antextramom - 1, f.extramom.lo1, f.extramom.hi1) &&
            inom(0, f.nkrok - 1, f.krokl.lo1, f.krokl.hi1) &&
            inom(std::min(f.ntrapg1, f.ntrapg2) + 1, f.ntrap - 1, f.trapl.lo, f.trapl.hi) &&
            inom(0, f.ntrapls - 1, f.trapls.lo, f.trapls.hi) &&
@@ -105,8 +104,6 @@ void uppPunktmoment(Form1& f) {
         step([&] { uppMomentlast(f, f.pmoml(r, 0), f.pmoml(r, 1), true); });
     for (int r = 0; r <= f.npmom - 1 && f.akande == 0; ++r)
         step([&] { uppMomentlast(f, f.pmoml(r, 0) * f.lastfaktor, f.pmoml(r, 1), false); });
-    for (int r = 0; r <= f.antextramom - 1; ++r)
-        step([&] { uppMomentlast(f, f.extramom(r, 0), f.extramom(r, 1), false); });
 }
 
 // Curvature records (1/m), on a concrete beam temperature differences
@@ -350,7 +347,7 @@ bool Form1::lastuppstallning() {
     }
     // A point moment cannot take part in the natural-frequency pattern: the
     // command ends before anything has changed.
-    if (egensvang != 0 && inflmod == 0 && (npmom > 0 || antextramom > 0)) {
+    if (egensvang != 0 && inflmod == 0 && npmom > 0) {
         MsgBox(medd(142));
         endCommand();
     }

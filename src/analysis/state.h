@@ -94,6 +94,8 @@ struct AnalysisState {
     // The unit cases of the point-moment table, by (point, grid row), which
     // the superposition scales.
     rt::BArray2<double, 0, 1203, 0, 12> enhmom, enhtvar, enhnedb;
+    // -1 while the run solves those unit cases: no design case.
+    int enhetslage = 0;
     // Influence lines: -1 while one is shown, the support of a reaction
     // line, the x (m) of the section of a shear line (0 none).
     int inflmod = 0;

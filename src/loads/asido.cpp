@@ -26,8 +26,7 @@ Upplagda Form1::upplagda() const {
             .pl2grp = pl2grp,
             .ntrap = ntrap,
             .ntrapg2 = ntrapg2,
-            .ntrapls = ntrapls,
-            .antextramom = antextramom};
+            .ntrapls = ntrapls};
 }
 
 void Form1::aterupplagda(const Upplagda& u) {
@@ -46,7 +45,6 @@ void Form1::aterupplagda(const Upplagda& u) {
     ntrap = u.ntrap;
     ntrapg2 = u.ntrapg2;
     ntrapls = u.ntrapls;
-    antextramom = u.antextramom;
 }
 
 // Every count, the bounds of the load groups, the normal forces and every
@@ -108,8 +106,7 @@ void Form1::lasterUppehall() {
                   .pl2grp = -1,
                   .ntrap = 0,
                   .ntrapg2 = -1,
-                  .ntrapls = 0,
-                  .antextramom = 0});
+                  .ntrapls = 0});
 }
 
 // A unit case of the point-moment table: the unit moment at x alone, without

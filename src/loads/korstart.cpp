@@ -7,30 +7,14 @@
 
 using namespace rt;
 
-namespace {
-
-// Accidental design is the beam's, decided at every run from its material
-// and safety class: a run of another class, or of a beam after one of
-// class "O", is designed as usual.
-void olycksfallsklass(Form1& f) {
-    bool olycka = false;
-    if (f.btgmaterial != 0)
-        olycka = f.Combo4.text() == "0" || f.Combo4.text() == "nskr";
-    else if (f.stalval != 0)
-        olycka = f.Combo18.text() == "O";
-    else if (f.travald != 0)
-        olycka = f.Combo21.text() == "O";
-    f.olyckslast = olycka ? -1 : 0;
-}
-
-}  // namespace
-
 // Before the checks: the normal force of the run comes from the typed
 // normal forces, the accidental class from the material's panel; a
 // temperature load does not go with a T-beam.
 void Form1::korstartLaster() {
     nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
-    olycksfallsklass(*this);
+    // Accidental design is decided at every run: a run of another class, or
+    // of a beam after one of class "O", is designed as usual.
+    olyckslast = olycksfallsklass() ? -1 : 0;
     if (nkrok > 0 && btgsnitt != 0) {
         MsgBox("Temteraturlast fungerar inte med T-balk");
         nkrok = 0;

@@ -68,3 +68,43 @@ void Form1::egenviktsfaktor(double faktor) { egenfaktor = faktor; }
 // they are, so that a run of another class, or another beam, takes them.
 double Form1::huvudlastfaktor() const { return olyckslast != 0 ? 1 : gammah; }
 double Form1::egenlastfaktor() const { return olyckslast != 0 ? 1 : gammaege; }
+
+// Factor of the main group's rows: its partial coefficient and, except for
+// wind as main load, the slope.
+double Form1::huvudfaktor() const {
+    const double f = aktgrupp == 0 ? egenlastfaktor() : huvudlastfaktor();
+    return aktgrupp == 7 ? f : f * lutcos2;
+}
+
+// Accidental design is the beam's: the safety class of the material its
+// sections are of, as the material's panel shows it (concrete "0" or
+// "nskr", steel and timber "O"). Once the sections are evaluated at most
+// one material is set; a beam without a section is designed as usual. The
+// run start, the load tables of a load-combination run and the drawing of
+// a load group by its row label all decide by this rule.
+bool Form1::olycksfallsklass() const {
+    if (btgmaterial != 0) return Combo4.text() == "0" || Combo4.text() == "nskr";
+    if (stalval != 0) return Combo18.text() == "O";
+    if (travald != 0) return Combo21.text() == "O";
+    return false;
+}
+
+// The accidental flag, and the main-load coefficient of the code's
+// coefficients for the class: 1 for the accidental load, else 1.3 (also
+// where an earlier run of the beam took 1). Own coefficients stay as typed;
+// the accidental load is taken unfactored through huvudlastfaktor.
+void Form1::huvudkoefficient() {
+    const bool olycka = olycksfallsklass();
+    olyckslast = olycka ? -1 : 0;
+    if (egnapartial == -1) return;
+    gammah = olycka ? 1 : 1.3;
+}
+
+// Written into the table, so that it holds for the rest of the run (or of
+// the drawing of a load group). The main load is taken unfactored:
+// huvudlastfaktor.
+void Form1::olycksrad(rt::BArray2<double, 0, 40, 0, 20>& tab, int r) {
+    if (olyckslast == 0) return;
+    if (tab(r, 1) == 7 && tab(r, 4) < 0.5) tab(r, 2) = 0;
+    if (tab(r, 4) < 0.5) tab(r, 3) = 0;
+}

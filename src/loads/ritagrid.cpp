@@ -78,15 +78,6 @@ bool gridvardenlasbara(Form1& f) {
     return true;
 }
 
-// The accidental load case of the material's safety class.
-bool olycksklass(const Form1& f) {
-    bool olycka = false;
-    if (f.btgmaterial != 0) olycka = f.Combo4.text() == "nskr" || f.Combo4.text() == "0";
-    if (f.stalval != 0) olycka = f.Combo18.text() == "O";
-    if (f.travald != 0) olycka = f.Combo21.text() == "O";
-    return olycka;
-}
-
 // Refuses (with a message naming the table, row and column) a position cell
 // of the grids that lies outside the beam: read as the end, a load beyond it
 // would stand on the end support without the user knowing. So is a hinge or
@@ -182,12 +173,15 @@ void Form1::ritagrid(double& grp) {
     lasgrid2();
     punktmarkorer(*this);
     lasgrid5();
-    // The case is drawn as the beam's class designs it; the run's own flag,
-    // which its result rows and printed page read, is given back after the
-    // drawing.
-    const bool olycka = olycksklass(*this);
-    const Aterstall korningens([this, v = olyckslast] { olyckslast = v; });
-    olyckslast = olycka ? -1 : 0;
+    // The case is drawn as the beam's class designs it, with the main-load
+    // coefficient of that class; the run's own flag, which its result rows
+    // and printed page read, and the coefficient the beam keeps are given
+    // back after the drawing.
+    const Aterstall korningens([this, v = olyckslast, g = gammah] {
+        olyckslast = v;
+        gammah = g;
+    });
+    huvudkoefficient();
 
     // The case.
     ntrapls = 0;
@@ -200,8 +194,8 @@ void Form1::ritagrid(double& grp) {
     aktgrupp = grp;
     const double e = negegen != 0 ? gammaneg : gammag;
     egenfaktor = negegen == 0 && aktgrupp == 0 ? egenlastfaktor() : e;
-    linjelastposter(n, olycka);
-    punktlastposter(olycka);
+    linjelastposter(n);
+    punktlastposter();
 
     double noll = 0;
     forbered(noll);
@@ -310,24 +304,7 @@ void Form1::lasgrid5() {
     }
 }
 
-double Form1::huvudfaktor(bool olycka) const {
-    // The accidental load is taken unfactored.
-    double f = olycka ? 1 : gammah;
-    if (aktgrupp == 0) f = egenlastfaktor();
-    if (aktgrupp != 7) f *= lutcos2;
-    return f;
-}
-
 namespace {
-
-// In the accidental case, rows with psi below 0.5 lose their free value, and
-// wind rows also their bound value.
-template <class Table>
-void accidentalRow(Table& t, int r) {
-    const double psi = t(r, 4);
-    if (t(r, 1) == 7 && psi < 0.5) t(r, 2) = 0;
-    if (psi < 0.5) t(r, 3) = 0;
-}
 
 // The value of an accompanying row: its bound value and psi times its free
 // value; snow and wind carry their load in the bound column, so for them the
@@ -338,14 +315,14 @@ double accompanying(double g, double b, double fri, double psi) {
 
 }  // namespace
 
-void Form1::linjelastposter(int n, bool olycka) {
+void Form1::linjelastposter(int n) {
     const bool windProfile = vindref > 0;
     for (int r = 1; r <= n; ++r) {
-        if (olycka) accidentalRow(grid1tab, r);
+        olycksrad(grid1tab, r);
         const double g = grid1tab(r, 1), b = grid1tab(r, 2), fri = grid1tab(r, 3), psi = grid1tab(r, 4);
         const double a0 = grid1tab(r, 7), a1 = grid1tab(r, 8), b0 = grid1tab(r, 9), b1 = grid1tab(r, 10);
         if (g == aktgrupp) {
-            const double f = huvudfaktor(olycka);
+            const double f = huvudfaktor();
             if (aktgrupp == 7 && windProfile) {
                 trapls(ntrapls++) = {static_cast<float>(f * b0), static_cast<float>(f * b1), static_cast<float>(a0),
                                      static_cast<float>(a1)};
@@ -364,18 +341,18 @@ void Form1::linjelastposter(int n, bool olycka) {
     }
 }
 
-void Form1::punktlastposter(bool olycka) {
+void Form1::punktlastposter() {
     auto addForce = [&](double p1, double p2, double n1, double n2) {
         if (p2 > 21100) normkr1 += n2;
         if (p1 > 11100) (antfack == 1 ? normkr1 : normkr2) += n1;
     };
     for (int r = 1; r <= nrader2; ++r) {
-        if (olycka) accidentalRow(grid2tab, r);
+        olycksrad(grid2tab, r);
         const double g = grid2tab(r, 1), b = grid2tab(r, 2), fri = grid2tab(r, 3), psi = grid2tab(r, 4);
         const double p1 = grid2tab(r, 7), area1 = grid2tab(r, 8), p2 = grid2tab(r, 9), area2 = grid2tab(r, 10);
         const bool normalForce = p2 > 21100 || p1 > 11100;
         if (g == aktgrupp) {
-            const double f = huvudfaktor(olycka);
+            const double f = huvudfaktor();
             if (normalForce) {
                 addForce(p1, p2, (b + fri) * area1 * f, (b + fri) * area2 * f);
                 continue;

@@ -31,7 +31,7 @@ enum class Lastblock { vanlig, grupp1, grupp2 };
 // aside while it solves cases of its own.
 struct Upplagda {
     int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
-    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls, antextramom;
+    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls;
 };
 
 // The guard of loads set aside (Form1::lasterAsido): when its scope ends,
@@ -123,8 +123,6 @@ struct LoadsState {
     rt::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
     int pm1grp = -1, pl2grp = -1;
-    // Rows of the run's extra point moments (extramom) in the case solved.
-    int antextramom = 0;
     // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
     rt::BArray2<double, -200, 1200, 0, 2> plastpk;
     int antpl2 = 0;

@@ -198,7 +198,6 @@ void Form1::lamnaprompt() {
 void Form1::nyaspv_Click() {
     Redigering r;
     r.ord = "nyaspv";
-    r.inaktuell = false;
     r.betong = true;
     r.avslut = Avslut::Ritning;
     bool vagrad = false;

@@ -13,14 +13,17 @@ void Form1::förk_Click() {
     förk.setChecked(forkvisa != 0);
 }
 
-// "Visar Mrd": steel results as moment resistances.
+// "Visar Mrd": steel results as moment resistances. A change between
+// resistances and stresses makes the results of the last run stale.
 void Form1::Option3_Click() {
+    if (sigmaval != 0) resgiltig = 0;
     sigmaval = 0;
     normalkr.setVisible(true);
 }
 
 // "Visar sigma": steel results as stresses, without limit-load theory.
 void Form1::Option4_Click() {
+    if (sigmaval == 0) resgiltig = 0;
     sigmaval = -1;
     stalval = 0;
     mrdval = 0;

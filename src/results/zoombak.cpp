@@ -261,6 +261,15 @@ void Form1::zoombak_Click() {
         return;
     }
     markorvarde = 0;
+    // Results that a command has made stale (the model, a panel's grade or
+    // class, the bracing changed since the run) are not drawn again beside
+    // the values they were not calculated with: the beam is drawn as it
+    // stands until the next calculation. A calculation under way draws its
+    // own results, and the influence lines theirs.
+    if (resfinns != 0 && resgiltig == 0 && korpagar == 0 && inflmod == 0) {
+        ritindata(0, 0);
+        return;
+    }
     punktmomentreaktioner();
     if (!stalskarmstart()) return;
     resultatskalor(*this);

@@ -162,7 +162,6 @@ void Form1::betongpelarfall(double lk1, double lk2, double yled) {
     pelarandraordning(e1, e2, c, normkr1 / 2 + normkr2, normkr1 / 2 + normkr2);
     pelarkuvert();
     btgdim(mode);
-    for (int k = 0; k <= decltype(extramom)::hi1; ++k) extramom(k, 0) = 0;
     npmom = 0;
     for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = vmax(i) = vmin(i) = 0;
 }

@@ -99,11 +99,6 @@ void Form1::glomStodmoment() {
     for (int i = 0; i <= antfack; ++i) msmin(i) = 0;
 }
 
-// The extra moments of the combination pass of the last run go.
-void Form1::glomExtramoment() {
-    for (int r = 0; r <= 14; ++r) extramom(r, 0) = 0;
-}
-
 // The normal force of largest magnitude and the eccentricities given at the
 // beam's ends in the last run go.
 void Form1::glomNormalkrafter() {
@@ -183,7 +178,7 @@ void Form1::fonsterUnderKorning() {
     ritflagga = -1;
 }
 
-// The texts that the checks of the preliminary cases wrote (the
-// prestressing self-weight case, the unit cases of the point-moment table)
-// go: the run's own cases write theirs.
+// The texts that the checks of the preliminary prestressing self-weight
+// case wrote go: the run's own cases write theirs. (The unit cases of the
+// point-moment table check nothing.)
 void Form1::glomForfallstexter() { antvipptext = 0; }

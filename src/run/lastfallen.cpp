@@ -86,22 +86,6 @@ void Form1::byggfall(int j) {
     }
 }
 
-// Accidental design: rows whose psi is below 0.5 lose their free value, and
-// wind rows also their fixed value, for the rest of the run. (The main load
-// is taken unfactored: huvudlastfaktor.)
-void Form1::olycksrad(rt::BArray2<double, 0, 40, 0, 20>& tab, int r) {
-    if (olyckslast == 0) return;
-    if (tab(r, 1) == 7 && tab(r, 4) < 0.5) tab(r, 2) = 0;
-    if (tab(r, 4) < 0.5) tab(r, 3) = 0;
-}
-
-// Factor of the main group's rows: its partial coefficient and, except for
-// wind as main load, the slope.
-double Form1::huvudfaktor() const {
-    const double f = aktgrupp == 0 ? egenlastfaktor() : huvudlastfaktor();
-    return aktgrupp == 7 ? f : f * lutcos2;
-}
-
 // Partial coefficient of a row of another group than the main one.
 double Form1::ovrigfaktor(double grupp) const {
     double g = grupp == 0 ? gammag : gammas;

@@ -76,22 +76,6 @@ void Form1::omordnagrid2() {
         }
 }
 
-void Form1::huvudkoefficient() {
-    if (egnapartial == -1) return;
-    bool olycka = false;
-    if (btgval != 0) {
-        olycka = Combo4.text() == "nskr" || Combo4.text() == "0";
-    } else if (stalval != 0) {
-        olycka = Combo18.text() == "O";
-    } else if (travald != 0) {
-        olycka = Combo21.text() == "O";
-    } else {
-        return;
-    }
-    gammah = olycka ? 1 : 1.3;
-    olyckslast = olycka ? -1 : 0;
-}
-
 void Form1::lasgrid2tab() {
     for (int r = 1; r <= nrader2; ++r) {
         for (int c = 1; c <= 6; ++c) grid2tab(r, c) = Val(Grid2.cell(r, c));

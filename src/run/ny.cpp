@@ -3,8 +3,9 @@
 
 using namespace rt;
 
-// Nothing of the last run is left, and the calculation is on its menu and
-// its key again; the service moment plot that a run offered is hidden. No
+// Nothing of the last run is left (no note of a deep concrete beam in the
+// new beam's picture), and the calculation is on its menu and its key
+// again; the service moment plot that a run offered is hidden. No
 // travelling-load run is made for the new beam: its panel's button cancels
 // until one is; no second-order curvature of an Euler II run bends its
 // deflection line.
@@ -13,6 +14,7 @@ void Form1::nyKörning() {
     step([&] {
         akkord = 0;
         antled0 = 0;
+        djupbtg = 0;
         nedbrad = 0;
         antbenl = 0;
         ritpos = 0;

@@ -299,7 +299,6 @@ void Form1::nedbmonster() {
 // The column pass of a concrete section: the long-term line loads without
 // slope, the column's normal forces and its second-order moments.
 void Form1::pelarpass() {
-    for (int r = 0; r <= decltype(extramom)::hi1; ++r) extramom(r, 0) = 0;
     ntrap = 0;
     antpl2 = 0;
     normkr1 = normkr2 = 0;

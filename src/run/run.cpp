@@ -13,6 +13,9 @@ using namespace rt;
 void Form1::run_Click() {
     nollstalld = 0;
     bool klar = false;
+    const int pagick = korpagar;
+    korpagar = -1;
+    const Aterstall pagar([this, pagick] { korpagar = pagick; });
     // A state of the model that an analysis cannot handle ends the command
     // after its message, and so does a failure inside a pass, whose results
     // would be incomplete; the program goes on.

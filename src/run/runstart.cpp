@@ -218,9 +218,8 @@ bool Form1::startalternativ() {
     step([&] {
         if (sigmalage != 0) flytlAv();
     });
-    // The last run's extra moments and normal forces go before any case is
-    // built; no check of the run start reads them.
-    step([&] { glomExtramoment(); });
+    // The last run's normal forces go before any case is built; no check of
+    // the run start reads them.
     step([&] { glomNormalkrafter(); });
     // The timber column's slenderness note may come again in the passes;
     // no step of the run start reads it.
@@ -321,9 +320,9 @@ bool Form1::startpunkter() {
         return avbrytkorning(
             sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
     enhetsmoment();
-    // After the preliminary cases, the prestressing self-weight case
-    // (spannegenvikt) and the unit cases (enhetsmoment), whose checks wrote
-    // texts of their own.
+    // After the preliminary cases: the prestressing self-weight case
+    // (spannegenvikt), whose checks wrote texts of their own. (The unit
+    // cases of enhetsmoment are no design cases and check nothing.)
     step([&] { glomForfallstexter(); });
     return true;
 }

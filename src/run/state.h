@@ -34,8 +34,6 @@ struct RunState {
     // largest model fits in one list.
     rt::BArray<double, -46, 46> extrlista;
     int nextr = -1;
-    // Extra point moments of a case, column 0 M (kNm), column 1 x (m).
-    rt::BArray2<double, 0, 14, 0, 1> extramom;
     // Free point loads of a case for the pattern loading, column 1 P (kN),
     // column 2 x (m), rows 0..antbenl-1.
     rt::BArray2<double, 0, 130, 0, 2> punktl2;
@@ -129,6 +127,9 @@ struct RunState {
     // alternative: largest and smallest shear per point.
     rt::BArray<double, 0, 1203> vmax2, vmin2;
     int ritflagga = 0;         // -1 from the start of a run until the result screen is drawn
+    // -1 while a calculation runs (run_Click): the result screens it draws
+    // show results that become valid at its end.
+    int korpagar = 0;
 
     // The limit-load factor search: the factor of the last search (start of
     // the next), the utilisation of the case and the largest of the run with

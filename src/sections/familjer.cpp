@@ -170,6 +170,8 @@ void Form1::Combo34_Click() {
 
 void Form1::alum_Click() {
     undokopia();
+    // Another material: the results of the last run are stale.
+    resgiltig = 0;
     if (rostfritt != 0) {
         rostfritt = 0;
         klass3ok = 0;

@@ -78,6 +78,9 @@ void Form1::stålkval_Click() {
     Label32.setVisible(true);
     plmlång.setCaption(medd(340));
     normalkr.setVisible(true);
+    // Steel again after aluminium or stainless steel: the results of that
+    // material are stale.
+    if (rostfritt != 0) resgiltig = 0;
     rostfritt = 0;
     for (ui::MenuItem* m : {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
         m->setVisible(true);
@@ -107,6 +110,9 @@ void Form1::Command9_Click() {
         return;
     }
 
+    // The grade, the safety class and the tolerances act on every result:
+    // those of the last run are stale.
+    resgiltig = 0;
     Frame3.setVisible(false);
     rostfritt = 0;
     valdkod = 0;

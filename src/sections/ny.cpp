@@ -5,9 +5,10 @@ using namespace rt;
 
 // No section: the section table keeps its rows, its count empties it; the
 // material options go, and so do the marks of a hat section and of a
-// channel or angle (the next beam's section sets them again); the steel
-// families are offered again (Ctrl+E is HEA at once), as the steel grade
-// dialog offers them.
+// channel or angle (the next beam's section sets them again); the kind is a
+// new window's (a beam with no section has no self weight to note on its
+// page); the steel families are offered again (Ctrl+E is HEA at once), as
+// the steel grade dialog offers them.
 void Form1::nySektioner() {
     step([&] {
         hattval = 0;
@@ -15,7 +16,7 @@ void Form1::nySektioner() {
         rostfritt = 0;
         stalval = 0;
         hattsiffror = 0;
-        profkod = 0;
+        profkod = 7;
         antstyv = 0;
         alum.setChecked(false);
     });

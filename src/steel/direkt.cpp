@@ -194,6 +194,8 @@ void Form1::aterKalkylrutor() {
 // A member braced at its point loads is not also braced throughout, and
 // the reverse.
 void Form1::Check4_Click() {
+    // The bracing acts on the results: those of the last run are stale.
+    resgiltig = 0;
     if (Check4.value() == 1) Check5.setValue(0);
 }
 
@@ -202,9 +204,13 @@ void Form1::check4Varde(int varde) { Check4.setValue(varde); }
 void Form1::check4Synlig(bool synlig) { Check4.setVisible(synlig); }
 
 // A tick of the user's own stays at the next run start (the program's own
-// ticks are marked by vippstagning).
+// ticks are marked by vippstagning), and makes the results of the last run
+// stale; the program's own tick is given for the results it draws.
 void Form1::Check5_Click() {
-    if (!vippsattning) vippauto = 0;
+    if (!vippsattning) {
+        vippauto = 0;
+        resgiltig = 0;
+    }
     if (Check5.value() == 1) Check4.setValue(0);
     if (direkt != -1) return;
     // A braced member uses the largest and the equivalent moment, the

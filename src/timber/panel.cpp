@@ -55,6 +55,8 @@ void Form1::träkval_Click() {
     for (ui::MenuItem* m :
          {&egepro, &hatt, &ipe, &usp, &unp, &hea, &kkrproil, &heb, &hem, &tubes, &Lstål, &normalkr, &uppstyv})
         m->setVisible(false);
+    // Timber for another material: the results of that are stale.
+    if (travald == 0) resgiltig = 0;
     travald = -1;
     stalflagg = 0;
     bool avsmalnande = false;
@@ -72,6 +74,9 @@ void Form1::Command10_Click() {
         return;
     }
     if (Combo23.text() == "3" && Combo22.text() == "LVL (Kerto)") MsgBox(medd(369));
+    // The grade and the classes act on every result: those of the last run
+    // are stale.
+    resgiltig = 0;
     Frame4.setVisible(false);
     if (sigmaval == 0) traä.setVisible(true);
     stalval = 0;

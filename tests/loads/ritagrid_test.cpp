@@ -161,8 +161,11 @@ TEST_F(ReadingGrids, AnUnknownTerrainTypeIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
+    // Own coefficients, as the partial-coefficient command leaves them: the
+    // code's would take 1.3 for the main load.
     f.gammah = 1;
     f.gammag = 1;
+    f.egnapartial = -1;
     f.lutcos = 1;
     point(1, {"1", "600.5", "0", "1", "1", "1", "2", ""});
     point(2, {"1", "601.5", "0", "1", "3", "1", "4", "1"});
@@ -191,8 +194,10 @@ TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
 }
 
 TEST_F(ReadingGrids, NormalForcesOfMainAndAccompanyingRows) {
+    // Own coefficients, as the partial-coefficient command leaves them.
     f.gammah = 1.5;
     f.gammas = 1.2;
+    f.egnapartial = -1;
     f.lutcos = 1;
     point(1, {"1", "10", "20", ".5", "N", "1", "", ""});    // main, at support 1
     point(2, {"8", "10", "20", ".5", "", "", "N", "2"});    // accompanying, at the end

@@ -12,6 +12,7 @@
 #include "support/akande.h"
 #include "support/gridrad.h"
 #include "support/modell.h"
+#include "support/utskrift.h"
 
 namespace {
 
@@ -538,6 +539,32 @@ void ipe300(TestHost& h) {
     h.choose(h.form->ipe);
 }
 void bygel200(TestHost& h) { h.form->Combo28.setText(" 200"); }
+// A concrete beam of 300 x 3000 mm on the 8 m span, a deep beam (8 / 3 <
+// 3), its panel accepted and calculated: the run notes the deep beam.
+void djupbalk(TestHost& h) {
+    h.answer({"300", "3000"});
+    h.choose(h.form->btgE);
+    godkandOchBeraknad(h);
+    ASSERT_TRUE(holdsText(h.windowRows(), h.form->medd(382)));
+}
+// A line load of 10 kN/m over the beam, drawn in the input picture.
+void last10(TestHost& h) {
+    h.answer({"10"});
+    h.choose(h.form->trap);
+}
+// The window's rows: the input picture of the beam typed.
+std::vector<std::string> fonstret(TestHost& h) { return h.windowRows(); }
+// The load grids with a permanent row of 10 kN/m.
+void lastgrid(TestHost& h) {
+    h.choose(h.form->gridlast);
+    h.typeCell(h.form->Grid1, 1, 1, "p");
+    h.typeCell(h.form->Grid1, 1, 2, "10");
+}
+// The input page as the printer draws it.
+std::vector<std::string> indatasidan(TestHost& h) {
+    skrivsida(*h.form, h.printer);
+    return skrivna(h.printer);
+}
 
 // One case of the table: on a beam of 8 m, what the user did before (with
 // "&Ny" where the case has it) and the section chosen next, against the same
@@ -681,6 +708,13 @@ const Nasta kNasta[] = {
          EXPECT_EQ(f.Combo25.text(), " 2");
          EXPECT_EQ(f.Combo16.text(), " 2");
      }},
+    // After a deep concrete beam calculated and "&Ny" the next beam's input
+    // picture carries no note of the deep beam.
+    {"TheNextBeamShowsNoDeepBeamNote", {djupbalk, nyKommando}, {last10}, fonstret},
+    // A beam in the load grids after "&Ny", with no section yet, is
+    // printed as in a fresh window: its input page notes no self weight,
+    // which a beam with no section does not have.
+    {"TheNextGridBeamWithoutASectionPrintsNoSelfWeight", {nyKommando}, {lastgrid}, indatasidan},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reset, NastaSektion, ::testing::ValuesIn(kNasta), nastasNamn);

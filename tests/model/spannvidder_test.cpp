@@ -150,7 +150,8 @@ TEST(SpanInput, GridEndsBeyondAShorterBeamBecomeTheEndSupport) {
     EXPECT_DOUBLE_EQ(x, 12);
 }
 
-TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
+// The results of the old spans are stale on the new ones.
+TEST(SpanInput, TheNewBeamHasNoCantileversAndItsResultsAreStale) {
     TestHost h;
     Form1& f = *h.form;
     h.typeLine("4 6");
@@ -172,7 +173,7 @@ TEST(SpanInput, TheNewBeamHasNoCantileversAndKeepsTheResultsFlag) {
     EXPECT_EQ(f.vkons, 0);
     EXPECT_EQ(f.slutx, 10);
     EXPECT_FALSE(f.konsh.checked());
-    EXPECT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.resgiltig, 0);
 }
 
 TEST(SpanInput, CoordinateModeResetsTheModel) {

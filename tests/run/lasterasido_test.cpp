@@ -25,7 +25,7 @@ std::vector<double> lasterOchBalk(const Form1& f) {
     std::vector<double> v{double(u.egentyngd), double(u.negegen), double(u.antbenl), double(u.antpl2),
                           double(u.npmom),     double(u.ntrapp),  double(u.pm1grp),  double(u.nplastg1),
                           double(u.ntrapg1),   double(u.npara),   double(u.nplastg2), double(u.pl2grp),
-                          double(u.ntrap),     double(u.ntrapg2), double(u.ntrapls), double(u.antextramom),
+                          double(u.ntrap),     double(u.ntrapg2), double(u.ntrapls),
                           double(f.nplast),    double(f.nkrok),   double(f.nmarkor), f.normkr1,
                           f.normkr2,           double(f.vinsp),   double(f.hinsp),   f.totlangd,
                           f.hkonsl,            f.slutx};

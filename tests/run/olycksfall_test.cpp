@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/betong.h"
 #include "support/projekt.h"
 #include "support/stalbalk.h"
 
@@ -186,10 +188,12 @@ TEST(OlycksfallFil, TheSavedFileIsAFreshWindows) {
 }
 
 // The result screen and the printed page describe the run they belong to.
-// The steel panel's OK does not calculate, and a row label of the grids
-// draws the case of its load group as the class now stands: neither makes
-// the run of class "3" on the screen an accidental one, whose rows would
-// leave out the deflection and whose page would cite load combination 5.
+// The steel panel's OK does not calculate: it makes the run of class "3"
+// stale, so that neither "Zoomtillbaka" after a row label of the grids
+// drew the case of its load group nor the printed page shows that run
+// beside the class "O" the panel now holds. The print calculates anew: an
+// accidental run, whose rows leave out the deflection and whose page cites
+// load combination 5.
 TEST(OlycksfallResultat, TheShownResultKeepsItsRunsDesign) {
     TestHost h;
     Form1& f = *h.form;
@@ -210,14 +214,150 @@ TEST(OlycksfallResultat, TheShownResultKeepsItsRunsDesign) {
     h.choose(f.stålkval);
     h.typeText(f.Combo18, "O");
     h.click(f.Command9);
-    ASSERT_EQ(f.resgiltig, -1);
+    EXPECT_EQ(f.resgiltig, 0);
     f.Grid1.userClickCell(1, 0);
     h.choose(f.zoombak);
-    EXPECT_TRUE(holdsText(h.windowRows(), nedbojning));
+    EXPECT_FALSE(holdsText(h.windowRows(), nedbojning));
     // The document header given, as the header panel leaves it before a
     // print.
     f.qflagga = -1;
     h.choose(f.preint);
-    EXPECT_TRUE(holdsText(h.printer.texts(), f.medd(221)));
-    EXPECT_FALSE(holdsText(h.printer.texts(), f.medd(217)));
+    EXPECT_EQ(f.resgiltig, -1);
+    ArBalken(f, kMolycka, kRolycka);
+    EXPECT_TRUE(holdsText(h.printer.texts(), f.medd(217)));
+    EXPECT_FALSE(holdsText(h.printer.texts(), f.medd(221)));
 }
+
+namespace {
+
+// One rule decides accidental design, at the run and in the drawing of a
+// load group by its row label: the safety class of the material of the
+// beam's sections. The beam: 6 m without self weight, a permanent row of
+// 10 kN/m and a row of group 1 with 1 kN/m bound and 10 kN/m free (psi .33).
+// As usual the governing case is group 1 as the main load: the row label
+// draws it 1.3 x (1 + 10) = 14.3 kN/m, and with the permanent row q = 10 +
+// 14.3 = 24.3 kN/m, M = 24.3 x 6^2 / 8 = 109.35 kNm. Designed for the
+// accidental load, the row loses its free value (psi < 0.5) and is taken
+// with 1: 1 x 1 = 1 kN/m; the permanent loads alone with 1 (10 kN/m), so
+// the governing q = 10 + 1 = 11 kN/m, M = 11 x 6^2 / 8 = 49.5 kNm.
+constexpr double kKlassMvanlig = 24.3 * 36 / 8, kKlassMolycka = 11.0 * 36 / 8;
+
+void klassrader(TestHost& h) {
+    Form1& f = *h.form;
+    h.choose(f.gridlast);
+    h.typeRow(f.Grid1, 1, {"p", "10", "", "1", "1", "", "0", "6", "1", "1"});
+    h.typeRow(f.Grid1, 2, {"1", "1", "10", ".33", "1", "", "0", "6", "1", "1"});
+}
+
+struct Material {
+    const char* namn;
+    // The beam of the material with its safety class, its section and no
+    // self weight.
+    std::function<void(TestHost&, const std::string&)> balk;
+    // The safety class changed in the material's panel and confirmed.
+    std::function<void(TestHost&, const std::string&)> klass;
+};
+
+void stalklass(TestHost& h, const std::string& klass) {
+    h.choose(h.form->stålkval);
+    h.typeText(h.form->Combo18, klass);
+    h.click(h.form->Command9);
+}
+
+void betongklass(TestHost& h, const std::string& klass) {
+    h.choose(h.form->btgmater);
+    h.typeText(h.form->Combo4, klass);
+    h.click(h.form->Command2);
+}
+
+void traklass(TestHost& h, const std::string& klass) {
+    h.choose(h.form->träkval);
+    h.typeText(h.form->Combo21, klass);
+    h.click(h.form->Command10);
+}
+
+const Material kStal{"stal",
+                     [](TestHost& h, const std::string& klass) {
+                         h.typeSpans({6});
+                         h.choose(h.form->egent0);
+                         stalklass(h, klass);
+                         h.answer({"240"});
+                         h.choose(h.form->hea);
+                     },
+                     stalklass};
+const Material kBetong{"betong",
+                       [](TestHost& h, const std::string& klass) {
+                           btgbalk::balk(h, {6});
+                           betongklass(h, klass);
+                       },
+                       betongklass};
+const Material kTra{"tra",
+                    [](TestHost& h, const std::string& klass) {
+                        h.typeSpans({6});
+                        h.choose(h.form->träkval);
+                        h.typeText(h.form->Combo21, klass);
+                        h.typeText(h.form->Combo22, "L40");
+                        h.answer({"115", "495"});
+                        h.click(h.form->Command10);
+                        h.choose(h.form->egent0);
+                    },
+                    traklass};
+
+struct Klassfall {
+    const char* namn;
+    const Material* material;
+    const char* klass;
+    bool olycka;
+    // A class of the material of the other kind.
+    const char* annan;
+};
+
+void PrintTo(const Klassfall& k, std::ostream* os) { *os << k.namn; }
+
+const Klassfall kKlassfall[] = {
+    {"StalO", &kStal, "O", true, "3"},          {"Stal3", &kStal, "3", false, "O"},
+    {"Betong0", &kBetong, "0", true, "3"},      {"BetongNskr", &kBetong, "nskr", true, "2"},
+    {"Betong3", &kBetong, "3", false, "0"},     {"TraO", &kTra, "O", true, "2"},
+    {"Tra2", &kTra, "2", false, "O"},
+};
+
+class Olycksklass : public ::testing::TestWithParam<Klassfall> {
+protected:
+    void SetUp() override { runHintsSeen(f); }
+    // The label of group 1 drawn by its row label.
+    std::string gruppEtt() const { return GetParam().olycka ? "q=  1  " : "q=  14.3  "; }
+    double moment() const { return GetParam().olycka ? kKlassMolycka : kKlassMvanlig; }
+    TestHost h;
+    Form1& f = *h.form;
+};
+
+}  // namespace
+
+// The class typed before the beam is drawn and calculated as it decides.
+TEST_P(Olycksklass, TheRunAndTheRowLabelFollowTheClass) {
+    const Klassfall& k = GetParam();
+    k.material->balk(h, k.klass);
+    klassrader(h);
+    f.Grid1.userClickCell(2, 0);
+    EXPECT_TRUE(holdsText(h.windowRows(), gruppEtt())) << ::testing::PrintToString(h.windowRows());
+    h.runCalculation();
+    EXPECT_NEAR(f.mmax(f.antdel / 2), moment(), 0.01);
+}
+
+// The class changed after a run of the other kind: the row label draws the
+// group as the class now decides, as the next run calculates it.
+TEST_P(Olycksklass, AClassChangedAfterARunDecidesTheRowLabelAndTheNextRun) {
+    const Klassfall& k = GetParam();
+    k.material->balk(h, k.annan);
+    klassrader(h);
+    h.runCalculation();
+    ASSERT_NE(f.mmax(f.antdel / 2), 0);
+    k.material->klass(h, k.klass);
+    f.Grid1.userClickCell(2, 0);
+    EXPECT_TRUE(holdsText(h.windowRows(), gruppEtt())) << ::testing::PrintToString(h.windowRows());
+    h.runCalculation();
+    EXPECT_NEAR(f.mmax(f.antdel / 2), moment(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klasser, Olycksklass, ::testing::ValuesIn(kKlassfall),
+                         [](const ::testing::TestParamInfo<Klassfall>& i) { return std::string(i.param.namn); });

@@ -89,6 +89,9 @@ void Form1::lasbetongpanel() {
         Frame2.setVisible(true);
         return;
     }
+    // The panel's values act on every result: those of the last run are
+    // stale.
+    resgiltig = 0;
     const bool balk = btgbjalke != 0 || btgsnitt != 0;
     // A refused tendon input leaves no forces that a calculation could use.
     spannfel = spannval != 0 ? -1 : 0;

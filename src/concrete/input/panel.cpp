@@ -204,6 +204,8 @@ void Form1::btgmater_Click() {
     for (ui::ComboBox* c : {&Combo16, &Combo11, &Combo25, &Combo12, &Combo10}) c->clear();
 
     Frame2.setVisible(true);
+    // Concrete for another material: the results of that are stale.
+    if (btgval == 0) resgiltig = 0;
     btgval = -1;
     step([&] { Command2.setFocus(); });
 
