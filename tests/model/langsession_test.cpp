@@ -1279,8 +1279,10 @@ std::vector<unsigned> froen(int niva) {
         // the calculator's lengths typed, "&Ny" and the calculator's
         // reference beam; the lengths typed, an opening and the lengths'
         // piece again; direct loads beside the grids saved and opened
-        // (from a file, and typed with a normal force).
-        f = {144, 2678, 2201, 41, 235, 342, 362};
+        // (from a file, and typed with a normal force); a prestressed slab
+        // given a steel grade and section, undone, or the timber panel and
+        // calculated, then a slab after "&Ny".
+        f = {144, 2678, 2201, 41, 235, 342, 362, 1516, 7369};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;
