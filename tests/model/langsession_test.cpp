@@ -138,6 +138,10 @@ void egnaPlattvarden(TestHost& h, const std::string& varden) {
     if (v.size() == 3) v = {v[0], v[0], v[1], v[1], v[2]};
     ASSERT_EQ(v.size(), 5u) << varden;
     Form1& f = *h.form;
+    // A cover the file holds with its leading blank (one the panel raised)
+    // is written "_20".
+    for (std::string& t : v)
+        if (!t.empty() && t[0] == '_') t[0] = ' ';
     for (auto [c, t] : {std::pair{&f.Combo5, v[0]}, {&f.Combo6, v[1]}, {&f.Combo8, v[2]}, {&f.Combo9, v[3]},
                         {&f.Combo32, v[4]}})
         c->setText(t);
@@ -794,10 +798,13 @@ std::string lastaVarden(const Form1& f, const std::vector<std::string>& fil) {
         std::istringstream in(arm[rad]);
         std::string t;
         in >> t;
+        if ((rad == 8 || rad == 9) && !arm[rad].empty() && arm[rad][0] == ' ' && !t.empty()) t = "_" + t;
         v += (v.empty() ? "" : " ") + t;
     }
     if (f.btgbjalke == 0 && f.btgbjalke2 == 0 && f.btgsnitt == 0) return v;
-    return v == "16 16 35 35 100%" ? "" : v + kSedanPelare;
+    std::string utan = v;
+    std::erase(utan, '_');
+    return utan == "16 16 35 35 100%" ? "" : v + kSedanPelare;
 }
 
 // The lines of a file the session is about to read ("" for none).
@@ -1272,8 +1279,10 @@ std::vector<unsigned> froen(int niva) {
         // the calculator's lengths typed, "&Ny" and the calculator's
         // reference beam; the lengths typed, an opening and the lengths'
         // piece again; direct loads beside the grids saved and opened
-        // (from a file, and typed with a normal force).
-        f = {144, 2678, 2201, 41, 235, 342, 362};
+        // (from a file, and typed with a normal force); a prestressed slab
+        // given a steel grade and section, undone, or the timber panel and
+        // calculated, then a slab after "&Ny".
+        f = {144, 2678, 2201, 41, 235, 342, 362, 1516, 7369};
     }
     for (unsigned i = 1; i <= antal; ++i) f.push_back(i);
     return f;

@@ -565,6 +565,20 @@ std::vector<std::string> indatasidan(TestHost& h) {
     skrivsida(*h.form, h.printer);
     return skrivna(h.printer);
 }
+// The timber panel confirmed as it stands, and undo.
+void traPanel(TestHost& h) {
+    h.choose(h.form->träkval);
+    h.click(h.form->Command10);
+}
+void angra(TestHost& h) { h.choose(h.form->ångra); }
+void berakna(TestHost& h) { h.runCalculation(); }
+void spannplatta(TestHost& h) {
+    platta(h);
+    spannad(h);
+    kraft500(h);
+    godkann(h);
+    ASSERT_NE(h.form->spannval, 0);
+}
 
 // One case of the table: on a beam of 8 m, what the user did before (with
 // "&Ny" where the case has it) and the section chosen next, against the same
@@ -673,6 +687,39 @@ const Nasta kNasta[] = {
      {platta, spannad, kraft500, godkann, nyKommando},
      {pelare},
      fjardeRaden},
+    // A steel grade or the timber panel confirmed takes the prestressing
+    // off the slab and leaves it a slab: the panel then holds no tendon
+    // force, strand spacing or strand cover as base reinforcement, nor the
+    // grade and class prestressing chose, neither in the undo copy the
+    // steel section writes nor after a calculation. After undo (or the
+    // calculation) and "&Ny" the next slab opens and calculates as after
+    // the prestressed slab and "&Ny": C25/30, "Btg II" and an empty fourth
+    // row, not C28/35, "Btg I" and " 208", " 500", " 40".
+    {"APrestressedSlabGivenASteelSectionAndUndoneLeavesTheNextSlabAFreshPanel",
+     {spannplatta, ipe300, angra, nyKommando},
+     {platta},
+     panelOchResultat,
+     [](const Form1& f, const Form1&) {
+         EXPECT_EQ(f.Combo1.text(), "C25/30");
+         EXPECT_EQ(f.Combo7.text(), "Btg II");
+     },
+     {spannplatta, nyKommando}},
+    {"APrestressedSlabGivenTheTimberPanelAndCalculatedLeavesTheNextSlabAFreshPanel",
+     {spannplatta, traPanel, berakna, nyKommando},
+     {platta},
+     panelOchResultat,
+     nullptr,
+     {spannplatta, nyKommando}},
+    // A second slab command on the prestressed slab marks the panel as a
+    // slab's: the next slab after "&Ny" does not open it, and its fourth row
+    // holds the base reinforcement a slab has after a prestressed one, not
+    // the tendon force.
+    {"APrestressedSlabGivenTheSlabAgainLeavesTheNextSlabNoTendonForce",
+     {spannplatta, platta, godkann, nyKommando},
+     {platta},
+     fjardeRaden,
+     nullptr,
+     {spannplatta, nyKommando}},
     // After a prestressed slab and "&Ny" the next concrete beam's project
     // file holds what it holds after the same slab without prestressing:
     // neither the strand row (the strand cover's "40") nor the grade

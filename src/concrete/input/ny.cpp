@@ -13,12 +13,12 @@ void Form1::nyBetongIndata() {
     step([&] {
         // The panel shows no prestressing: the grade and the exposure class
         // that prestressing chose give way to the defaults of a new panel,
-        // the fourth row shows the texts it has without prestressing. A
-        // steel or timber section given to the prestressed beam has taken
-        // the prestressing off it and left the panel as prestressing filled it.
+        // the fourth row shows the texts it has without prestressing, the
+        // tendon force too, also in a panel that holds a slab's values.
         if (spannval != 0 || spanngrad != 0) {
             Combo1.setText("");
             Combo7.setText("");
+            Combo10.setText(bastext1);
             Combo11.setText(bastext2);
             Combo12.setText(bastext3);
             Combo13.setText(bastext4);

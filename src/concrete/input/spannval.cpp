@@ -57,6 +57,26 @@ void Form1::utanSpannarmering() {
     pl2grp = -1;
 }
 
+// A steel or timber section has taken the prestressing off the beam, the
+// panel closed: the panel no longer holds what prestressing filled in, so
+// that no calculation, project file or undo copy takes it for the user's.
+// The fourth row shows the slab's own base reinforcement again (a tendon
+// force, strand spacing and strand cover are no bar grade, spacing or
+// cover), and the grade and execution class that prestressing chose give
+// way to those of a new panel. The switch, which opens the panel again,
+// leaves them in view instead.
+void Form1::spannvardenBort() {
+    if (spanngrad == 0) return;
+    Combo1.setText("C25/30");
+    Combo7.setText("Btg II");
+    Combo10.setText(bastext1);
+    Combo11.setText(bastext2);
+    Combo12.setText(bastext3);
+    Combo13.setText(bastext4);
+    spannpanelAv();
+    spanngrad = 0;
+}
+
 void Form1::Check2_Click() {
     if (check2Upptagen != 0) return;
     if (antfack > kMaxSpannfack) {

@@ -58,10 +58,14 @@ void Form1::tvarsnitt(int& rad) {
     // Names and axis of the steel kinds.
     stalnamn(s);
     // A beam that is not concrete has no prestressing, and the tendon of a
-    // prestressed beam before it leaves it no loads.
+    // prestressed beam before it leaves it no loads, nor its values in the
+    // concrete panel.
     if (btgval == 0) {
         btgres = 0;
-        if (spannval != 0) utanSpannarmering();
+        if (spannval != 0) {
+            utanSpannarmering();
+            spannvardenBort();
+        }
     }
     // A row of kind 0 takes the kind of the row before.
     if (profkod == 0 && rad > 0) step([&] { profkod = CInt(styvtab(rad - 1, 0)); });
