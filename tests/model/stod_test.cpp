@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/modell.h"
+#include "support/vagran.h"
 
 using Xs = std::vector<double>;
 
@@ -332,18 +333,9 @@ TEST(BeamModel, TheInvariantsHoldAfterEveryCommand) {
 // was. Each was read before: a word as 0 (support 0, no slope, a hinge
 // list that ends), "1+1" as 1, "1.5" as support 2, a word for a new
 // support as the first support and "9+1" as 9 m.
-struct Modellvagran {
-    const char* meny;
-    std::vector<std::string> svar;
-    std::string meddelande;
-};
-
-void PrintTo(const Modellvagran& c, std::ostream* os) { *os << c.meny << " " << c.svar.back(); }
-
-class ModellVagran : public ::testing::TestWithParam<Modellvagran> {};
+class ModellVagran : public ::testing::TestWithParam<Vagran> {};
 
 TEST_P(ModellVagran, RefusedWithTheBeamAsItWas) {
-    const Modellvagran& c = GetParam();
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
@@ -352,18 +344,12 @@ TEST_P(ModellVagran, RefusedWithTheBeamAsItWas) {
     h.answer({"2 6"});
     h.choose(f.leds);
     ASSERT_EQ(f.antled, 2);
-    const Snapshot fore(f);
-    h.forget();
-    for (const std::string& s : c.svar) h.answer({s});
-    h.choose(c.meny);
-    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
-    EXPECT_TRUE(sameModel(fore, f));
-    EXPECT_TRUE(h.dialogs.inputs.empty());
+    vagras(h, GetParam());
 }
 
 const std::string kIngetStod = "Stöd nr finns ej";
 
-const Modellvagran kModellvagran[] = {
+const Vagran kModellvagran[] = {
     {"nyttstd", {"x"}, "Fel i in: \"x\" är inget tal."},
     {"nyttstd", {"9+1"}, "Läget 9+1 anger ett stöd som balken inte har. Inget ändrades."},
     {"bort", {"x"}, "Fel i in: \"x\" är inget tal."},
@@ -395,11 +381,4 @@ const Modellvagran kModellvagran[] = {
     {"lutbalk", {"x"}, "Fel i in: \"x\" är inget tal."},
 };
 
-std::string modellfall(const ::testing::TestParamInfo<Modellvagran>& i) {
-    std::string namn;
-    for (char c : std::string(i.param.meny))
-        if (std::isalnum(static_cast<unsigned char>(c))) namn += c;
-    return namn + std::to_string(i.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stod, ModellVagran, ::testing::ValuesIn(kModellvagran), modellfall);
+INSTANTIATE_TEST_SUITE_P(Stod, ModellVagran, ::testing::ValuesIn(kModellvagran), vagranNamn);

@@ -5,6 +5,7 @@
 #include "support/modell.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
+#include "support/vagran.h"
 
 namespace {
 
@@ -461,18 +462,9 @@ TEST(ProfvalKortareBalk, ASectionOverTheWholeBeamReplacesTheRowOfTheLongerBeam) 
 // "6x" as 6, a support the beam does not have as the number before its "+"
 // ("9+1" as 9 m), a position beyond the end as the end, and a value by its
 // numeric prefix.
-struct Sektionsvagran {
-    const char* meny;
-    std::vector<std::string> svar;
-    std::string meddelande;
-};
-
-void PrintTo(const Sektionsvagran& c, std::ostream* os) { *os << c.meny << " " << c.svar.back(); }
-
-class SektionsVagran : public ::testing::TestWithParam<Sektionsvagran> {};
+class SektionsVagran : public ::testing::TestWithParam<Vagran> {};
 
 TEST_P(SektionsVagran, RefusedWithTheModelAsItWas) {
-    const Sektionsvagran& c = GetParam();
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
@@ -483,16 +475,10 @@ TEST_P(SektionsVagran, RefusedWithTheModelAsItWas) {
     h.answer({"200"});
     h.choose(f.hea);
     ASSERT_EQ(f.antstyv, 1);
-    const Snapshot fore(f);
-    h.forget();
-    for (const std::string& s : c.svar) h.answer({s});
-    h.choose(c.meny);
-    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
-    EXPECT_TRUE(sameModel(fore, f));
-    EXPECT_TRUE(h.dialogs.inputs.empty());
+    vagras(h, GetParam());
 }
 
-const Sektionsvagran kSektionsvagran[] = {
+const Vagran kSektionsvagran[] = {
     {"hea", {"240 0 x"}, "Fel i in: \"x\" är inget tal."},
     {"hea", {"240 x"}, "Fel i in: \"x\" är inget tal."},
     {"hea", {"240 0 6x"}, "Fel i in: \"6x\" är inget tal."},
@@ -526,14 +512,7 @@ const Sektionsvagran kSektionsvagran[] = {
     {"ttbalk", {"600 100 2000 300 0 1.5 2"}, "Läget 1.5 anger ett stöd som balken inte har. Inget ändrades."},
 };
 
-std::string sektionsfall(const ::testing::TestParamInfo<Sektionsvagran>& i) {
-    std::string namn;
-    for (char c : std::string(i.param.meny))
-        if (std::isalnum(static_cast<unsigned char>(c))) namn += c;
-    return namn + std::to_string(i.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(Profval, SektionsVagran, ::testing::ValuesIn(kSektionsvagran), sektionsfall);
+INSTANTIATE_TEST_SUITE_P(Profval, SektionsVagran, ::testing::ValuesIn(kSektionsvagran), vagranNamn);
 
 // The timber section's width and height and a profiled sheet's ends are
 // refused the same way.
@@ -565,9 +544,7 @@ TEST(SektionsVagranTraOchPlat, RefusedWithTheModelAsItWas) {
         for (const std::string& s : c.svar) h.answer({s});
         if (c.tra) h.choose(f.traä);
         else f.Combo34.userChoose(8);
-        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.meddelande});
-        EXPECT_TRUE(sameModel(fore, f));
-        EXPECT_TRUE(h.dialogs.inputs.empty());
+        vagrat(h, fore, c.meddelande);
     }
 }
 
