@@ -36,6 +36,16 @@ void enkelbalk(TestHost& h, double L, const std::string& q) {
     h.choose("trap");
 }
 
+// Two projects of the check folder: a1, 6 m under 10 kN/m (span moment
+// q L^2 / 8 = 45 kNm, reactions q L / 2 = 30 kN), and a<n>, 4 m under 20 kN/m
+// (40 kNm, 40 kN).
+void tvaKontrollprojekt(TestHost& h, int n) {
+    enkelbalk(h, 6, "10");
+    somKontrollprojekt(h, 1);
+    enkelbalk(h, 4, "20");
+    somKontrollprojekt(h, n);
+}
+
 // The first five lines of a check file of one span: no support moments (two
 // empty lines), the span moment, the two reactions.
 std::vector<std::string> forstaRader(TestHost& h, int n) {
@@ -137,10 +147,7 @@ TEST(Checkfil, AProjectThatIsNotReadIsNotCalculated) {
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
-    enkelbalk(h, 6, "10");
-    somKontrollprojekt(h, 1);
-    enkelbalk(h, 4, "20");
-    somKontrollprojekt(h, 3);
+    tvaKontrollprojekt(h, 3);
     h.writeFile(kFiler + "a2.vtb", {"inte ett projekt"});
     h.writeFile(kVerifik + "a2ttest.txt", {"", "", "12.5", "10", "10"});  // an earlier batch's
     h.forget();
@@ -223,10 +230,7 @@ TEST(Checkfil, TheBatchShowsTheNameOfTheProjectItLeavesOnTheScreen) {
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
-    enkelbalk(h, 6, "10");
-    somKontrollprojekt(h, 1);
-    enkelbalk(h, 4, "20");
-    somKontrollprojekt(h, 2);
+    tvaKontrollprojekt(h, 2);
     sparasom(h, "bro");
     ASSERT_EQ(f.caption(), "Veltrum 8.0 bro");
     const std::vector<std::string> bro = h.readFile("c:\\proj\\bro.vtb");
