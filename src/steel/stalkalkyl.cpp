@@ -173,10 +173,14 @@ bool stålkontroll(Form1& f) {
     float mvipp = static_cast<float>(m.mvipp != 0 ? m.mvipp : m.mx);
     const double my = m.my;
     const double M0 = m.mx;
+    // A small Msxd or Mxvipp is raised to 0.6 and 0.8 of Mxmax, compared in
+    // the direction of Mxmax's sign: a negative Mxmax is the mirror image.
+    const double sida = mx < 0 ? -1 : 1;
     if (msx == 0) msx = mx;
-    else if (0.6 * mx > msx) msx = 0.6 * mx;
+    else if (0.6 * mx * sida > msx * sida) msx = 0.6 * mx;
     if (mvipp == 0) mvipp = static_cast<float>(mx);
-    else if (static_cast<float>(0.8 * mx) > mvipp) mvipp = static_cast<float>(0.8 * mx);
+    else if (static_cast<float>(0.8 * mx * sida) > static_cast<float>(mvipp * sida))
+        mvipp = static_cast<float>(0.8 * mx);
     // The end moment M2 that makes 0.8 M1 + 0.2 M2 equal to Mxvipp.
     const double M2 = mx - 5 * (mx - mvipp);
     const int n = f.sistapkt - CInt(f.forstapkt);

@@ -298,6 +298,34 @@ TEST_F(Kalkylator, AnMxvippBeyondMxmaxIsRefused) {
     }
 }
 
+// A small Msxd or Mxvipp is raised to 0.6 and 0.8 of Mxmax, in size and of
+// its sign: a negative Mxmax is checked as its mirror image. Compared as
+// signed numbers, -100 with Mxvipp -90 was cut to -80 (M2 = -100 + 5 x 20 =
+// 0, a steeper moment line and a smaller equivalent moment than the -50
+// that -90 gives), and -50 was left below -80; Msxd -70 was cut to -60.
+TEST_F(Kalkylator, SmallMomentsAreRaisedBySizeWhateverTheSignOfMxmax) {
+    f.Check5.setValue(0);
+    pa();
+    const struct {
+        const char* moment;
+        double msxd, mxvipp;
+    } fall[] = {
+        {"100 70 90", 70, 90},      {"100 50 50", 60, 80},      {"-100 -70 -90", -70, -90},
+        {"-100 -50 -50", -60, -80}, {"-100 -60 -80", -60, -80},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.moment);
+        host.forget();
+        kalkyl(c.moment, "0");
+        ASSERT_TRUE(host.messageTexts().empty());
+        EXPECT_NEAR(f.msxd, c.msxd, 1e-4);
+        EXPECT_NEAR(f.mxvipp, c.mxvipp, 1e-4);
+        // The far end of the moment line: M2 = Mxmax - 5 (Mxmax - Mxvipp).
+        const double mx = c.msxd > 0 ? 100 : -100;
+        EXPECT_NEAR(f.moment(f.sistapkt), mx - 5 * (mx - c.mxvipp), 1e-3);
+    }
+}
+
 // Every refusal: a message, a blank read-out, no result waiting, and the
 // beam's values as they were.
 TEST_F(Kalkylator, Refusals) {
