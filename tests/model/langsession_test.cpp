@@ -34,6 +34,7 @@
 #include "support/gridrad.h"
 #include "support/projekt.h"
 #include "support/skarmbild.h"
+#include "support/trabalk.h"
 
 namespace {
 // Named apart from the other sweeps of the folder, built with them in one unit.
@@ -487,11 +488,7 @@ void olycksfall(TestHost& h, Session& s) {
     nyBalk(h);
     Form1& f = *h.form;
     h.typeLine("6");
-    h.choose(f.träkval);
-    h.typeText(f.Combo21, "O");
-    h.typeText(f.Combo22, "L40");
-    h.answer({"115", "495"});
-    h.click(f.Command10);
+    traL40(h, "O");
     raderUtanBredd(h);
     h.runCalculation();
     if (!s.singla("steelO")) return;

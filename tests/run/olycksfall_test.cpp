@@ -12,6 +12,7 @@
 #include "support/betong.h"
 #include "support/projekt.h"
 #include "support/stalbalk.h"
+#include "support/trabalk.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ void gridrader(TestHost& h) {
 void traKlassO(TestHost& h) {
     Form1& f = *h.form;
     h.typeLine("6");
-    h.choose(f.träkval);
-    h.typeText(f.Combo21, "O");
-    h.typeText(f.Combo22, "L40");
-    h.answer({"115", "495"});
-    h.click(f.Command10);
+    traL40(h, "O");
     gridrader(h);
     h.runCalculation();
     ASSERT_NE(f.travald, 0);
@@ -294,11 +291,7 @@ const Material kBetong{"betong",
 const Material kTra{"tra",
                     [](TestHost& h, const std::string& klass) {
                         h.typeSpans({6});
-                        h.choose(h.form->träkval);
-                        h.typeText(h.form->Combo21, klass);
-                        h.typeText(h.form->Combo22, "L40");
-                        h.answer({"115", "495"});
-                        h.click(h.form->Command10);
+                        traL40(h, klass);
                         h.choose(h.form->egent0);
                     },
                     traklass};
