@@ -44,17 +44,6 @@ void gridvisa(Form1& f, ui::Grid& g) {
     });
 }
 
-// The user's ordinary direct-load records as they stand in their tables.
-Direktposter direktposter(const Form1& f) {
-    Direktposter d;
-    for (int r = 0; r < f.ntrap; ++r) d.linjelaster.push_back(f.trapl(r));
-    for (int r = 0; r < f.nplast; ++r) d.punktlaster.push_back({f.plastl(r, 0), f.plastl(r, 1), f.plastl(r, 2)});
-    for (int r = 0; r < f.npmom; ++r) d.punktmoment.push_back({f.pmoml(r, 0), f.pmoml(r, 1), f.pmoml(r, 2)});
-    d.normkr1 = f.normkr1;
-    d.normkr2 = f.normkr2;
-    return d;
-}
-
 // The records put in their tables, from row 0, with their counts.
 void direktposterIn(Form1& f, const Direktposter& d) {
     const int nt = static_cast<int>(d.linjelaster.size());
@@ -104,6 +93,16 @@ void arbetskopiaIn(Form1& f, const Arbetskopia& a) {
 }
 
 }  // namespace
+
+Direktposter direktposter(const LoadsState& l) {
+    Direktposter d;
+    for (int r = 0; r < l.ntrap; ++r) d.linjelaster.push_back(l.trapl(r));
+    for (int r = 0; r < l.nplast; ++r) d.punktlaster.push_back({l.plastl(r, 0), l.plastl(r, 1), l.plastl(r, 2)});
+    for (int r = 0; r < l.npmom; ++r) d.punktmoment.push_back({l.pmoml(r, 0), l.pmoml(r, 1), l.pmoml(r, 2)});
+    d.normkr1 = l.normkr1;
+    d.normkr2 = l.normkr2;
+    return d;
+}
 
 // The loads go onto the grids. The direct loads' tables become the grids'
 // working copy, which the calculation and a click on a row label fill with

@@ -209,3 +209,7 @@ struct LoadsState {
     int egnapartial = 0;  // -1: the user entered own partial coefficients
     double exempelkor = 0;  // -1 while the example projects are printed one after another
 };
+
+// The user's ordinary direct-load records as they stand in their tables:
+// those under the counts, and the normal forces.
+Direktposter direktposter(const LoadsState& l);

@@ -17,14 +17,7 @@ bool sameBytes(const T& a, const T& b) {
 // model; the travelling groups' rows of the line and point loads are the
 // user's.
 Direktposter direktlaster(const LoadsState& l) {
-    if (l.direktundan == -1) return l.direktdolda;
-    Direktposter d;
-    for (int r = 0; r < l.ntrap; ++r) d.linjelaster.push_back(l.trapl(r));
-    for (int r = 0; r < l.nplast; ++r) d.punktlaster.push_back({l.plastl(r, 0), l.plastl(r, 1), l.plastl(r, 2)});
-    for (int r = 0; r < l.npmom; ++r) d.punktmoment.push_back({l.pmoml(r, 0), l.pmoml(r, 1), l.pmoml(r, 2)});
-    d.normkr1 = l.normkr1;
-    d.normkr2 = l.normkr2;
-    return d;
+    return l.direktundan == -1 ? l.direktdolda : direktposter(l);
 }
 
 bool sameDirect(const LoadsState& a, const LoadsState& b) {
