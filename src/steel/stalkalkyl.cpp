@@ -32,10 +32,13 @@ std::vector<double> kalktal(const std::string& text) {
     return v;
 }
 
-// The number texts joined, without the blanks at the ends.
+// The numbers written back into a box, a blank between each two (a
+// negative number's text has no blank before its sign).
 template <class... T>
 std::string ekotext(T... x) {
-    return Trim((Str(x) + ...));
+    std::string text;
+    ((text += (text.empty() ? "" : " ") + Trim(Str(x))), ...);
+    return text;
 }
 
 // The largest force, moment or length the calculator takes (kN, kNm, m):

@@ -309,9 +309,11 @@ TEST_F(Kalkylator, SmallMomentsAreRaisedBySizeWhateverTheSignOfMxmax) {
     const struct {
         const char* moment;
         double msxd, mxvipp;
+        const char* eko;  // the box after the check: the values it took, with their blanks
     } fall[] = {
-        {"100 70 90", 70, 90},      {"100 50 50", 60, 80},      {"-100 -70 -90", -70, -90},
-        {"-100 -50 -50", -60, -80}, {"-100 -60 -80", -60, -80},
+        {"100 70 90", 70, 90, "100 70 90 0"},        {"100 50 50", 60, 80, "100 60 80 0"},
+        {"-100 -70 -90", -70, -90, "-100 -70 -90 0"}, {"-100 -50 -50", -60, -80, "-100 -60 -80 0"},
+        {"-100 -60 -80", -60, -80, "-100 -60 -80 0"},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.moment);
@@ -323,6 +325,12 @@ TEST_F(Kalkylator, SmallMomentsAreRaisedBySizeWhateverTheSignOfMxmax) {
         // The far end of the moment line: M2 = Mxmax - 5 (Mxmax - Mxvipp).
         const double mx = c.msxd > 0 ? 100 : -100;
         EXPECT_NEAR(f.moment(f.sistapkt), mx - 5 * (mx - c.mxvipp), 1e-3);
+        // The box reads again as it was read: joined without blanks,
+        // "-100-70-90 0" was refused by the next Enter.
+        EXPECT_EQ(f.Text2.text(), c.eko);
+        kalkyl(f.Text2.text(), "0");
+        EXPECT_TRUE(host.messageTexts().empty());
+        EXPECT_NEAR(f.mxvipp, c.mxvipp, 1e-4);
     }
 }
 
