@@ -65,9 +65,9 @@ constexpr std::array<Konfiguration, antalKonfig> konfigurationer{{
 
 // What the test does with the model: a matrix, the joint stiffness alone
 // (both ends fixed), nothing, or a refusal.
-enum class Val { Matris, Ledstyvhet, IngenProvning, EjTillaten, EjKlar };
+enum class Knackval { Matris, Ledstyvhet, IngenProvning, EjTillaten, EjKlar };
 struct Systemval {
-    Val val;
+    Knackval val;
     Konfig konfig;
 };
 
@@ -105,36 +105,36 @@ double Form1::knoll(double laf) {
     const double h0 = stodpost(0, 0), h1 = stodpost(0, 1), h2 = stodpost(0, 2);
     const Systemval s = [&]() -> Systemval {
         if (antfack == 1 && hkonsl == 0) {
-            if (h0 == 0 && h1 == 0) return {Val::IngenProvning, kA2};
-            if (hinsp == 1 && h0 > 0) return {Val::Matris, kA2};
-            if (vinsp == 0 && h0 == 0 && h1 > 0) return {Val::Matris, kA3};
-            if (hinsp == 0 && h1 == 0 && h0 > 0) return {Val::Matris, kA4};
-            if (vinsp == 0 && hinsp == 0 && h1 > 0 && h0 > 0) return {Val::Matris, kA5};
-            if (vinsp == 1 && h1 > 0) return {Val::Matris, kA6};
-            return {Val::IngenProvning, kA2};
+            if (h0 == 0 && h1 == 0) return {Knackval::IngenProvning, kA2};
+            if (hinsp == 1 && h0 > 0) return {Knackval::Matris, kA2};
+            if (vinsp == 0 && h0 == 0 && h1 > 0) return {Knackval::Matris, kA3};
+            if (hinsp == 0 && h1 == 0 && h0 > 0) return {Knackval::Matris, kA4};
+            if (vinsp == 0 && hinsp == 0 && h1 > 0 && h0 > 0) return {Knackval::Matris, kA5};
+            if (vinsp == 1 && h1 > 0) return {Knackval::Matris, kA6};
+            return {Knackval::IngenProvning, kA2};
         }
-        if (antfack == 2 && hkonsl != 0 && vinsp == 1 && hinsp == 0) return {Val::EjTillaten, kA2};
+        if (antfack == 2 && hkonsl != 0 && vinsp == 1 && hinsp == 0) return {Knackval::EjTillaten, kA2};
         if (stodpost(1, 1) == 0) {
             const bool b0 = h0 != 0, b1 = h1 != 0, b2 = h2 != 0;
             if (!b0 && !b1 && !b2) {
-                if (vinsp == 1 && hinsp == 1) return {Val::Ledstyvhet, kA2};
-                if (vinsp == 0 && hinsp == 0) return {Val::Matris, kC2};
-                if (vinsp == 0 && hinsp == 1) return {Val::Matris, kC3};
-                if (vinsp == 1 && hinsp == 0) return {Val::Matris, kC4};
-                return {Val::IngenProvning, kA2};
+                if (vinsp == 1 && hinsp == 1) return {Knackval::Ledstyvhet, kA2};
+                if (vinsp == 0 && hinsp == 0) return {Knackval::Matris, kC2};
+                if (vinsp == 0 && hinsp == 1) return {Knackval::Matris, kC3};
+                if (vinsp == 1 && hinsp == 0) return {Knackval::Matris, kC4};
+                return {Knackval::IngenProvning, kA2};
             }
             // The legs by bits: support 0 first.
             constexpr Konfig medBen[8] = {kA2, kC5, kC6, kC8, kC7, kC9, kC10, kC11};
-            return {Val::Matris, medBen[(b0 ? 1 : 0) + (b1 ? 2 : 0) + (b2 ? 4 : 0)]};
+            return {Knackval::Matris, medBen[(b0 ? 1 : 0) + (b1 ? 2 : 0) + (b2 ? 4 : 0)]};
         }
-        if (vinsp == 1 && hinsp == 1) return {Val::Matris, kD1};
-        if (vinsp == 0 && hinsp == 0) return {Val::Matris, kD2};
-        return {Val::EjKlar, kA2};
+        if (vinsp == 1 && hinsp == 1) return {Knackval::Matris, kD1};
+        if (vinsp == 0 && hinsp == 0) return {Knackval::Matris, kD2};
+        return {Knackval::EjKlar, kA2};
     }();
 
-    if (s.val == Val::IngenProvning) return 1;
-    if (s.val == Val::EjTillaten || s.val == Val::EjKlar) {
-        MsgBox(s.val == Val::EjTillaten ? "Not allowed" : "jag är ej klar för detta fall");
+    if (s.val == Knackval::IngenProvning) return 1;
+    if (s.val == Knackval::EjTillaten || s.val == Knackval::EjKlar) {
+        MsgBox(s.val == Knackval::EjTillaten ? "Not allowed" : "jag är ej klar för detta fall");
         ny_Click();
         endCommand();
     }
@@ -161,7 +161,7 @@ double Form1::knoll(double laf) {
         t1 += term(12 / f2.psi * ei2 / (l2 * l2 * l2));
         ct += term((f2.s + f2.sc) * ei2 / l2);
     }
-    if (s.val == Val::Ledstyvhet) return t[0] + t[2];
+    if (s.val == Knackval::Ledstyvhet) return t[0] + t[2];
     // A leg: its own stiffness 0.333 h / f from its rotational flexibility f.
     for (int v = 0; v <= 2; ++v) {
         const double h = stodpost(0, v);

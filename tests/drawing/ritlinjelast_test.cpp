@@ -19,7 +19,7 @@ namespace {
 
 using namespace ritprov;
 
-struct Fall {
+struct Linjelastfall {
     const char* namn;
     double langd;
     int antdel;
@@ -46,7 +46,7 @@ std::map<int, double> med(std::map<int, double> m, std::initializer_list<std::pa
 
 class Linjelast : public ::testing::Test {
 protected:
-    const rt::RecordingCanvas& rita(const Fall& k) {
+    const rt::RecordingCanvas& rita(const Linjelastfall& k) {
         balk(f, {k.langd}, k.antdel);
         f.trapl(0) = k.last;
         f.ntrap = 1;
@@ -64,7 +64,7 @@ protected:
 // fifth, point 7 four fifths; the resultant 5 kN. A trapezoid 10..30 kN/m
 // from 2 m to 6 m (s = 0.01 m, q = 5x): points 201..599 whole, points 200
 // and 600 half; the resultant 80 kN, the largest 29.95 kN/m at point 599.
-const std::vector<Fall> fallen = {
+const std::vector<Linjelastfall> fallen = {
     {"jamn", 10, 100, {10, 10, 0.23, 0.73}, 0,
      med(jamn(3, 6, 0.1, 10, 0, 10, 1), {{2, 0.2}, {7, 0.8}}), 10, 3},
     {"uppat", 10, 100, {-10, -10, 0.23, 0.73}, 0,
@@ -74,7 +74,7 @@ const std::vector<Fall> fallen = {
 };
 
 TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
-    for (const Fall& k : fallen) {
+    for (const Linjelastfall& k : fallen) {
         SCOPED_TRACE(k.namn);
         const auto& c = rita(k);
         double summa = 0, qx = 0;
@@ -150,7 +150,7 @@ TEST_F(Linjelast, ALoadPastAShortenedBeamSumsOnlyThePointsThatExist) {
 }
 
 TEST_F(Linjelast, TravellingGroupsAreNotShown) {
-    const Fall& k = fallen[0];
+    const Linjelastfall& k = fallen[0];
     f.trapl(-1) = trapets{50, 50, 0.1, 0.9};
     f.ntrapg1 = -2;
     rita(k);
@@ -159,7 +159,7 @@ TEST_F(Linjelast, TravellingGroupsAreNotShown) {
 }
 
 TEST_F(Linjelast, NoLoadDrawsNothingAndKeepsThePoint) {
-    Fall k = fallen[0];
+    Linjelastfall k = fallen[0];
     k.last = trapets{0, 0, 0.23, 0.73};
     f.linmax = 7;
     f.linmaxpkt = 42;

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "help/amnen.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
 
-using Rader = std::vector<std::string>;
 const std::string kMapp = "c:\\dudidor\\veltrum\\";
 
 Form3& oppnahjalp(TestHost& h) {

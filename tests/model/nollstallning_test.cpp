@@ -20,15 +20,15 @@
 
 namespace {
 
-using Steg = std::function<void(TestHost&)>;
+using Atgard = std::function<void(TestHost&)>;
 
 const std::vector<std::string>& referensfil();
 
 struct Kommando {
     std::string namn;                   // the menu item
     std::vector<std::string> svar{};    // the answers to its prompts, in order
-    Steg fore{};                        // what makes the item reachable, if anything
-    Steg efter{};                       // what completes the command (a panel's OK ...)
+    Atgard fore{};                      // what makes the item reachable, if anything
+    Atgard efter{};                     // what completes the command (a panel's OK ...)
     std::vector<std::string> kvar{};    // what the reset keeps on purpose: lines holding one of these
     int ganger = 1;                     // an option chosen twice is back where it was
 };

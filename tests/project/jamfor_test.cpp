@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "project/jamfor.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
-
-using Rader = std::vector<std::string>;
 
 const std::string kNy = "c:\\dudidor\\veltrum\\verifik\\";
 const std::string kGammal = "c:\\dudidor\\veltrum\\oldverifik\\";

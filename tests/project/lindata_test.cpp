@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "support/gridrad.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
-
-using Rader = std::vector<std::string>;
 
 const std::string kLindata = "c:\\dudidor\\veltrum\\lindata.lin";
 

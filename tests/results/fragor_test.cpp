@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/gridrad.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
@@ -36,8 +37,6 @@ struct Fragor : ::testing::Test {
         return r;
     }
 };
-
-using Rader = std::vector<std::string>;
 
 }  // namespace
 

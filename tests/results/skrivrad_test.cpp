@@ -9,15 +9,14 @@
 
 namespace {
 
-struct Fall {
-    double varde;
-    bool endecimal;
-    const char* text;    // as printed
-    double lagrat;       // the row entry afterwards
-    int tiopotens;
-};
-
 TEST(Skrivrad, NumberTexts) {
+    struct Fall {
+        double varde;
+        bool endecimal;
+        const char* text;    // as printed
+        double lagrat;       // the row entry afterwards
+        int tiopotens;
+    };
     const Fall fall[] = {
         {12.345, false, "-12.3", 12.345, 0},     {-12.345, false, "12.3", -12.345, 0},
         {25000, false, "-25+3", 25000, -1},      {-2500000, false, "2.5+6", -2500000, -1},

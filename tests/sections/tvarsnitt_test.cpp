@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "support/balk.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
-
-using Rader = std::vector<std::string>;
 
 class Tvarsnitt : public ::testing::Test {
 protected:

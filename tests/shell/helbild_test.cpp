@@ -12,7 +12,7 @@ namespace {
 
 // Two spans of 5 m under 10 kN/m with an IPE 300, calculated: a model with
 // a section, loads and results that a cancelled command must leave alone.
-void stalbalk(TestHost& h) {
+void tvaFackIpe300(TestHost& h) {
     Form1& f = *h.form;
     h.typeSpans({5, 5});
     h.answer({"10"});
@@ -47,12 +47,12 @@ struct Kedja {
     Steg forut = nullptr;
 };
 
-// Avbryt on each question in turn leaves the picture of stalbalk (and of
+// Avbryt on each question in turn leaves the picture of tvaFackIpe300 (and of
 // what `forut` did after it) as it was; answered to the end, the same
 // chain changes it.
 void avbrytVarjeFraga(const Kedja& k) {
     auto start = [&](TestHost& h) {
-        stalbalk(h);
+        tvaFackIpe300(h);
         if (k.forut) k.forut(h);
         h.forget();
         return helbild(h);
@@ -193,7 +193,7 @@ const Kedja kRedigeringar[] = {
     {"strand type", linval, {"SIS1770", "5 .05 .001 .04"}, spannpanel},
 };
 
-// The beam of stalbalk without its line load, or without any load,
+// The beam of tvaFackIpe300 without its line load, or without any load,
 // calculated again: under its self weight alone.
 void utanLinjelast(TestHost& h) {
     h.choose(h.form->avtrap);
@@ -244,7 +244,7 @@ TEST(Fragekedja, ARefusedEditLeavesTheModelAndItsResultsAsTheyWere) {
     for (const Vagran& v : kVagrade) {
         SCOPED_TRACE(v.namn);
         TestHost h;
-        stalbalk(h);
+        tvaFackIpe300(h);
         if (v.forut) v.forut(h);
         ASSERT_EQ(h.form->resgiltig, -1);
         h.forget();

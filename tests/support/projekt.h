@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/rader.h"
 #include "support/testhost.h"
-
-using Rader = std::vector<std::string>;
 
 inline const std::string kFil = "c:\\projekt\\balk.vtb";
 // The history folder of the first window on a drive.

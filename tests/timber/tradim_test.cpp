@@ -10,11 +10,10 @@
 
 #include "support/balk.h"
 #include "support/gridrad.h"
+#include "support/rader.h"
 #include "support/testhost.h"
 
 namespace {
-
-using Rader = std::vector<std::string>;
 
 class Tra : public ::testing::Test {
 protected:
