@@ -160,10 +160,16 @@ std::string Files::absolute(const std::string& path) const {
 }
 
 fs::path Files::host(const std::string& path) const {
+    const std::vector<std::string> parts = components(absolute(path));
+    // A path spelt as on the drive is found with one look; otherwise each
+    // part takes the name of the folder's entry that differs only in case.
     fs::path at = drive_;
-    for (const auto& c : components(absolute(path))) {
+    for (const auto& c : parts) at /= c;
+    std::error_code ec;
+    if (fs::exists(at, ec)) return at;
+    at = drive_;
+    for (const auto& c : parts) {
         fs::path exact = at / c;
-        std::error_code ec;
         if (!fs::exists(exact, ec) && fs::is_directory(at, ec)) {
             for (const auto& e : fs::directory_iterator(at, ec)) {
                 if (sameText(e.path().filename().string(), c)) {

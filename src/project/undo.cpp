@@ -48,13 +48,21 @@ Angerkopia angerkopiorNer(std::array<Angerkopia, kUndoCopies>& n) {
 // fingerprints: the undo copies from ånger.vtb on, as far as undo reaches
 // and as long as none is missing, and the run copies, gaps and all.
 void overtaKopior(Form1& f) {
+    // The folder's names, read once: a copy it does not hold is not looked for.
+    std::vector<std::string> namn;
+    step([&] { namn = f.files().fileNames(f.historikMapp, "*.vtb"); });
+    const auto finns = [&namn](const std::string& ord, int nr) {
+        return std::any_of(namn.begin(), namn.end(), [&](const std::string& x) { return sameText(x, historiknamn(ord, nr)); });
+    };
     for (int n = 0; n < kUndoSteps; ++n) {
         Angerkopia& egen = f.angerkopior[static_cast<size_t>(n)];
-        if (!step([&] { egen.kannetecken = f.files().fingerprint(f.historikfil("ånger", n)); })) break;
+        if (!finns("ånger", n) || !step([&] { egen.kannetecken = f.files().fingerprint(f.historikfil("ånger", n)); }))
+            break;
         f.egnaAngerkopior = n + 1;
     }
     for (int n = 0; n < kRunCopies; ++n)
-        step([&] { f.korkopior[static_cast<size_t>(n)] = f.files().fingerprint(f.historikfil("sst", n)); });
+        if (finns("sst", n))
+            step([&] { f.korkopior[static_cast<size_t>(n)] = f.files().fingerprint(f.historikfil("sst", n)); });
 }
 
 // Copy nr of the kind ord ("ånger" or "sst") of the history folder, read
