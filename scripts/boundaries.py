@@ -82,29 +82,19 @@ CHANGING = {"push_back", "emplace_back", "pop_back", "clear", "resize", "erase",
 REFS = {"f", "form", "this"}
 
 
+# A comment, or a string or character literal (to the end of the text when
+# it is not closed).
+_NOT_CODE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:\\.|[^\"\\])*(?:\"|\Z)|'(?:\\.|[^'\\])*(?:'|\Z)", re.S)
+
+
+def _not_code(m):
+    t = m.group(0)
+    return "" if t.startswith("//") else " " if t.startswith("/*") else t[0] * 2
+
+
 def strip(text):
     """The source without comments, string and character literals."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            out.append(" ")
-            i = n if j < 0 else j + 2
-        elif c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    return _NOT_CODE.sub(_not_code, text)
 
 
 def folders(root=ROOT):

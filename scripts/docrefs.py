@@ -82,6 +82,9 @@ def defines(src, name):
     parts = name.split("::")
     while len(parts) > 1 and parts[0] in NAMESPACES:
         parts = parts[1:]
+    # Every form below names it: most sources are passed over at once.
+    if parts[-1] not in src:
+        return False
     last = re.escape(parts[-1])
     if len(parts) > 1:
         # Defined out of its class, or inline in the class's own body.
