@@ -12,4 +12,7 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRUM_WERROR
   -DVELTRUM_BUILD_APP=ON -DVELTRUM_BUILD_TESTS=ON -DVELTRUM_BUILD_BENCH=ON >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build-release --parallel "${targets[@]}"
+# As many compiles at once as VELTRUM_JOBS says, or ninja's own guess.
+parallel=(--parallel)
+[ -n "${VELTRUM_JOBS:-}" ] && parallel+=("$VELTRUM_JOBS")
+cmake --build build-release "${parallel[@]}" "${targets[@]}"

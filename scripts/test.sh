@@ -15,12 +15,18 @@ mkdir -p build-fuzz
 # A process group of its own (job control on while it starts), so that the
 # clang build and every compiler it started end with the command when it
 # stops early.
+# Each build has about half the cores: hardly more compiles than cores at
+# any time, since more take longer in all, each thrashing the caches of
+# another on its core. The Release build, the longer, has one more, so that
+# it is done first and the tests run beside the rest of the clang build.
+cores=$(nproc)
+clang_jobs=$(( cores > 1 ? cores / 2 : 1 ))
 set -m
-scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
+VELTRUM_JOBS=$clang_jobs scripts/fuzz.sh --build > build-fuzz/build.log 2>&1 &
 clang=$!
 set +m
 trap 'kill -- -$clang 2>/dev/null || true' EXIT
-scripts/build.sh
+VELTRUM_JOBS=$(( cores - clang_jobs + 1 )) scripts/build.sh
 
 scripts/run-tests.sh build-release
 
