@@ -82,5 +82,5 @@ void Form1::enhetsmoment() {
     const Lastvakt tillbaka = lasterAsido();
     enhetslage = -1;
     const Aterstall utanKontroll([this] { enhetslage = 0; });
-    for (int i = 1; i <= CInt(nrader5); ++i) enhetsfall(*this, i);
+    for (int i = 1; i <= momentrader; ++i) enhetsfall(*this, i);
 }

@@ -33,7 +33,7 @@ double superposfaktor(const Form1& f, int i) {
 // service state.
 void superposbruk(Form1& f) {
     const int forst = CInt(f.forstapkt);
-    const int rader = CInt(f.nrader5);
+    const int rader = f.momentrader;
     if (!f.nedrör.checked()) {
         for (int i = 1; i <= rader; ++i) {
             byt67(f, i);
@@ -73,7 +73,7 @@ void Form1::superpos() {
         return;
     }
     const int forst = CInt(forstapkt);
-    const int rader = CInt(nrader5);
+    const int rader = momentrader;
     if (rader > 0) {
         Kurva mo, mu, vo, vu;
         for (int i = 1; i <= rader; ++i) byt67(*this, i);

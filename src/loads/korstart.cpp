@@ -5,12 +5,17 @@
 // procedures, each called where runstart.cpp needs it.
 #include "shell/form1.h"
 
+#include <algorithm>
+
 using namespace rt;
 
 // Before the checks: the normal force of the run comes from the typed
 // normal forces, the accidental class from the material's panel; a
 // temperature load does not go with a T-beam.
 void Form1::korstartLaster() {
+    // The point-moment table acts while the grids carry the loads; its rows
+    // stay in the grid in every mode.
+    momentrader = pkmod != 0 ? std::max(nrader5, 0) : 0;
     nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
     // Accidental design is decided at every run: a run of another class, or
     // of a beam after one of class "O", is designed as usual.
@@ -22,10 +27,10 @@ void Form1::korstartLaster() {
 }
 
 // A timber beam calculates without the point-moment table; its rows stay
-// in the grid, uncounted.
+// in the grid.
 void Form1::utanMomenttabell() {
-    if (nrader5 <= 0) return;
-    nrader5 = 0;
+    if (momentrader <= 0) return;
+    momentrader = 0;
     MsgBox("Trä funkar ej med punktmoment");
 }
 

@@ -36,7 +36,6 @@ void Form1::nyLaster() {
         // Group 2 never given, as in a new window: the next travelling
         // beam's project says so ("åk2ej").
         akgivet2 = 0;
-        akande = 0;
         nkaktiv = 0;
         npara = 0;
         normkr1 = 0;
@@ -80,9 +79,8 @@ void Form1::nyLaster() {
         nlasttext = 0;
     });
     step([&] { npmom = 0; });
-    // No direct loads set aside by load grids.
-    direktundan = 0;
-    direktdolda = {};
+    // The direct loads act, none set aside by load grids, none travelling.
+    lastlageNy();
     step([&] {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};
         ntrap = 0;

@@ -144,6 +144,10 @@ struct LoadsState {
     int direktundan = 0;
     Direktposter direktdolda;
 
+    // Which loads act (lastlage.cpp, its one writer): the rows of the load
+    // grids (pkmod -1), or the direct loads, whose travelling groups travel
+    // while akande is -1. Never both.
+    int pkmod = 0;
     // Travelling loads: the mode, and the settings of groups 1 and 2 (the
     // distances travelled left and right and the stepping in m, the partial
     // coefficients as main load, as side load and its smallest value, the
@@ -174,6 +178,9 @@ struct LoadsState {
     // Filled rows of the line-load, point-load and point-moment grids (-1
     // after the reset), and the line-load grid's numeric copy (rows 0..40).
     int nrader1 = 0, nrader2 = 0, nrader5 = 0;
+    // The rows of the point-moment table the run takes (set at its start):
+    // the moment grid's while the grids carry the loads, else none.
+    int momentrader = 0;
     rt::BArray2<double, 0, 40, 0, 20> grid1tab;
 
     // The load legend of the input picture and the input page.

@@ -145,7 +145,8 @@ void Form1::åklast_Click() {
     if (grupp1aker(*this)) Command6.setCaption("OK");
     else if (akkord == 0 && akande == 0) Command6.setCaption(medd(288));
     Frame1.setVisible(true);
-    akande = -1;
+    const bool grid = pkmod != 0;
+    akandePa();
     runn.setVisible(false);
     run.setVisible(false);
     akfyller = -1;
@@ -153,8 +154,6 @@ void Form1::åklast_Click() {
     akfyller = 0;
     Option2.setValue(false);
     Text17.setText(Str(akmomy * 50));
-    const bool grid = pkmod != 0;
-    gridlasterAv();
     for (ui::Grid* g : {&Grid1, &Grid2, &Grid5}) g->setVisible(false);
     // The direct loads that come back from the grids are drawn.
     if (grid) {
@@ -184,7 +183,7 @@ void Form1::Text12_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
 
 void Form1::Command6_Click() {
     if (Command6.caption() == medd(288)) {
-        akande = 0;
+        akandeAv();
         Frame1.setVisible(false);
         run.setVisible(true);
         double noll = 0;

@@ -75,7 +75,7 @@ void Form1::avlastaallt(bool alltid) {
     red.avslut = sprickor.checked() ? Avslut::Bild : Avslut::Ritning;
     redigera(red, [&] {
         const bool fanns = alltid || harlaster(*this);
-        akande = 0;
+        akandeAv();
         punktlastnoll(*this);
         npmom = 0;
         ntrap = 0;

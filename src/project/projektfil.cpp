@@ -237,15 +237,15 @@ bool Form1::lasprojektfil(const std::string& fil, const std::vector<std::string>
 
 // The steps after the last line: the model is set up again from what was read.
 void Form1::efterlasning() {
-    // The loads of a grid beam come from its grids: the direct loads the
-    // file holds beside them are set aside, hidden and not calculated but
-    // kept, as the grid commands set them aside, and come back when the
-    // loads leave the grids.
-    if (pkmod != 0) gridlasterPa();
     if (akande == 0) {
         pm1grp = -1;
         pl2grp = -1;
     }
+    // The loads of a grid beam come from its grids: the direct loads the
+    // file holds beside them are set aside, hidden and not calculated but
+    // kept, as the grid commands set them aside, and come back when the
+    // loads leave the grids; their travelling groups stand until then.
+    if (pkmod != 0) gridlasterPa();
     Frame2.setVisible(false);
     akgrupp2omarkt();
     ledfaktor = 3000000;

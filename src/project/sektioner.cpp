@@ -48,6 +48,21 @@ bool harBredd(const Form1& f, const rt::BArray<double, 0, 62>& bredd) {
     return false;
 }
 
+// The line-load and point-load grids go into the file while they carry the
+// loads, and while they hold rows the user typed, whatever the mode: a file
+// keeps every row. (Their section puts the loads on the grids when read.)
+bool gridSkrivs(const Form1& f) { return f.pkmod != 0 || f.nrader1 > 0 || f.nrader2 > 0; }
+
+// The travelling loads' settings go into the file while the groups travel,
+// and while the grids carry the loads of a beam whose groups hold loads: the
+// grids stop them travelling, and the settings typed must come back with
+// them. (Their section makes them travel when read, unless the file puts the
+// loads on the grids.)
+bool akSkrivs(const Form1& f) {
+    const bool grupper = f.ntrapg1 != -1 || f.nplastg1 != -1 || f.pm1grp != -1;
+    return f.akande != 0 || (f.pkmod != 0 && grupper);
+}
+
 // The comment runs: Grid1 and Grid2 only when their rows are in the file.
 bool harKommentar(const Form1& f) {
     const auto har = [](const ui::Grid& g, int n, int c) {
@@ -55,7 +70,7 @@ bool harKommentar(const Form1& f) {
             if (!g.cell(r, c).empty()) return true;
         return false;
     };
-    return (f.pkmod != 0 && (har(f.Grid1, f.nrader1, 11) || har(f.Grid2, f.nrader2, 11))) || har(f.Grid5, f.nrader5, 9);
+    return (gridSkrivs(f) && (har(f.Grid1, f.nrader1, 11) || har(f.Grid2, f.nrader2, 11))) || har(f.Grid5, f.nrader5, 9);
 }
 
 // The support records and the support widths.
@@ -103,7 +118,7 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
              for (int i = 0; i < n; ++i)
                  for (int j = 0; j <= 2; ++j) k.tal(f.krokl(i, j));
          }},
-        {"grid", [&f] { return f.pkmod != 0; }, [&f](Filrader& k) { f.filgrid(k); }},
+        {"grid", [&f] { return gridSkrivs(f); }, [&f](Filrader& k) { f.filgrid(k); }},
         {"gridm", [&f] { return f.nrader5 > 0; }, [&f](Filrader& k) { f.filgridm(k); }},
         {"ppr", [&f] { return f.pprflagga != 0; }, flagga([&f] { f.pprflagga = -1; })},
         {"komm", [&f] { return harKommentar(f); }, [&f](Filrader& k) { f.filkomm(k); }},
@@ -182,12 +197,12 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
         // menu item is unchecked; read last, it decides the check mark.
         {"ofa", [&f] { return !f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(false); })},
         {"ofa1", [&f] { return f.gridrörlig.checked(); }, flagga([&f] { f.gridrorligBock(true); })},
-        {"åk", [&f] { return f.akande != 0; }, [&f](Filrader& k) { f.filak(k); }},
+        {"åk", [&f] { return akSkrivs(f); }, [&f](Filrader& k) { f.filak(k); }},
         // Group 2 of the travelling loads: given values of its own, or never
         // given. The mark follows "åk"; a file without either reads group
         // 2's values as the panel of such a file means them.
-        {"åk2", [&f] { return f.akande != 0 && f.akgivet2 != 0; }, flagga([&f] { f.akgivet2 = -1; })},
-        {"åk2ej", [&f] { return f.akande != 0 && f.akgivet2 == 0; }, flagga([&f] { f.akgivet2 = 0; })},
+        {"åk2", [&f] { return akSkrivs(f) && f.akgivet2 != 0; }, flagga([&f] { f.akgivet2 = -1; })},
+        {"åk2ej", [&f] { return akSkrivs(f) && f.akgivet2 == 0; }, flagga([&f] { f.akgivet2 = 0; })},
         {"para", [&f] { return f.npara > 0; },
          [&f](Filrader& k) {
              const int n = k.antal(f.npara);
@@ -228,7 +243,7 @@ void Form1::filbredd(Filrader& k, rt::BArray<double, 0, 62>& bredd) {
 
 void Form1::filgrid(Filrader& k) {
     if (k.laser()) {
-        pkmod = -1;
+        gridlasterLasta();
         normalkr.setEnabled(false);
     }
     const int n1 = k.antal(nrader1);
@@ -338,7 +353,8 @@ void Form1::filkomm(Filrader& k) {
         if (k.skriver()) return skrivs ? std::max(n, 0) : 0;
         return k.lastFran(n) ? std::max(k.galler(n), 0) : 0;
     };
-    const int n1 = antal(nrader1, pkmod != 0), n2 = antal(nrader2, pkmod != 0), n5 = antal(nrader5, true);
+    const int n1 = antal(nrader1, gridSkrivs(*this)), n2 = antal(nrader2, gridSkrivs(*this));
+    const int n5 = antal(nrader5, true);
     for (auto [g, n, c] : {std::tuple{&Grid1, n1, 11}, std::tuple{&Grid2, n2, 11}, std::tuple{&Grid5, n5, 9}}) {
         for (int r = 1; r <= n; ++r) {
             // The checking pass has not made room for the rows yet.
@@ -362,7 +378,7 @@ void Form1::filak(Filrader& k) {
     for (double* v : {&akvanster2, &akhoger2, &aksteg2, &akvanster1, &akhoger1, &aksteg1, &akfri21, &akfri12,
                       &akgamma2, &aksida2, &akdyn2, &akmin2, &akgamma1, &aksida1, &akdyn1, &akmin1}) {
         k.tal(*v);
-        if (k.laser() && v == forst) akande = -1;
+        if (k.laser() && v == forst) akandeLasta();
     }
     if (k.laser()) akgivet2 = 1;
     const double procent = k.varde(akmomy * 50);

@@ -213,7 +213,7 @@ void nedbRad(Form1& f, Canvas& d, int device) {
 // larger ones for their form itself, so a value negated here would show
 // with the wrong sign.
 void permnedbRad(Form1& f, Canvas& d, int device) {
-    if (f.antstyv <= 0 || f.permval == 0 || f.lutcos != 1 || f.nrader5 > 0 || f.negegen != 0 || f.pkmod == 0) return;
+    if (f.antstyv <= 0 || f.permval == 0 || f.lutcos != 1 || f.momentrader > 0 || f.negegen != 0 || f.pkmod == 0) return;
     for (int i = 1; i <= f.antfack; ++i) {
         const double mm = f.ymaxfalt(i - 1) * 1000;
         step([&] { f.radtal(i) = mm > 300 ? CInt(mm) : CInt(mm * 10) / 10.0; });
@@ -257,7 +257,7 @@ bool Form1::resradRader(int device) {
         if (rmin(i) != 0) minfinns = true;
     if (minfinns) reaktionsRad(*this, d, device, rmin);
     // The service reactions in place of the shears, where the run kept them.
-    if (rbrukval != 0 && akande == 0 && nrader5 <= 0) {
+    if (rbrukval != 0 && akande == 0 && momentrader <= 0) {
         reaktionsRad(*this, d, device, minreak, "br");
     } else if (!tvarkraftRader(*this, d, device)) {
         return false;

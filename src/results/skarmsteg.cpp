@@ -10,7 +10,7 @@ using namespace rt;
 // left of an interior support in rbrmax and the most upward just right of it
 // in rbrmin (both signed), so rbrmax - rbrmin is the largest upward reaction.
 void Form1::punktmomentreaktioner() {
-    if (nrader5 <= 0) return;
+    if (momentrader <= 0) return;
     const int forst = -vkons, sist = antfack + hkons;
     rmax(forst) = -vhmax(forst);
     rmax(sist) = -vvmax(sist);

@@ -70,7 +70,7 @@ bool Form1::stalsekt() const {
 // section under normal force, and the steel check of limit-load theory.
 // False when the screen is refused.
 bool Form1::stalskarmstart() {
-    if (stalsekt() && nrader5 > 0) {
+    if (stalsekt() && momentrader > 0) {
         for (int i = CInt(forstapkt); i <= sistapkt; ++i) {
             moment(i) = -mmin(i) < mmax(i) ? mmax(i) : mmin(i);
             tvarkr(i) = -vmin(i) < vmax(i) ? vmax(i) : vmin(i);

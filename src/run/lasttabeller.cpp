@@ -132,7 +132,7 @@ void Form1::lastgrupplista() {
     };
     for (int g = 1; g <= 10; ++g) {
         aktgrupp = g;
-        if (finns(grid1tab, nrader1, g) || finns(grid2tab, nrader2, g) || finns(grid5tab, nrader5, g))
+        if (finns(grid1tab, nrader1, g) || finns(grid2tab, nrader2, g) || finns(grid5tab, momentrader, g))
             lastgrlista(antlastgr++) = g;
     }
 }

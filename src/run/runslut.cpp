@@ -28,7 +28,7 @@ void Form1::runslut() {
     if (permval != 0 && pkmod != 0) permnedb();
     step([&] { skrivhatt(); });
     step([&] { skrivnedb(); });
-    if (nrader5 > 0) stodpunktmoment();
+    if (momentrader > 0) stodpunktmoment();
     if (euler.checked())
         for (int i = 0; i <= antdel; ++i) eipkt(i) /= 100;
     if (btgmaterial != 0 && pkmod == 0) zoombak_Click();

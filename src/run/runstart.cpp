@@ -316,7 +316,7 @@ bool Form1::startpunkter() {
     step([&] { berakningspunkter(); });
     spannegenvikt();
     step([&] { lastbreddnoter(); });
-    if (nrader5 > grid5tab.hi1)
+    if (momentrader > grid5tab.hi1)
         return avbrytkorning(
             sprakval("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows."));
     enhetsmoment();

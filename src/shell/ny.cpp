@@ -3,14 +3,12 @@
 
 using namespace rt;
 
-// The results are stale, no command is repeated by a space, the loads are
-// typed loads (not the grids'), and the current load-kind names are the
-// line load's and the point load's again.
+// The results are stale, no command is repeated by a space, and the current
+// load-kind names are the line load's and the point load's again.
 void Form1::nyFönster() {
     step([&] {
         resgiltig = 0;
         sistakom = "";
-        pkmod = 0;
         for (int i = 0; i <= 5; ++i) inltal(i) = 0;
         medd(118) = medd(175);
         medd(119) = medd(173);

@@ -59,7 +59,6 @@ struct ShellState {
     // Flags read everywhere.
     int resgiltig = 0;     // results valid
     std::string sistakom;  // last command word, repeated by a space in the input line
-    int pkmod = 0;         // loads come from the load grids
 
     int autoiter = 0;  // the automatic section-size search is running
 };

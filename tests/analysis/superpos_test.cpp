@@ -27,9 +27,10 @@ protected:
         }
     }
     // Point-moment row 1: load group, bound and free value, psi; loaded
-    // area times lever arm 1.
+    // area times lever arm 1. The run's start takes the grid's row.
     void rad(double grupp, double bunden, double fri, double psi) {
         f.nrader5 = 1;
+        f.momentrader = 1;
         f.grid5tab(1, 1) = grupp;
         f.grid5tab(1, 2) = bunden;
         f.grid5tab(1, 3) = fri;
@@ -106,6 +107,7 @@ TEST_F(Superpos, BoundPartStaysInTheCaseAndShearsBesideTheSupports) {
 
 TEST_F(Superpos, WithoutRowsTheCaseRaisesTheDesignEnvelopes) {
     f.nrader5 = 0;
+    f.momentrader = 0;
     for (int j = 0; j <= 100; ++j) {
         f.moment(j) = j < 50 ? 4 : -4;
         f.tvarkr(j) = 7;

@@ -171,7 +171,8 @@ TEST(Reset, UndoAfterTheResetRestoresAllOfIt) {
     EXPECT_TRUE(sameModel(before, f));
     EXPECT_EQ(f.pkmod, -1);
     EXPECT_EQ(f.vindref, 24);
-    EXPECT_EQ(f.akande, -1);
+    // The grids carry the loads, with no travelling load.
+    EXPECT_EQ(f.akande, 0);
     EXPECT_EQ(f.hramben, -1);
     EXPECT_EQ(f.Grid1.cell(1, 1), "p");
     EXPECT_EQ(f.Grid1.cell(1, 3), "4");

@@ -234,7 +234,9 @@ TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
         EXPECT_EQ(f.nkaktiv, -1);
         EXPECT_EQ(f.luttext, " Lutande 5 grader");
         EXPECT_DOUBLE_EQ(f.lutcos, std::cos(5 * 0.0174533));
-        EXPECT_EQ(f.akande, -1);
+        // The grids carry no travelling load; the groups and their settings
+        // are kept for the return to the direct loads.
+        EXPECT_EQ(f.akande, grid ? 0 : -1);
         EXPECT_EQ(f.aksteg1, 0.25);
         EXPECT_EQ(f.akgamma1, 1.3);
         EXPECT_DOUBLE_EQ(f.akmomy, 0.6);
@@ -451,23 +453,28 @@ TEST(ProjectFile, APermanentRowWithAnEmptyPsiReadsBack) {
     EXPECT_EQ(h.form->Grid1.cell(2, 4), "");
 }
 
-TEST(ProjectFile, CommentsOfGridsThatTheFileDoesNotHoldAreNotWritten) {
+// Line-load grid rows left from grid mode, the loads now direct, and a moment
+// row, each with a comment: the file keeps every row the user typed, and its
+// comment with it.
+TEST(ProjectFile, CommentsGoWithTheirGridRowsInEveryMode) {
     TestHost h;
     Form1& f = *h.form;
     balk(f, {5, 5});
-    // Line-load grid rows left from grid mode, loads now direct; a moment row
-    // with a comment.
     f.pkmod = 0;
     f.nrader1 = 2;
+    f.Grid1.setCell(1, 1, "p");
     f.Grid1.setCell(1, 11, "gammal");
     f.nrader5 = 1;
     f.Grid5.setCell(1, 9, "vägg");
     const Rader rader = f.projektrader();
     auto komm = std::find(rader.begin(), rader.end(), "komm");
     ASSERT_NE(komm, rader.end());
-    EXPECT_EQ(*(komm + 1), "vägg");
+    EXPECT_EQ(*(komm + 1), "gammal");
+    EXPECT_EQ(*(komm + 2), "");
+    EXPECT_EQ(*(komm + 3), "vägg");
     TestHost l;
     ASSERT_TRUE(lasRader(l, rader));
+    EXPECT_EQ(l.form->Grid1.cell(1, 11), "gammal");
     EXPECT_EQ(l.form->Grid5.cell(1, 9), "vägg");
     EXPECT_EQ(l.form->nrader5, 1);
 }

@@ -609,16 +609,14 @@ TEST_F(Korning, EachPointMomentRowGetsItsUnitCase) {
     EXPECT_EQ(f.egentyngd, -1);
 }
 
-// With the direct loads as the source of loads the moment rows still get
-// their unit cases, and the direct point load and point moment take no part
-// and are kept. A project file keeps the point-moment rows in a section of
-// their own ("gridm"), apart from the load grids ("grid"), and a file without
-// the load grids opens with the direct loads. No command leads there (a
-// typed row switches to the load grids, and a load-grid beam's file keeps no
-// direct point moment), so the file is written by hand from the session's
-// own: the file before the row with the "gridm" section of the file after it.
-// It is opened by its name on the input line.
-TEST_F(Korning, TheDirectLoadsBesideMomentRowsTakeNoPartAndAreKept) {
+// A project file keeps the point-moment rows in a section of their own
+// ("gridm"), apart from the load grids ("grid"), and a file without the load
+// grids opens with the direct loads. The direct point load and point moment
+// then act, and the moment rows take no part (they act while the grids carry
+// the loads) and are kept. The file is written from the session's own: the
+// file before the row with the "gridm" section of the file after it, opened
+// by its name on the input line.
+TEST_F(Korning, TheMomentRowsBesideTheDirectLoadsTakeNoPartAndAreKept) {
     Rader direkt;
     momentrad(host, &direkt);
     const Rader gridbalk = f.projektrader();
@@ -639,8 +637,13 @@ TEST_F(Korning, TheDirectLoadsBesideMomentRowsTakeNoPartAndAreKept) {
     ASSERT_EQ(g.nplast, 1);
     ASSERT_EQ(g.npmom, 1);
     EXPECT_TRUE(::korning(h).empty());
-    enhetsfallet(g);
-    EXPECT_EQ(g.egentyngd, -1);
+    EXPECT_EQ(g.momentrader, 0);
+    // 1 kN at 3 m and 5 kNm at 2 m on 6 m, no section: the reactions carry
+    // the load, 1 kN, and the moment's couple, 5 / 6 kN each.
+    EXPECT_NEAR(std::abs(g.stodreak(0) + g.stodreak(1)), 1, 1e-3);
+    EXPECT_NEAR(std::abs(g.stodreak(0) - g.stodreak(1)), 10.0 / 6, 1e-3);
+    EXPECT_EQ(g.nrader5, 1);
+    EXPECT_EQ(g.Grid5.cell(1, 7), "3");
     EXPECT_EQ(g.nplast, 1);
     EXPECT_EQ(g.npmom, 1);
     EXPECT_EQ(g.pmoml(0, 0), 5);

@@ -51,7 +51,7 @@ void Form1::designShear(BtgDim& v) {
     double fit = fibygel / 1000;
     auto punkt = [&](double x) { return CInt(x / steg); };
 
-    if (nrader5 > 0) {
+    if (momentrader > 0) {
         for (int i = -vkons; i <= antfack + hkons - 1; ++i) {
             vhmax(i) = vmax(punkt(stodx(i)) + 1);
             tvarh(i) = vhmax(i);
