@@ -51,6 +51,12 @@ reason, and a new case fails:
 A known line that no longer holds, or a number of places above the places
 found, fails too, so that no case mended leaves room for a new one.
 
+The loads the user typed are data that no calculation writes: the direct
+loads' tables and counts, the curvatures, the normal forces and the counts
+of the load grids (USER_LOADS). A run builds each load case as a value
+(`lastfallet` and the loads folder's builders), so a write of one of these
+fields from run/ or analysis/ fails, declared or not.
+
     scripts/boundaries.py            check; list each offending write
     scripts/boundaries.py --suggest  print each folder's line as the sources
                                      now need it
@@ -685,6 +691,26 @@ def prune(stale):
         f.writelines(out)
 
 
+# The user's loads, which no calculation writes (see the docstring).
+USER_LOADS = {"trapl", "ntrap", "ntrapg1", "ntrapg2", "parabl", "npara", "plastl", "nplast", "nplastg1",
+              "nplastg2", "pmoml", "npmom", "pm1grp", "pl2grp", "krokl", "nkrok", "normkr1", "normkr2",
+              "nrader1", "nrader2", "nrader5", "egentyngd", "negegen"}
+CALCULATION = ("run", "analysis")
+
+
+def user_load_writes(owner):
+    """Each write of a user's load from the calculation's folders."""
+    found = []
+    fields = {f for f in USER_LOADS if owner.get(f) == "loads"}
+    for rel, text in sources():
+        if rel.split("/")[0] not in CALCULATION:
+            continue
+        for line, field in writes_in(text, fields):
+            found.append(f"src/{rel}:{line}: the calculation writes `{field}`, a load the user typed: build the "
+                         f"case as a value (lastfallet) instead")
+    return found
+
+
 def main():
     known = folders()
     owner = owners()
@@ -738,6 +764,7 @@ def main():
     misplaced = misplaced_procedures(known)
     owned, stale = owned_rules(known, owner, writers)
     offences += owned
+    offences += user_load_writes(owner)
     for o in offences + misplaced:
         print(o)
     if "--prune" in sys.argv:

@@ -146,7 +146,7 @@ double Form1::knoll(double laf) {
     const bool ettfack = s.konfig <= kA6;
     const double ei1 = knei1, ei2 = knei2;
     const double l1 = stodx(1), l2 = stodx(2) - stodx(1);
-    const double n1 = ettfack ? normkr1 : normkr1 + normkr2;
+    const double n1 = ettfack ? lastfallet.normkr1 : lastfallet.normkr1 + lastfallet.normkr2;
     const analys::Stabilitetsfaktorer f1 = analys::stabilitetsfaktorer(lam * n1 / (9.87 * ei1 / (l1 * l1)));
     std::array<double, antalTermer> t{};
     t[0] = term(f1.s * ei1 / l1);
@@ -154,7 +154,8 @@ double Form1::knoll(double laf) {
     double e1 = term((f1.s + f1.sc) * ei1 / (l1 * l1)), t1 = term(12 / f1.psi * ei1 / (l1 * l1 * l1));
     double ct = term((f1.s + f1.sc) * ei1 / l1);
     if (!ettfack && l2 != 0) {
-        const analys::Stabilitetsfaktorer f2 = analys::stabilitetsfaktorer(lam * normkr1 / (9.87 * ei2 / (l2 * l2)));
+        const analys::Stabilitetsfaktorer f2 =
+            analys::stabilitetsfaktorer(lam * lastfallet.normkr1 / (9.87 * ei2 / (l2 * l2)));
         t[2] = term(f2.s * ei2 / l2);
         t[3] = term(f2.sc * ei2 / l2);
         e1 -= term((f2.s + f2.sc) * ei2 / (l2 * l2));
@@ -251,8 +252,10 @@ void Form1::knäckl(double& lä1, double& lä2, double yled) {
         return;
     }
     if (k.lamkr <= 0) return;
-    if (normkr1 + normkr2 > 0) lä1 *= kor1(std::sqrt(p1 / (k.lamkr * (normkr1 + normkr2))));
-    if (normkr1 > 0 && antfack == 2 && p2 > 0) lä2 *= kor2(std::sqrt(p2 / (k.lamkr * normkr1)));
+    if (lastfallet.normkr1 + lastfallet.normkr2 > 0)
+        lä1 *= kor1(std::sqrt(p1 / (k.lamkr * (lastfallet.normkr1 + lastfallet.normkr2))));
+    if (lastfallet.normkr1 > 0 && antfack == 2 && p2 > 0)
+        lä2 *= kor2(std::sqrt(p2 / (k.lamkr * lastfallet.normkr1)));
 }
 
 namespace {

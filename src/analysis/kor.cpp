@@ -43,8 +43,8 @@ bool kanLosas(Form1& f, bool enspann) {
     if (enspann) {
         // The single-span method puts one point load per interior support
         // behind the direct point loads.
-        const int direkta = f.pkmod != 0 ? 0 : f.nplast;
-        if (direkta + f.antfack - 1 > decltype(f.plastl)::hi1 + 1) {
+        const int direkta = f.lastfallet.nplast;
+        if (direkta + f.antfack - 1 > decltype(f.lastfallet.plastl)::hi1 + 1) {
             f.vagra("För många punktlaster för beräkning med skjuvdeformationer.",
                     "Too many point loads for the calculation with shear deformations.");
             return false;
@@ -73,9 +73,12 @@ void lastPaStod(Form1& f) {
             if (std::abs(x - f.stodx(k)) < f.steg && f.stodpost(1, k) == 0 && f.stodbred1(k) == 0)
                 f.stodkraft(k) += P;
     };
-    for (int r = 0; r <= f.nplast - 1; ++r) pastod(f.plastl(r, 1), f.plastl(r, 2));
-    for (int r = 0; r <= f.antpl2 - 1; ++r) pastod(f.plastpk(r, 1), f.plastpk(r, 2));
-    for (int r = 0; r <= f.antbenl - 1; ++r) pastod(f.punktl2(r, 1), f.punktl2(r, 2));
+    for (int r = 0; r <= f.lastfallet.nplast - 1; ++r)
+        pastod(f.lastfallet.plastl(r, 1), f.lastfallet.plastl(r, 2));
+    for (int r = 0; r <= f.lastfallet.antpl2 - 1; ++r)
+        pastod(f.lastfallet.plastpk(r, 1), f.lastfallet.plastpk(r, 2));
+    for (int r = 0; r <= f.lastfallet.antbenl - 1; ++r)
+        pastod(f.lastfallet.punktl2(r, 1), f.lastfallet.punktl2(r, 2));
 }
 
 // Where the model cannot take shear deformations they are set aside for
@@ -189,15 +192,13 @@ void Form1::enfackslosning() {
     // for it while the span is solved, so that a frame leg there counts.
     const double rot1 = stodpost(3, 1);
     const double fackl1 = facklangd(1);
-    const int nP = nplast;
-    const int spPkmod = pkmod;
+    const int nP = lastfallet.nplast;
     Aterstall modell([&, rot1, fackl1] {
         antfack = N;
         stodlage();
         stodpost(3, 1) = rot1;
         facklangd(1) = fackl1;
-        nplast = nP;
-        pkmod = spPkmod;
+        lastfallet.nplast = nP;
         enfack = 0;
         kopieraq = 0;
     });
@@ -216,24 +217,26 @@ void Form1::enfackslosning() {
     BArray<double, 0, 62> d;
     for (int k = 1; k <= N - 1; ++k) d(k) = stodpost(2, k) * lastfaktor - stodnedb(X[static_cast<size_t>(k)]);
 
-    {
-        // The loads of the case are put aside while the unit loads are solved.
-        const Lastvakt tillbaka = lasterAsido();
-        pkmod = 0;
-        lasterUppehall();
-
+    // The unit loads are cases of their own: none of the case's loads but
+    // its curvatures, which the deflection d0 takes out again, and its
+    // normal forces, under which the beam stands.
+    Lastfall enhet;
+    enhet.krokl = lastfallet.krokl;
+    enhet.nkrok = lastfallet.nkrok;
+    enhet.normkr1 = lastfallet.normkr1;
+    enhet.normkr2 = lastfallet.normkr2;
+    egetfall(enhet, [&] {
         // The unit load at each support, less the span's deflection without
         // it (imposed curvatures and hinge moments stay out of the matrix).
         BArray2<double, 0, 62, 0, 62> F;
         BArray<double, 0, 62> d0;
-        nplast = 0;
         solvny = -1;
         enfacket();
         for (int o = 1; o <= N - 1; ++o) d0(o) = stodnedb(X[static_cast<size_t>(o)]);
         for (int m = 1; m <= N - 1; ++m) {
-            plastl(0, 1) = 1;
-            plastl(0, 2) = X[static_cast<size_t>(m)];
-            nplast = 1;
+            lastfallet.plastl(0, 1) = 1;
+            lastfallet.plastl(0, 2) = X[static_cast<size_t>(m)];
+            lastfallet.nplast = 1;
             solvny = -1;
             enfacket();
             for (int o = 1; o <= N - 1; ++o) F(o, m) = stodnedb(X[static_cast<size_t>(o)]) - d0(o);
@@ -246,14 +249,14 @@ void Form1::enfackslosning() {
         // loads before the factor, the reactions are those loads after it.
         if (!ekvlos(N - 1, d, F, stodkraft)) obrukbarLosning();
         for (int o = 1; o <= N - 1; ++o) R[static_cast<size_t>(o)] = lastfaktor * stodkraft(o);
-    }
+    });
 
     // The span under the case and the reactions.
     for (int k = 1; k <= N - 1; ++k) {
-        plastl(nP + k - 1, 1) = stodkraft(k);
-        plastl(nP + k - 1, 2) = X[static_cast<size_t>(k)];
+        lastfallet.plastl(nP + k - 1, 1) = stodkraft(k);
+        lastfallet.plastl(nP + k - 1, 2) = X[static_cast<size_t>(k)];
     }
-    nplast = nP + N - 1;
+    lastfallet.nplast = nP + N - 1;
     kontrollkor = 0;
     kopieraq = -1;
     enfacket();

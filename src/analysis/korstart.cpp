@@ -11,8 +11,7 @@ namespace {
 void enhetsfall(Form1& f, int rad) {
     const double x = f.momentposition(rad);
     if (f.grid5tab(rad, 8) == 0) return;
-    f.enhetsmomentlast(x);
-    f.kör();
+    f.egetfall(f.enhetsmomentfall(x), [&] { f.kör(); });
     for (int k = CInt(f.forstapkt); k <= f.sistapkt; ++k) {
         f.enhmom(k, rad) = f.moment(k);
         f.enhtvar(k, rad) = f.tvarkr(k);
@@ -71,15 +70,13 @@ void Form1::skjuvkontroll(bool glom) {
 
 // The unit cases of the point-moment table: one analysis per row with the
 // unit moment at its position, whose lines the superposition scales
-// (superpos.cpp). The unit cases carry the unit moment alone: the self
-// weight and the direct loads are set aside, and given back afterwards, also
-// when an analysis stops the run. They are no design cases: the run's own
-// cases check the beam, and the texts of its checks are theirs.
+// (superpos.cpp). The unit cases carry the unit moment alone, cases of the
+// run's own. They are no design cases: the run's own cases check the beam,
+// and the texts of its checks are theirs.
 void Form1::enhetsmoment() {
     solvny = -1;
     lasgrid5();
     forbered(0);
-    const Lastvakt tillbaka = lasterAsido();
     enhetslage = -1;
     const Aterstall utanKontroll([this] { enhetslage = 0; });
     for (int i = 1; i <= momentrader; ++i) enhetsfall(*this, i);

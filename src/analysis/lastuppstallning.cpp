@@ -28,14 +28,18 @@ bool inomAnalysgranser(const Form1& f) {
             ++momentstod;
     return f.antfack >= 1 && f.antfack <= decltype(f.rotspar)::hi && f.antdel >= 1 &&
            f.antdel <= decltype(f.tempkrok)::hi && f.antfack - 1 + momentstod <= decltype(f.stodkraft)::hi &&
-           inom(f.pl2grp + 1, f.npmom - 1, f.pmoml.lo1, f.pmoml.hi1) &&
-           inom(0, f.nkrok - 1, f.krokl.lo1, f.krokl.hi1) &&
-           inom(std::min(f.ntrapg1, f.ntrapg2) + 1, f.ntrap - 1, f.trapl.lo, f.trapl.hi) &&
-           inom(0, f.ntrapls - 1, f.trapls.lo, f.trapls.hi) &&
-           inom(0, f.ntrapp - 1, f.trapp.lo, f.trapp.hi) && inom(0, f.npara - 1, f.parabl.lo, f.parabl.hi) &&
-           inom(std::min(f.nplastg1, f.nplastg2) + 1, f.nplast - 1, f.plastl.lo1, f.plastl.hi1) &&
-           inom(f.pkstart, f.antpl2 - 1, f.plastpk.lo1, f.plastpk.hi1) &&
-           inom(0, f.antbenl - 1, f.punktl2.lo1, f.punktl2.hi1) &&
+           inom(f.lastfallet.pl2grp + 1, f.lastfallet.npmom - 1, f.lastfallet.pmoml.lo1,
+                f.lastfallet.pmoml.hi1) &&
+           inom(0, f.lastfallet.nkrok - 1, f.lastfallet.krokl.lo1, f.lastfallet.krokl.hi1) &&
+           inom(std::min(f.lastfallet.ntrapg1, f.lastfallet.ntrapg2) + 1, f.lastfallet.ntrap - 1,
+                f.lastfallet.trapl.lo, f.lastfallet.trapl.hi) &&
+           inom(0, f.lastfallet.ntrapls - 1, f.lastfallet.trapls.lo, f.lastfallet.trapls.hi) &&
+           inom(0, f.lastfallet.ntrapp - 1, f.lastfallet.trapp.lo, f.lastfallet.trapp.hi) &&
+           inom(0, f.lastfallet.npara - 1, f.lastfallet.parabl.lo, f.lastfallet.parabl.hi) &&
+           inom(std::min(f.lastfallet.nplastg1, f.lastfallet.nplastg2) + 1, f.lastfallet.nplast - 1,
+                f.lastfallet.plastl.lo1, f.lastfallet.plastl.hi1) &&
+           inom(f.pkstart, f.lastfallet.antpl2 - 1, f.lastfallet.plastpk.lo1, f.lastfallet.plastpk.hi1) &&
+           inom(0, f.lastfallet.antbenl - 1, f.lastfallet.punktl2.lo1, f.lastfallet.punktl2.hi1) &&
            inom(0, f.antled - 1, f.ledpost.lo2, f.ledpost.hi2) &&
            inom(f.nextr + 1, CInt(f.nkrad) - 1, f.extrlista.lo, f.extrlista.hi);
 }
@@ -99,20 +103,23 @@ std::pair<int, int> uppLastrader(const Form1& f, int g1, int g2, int n) {
 // The travelling point moments are chosen as the other travelling loads
 // are; a travelling-load run leaves the ordinary ones out.
 void uppPunktmoment(Form1& f) {
-    const auto [fran, till] = uppLastrader(f, f.pm1grp, f.pl2grp, f.npmom);
-    for (int r = std::max(fran, f.pl2grp + 1); r <= std::min(till, -1); ++r)
-        step([&] { uppMomentlast(f, f.pmoml(r, 0), f.pmoml(r, 1), true); });
-    for (int r = 0; r <= f.npmom - 1 && f.akande == 0; ++r)
-        step([&] { uppMomentlast(f, f.pmoml(r, 0) * f.lastfaktor, f.pmoml(r, 1), false); });
+    const auto [fran, till] = uppLastrader(f, f.lastfallet.pm1grp, f.lastfallet.pl2grp, f.lastfallet.npmom);
+    for (int r = std::max(fran, f.lastfallet.pl2grp + 1); r <= std::min(till, -1); ++r)
+        step([&] { uppMomentlast(f, f.lastfallet.pmoml(r, 0), f.lastfallet.pmoml(r, 1), true); });
+    for (int r = 0; r <= f.lastfallet.npmom - 1 && f.akande == 0; ++r)
+        step([&] {
+            uppMomentlast(f, f.lastfallet.pmoml(r, 0) * f.lastfaktor, f.lastfallet.pmoml(r, 1), false);
+        });
 }
 
 // Curvature records (1/m), on a concrete beam temperature differences
 // between the faces (degrees): the angle change of every point they cover.
 // A later record overwrites an earlier one.
 void uppKrokning(Form1& f) {
-    for (int r = 0; r <= f.nkrok - 1; ++r) {
-        const double t = f.krokl(r, 0);
-        for (int k = CInt(f.krokl(r, 1) / f.steg); k <= CInt(f.krokl(r, 2) / f.steg); ++k)
+    for (int r = 0; r <= f.lastfallet.nkrok - 1; ++r) {
+        const double t = f.lastfallet.krokl(r, 0);
+        for (int k = CInt(f.lastfallet.krokl(r, 1) / f.steg); k <= CInt(f.lastfallet.krokl(r, 2) / f.steg);
+             ++k)
             step([&] {
                 f.tempkrok(k) = f.btgval != 0 ? Div(t * f.totlangd * 1.2e-05, f.hojdpkt(k)) / f.antdel
                                               : t * f.totlangd / f.antdel;
@@ -159,10 +166,11 @@ void uppLinjelast(Form1& f, double k, double c, double x1, double x2, int ja, in
 // Direct line loads, cut at the ends of the beam proper; in Euler II mode
 // the unit parabola stands in for them (they stay in the model).
 void uppLinjelaster(Form1& f) {
-    const auto [fran, till] = uppLastrader(f, f.ntrapg1, f.ntrapg2, f.euler.checked() ? 0 : f.ntrap);
+    const auto [fran, till] = uppLastrader(f, f.lastfallet.ntrapg1, f.lastfallet.ntrapg2,
+                                           f.euler.checked() ? 0 : f.lastfallet.ntrap);
     for (int r = fran; r <= till; ++r) {
         step([&] {
-            const trapets& t = f.trapl(r);
+            const trapets& t = f.lastfallet.trapl(r);
             const double x2 = std::min(t.x2, f.slutx), x1 = std::max(t.x1, f.vkonsl);
             f.egentot += (t.q1 + t.q2) / 2 * (x2 - x1);
             const int ja = pkt(x1 / f.steg + 1.5);
@@ -184,9 +192,10 @@ void uppVindlaster(Form1& f) {
         f.qkmax = std::max(f.qkmax, w);
         return w;
     };
-    for (int r = 0; r <= f.ntrapls - 1; ++r) {
+    for (int r = 0; r <= f.lastfallet.ntrapls - 1; ++r) {
         step([&] {
-            const double q1 = f.trapls(r).q1, q2 = f.trapls(r).q2, x1 = f.trapls(r).x1, x2 = f.trapls(r).x2;
+            const double q1 = f.lastfallet.trapls(r).q1, q2 = f.lastfallet.trapls(r).q2,
+                         x1 = f.lastfallet.trapls(r).x1, x2 = f.lastfallet.trapls(r).x2;
             const int ja = pkt(x1 / f.steg + 1.5), jb = pkt(x2 / f.steg - 0.5);
             if (ja == jb || x2 == x1) return;
             const double k = f.steg * f.steg * (q2 - q1) / (x2 - x1), c = q1 * f.steg - k * x1 / f.steg;
@@ -224,15 +233,15 @@ void uppParabellaster(Form1& f) {
         step([&] { lagg(parabel{1, 0, f.totlangd}); });
         return;
     }
-    for (int r = 0; r <= f.npara - 1; ++r) step([&] { lagg(f.parabl(r)); });
+    for (int r = 0; r <= f.lastfallet.npara - 1; ++r) step([&] { lagg(f.lastfallet.parabl(r)); });
 }
 
 // Free line loads of the pattern loading, on the listed spans only:
 // loads downward on the spans of the first list, upward on the second.
 void uppFriaLinjelaster(Form1& f) {
-    for (int r = 0; r <= f.ntrapp - 1; ++r) {
+    for (int r = 0; r <= f.lastfallet.ntrapp - 1; ++r) {
         step([&] {
-            const trapets t = f.trapp(r);
+            const trapets t = f.lastfallet.trapp(r);
             const int a0 = CInt(t.x1 / f.steg), b0 = CInt(t.x2 / f.steg);
             const double k = a0 == b0 ? 0 : (t.q2 - t.q1) * f.steg / (b0 - a0);
             const double c = a0 == b0 ? 0 : t.q1 * f.steg - k * a0;
@@ -274,22 +283,24 @@ void uppPunktlast(Form1& form, double p, double x, double tol, bool stodvillkor)
 // the free ones of the pattern loading on the listed spans. A load on a
 // support goes straight into that support.
 void uppPunktlaster(Form1& f) {
-    const auto [fran, till] = uppLastrader(f, f.nplastg1, f.nplastg2, f.nplast);
+    const auto [fran, till] =
+        uppLastrader(f, f.lastfallet.nplastg1, f.lastfallet.nplastg2, f.lastfallet.nplast);
     for (int r = fran; r <= till; ++r)
         step([&] {
-            const double x = f.plastl(r, 2);
-            if (f.vkonsl <= x && x <= f.slutx) uppPunktlast(f, f.plastl(r, 1), x, f.steg, f.enfack == 0);
+            const double x = f.lastfallet.plastl(r, 2);
+            if (f.vkonsl <= x && x <= f.slutx)
+                uppPunktlast(f, f.lastfallet.plastl(r, 1), x, f.steg, f.enfack == 0);
         });
-    for (int r = f.pkstart; r <= f.antpl2 - 1; ++r)
-        step([&] { uppPunktlast(f, f.plastpk(r, 1), f.plastpk(r, 2), 0.01, true); });
+    for (int r = f.pkstart; r <= f.lastfallet.antpl2 - 1; ++r)
+        step([&] { uppPunktlast(f, f.lastfallet.plastpk(r, 1), f.lastfallet.plastpk(r, 2), 0.01, true); });
     auto pass = [&](int fran2, int till2, bool nedat) {
         for (int i = fran2; i <= till2; ++i) {
             step([&] {
                 const int s = CInt(f.extrlista(i));
-                for (int r = 0; r <= f.antbenl - 1; ++r)
+                for (int r = 0; r <= f.lastfallet.antbenl - 1; ++r)
                     step([&] {
-                        const double x = f.punktl2(r, 2);
-                        double p = f.punktl2(r, 1);
+                        const double x = f.lastfallet.punktl2(r, 2);
+                        double p = f.lastfallet.punktl2(r, 1);
                         if (nedat ? p < 0 : p > 0) p = 0;
                         if ((f.stodx(s - 1) < x && x <= f.stodx(s)) || (x == f.vkonsl && s == 1))
                             uppPunktlast(f, p, x, 0.01, true);
@@ -304,8 +315,8 @@ void uppPunktlaster(Form1& f) {
 // Self weight on the beam proper; the end points take the part of their
 // spacing that lies on the beam.
 void uppEgenvikt(Form1& f) {
-    if ((f.egentyngd == 0 && f.negegen == 0) || f.inflmod != 0 || f.euler.checked() || f.nkaktiv != 0 ||
-        f.akensam != 0)
+    if ((f.lastfallet.egentyngd == 0 && f.lastfallet.negegen == 0) || f.inflmod != 0 || f.euler.checked() ||
+        f.nkaktiv != 0 || f.akensam != 0)
         return;
     const int ja = pkt(f.vkonsl / f.steg + 0.999999), jb = pkt(f.slutx / f.steg + 1e-07);
     auto lagg = [&](int p, double andel) {
@@ -347,13 +358,12 @@ bool Form1::lastuppstallning() {
     }
     // A point moment cannot take part in the natural-frequency pattern: the
     // command ends before anything has changed.
-    if (egensvang != 0 && inflmod == 0 && npmom > 0) {
+    if (egensvang != 0 && inflmod == 0 && lastfallet.npmom > 0) {
         MsgBox(medd(142));
         endCommand();
     }
     uppNollstallning(*this);
     uppKonsolstyvhet(*this);
-    if (pkmod != 0) nplast = 0;
     if (inflmod == 0) {
         uppPunktmoment(*this);
         uppKrokning(*this);

@@ -60,7 +60,7 @@ void losningskontroll(Form1& form) {
     // Equilibrium: the applied loads with the load factor on the loads
     // that carry it (those on the beam), as the reactions have it.
     double e2 = 0;
-    if (form.kontrollkor != 0 && form.ntrapls == 0) {
+    if (form.kontrollkor != 0 && form.lastfallet.ntrapls == 0) {
         double S = 0, direktsum = 0, summa = 0;
         for (int i = 0; i <= form.antdel; ++i) {
             S += std::abs(form.punktq(i));
@@ -70,7 +70,7 @@ void losningskontroll(Form1& form) {
         const double last =
             form.egensvang != 0 ? summa : form.lastfaktor * (form.egentot - direktsum) + direktsum;
         if (std::abs(form.sumreak) > 0 && std::abs(last) > 0 &&
-            (form.nplast > 0 || form.ntrap > 0 || form.antpl2 > 0)) {
+            (form.lastfallet.nplast > 0 || form.lastfallet.ntrap > 0 || form.lastfallet.antpl2 > 0)) {
             const double e1 = std::abs((last + form.sumreak) / form.sumreak);
             step([&] { e2 = std::abs(Div(last + form.sumreak, S)); });
             if (e1 > form.jamvfel) form.jamvfel = e1;
@@ -111,7 +111,7 @@ void losningskontroll(Form1& form) {
     // The quality level.
     const double R = form.maxned != 0 && form.kontrollkor != 0 ? D / form.maxned : 0;
     const bool gransStal = form.flytl.checked() && form.stalval != 0;
-    const bool akLinjelast = form.akande != 0 && form.ntrapg1 < -1;
+    const bool akLinjelast = form.akande != 0 && form.lastfallet.ntrapg1 < -1;
     if (!gransStal && (form.kontrollkor != 0 || !akLinjelast)) {
         if (std::abs(R) > osakerGrans || form.jamvfel > osakerGrans) form.kvalniva = 1;
         if (form.jamvfel > jamvGrans) form.kvalniva = e2 < jamvLastGrans ? 2 : 3;

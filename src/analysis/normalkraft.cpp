@@ -9,7 +9,9 @@ using namespace rt;
 
 void Form1::nkmax() {
     const int fp = CInt(forstapkt);
-    auto vikt = [&](int j) { step([&] { normpkt(j) = normpkt(j - 1) - egentyngd * viktpkt(j) * egenfaktor; }); };
+    auto vikt = [&](int j) {
+        step([&] { normpkt(j) = normpkt(j - 1) - lastfallet.egentyngd * viktpkt(j) * egenfaktor; });
+    };
     if (antfack == 1) {
         step([&] { normpkt(fp) = nkstart; });
         for (int j = fp + 1; j <= sistapkt; ++j) vikt(j);
@@ -25,7 +27,7 @@ void Form1::nkmax() {
 
 void Form1::mmmm(double& exc1, double& exc2, double& ctal) {
     if (ctal == 0) ctal = 1;
-    const double n1 = normkr1, n2 = normkr2;
+    const double n1 = lastfallet.normkr1, n2 = lastfallet.normkr2;
     const int fp = CInt(forstapkt);
     // The moment with an imperfection moment added in its own direction.
     auto okad = [&](int j, double tillagg) {
@@ -49,10 +51,12 @@ void Form1::mmmm(double& exc1, double& exc2, double& ctal) {
         }
         step([&] { normpkt(fp) = n1; });
         for (int j = fp + 1; j <= sistapkt; ++j)
-            step([&] { normpkt(j) = normpkt(j - 1) + egentyngd * viktpkt(j) * egenfaktor; });
+            step([&] { normpkt(j) = normpkt(j - 1) + lastfallet.egentyngd * viktpkt(j) * egenfaktor; });
     } else if (antfack == 2) {
         const double s = stodx(1) / steg;
-        auto vikt = [&](int j) { step([&] { normpkt(j) = normpkt(j - 1) + egentyngd * viktpkt(j); }); };
+        auto vikt = [&](int j) {
+            step([&] { normpkt(j) = normpkt(j - 1) + lastfallet.egentyngd * viktpkt(j); });
+        };
         step([&] { normpkt(fp) = n1 + n2; });
         for (int j = fp + 1; j <= CInt(s); ++j) vikt(j);
         step([&] { normpkt(std::max(CInt(s), fp) + 1) = n1; });

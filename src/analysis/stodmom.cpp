@@ -21,10 +21,10 @@ int punktFore(double r) {
 // marks the combination pass set.
 bool lastIntillStod(const Form1& f, int i) {
     if (f.akande == 0) return f.fjadpunkt(i) != 0;
-    const long fran = f.akgrupp != 0 ? CLng(f.nplastg1 + 1) : CLng(f.nplastg2 + 1);
-    const long till = f.akgrupp != 0 ? CLng(f.nplast - 1) : CLng(f.nplastg1);
+    const long fran = f.akgrupp != 0 ? CLng(f.lastfallet.nplastg1 + 1) : CLng(f.lastfallet.nplastg2 + 1);
+    const long till = f.akgrupp != 0 ? CLng(f.lastfallet.nplast - 1) : CLng(f.lastfallet.nplastg1);
     for (long k = fran; k <= till; ++k)
-        if (std::abs(f.plastl(k, 2) - f.stodx(i) - f.vkonsl) < f.steg) return true;
+        if (std::abs(f.lastfallet.plastl(k, 2) - f.stodx(i) - f.vkonsl) < f.steg) return true;
     return false;
 }
 

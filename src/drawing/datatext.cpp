@@ -118,7 +118,8 @@ void Form1::ritdetaljer(Canvas& c) {
             }
         });
     }
-    if ((normkr1 > 0 || normkr2 > 0) && antstalrad > 0) {
+    const Lastfall laster = visadeLaster();
+    if ((laster.normkr1 > 0 || laster.normkr2 > 0) && antstalrad > 0) {
         c.print(medd(257));
         for (int i = 0; i < antstalrad; ++i)
             step([&] {

@@ -69,7 +69,7 @@ std::string Form1::fonstervarde(double p) const {
 
 Form1::Lastrader Form1::lastrader(bool papper) const {
     if (!papper) return {ylyft, 132, 118, 106, 0};
-    const bool plott = rittr.checked() && ntrap > 0;
+    const bool plott = rittr.checked() && (visarFallet() ? lastfallet.ntrap : ntrap) > 0;
     return {ylyft, plott ? 110.0 : 130.0, plott ? 99.0 : 119.0, plott ? 89.0 : 109.0, plott ? 1 : 0};
 }
 
@@ -79,17 +79,21 @@ Form1::Lastrader Form1::lastrader(bool papper) const {
 void Form1::ritpunktlaster(Canvas& c, bool papper) {
     if (!papper && (Grid1.visible() || Grid2.visible())) return;
     const Lastrader r = lastrader(papper);
-    // The point loads of the load grids stand in plastl as position markers:
-    // with the loads from the grids both the window and the page draw those,
-    // an arrow and its distance without a value.
-    const int sist = pkmod != 0 ? nmarkor : nplast;
+    // The point loads of the load grids stand in the case as position
+    // markers: with the loads from the grids, or one group drawn, both the
+    // window and the page draw those, an arrow and its distance without a
+    // value. Column 0 of a row is the lift of its label.
+    const bool fallet = visarFallet();
+    auto& tab = fallet ? lastfallet.plastl : plastl;
+    const int g1 = fallet ? lastfallet.nplastg1 : nplastg1, g2 = fallet ? lastfallet.nplastg2 : nplastg2;
+    const int sist = fallet ? lastfallet.nmarkor : nplast;
     Textrutor varden;
-    for (int i = nplastg2 + 1; i <= sist - 1; ++i) {
+    for (int i = g2 + 1; i <= sist - 1; ++i) {
         step([&] {
-            const Grupp g = grupp(i, nplastg1);
-            if (i < 0) plastl(i, 0) = papper && i <= nplastg1 ? -36 : g.lyft;
-            const double p = plastl(i, 1), x = plastl(i, 2);
-            if (papper) yrit = r.pil + plastl(i, 0) + r.l;
+            const Grupp g = grupp(i, g1);
+            if (i < 0) tab(i, 0) = papper && i <= g1 ? -36 : g.lyft;
+            const double p = tab(i, 1), x = tab(i, 2);
+            if (papper) yrit = r.pil + tab(i, 0) + r.l;
             if (std::fabs(p) <= 0.000001) return;
             // A marker picked by a right press is off the window until the
             // release puts it down.
@@ -98,8 +102,8 @@ void Form1::ritpunktlaster(Canvas& c, bool papper) {
             if (papper ? pkmod != 0 && vkonsl == 0 && xw <= 24
                        : pkmod != 0 && !(std::fabs(p) == 0.00001 && (xw > 24 || vkonsl > 0)))
                 return;
-            if (!papper && (plastl(i, 0) < -80 || plastl(i, 0) > 40)) plastl(i, 0) = 0;
-            const double lyft = plastl(i, 0);
+            if (!papper && (tab(i, 0) < -80 || tab(i, 0) > 40)) tab(i, 0) = 0;
+            const double lyft = tab(i, 0);
             const double y0 = r.pil + lyft + r.l;
             if (!papper) c.foreColor = paletteColor(g.farg);
 

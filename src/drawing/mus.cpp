@@ -192,7 +192,8 @@ void Form1::plockamarkor(double X, double Y) {
     dragy = Round(Y);
     double bast = 150;
     dragrad = -1;
-    for (int i = 0; i <= nplast - 1; ++i) {
+    // The direct point loads' markers; none while a case of the grids is shown.
+    for (int i = 0; i <= (visarFallet() ? 0 : nplast) - 1; ++i) {
         const double d = std::hypot(dragx - balkx(plastl(i, 2)), dragy - Round(143 + plastl(i, 0)));
         if (d < bast) {
             bast = d;

@@ -161,24 +161,25 @@ void Form1::ritnormalkraft(Canvas& c, bool papper) {
         ritvarde2 = ritvarde2 > 0 ? std::min(ritvarde2, grans) : std::max(ritvarde2, -grans);
     });
     step([&] {
+        const double n1 = visadeLaster().normkr1;
         const double lyft = Div(ritvarde2, hskala);
         const double y = 133 - lyft - (papper ? 0 : stodlyft(1) / 2);
-        if (papper ? normkr1 > nkskala1 : nkmax1 != nkskala1) {
+        if (papper ? n1 > nkskala1 : nkmax1 != nkskala1) {
             c.line(601, y, 620, y);
             c.line(601, y, 606, y - 5);
             c.line(601, y, 606, y + 5);
             c.currentY = papper ? y - 16 : y - 30 - lyft;
             c.currentX = 604;
             c.fontBold = true;
-            if (pkmod == 0) c.print(PrintStr(normkr1));
-        } else if (normkr1 < 0) {
+            if (pkmod == 0) c.print(PrintStr(n1));
+        } else if (n1 < 0) {
             c.line(601, y, 620, y);
             c.line(620, y, 615, y - 5);
             c.line(620, y, 615, y + 5);
             c.currentY = y - 16;
             c.currentX = 604;
             c.fontBold = true;
-            if (pkmod == 0) c.print(PrintStr(-normkr1));
+            if (pkmod == 0) c.print(PrintStr(-n1));
         }
     });
 }

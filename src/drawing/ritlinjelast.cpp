@@ -54,6 +54,7 @@ void Form1::ritlinjelast() {
 
 double Form1::linjelastsumma() {
     const double s = steg;
+    const Lastfall laster = visadeLaster();
     for (int j = lastpkt.lo; j <= lastpkt.hi; ++j) lastpkt(j) = 0;
     step([&] { sistapkt = CInt(Div(slutx, s)); });
     step([&] { forstapkt = Div(vkonsl, s); });
@@ -64,9 +65,9 @@ double Form1::linjelastsumma() {
 
     // Ordinary line loads; the travelling groups below record 0 are not shown.
     const bool fall = lastfallRitas(*this);
-    for (int k = 0; k <= (fall ? ntrap : 0) - 1; ++k) {
+    for (int k = 0; k <= (fall ? laster.ntrap : 0) - 1; ++k) {
         step([&] {
-            const trapets t = trapl(k);
+            const trapets t = laster.trapl(k);
             const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);
             const int i1 = pkt(u1 + 1.5);
             const int i2 = std::max(pkt(u2 - 0.5), i1);
@@ -85,9 +86,9 @@ double Form1::linjelastsumma() {
         const double l = std::log(Div(z, vindz0));
         return Finite(vindtryck * l * l / 1000);
     };
-    for (int k = 0; k <= (fall ? ntrapls : 0) - 1; ++k) {
+    for (int k = 0; k <= (fall ? laster.ntrapls : 0) - 1; ++k) {
         step([&] {
-            const trapetsS& t = trapls(k);
+            const trapetsS& t = laster.trapls(k);
             const double u1 = Div(t.x1, s), u2 = Div(t.x2, s);
             const int i1 = pkt(u1 + 1.5), i2 = pkt(u2 - 0.5);
             if (i1 == i2 || t.x2 == t.x1) return;
@@ -101,9 +102,9 @@ double Form1::linjelastsumma() {
     }
 
     // Parabolic loads, cut at the ends of the beam.
-    for (int k = 0; k <= npara - 1; ++k) {
+    for (int k = 0; k <= laster.npara - 1; ++k) {
         step([&] {
-            const parabel p = parabl(k);
+            const parabel p = laster.parabl(k);
             const double a2 = std::min(p.a2, slutx), a1 = std::max(p.a1, vkonsl);
             const int i1 = pkt(Div(a1, s) + 0.5), i2 = pkt(Div(a2, s) - 0.5);
             if (i1 == i2) return;
@@ -193,9 +194,9 @@ std::string Form1::lastetikett(double v) {
 // its value for each.
 void Form1::engruppkrafter(Canvas& c) {
     nplottpl = 0;
-    for (int k = 0; k <= antpl2 - 1; ++k) {
+    for (int k = 0; k <= lastfallet.antpl2 - 1; ++k) {
         step([&] {
-            const double p = plastpk(k, 1), x = plastpk(k, 2);
+            const double p = lastfallet.plastpk(k, 1), x = lastfallet.plastpk(k, 2);
             int r = 0;
             while (r < nplottpl && plottpl(r, 2) != x) ++r;
             if (r < nplottpl) {
@@ -235,9 +236,9 @@ void Form1::engruppkrafter(Canvas& c) {
 // its arrowhead in the moment's sense, and the value over it.
 void Form1::engruppmoment(Canvas& c) {
     nplottmom = 0;
-    for (int k = 0; k <= npmom - 1; ++k) {
+    for (int k = 0; k <= lastfallet.npmom - 1; ++k) {
         step([&] {
-            const double m = pmoml(k, 0), x = pmoml(k, 1);
+            const double m = lastfallet.pmoml(k, 0), x = lastfallet.pmoml(k, 1);
             int r = 0;
             while (r < nplottmom && plottmom(r, 0) != x) ++r;
             if (r < nplottmom) {
@@ -282,11 +283,11 @@ void Form1::normalkraftvarden(Canvas& c) {
     step([&] {
         c.currentX = xfonster(stodx(1));
         c.currentY = 124 - Div(ritvarde, hskala);
-        skriv(normkr2);
+        skriv(lastfallet.normkr2);
     });
     step([&] {
         c.currentX = 604;
         c.currentY = 124 - Div(ritvarde2, hskala);
-        skriv(normkr1);
+        skriv(lastfallet.normkr1);
     });
 }

@@ -195,6 +195,7 @@ void Form1::ritmittnormalkraft(Canvas& c, double xs, bool papper) {
     step([&] {
         ritvarde = ritvarde > 0 ? std::min(ritvarde, 15 * hskala) : std::max(ritvarde, -15 * hskala);
         const double ya = 133 - Div(ritvarde, hskala) - (papper ? 0 : stodlyft(1) / 2);
+        const double n2 = visadeLaster().normkr2;
         if (papper ? nkmax2 > nkskala2 : nkmax2 != nkskala2) {
             c.line(xs, ya, xs + 20, ya);
             c.line(xs, ya, xs + 5, ya - 5);
@@ -202,15 +203,15 @@ void Form1::ritmittnormalkraft(Canvas& c, double xs, bool papper) {
             c.currentY = ya - 20;
             c.currentX = xs;
             c.fontBold = true;
-            if (pkmod == 0) c.print(PrintStr(normkr2));
-        } else if (normkr2 < 0) {
+            if (pkmod == 0) c.print(PrintStr(n2));
+        } else if (n2 < 0) {
             c.line(xs, ya, xs - 20, ya);
             c.line(xs, ya, xs - 5, ya - 5);
             c.line(xs, ya, xs - 5, ya + 5);
             c.currentY = ya - 20;
             c.currentX = xs - 20;
             c.fontBold = true;
-            if (pkmod == 0) c.print(PrintStr(-normkr2));
+            if (pkmod == 0) c.print(PrintStr(-n2));
         }
     });
 }

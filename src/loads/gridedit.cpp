@@ -22,11 +22,8 @@ void gridmusner(Form1& f, ui::Grid& g, int button, int shift) {
     }
 }
 
-// A click on a row label draws the load case of that row's group alone. The
-// case is built in the tables of the direct loads: while the grids carry the
-// loads those are the grids' working copy, which keeps the case drawn last;
-// otherwise they hold the user's direct loads, which are set aside while
-// the group is drawn and come back whole.
+// A click on a row label draws the load case of that row's group alone: the
+// case built last, which the user's direct loads never take part in.
 void gridradklick(Form1& f, ui::Grid& g) {
     const int r = g.row();
     if (g.col() == 0) {
@@ -35,7 +32,6 @@ void gridradklick(Form1& f, ui::Grid& g) {
             double grp = Val(g.text());
             if (grp == -1) grp = 0;
             f.engrupp = -1;
-            const Lastvakt tillbaka = f.pkmod == 0 ? f.lasterAsido() : Lastvakt([] {});
             f.ritagrid(grp);
         });
         step([&] { g.setCol(0); });

@@ -6,16 +6,6 @@ using namespace rt;
 
 namespace {
 
-// The counts of the direct loads' records go to 0; the records stay in their
-// tables.
-void direktposterTomma(Form1& f) {
-    f.ntrap = 0;
-    f.nplast = 0;
-    f.ntrapp = 0;
-    f.antpl2 = 0;
-    f.antbenl = 0;
-}
-
 // The grids' help, the first three times.
 void gridhjalp(Form1& f, int& visningar) {
     if (visningar >= 3) return;
@@ -51,7 +41,6 @@ void Form1::gridlast_Click() {
     gridlasterPa(true);
     gridvisa(*this, Grid1);
     gridhjalp(*this, jalplinje);
-    direktposterTomma(*this);
     double noll = 0;
     if (!sprickor.checked()) forbered(noll);
     gridvisa(*this, Grid1);
@@ -70,7 +59,6 @@ void Form1::gridlastpu_Click() {
     step([&] { Grid2.setCell(0, 0, medd(119)); });
     gridlasterPa(true);
     gridhjalp(*this, jalppunkt);
-    direktposterTomma(*this);
     double noll = 0;
     forbered(noll);
     gridvisa(*this, Grid2);

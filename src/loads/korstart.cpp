@@ -16,13 +16,13 @@ void Form1::korstartLaster() {
     // The point-moment table acts while the grids carry the loads; its rows
     // stay in the grid in every mode.
     momentrader = pkmod != 0 ? std::max(nrader5, 0) : 0;
-    nkaktiv = normkr1 != 0 || normkr2 != 0 ? -1 : 0;
+    nkaktiv = lastfallet.normkr1 != 0 || lastfallet.normkr2 != 0 ? -1 : 0;
     // Accidental design is decided at every run: a run of another class, or
     // of a beam after one of class "O", is designed as usual.
     olyckslast = olycksfallsklass() ? -1 : 0;
-    if (nkrok > 0 && btgsnitt != 0) {
+    if (lastfallet.nkrok > 0 && btgsnitt != 0) {
         MsgBox("Temteraturlast fungerar inte med T-balk");
-        nkrok = 0;
+        lastfallet.nkrok = 0;
     }
 }
 
@@ -36,8 +36,8 @@ void Form1::utanMomenttabell() {
 
 // A run that shows stresses (sigmalage) has no normal force.
 void Form1::utanNormalkraft() {
-    normkr1 = 0;
-    normkr2 = 0;
+    lastfallet.normkr1 = 0;
+    lastfallet.normkr2 = 0;
     nkaktiv = 0;
 }
 
@@ -48,7 +48,7 @@ void Form1::preliminarapunkter() {
     sistapkt = antdel;
     if (hkonsl != 0) sistapkt = CInt(hkonsl / steg);
     forstapkt = vkonsl / steg;
-    if (pkmod != 0) npmom = 0;
+    if (pkmod != 0) lastfallet.npmom = 0;
 }
 
 // With load grids the run has no normal force; an "n" position in the
@@ -77,7 +77,7 @@ void Form1::korstartLasterSlut() {
     if (hushojd < slutx) hushojd = slutx;
     vindkonstanter();
     lutpotenser();
-    nmarkor = 0;
+    lastfallet.nmarkor = 0;
 }
 
 // The calculation points of the run: the first and the last on the step of

@@ -86,11 +86,13 @@ void Form1::krokrader() {
 }
 
 void Form1::lastlegend() {
-    // With the load grids the line-load records hold the load case the
+    // With the load grids the line loads shown are the load case the
     // program built last: listed only in the drawing of one load group.
-    if (pkmod == 0 || engrupp != 0)
-        for (int i = 0; i <= ntrap - 1; ++i)
-            if (trapl(i).q1 != 0 || trapl(i).q2 != 0) legendtrap(*this, trapl(i));
+    if (pkmod == 0 || engrupp != 0) {
+        const Lastfall laster = visadeLaster();
+        for (int i = 0; i <= laster.ntrap - 1; ++i)
+            if (laster.trapl(i).q1 != 0 || laster.trapl(i).q2 != 0) legendtrap(*this, laster.trapl(i));
+    }
     for (int i = 0; i <= npara - 1; ++i) {
         legendpost(*this, " q parabel= ");
         legendtal(*this, parabl(i).q);

@@ -15,36 +15,36 @@ void Form1::nklång(double& pelarfall) {
         const double c1 = grid2tab(i, 7), a1 = grid2tab(i, 8);
         if (c1 > 11100) {
             const double n = axial * a1;
-            (antfack == 1 ? normkr1 : normkr2) += n;
+            (antfack == 1 ? lastfallet.normkr1 : lastfallet.normkr2) += n;
             const double e1 = c1 - 11110;
             if (e1 != 0) {
-                pmoml(npmom, 0) = -n * e1;
-                pmoml(npmom, 1) = hkonsl != 0 ? slutx - steg : stodx(1);
-                npmom += 1;
+                lastfallet.pmoml(lastfallet.npmom, 0) = -n * e1;
+                lastfallet.pmoml(lastfallet.npmom, 1) = hkonsl != 0 ? slutx - steg : stodx(1);
+                lastfallet.npmom += 1;
             }
         } else if (c1 < 1000) {
-            plastpk(antpl2, 1) = longTerm * a1;
-            plastpk(antpl2, 2) = c1;
-            antpl2 += 1;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = longTerm * a1;
+            lastfallet.plastpk(lastfallet.antpl2, 2) = c1;
+            lastfallet.antpl2 += 1;
         }
 
         const double c2 = grid2tab(i, 9), a2 = grid2tab(i, 10);
         if (c2 > 21100) {
             const double n = axial * a2;
-            normkr1 += n;
+            lastfallet.normkr1 += n;
             const double e2 = c2 - 21110;
             if (e2 != 0 && hinsp == 0) {
-                pmoml(npmom, 0) = -n * e2;
+                lastfallet.pmoml(lastfallet.npmom, 0) = -n * e2;
                 // Support 2, or the beam end when the beam has one span.
-                pmoml(npmom, 1) = stodx(std::min(2, antfack));
-                pmoml(npmom, 2) = 0;
-                npmom += 1;
+                lastfallet.pmoml(lastfallet.npmom, 1) = stodx(std::min(2, antfack));
+                lastfallet.pmoml(lastfallet.npmom, 2) = 0;
+                lastfallet.npmom += 1;
             }
         }
         if (c2 < 1000) {
-            plastpk(antpl2, 1) = longTerm * a2;
-            plastpk(antpl2, 2) = c2;
-            antpl2 += 1;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = longTerm * a2;
+            lastfallet.plastpk(lastfallet.antpl2, 2) = c2;
+            lastfallet.antpl2 += 1;
         }
     }
 }

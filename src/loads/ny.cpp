@@ -42,9 +42,7 @@ void Form1::nyLaster() {
         normkr2 = 0;
         cellplast = 0;
         nkrok = 0;
-        antpl2 = 0;
         nkrad = 0;
-        ntrapp = 0;
     });
     step([&] {
         euler.setChecked(false);

@@ -113,14 +113,14 @@ bool gridlagenpabalken(Form1& f) {
 }
 
 void punktmarkorer(Form1& f) {
-    f.nmarkor = 0;
+    f.lastfallet.nmarkor = 0;
     for (int r = 1; r <= f.nrader2; ++r) {
         for (int c : {7, 9}) {
             const double p = f.grid2tab(r, c);
             if (p > 0 && p < 10000) {
-                f.plastl(f.nmarkor, 1) = 0.00001;
-                f.plastl(f.nmarkor, 2) = p;
-                ++f.nmarkor;
+                f.lastfallet.plastl(f.lastfallet.nmarkor, 1) = 0.00001;
+                f.lastfallet.plastl(f.lastfallet.nmarkor, 2) = p;
+                ++f.lastfallet.nmarkor;
             }
         }
     }
@@ -163,10 +163,9 @@ void Form1::ritagrid(double& grp) {
     if (lutcos == 0) lutcos = 1;
     lutpotenser();
     jamvfel = 0;
-    ntrap = 0;
-    ntrapp = 0;
-    npmom = 0;
     kvalniva = 0;
+    // The case, on the loads the grids leave acting.
+    lastfallet = gridbas();
 
     const int n = lasgrid1();
     standardkoefficienter("BBK");
@@ -183,17 +182,9 @@ void Form1::ritagrid(double& grp) {
     });
     huvudkoefficient();
 
-    // The case.
-    ntrapls = 0;
-    ntrap = 0;
-    ntrapp = 0;
-    antpl2 = 0;
-    antbenl = 0;
-    normkr1 = 0;
-    normkr2 = 0;
     aktgrupp = grp;
-    const double e = negegen != 0 ? gammaneg : gammag;
-    egenfaktor = negegen == 0 && aktgrupp == 0 ? egenlastfaktor() : e;
+    const double e = lastfallet.negegen != 0 ? gammaneg : gammag;
+    egenfaktor = lastfallet.negegen == 0 && aktgrupp == 0 ? egenlastfaktor() : e;
     linjelastposter(n);
     punktlastposter();
 
@@ -220,7 +211,7 @@ bool Form1::ritagridkoll(double grp) {
                       "The load tables hold at most 40 rows (with the halves of triangular loads).");
     if (nrader5 > grid5tab.hi1)
         return refuse("Momenttabellen rymmer högst 12 rader.", "The moment table holds at most 12 rows.");
-    if (vindref > 0 && grp != 0 && windRows > trapls.size)
+    if (vindref > 0 && grp != 0 && windRows > lastfallet.trapls.size)
         return refuse("Högst 11 vindlaster kan ges.", "At most 11 wind loads can be given.");
     if (vindref > 0 && vindterr != 1 && vindterr != 2 && vindterr != 3 && vindterr != 4)
         return refuse("Terrängtypen skall vara 1, 2, 3 eller 4.", "The terrain type must be 1, 2, 3 or 4.");
@@ -324,18 +315,20 @@ void Form1::linjelastposter(int n) {
         if (g == aktgrupp) {
             const double f = huvudfaktor();
             if (aktgrupp == 7 && windProfile) {
-                trapls(ntrapls++) = {static_cast<float>(f * b0), static_cast<float>(f * b1), static_cast<float>(a0),
-                                     static_cast<float>(a1)};
+                lastfallet.trapls(lastfallet.ntrapls++) = {static_cast<float>(f * b0),
+                                                           static_cast<float>(f * b1), static_cast<float>(a0),
+                                                           static_cast<float>(a1)};
             } else {
-                trapl(ntrap++) = {(b + fri) * b0 * f, (b + fri) * b1 * f, a0, a1};
+                lastfallet.trapl(lastfallet.ntrap++) = {(b + fri) * b0 * f, (b + fri) * b1 * f, a0, a1};
             }
         } else if (aktgrupp != 0) {
             if (g == 7 && windProfile) {
-                trapls(ntrapls++) = {static_cast<float>(psi * b0), static_cast<float>(psi * b1),
-                                     static_cast<float>(a0), static_cast<float>(a1)};
+                lastfallet.trapls(lastfallet.ntrapls++) = {static_cast<float>(psi * b0),
+                                                           static_cast<float>(psi * b1),
+                                                           static_cast<float>(a0), static_cast<float>(a1)};
             } else {
                 const double gamma = sidofaktor(*this, g), q = accompanying(g, b, fri, psi);
-                trapl(ntrap++) = {q * b0 * gamma, q * b1 * gamma, a0, a1};
+                lastfallet.trapl(lastfallet.ntrap++) = {q * b0 * gamma, q * b1 * gamma, a0, a1};
             }
         }
     }
@@ -343,8 +336,8 @@ void Form1::linjelastposter(int n) {
 
 void Form1::punktlastposter() {
     auto addForce = [&](double p1, double p2, double n1, double n2) {
-        if (p2 > 21100) normkr1 += n2;
-        if (p1 > 11100) (antfack == 1 ? normkr1 : normkr2) += n1;
+        if (p2 > 21100) lastfallet.normkr1 += n2;
+        if (p1 > 11100) (antfack == 1 ? lastfallet.normkr1 : lastfallet.normkr2) += n1;
     };
     for (int r = 1; r <= nrader2; ++r) {
         olycksrad(grid2tab, r);
@@ -358,12 +351,12 @@ void Form1::punktlastposter() {
                 continue;
             }
             auto drawn = [](double p) { return p > 500 ? Round(p) : p; };
-            plastpk(antpl2, 1) = drawn(f * area1 * (b + fri));
-            plastpk(antpl2, 2) = p1;
-            ++antpl2;
-            plastpk(antpl2, 1) = drawn(f * area2 * (b + fri));
-            plastpk(antpl2, 2) = p2;
-            if (plastpk(antpl2, 1) != 0) ++antpl2;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = drawn(f * area1 * (b + fri));
+            lastfallet.plastpk(lastfallet.antpl2, 2) = p1;
+            ++lastfallet.antpl2;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = drawn(f * area2 * (b + fri));
+            lastfallet.plastpk(lastfallet.antpl2, 2) = p2;
+            if (lastfallet.plastpk(lastfallet.antpl2, 1) != 0) ++lastfallet.antpl2;
         } else if (aktgrupp != 0) {
             const double q = accompanying(g, b, fri, psi);
             if (normalForce) {
@@ -371,12 +364,12 @@ void Form1::punktlastposter() {
                 continue;
             }
             const double gamma = sidofaktor(*this, g);
-            plastpk(antpl2, 1) = gamma * area1 * q;
-            plastpk(antpl2, 2) = p1;
-            ++antpl2;
-            plastpk(antpl2, 1) = gamma * area2 * q;
-            plastpk(antpl2, 2) = p2;
-            ++antpl2;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = gamma * area1 * q;
+            lastfallet.plastpk(lastfallet.antpl2, 2) = p1;
+            ++lastfallet.antpl2;
+            lastfallet.plastpk(lastfallet.antpl2, 1) = gamma * area2 * q;
+            lastfallet.plastpk(lastfallet.antpl2, 2) = p2;
+            ++lastfallet.antpl2;
         }
     }
 }

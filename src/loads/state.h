@@ -7,46 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "loads/lastfall.h"
 #include "platform/bounded.h"
 #include "platform/step.h"
-
-// A line-load record: q1 at x1 to q2 at x2 (kN/m, m).
-struct trapets {
-    double q1 = 0, q2 = 0, x1 = 0, x2 = 0;
-};
-// The same record in single precision (wind line loads).
-struct trapetsS {
-    float q1 = 0, q2 = 0, x1 = 0, x2 = 0;
-};
-// A parabolic load: peak q (kN/m) between a1 and a2 (m).
-struct parabel {
-    double q = 0, a1 = 0, a2 = 0;
-};
 
 // The block of a direct-load table a new load goes to: the ordinary loads,
 // or travelling group 1 or 2 while the travelling-load panel is open.
 enum class Lastblock { vanlig, grupp1, grupp2 };
-
-// The load counts and the bounds of the load groups, as the run puts them
-// aside while it solves cases of its own.
-struct Upplagda {
-    int egentyngd, negegen, antbenl, antpl2, npmom, ntrapp, pm1grp, nplastg1, ntrapg1;
-    int npara, nplastg2, pl2grp, ntrap, ntrapg2, ntrapls;
-};
-
-// The guard of loads set aside (Form1::lasterAsido): when its scope ends,
-// also by a refusal or a fault, the loads are as they were.
-using Lastvakt = rt::Aterstall<std::function<void()>>;
-
-// The user's direct loads, their ordinary records: the line loads, the point
-// loads (columns 0..2 of plastl), the point moments (columns 0..2 of pmoml)
-// and the normal forces. The travelling groups' rows are not among them:
-// they stay in their tables in every mode.
-struct Direktposter {
-    std::vector<trapets> linjelaster;
-    std::vector<std::array<double, 3>> punktlaster, punktmoment;
-    double normkr1 = 0, normkr2 = 0;
-};
 
 struct LoadsState {
     int vindlast = 0;  // a wind load has been typed in a load grid
@@ -84,7 +51,6 @@ struct LoadsState {
     double lutcos2 = 0, lastfakt2 = 0, lutcos4 = 0;
     int olyckslast = 0;     // -1 when the accidental load case is designed
     double egenfaktor = 0;  // partial coefficient of the self weight in the case
-    int nmarkor = 0;        // point-load position markers in plastl
 
     // Partial coefficients: main load, accompanying loads, permanent load,
     // case with self weight as main load, favourable self weight (negative),
@@ -96,20 +62,16 @@ struct LoadsState {
     double nkrad = 0;  // normal-force row flag, cleared for every row read
     int nkaktiv = 0;   // -1 while the beam carries a normal force
 
-    // Direct-load records; positions are beam coordinates in m, values
-    // downwards and clockwise positive. Every table keeps its full size;
-    // cells beyond a count keep old values and are not read.
+    // The direct loads the user typed: exactly what the commands stored,
+    // in every mode (a run builds its cases as values, lastfall.h, and never
+    // writes these). Positions are beam coordinates in m, values downwards
+    // and clockwise positive. Every table keeps its full size; cells beyond
+    // a count keep old values and are not read.
     // Line loads: ordinary records 0..ntrap-1; travelling group 1 from -1
     // down to ntrapg1+1, group 2 from ntrapg1 down to ntrapg2+1.
     rt::BArray<trapets, -10, 62> trapl;
     int ntrap = 0;
     int ntrapg1 = -1, ntrapg2 = -1;
-    // Wind line loads of the load case (multipliers of the wind pressure).
-    rt::BArray<trapetsS, 0, 10> trapls;
-    int ntrapls = 0;
-    // Line loads of the load case, built from the line-load grid.
-    rt::BArray<trapets, 0, 62> trapp;
-    int ntrapp = 0;
     // Parabolic loads, records 0..npara-1.
     rt::BArray<parabel, 0, 20> parabl;
     int npara = 0;
@@ -123,9 +85,6 @@ struct LoadsState {
     rt::BArray2<double, -100, 100, 0, 2> pmoml;
     int npmom = 0;
     int pm1grp = -1, pl2grp = -1;
-    // Per-case point loads built from the point-load grid, column 1 P, column 2 x.
-    rt::BArray2<double, -200, 1200, 0, 2> plastpk;
-    int antpl2 = 0;
     // Curvature (1/m) or, on a concrete beam, temperature-difference loads:
     // field 0 the value, 1 the start x, 2 the end x; records 0..nkrok-1.
     rt::BArray2<double, 0, 9, 0, 2> krokl;
@@ -134,15 +93,6 @@ struct LoadsState {
     // Normal forces (kN, compression positive): along the whole beam from its
     // end, and from support 1; -1 in nkaktiv while either is not zero.
     double normkr1 = 0, normkr2 = 0;
-
-    // While the load grids carry the loads (pkmod) the tables of the direct
-    // loads are the grids' working copy, a load case the program built, and
-    // the user's direct loads are set aside, hidden and not calculated, but
-    // kept: direktundan is -1 while they are in direktdolda, 1 while
-    // direktFramme has put them in their tables for a while, 0 when they are
-    // in their tables (no grids).
-    int direktundan = 0;
-    Direktposter direktdolda;
 
     // Which loads act (lastlage.cpp, its one writer): the rows of the load
     // grids (pkmod -1), or the direct loads, whose travelling groups travel
@@ -216,7 +166,3 @@ struct LoadsState {
     int egnapartial = 0;  // -1: the user entered own partial coefficients
     double exempelkor = 0;  // -1 while the example projects are printed one after another
 };
-
-// The user's ordinary direct-load records as they stand in their tables:
-// those under the counts, and the normal forces.
-Direktposter direktposter(const LoadsState& l);

@@ -21,7 +21,7 @@ void avlastaresultat(Form1& f) {
 // True while the beam carries a load, a load grid or a travelling group
 // that "&Alla laster" removes.
 bool harlaster(const Form1& f) {
-    const bool direkta = f.ntrap > 0 || f.npara > 0 || f.ntrapp > 0 || f.nplast > 0 || f.npmom > 0 || f.nkrok > 0;
+    const bool direkta = f.ntrap > 0 || f.npara > 0 || f.nplast > 0 || f.npmom > 0 || f.nkrok > 0;
     const bool grupper = f.ntrapg1 != -1 || f.ntrapg2 != -1 || f.nplastg1 != -1 || f.nplastg2 != -1 ||
                          f.pm1grp != -1 || f.pl2grp != -1 || f.akande != 0;
     const bool grids = f.nrader1 > 0 || f.nrader2 > 0 || f.nrader5 > 0 || f.Grid1.visible() || f.Grid2.visible() ||
@@ -79,7 +79,6 @@ void Form1::avlastaallt(bool alltid) {
         punktlastnoll(*this);
         npmom = 0;
         ntrap = 0;
-        ntrapp = 0;
         nplast = 0;
         pm1grp = -1;
         nplastg1 = -1;
@@ -98,8 +97,12 @@ void Form1::avlastaallt(bool alltid) {
         Grid1.setVisible(false);
         normalkr.setVisible(true);
         Grid2.setVisible(false);
-        antpl2 = 0;
-        antbenl = 0;
+        // The case built last goes with the loads; a tendon's own records,
+        // which its next confirmation renews, stay.
+        Lastfall& fallet = lastfallet;
+        fallet.ntrap = fallet.ntrapp = fallet.nplast = fallet.npmom = fallet.antpl2 = fallet.antbenl = 0;
+        fallet.nmarkor = fallet.ntrapls = 0;
+        fallet.normkr1 = fallet.normkr2 = 0;
         for (const auto& [grid, rows] : {std::pair<ui::Grid*, int>{&Grid1, nrader1}, {&Grid2, nrader2}})
             for (int r = 1; r <= std::min(rows, grid->rows() - 1); ++r)
                 for (int c = 0; c <= 11; ++c) grid->setCell(r, c, "");

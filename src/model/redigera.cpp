@@ -17,10 +17,6 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
             linvald = 0;
             sprickorBock(false);
         }
-        // While the load grids carry the loads, what the command stores,
-        // moves or removes of the direct loads is the user's direct loads,
-        // set aside: not the grids' working copy.
-        const Lastvakt framme = direktFramme();
         return andra();
     });
     if (!andrad) return;

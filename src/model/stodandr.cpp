@@ -108,11 +108,10 @@ void forskjut(Form1& f, double d) {
         shift(f.styvtab(r, 5), d);
         shift(f.styvtab(r, 6), d);
     }
-    // The tendon: its stations and its point loads.
-    if (f.spannval != 0) {
+    // The tendon's stations; its point loads follow from them at the next
+    // confirmation or run.
+    if (f.spannval != 0)
         for (int j = 0; j <= 4 * f.antfack + 2; ++j) f.linpos(j) += d;
-        for (int r = -4 * f.antfack - 2; r <= -1; ++r) shift(f.plastpk(r, 2), d);
-    }
 }
 
 void garej(Form1& f) { f.dev(1).print("går ej"); }

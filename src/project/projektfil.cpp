@@ -68,19 +68,10 @@ void Form1::projekthuvud(Filrader& k) {
         k.tal(ledpost(0, i));
         k.tal(ledpost(1, i));
     }
-    // A prestressed model's negative rows are the tendon's equivalent
-    // moments, computed from the tendon on every confirmation and run: they
-    // are not the user's, and the file keeps no travelling groups for them.
-    int g1 = pm1grp, g2 = pl2grp;
-    if (k.skriver() && spannval != 0) g1 = g2 = -1;
-    packadtabell(k, npmom, g1, g2, "", [&](int r) {
+    packadtabell(k, npmom, pm1grp, pl2grp, "", [&](int r) {
         k.tal(pmoml(r, 1));
         k.tal(pmoml(r, 0));
     });
-    if (k.laser()) {
-        pm1grp = g1;
-        pl2grp = g2;
-    }
     // Reserved: the divisions in units of 600; the reader takes its own. A
     // model not yet divided is written with the divisions it will get.
     k.rad(Str((antdel > 0 ? antdel : antdelstd) / 600.0));
@@ -152,9 +143,8 @@ void Form1::projektinnehall(Filrader& k) {
 }
 
 // The file keeps the user's direct loads, also while the load grids carry
-// the loads and they are set aside; never the grids' working copy.
+// the loads and they are hidden; never a case the program built.
 std::vector<std::string> Form1::projektrader() {
-    const Lastvakt framme = direktFramme();
     Filrader k;
     projektinnehall(k);
     return k.rader();

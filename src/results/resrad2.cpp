@@ -197,8 +197,8 @@ void stodmomentrad2(Form1& form, Canvas& d, int device) {
     double ml = 0, mr = 0;
     for (int i = -form.vkons; i <= form.antfack + form.hkons; ++i) {
         bool punktmoment = false;
-        for (int j = 0; j <= form.npmom - 1; ++j)
-            if (std::abs(form.stodx(i) - form.pmoml(j, 1)) < 1.5 * form.steg) punktmoment = true;
+        for (int j = 0; j <= form.lastfallet.npmom - 1; ++j)
+            if (std::abs(form.stodx(i) - form.lastfallet.pmoml(j, 1)) < 1.5 * form.steg) punktmoment = true;
         if (punktmoment) continue;
         if (form.stodbredd(i) == 0) {
             const double p = form.stodx(i) / form.steg;
@@ -262,8 +262,8 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
         return w;
     };
     auto nararad = [&](int k) {
-        for (int j = 0; j <= f.nplast - 1; ++j)
-            if (std::abs(f.plastl(j, 2) - f.stodx(k)) < f.steg) return true;
+        for (int j = 0; j <= f.lastfallet.nplast - 1; ++j)
+            if (std::abs(f.lastfallet.plastl(j, 2) - f.stodx(k)) < f.steg) return true;
         return false;
     };
     // The window is drawn again with a shear row each where the compact row
@@ -295,8 +295,8 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
             });
     }
     f.radtal(f.antfack) = 0;
-    for (int j = 0; j <= f.nplast - 1; ++j)
-        if (f.plastl(j, 2) == 0) f.radtal(0) += f.plastl(j, 1);
+    for (int j = 0; j <= f.lastfallet.nplast - 1; ++j)
+        if (f.lastfallet.plastl(j, 2) == 0) f.radtal(0) += f.lastfallet.plastl(j, 1);
     if (f.hkons != 0) f.radtal(f.antfack - 1) = 0;
     if (f.vkons != 0 && f.stodbredd(1) == 0 && f.stodbred1(1) == 0) f.radtal(1) = f.stodreak(1);
     for (int k = 0; k <= f.antfack; ++k)
@@ -344,8 +344,8 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
                 const long n = CInt(std::floor(p));
                 f.radtal(k) = std::abs(f.tvarkr(n - 1) + (p - n + 0.5) * (f.tvarkr(n - 1) - f.tvarkr(n - 2)));
             });
-    for (int j = 0; j <= f.nplast - 1; ++j)
-        if (f.plastl(j, 2) == f.totlangd) f.radtal(f.antfack) += f.plastl(j, 1);
+    for (int j = 0; j <= f.lastfallet.nplast - 1; ++j)
+        if (f.lastfallet.plastl(j, 2) == f.totlangd) f.radtal(f.antfack) += f.lastfallet.plastl(j, 1);
     for (int i = 1; i <= f.antfack; ++i) f.radtal(i) = magnitude(f.radtal(i));
     smatexter(f, 1);
     f.skrivrad(0, device);

@@ -27,18 +27,19 @@ void pelaregenvikt(Form1& f) {
 // span 2 under normkr1, whose lines are added but whose utilisation is not
 // used. The normal forces get their values back.
 double stalpelare(Form1& f) {
-    f.normkr1 += f.pelvarde;
-    f.normkr2 += f.pelvarde2;
+    f.lastfallet.normkr1 += f.pelvarde;
+    f.lastfallet.normkr2 += f.pelvarde2;
     double lk1 = 0, lk2 = 0;
-    if (f.normkr1 > 0 || f.normkr1 + f.normkr2 > 0) f.knäckl(lk1, lk2, f.Check5.value() == 1 ? 0 : -1);
-    double x0 = 0, x1 = f.stodx(1), u1 = 0, n = f.normkr1 + f.normkr2;
+    if (f.lastfallet.normkr1 > 0 || f.lastfallet.normkr1 + f.lastfallet.normkr2 > 0)
+        f.knäckl(lk1, lk2, f.Check5.value() == 1 ? 0 : -1);
+    double x0 = 0, x1 = f.stodx(1), u1 = 0, n = f.lastfallet.normkr1 + f.lastfallet.normkr2;
     f.stålut(x0, x1, u1, n, lk1);
     if (f.antfack == 2) {
-        double x2 = f.totlangd, u2 = 0, n2 = f.normkr1;
+        double x2 = f.totlangd, u2 = 0, n2 = f.lastfallet.normkr1;
         f.stålut(x1, x2, u2, n2, lk2);
     }
-    f.normkr1 -= f.pelvarde;
-    f.normkr2 -= f.pelvarde2;
+    f.lastfallet.normkr1 -= f.pelvarde;
+    f.lastfallet.normkr2 -= f.pelvarde2;
     return u1;
 }
 
@@ -112,7 +113,7 @@ void Form1::stalrader() {
         utnsammanslagning(*this, u, w);
         vippstyr = w > u ? -1 : 0;
     }
-    if (resgiltig == 0 && nkaktiv != 0 && egentyngd != 0) pelaregenvikt(*this);
+    if (resgiltig == 0 && nkaktiv != 0 && lastfallet.egentyngd != 0) pelaregenvikt(*this);
     if (resgiltig != 0 || !stalsekt() || sigmaval != 0 || pkmod != 0 || akande != 0 || !dimensioneringsfall()) return;
     const bool stagad = Check5.value() == 1;
     double u = 0;

@@ -164,7 +164,8 @@ void resultatskalor(Form1& f) {
     // The normal force that the value rows show: in a single case its sum,
     // with the self weight on a column; the load cases keep theirs of
     // largest magnitude.
-    if (f.resgiltig == 0 && f.pkmod == 0 && f.akande == 0) f.resvarde = f.normkr1 + f.pelvarde + f.normkr2 + f.pelvarde2;
+    if (f.resgiltig == 0 && f.pkmod == 0 && f.akande == 0)
+        f.resvarde = f.lastfallet.normkr1 + f.pelvarde + f.lastfallet.normkr2 + f.pelvarde2;
     if (f.resgiltig == 0 && f.spannval != 0) f.sparlindata();
     f.omfragor();
     // Outside the beam the single case shows nothing.

@@ -38,7 +38,7 @@ void Form1::akkor() {
         akflytta(a.g2, 0);
         akensam = 0;
     });
-    if (npmom > 0)
+    if (lastfallet.npmom > 0)
         MsgBox("Punktmoment kan inte användas tillsammans med åkande laster. Lägg in konsol med punktlast eller "
                "två motriktade punktlaster!");
 
@@ -114,10 +114,10 @@ void Form1::akpilar(const Akgrupp& g, double d, int farg) {
     w.fontBold = false;
     for (int r = g.plast0; r <= g.plast1; ++r) {
         const double x = xfonster(g.plastx[static_cast<size_t>(r - g.plast0)] + d);
-        const double y0 = 132 + plastl(r, 0);
+        const double y0 = 132 + lastfallet.plastl(r, 0);
         w.line(x, y0 + 9, x, y0 - 12, farg);
-        const double spets = plastl(r, 1) > 0 ? y0 + 11 : y0 - 12;
-        const double bas = plastl(r, 1) > 0 ? y0 + 5 : y0 - 6;
+        const double spets = lastfallet.plastl(r, 1) > 0 ? y0 + 11 : y0 - 12;
+        const double bas = lastfallet.plastl(r, 1) > 0 ? y0 + 5 : y0 - 6;
         w.line(x, spets, x + 6, bas, farg);
         w.line(x, spets, x - 6, bas, farg);
     }
@@ -134,12 +134,12 @@ void Form1::aksuddamarkor() {
     w.foreColor = bakgrund;
     // The size of the input picture's texts, set by its data text.
     w.fontSize = 9;
-    for (int k = nplastg2 + 1; k <= -1; ++k)
+    for (int k = lastfallet.nplastg2 + 1; k <= -1; ++k)
         step([&] {
-            const double x = plastl(k, 2), p = plastl(k, 1);
+            const double x = lastfallet.plastl(k, 2), p = lastfallet.plastl(k, 1);
             if (std::fabs(p) <= 0.000001) return;
             const double xe = xfonster(x);
-            ritay = 132 + plastl(k, 0) + ylyft;
+            ritay = 132 + lastfallet.plastl(k, 0) + ylyft;
             const std::string avstand = avstandstext(x, false);
             if (Val(avstand) > 0.001) ritning::matt(w, xe, ritay, avstand, ritay - 14, 3, bakgrund);
             const std::string varde = fonstervarde(p);
@@ -165,12 +165,13 @@ void Form1::akvagra(const Akpass& a) {
         MsgBox(medd(319));
         endCommand();
     }
-    if (ntrapg1 == -1 && nplastg1 == -1 && pm1grp == -1)
+    if (lastfallet.ntrapg1 == -1 && lastfallet.nplastg1 == -1 && lastfallet.pm1grp == -1)
         vagra("Lastgrupp 1 saknar laster", "Load group 1 has no loads");
     auto negativ = [](double vanster, double hoger, double steglangd) {
         return steglangd < 0 || hoger < 0 || vanster + hoger < 0;
     };
-    const bool grupp2 = ntrapg1 != ntrapg2 || nplastg1 != nplastg2 || pm1grp != pl2grp;
+    const bool grupp2 = lastfallet.ntrapg1 != lastfallet.ntrapg2 ||
+                        lastfallet.nplastg1 != lastfallet.nplastg2 || lastfallet.pm1grp != lastfallet.pl2grp;
     if (negativ(akvanster1, akhoger1, aksteg1) || (grupp2 && negativ(akvanster2, akhoger2, aksteg2)))
         vagra("Negativ sträcka eller stegning", "Negative distance or stepping");
     // A pass in which no pair of positions keeps the minimum distance
@@ -195,19 +196,19 @@ void Form1::akvagra(const Akpass& a) {
 // the next run of the beam shows and saves the same.
 void Form1::akgruppdata(Akgrupp& g, int grupp) {
     if (grupp == 1) {
-        g.trap0 = ntrapg1 + 1;
+        g.trap0 = lastfallet.ntrapg1 + 1;
         g.trap1 = -1;
-        g.plast0 = nplastg1 + 1;
+        g.plast0 = lastfallet.nplastg1 + 1;
         g.plast1 = -1;
-        g.pmom0 = pm1grp + 1;
+        g.pmom0 = lastfallet.pm1grp + 1;
         g.pmom1 = -1;
     } else {
-        g.trap0 = ntrapg2 + 1;
-        g.trap1 = ntrapg1;
-        g.plast0 = nplastg2 + 1;
-        g.plast1 = nplastg1;
-        g.pmom0 = pl2grp + 1;
-        g.pmom1 = pm1grp;
+        g.trap0 = lastfallet.ntrapg2 + 1;
+        g.trap1 = lastfallet.ntrapg1;
+        g.plast0 = lastfallet.nplastg2 + 1;
+        g.plast1 = lastfallet.nplastg1;
+        g.pmom0 = lastfallet.pl2grp + 1;
+        g.pmom1 = lastfallet.pm1grp;
     }
     bool forst = true;
     auto utstrackning = [&](double a, double b) {
@@ -216,17 +217,17 @@ void Form1::akgruppdata(Akgrupp& g, int grupp) {
         forst = false;
     };
     for (int r = g.plast0; r <= g.plast1; ++r) {
-        g.plastx.push_back(plastl(r, 2));
-        utstrackning(plastl(r, 2), plastl(r, 2));
+        g.plastx.push_back(lastfallet.plastl(r, 2));
+        utstrackning(lastfallet.plastl(r, 2), lastfallet.plastl(r, 2));
     }
     for (int r = g.pmom0; r <= g.pmom1; ++r) {
-        g.pmomx.push_back(pmoml(r, 1));
-        utstrackning(pmoml(r, 1), pmoml(r, 1));
+        g.pmomx.push_back(lastfallet.pmoml(r, 1));
+        utstrackning(lastfallet.pmoml(r, 1), lastfallet.pmoml(r, 1));
     }
     for (int r = g.trap0; r <= g.trap1; ++r) {
-        g.trapx1.push_back(trapl(r).x1);
-        g.trapx2.push_back(trapl(r).x2);
-        utstrackning(trapl(r).x1, trapl(r).x2);
+        g.trapx1.push_back(lastfallet.trapl(r).x1);
+        g.trapx2.push_back(lastfallet.trapl(r).x2);
+        utstrackning(lastfallet.trapl(r).x1, lastfallet.trapl(r).x2);
     }
 
     const double vanster = grupp == 1 ? akvanster1 : akvanster2;
@@ -245,11 +246,13 @@ void Form1::akgruppdata(Akgrupp& g, int grupp) {
 void Form1::akflytta(const Akgrupp& g, double d) {
     for (int r = g.trap0; r <= g.trap1; ++r) {
         const auto i = static_cast<size_t>(r - g.trap0);
-        trapl(r).x1 = g.trapx1[i] + d;
-        trapl(r).x2 = g.trapx2[i] + d;
+        lastfallet.trapl(r).x1 = g.trapx1[i] + d;
+        lastfallet.trapl(r).x2 = g.trapx2[i] + d;
     }
-    for (int r = g.plast0; r <= g.plast1; ++r) plastl(r, 2) = g.plastx[static_cast<size_t>(r - g.plast0)] + d;
-    for (int r = g.pmom0; r <= g.pmom1; ++r) pmoml(r, 1) = g.pmomx[static_cast<size_t>(r - g.pmom0)] + d;
+    for (int r = g.plast0; r <= g.plast1; ++r)
+        lastfallet.plastl(r, 2) = g.plastx[static_cast<size_t>(r - g.plast0)] + d;
+    for (int r = g.pmom0; r <= g.pmom1; ++r)
+        lastfallet.pmoml(r, 1) = g.pmomx[static_cast<size_t>(r - g.pmom0)] + d;
 }
 
 // A pair of positions is analysed when group 2 is absent, when the groups

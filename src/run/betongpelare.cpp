@@ -23,7 +23,7 @@ double Form1::pelarexc(double given) const { return given != 0 ? 0 : ea; }
 
 // Tension cannot be taken by the column: the calculation ends.
 void Form1::pelardragkoll() {
-    if (normkr1 < 0 || normkr1 + normkr2 < 0) {
+    if (lastfallet.normkr1 < 0 || lastfallet.normkr1 + lastfallet.normkr2 < 0) {
         MsgBox(medd(303));
         endCommand();
     }
@@ -34,15 +34,17 @@ void Form1::pelardragkoll() {
 // below the middle support.
 void Form1::pelarnormalkraft() {
     const int fp = CInt(forstapkt);
-    auto vikt = [&](int i) { step([&] { normpkt(i) = normpkt(i - 1) + egentyngd * viktpkt(i) * egenfaktor; }); };
+    auto vikt = [&](int i) {
+        step([&] { normpkt(i) = normpkt(i - 1) + lastfallet.egentyngd * viktpkt(i) * egenfaktor; });
+    };
     if (antfack == 2) {
         const int i1 = CInt(stodx(1) / steg);
-        normpkt(fp) = normkr1 + normkr2;
+        normpkt(fp) = lastfallet.normkr1 + lastfallet.normkr2;
         for (int i = fp + 1; i <= i1; ++i) vikt(i);
-        normpkt(i1 + 1) = normkr1;
+        normpkt(i1 + 1) = lastfallet.normkr1;
         for (int i = i1 + 2; i <= sistapkt; ++i) vikt(i);
     } else {
-        normpkt(fp) = normkr1;
+        normpkt(fp) = lastfallet.normkr1;
         for (int i = fp + 1; i <= sistapkt; ++i) vikt(i);
     }
 }
@@ -74,12 +76,12 @@ double Form1::pelarkontroll(double lk1, double lk2, bool kvot) {
     double c = 1, nr = 0;
     pelkoll(lk1, c, 1, nr);
     double u = 0;
-    step([&] { u = Div(normkr1 + normkr2, nr); });
+    step([&] { u = Div(lastfallet.normkr1 + lastfallet.normkr2, nr); });
     if (antfack == 2) {
         double c2 = 1, nr2 = 0;
         pelkoll(lk2, c2, 2, nr2);
         c = std::min(c, c2);
-        step([&] { u = std::max(u, Div(normkr1, nr2)); });
+        step([&] { u = std::max(u, Div(lastfallet.normkr1, nr2)); });
     }
     if (kvot) resvarde2 = std::max(resvarde2, u);
     cpel = c;
@@ -91,7 +93,7 @@ double Form1::pelarkontroll(double lk1, double lk2, bool kvot) {
 // of a two-span column the eccentricity term takes the force ne and the bow
 // the force nb.
 void Form1::pelarandraordning(double e1, double e2, double c, double ne, double nb) {
-    const double n1 = normkr1, s = sistapkt, f = forstapkt, x1 = stodx(1);
+    const double n1 = lastfallet.normkr1, s = sistapkt, f = forstapkt, x1 = stodx(1);
     auto sinus = [&](int i) { return std::sin(3.14 * i / antdel); };
     auto okad = [&](int i, double t) {
         step([&] {
@@ -132,7 +134,7 @@ void Form1::betongpelarfall(double lk1, double lk2, double yled) {
     double mode = -2;
     pelardragkoll();
     pelarnormalkraft();
-    if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, yled);
+    if (lastfallet.normkr1 + lastfallet.normkr2 > 0 || lastfallet.normkr1 > 0) knäckl(lk1, lk2, yled);
     btgdim(mode);
     pelarlangtid();
     for (int i = 0; i <= sistapkt; ++i) {
@@ -141,17 +143,18 @@ void Form1::betongpelarfall(double lk1, double lk2, double yled) {
     }
     double c = pelarkontroll(lk1, lk2, true);
     const double e1 = pelarexc(ritvarde), e2 = pelarexc(ritvarde3);
-    pelarandraordning(e1, e2, c, normkr2, normkr1 + normkr2);
+    pelarandraordning(e1, e2, c, lastfallet.normkr2, lastfallet.normkr1 + lastfallet.normkr2);
     pelarkuvert();
     mode = 0;
     btgdim(mode);
 
     // The long-term normal force.
     double r = 0;
-    step([&] { r = Div(nkstart, normkr1); });
-    normkr1 = nkstart;
-    normkr2 = nkstart2;
-    for (int k = pmoml.lo1; k <= pmoml.hi1; ++k) pmoml(k, 0) = pmoml(k, 2);
+    step([&] { r = Div(nkstart, lastfallet.normkr1); });
+    lastfallet.normkr1 = nkstart;
+    lastfallet.normkr2 = nkstart2;
+    for (int k = lastfallet.pmoml.lo1; k <= lastfallet.pmoml.hi1; ++k)
+        lastfallet.pmoml(k, 0) = lastfallet.pmoml(k, 2);
     pelardragkoll();
     pelarnormalkraft();
     for (int i = 0; i <= sistapkt; ++i) {
@@ -159,9 +162,10 @@ void Form1::betongpelarfall(double lk1, double lk2, double yled) {
         mmin(i) = mminkopia(i) * r;
     }
     c = pelarkontroll(lk1, lk2, true);
-    pelarandraordning(e1, e2, c, normkr1 / 2 + normkr2, normkr1 / 2 + normkr2);
+    pelarandraordning(e1, e2, c, lastfallet.normkr1 / 2 + lastfallet.normkr2,
+                      lastfallet.normkr1 / 2 + lastfallet.normkr2);
     pelarkuvert();
     btgdim(mode);
-    npmom = 0;
+    lastfallet.npmom = 0;
     for (int i = 0; i <= antdel; ++i) mmax(i) = mmin(i) = vmax(i) = vmin(i) = 0;
 }

@@ -12,11 +12,11 @@ void Form1::kombkor(int mode) {
     kombflagga = -1;
     if (mode == 1 && btgval != 0) tväkoll();
     if (skjuv.checked() && ejskjuv != 0) skjuvBock(false);
-    if (normkr1 > nkmax1) nkmax1 = normkr1;
-    if (normkr2 > nkmax2) nkmax2 = normkr2;
-    if (antpl2 != 0 || antbenl != 0) utanpunkt = 0;
-    for (int i = 0; i <= npmom - 1; ++i)
-        if (pmoml(i, 0) != 0) utanpunkt = 0;
+    if (lastfallet.normkr1 > nkmax1) nkmax1 = lastfallet.normkr1;
+    if (lastfallet.normkr2 > nkmax2) nkmax2 = lastfallet.normkr2;
+    if (lastfallet.antpl2 != 0 || lastfallet.antbenl != 0) utanpunkt = 0;
+    for (int i = 0; i <= lastfallet.npmom - 1; ++i)
+        if (lastfallet.pmoml(i, 0) != 0) utanpunkt = 0;
     if (travald != 0)
         for (int i = 0; i <= antdel; ++i) tramom(i) = tratvar(i) = 0;
     solvny = -1;
@@ -27,7 +27,7 @@ void Form1::kombkor(int mode) {
     // search for the case's limit-load factor. A natural-frequency run
     // designs nothing (its loads change direction from span to span), so
     // it searches no limit load either.
-    if ((pkmod == 0 && ntrapp == 0) || flytl.checked()) {
+    if ((pkmod == 0 && lastfallet.ntrapp == 0) || flytl.checked()) {
         double u = 0;
         if (flytl.checked() && egensvang == 0) {
             u = gransgren();
@@ -114,8 +114,8 @@ void Form1::kombmonster() {
                 fjadlast = -1;
             }
     };
-    for (int i = 0; i <= antpl2 - 1; ++i) fjader(plastpk(i, 2));
-    for (int i = 0; i <= antbenl - 1; ++i) fjader(punktl2(i, 2));
+    for (int i = 0; i <= lastfallet.antpl2 - 1; ++i) fjader(lastfallet.plastpk(i, 2));
+    for (int i = 0; i <= lastfallet.antbenl - 1; ++i) fjader(lastfallet.punktl2(i, 2));
 
     const int forst = 1 - vkons, sist = antfack + hkons;
     // A and B: all spans, or every second span.
@@ -277,8 +277,8 @@ void Form1::kombslut() {
     ritsteg = CInt(antdel / 600.0);
     diagmax = 489 - diaghojd;
     if (pkmod != 0) {
-        ntrap = 0;
-        ntrapp = 0;
-        ntrapls = 0;
+        lastfallet.ntrap = 0;
+        lastfallet.ntrapp = 0;
+        lastfallet.ntrapls = 0;
     }
 }

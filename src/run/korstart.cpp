@@ -112,8 +112,9 @@ void Form1::glomNormalkrafter() {
 // the point-load grid's positions decide later), konsutan when the beam
 // has a cantilever of its own.
 void Form1::punktklassning() {
-    utanpunkt = nkrok == 0 && nplast == 0 && !euler.checked() && ntrap == 0 && npmom == 0 &&
-                        (nkaktiv != 0 || egentyngd == 0)
+    utanpunkt = lastfallet.nkrok == 0 && lastfallet.nplast == 0 && !euler.checked() &&
+                        lastfallet.ntrap == 0 && lastfallet.npmom == 0 &&
+                        (nkaktiv != 0 || lastfallet.egentyngd == 0)
                     ? -1
                     : 0;
     if (pkmod != 0) utanpunkt = -1;

@@ -50,7 +50,7 @@ void Form1::lastfallryms() {
     int vind = 0;
     for (int r = 1; r <= antgrid1rader; ++r)
         if (grid1tab(r, 1) == 7) ++vind;
-    if (vind <= decltype(trapls)::hi + 1) return;
+    if (vind <= decltype(lastfallet.trapls)::hi + 1) return;
     MsgBox(engelska != 0 ? "Too many wind load rows: at most 11." : "För många vindlastrader: högst 11.");
     endCommand();
 }
@@ -58,17 +58,15 @@ void Form1::lastfallryms() {
 // The load records of the case of `aktgrupp`, variant j (0 without the free
 // values, 1 with them).
 void Form1::byggfall(int j) {
-    ntrap = 0;
-    ntrapp = 0;
-    antpl2 = 0;
-    antbenl = 0;
-    ntrapls = 0;
-    npmom = 0;
-    normkr1 = normkr2 = nkstart = nkstart2 = 0;
-    if (aktgrupp == 0 && negegen == 0)
-        egenfaktor = egenlastfaktor();
-    else
-        egenfaktor = negegen != 0 ? gammaneg : gammag;
+    lastfallet.ntrap = 0;
+    lastfallet.ntrapp = 0;
+    lastfallet.antpl2 = 0;
+    lastfallet.antbenl = 0;
+    lastfallet.ntrapls = 0;
+    lastfallet.npmom = 0;
+    lastfallet.normkr1 = lastfallet.normkr2 = nkstart = nkstart2 = 0;
+    if (aktgrupp == 0 && lastfallet.negegen == 0) egenfaktor = egenlastfaktor();
+    else egenfaktor = lastfallet.negegen != 0 ? gammaneg : gammag;
     helbrott = aktgrupp == 0 || flytl.checked() ? -1 : (gridrörlig.checked() ? 0 : -1);
     for (int r = 1; r <= antgrid1rader; ++r) {
         olycksrad(grid1tab, r);
@@ -95,15 +93,15 @@ double Form1::ovrigfaktor(double grupp) const {
 }
 
 void Form1::nyvind(double q1, double q2, double x1, double x2) {
-    trapls(ntrapls) = trapetsS{static_cast<float>(q1), static_cast<float>(q2), static_cast<float>(x1),
-                               static_cast<float>(x2)};
-    ++ntrapls;
+    lastfallet.trapls(lastfallet.ntrapls) = trapetsS{static_cast<float>(q1), static_cast<float>(q2),
+                                                     static_cast<float>(x1), static_cast<float>(x2)};
+    ++lastfallet.ntrapls;
     ejskjuv = -1;
 }
 
 void Form1::nyfri(double q1, double q2, double x1, double x2) {
-    trapp(ntrapp) = trapets{q1, q2, x1, x2};
-    ++ntrapp;
+    lastfallet.trapp(lastfallet.ntrapp) = trapets{q1, q2, x1, x2};
+    ++lastfallet.ntrapp;
     if (q1 < 0 || q2 < 0) neglast = -1;
 }
 
@@ -116,8 +114,8 @@ void Form1::linjerad(int r, int j) {
         nyvind(f * b0, f * b1, a0, a1);
     } else if (b != 0 || helbrott != 0) {
         const double q = b - j * helbrott * fri;
-        trapl(ntrap) = trapets{q * b0 * f, q * b1 * f, a0, a1};
-        ++ntrap;
+        lastfallet.trapl(lastfallet.ntrap) = trapets{q * b0 * f, q * b1 * f, a0, a1};
+        ++lastfallet.ntrap;
     }
     if (fri != 0 && helbrott == 0) nyfri(j * fri * b0 * f, j * fri * b1 * f, a0, a1);
 }
@@ -137,22 +135,22 @@ void Form1::linjeradovrig(int r, int j) {
         nyvind(b0 * psi * g, b1 * psi * g, a0, a1);
     } else if (b != 0 || helbrott != 0) {
         const double q = b - j * helbrott * fri * psi;
-        trapl(ntrap) = trapets{q * b0 * g, q * b1 * g, a0, a1};
-        ++ntrap;
+        lastfallet.trapl(lastfallet.ntrap) = trapets{q * b0 * g, q * b1 * g, a0, a1};
+        ++lastfallet.ntrap;
     }
     if (j * fri != 0 && helbrott == 0) nyfri(fri * b0 * psi * g, fri * b1 * psi * g, a0, a1);
 }
 
 void Form1::nypunkt(double p, double x, bool rakna) {
-    plastpk(antpl2, 1) = p;
-    plastpk(antpl2, 2) = x;
-    if (rakna) ++antpl2;
+    lastfallet.plastpk(lastfallet.antpl2, 1) = p;
+    lastfallet.plastpk(lastfallet.antpl2, 2) = x;
+    if (rakna) ++lastfallet.antpl2;
 }
 
 void Form1::nyfripunkt(double p, double x, bool rakna) {
-    punktl2(antbenl, 1) = p;
-    punktl2(antbenl, 2) = x;
-    if (rakna) ++antbenl;
+    lastfallet.punktl2(lastfallet.antbenl, 1) = p;
+    lastfallet.punktl2(lastfallet.antbenl, 2) = x;
+    if (rakna) ++lastfallet.antbenl;
     if (p < 0) neglast = -1;
 }
 
@@ -161,23 +159,23 @@ void Form1::nyfripunkt(double p, double x, bool rakna) {
 // already in the table is not written again.
 void Form1::nymarkor(double last, double x) {
     const double p = last > 0 ? markor : -markor;
-    for (int i = 0; i < nmarkor; ++i)
-        if (plastl(i, 1) == p && plastl(i, 2) == x) return;
-    if (nmarkor > decltype(plastl)::hi1) {
+    for (int i = 0; i < lastfallet.nmarkor; ++i)
+        if (lastfallet.plastl(i, 1) == p && lastfallet.plastl(i, 2) == x) return;
+    if (lastfallet.nmarkor > decltype(lastfallet.plastl)::hi1) {
         MsgBox(engelska != 0 ? "Too many point-load positions." : "För många punktlastlägen.");
         endCommand();
     }
-    plastl(nmarkor, 1) = p;
-    plastl(nmarkor, 2) = x;
-    ++nmarkor;
+    lastfallet.plastl(lastfallet.nmarkor, 1) = p;
+    lastfallet.plastl(lastfallet.nmarkor, 2) = x;
+    ++lastfallet.nmarkor;
 }
 
 // The eccentricity moment of a normal force: {-N e at x, -Nf e}.
 void Form1::nymoment(double n, double nf, double e, double x) {
-    pmoml(npmom, 0) = -n * e;
-    pmoml(npmom, 1) = x;
-    pmoml(npmom, 2) = -nf * e;
-    ++npmom;
+    lastfallet.pmoml(lastfallet.npmom, 0) = -n * e;
+    lastfallet.pmoml(lastfallet.npmom, 1) = x;
+    lastfallet.pmoml(lastfallet.npmom, 2) = -nf * e;
+    ++lastfallet.npmom;
 }
 
 // Where the moment of a normal force at the first position acts: support 1,
@@ -188,10 +186,10 @@ double Form1::nkmomentx() const { return hkonsl != 0 ? slutx - steg : stodx(1); 
 // span, from support 1 otherwise.
 void Form1::nyforsta(double n, double nf) {
     if (antfack == 1) {
-        normkr1 += n;
+        lastfallet.normkr1 += n;
         nkstart += nf;
     } else {
-        normkr2 += n;
+        lastfallet.normkr2 += n;
         nkstart2 += nf;
     }
 }
@@ -210,7 +208,7 @@ void Form1::punktrad(int r, int j) {
     if (p2 > nkod2 || p1 > nkod1) {
         if (p2 > nkod2) {
             const double n = (b + j * fri) * a2 * f, nf = b * a2 * f;
-            normkr1 += n;
+            lastfallet.normkr1 += n;
             nkstart += nf;
             double e = p2 - nnoll2;
             if (e != 0 && hinsp == 0) {
@@ -261,7 +259,7 @@ void Form1::punktradovrig(int r, int j) {
     const double p1 = grid2tab(r, 7), a1 = grid2tab(r, 8), p2 = grid2tab(r, 9), a2 = grid2tab(r, 10);
     if (p2 > nkod2 || p1 > nkod1) {
         if (p2 > nkod2) {
-            normkr1 += byt ? b * psi * j * a2 : (b + j * fri * psi) * a2;
+            lastfallet.normkr1 += byt ? b * psi * j * a2 : (b + j * fri * psi) * a2;
             nkstart += b * a2 * psi;
             const double e = p2 - nnoll2;
             if (e != 0 && hinsp == 0) nymoment((b + j * fri * psi) * a2, b * a2, e, stodx(2));
@@ -288,7 +286,7 @@ void Form1::punktradovrig(int r, int j) {
 
 // The analysis of the built case.
 void Form1::analysfall() {
-    if (normkr1 != 0 || (normkr2 != 0 && antfack < 3)) nkaktiv = -1;
+    if (lastfallet.normkr1 != 0 || (lastfallet.normkr2 != 0 && antfack < 3)) nkaktiv = -1;
     if (travald != 0) {
         double m = -1;
         tradim(m);
@@ -302,8 +300,8 @@ void Form1::analysfall() {
 void Form1::fallnormalkraft() {
     pelvarde = 0;
     kombvarde6 = 0;
-    if (normkr1 + normkr2 > 0 || normkr1 > 0) nkaktiv = -1;
-    if (nkaktiv != 0 && egentyngd != 0) {
+    if (lastfallet.normkr1 + lastfallet.normkr2 > 0 || lastfallet.normkr1 > 0) nkaktiv = -1;
+    if (nkaktiv != 0 && lastfallet.egentyngd != 0) {
         step([&] {
             const int s1 = CInt(stodx(1) / steg);
             for (int i = 1; i <= s1; ++i) pelvarde += viktpkt(i);
@@ -312,14 +310,15 @@ void Form1::fallnormalkraft() {
         });
     }
     auto lagg = [&](double& n, double v) { n = n >= 0 ? n + v * egenfaktor : n - v * egenfaktor; };
-    lagg(normkr1, pelvarde);
-    lagg(normkr2, kombvarde6);
+    lagg(lastfallet.normkr1, pelvarde);
+    lagg(lastfallet.normkr2, kombvarde6);
     lagg(nkstart, pelvarde);
     lagg(nkstart2, kombvarde6);
     nkskala1 = 1.16 * pelvarde;
     nkskala2 = 1.16 * kombvarde6;
-    if (std::abs(static_cast<float>(resvarde)) < std::abs(static_cast<float>(normkr1 + normkr2)))
-        resvarde = normkr1 + normkr2;
+    if (std::abs(static_cast<float>(resvarde)) <
+        std::abs(static_cast<float>(lastfallet.normkr1 + lastfallet.normkr2)))
+        resvarde = lastfallet.normkr1 + lastfallet.normkr2;
     if (nkaktiv != 0) pelarfall();
 }
 

@@ -47,7 +47,7 @@ bool Form1::lasttabellrum() {
     if (!ritagridkoll(0)) return false;
     // The position codes hold the fewest rows; within them the two markers
     // of every row have room too, as the run starts its markers at row 0.
-    static_assert(2 * decltype(grid2neg)::hi1 <= decltype(plastl)::hi1 + 1);
+    static_assert(2 * decltype(grid2neg)::hi1 <= decltype(lastfallet.plastl)::hi1 + 1);
     if (nrader2 > grid2neg.hi1)
         return avbrytkorning(sprakval("Punktlasttabellen rymmer högst 20 rader.",
                                       "The point-load table holds at most 20 rows."));
@@ -116,9 +116,9 @@ void Form1::punktmarkering() {
         for (int c : {7, 9}) {
             const double x = grid2tab(r, c), p = grid2tab(r, c + 1);
             if (grid2neg(r, c) != 0 || x <= 0 || x >= 10000 || p == 0) continue;
-            plastl(nmarkor, 1) = p > 0 ? 0.00001 : -0.00001;
-            plastl(nmarkor, 2) = x;
-            ++nmarkor;
+            lastfallet.plastl(lastfallet.nmarkor, 1) = p > 0 ? 0.00001 : -0.00001;
+            lastfallet.plastl(lastfallet.nmarkor, 2) = x;
+            ++lastfallet.nmarkor;
         }
 }
 

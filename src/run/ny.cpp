@@ -16,7 +16,9 @@ void Form1::nyKörning() {
         antled0 = 0;
         djupbtg = 0;
         nedbrad = 0;
-        antbenl = 0;
+        // No case of the beam before: the picture of a beam on the grids
+        // shows none until one is built.
+        lastfallet = {};
         ritpos = 0;
         eulerkvot = "";
         run.setVisible(true);

@@ -29,7 +29,7 @@ bool Form1::passerna() {
     }
     brukvarden();
     for (int k = 0; k <= antfack; ++k) minreak(k) = stodreak(k) / lutcos;
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     solvny = -1;
     byt67rader();
     if (flytl.checked()) {
@@ -53,11 +53,11 @@ bool Form1::passerna() {
         return false;
     }
     if (btgval != 0) btgkuvert();
-    ntrap = antpl2 = antbenl = ntrapp = ntrapls = 0;
+    lastfallet.ntrap = lastfallet.antpl2 = lastfallet.antbenl = lastfallet.ntrapp = lastfallet.ntrapls = 0;
     btgflagga = 0;
     if (btgbjalke2 != 0) Combo32.setText("100%");
     sprickpass(pelarexc(ritvarde), pelarexc(ritvarde3), cpel);
-    ntrap = antpl2 = 0;
+    lastfallet.ntrap = lastfallet.antpl2 = 0;
     if (antfack + vkons + hkons == 1 || flytl.checked() || !nedrör.checked())
         nedbenkel();
     else
@@ -136,8 +136,9 @@ double Form1::radlutning(double grupp) const { return grupp == 7 ? 1 : lutcos2; 
 
 // The line load of row r times q into trapl.
 void Form1::passlinje(int r, double q, double f) {
-    trapl(ntrap) = trapets{q * grid1tab(r, 9) * f, q * grid1tab(r, 10) * f, grid1tab(r, 7), grid1tab(r, 8)};
-    ++ntrap;
+    lastfallet.trapl(lastfallet.ntrap) =
+        trapets{q * grid1tab(r, 9) * f, q * grid1tab(r, 10) * f, grid1tab(r, 7), grid1tab(r, 8)};
+    ++lastfallet.ntrap;
 }
 
 // The point loads of row r (both positions below the code `grans`) times p.
@@ -169,8 +170,8 @@ void Form1::bruklaster() {
 
 void Form1::brukvarden() {
     egenfaktor = typadEgenfaktor();
-    ntrap = 0;
-    antpl2 = 0;
+    lastfallet.ntrap = 0;
+    lastfallet.antpl2 = 0;
     bruklaster();
     kör(0);
 }
@@ -178,14 +179,14 @@ void Form1::brukvarden() {
 // The long-term values of a concrete section: fixed plus psi1 times free,
 // and their largest moment against the design's.
 void Form1::langtidspass(double m1) {
-    ntrap = 0;
-    antpl2 = 0;
+    lastfallet.ntrap = 0;
+    lastfallet.antpl2 = 0;
     for (int r = 1; r <= antgrid1rader; ++r)
         passlinje(r, grid1tab(r, 2) + grid1tab(r, 3) * grid1tab(r, 5), radlutning(grid1tab(r, 1)));
     nkrad = 0;
     for (int r = 1; r <= nrader2; ++r)
         passpunkt(r, grid2tab(r, 2) + grid2tab(r, 3) * grid2tab(r, 5), radlutning(grid2tab(r, 1)), stodkod, false);
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     solvny = -1;
     faktlage = 1;
     kör(0);
@@ -242,7 +243,7 @@ void Form1::nedbenkel() {
     };
     nolla();
     bruklaster();
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     nedbpass = -1;
     solvny = -1;
     kör(0);
@@ -299,14 +300,14 @@ void Form1::nedbmonster() {
 // The column pass of a concrete section: the long-term line loads without
 // slope, the column's normal forces and its second-order moments.
 void Form1::pelarpass() {
-    ntrap = 0;
-    antpl2 = 0;
-    normkr1 = normkr2 = 0;
-    for (int r = 0; r <= npmom; ++r) pmoml(r, 0) = 0;
-    npmom = 0;
+    lastfallet.ntrap = 0;
+    lastfallet.antpl2 = 0;
+    lastfallet.normkr1 = lastfallet.normkr2 = 0;
+    for (int r = 0; r <= lastfallet.npmom; ++r) lastfallet.pmoml(r, 0) = 0;
+    lastfallet.npmom = 0;
     for (int r = 1; r <= antgrid1rader; ++r) passlinje(r, grid1tab(r, 2) + grid1tab(r, 3) * grid1tab(r, 5), 1);
-    normkr1 = pelvarde;
-    normkr2 = pelvarde2;
+    lastfallet.normkr1 = pelvarde;
+    lastfallet.normkr2 = pelvarde2;
     double fall = -1;
     if (btgbjalke2 != 0) {
         nklång(fall);
@@ -316,18 +317,18 @@ void Form1::pelarpass() {
         if (nkaktiv != 0) nkmax();
     }
     double e1 = pelarexc(ritvarde), e2 = pelarexc(ritvarde3);
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     solvny = -1;
     kör(0);
     superpos();
     double c = 1;
     if (nkaktiv != 0) {
         double lk1 = 0, lk2 = 0;
-        if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, -1);
+        if (lastfallet.normkr1 + lastfallet.normkr2 > 0 || lastfallet.normkr1 > 0) knäckl(lk1, lk2, -1);
         c = pelarkontroll(lk1, lk2, false);
     }
     if (nkaktiv != 0 && btgbjalke2 != 0) mmmm(e1, e2, c);
-    ntrap = 0;
-    antpl2 = 0;
+    lastfallet.ntrap = 0;
+    lastfallet.antpl2 = 0;
     for (int i = 0; i <= antdel; ++i) mbruk(i) = moment(i);
 }

@@ -15,7 +15,8 @@ void Form1::pelarfall() {
     // Stiffness about the second axis unless the member is braced sideways.
     const bool stagad = (Check5.value() == 1 && stalval != 0) || (Check7.value() == 1 && travald != 0);
     double lk1 = 0, lk2 = 0;
-    if (normkr1 + normkr2 > 0 || normkr1 > 0) knäckl(lk1, lk2, stagad ? 0 : -1);
+    if (lastfallet.normkr1 + lastfallet.normkr2 > 0 || lastfallet.normkr1 > 0)
+        knäckl(lk1, lk2, stagad ? 0 : -1);
     if (travald != 0) trapelarfall(lk1, lk2);
     if (stalval != 0) stalpelarfall(lk1, lk2);
     else if (btgbjalke2 != 0 && btgval != 0) betongpelarfall(lk1, lk2, stagad ? 0 : -1);
@@ -28,11 +29,12 @@ void Form1::trapelarfall(double lk1, double lk2) {
     double bojn = 1;
     tradim(bojn);
     const int m = hkonsl != 0 ? sistapkt - 1 : CInt(stodx(1) / steg - 1);
-    maxutn = std::max(maxutn, trapelarkvot(1, m, lk1, normkr1 + normkr2, 1) + bojn);
+    maxutn = std::max(maxutn, trapelarkvot(1, m, lk1, lastfallet.normkr1 + lastfallet.normkr2, 1) + bojn);
     if (antfack != 2) return;
     bojn = 2;
     tradim(bojn);
-    maxutn = std::max(maxutn, trapelarkvot(CInt(stodx(1) / steg + 1), antdel - 1, lk2, normkr1, 2) + bojn);
+    maxutn = std::max(maxutn,
+                      trapelarkvot(CInt(stodx(1) / steg + 1), antdel - 1, lk2, lastfallet.normkr1, 2) + bojn);
 }
 
 // Normal-force utilisation of the timber column over the points a..b with
@@ -48,7 +50,7 @@ double Form1::trapelarkvot(int a, int b, double lk, double n, int spann) {
     }
     const bool rund = w == 0;
     if (!rund && h > w && Check7.value() != 1) std::swap(h, w);
-    const bool tryck = normkr1 + normkr2 > 0;
+    const bool tryck = lastfallet.normkr1 + lastfallet.normkr2 > 0;
     if (tryck ? trafcd <= 0 || trae05d <= 0 : traftd <= 0) trapelarstopp();
     double lambda = (rund ? 4 : std::sqrt(12.0)) * lk / h;
     if (spann == 1 && lambda > 200 && stalvarde == 0) {
@@ -94,10 +96,10 @@ void Form1::stalpelarfall(double lk1, double lk2) {
             i2 = std::max(i2, s.interaktion);
         }
     }
-    double x0 = 0, x1 = stodx(1), n = normkr1 + normkr2, r1 = u1, r2 = 0;
+    double x0 = 0, x1 = stodx(1), n = lastfallet.normkr1 + lastfallet.normkr2, r1 = u1, r2 = 0;
     stålut(x0, x1, r1, n, lk1);
     if (antfack == 2) {
-        double x2 = totlangd, n2 = normkr1;
+        double x2 = totlangd, n2 = lastfallet.normkr1;
         r2 = u2;
         stålut(x1, x2, r2, n2, lk2);
     }
@@ -110,7 +112,7 @@ void Form1::stalpelarfall(double lk1, double lk2) {
 // sections is checked by the member check.
 Form1::Pelarspann Form1::stalpelarspann(int a, int b) {
     Pelarspann s;
-    const double n1000 = 1000 * normkr1;
+    const double n1000 = 1000 * lastfallet.normkr1;
     double um = 0, um2 = 0, u = 0, uv = 0;
     bool fran2 = false;
     for (int i = a; i <= b; ++i) {

@@ -34,6 +34,12 @@ void Form1::run_Click() {
     if (!klar && nollstalld == 0) step([&] { ritindata(0, 0); });
 }
 
+void Form1::egetfall(Lastfall fall, const std::function<void()>& los) {
+    std::swap(lastfallet, fall);
+    const Aterstall tillbaka([&] { std::swap(lastfallet, fall); });
+    los();
+}
+
 void Form1::korbekraftelse() {
     koranrop = -1;
     const Aterstall aterstall([this] { koranrop = 0; });
@@ -55,9 +61,10 @@ bool Form1::korning() {
     // after its message, before anything is computed or saved.
     if (btgval != 0 && !panelGraderKanda(false)) endCommand();
     step([&] { sparnamn(); });
-    // The cases of the grids are built in the tables of the direct loads:
-    // the user's direct loads are set aside (as the grid commands set them).
     if (pkmod != 0) gridlasterPa();
+    // The run's case, built from the loads the user typed in the mode that
+    // acts; the run changes it, never the user's tables.
+    lastfallet = korningsfall();
     if (!runstart()) return false;
     korstatus();
     if (!forkontroller()) return false;
@@ -72,8 +79,8 @@ bool Form1::korning() {
         dev(1).autoRedraw = true;
         kvalniva = 0;
         jamvfel = 0;
-        ntrap = 0;
-        ntrapp = 0;
+        lastfallet.ntrap = 0;
+        lastfallet.ntrapp = 0;
         if (!lasttabeller()) return false;
         lastfallen();
         // A timber beam ends with its own result screen.
@@ -161,27 +168,13 @@ void Form1::korstatus() {
     }
 }
 
-// The last row of a load grid with a load group, read from the top until an
-// empty group cell.
-int Form1::fyllda(const ui::Grid& g, int& fylld) {
-    int sista = 0;
-    for (int r = 1; r < g.rows() - 1 && !g.cell(r, 1).empty(); ++r) {
-        fylld = -1;
-        sista = r;
-    }
-    return sista;
-}
-
 bool Form1::korreset() {
     grid1fylld = 0;
     grid2fylld = 0;
     if (pkmod != 0) {
-        // The counts cover every row with a load group, and no empty row
-        // beyond them, so that a grid filled to the room of its table runs.
-        nrader1 = std::max(nrader1, fyllda(Grid1, grid1fylld));
-        ntrap = 0;
-        ntrapp = 0;
-        nrader2 = std::max(nrader2, fyllda(Grid2, grid2fylld));
+        gridraderKorning(grid1fylld, grid2fylld);
+        lastfallet.ntrap = 0;
+        lastfallet.ntrapp = 0;
     }
     diaghojd = 186 + 14 * (btgval - spankort11 + nedbrad + btgrad);
     Grid3.setVisible(false);

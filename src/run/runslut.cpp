@@ -102,27 +102,29 @@ void Form1::btgslut() {
 }
 
 // The deflection of the permanent rows of the grids alone, kept per span
-// for the result screen. The loads of the run and its rotations are given
-// back afterwards, also when the analysis stops the run.
+// for the result screen: a case of the run's own on the last case's other
+// records. The rotations of the run are given back afterwards, also when
+// the analysis stops the run.
 void Form1::permnedb() {
     const Aterstall vinklar([this, v = vinkand] { vinkand = v; });
-    const Lastvakt tillbaka = lasterAsido();
-    ntrapp = 0;
-    ntrap = 0;
-    antpl2 = 0;
-    for (int i = 1; i <= nrader1; ++i) trapl(i).q1 = trapl(i).q2 = 0;
+    Lastfall perm = lastfallet;
+    perm.ntrapp = 0;
+    perm.ntrap = 0;
+    perm.antpl2 = 0;
     for (int i = 1; i <= antgrid1rader; ++i) {
         if (grid1tab(i, 1) != 0 && grid1tab(i, 1) != -1) continue;
         const double q = grid1tab(i, 2);
-        trapl(ntrap) = trapets{q * grid1tab(i, 9), q * grid1tab(i, 10), grid1tab(i, 7), grid1tab(i, 8)};
-        ++ntrap;
+        perm.trapl(perm.ntrap++) =
+            trapets{q * grid1tab(i, 9), q * grid1tab(i, 10), grid1tab(i, 7), grid1tab(i, 8)};
     }
-    for (int i = 1; i <= nrader2; ++i) {
-        if (grid2tab(i, 1) != 0 && grid2tab(i, 1) != -1) continue;
-        for (int c = 7; c <= 9; c += 2)
-            if (grid2tab(i, c) < 1000) nypunkt(grid2tab(i, 2) * grid2tab(i, c + 1), grid2tab(i, c), true);
-    }
-    kör(0);
+    egetfall(perm, [&] {
+        for (int i = 1; i <= nrader2; ++i) {
+            if (grid2tab(i, 1) != 0 && grid2tab(i, 1) != -1) continue;
+            for (int c = 7; c <= 9; c += 2)
+                if (grid2tab(i, c) < 1000) nypunkt(grid2tab(i, 2) * grid2tab(i, c + 1), grid2tab(i, c), true);
+        }
+        kör(0);
+    });
     for (int s = 0; s <= antfack - 1; ++s) {
         double hog = 0, lag = 0;
         for (long i = CLng(stodx(s) / steg); i <= CLng(stodx(s + 1) / steg); ++i) {

@@ -87,7 +87,7 @@ void startVarningar(Form1& f) {
         }
     });
     step([&] {
-        if (f.egentyngd != 0 && f.vindlast != 0 && f.vindvarnad == 0) {
+        if (f.lastfallet.egentyngd != 0 && f.vindlast != 0 && f.vindvarnad == 0) {
             f.MsgBox(f.medd(410));
             f.vindvarnad = -1;
         }
@@ -209,7 +209,7 @@ bool Form1::startalternativ() {
     // The limit-load search analyses each case with its line and point
     // loads; the moments of the moment grid are added to the case only after
     // its analysis, so a factor found without them would leave them out.
-    if ((npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
+    if ((lastfallet.npmom > 0 || (pkmod != 0 && momentgridlast())) && flytl.checked()) {
         flytlAv();
         gransrakn = 0;
         egnaleder();

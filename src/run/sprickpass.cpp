@@ -46,13 +46,18 @@ void Form1::sprickbage(double e1, double e2, double c) {
         step([&] { moment(i) = Div(moment(i) > 0 ? moment(i) + nw : moment(i) - nw, c); });
     };
     if (antfack == 1) {
-        for (int i = 0; i <= antdel; ++i) okad(i, normkr1 * (e1 + std::sin(3.14 * i / antdel) * totlangd / 300));
+        for (int i = 0; i <= antdel; ++i)
+            okad(i, lastfallet.normkr1 * (e1 + std::sin(3.14 * i / antdel) * totlangd / 300));
     } else if (antfack == 2) {
         const double m = stodx(1) / steg;
         auto bage = [&](int i) { return std::sin(3.14 * i / antdel) * stodx(1) / 300; };
         for (int i = CInt(forstapkt); i <= CInt(m - 1); ++i)
-            step([&] { okad(i, (normkr1 + normkr2) * (e1 * Div(m - i, m - forstapkt) + bage(i))); });
-        for (int i = CInt(m); i <= sistapkt; ++i) step([&] { okad(i, normkr1 * (e2 * Div(i - m, sistapkt - m) + bage(i))); });
+            step([&] {
+                okad(i,
+                     (lastfallet.normkr1 + lastfallet.normkr2) * (e1 * Div(m - i, m - forstapkt) + bage(i)));
+            });
+        for (int i = CInt(m); i <= sistapkt; ++i)
+            step([&] { okad(i, lastfallet.normkr1 * (e2 * Div(i - m, sistapkt - m) + bage(i))); });
     }
 }
 
@@ -79,15 +84,15 @@ void Form1::sprickpass(double e1, double e2, double c) {
     if (Val(Combo32.text()) < 100 || (Combo1.text() == "egen" && avfftd != 0)) avformningspass();
     const int fp = CInt(forstapkt);
 
-    ntrap = 0;
-    antpl2 = 0;
+    lastfallet.ntrap = 0;
+    lastfallet.antpl2 = 0;
     for (int r = 1; r <= antgrid1rader; ++r) passlinje(r, grid1tab(r, 2) + grid1tab(r, 3), 1);
     for (int r = 1; r <= nrader2; ++r)
         for (int col : {7, 9}) {
             const double x = grid2tab(r, col);
             if (grid2neg(r, col) >= 0 && x < 10000) nypunkt((grid2tab(r, 2) + grid2tab(r, 3)) * grid2tab(r, col + 1), x, true);
         }
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     for (int k = 0; k <= antfack; ++k) faltres(k) = 0;
     solvny = -1;
     kör(0);
@@ -138,10 +143,10 @@ void Form1::sprickpass(double e1, double e2, double c) {
 void Form1::avformningspass() {
     const int fp = CInt(forstapkt);
     btgflagga = -1;
-    trapl(0) = trapets{0.3, 0.3, vkonsl, slutx};
-    ntrap = 1;
-    antpl2 = 0;
-    ntrapp = 0;
+    lastfallet.trapl(0) = trapets{0.3, 0.3, vkonsl, slutx};
+    lastfallet.ntrap = 1;
+    lastfallet.antpl2 = 0;
+    lastfallet.ntrapp = 0;
     for (int k = 0; k <= antfack; ++k) faltres(k) = 0;
     faktlage = 0;
     passanalys(lastfaktor);

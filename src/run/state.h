@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "loads/lastfall.h"
 #include "platform/bounded.h"
 
 struct Akpass;
@@ -20,6 +21,10 @@ enum class Monster {
 };
 
 struct RunState {
+    // The case the analysis solves, built by the run from the loads the user
+    // typed; after the run the case solved last, which the result screen and
+    // the printed page show.
+    Lastfall lastfallet;
     int trapk = 0;       // timber run with its loads from the load grids
     int gransrakn = 0;   // the limit-load calculation is running
     int dimandr = 0;    // a check failed in the last calculation
@@ -27,16 +32,12 @@ struct RunState {
     // stirrup design keeps the bar diameter it read last on a support's left.
     int kombflagga = 0;
     double nkmax1 = 0, nkmax2 = 0;  // largest normkr1 and normkr2 met (kN)
-    int antbenl = 0;                // entries of the leg and cantilever load list
     // Span lists of the pattern loading: spans that take the downward free
     // loads at 0..nkrad-1 (nkrad of the loads), the upward ones at -1 down to
     // nextr+1; span k lies between supports k-1 and k. Every span of the
     // largest model fits in one list.
     rt::BArray<double, -46, 46> extrlista;
     int nextr = -1;
-    // Free point loads of a case for the pattern loading, column 1 P (kN),
-    // column 2 x (m), rows 0..antbenl-1.
-    rt::BArray2<double, 0, 130, 0, 2> punktl2;
     // Travelling-load pass: -1 while one travelling group is analysed alone,
     // and which (-1 group 1, 0 group 2).
     int akensam = 0, akgrupp = 0;

@@ -159,9 +159,9 @@ void Form1::vippning(double& utn) {
     int n = 0;
     for (int j = -vkons; j <= antfack + hkons; ++j) grans[n++] = static_cast<float>(stodx(j));
     if (Check4.value() == 1) {
-        const int m = pkmod != 0 ? nmarkor : nplast;
+        const int m = pkmod != 0 ? lastfallet.nmarkor : lastfallet.nplast;
         for (int r = 0; r <= m - 1 && n < static_cast<int>(grans.size()); ++r)
-            grans[n++] = static_cast<float>(plastl(r, 2));
+            grans[n++] = static_cast<float>(lastfallet.plastl(r, 2));
     }
     std::sort(grans.begin(), grans.begin() + n);
     // Every segment of non-zero length.

@@ -18,8 +18,8 @@ constexpr double ingenlast = 10000;  // a point-load position from here on means
 void tralinje(Form1& form, int r, double f, bool fri) {
     const trapets t{f * form.grid1tab(r, 9), f * form.grid1tab(r, 10), form.grid1tab(r, 7),
                     form.grid1tab(r, 8)};
-    if (fri) form.trapp(form.ntrapp++) = t;
-    else form.trapl(form.ntrap++) = t;
+    if (fri) form.lastfallet.trapp(form.lastfallet.ntrapp++) = t;
+    else form.lastfallet.trapl(form.lastfallet.ntrap++) = t;
 }
 
 // Shares 1 (permanent) and 2 (long-term); true when a record was added.
@@ -91,9 +91,9 @@ void Form1::trapunkt(int r, double f, bool fri) {
         const double x = grid2tab(r, c), p = f * grid2tab(r, c + 1);
         if (x >= ingenlast) continue;
         if (fri) {
-            punktl2(antbenl, 1) = p;
-            punktl2(antbenl, 2) = x;
-            ++antbenl;
+            lastfallet.punktl2(lastfallet.antbenl, 1) = p;
+            lastfallet.punktl2(lastfallet.antbenl, 2) = x;
+            ++lastfallet.antbenl;
         } else {
             nypunkt(p, x, true);
         }
@@ -133,26 +133,26 @@ void Form1::traltyp(int& flagga) {
 
 void Form1::tranedb(double mode) {
     const double emean = traemod;
-    const int egen = egentyngd;
-    egentyngd = 0;
-    ntrap = antbenl = antpl2 = ntrapp = 0;
+    const int egen = lastfallet.egentyngd;
+    lastfallet.egentyngd = 0;
+    lastfallet.ntrap = lastfallet.antbenl = lastfallet.antpl2 = lastfallet.ntrapp = 0;
     if (mode != -2)
         for (int i = 0; i <= antdel; ++i) nedbmax(i) = nedbmin(i) = normpkt(i) = 0;
     traandel(*this, 1);
-    ntrapp = 0;
+    lastfallet.ntrapp = 0;
     tramodul(*this, traedef1);
-    egentyngd = egen;
-    if (mode == -2) ntrapls = 0;
+    lastfallet.egentyngd = egen;
+    if (mode == -2) lastfallet.ntrapls = 0;
     kör(0);
-    ntrap = antpl2 = 0;
-    egentyngd = 0;
+    lastfallet.ntrap = lastfallet.antpl2 = 0;
+    lastfallet.egentyngd = 0;
     if (mode == -2) {
         // The permanent share is analysed with its own modulus, as in the
         // deflection sum, so that the span values of the permanent load
         // agree with the sum's first share; the mean modulus the beam held
         // would give a smaller deflection. The beam then goes back to it.
         traspann(*this, nedb, ymaxfalt);
-        egentyngd = egen;
+        lastfallet.egentyngd = egen;
         tramodul(*this, emean);
         return;
     }
@@ -163,7 +163,7 @@ void Form1::tranedb(double mode) {
     if (traandel(*this, 2)) {
         tramodul(*this, traedef2);
         kör(0);
-        ntrap = antpl2 = 0;
+        lastfallet.ntrap = lastfallet.antpl2 = 0;
         summa();
     }
     int flagga = 0;
@@ -177,16 +177,16 @@ void Form1::tranedb(double mode) {
             kör(0);
             for (int i = CInt(forstapkt); i <= sistapkt; ++i) nedbmax(i) += nedb(i);
         }
-        ntrap = antpl2 = 0;
+        lastfallet.ntrap = lastfallet.antpl2 = 0;
     }
     if (trakorttid(*this)) {
-        ntrapp = antbenl = 0;
+        lastfallet.ntrapp = lastfallet.antbenl = 0;
         tramodul(*this, traedef4);
         kör(0);
         summa();
     }
     for (int i = 0; i <= antdel; ++i) nedbmax(i) = nedbmax(i) / lastfakt2 / lastfakt2;
-    egentyngd = egen;
+    lastfallet.egentyngd = egen;
     traspann(*this, nedbmax, faltres);
     tradefl0 = tradefl1 = 0;
     for (int i = 1; i <= antdel; ++i) {

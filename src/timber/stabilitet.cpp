@@ -72,7 +72,7 @@ void travippstagad(Form1& f) {
     for (int k = traforstastod(f); k <= trasistastod(f); ++k) p.push_back(static_cast<float>(f.stodx(k)));
     if (f.vkonsl != 0) p.push_back(static_cast<float>(f.vkonsl));
     if (f.hkonsl != 0) p.push_back(static_cast<float>(f.hkonsl));
-    for (int r = 0; r < f.nmarkor; ++r) p.push_back(static_cast<float>(f.plastl(r, 2)));
+    for (int r = 0; r < f.lastfallet.nmarkor; ++r) p.push_back(static_cast<float>(f.lastfallet.plastl(r, 2)));
     std::sort(p.begin(), p.end());
     double kcrit = 1;
     for (size_t m = 1; m < p.size(); ++m) {

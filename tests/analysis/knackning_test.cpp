@@ -61,8 +61,8 @@ protected:
         balk(f, spann, 600);
         f.eispann1 = ei / f.steg;
         f.eispann2 = ei / f.steg;
-        f.normkr1 = n1;
-        f.normkr2 = 0;
+        f.lastfallet.normkr1 = n1;
+        f.lastfallet.normkr2 = 0;
         f.vinsp = 0;
         f.hinsp = 0;
         f.pkmod = 0;
@@ -186,7 +186,7 @@ TEST_F(Knackning, RefusalsResetTheModelAndEndTheCommand) {
     EXPECT_THROW(f.knoll(1), rt::CommandEnd);
     ASSERT_FALSE(host.dialogs.messages.empty());
     EXPECT_EQ(host.dialogs.messages[0].text, "Not allowed");
-    EXPECT_EQ(f.normkr1, 0);
+    EXPECT_EQ(f.lastfallet.normkr1, 0);
 
     pelare({5, 5}, 1000, 100);
     f.stodpost(1, 1) = 0.001;

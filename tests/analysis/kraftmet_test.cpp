@@ -30,7 +30,9 @@ protected:
         f.solvny = -1;
     }
     // A uniform direct line load q (kN/m) from x1 to x2.
-    void linjelast(double q, double x1, double x2) { f.trapl(f.ntrap++) = trapets{q, q, x1, x2}; }
+    void linjelast(double q, double x1, double x2) {
+        f.lastfallet.trapl(f.lastfallet.ntrap++) = trapets{q, q, x1, x2};
+    }
     void led(double x, double m = 0) {
         f.ledpost(0, f.antled) = x;
         f.ledpost(1, f.antled) = m;
@@ -265,16 +267,16 @@ TEST_F(Kraftmet, SingleSpanMethodWithoutRoomForItsLoadsIsRefused) {
     f.stalval = -1;
     f.skjuvval = -1;
     f.vinsp = 1;
-    f.nplast = 130;
+    f.lastfallet.nplast = 130;
     for (int r = 0; r < 130; ++r) {
-        f.plastl(r, 1) = 1;
-        f.plastl(r, 2) = 0.1 * r;
+        f.lastfallet.plastl(r, 1) = 1;
+        f.lastfallet.plastl(r, 2) = 0.1 * r;
     }
     EXPECT_THROW(kor(), rt::CommandEnd);
     EXPECT_EQ(host.dialogs.messages.size(), 1u);
-    EXPECT_EQ(f.nplast, 130);
+    EXPECT_EQ(f.lastfallet.nplast, 130);
     EXPECT_EQ(f.antfack, 3);
-    f.nplast = 129;
+    f.lastfallet.nplast = 129;
     EXPECT_NO_THROW(kor());
     EXPECT_EQ(f.korlage, -1);
 }
@@ -413,9 +415,9 @@ TEST_F(Kraftmet, CompatibilityResidualSetsTheQualityLevel) {
 TEST_F(Kraftmet, PointLoadOnASupport) {
     balken({5, 5});
     linjelast(10, 0, 10);
-    f.plastl(0, 1) = 30;
-    f.plastl(0, 2) = 5;
-    f.nplast = 1;
+    f.lastfallet.plastl(0, 1) = 30;
+    f.lastfallet.plastl(0, 2) = 5;
+    f.lastfallet.nplast = 1;
     kor();
     nara(f.stodreak(1), -62.5 - 30, "reaction with the load on the support");
     nara(f.stodkraft(1), -62.5, "support force without it");
@@ -518,11 +520,11 @@ Losning enfackslosning(const std::function<void(Form1&)>& modell, bool skjuvdefo
     f.solvny = -1;
     f.stalval = -1;
     f.skjuvval = skjuvdeformation ? -1 : 0;
-    f.trapl(0) = trapets{10, 10, 0, 15};
-    f.ntrap = 1;
-    f.plastl(0, 1) = 25;
-    f.plastl(0, 2) = 7.3;
-    f.nplast = 1;
+    f.lastfallet.trapl(0) = trapets{10, 10, 0, 15};
+    f.lastfallet.ntrap = 1;
+    f.lastfallet.plastl(0, 1) = 25;
+    f.lastfallet.plastl(0, 2) = 7.3;
+    f.lastfallet.nplast = 1;
     modell(f);
     f.kör();
     const int falt = static_cast<int>(std::lround(8 / f.steg));
@@ -536,8 +538,8 @@ Losning enfackslosning(const std::function<void(Form1&)>& modell, bool skjuvdefo
     EXPECT_DOUBLE_EQ(f.stodx(1), 5);
     EXPECT_DOUBLE_EQ(f.stodx(2), 11);
     EXPECT_EQ(f.enfack, 0);
-    EXPECT_EQ(f.nplast, 1);
-    EXPECT_EQ(f.ntrap, 1);
+    EXPECT_EQ(f.lastfallet.nplast, 1);
+    EXPECT_EQ(f.lastfallet.ntrap, 1);
     return l;
 }
 
@@ -558,10 +560,10 @@ TEST(Enfack, AgreesWithTheOrdinaryPath) {
         {"clamped right end, curvature",
          [](Form1& g) {
              g.hinsp = 1;
-             g.krokl(0, 0) = 0.02;
-             g.krokl(0, 1) = 2;
-             g.krokl(0, 2) = 13;
-             g.nkrok = 1;
+             g.lastfallet.krokl(0, 0) = 0.02;
+             g.lastfallet.krokl(0, 1) = 2;
+             g.lastfallet.krokl(0, 2) = 13;
+             g.lastfallet.nkrok = 1;
          }},
         {"clamped left end, hinge moment",
          [](Form1& g) {
@@ -578,9 +580,9 @@ TEST(Enfack, AgreesWithTheOrdinaryPath) {
         {"clamped left end, point load on a support",
          [](Form1& g) {
              g.vinsp = 1;
-             g.plastpk(0, 1) = 40;
-             g.plastpk(0, 2) = 11;
-             g.antpl2 = 1;
+             g.lastfallet.plastpk(0, 1) = 40;
+             g.lastfallet.plastpk(0, 2) = 11;
+             g.lastfallet.antpl2 = 1;
          }},
     };
     for (const Fall& c : fall) {

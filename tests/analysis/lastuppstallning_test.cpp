@@ -28,10 +28,12 @@ protected:
         for (int i = 0; i <= f.antdel; ++i) s += a(i);
         return s;
     }
-    void linjelast(double q1, double q2, double x1, double x2) { f.trapl(f.ntrap++) = trapets{q1, q2, x1, x2}; }
+    void linjelast(double q1, double q2, double x1, double x2) {
+        f.lastfallet.trapl(f.lastfallet.ntrap++) = trapets{q1, q2, x1, x2};
+    }
     void punktlast(double p, double x) {
-        f.plastl(f.nplast, 1) = p;
-        f.plastl(f.nplast++, 2) = x;
+        f.lastfallet.plastl(f.lastfallet.nplast, 1) = p;
+        f.lastfallet.plastl(f.lastfallet.nplast++, 2) = x;
     }
 
     TestHost host;
@@ -120,17 +122,17 @@ TEST_F(Uppstallning, PointLoadNearASupportGoesIntoTheSupport) {
             EXPECT_NEAR(f.punktq(501), 8 * 0.4, 1e-9) << c.namn;
         }
         f.enfack = 0;
-        f.nplast = 0;
+        f.lastfallet.nplast = 0;
     }
 }
 
 TEST_F(Uppstallning, GridPointLoadsGoToASupportOnlyWithinACentimetre) {
     beam({5, 5}, 1000);
-    f.plastpk(0, 1) = 4;
-    f.plastpk(0, 2) = 5.005;
-    f.plastpk(1, 1) = 6;
-    f.plastpk(1, 2) = 10;
-    f.antpl2 = 2;
+    f.lastfallet.plastpk(0, 1) = 4;
+    f.lastfallet.plastpk(0, 2) = 5.005;
+    f.lastfallet.plastpk(1, 1) = 6;
+    f.lastfallet.plastpk(1, 2) = 10;
+    f.lastfallet.antpl2 = 2;
     f.enfack = -1;  // still reaches the supports
     f.lastuppstallning();
     EXPECT_EQ(f.stoddirekt(1), 4);
@@ -142,9 +144,9 @@ TEST_F(Uppstallning, GridPointLoadsGoToASupportOnlyWithinACentimetre) {
 
 TEST_F(Uppstallning, PointMomentIsSharedAfterAHalfSpacing) {
     beam({6}, 600);
-    f.pmoml(0, 0) = 10;
-    f.pmoml(0, 1) = 100 * f.steg;  // exactly on point 100
-    f.npmom = 1;
+    f.lastfallet.pmoml(0, 0) = 10;
+    f.lastfallet.pmoml(0, 1) = 100 * f.steg;  // exactly on point 100
+    f.lastfallet.npmom = 1;
     f.lastfaktor = 2;
     f.lastuppstallning();
     EXPECT_NEAR(f.punktm(100), 10, 1e-9);
@@ -209,11 +211,11 @@ TEST_F(Uppstallning, RightCantileverIsCutAtItsTip) {
 
 TEST_F(Uppstallning, FreeLoadsGoOnlyOnTheListedSpans) {
     beam({5, 5}, 1000);
-    f.trapp(0) = trapets{5, 5, 0, 10};
-    f.ntrapp = 1;
-    f.punktl2(0, 1) = -3;
-    f.punktl2(0, 2) = 7.5;
-    f.antbenl = 1;
+    f.lastfallet.trapp(0) = trapets{5, 5, 0, 10};
+    f.lastfallet.ntrapp = 1;
+    f.lastfallet.punktl2(0, 1) = -3;
+    f.lastfallet.punktl2(0, 2) = 7.5;
+    f.lastfallet.antbenl = 1;
     f.extrlista(0) = 2;
     f.nkrad = 1;
     f.nextr = -1;
@@ -239,12 +241,12 @@ TEST_F(Uppstallning, FreeLoadsGoOnlyOnTheListedSpans) {
 TEST_F(Uppstallning, SelfWeightAndCurvature) {
     beam({6}, 600);
     for (int i = 0; i <= 600; ++i) f.viktpkt(i) = 2 * f.steg;  // 2 kN/m
-    f.egentyngd = -1;
+    f.lastfallet.egentyngd = -1;
     f.egenfaktor = 1.1;
-    f.krokl(0, 0) = 0.004;  // 1/m over 1..2
-    f.krokl(0, 1) = 1;
-    f.krokl(0, 2) = 2;
-    f.nkrok = 1;
+    f.lastfallet.krokl(0, 0) = 0.004;  // 1/m over 1..2
+    f.lastfallet.krokl(0, 1) = 1;
+    f.lastfallet.krokl(0, 2) = 2;
+    f.lastfallet.nkrok = 1;
     f.lastuppstallning();
     EXPECT_NEAR(summa(f.punktq), 2 * 1.1 * 6, 1e-9);
     EXPECT_NEAR(f.egentot, 2 * 1.1 * 6, 1e-9);
@@ -256,8 +258,8 @@ TEST_F(Uppstallning, SelfWeightAndCurvature) {
 
 TEST_F(Uppstallning, ParabolicLoad) {
     beam({6}, 600);
-    f.parabl(0) = parabel{10, 0, 6};
-    f.npara = 1;
+    f.lastfallet.parabl(0) = parabel{10, 0, 6};
+    f.lastfallet.npara = 1;
     f.lastuppstallning();
     EXPECT_NEAR(f.egentot, 10 * 0.6666 * 6, 1e-9);
     EXPECT_NEAR(f.punktq(300), 10 * f.steg, 1e-12);
@@ -270,8 +272,8 @@ TEST_F(Uppstallning, WindBelowTheLeastHeightUsesThatHeight) {
     f.vindz0 = 0.05;
     f.vindzmin = 10;
     f.vindtryck = 800;
-    f.trapls(0) = trapetsS{1, 1, 0, 6};
-    f.ntrapls = 1;
+    f.lastfallet.trapls(0) = trapetsS{1, 1, 0, 6};
+    f.lastfallet.ntrapls = 1;
     f.lastuppstallning();
     const double w = 0.8 * std::pow(std::log(10 / 0.05), 2);
     EXPECT_NEAR(summa(f.punktq), 6 * w, 1e-6);
@@ -321,9 +323,9 @@ TEST_F(Uppstallning, NaturalFrequencyReversesEverySecondSpan) {
 TEST_F(Uppstallning, PointMomentInNaturalFrequencyEndsTheCommand) {
     beam({6});
     f.egensvang = -1;
-    f.pmoml(0, 0) = 5;
-    f.pmoml(0, 1) = 3;
-    f.npmom = 1;
+    f.lastfallet.pmoml(0, 0) = 5;
+    f.lastfallet.pmoml(0, 1) = 3;
+    f.lastfallet.npmom = 1;
     f.punktq(10) = 7;
     host.forget();
     EXPECT_THROW(f.lastuppstallning(), rt::CommandEnd);
@@ -337,7 +339,7 @@ TEST_F(Uppstallning, InfluenceLineModeLumpsNothing) {
     beam({6});
     linjelast(10, 10, 0, 6);
     punktlast(3, 2);
-    f.egentyngd = -1;
+    f.lastfallet.egentyngd = -1;
     f.inflmod = -1;
     f.lastuppstallning();
     EXPECT_EQ(summa(f.punktq), 0);
@@ -347,10 +349,10 @@ TEST_F(Uppstallning, InfluenceLineModeLumpsNothing) {
 TEST_F(Uppstallning, TravellingGroupsAreTakenByTheRule) {
     beam({6}, 600);
     linjelast(1, 1, 0, 6);                        // ordinary
-    f.trapl(-1) = trapets{2, 2, 0, 6};            // group 1
-    f.ntrapg1 = -2;
-    f.trapl(-2) = trapets{4, 4, 0, 6};            // group 2
-    f.ntrapg2 = -3;
+    f.lastfallet.trapl(-1) = trapets{2, 2, 0, 6};  // group 1
+    f.lastfallet.ntrapg1 = -2;
+    f.lastfallet.trapl(-2) = trapets{4, 4, 0, 6};  // group 2
+    f.lastfallet.ntrapg2 = -3;
     struct Fall {
         int akande, akensam, akgrupp;
         double total;
@@ -370,12 +372,13 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
         void (*satt)(Form1&);
     };
     const Fall fall[] = {
-        {"point-moment rows", [](Form1& g) { g.npmom = 102; }},
-        {"line loads", [](Form1& g) { g.ntrap = 64; }},
-        {"travelling point loads", [](Form1& g) { g.nplastg2 = -12; }},
+        {"point-moment rows", [](Form1& g) { g.lastfallet.npmom = 102; }},
+        {"line loads", [](Form1& g) { g.lastfallet.ntrap = 64; }},
+        {"travelling point loads", [](Form1& g) { g.lastfallet.nplastg2 = -12; }},
         {"hinges", [](Form1& g) { g.antled = 17; }},
         {"span list", [](Form1& g) { g.nkrad = 48; }},
-        {"redundants", [](Form1& g) {
+        {"redundants",
+         [](Form1& g) {
              for (int k = 0; k <= g.antfack; ++k) g.stodpost(3, k) = 1e-6;
          }},
     };
@@ -391,9 +394,9 @@ TEST_F(Uppstallning, AModelBeyondTheTablesIsRefusedUnchanged) {
         ASSERT_EQ(host.dialogs.messages.size(), 1u) << c.namn;
         EXPECT_EQ(host.dialogs.messages[0].text, f.medd(145)) << c.namn;
         EXPECT_EQ(f.punktq(3), 7) << c.namn;
-        f.npmom = 0;
-        f.ntrap = 0;
-        f.nplastg2 = -1;
+        f.lastfallet.npmom = 0;
+        f.lastfallet.ntrap = 0;
+        f.lastfallet.nplastg2 = -1;
         f.antled = 0;
         f.nkrad = 0;
         for (int k = 0; k <= f.antfack; ++k) f.stodpost(3, k) = 0;

@@ -17,7 +17,7 @@ protected:
             f.viktpkt(i) = 0.5;  // kN per point
             f.hojdpkt(i) = 0.3;
         }
-        f.egentyngd = -1;
+        f.lastfallet.egentyngd = -1;
         f.egenfaktor = 1;
     }
     TestHost host;
@@ -58,7 +58,7 @@ TEST_F(Normalkraft, ThreeSpansKeepTheNormalForce) {
 
 TEST_F(Normalkraft, BowOfOneSpanGrowsTheMomentInItsDirection) {
     beam({6}, 600);
-    f.normkr1 = 300;
+    f.lastfallet.normkr1 = 300;
     for (int i = 0; i <= 600; ++i) f.moment(i) = i <= 300 ? 10 : -10;
     double e1 = 0, e2 = 0, c = 0;
     f.mmmm(e1, e2, c);
@@ -75,7 +75,7 @@ TEST_F(Normalkraft, BowOfOneSpanGrowsTheMomentInItsDirection) {
 TEST_F(Normalkraft, SwayOfARightCantileverAddsToTheEccentricity) {
     beam({6}, 600);
     f.hkonsl = 6;
-    f.normkr1 = 100;
+    f.lastfallet.normkr1 = 100;
     for (int i = 0; i <= 600; ++i) f.moment(i) = i <= 300 ? 10 : -10;
     double e1 = 0.01, e2 = 0, c = 1;
     f.mmmm(e1, e2, c);
@@ -89,7 +89,7 @@ TEST_F(Normalkraft, SwayOfARightCantileverAddsToTheEccentricity) {
 
 TEST_F(Normalkraft, EccentricityAndDivisor) {
     beam({6}, 600);
-    f.normkr1 = 100;
+    f.lastfallet.normkr1 = 100;
     double e1 = 0.02, e2 = 0, c = 2;
     f.mmmm(e1, e2, c);
     EXPECT_NEAR(f.moment(0), 100 * 0.02 / 2, 1e-12);
@@ -97,8 +97,8 @@ TEST_F(Normalkraft, EccentricityAndDivisor) {
 
 TEST_F(Normalkraft, TwoSpansAddTheBowInTheFirstSpanWhateverTheSign) {
     beam({2, 2}, 400);
-    f.normkr1 = 100;
-    f.normkr2 = 50;
+    f.lastfallet.normkr1 = 100;
+    f.lastfallet.normkr2 = 50;
     for (int i = 0; i <= 400; ++i) f.moment(i) = -5;
     double e1 = 0.01, e2 = 0.02, c = 1;
     f.mmmm(e1, e2, c);

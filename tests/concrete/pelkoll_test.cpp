@@ -28,7 +28,7 @@ protected:
         f.Combo14.setText("3");
         f.pelfcc = 29 / 1.5 / 1.2;
         f.pelfsd = 500 / 1.15 / 1.2 * 1000;
-        f.normkr1 = 1000;
+        f.lastfallet.normkr1 = 1000;
     }
     std::vector<std::string> rader() const { return {&f.vipptext(0), &f.vipptext(0) + f.antvipptext}; }
 
@@ -61,7 +61,7 @@ TEST_F(Betongpelare, CapacityUtilisationAndMomentFactor) {
     EXPECT_NEAR(c, 0.3613, 1e-4);
     EXPECT_EQ(rader(), (std::vector<std::string>{" L= 4.5", " c= .36", " utn= .936"}));
     // A smaller load in the same run leaves the lines of the larger one.
-    f.normkr1 = 500;
+    f.lastfallet.normkr1 = 500;
     lk = 3.0;
     f.pelkoll(lk, c, 1, nr);
     EXPECT_EQ(rader()[0], " L= 4.5");
@@ -71,7 +71,7 @@ TEST_F(Betongpelare, WideColumnKeepsItsWholeCapacity) {
     // 2.0 x 2.0 m: Nc = 0.89 (4 - 8.04e-4) 16111 / 1.132 = 50645, above a
     // 16-bit field; c is found, not forced to 1.
     for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = f.styvpkt(i) = 2.0;
-    f.normkr1 = 20000;
+    f.lastfallet.normkr1 = 20000;
     double lk = 20, c = 0, nr = 0;
     f.pelkoll(lk, c, 1, nr);
     EXPECT_GT(nr, 32767);

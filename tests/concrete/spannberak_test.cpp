@@ -41,12 +41,12 @@ TEST_F(Spann, SingleSpanProfileAndEquivalentLoads) {
     double summa = 0;
     for (int s = 1; s <= 4; ++s) {
         EXPECT_NEAR(f.linvinkel(s + 1), 0.018333, 1e-6) << s;
-        EXPECT_NEAR(f.plastpk(-(s + 1), 1), -7.3333, 1e-4) << s;
+        EXPECT_NEAR(f.lastfallet.plastpk(-(s + 1), 1), -7.3333, 1e-4) << s;
     }
-    EXPECT_NEAR(f.plastpk(-1, 1), 14.6667, 1e-4);
-    EXPECT_NEAR(f.plastpk(-6, 1), 14.6667, 1e-4);
-    EXPECT_EQ(f.plastpk(-6, 2), 10);
-    for (int r = -6; r <= -1; ++r) summa += f.plastpk(r, 1);
+    EXPECT_NEAR(f.lastfallet.plastpk(-1, 1), 14.6667, 1e-4);
+    EXPECT_NEAR(f.lastfallet.plastpk(-6, 1), 14.6667, 1e-4);
+    EXPECT_EQ(f.lastfallet.plastpk(-6, 2), 10);
+    for (int r = -6; r <= -1; ++r) summa += f.lastfallet.plastpk(r, 1);
     EXPECT_NEAR(summa, 0, 1e-9);
     EXPECT_EQ(f.normpkt(600), 400);
     EXPECT_EQ(f.linkraftv, 400);

@@ -93,7 +93,7 @@ TEST_F(Ritning, NormalForceNarrowsTheBandAndPointsIntoTheEnd) {
     // At its largest value a tension force points out of the end; in
     // load-combination mode its value is not written.
     f.nkskala1 = 50;
-    f.normkr1 = -50;
+    f.lastfallet.normkr1 = -50;
     f.pkmod = -1;
     rita();
     EXPECT_TRUE(linje(c, 620, y, 615, y - 5));

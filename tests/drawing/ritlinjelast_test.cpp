@@ -194,13 +194,16 @@ double vindc(double h0, double x) {
     return l * l;
 }
 
+// Wind records come from a case of the load grids: the drawing of one group.
 void vind(Form1& f, double h0, float x1, float x2) {
+    f.pkmod = -1;
+    f.engrupp = -1;
     f.vindtryck = 1000;
     f.vindz0 = 0.05;
     f.vindzmin = 2;
     f.stodhojd = h0;
-    f.trapls(0) = trapetsS{1, 1, x1, x2};
-    f.ntrapls = 1;
+    f.lastfallet.trapls(0) = trapetsS{1, 1, x1, x2};
+    f.lastfallet.ntrapls = 1;
 }
 
 void egen(Form1& f, int negativ, double aktgrupp, int olycka, int pkmod = -1) {
@@ -279,10 +282,13 @@ TEST_F(Linjelast, PrinterDrawsInBlackOutsideCombinationMode) {
     const auto streck = linjer(h.printer, 54, 143, 54, 118);
     ASSERT_EQ(streck.size(), 1u);
     EXPECT_EQ(streck[0].color, rt::paletteColor(0));
-    // In load-combination mode the printer gets no diagram; the sum stands.
+    // In load-combination mode the printer gets no diagram; the sum of the
+    // case built last (the same load) stands.
     h.printer.ops.clear();
     f.pkmod = -1;
-    rita(fallen[0]);
+    f.lastfallet.trapl(0) = fallen[0].last;
+    f.lastfallet.ntrap = 1;
+    f.ritlinjelast();
     EXPECT_TRUE(h.printer.ops.empty());
     EXPECT_NEAR(f.linmax, 10, 1e-9);
 }
@@ -297,17 +303,17 @@ TEST_F(Linjelast, OneGroupLabels) {
     const std::vector<std::pair<double, double>> laster = {
         {5, 2}, {7, 2}, {3, 3}, {1, 3.001}, {500, 5}, {0.125, 6}, {0.375, 7}, {-12.5, 8}};
     for (size_t i = 0; i < laster.size(); ++i) {
-        f.plastpk(static_cast<int>(i), 1) = laster[i].first;
-        f.plastpk(static_cast<int>(i), 2) = laster[i].second;
+        f.lastfallet.plastpk(static_cast<int>(i), 1) = laster[i].first;
+        f.lastfallet.plastpk(static_cast<int>(i), 2) = laster[i].second;
     }
-    f.antpl2 = static_cast<int>(laster.size());
-    f.pmoml(0, 0) = 20;
-    f.pmoml(0, 1) = 4;
-    f.pmoml(1, 0) = -30;
-    f.pmoml(1, 1) = 9;
-    f.pmoml(2, 0) = 5;  // with the first: one label of 25
-    f.pmoml(2, 1) = 4;
-    f.npmom = 3;
+    f.lastfallet.antpl2 = static_cast<int>(laster.size());
+    f.lastfallet.pmoml(0, 0) = 20;
+    f.lastfallet.pmoml(0, 1) = 4;
+    f.lastfallet.pmoml(1, 0) = -30;
+    f.lastfallet.pmoml(1, 1) = 9;
+    f.lastfallet.pmoml(2, 0) = 5;  // with the first: one label of 25
+    f.lastfallet.pmoml(2, 1) = 4;
+    f.lastfallet.npmom = 3;
     f.nrader5 = 2;
     h.window.ops.clear();
     f.ritlinjelast();
@@ -349,13 +355,13 @@ TEST_F(Linjelast, OneGroupLabelsStopAtTheTable) {
     f.pkmod = -1;
     f.engrupp = -1;
     for (int i = 0; i < 18; ++i) {
-        f.plastpk(i, 1) = 1;
-        f.plastpk(i, 2) = 0.5 * i;
-        f.pmoml(i, 0) = 1;
-        f.pmoml(i, 1) = 0.5 * i;
+        f.lastfallet.plastpk(i, 1) = 1;
+        f.lastfallet.plastpk(i, 2) = 0.5 * i;
+        f.lastfallet.pmoml(i, 0) = 1;
+        f.lastfallet.pmoml(i, 1) = 0.5 * i;
     }
-    f.antpl2 = 18;
-    f.npmom = 18;
+    f.lastfallet.antpl2 = 18;
+    f.lastfallet.npmom = 18;
     f.nrader5 = 0;  // an empty moment grid: no moment is labelled
     h.window.ops.clear();
     f.ritlinjelast();
@@ -369,8 +375,8 @@ TEST_F(Linjelast, NormalForcesWrittenInCombinationMode) {
     balk(f, {4, 6}, 100);
     f.ritkant2 = 600;
     f.pkmod = -1;
-    f.normkr1 = 40;
-    f.normkr2 = 25;
+    f.lastfallet.normkr1 = 40;
+    f.lastfallet.normkr2 = 25;
     f.ritvarde = 0.02;
     f.ritvarde2 = 0.04f;
     f.hskala = 0.01;

@@ -14,8 +14,8 @@ struct GridMenus : ::testing::Test {
         h.forget();
         f.ntrap = 2;
         f.nplast = 1;
-        f.ntrapp = 3;
-        f.antpl2 = 4;
+        f.lastfallet.ntrapp = 3;
+        f.lastfallet.antpl2 = 4;
         f.npmom = 1;
         f.npara = 1;
         f.resgiltig = -1;
@@ -39,12 +39,13 @@ TEST_F(GridMenus, TheLineLoadGridTakesOverFromTheDirectLoads) {
     EXPECT_EQ(f.pkmod, -1);
     EXPECT_EQ(f.resgiltig, 0);
     for (ui::MenuItem* m : {&f.plast, &f.trap, &f.plastflytt, &f.normalkr}) EXPECT_FALSE(m->visible()) << m->name();
-    // The tables of the direct loads are the grids' working copy: empty.
-    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom, f.ntrapp, f.antpl2}), (std::vector<int>{0, 0, 0, 0, 0}));
-    // The direct loads are set aside, point moments too, and kept; the
-    // parabolic loads stay.
-    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
-              (std::vector<int>{2, 1, 1}));
+    // No case of the grids is built yet.
+    const Lastfall& c = f.lastfallet;
+    EXPECT_EQ((std::vector<int>{c.ntrap, c.nplast, c.npmom, c.ntrapp, c.antpl2}),
+              (std::vector<int>{0, 0, 0, 0, 0}));
+    // The direct loads, point moments too, stay in their tables, hidden and
+    // kept; the parabolic loads too.
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{2, 1, 1}));
     EXPECT_EQ(f.npara, 1);
     // Fewer than three spans: the point-load item names the normal force too.
     EXPECT_EQ(f.gridlastpu.caption(), f.medd(252));
@@ -80,7 +81,7 @@ TEST_F(GridMenus, ThePointLoadAndMomentGrids) {
     EXPECT_EQ(f.Grid2.cell(0, 0), f.medd(119));
     EXPECT_EQ(f.pkmod, -1);
     EXPECT_FALSE(f.normalkr.visible());
-    EXPECT_EQ(f.ntrap, 0);
+    EXPECT_EQ(f.lastfallet.ntrap, 0);
     f.pkmod = 0;
     f.gridlastm.userClick();
     EXPECT_TRUE(f.Grid5.visible());
@@ -174,13 +175,11 @@ TEST(GridMenusTyped, ADirectLoadTypedWhileTheGridsCarryTheLoadsIsRefusedWithItsR
             ASSERT_EQ(h.messageTexts().size(), 1u);
             EXPECT_EQ(h.messageTexts()[0].rfind("Lasterna tas nu från lastgriddarna", 0), 0u);
             EXPECT_NE(h.messageTexts()[0].find("ingen last lagrades"), std::string::npos);
-            // The working copy as it was, the user's line load alone set aside.
+            // The user's line load alone, kept as typed.
             EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{nt, np, nm}));
             EXPECT_EQ(f.pkmod, -1);
-            const auto d = direktlaster(f, [&] {
-                return std::vector<double>{double(f.ntrap), double(f.nplast), double(f.npmom), f.trapl(0).q1,
-                                           f.trapl(0).x2};
-            });
+            const auto d = std::vector<double>{double(f.ntrap), double(f.nplast), double(f.npmom),
+                                               f.trapl(0).q1, f.trapl(0).x2};
             EXPECT_EQ(d, (std::vector<double>{1, 0, 0, 10, 6}));
         }
     }

@@ -33,10 +33,10 @@ struct ReadingGrids : ::testing::Test {
     // A click on the label of a row, as the user does.
     void clickLabel(ui::Grid& g, int r) { g.userClickCell(r, 0); }
     void expectRecord(int i, double q1, double q2, double x1, double x2) {
-        EXPECT_NEAR(f.trapl(i).q1, q1, 1e-12) << i;
-        EXPECT_NEAR(f.trapl(i).q2, q2, 1e-12) << i;
-        EXPECT_NEAR(f.trapl(i).x1, x1, 1e-12) << i;
-        EXPECT_NEAR(f.trapl(i).x2, x2, 1e-12) << i;
+        EXPECT_NEAR(f.lastfallet.trapl(i).q1, q1, 1e-12) << i;
+        EXPECT_NEAR(f.lastfallet.trapl(i).q2, q2, 1e-12) << i;
+        EXPECT_NEAR(f.lastfallet.trapl(i).x1, x1, 1e-12) << i;
+        EXPECT_NEAR(f.lastfallet.trapl(i).x2, x2, 1e-12) << i;
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(ReadingGrids, ASelfWeightRowDrawsThePermanentCase) {
     line(3, {"1", "1", "1.5", ".5", "0", "6", "1", "1"});
     clickLabel(f.Grid1, 2);
     EXPECT_EQ(f.aktgrupp, 0);
-    ASSERT_EQ(f.ntrap, 1);
+    ASSERT_EQ(f.lastfallet.ntrap, 1);
     // (2 + 1) times gammaege times lutcos squared: 3 * 1.15 * 0.64.
     expectRecord(0, 3 * 1.15 * 0.64, 3 * 1.15 * 0.64, 0, 12);
     EXPECT_DOUBLE_EQ(f.egenfaktor, 1.15);
@@ -76,7 +76,7 @@ TEST_F(ReadingGrids, ATriangularRowGivesTwoHalves) {
     f.Grid1.setCell(1, 6, "20");
     f.grid1tab(2, 5) = 9;  // left by an earlier reading
     clickLabel(f.Grid1, 1);
-    ASSERT_EQ(f.ntrap, 2);
+    ASSERT_EQ(f.lastfallet.ntrap, 2);
     // Peak 5 times (3 + 1) times gammaege 1.15 = 23 at the middle x = 4.
     expectRecord(0, 0, 23, 2, 4);
     expectRecord(1, 23, 0, 4, 6);
@@ -98,7 +98,7 @@ TEST_F(ReadingGrids, AccompanyingRowsTakePsiAndSnowAndWindSwapTheirValues) {
     line(3, {"7", "2", "0", ".25", "0", "12", "1", "1"});
     line(4, {"8", "1", "3", ".5", "6", "12", "1", "1"});
     clickLabel(f.Grid1, 1);
-    ASSERT_EQ(f.ntrap, 4);
+    ASSERT_EQ(f.lastfallet.ntrap, 4);
     expectRecord(0, 3 * 1.3, 6 * 1.3, 0, 6);                    // main: (1 + 2) * 1.3
     expectRecord(1, 4, 4, 0, 12);                                // permanent: gammag
     expectRecord(2, 0.25 * 2 * 1.2, 0.25 * 2 * 1.2, 0, 12);     // wind: 0 + psi * 2
@@ -109,10 +109,10 @@ TEST_F(ReadingGrids, AccompanyingRowsTakePsiAndSnowAndWindSwapTheirValues) {
     f.vindterr = 2;
     f.hushojd = 10;
     clickLabel(f.Grid1, 1);
-    EXPECT_EQ(f.ntrap, 3);
-    ASSERT_EQ(f.ntrapls, 1);
-    EXPECT_EQ(f.trapls(0).q1, 0.25f);
-    EXPECT_EQ(f.trapls(0).x2, 12.0f);
+    EXPECT_EQ(f.lastfallet.ntrap, 3);
+    ASSERT_EQ(f.lastfallet.ntrapls, 1);
+    EXPECT_EQ(f.lastfallet.trapls(0).q1, 0.25f);
+    EXPECT_EQ(f.lastfallet.trapls(0).x2, 12.0f);
 }
 
 TEST_F(ReadingGrids, WindPressureOfTheTerrain) {
@@ -176,20 +176,20 @@ TEST_F(ReadingGrids, PointLoadsNormalForcesAndMarkers) {
     EXPECT_EQ(f.grid2tab(3, 9), 21110 + 25.0 / 1000);
     // Above 500 kN the drawn load is rounded, halves to even; a zero second
     // load takes no row; the normal-force row gives no point loads.
-    ASSERT_EQ(f.antpl2, 6);
+    ASSERT_EQ(f.lastfallet.antpl2, 6);
     const double expected[][2] = {{600, 1}, {602, 3}, {602, 4}, {10, 7}, {20, 8}, {499.5, 9}};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_DOUBLE_EQ(f.plastpk(i, 1), expected[i][0]) << i;
-        EXPECT_EQ(f.plastpk(i, 2), expected[i][1]) << i;
+        EXPECT_DOUBLE_EQ(f.lastfallet.plastpk(i, 1), expected[i][0]) << i;
+        EXPECT_EQ(f.lastfallet.plastpk(i, 2), expected[i][1]) << i;
     }
-    EXPECT_DOUBLE_EQ(f.normkr1, 499.5);
-    EXPECT_EQ(f.normkr2, 0);
+    EXPECT_DOUBLE_EQ(f.lastfallet.normkr1, 499.5);
+    EXPECT_EQ(f.lastfallet.normkr2, 0);
     // Markers at every plain position, the same after a second click.
     for (int click = 0; click < 2; ++click) {
         clickLabel(f.Grid2, 1);
-        ASSERT_EQ(f.nmarkor, 9);
-        EXPECT_EQ(f.plastl(4, 2), 5);
-        EXPECT_EQ(f.plastl(4, 1), 0.00001);
+        ASSERT_EQ(f.lastfallet.nmarkor, 9);
+        EXPECT_EQ(f.lastfallet.plastl(4, 2), 5);
+        EXPECT_EQ(f.lastfallet.plastl(4, 1), 0.00001);
     }
 }
 
@@ -202,9 +202,9 @@ TEST_F(ReadingGrids, NormalForcesOfMainAndAccompanyingRows) {
     point(1, {"1", "10", "20", ".5", "N", "1", "", ""});    // main, at support 1
     point(2, {"8", "10", "20", ".5", "", "", "N", "2"});    // accompanying, at the end
     clickLabel(f.Grid2, 1);
-    EXPECT_DOUBLE_EQ(f.normkr2, 30 * 1.5);
-    EXPECT_DOUBLE_EQ(f.normkr1, (10 + 0.5 * 20) * 2);  // no partial coefficient
-    EXPECT_EQ(f.antpl2, 0);
+    EXPECT_DOUBLE_EQ(f.lastfallet.normkr2, 30 * 1.5);
+    EXPECT_DOUBLE_EQ(f.lastfallet.normkr1, (10 + 0.5 * 20) * 2);  // no partial coefficient
+    EXPECT_EQ(f.lastfallet.antpl2, 0);
 }
 
 TEST_F(ReadingGrids, AccidentalCaseTakesTheMainLoadUnfactoredEveryTime) {
@@ -226,7 +226,7 @@ TEST_F(ReadingGrids, AccidentalCaseTakesTheMainLoadUnfactoredEveryTime) {
         clickLabel(f.Grid1, 1);
         EXPECT_EQ(f.olyckslast, 0);
         EXPECT_EQ(f.gammah, 1.3);
-        ASSERT_EQ(f.ntrap, 2);
+        ASSERT_EQ(f.lastfallet.ntrap, 2);
         // Psi below 0.5: the free values are left out.
         expectRecord(0, 1, 1, 0, 6);
         expectRecord(1, 1.2, 1.2, 0, 6);
@@ -258,11 +258,11 @@ TEST_F(ReadingGrids, GridsTheTablesCannotHoldAreRefused) {
         } w;
         w.line(1, {"p", "3", "1", "1", "0", "6", "1", "1"});
         c.set(w);
-        w.f.ntrap = 7;
+        w.f.lastfallet.ntrap = 7;
         double grp = 1;
         w.f.ritagrid(grp);
         EXPECT_EQ(w.h.dialogs.messages.size(), 1u) << c.what;
-        EXPECT_EQ(w.f.ntrap, 7) << c.what;
+        EXPECT_EQ(w.f.lastfallet.ntrap, 7) << c.what;
         EXPECT_EQ(w.f.gammah, 0) << c.what;
         EXPECT_EQ(w.f.grid1tab(1, 2), 0) << c.what;
     }

@@ -17,7 +17,7 @@ struct Unloading : ::testing::Test {
         h.forget();
         f.ntrap = 2;
         f.npara = 1;
-        f.ntrapp = 3;
+        f.lastfallet.ntrapp = 3;
         f.ntrapg1 = -3;
         f.ntrapg2 = -5;
         f.nplast = 2;
@@ -36,7 +36,7 @@ struct Unloading : ::testing::Test {
         f.nkaktiv = -1;
         f.nkrok = 1;
         f.akande = -1;
-        f.antpl2 = 3;
+        f.lastfallet.antpl2 = 3;
         f.resgiltig = -1;
         for (int i = 0; i <= 11; ++i) f.krokn(i) = 1;
         for (int k = 0; k <= 3; ++k) f.inspmom(k) = 2;
@@ -63,7 +63,7 @@ TEST_F(Unloading, AllLoadsEmptiesEveryTableAndTheGrids) {
     f.avall.userClick();
     EXPECT_EQ(f.ntrap, 0);
     EXPECT_EQ(f.npara, 0);
-    EXPECT_EQ(f.ntrapp, 0);
+    EXPECT_EQ(f.lastfallet.ntrapp, 0);
     EXPECT_EQ(f.ntrapg1, -1);
     EXPECT_EQ(f.ntrapg2, -1);
     EXPECT_EQ(f.nplast, 0);
@@ -79,7 +79,7 @@ TEST_F(Unloading, AllLoadsEmptiesEveryTableAndTheGrids) {
     EXPECT_EQ(f.nkaktiv, 0);
     EXPECT_EQ(f.nkrok, 0);
     EXPECT_EQ(f.akande, 0);
-    EXPECT_EQ(f.antpl2, 0);
+    EXPECT_EQ(f.lastfallet.antpl2, 0);
     EXPECT_EQ(f.pkmod, 0);
     EXPECT_EQ((std::vector<int>{f.nrader1, f.nrader2, f.nrader5}), (std::vector<int>{-1, -1, -1}));
     EXPECT_EQ(rowTexts(f.Grid1, 1), std::vector<std::string>(12, ""));
@@ -102,16 +102,14 @@ TEST_F(Unloading, AllLoadsKeepsTheGridModeWhenTheSectionAsksForIt) {
     EXPECT_TRUE(f.krok.visible());
 }
 
-// The rows typed into the grids have set the direct loads aside: the
-// command removes them there, as they would be removed in their tables.
+// The rows typed into the grids hide the direct loads: the command removes
+// them all the same, from their tables.
 TEST_F(Unloading, LineLoadsOnlyKeepThePointLoads) {
     f.avtrap.userClick();
-    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
-              (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(f.npara, 0);
     EXPECT_EQ(f.ntrapg1, -1);
     EXPECT_EQ(f.ntrapg2, -1);
-    EXPECT_EQ(f.ntrapp, 3);
     EXPECT_EQ(f.nplastg1, -2);
     EXPECT_EQ(f.plastl(-1, 1), 8);
     EXPECT_EQ(f.nrader1, 1);
@@ -120,8 +118,7 @@ TEST_F(Unloading, LineLoadsOnlyKeepThePointLoads) {
 
 TEST_F(Unloading, PointLoadsOnlyKeepTheLineLoads) {
     f.avp.userClick();
-    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast, f.npmom}; }),
-              (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(f.nplastg1, -1);
     EXPECT_EQ(f.nplastg2, -1);
     EXPECT_EQ(f.ntrapg1, -3);
@@ -148,7 +145,7 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     // The beam is on the load grids: the copy keeps its direct loads, set
     // aside, and the travelling groups' rows.
     const auto loaded = h.undoCopy(1);
-    EXPECT_EQ(direktlaster(*loaded->form, [&] { return loaded->form->ntrap; }), 2);
+    EXPECT_EQ(loaded->form->ntrap, 2);
     EXPECT_EQ(loaded->form->ntrapg1, -3);
     EXPECT_EQ(loaded->form->nrader1, 1);
     EXPECT_EQ(loaded->form->Grid1.cell(1, 0), "Permanent");
@@ -160,7 +157,7 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.ångra_Click();
     f.ångra_Click();
     EXPECT_EQ(f.ntrapg1, -3);
-    EXPECT_EQ(direktlaster(f, [&] { return std::vector<int>{f.ntrap, f.nplast}; }), (std::vector<int>{2, 2}));
+    EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast}), (std::vector<int>{2, 2}));
     EXPECT_EQ(f.nrader1, 1);
     EXPECT_EQ(f.Grid1.cell(1, 0), "Permanent");
     EXPECT_EQ(f.Grid2.cell(1, 0), "Samlingsl.");
@@ -169,8 +166,7 @@ TEST_F(Unloading, EveryCommandLeavesAnUndoCopyOfTheLoadsItRemoves) {
     f.avp.userClick();
     EXPECT_EQ(h.undoCopies(), before + 2);
     const auto kopia = h.undoCopy();
-    EXPECT_EQ(direktlaster(*kopia->form, [&] { return std::vector<int>{kopia->form->ntrap, kopia->form->nplast}; }),
-              (std::vector<int>{0, 2}));
+    EXPECT_EQ((std::vector<int>{kopia->form->ntrap, kopia->form->nplast}), (std::vector<int>{0, 2}));
 }
 
 TEST_F(Unloading, AllLoadsKeepsTheLastAssemblyWhileCracksAreKept) {

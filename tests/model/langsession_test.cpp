@@ -553,14 +553,12 @@ std::string text(const Direkta& d) {
 }
 
 Direkta direkta(Form1& f) {
-    return direktlaster(f, [&] {
-        Direkta d;
-        for (int r = 0; r < f.ntrap; ++r)
-            d.linjer.insert(d.linjer.end(), {f.trapl(r).q1, f.trapl(r).q2, f.trapl(r).x1, f.trapl(r).x2});
-        for (int r = 0; r < f.npmom; ++r) d.moment.insert(d.moment.end(), {f.pmoml(r, 0), f.pmoml(r, 1)});
-        d.normal = f.normkr1;
-        return d;
-    });
+    Direkta d;
+    for (int r = 0; r < f.ntrap; ++r)
+        d.linjer.insert(d.linjer.end(), {f.trapl(r).q1, f.trapl(r).q2, f.trapl(r).x1, f.trapl(r).x2});
+    for (int r = 0; r < f.npmom; ++r) d.moment.insert(d.moment.end(), {f.pmoml(r, 0), f.pmoml(r, 1)});
+    d.normal = f.normkr1;
+    return d;
 }
 
 // The envelopes of a run at every point and the reactions.

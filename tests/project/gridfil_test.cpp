@@ -125,13 +125,11 @@ struct Direkta {
 };
 
 Direkta direkta(Form1& f) {
-    return direktlaster(f, [&] {
-        Direkta d;
-        for (int r = 0; r < f.ntrap; ++r)
-            d.linjer.insert(d.linjer.end(), {f.trapl(r).q1, f.trapl(r).q2, f.trapl(r).x1, f.trapl(r).x2});
-        for (int r = 0; r < f.npmom; ++r) d.moment.insert(d.moment.end(), {f.pmoml(r, 0), f.pmoml(r, 1)});
-        return d;
-    });
+    Direkta d;
+    for (int r = 0; r < f.ntrap; ++r)
+        d.linjer.insert(d.linjer.end(), {f.trapl(r).q1, f.trapl(r).q2, f.trapl(r).x1, f.trapl(r).x2});
+    for (int r = 0; r < f.npmom; ++r) d.moment.insert(d.moment.end(), {f.pmoml(r, 0), f.pmoml(r, 1)});
+    return d;
 }
 
 void sammaDirekta(const Direkta& a, const Direkta& b) {
@@ -216,7 +214,6 @@ TEST(GridProject, TheTypedLoadsOfAGridBeamAreKeptSavedAndGivenBack) {
         h.choose(f.ångra);
         EXPECT_EQ(f.pkmod, -1);
         EXPECT_EQ(f.Grid5.cell(1, 2), "15");
-        EXPECT_EQ(f.ntrap, 0);
         sammaDirekta(direkta(f), kTypade);
         ritade(h, false);
     }
@@ -266,7 +263,6 @@ TEST(GridProject, AFileWithDirectLoadsBesideItsGridsKeepsThemHidden) {
         const auto o = oppna(h, c.fil);
         Form1& f = *o->form;
         ASSERT_EQ(f.pkmod, -1);
-        EXPECT_EQ(f.ntrap, 0);
         sammaDirekta(direkta(f), c.laster);
         const Bild oppnad = indatabild(*o);
         EXPECT_FALSE(holdsText(oppnad.rader, "q="));

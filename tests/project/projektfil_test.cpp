@@ -199,38 +199,33 @@ TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
         EXPECT_EQ(f.antstyv, 2);
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c <= 6; ++c) EXPECT_EQ(f.styvtab(r, c), a.styvtab(r, c)) << r << " " << c;
-        if (grid) {
-            EXPECT_EQ((std::vector<int>{f.ntrap, f.nplast, f.npmom}), (std::vector<int>{0, 0, 0}));
-            EXPECT_EQ(f.normkr1, 0);
+        // The direct loads, in their tables in every mode (hidden while the
+        // grids carry the loads).
+        EXPECT_EQ(f.ntrap, 2);
+        EXPECT_EQ(f.ntrapg1, -2);
+        EXPECT_EQ(f.ntrapg2, -3);
+        for (int r = -2; r < f.ntrap; ++r) {
+            EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
+            EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
+            EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
+            EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
         }
-        direktlaster(f, [&] {
-            EXPECT_EQ(f.ntrap, 2);
-            EXPECT_EQ(f.ntrapg1, -2);
-            EXPECT_EQ(f.ntrapg2, -3);
-            for (int r = -2; r < f.ntrap; ++r) {
-                EXPECT_EQ(f.trapl(r).q1, a.trapl(r).q1) << r;
-                EXPECT_EQ(f.trapl(r).q2, a.trapl(r).q2) << r;
-                EXPECT_EQ(f.trapl(r).x1, a.trapl(r).x1) << r;
-                EXPECT_EQ(f.trapl(r).x2, a.trapl(r).x2) << r;
-            }
-            EXPECT_EQ(f.nplast, 3);
-            EXPECT_EQ(f.nplastg1, -3);
-            EXPECT_EQ(f.nplastg2, -3);
-            for (int r = -2; r < 3; ++r)
-                for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
-            EXPECT_EQ(f.npmom, 1);
-            EXPECT_EQ(f.pmoml(0, 0), -12.5);
-            EXPECT_EQ(f.pmoml(0, 1), 5);
-            EXPECT_EQ(f.npara, 1);
-            EXPECT_EQ(f.parabl(0).q, 4);
-            EXPECT_EQ(f.parabl(0).a2, 7.5);
-            EXPECT_EQ(f.nkrok, 1);
-            EXPECT_EQ(f.krokl(0, 0), 0.001);
-            EXPECT_EQ(f.krokl(0, 2), 7.5);
-            EXPECT_EQ(f.normkr1, 120);
-            EXPECT_EQ(f.normkr2, -30);
-            return 0;
-        });
+        EXPECT_EQ(f.nplast, 3);
+        EXPECT_EQ(f.nplastg1, -3);
+        EXPECT_EQ(f.nplastg2, -3);
+        for (int r = -2; r < 3; ++r)
+            for (int c = 1; c <= 2; ++c) EXPECT_EQ(f.plastl(r, c), a.plastl(r, c)) << r;
+        EXPECT_EQ(f.npmom, 1);
+        EXPECT_EQ(f.pmoml(0, 0), -12.5);
+        EXPECT_EQ(f.pmoml(0, 1), 5);
+        EXPECT_EQ(f.npara, 1);
+        EXPECT_EQ(f.parabl(0).q, 4);
+        EXPECT_EQ(f.parabl(0).a2, 7.5);
+        EXPECT_EQ(f.nkrok, 1);
+        EXPECT_EQ(f.krokl(0, 0), 0.001);
+        EXPECT_EQ(f.krokl(0, 2), 7.5);
+        EXPECT_EQ(f.normkr1, 120);
+        EXPECT_EQ(f.normkr2, -30);
         EXPECT_EQ(f.nkaktiv, -1);
         EXPECT_EQ(f.luttext, " Lutande 5 grader");
         EXPECT_DOUBLE_EQ(f.lutcos, std::cos(5 * 0.0174533));

@@ -62,9 +62,9 @@ TEST(Spannfil, TheTendonMomentsAreNotStoredAndTheRoundTripHolds) {
     Form1& f = *h.form;
     oppna(h, "file-prestressed-tendon-not-computable.vtb");
     ASSERT_EQ(f.spannval, -1);
-    ASSERT_EQ(f.pl2grp, -9);
-    EXPECT_DOUBLE_EQ(f.pmoml(-1, 1), 0.4);
-    EXPECT_DOUBLE_EQ(f.pmoml(-8, 1), 9.4);
+    ASSERT_EQ(f.lastfallet.pl2grp, -9);
+    EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(-1, 1), 0.4);
+    EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(-8, 1), 9.4);
     rundresa(f, "computed on open");
 
     TestHost aldre;
@@ -125,7 +125,7 @@ TEST(Spannfil, AModelWhosePrestressingWasSwitchedOffSavesAndReadsBack) {
     TestHost h;
     Form1& f = *h.form;
     oppna(h, "file-prestressed-tendon-not-computable.vtb");
-    ASSERT_EQ(f.pl2grp, -9);
+    ASSERT_EQ(f.lastfallet.pl2grp, -9);
     f.btgmater_Click();
     h.click(f.Check2);
     ASSERT_EQ(f.uppspskede, -1);

@@ -25,8 +25,8 @@ protected:
         f.ledfaktor = 800000;
         f.vinsp = vinsp;
         f.hinsp = hinsp;
-        f.ntrap = 0;
-        f.trapl(f.ntrap++) = trapets{q, q, 0, L};
+        f.lastfallet.ntrap = 0;
+        f.lastfallet.trapl(f.lastfallet.ntrap++) = trapets{q, q, 0, L};
         for (int i = 0; i <= f.antdel; ++i) {
             f.mrdpkt(i) = mp;
             f.mrdneg(i) = mp;

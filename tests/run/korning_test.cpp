@@ -544,9 +544,9 @@ TEST_F(Korning, ThePointLoadGridIsReorderedWithoutDuplicates) {
     EXPECT_EQ(f.Grid2.cell(3, 2), "7");
     EXPECT_EQ(f.Grid2.cell(4, 2), "");
     // The upward point load at 3 m is marked with its sign.
-    ASSERT_EQ(f.nmarkor, 2);
-    EXPECT_EQ(f.plastl(0, 1), -0.00001);
-    EXPECT_EQ(f.plastl(0, 2), 3);
+    ASSERT_EQ(f.lastfallet.nmarkor, 2);
+    EXPECT_EQ(f.lastfallet.plastl(0, 1), -0.00001);
+    EXPECT_EQ(f.lastfallet.plastl(0, 2), 3);
 }
 
 TEST_F(Korning, LoadGridsFilledToTheRoomOfTheirTablesRun) {

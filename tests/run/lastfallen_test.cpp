@@ -24,7 +24,7 @@ protected:
         f.gammag = 1;
         f.gammaege = 1.15;
         f.gammaneg = -0.85f;
-        f.egentyngd = 0;
+        f.lastfallet.egentyngd = 0;
         f.gridrörlig.setChecked(true);
         // EI 1000 kNm2, as a run sets it without section rows.
         for (int i = 0; i <= 1200; ++i) f.eipkt(i) = 1000 / f.steg;
@@ -86,8 +86,8 @@ TEST_F(Lastfallen, TwoSpansAgainstTheHandCombination) {
     EXPECT_NEAR(f.rbrmin(1), 112.5, 0.3);
     // The last case is that of the permanent loads alone.
     EXPECT_EQ(f.aktgrupp, 0);
-    EXPECT_EQ(f.ntrap, 1);
-    EXPECT_DOUBLE_EQ(f.trapl(0).q1, 11.5);
+    EXPECT_EQ(f.lastfallet.ntrap, 1);
+    EXPECT_DOUBLE_EQ(f.lastfallet.trapl(0).q1, 11.5);
 }
 
 TEST_F(Lastfallen, ThreeSpansTakeTheTwoSpansBesideASupport) {
@@ -151,11 +151,11 @@ TEST_F(Lastfallen, RecordsOfTheFirstCase) {
         grupper({0, 2});
         f.lastfallen();
         EXPECT_EQ(f.aktgrupp, 2);
-        ASSERT_EQ(f.ntrap, c.ntrap) << c.rorlig;
-        ASSERT_EQ(f.ntrapp, c.ntrapp) << c.rorlig;
-        EXPECT_DOUBLE_EQ(f.trapl(0).q1, c.fast) << c.rorlig;
+        ASSERT_EQ(f.lastfallet.ntrap, c.ntrap) << c.rorlig;
+        ASSERT_EQ(f.lastfallet.ntrapp, c.ntrapp) << c.rorlig;
+        EXPECT_DOUBLE_EQ(f.lastfallet.trapl(0).q1, c.fast) << c.rorlig;
         if (c.ntrapp > 0) {
-            EXPECT_DOUBLE_EQ(f.trapp(0).q2, c.fri);
+            EXPECT_DOUBLE_EQ(f.lastfallet.trapp(0).q2, c.fri);
         }
     }
 }
@@ -166,13 +166,13 @@ TEST_F(Lastfallen, NormalForceRowOnTwoSpans) {
     punkt(1, 2, 100, 0, 11110.05, 1);
     grupper({0, 2});
     f.lastfallen();
-    EXPECT_NEAR(f.normkr2, 130, 1e-9);
+    EXPECT_NEAR(f.lastfallet.normkr2, 130, 1e-9);
     EXPECT_NEAR(f.nkstart2, 130, 1e-9);
-    ASSERT_EQ(f.npmom, 1);
-    EXPECT_NEAR(f.pmoml(0, 0), -6.5, 1e-9);
-    EXPECT_DOUBLE_EQ(f.pmoml(0, 1), 5);
-    EXPECT_NEAR(f.pmoml(0, 2), -6.5, 1e-9);
-    EXPECT_EQ(f.antpl2, 0);
+    ASSERT_EQ(f.lastfallet.npmom, 1);
+    EXPECT_NEAR(f.lastfallet.pmoml(0, 0), -6.5, 1e-9);
+    EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(0, 1), 5);
+    EXPECT_NEAR(f.lastfallet.pmoml(0, 2), -6.5, 1e-9);
+    EXPECT_EQ(f.lastfallet.antpl2, 0);
 }
 
 TEST_F(Lastfallen, TimberCasesRunInGroupOrderWithTheirVariants) {
@@ -193,25 +193,25 @@ TEST_F(Lastfallen, TimberCasesRunInGroupOrderWithTheirVariants) {
     f.lastfallen();
     EXPECT_EQ(f.aktgrupp, 5);
     EXPECT_EQ(f.lasttid, "a");
-    EXPECT_EQ(f.ntrapp, 1);
-    EXPECT_EQ(f.trapp(0).q1, 0);  // "a": the free value left out
+    EXPECT_EQ(f.lastfallet.ntrapp, 1);
+    EXPECT_EQ(f.lastfallet.trapp(0).q1, 0);  // "a": the free value left out
 
     f.sprickor.setChecked(false);
     f.lastfallen();
     EXPECT_EQ(f.aktgrupp, 0);
     EXPECT_EQ(f.lasttid, "a");
-    EXPECT_EQ(f.ntrapp, 0);
+    EXPECT_EQ(f.lastfallet.ntrapp, 0);
 }
 
 TEST_F(Lastfallen, MarkersOnlyForWrittenRows) {
     // A main-group point row whose first free load is zero: no marker for it.
     punkt(1, 3, 0, 5, 2, 0, 7, 1);
     grupper({0, 3});
-    f.nmarkor = 0;
+    f.lastfallet.nmarkor = 0;
     f.lastfallen();
-    ASSERT_EQ(f.nmarkor, 1);
-    EXPECT_DOUBLE_EQ(f.plastl(0, 2), 7);
-    EXPECT_GT(f.plastl(0, 1), 0);
+    ASSERT_EQ(f.lastfallet.nmarkor, 1);
+    EXPECT_DOUBLE_EQ(f.lastfallet.plastl(0, 2), 7);
+    EXPECT_GT(f.lastfallet.plastl(0, 1), 0);
 }
 
 }  // namespace

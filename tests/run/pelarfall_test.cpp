@@ -56,7 +56,7 @@ TEST_F(Stalpelare, DirectNormalForceGivesTheColumnUtilisation) {
     EXPECT_NEAR(f.aeffpkt(300), 5039, 5);
     EXPECT_TRUE(har(" Utnyttjad  96%")) << ::testing::PrintToString(rader());
     EXPECT_FALSE(har(f.medd(52)));
-    EXPECT_EQ(f.normkr1, 200);  // the normal force is as typed afterwards
+    EXPECT_EQ(f.lastfallet.normkr1, 200);  // the normal force is as typed afterwards
 
     normalkraft(50);
     f.run_Click();
@@ -97,7 +97,7 @@ protected:
         runHintsSeen(f);
         host.typeLine("3");
         f.egent0.userClick();
-        ASSERT_EQ(f.egentyngd, 0);
+        ASSERT_EQ(f.lastfallet.egentyngd, 0);
     }
     void virke(const std::string& grad, const std::string& b = "100", const std::string& h = "200") {
         host.dialogs.inputs = {b, h};
@@ -152,8 +152,8 @@ TEST_F(Trapelare, TheWorkedExample) {
     f.trafcd = 14;
     f.trae05d = 8600;
     f.traklim = 0.2;
-    f.normkr1 = 50;
-    f.normkr2 = 0;
+    f.lastfallet.normkr1 = 50;
+    f.lastfallet.normkr2 = 0;
     EXPECT_NEAR(f.trapelarkvot(1, sista(), 3, 50, 1), u, 1e-9);
     // Braced sideways ("Ingen vippning"): about the 0.2 m side, lambda 52.0.
     f.Check7.setValue(1);
@@ -163,7 +163,7 @@ TEST_F(Trapelare, TheWorkedExample) {
                 1e-9);
     // Tension: N / (ft A), no buckling; ft 10 MPa: 50 / (10 * 0.02 * 1000).
     f.traftd = 10;
-    f.normkr1 = -50;
+    f.lastfallet.normkr1 = -50;
     EXPECT_NEAR(f.trapelarkvot(1, sista(), 3, -50, 1), 0.25, 1e-12);
 }
 
@@ -179,8 +179,8 @@ TEST_F(Trapelare, RoundSectionsAndStockyColumns) {
     f.trafcd = 14;
     f.trae05d = 8600;
     f.traklim = 0.2;
-    f.normkr1 = 50;
-    f.normkr2 = 0;
+    f.lastfallet.normkr1 = 50;
+    f.lastfallet.normkr2 = 0;
     const double u = 50 / (14 * 3.14 * 0.2 * 0.2 / 4 * 1000);
     EXPECT_NEAR(u, 0.1137, 0.0001);
     EXPECT_NEAR(f.trapelarkvot(1, sista(), 1, 50, 1), u, 1e-12);

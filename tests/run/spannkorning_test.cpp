@@ -76,9 +76,9 @@ TEST_F(Spannkorning, TheTendonsForceAndEquivalentLoadsAtMidspan) {
     EXPECT_NEAR(f.linkoord(1), (2 * 0.45 + 0.25) / 3, 1e-12);
     // The equivalent loads: -P theta at the inner stations, +2 P theta at
     // each end, together nothing.
-    for (int s = 1; s <= 4; ++s) EXPECT_NEAR(f.plastpk(-(s + 1), 1), -P / 30, 1e-3) << s;
-    EXPECT_NEAR(f.plastpk(-1, 1), P / 15, 1e-3);
-    EXPECT_NEAR(f.plastpk(-6, 1), P / 15, 1e-3);
+    for (int s = 1; s <= 4; ++s) EXPECT_NEAR(f.lastfallet.plastpk(-(s + 1), 1), -P / 30, 1e-3) << s;
+    EXPECT_NEAR(f.lastfallet.plastpk(-1, 1), P / 15, 1e-3);
+    EXPECT_NEAR(f.lastfallet.plastpk(-6, 1), P / 15, 1e-3);
 
     // q = 10 kN/m: M = 10 x 10^2 / 8 - P e = 125 - 74.632 = 50.368 kNm at
     // midspan, with the normal force P. The bottom edge:

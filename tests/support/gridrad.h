@@ -70,15 +70,6 @@ inline void typeCellDirect(TestHost& h, ui::Grid& g, int r, int c, const std::st
     h.typeGrid(g, text);
 }
 
-// Reads the user's direct loads, also while the load grids carry the loads
-// and hold them set aside: `las` reads them in their tables, where they
-// stand until it returns.
-template <class F>
-auto direktlaster(Form1& f, F las) {
-    const Lastvakt framme = f.direktFramme();
-    return las();
-}
-
 // The texts of columns 0..11 of a row.
 inline std::vector<std::string> rowTexts(const ui::Grid& g, int r) {
     std::vector<std::string> t;

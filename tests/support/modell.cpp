@@ -9,29 +9,23 @@ bool sameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The user's direct loads: their ordinary records and normal forces, in
-// their tables or set aside while the load grids carry the loads (the
-// tables then hold the grids' working copy, which is no part of the model).
-// Only the records under the counts count. The point moments' negative rows
-// hold the prestressing tendon's equivalent moments, which follow from the
-// model; the travelling groups' rows of the line and point loads are the
-// user's.
-Direktposter direktlaster(const LoadsState& l) {
-    return l.direktundan == -1 ? l.direktdolda : direktposter(l);
-}
-
+// The user's direct loads: their records under the counts (the travelling
+// groups' rows of the line and point loads too) and the normal forces. The
+// point moments' negative rows hold the prestressing tendon's equivalent
+// moments, which follow from the model.
 bool sameDirect(const LoadsState& a, const LoadsState& b) {
-    const Direktposter x = direktlaster(a), y = direktlaster(b);
-    if (x.linjelaster.size() != y.linjelaster.size()) return false;
-    for (size_t i = 0; i < x.linjelaster.size(); ++i)
-        if (!sameBytes(x.linjelaster[i], y.linjelaster[i])) return false;
-    for (long r = a.trapl.lo; r < 0; ++r)
+    if (a.ntrap != b.ntrap || a.nplast != b.nplast || a.npmom != b.npmom || a.normkr1 != b.normkr1 ||
+        a.normkr2 != b.normkr2)
+        return false;
+    for (long r = a.trapl.lo; r < a.ntrap; ++r)
         if (!sameBytes(a.trapl(r), b.trapl(r))) return false;
-    for (long r = a.plastl.lo1; r < 0; ++r)
+    for (long r = a.plastl.lo1; r < a.nplast; ++r)
         for (int c = 0; c <= 2; ++c)
             if (!sameBytes(a.plastl(r, c), b.plastl(r, c))) return false;
-    return x.punktlaster == y.punktlaster && x.punktmoment == y.punktmoment && x.normkr1 == y.normkr1 &&
-           x.normkr2 == y.normkr2;
+    for (long r = 0; r < a.npmom; ++r)
+        for (int c = 0; c <= 2; ++c)
+            if (!sameBytes(a.pmoml(r, c), b.pmoml(r, c))) return false;
+    return true;
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void Form1::pelkoll(double& lk, double& c, double spann, double& nr) {
         i0 = spann1 ? CInt(forstapkt) : CInt(stodx(1) / steg + 1);
         i1 = CInt(stodx(spann1 ? 1 : 2) / steg - 1);
     });
-    const double n = spann1 ? normkr1 + normkr2 : normkr1;
+    const double n = spann1 ? lastfallet.normkr1 + lastfallet.normkr2 : lastfallet.normkr1;
     double h = 0, b = 0;
     for (int i = i0; i <= i1; ++i) {
         h = std::max(h, hojdpkt(i));

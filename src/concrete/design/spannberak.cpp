@@ -192,25 +192,26 @@ void Form1::spannberak() {
     auto kraft = [&](int s) { return linant(s + 1) * linkraft(s + 1); };
 
     step([&] {
-        plastpk(-1, 1) = kraft(0) * lutning(0);
-        plastpk(-1, 2) = x(0);
+        lastfallet.plastpk(-1, 1) = kraft(0) * lutning(0);
+        lastfallet.plastpk(-1, 2) = x(0);
     });
     for (int s = 1; s <= S - 1; ++s) {
-        plastpk(-(s + 1), 1) = -kraft(s) * linvinkel(s + 1);
-        plastpk(-(s + 1), 2) = x(s);
+        lastfallet.plastpk(-(s + 1), 1) = -kraft(s) * linvinkel(s + 1);
+        lastfallet.plastpk(-(s + 1), 2) = x(s);
     }
     step([&] {
-        plastpk(-(S + 1), 1) = -kraft(S - 1) * lutning(S - 1);
-        plastpk(-(S + 1), 2) = x(S);
+        lastfallet.plastpk(-(S + 1), 1) = -kraft(S - 1) * lutning(S - 1);
+        lastfallet.plastpk(-(S + 1), 2) = x(S);
     });
 
-    pl2grp = -1;
+    lastfallet.pl2grp = -1;
     for (int s = 1; s <= 4 * antfack; ++s) {
         step([&] {
-            pmoml(pl2grp, 0) = (kraft(s - 1) - kraft(s)) * (1 - vaggforlust) * (z(s) - hp(x(s)) / 2);
-            pmoml(pl2grp, 1) = x(s);
+            lastfallet.pmoml(lastfallet.pl2grp, 0) =
+                (kraft(s - 1) - kraft(s)) * (1 - vaggforlust) * (z(s) - hp(x(s)) / 2);
+            lastfallet.pmoml(lastfallet.pl2grp, 1) = x(s);
         });
-        --pl2grp;
+        --lastfallet.pl2grp;
     }
     // The force of each stretch between two stations, from the left anchor
     // to the right one: the first stretch, from the anchor at station 0,

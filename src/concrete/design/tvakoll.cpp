@@ -82,8 +82,8 @@ void tväloll1(Form1& f, int& fack) {
 
 void Form1::tväkoll() {
     if (Check1.value() == 0) return;
-    const double g = negegen != 0 ? gammaneg : gammag;
-    egenfaktor = aktgrupp == 0 && negegen == 0 ? egenlastfaktor() : g;
+    const double g = lastfallet.negegen != 0 ? gammaneg : gammag;
+    egenfaktor = aktgrupp == 0 && lastfallet.negegen == 0 ? egenlastfaktor() : g;
     const double totspar = totlangd;
     stegspar = steg;
     stodx(0) = vkonsl;
@@ -106,16 +106,21 @@ void Form1::tväkoll() {
             if (xs < x && x < xe) hävstång(fackq, n, steg, x - xs, p);
         };
         if (pkmod != 0) {
-            for (int r = pkstart; r <= antpl2 - 1; ++r) punktlast(plastpk(r, 1), plastpk(r, 2));
-            for (int r = 0; r <= antbenl - 1; ++r) punktlast(punktl2(r, 1), punktl2(r, 2));
+            for (int r = pkstart; r <= lastfallet.antpl2 - 1; ++r)
+                punktlast(lastfallet.plastpk(r, 1), lastfallet.plastpk(r, 2));
+            for (int r = 0; r <= lastfallet.antbenl - 1; ++r)
+                punktlast(lastfallet.punktl2(r, 1), lastfallet.punktl2(r, 2));
         } else {
-            for (int r = 0; r <= nplast - 1; ++r) punktlast(plastl(r, 1), plastl(r, 2));
+            for (int r = 0; r <= lastfallet.nplast - 1; ++r)
+                punktlast(lastfallet.plastl(r, 1), lastfallet.plastl(r, 2));
         }
-        if (egentyngd != 0)
+        if (lastfallet.egentyngd != 0)
             for (int m = CInt(xs / stegspar); m <= CInt(xe / stegspar); ++m)
                 hävstång(fackq, n, steg, m * stegspar - xs, viktpkt(m) * egenfaktor);
-        for (int r = 0; r <= ntrap - 1; ++r) linjelast(fackq, n, steg, xs, xe, trapl(r));
-        for (int r = 0; r <= ntrapp - 1; ++r) linjelast(fackq, n, steg, xs, xe, trapp(r));
+        for (int r = 0; r <= lastfallet.ntrap - 1; ++r)
+            linjelast(fackq, n, steg, xs, xe, lastfallet.trapl(r));
+        for (int r = 0; r <= lastfallet.ntrapp - 1; ++r)
+            linjelast(fackq, n, steg, xs, xe, lastfallet.trapp(r));
 
         // The span's loads for the statics; a cantilever takes the mirror
         // image of its loaded half, so that its root reads as a support.

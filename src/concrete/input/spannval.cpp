@@ -44,17 +44,13 @@ void Form1::spannpanelAv() {
 
 // The beam has no prestressing, nor any load of its tendon: no normal force
 // along it, no anchor force at either end, no equivalent point loads and no
-// tendon moments. The tendon's moments leave the point-moment table: no
-// travelling rows remain (a group counter above the other could not be
-// saved).
+// tendon moments (a run's cases take them from the tendon, none now).
 void Form1::utanSpannarmering() {
     spannval = 0;
     for (int i = 0; i <= antdelstd; ++i) normpkt(i) = 0;
     rakntal = 0;
     linkraftv = 0;
     pkstart = 0;
-    pm1grp = -1;
-    pl2grp = -1;
 }
 
 // A steel or timber section has taken the prestressing off the beam, the

@@ -75,7 +75,8 @@ void indatadetalj(Form1& f, Canvas& c) {
             c.endLine();
         }
     }
-    if ((f.normkr1 > 0 || f.normkr2 > 0) && f.antstalrad > 0) {
+    const Lastfall laster = f.visadeLaster();
+    if ((laster.normkr1 > 0 || laster.normkr2 > 0) && f.antstalrad > 0) {
         c.print(f.medd(257));
         for (int i = 0; i <= f.antstalrad - 1; ++i) {
             step([&] { c.print(f.stalrad(i), false); });
@@ -311,7 +312,7 @@ void Form1::indataval(Canvas& c) {
     step([&] {
         const bool sektvikt = viktpkt(mitt) > 0;
         if (sektvikt && egentyngd != 0) {
-            if (ntrap > 0) {
+            if (visadeLaster().ntrap > 0) {
                 if (nkaktiv != 0) c.endLine();
                 else skriv(medd(31));
             }

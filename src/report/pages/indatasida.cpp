@@ -45,7 +45,7 @@ void Form1::indataram(Canvas& c) {
             c.line(24, 142.6, ritkant, 142.6);
         }
     });
-    if ((rittr.checked() || pkmod != 0) && ntrap > 0) {
+    if ((rittr.checked() || pkmod != 0) && visadeLaster().ntrap > 0) {
         skrivplott = -1;
         step([&] { ritlinjelast(); });
         skrivplott = 0;

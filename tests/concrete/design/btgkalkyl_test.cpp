@@ -739,18 +739,18 @@ TEST(Tvakoll, FactorsForLoadsNearTheSupports) {
     btgbalk::balk(host, {6});
     f.Check1.setValue(1);
     const double steg = f.steg;
-    f.plastl(0, 1) = 100;
-    f.plastl(0, 2) = 0.5;
-    f.nplast = 1;
+    f.lastfallet.plastl(0, 1) = 100;
+    f.lastfallet.plastl(0, 2) = 0.5;
+    f.lastfallet.nplast = 1;
     f.tväkoll();
     EXPECT_NEAR(f.stodfakth(0), 3.0, 0.005);
     EXPECT_NEAR(f.stodfaktv(1), 1.0, 1e-9);
     EXPECT_EQ(f.steg, steg);
     EXPECT_EQ(f.stodx(1), 6);
 
-    f.nplast = 0;
-    f.trapl(0) = trapets{10, 10, 0, 6};
-    f.ntrap = 1;
+    f.lastfallet.nplast = 0;
+    f.lastfallet.trapl(0) = trapets{10, 10, 0, 6};
+    f.lastfallet.ntrap = 1;
     f.tväkoll();
     EXPECT_NEAR(f.stodfakth(0), 3 / 2.3125, 0.01);
     EXPECT_NEAR(f.stodfaktv(1), 3 / 2.3125, 0.01);
@@ -764,8 +764,8 @@ TEST(Tvakoll, FactorsForLoadsNearTheSupports) {
     Form1& g = *kort.form;
     btgbalk::balk(kort, {3}, "300", "1200");
     g.Check1.setValue(1);
-    g.trapl(0) = trapets{10, 10, 0, 3};
-    g.ntrap = 1;
+    g.lastfallet.trapl(0) = trapets{10, 10, 0, 3};
+    g.lastfallet.ntrap = 1;
     g.tväkoll();
     EXPECT_NEAR(g.stodfakth(0), 3, 0.05);
     EXPECT_NEAR(g.stodfaktv(1), 3, 0.05);
