@@ -77,7 +77,7 @@ void Form1::nyLaster() {
         nlasttext = 0;
     });
     step([&] { npmom = 0; });
-    // The direct loads act, none set aside by load grids, none travelling.
+    // The direct loads act, none travelling.
     lastlageNy();
     step([&] {
         for (int r = 0; r <= ntrap; ++r) trapl(r) = trapets{};

@@ -232,9 +232,9 @@ void Form1::efterlasning() {
         pl2grp = -1;
     }
     // The loads of a grid beam come from its grids: the direct loads the
-    // file holds beside them are set aside, hidden and not calculated but
-    // kept, as the grid commands set them aside, and come back when the
-    // loads leave the grids; their travelling groups stand until then.
+    // file holds beside them are hidden and not calculated but kept, as the
+    // grid commands hide them, and come back when the loads leave the
+    // grids; their travelling groups stand until then.
     if (pkmod != 0) gridlasterPa();
     Frame2.setVisible(false);
     akgrupp2omarkt();

@@ -137,8 +137,7 @@ TEST_F(GridMenus, EscInAGridCellTypesNothingAndChangesNoMode) {
 // While the load grids carry the loads a direct load would be neither shown
 // nor calculated. Each command of the direct loads, by its key or its item,
 // stores none and says why and how the loads leave the grids: nothing goes
-// into the grids' working copy, where the next run would overwrite it, and
-// nothing goes unseen to the direct loads set aside. The commands the grids
+// unseen to the hidden direct loads. The commands the grids
 // leave no use for are not offered, however the grids took the loads: by
 // "&Linjelaster" of the grids, or by a row typed into the moment grid.
 TEST(GridMenusTyped, ADirectLoadTypedWhileTheGridsCarryTheLoadsIsRefusedWithItsReason) {

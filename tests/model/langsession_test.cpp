@@ -535,8 +535,8 @@ void kalkylatorlangder(TestHost& h, Session& s) {
     skriv(h, f.Text4, "0 7 7 0 0");
 }
 
-// The user's direct loads, read in their tables also while the load grids
-// hold them set aside: the line loads (q1, q2, x1, x2), the point moments
+// The user's direct loads, in their tables also while the load grids hide
+// them: the line loads (q1, q2, x1, x2), the point moments
 // (M, x) and the normal force along the beam.
 struct Direkta {
     std::vector<double> linjer, moment;

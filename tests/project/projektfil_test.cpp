@@ -158,8 +158,8 @@ TEST(ProjectFile, PackedRowCountsOfTheTravellingGroups) {
 }
 
 // The rich beam with its direct loads, and on the load grids: the grid beam
-// reads back with its grid rows and its direct loads, set aside while the
-// grids carry the loads (their tables empty), and kept whole.
+// reads back with its grid rows and its direct loads, hidden while the
+// grids carry the loads, and kept whole.
 TEST(ProjectFile, ARichBeamReadsBackAsItWasWritten) {
     for (const bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "on the load grids" : "with direct loads");
