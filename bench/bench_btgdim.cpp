@@ -28,10 +28,10 @@ void betongbalk(TestHost& h) {
     std::string nyckel = " h";
     f.profval(nyckel);
     forbered(f);
-    f.egentyngd = 0;
+    f.lastfallet.egentyngd = 0;
     f.lastfaktor = 1;
-    f.trapl(0) = trapets{40, 40, 0, f.totlangd};
-    f.ntrap = 1;
+    f.lastfallet.trapl(0) = trapets{40, 40, 0, f.totlangd};
+    f.lastfallet.ntrap = 1;
     f.solvny = -1;
     f.kör();
     for (int i = 0; i <= f.antdel; ++i) {

@@ -17,8 +17,8 @@ void helSkanning(benchmark::State& state) {
     balk(f, {5, 5}, 600);
     f.eispann1 = 1000 / f.steg;
     f.eispann2 = 1000 / f.steg;
-    f.normkr1 = 0;
-    f.normkr2 = 0;
+    f.lastfallet.normkr1 = 0;
+    f.lastfallet.normkr2 = 0;
     for (auto _ : state) {
         double l1 = 0, l2 = 0;
         f.knäckl(l1, l2, 0);

@@ -15,8 +15,8 @@ void balken(Form1& f, const std::vector<double>& spann) {
     forbered(f);
     f.ledfaktor = 800000;
     f.lastfaktor = 1;
-    f.trapl(0) = trapets{10, 10, 0, f.totlangd};
-    f.ntrap = 1;
+    f.lastfallet.trapl(0) = trapets{10, 10, 0, f.totlangd};
+    f.lastfallet.ntrap = 1;
 }
 
 // Ten spans of 6 m, hinges in six of them, springs at three supports and a

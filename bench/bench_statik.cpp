@@ -44,9 +44,9 @@ static void BM_Lastuppstallning(benchmark::State& state) {
     forbered(f);
     f.ledfaktor = 3000000;
     for (int r = 0; r < 10; ++r) {
-        f.trapl(f.ntrap++) = trapets{10, 12, 5.0 * r, 5.0 * r + 4};
-        f.plastl(f.nplast, 1) = 20;
-        f.plastl(f.nplast++, 2) = 5.0 * r + 2.3;
+        f.lastfallet.trapl(f.lastfallet.ntrap++) = trapets{10, 12, 5.0 * r, 5.0 * r + 4};
+        f.lastfallet.plastl(f.lastfallet.nplast, 1) = 20;
+        f.lastfallet.plastl(f.lastfallet.nplast++, 2) = 5.0 * r + 2.3;
     }
     for (auto _ : state) benchmark::DoNotOptimize(f.lastuppstallning());
 }
