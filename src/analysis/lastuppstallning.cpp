@@ -287,9 +287,9 @@ void uppPunktlaster(Form1& f) {
         uppLastrader(f, f.lastfallet.nplastg1, f.lastfallet.nplastg2, f.lastfallet.nplast);
     for (int r = fran; r <= till; ++r)
         step([&] {
-            const double x = f.lastfallet.plastl(r, 2);
-            if (f.vkonsl <= x && x <= f.slutx)
-                uppPunktlast(f, f.lastfallet.plastl(r, 1), x, f.steg, f.enfack == 0);
+            const double x = f.lastfallet.plastl(r, 2), tol = f.lagetolerans();
+            if (f.vkonsl - tol <= x && x <= f.slutx + tol)
+                uppPunktlast(f, f.lastfallet.plastl(r, 1), std::clamp(x, f.vkonsl, f.slutx), f.steg, f.enfack == 0);
         });
     for (int r = f.pkstart; r <= f.lastfallet.antpl2 - 1; ++r)
         step([&] { uppPunktlast(f, f.lastfallet.plastpk(r, 1), f.lastfallet.plastpk(r, 2), 0.01, true); });
@@ -453,3 +453,8 @@ void Form1::uppMjukpunkt(int j) {
 // then carry load and the hinges would vanish. Such a beam takes the divisor
 // of a typed span list.
 double Form1::ledreduktion() const { return ledfaktor != 0 ? ledfaktor : 800000; }
+
+// Positions typed or stepped to an end of the beam proper reach it: a sum of
+// lengths or of steps misses an end by a rounding (0.24 + 2.86 is
+// 3.1000000000000005), far below a point spacing, and must not drop a load.
+double Form1::lagetolerans() const { return steg * 1e-6; }

@@ -262,8 +262,8 @@ void Form1::akflytta(const Akgrupp& g, double d) {
 bool Form1::akgiltig(const Akpass& a, double d1, double d2) const {
     if (!a.g2.laster() || akfri21 == -1) return true;
     const double L1 = a.g1.L + d1, R1 = a.g1.R + d1, L2 = a.g2.L + d2, R2 = a.g2.R + d2;
-    if (L2 - R1 >= akfri21 - gaptolerans && L1 <= slutx && L2 <= slutx && R1 >= vkonsl && R2 >= vkonsl)
-        return true;
+    const double ut = slutx + lagetolerans(), in = vkonsl - lagetolerans();
+    if (L2 - R1 >= akfri21 - gaptolerans && L1 <= ut && L2 <= ut && R1 >= in && R2 >= in) return true;
     return akfri12 > 0 && L1 - R2 >= akfri12 - gaptolerans;
 }
 
