@@ -51,11 +51,12 @@ Lastfall Form1::direktfall() const {
 Lastfall Form1::korningsfall() const { return pkmod != 0 ? gridbas() : direktfall(); }
 
 // The cases of the grids are built on the loads that the grids leave
-// acting: the travelling groups' rows (standing, as no load travels then),
-// the parabolic loads, the curvatures and the self weight; the ordinary
-// direct loads and normal forces take no part.
+// acting: the parabolic loads, the curvatures and the self weight; the
+// direct line loads, point loads and point moments, their travelling groups
+// and the normal forces take no part.
 Lastfall Form1::gridbas() const {
     Lastfall l = direktfall();
+    l.ntrapg1 = l.ntrapg2 = l.nplastg1 = l.nplastg2 = l.pm1grp = l.pl2grp = -1;
     l.ntrap = 0;
     l.nplast = 0;
     l.npmom = 0;

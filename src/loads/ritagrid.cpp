@@ -167,19 +167,26 @@ void Form1::ritagrid(double& grp) {
     // The case, on the loads the grids leave acting.
     lastfallet = gridbas();
 
+    // The case is drawn with the coefficients a run takes; the beam keeps
+    // its own (none set stays none set), and the run's own flag, which its
+    // result rows and printed page read, is given back after the drawing.
+    const Aterstall korningens([this, v = olyckslast, h = gammah, s = gammas, g = gammag, e = gammaege,
+                                n = gammaneg, namn = normnamn] {
+        olyckslast = v;
+        gammah = h;
+        gammas = s;
+        gammag = g;
+        gammaege = e;
+        gammaneg = n;
+        normnamn = namn;
+    });
     const int n = lasgrid1();
     standardkoefficienter("BBK");
     lasgrid2();
     punktmarkorer(*this);
     lasgrid5();
-    // The case is drawn as the beam's class designs it, with the main-load
-    // coefficient of that class; the run's own flag, which its result rows
-    // and printed page read, and the coefficient the beam keeps are given
-    // back after the drawing.
-    const Aterstall korningens([this, v = olyckslast, g = gammah] {
-        olyckslast = v;
-        gammah = g;
-    });
+    // As the beam's class designs it, with the main-load coefficient of
+    // that class.
     huvudkoefficient();
 
     aktgrupp = grp;

@@ -242,10 +242,9 @@ void Form1::filbredd(Filrader& k, rt::BArray<double, 0, 62>& bredd) {
 }
 
 void Form1::filgrid(Filrader& k) {
-    if (k.laser()) {
-        gridlasterLasta();
-        normalkr.setEnabled(false);
-    }
+    // The grids carry the loads: the end of the reading hides the direct
+    // loads' items (gridlasterPa), whose keys then say why they store none.
+    if (k.laser()) gridlasterLasta();
     const int n1 = k.antal(nrader1);
     if (k.laser() && n1 > 0) {
         Grid1.setVisible(true);
@@ -263,8 +262,6 @@ void Form1::filgrid(Filrader& k) {
     }
     lasgridrader(k, Grid1, n1, 10);
     lasgridrader(k, Grid2, n2, 10);
-    if (k.laser())
-        for (ui::MenuItem* m : {&plast, &trap, &normalkr}) m->setEnabled(false);
 }
 
 void Form1::filgridm(Filrader& k) {

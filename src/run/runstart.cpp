@@ -442,6 +442,7 @@ void Form1::rambenkontroll() {
 }
 
 void Form1::lastbreddnoter() {
+    if (pkmod == 0) return;
     auto deltar = [](const ui::Grid& g, int r) { return !g.cell(r, 1).empty() || !g.cell(r, 2).empty(); };
     for (int r = 1; r <= CInt(nrader1); ++r) {
         if (!deltar(Grid1, r)) continue;

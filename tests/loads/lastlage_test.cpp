@@ -144,6 +144,38 @@ const Lastlagesfall kLastlagesfall[] = {
      "M",
      {-6.29},
      {3.90, 9.15, 1.02}},
+    // Self weight alone, as the grid row carries nothing: g = 0.6933 kN/m,
+    // one span M = g L^2 / 8 = 3.12, R = g L / 2 = 2.08; two spans
+    // Ms = -g L^2 / 8 = -3.12 (-3.09 with the web's shear), R = 3/8, 10/8,
+    // 3/8 g L = 1.56, 5.20, 1.56.
+    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part",
+     {6},
+     [](TestHost& h) {
+         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "6", .steg = "1"}, "10 0");
+         h.choose(h.form->gridlast);
+         h.typeCell(h.form->Grid1, 1, 1, "p");
+     },
+     [](TestHost& h) {
+         h.choose(h.form->gridlast);
+         h.typeCell(h.form->Grid1, 1, 1, "p");
+     },
+     "M",
+     {3.12},
+     {2.08, 2.08}},
+    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part",
+     {6, 6},
+     [](TestHost& h) {
+         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "12", .steg = "1"}, "10 0");
+         h.choose(h.form->gridlast);
+         h.typeCell(h.form->Grid1, 1, 1, "p");
+     },
+     [](TestHost& h) {
+         h.choose(h.form->gridlast);
+         h.typeCell(h.form->Grid1, 1, 1, "p");
+     },
+     "M",
+     {-3.12},
+     {1.56, 5.20, 1.56}},
     {"a point-load row, F8 and Avbryt, saved and opened by name: the row is back",
      {6},
      [](TestHost& h) {

@@ -42,15 +42,21 @@ struct ReadingGrids : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ReadingGrids, TheFirstClickSetsTheDefaultCoefficients) {
+// A click draws the case with the default coefficients (the permanent row
+// of 2 kN/m as 2 x 1.15) and leaves the beam's own unset: the project file
+// and the next undo copy hold none the user did not type.
+TEST_F(ReadingGrids, AClickDrawsWithTheDefaultCoefficientsAndKeepsTheBeams) {
     line(1, {"p", "2", "0", "1", "0", "12", "1", "1"});
+    const std::string normnamn = f.normnamn;
     clickLabel(f.Grid1, 1);
-    EXPECT_EQ(f.gammah, 1.3);
-    EXPECT_EQ(f.gammas, 1);
-    EXPECT_EQ(f.gammag, 1);
-    EXPECT_EQ(f.gammaege, 1.15);
-    EXPECT_EQ(f.gammaneg, -0.85f);
-    EXPECT_EQ(f.normnamn, "BBK");
+    ASSERT_EQ(f.lastfallet.ntrap, 1);
+    EXPECT_DOUBLE_EQ(f.lastfallet.trapl(0).q1, 2 * 1.15);
+    EXPECT_EQ(f.gammah, 0);
+    EXPECT_EQ(f.gammas, 0);
+    EXPECT_EQ(f.gammag, 0);
+    EXPECT_EQ(f.gammaege, 0);
+    EXPECT_EQ(f.gammaneg, 0);
+    EXPECT_EQ(f.normnamn, normnamn);
     EXPECT_EQ(f.engrupp, 0);
     EXPECT_EQ(f.Grid1.row(), 1);
     EXPECT_EQ(f.Grid1.col(), 0);

@@ -427,7 +427,7 @@ TEST(ProjectFile, GridRowsOfOlderFilesAndTheRowMarker) {
     EXPECT_EQ(f.Grid1.cell(3, 1), "2");
     EXPECT_EQ(f.Grid1.cell(3, 3), "1.5");
     EXPECT_EQ(f.pkmod, -1);
-    EXPECT_FALSE(f.plast.enabled());
+    EXPECT_FALSE(f.plast.visible());
 }
 
 TEST(ProjectFile, APermanentRowWithAnEmptyPsiReadsBack) {

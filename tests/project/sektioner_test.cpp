@@ -96,7 +96,7 @@ TEST(ProjectSections, TravellingLoadsKeepTheYMomentAsAPercentage) {
     TestHost l;
     Form1& g = *l.form;
     ASSERT_TRUE(lasRader(l, medSektioner(fil)));
-    EXPECT_EQ(g.akande, -1);
+    EXPECT_EQ(g.akande, 0);  // nothing travels without a load of group 1
     EXPECT_DOUBLE_EQ(g.akmomy, 0.6);
     EXPECT_EQ(g.akvanster2, 1);
     EXPECT_EQ(g.akfri21, -1);
