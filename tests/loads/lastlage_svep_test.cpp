@@ -455,8 +455,9 @@ const std::vector<std::pair<std::string, Steg>>& allaSteg() {
 }
 
 // The kinds of step the suite draws from.
-const std::vector<std::string> kSviten = {"line",     "point",     "moment",      "grid1",        "grid2",
-                                          "F8cancel", "unloadall", "unloadlines", "unloadpoints", "new"};
+const std::vector<std::string> kSviten = {"line",      "point",       "moment",       "grid1",
+                                          "grid2",     "grid5",       "F8cancel",     "stiffnessreset",
+                                          "unloadall", "unloadlines", "unloadpoints", "new"};
 
 std::vector<std::string> stegslag() {
     std::vector<std::string> namn = kSviten;
@@ -480,10 +481,10 @@ const Steg& steg(const std::string& namn) {
 
 // ---- What the window shows.
 
-// The numbers of the value rows under `etikett` ("M", "R", "T", "y"), each
-// row's in a list of its own; a row with its label alone has none. (The
-// moment rows' subscripts, "s" for the supports and "f" for the spans,
-// stand a little lower, in rows of their own.)
+// The numbers of the value rows under `etikett`, each row's in a list of
+// its own; a row with its label alone has none. The moment rows read "Ms"
+// (the supports, empty on one span) and "Mf" (the spans), or "M" where the
+// subscript stands a little lower, in a row of its own.
 std::vector<std::vector<double>> vardeRader(const TestHost& h, const std::string& etikett) {
     std::vector<std::vector<double>> rader;
     for (const std::string& rad : h.windowRows()) {
@@ -497,7 +498,7 @@ std::vector<std::vector<double>> vardeRader(const TestHost& h, const std::string
     return rader;
 }
 
-const char* const kEtiketter[] = {"M", "R", "T", "y"};
+const char* const kEtiketter[] = {"Ms", "Mf", "M", "R", "T", "y"};
 
 std::string rader(const TestHost& h) {
     std::string t;
@@ -663,12 +664,14 @@ Utfall sekvens(unsigned fro, const std::vector<std::string>& slag) {
             }
         const auto reaktioner = vardeRader(h, "R");
         const bool reagerar = !reaktioner.empty() && !reaktioner[0].empty();
-        for (const std::vector<double>& m : vardeRader(h, "M"))
-            if (reagerar && m.empty())
-                s.fel.push_back("an empty moment row beside the reactions:" + rader(h));
+        bool moment = false;
+        for (const char* e : {"Ms", "Mf", "M"})
+            for (const std::vector<double>& m : vardeRader(h, e)) moment = moment || !m.empty();
+        if (reagerar && !moment) s.fel.push_back("an empty moment row beside the reactions:" + rader(h));
         // Downward loads alone on one span: no moment acts in the mode shown.
-        bool moment = w.griddar ? w.rader.count(5) && !w.rader.at(5).empty() : !w.direkta.punktmoment.empty();
-        if (w.antfack == 1 && !moment)
+        const bool momentlast =
+            w.griddar ? w.rader.count(5) && !w.rader.at(5).empty() : !w.direkta.punktmoment.empty();
+        if (w.antfack == 1 && !momentlast)
             for (double r : reagerar ? reaktioner[0] : std::vector<double>{})
                 if (r < 0)
                     s.fel.push_back("a negative reaction of one span under downward loads:" + rader(h));
