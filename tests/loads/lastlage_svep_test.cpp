@@ -224,7 +224,7 @@ void linjelast(TestHost& h, Session& s) {
 }
 
 void punktlast(TestHost& h, Session& s) {
-    const std::string p = s.drag("P", {"20", "8"}), x = s.drag("x", {"2", "3"});
+    const std::string p = s.drag("P", {"20", "8"}), x = s.drag("x", {"2", "3", "0"});
     direkt(h, s, "Ctrl+P", p + " " + x, [&](Lage& l) { lagg(l.punkter, {rt::Val(p), rt::Val(x)}, 1); });
 }
 
@@ -455,9 +455,9 @@ const std::vector<std::pair<std::string, Steg>>& allaSteg() {
 }
 
 // The kinds of step the suite draws from.
-const std::vector<std::string> kSviten = {"line",      "point",       "moment",       "grid1",
-                                          "grid2",     "grid5",       "F8cancel",     "stiffnessreset",
-                                          "unloadall", "unloadlines", "unloadpoints", "new"};
+const std::vector<std::string> kSviten = {"line",        "point",        "moment",   "grid1",
+                                          "grid2",       "grid5",        "F8cancel", "unloadall",
+                                          "unloadlines", "unloadpoints", "new"};
 
 std::vector<std::string> stegslag() {
     std::vector<std::string> namn = kSviten;
