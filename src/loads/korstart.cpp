@@ -55,7 +55,9 @@ void Form1::preliminarapunkter() {
 // point-load grid gives it one. True when another position gives the grid a
 // point load.
 bool Form1::normalkraftpositioner() {
-    if (pkmod != 0) nkaktiv = 0;
+    // The grid rows act only while the grids carry the loads.
+    if (pkmod == 0) return false;
+    nkaktiv = 0;
     bool punkt = false;
     for (int i = 1; i <= CInt(nrader2); ++i)
         for (int c : {7, 9}) {

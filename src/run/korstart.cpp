@@ -117,9 +117,9 @@ void Form1::punktklassning() {
                         (nkaktiv != 0 || lastfallet.egentyngd == 0)
                     ? -1
                     : 0;
-    if (pkmod != 0) utanpunkt = -1;
     konsutan = (vkonsl != 0 && vkons == 0) || (hkonsl != 0 && hkons == 0) ? -1 : 0;
-    if (nrader1 > 0) utanpunkt = 0;
+    // With the grids, their line-load rows are the line loads.
+    if (pkmod != 0) utanpunkt = nrader1 > 0 ? 0 : -1;
 }
 
 // What the run shows: no least reactions yet, a timber beam's stresses or

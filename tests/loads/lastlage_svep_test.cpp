@@ -131,9 +131,27 @@ void sok(std::vector<std::string>& saknas, const char* vad, const std::vector<st
     }
 }
 
+// The user's ordinary direct loads, as their tables hold them in every mode:
+// the records under the counts and the normal forces.
+struct Anvandarlaster {
+    std::vector<trapets> linjelaster;
+    std::vector<std::array<double, 3>> punktlaster, punktmoment;
+    double normkr1 = 0, normkr2 = 0;
+};
+
+Anvandarlaster anvandarlaster(const Form1& f) {
+    Anvandarlaster d;
+    for (int r = 0; r < f.ntrap; ++r) d.linjelaster.push_back(f.trapl(r));
+    for (int r = 0; r < f.nplast; ++r) d.punktlaster.push_back({f.plastl(r, 0), f.plastl(r, 1), f.plastl(r, 2)});
+    for (int r = 0; r < f.npmom; ++r) d.punktmoment.push_back({f.pmoml(r, 0), f.pmoml(r, 1), f.pmoml(r, 2)});
+    d.normkr1 = f.normkr1;
+    d.normkr2 = f.normkr2;
+    return d;
+}
+
 std::vector<std::string> saknade(Form1& f, const Lage& e) {
     std::vector<std::string> saknas;
-    const Direktposter d = direktlaster(f, [&] { return direktposter(f); });
+    const Anvandarlaster d = anvandarlaster(f);
     std::vector<std::array<double, 4>> linjer;
     for (const trapets& t : d.linjelaster) linjer.push_back({t.q1, t.q2, t.x1, t.x2});
     std::vector<std::array<double, 2>> punkter, moment;
@@ -455,9 +473,10 @@ const std::vector<std::pair<std::string, Steg>>& allaSteg() {
 }
 
 // The kinds of step the suite draws from.
-const std::vector<std::string> kSviten = {"line",        "point",        "moment",   "grid1",
-                                          "grid2",       "grid5",        "F8cancel", "unloadall",
-                                          "unloadlines", "unloadpoints", "new"};
+const std::vector<std::string> kSviten = {"line",     "point",     "moment",    "normal",      "grid1",
+                                          "grid2",    "grid5",     "F8cancel",  "F8travel",    "stiffnessreset",
+                                          "rowlabel", "unloadall", "unloadlines", "unloadpoints", "undo",
+                                          "saveopen", "new"};
 
 std::vector<std::string> stegslag() {
     std::vector<std::string> namn = kSviten;
@@ -518,7 +537,7 @@ struct Fonster {
     int antfack = 1;
     bool profil = true;
     bool griddar = false, akande = false;
-    Direktposter direkta;
+    Anvandarlaster direkta;
     std::vector<std::array<double, 2>> grupp;
     std::array<double, 7> aksettning{};
     std::map<int, std::vector<std::vector<std::string>>> rader;  // cells 1..10 of each row
@@ -530,7 +549,7 @@ Fonster avlas(Form1& f) {
     w.profil = f.antstyv > 0;
     w.griddar = f.pkmod != 0;
     w.akande = f.akande != 0;
-    w.direkta = direktlaster(f, [&] { return direktposter(f); });
+    w.direkta = anvandarlaster(f);
     w.grupp = gruppens(f);
     w.aksettning = {f.akvanster1, f.akhoger1, f.aksteg1, f.akgamma1, f.akdyn1, f.aksida1, f.akmin1};
     for (int g : {1, 2, 5}) {
@@ -572,7 +591,7 @@ void skriv(TestHost& h, const Fonster& w) {
         if (f.pkmod == 0) h.choose(f.gridlast);
         return;
     }
-    const Direktposter& d = w.direkta;
+    const Anvandarlaster& d = w.direkta;
     for (const trapets& t : d.linjelaster) {
         h.answer({tal(t.q1) + " " + tal(t.q2) + " " + tal(t.x1) + " " + tal(t.x2)});
         h.pressShortcut("Ctrl+T");
