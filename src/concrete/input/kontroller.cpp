@@ -238,6 +238,18 @@ void Form1::Combo5_KeyPress(int& key) { decimalpunkt(key); }
 
 void Form1::Combo6_KeyPress(int& key) { decimalpunkt(key); }
 
+// The other number boxes of the panel (the covers, the minimum
+// reinforcement, the stirrup spacing, the shrinkage, the demoulding
+// strength) take a comma as the decimal point, as every prompt does.
+void Form1::Combo8_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo9_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo16_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo25_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo27_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo28_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo30_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo32_KeyPress(int& key) { decimalpunkt(key); }
+
 // The calculator's recalculation, as for the other values of the panel,
 // only for a moment that its box shows.
 void Form1::Check3_Click() {

@@ -137,6 +137,26 @@ TEST_F(Bekrafta, BoxesWithTextThatIsNoNumberAreRefused) {
     EXPECT_EQ(f.minarmok(1), " 2f20");
 }
 
+// A comma typed in a number box is the decimal point, as in every prompt:
+// "37,5" in the bottom cover is 37.5 mm, not a text that is no number.
+TEST_F(Bekrafta, ACommaTypedInANumberBoxIsTheDecimalPoint) {
+    for (ui::ComboBox* box : {&f.Combo5, &f.Combo6, &f.Combo8, &f.Combo9, &f.Combo14, &f.Combo15, &f.Combo16,
+                              &f.Combo17, &f.Combo25, &f.Combo27, &f.Combo28, &f.Combo30, &f.Combo32}) {
+        SCOPED_TRACE(box->name());
+        f.btgmater_Click();
+        const std::string fore = box->text();
+        host.typeText(*box, "37,5");
+        EXPECT_EQ(box->text(), "37.5");
+        host.forget();
+        host.click(f.Command2);
+        EXPECT_TRUE(host.messageTexts().empty());
+        EXPECT_FALSE(f.Frame2.visible());
+        f.btgmater_Click();
+        box->setText(fore);
+        host.click(f.Command2);
+    }
+}
+
 // With prestressing the fourth row holds the tendon's force per strand,
 // loss, strands and level: each a number read whole, or refused.
 TEST_F(Bekrafta, TendonBoxesWithTextThatIsNoNumberAreRefused) {
