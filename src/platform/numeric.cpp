@@ -131,7 +131,7 @@ double Val(std::string_view s) {
         ++i;
     }
     if (!digits) return 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         size_t j = i + 1;
         std::string ex = "e";
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
@@ -162,7 +162,7 @@ std::string efterTal(std::string_view s) {
         else break;
     }
     if (!digits) return t;
-    if (i < t.size() && std::string_view("EeDd").find(t[i]) != std::string_view::npos) {
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         size_t k = i + 1;
         if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
         if (digit(k)) {

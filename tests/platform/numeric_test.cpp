@@ -48,6 +48,7 @@ TEST(Val, ReadsTheNumericPrefix) {
         {"1 2", 12},     {"&H10", 16},  {"-.5", -0.5}, {"12,3", 12},  {"3m", 3},      {"M+2", 0},
         {"2.5", 2.5},    {"1e3", 1000}, {"x", 0},      {"", 0},       {"  7", 7},     {"1\t2", 12},
         {"&O17", 15},    {"1.2.3", 1.2}, {"+4", 4},    {"1E", 1},     {"-1e-2", -0.01}, {"&HFFFF", -1},
+        {"1d2", 1},      {"1D2", 1},  // no exponent D
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
     EXPECT_THROW(Val("1e999"), Fault);
@@ -62,7 +63,7 @@ TEST(Val, TellsWhatFollowsTheNumber) {
         {"3/2", "/2", false},   {"2+1.5", "+1.5", false}, {"10-5", "-5", false},   {"1.2.3", ".3", false},
         {"1E", "E", false},     {"1e+", "e+", false},    {"2*3", "*3", false},     {"&O8", "&O8", false},
         {"&Hxy", "&Hxy", false}, {"&H1g", "g", false},   {"x", "x", false},        {"-", "-", false},
-        {"", "", false},        {"M+2", "M+2", false},
+        {"", "", false},        {"M+2", "M+2", false},     {"1d2", "d2", false},     {"2D-1", "D-1", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(efterTal(c.text), c.efter) << c.text;
