@@ -243,6 +243,10 @@ bool Form1::ritagridkoll(double grp) {
 
 double Form1::gridposition(int r, const std::string& txt) {
     const std::string typat = Trim(txt);
+    // A number above the largest input is refused by the check of the
+    // cells, naming its row and column (ritagridkoll); a case read before
+    // it (the moment table's unit cases) has it at 0.
+    if (!inomStorstaInmatning(typat)) return 0;
     inltext(r) = typat;
     inltal(r) = Val(typat);
     double x = 0;
@@ -298,8 +302,11 @@ void Form1::lasgrid2() {
 
 void Form1::lasgrid5() {
     const ui::Grid& g = Grid5;
+    // The unit cases read the table before the run checks its cells: a
+    // number beyond the range of a double is refused there, naming its row
+    // and column, before any result uses it; till then it is 0.
     for (int r = 1; r <= nrader5; ++r) {
-        for (int c = 1; c <= 8; ++c) grid5tab(r, c) = Val(g.cell(r, c));
+        for (int c = 1; c <= 8; ++c) grid5tab(r, c) = ValOr(g.cell(r, c), 0);
         grid5tab(r, 7) = gridposition(r, g.cell(r, 7));
     }
 }

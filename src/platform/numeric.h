@@ -58,6 +58,9 @@ double ValOr(std::string_view s, double otherwise);
 // below the range of a double that sums and products of a calculation stay
 // finite.
 inline constexpr double kLargestInput = 1e15;
+// True when the number that Val reads from a text is no larger than the
+// largest input: "1e309", or a number of ten thousand digits, is not.
+inline bool inomStorstaInmatning(std::string_view s) { return std::fabs(ValOr(s, HUGE_VAL)) <= kLargestInput; }
 // True when a text starts with a number that Val reads (blanks, an optional
 // sign, then a digit or a point and a digit, or &H / &O).
 bool harTal(std::string_view s);

@@ -123,8 +123,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             vagrat();
             return;
         }
-        const double x = ValOr(token, HUGE_VAL);
-        if (!(std::fabs(x) <= kLargestInput)) {
+        if (!inomStorstaInmatning(token)) {
             felIIn("\"" + token + "\" är ett för stort tal (högst 1e15).",
                    "\"" + token + "\" is too large a number (at most 1e15).");
             vagrat();
@@ -135,7 +134,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             count = k;
             rest = LTrim(rest.substr(blank + 1));
         }
-        inltal(k) = x;
+        inltal(k) = Val(token);
         texts(k) = token;
     }
 

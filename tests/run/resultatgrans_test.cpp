@@ -78,6 +78,33 @@ TEST(ResultRange, TheBoundOfAGridCell) {
     }
 }
 
+// The moment table's unit cases read its cells before the run checks them:
+// "1e309", beyond the range of a double, ended the run with "error in run"
+// where "1e308" got the message naming its row and column.
+TEST(ResultRange, AMomentTableCellBeyondTheRangeGetsItsMessage) {
+    const struct {
+        int kolumn;
+        const char* text;
+    } fall[] = {{2, "1e308"}, {2, "1e309"}, {2, "-1e309"}, {3, "1e309"}, {7, "1e309"}, {8, "1e309"}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.kolumn));
+        TestHost h;
+        gridbalk(h);
+        Form1& f = *h.form;
+        h.choose(f.gridlastm);
+        h.typeCell(f.Grid5, 1, 1, "p");
+        h.typeCell(f.Grid5, 1, 2, "12");
+        h.typeCell(f.Grid5, 1, 7, "5");
+        h.typeCell(f.Grid5, 1, 8, "1");
+        f.Grid5.setCell(1, c.kolumn, c.text);
+        h.forget();
+        h.runCalculation();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Talet i rad 1, kolumn " + std::to_string(c.kolumn) +
+                                                              " av lasttabellen är för stort."});
+        EXPECT_EQ(f.resgiltig, 0);
+    }
+}
+
 // After a valid run, one value of each kept result made no number, as a run
 // that went wrong would leave it: the run's check finds it, in the lines per
 // point (at point 600) and in the values per support (at support 1); the run

@@ -48,7 +48,7 @@ void linfragor(Form1& f) {
 
 // The spacing of a column's ties: 15 bar diameters, at most 300 mm.
 void byglregel(Form1& f) {
-    if (f.btgbjalke2 == 0) return;
+    if (f.btgbjalke2 == 0 || !inomStorstaInmatning(f.Combo5.text())) return;
     f.tackber = std::min(15 * Val(f.Combo5.text()), 300.0);
     f.Combo28.setText(Str(f.tackber));
 }
@@ -61,6 +61,8 @@ void skyddsrumsdata(Form1& f) {
 
 // The cover of a layer from its bar diameter.
 void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
+    // A diameter above the largest input is refused at OK.
+    if (!inomStorstaInmatning(diameter.text())) return;
     const double k = f.btgsnitt == -1 || f.btgbjalke == -1 ? 0.5 : 0;
     f.tackber = f.tackskikt(k, Val(diameter.text()));
     tack.setText(Str(f.tackber));
