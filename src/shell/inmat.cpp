@@ -23,6 +23,11 @@ std::string Form1::ingetTalMening(const std::string& typat, bool eng) {
     return eng ? "\"" + typat + "\" is not a number." : "\"" + typat + "\" är inget tal.";
 }
 
+std::string Form1::forStortTalMening(const std::string& typat, bool eng) {
+    return eng ? "\"" + typat + "\" is too large a number (at most 1e15)."
+               : "\"" + typat + "\" är ett för stort tal (högst 1e15).";
+}
+
 void Form1::ingetTal(const std::string& typat) {
     felIIn(ingetTalMening(typat, false), ingetTalMening(typat, true));
 }
@@ -124,8 +129,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             return;
         }
         if (!inomStorstaInmatning(token)) {
-            felIIn("\"" + token + "\" är ett för stort tal (högst 1e15).",
-                   "\"" + token + "\" is too large a number (at most 1e15).");
+            felIIn(forStortTalMening(token, false), forStortTalMening(token, true));
             vagrat();
             return;
         }

@@ -248,6 +248,20 @@ TEST(GranslastGrid, TheMomentGridIsRefused) {
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
     EXPECT_EQ(f.resgiltig, 0);
     EXPECT_FALSE(f.flytl.checked());
+    // An English window says it in English.
+    {
+        TestHost e(false);
+        e.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+        e.start();
+        Form1& g = *e.form;
+        ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(e, {5, 5}));
+        permanentrad(e, g.gridlast, g.Grid1, "50", {{9, "1"}});
+        permanentrad(e, g.gridlastm, g.Grid5, "150", {{7, "10"}, {8, "1"}});
+        e.forget();
+        e.runCalculation();
+        EXPECT_EQ(e.messageTexts(),
+                  std::vector<std::string>{"Ultimate strength cannot be combined with concentrated moment."});
+    }
     // Without it the run calculates, the moment in the envelopes.
     h.forget();
     h.runCalculation();
