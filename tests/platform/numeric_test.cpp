@@ -71,6 +71,30 @@ TEST(Val, TellsWhatFollowsTheNumber) {
     }
 }
 
+// Val, efterTal and harTal read a text by one grammar: where harTal finds a
+// number, efterTal leaves less than the text and Val reads it; where it
+// finds none, efterTal is the text and Val 0. They disagreed at the edges:
+// harTal took "&H" and "&Hx" for numbers that Val read as 0 and efterTal
+// left whole.
+TEST(Val, OneGrammarForTheNumberAtTheStart) {
+    struct Case {
+        const char* text;
+        bool tal;
+        double value;
+        const char* efter;
+    } cases[] = {
+        {"&H", false, 0, "&H"},   {"&Hx", false, 0, "&Hx"}, {"&O8", false, 0, "&O8"}, {"&H1f", true, 31, ""},
+        {"1e", true, 1, "e"},     {"1e+", true, 1, "e+"},   {".", false, 0, "."},     {"-", false, 0, "-"},
+        {"+.5", true, 0.5, ""},   {"5.", true, 5, ""},      {"- 5x", true, -5, "x"},  {"1d2", true, 1, "d2"},
+        {" .5e-1 ", true, 0.05, ""}, {"e3", false, 0, "e3"}, {"", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(harTal(c.text), c.tal) << c.text;
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+        EXPECT_EQ(efterTal(c.text), c.efter) << c.text;
+    }
+}
+
 TEST(Str, WritesTheOldNumberText) {
     struct Case { double x; const char* text; } cases[] = {
         {0.5, " .5"},   {-0.25, "-.25"},  {100, " 100"},         {0, " 0"},
