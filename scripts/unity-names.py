@@ -131,6 +131,11 @@ def local_names(text):
                 if inner_anonymous:
                     j = scan(j + 1, end, True)
                 else:
+                    # A named namespace inside an anonymous one is the
+                    # file's own name too.
+                    m = re.match(r"^(?:inline\s+)?namespace\s+([^\W\d]\w*)$", head)
+                    if anonymous and m:
+                        names.setdefault(m.group(1), head)
                     j = skip_braces(j)
                 head_start = j
                 continue

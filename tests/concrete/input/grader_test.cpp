@@ -244,9 +244,8 @@ TEST(Spanningsstadium, AStoppedCalculationLeavesNoYoungConcreteToTheNextBeam) {
 
 namespace {
 
-// A slab of 250 mm over 8 m under 5 kN/m, prestressed with 500 kN in the
-// concrete panel, calculated.
-void spannplatta(TestHost& h) {
+// A slab of 250 mm over 8 m under 5 kN/m, its concrete panel open.
+void attaMetersPlatta(TestHost& h) {
     Form1& f = *h.form;
     runHintsSeen(f);
     f.jalplinje = 3;
@@ -255,6 +254,12 @@ void spannplatta(TestHost& h) {
     h.choose(f.trap);
     h.answer({"250"});
     h.choose(f.btgplatta);
+}
+
+// The slab prestressed with 500 kN in the concrete panel, calculated.
+void spannplatta(TestHost& h) {
+    Form1& f = *h.form;
+    attaMetersPlatta(h);
     h.click(f.Check2);
     f.Combo12.setText("500");
     h.click(f.Command2);
@@ -306,13 +311,7 @@ TEST(Spanningsstadium, TakingThePrestressingOffKeepsTheGradeTheUserChose) {
         SCOPED_TRACE(c.grad);
         TestHost h;
         Form1& f = *h.form;
-        runHintsSeen(f);
-        f.jalplinje = 3;
-        h.typeLine("8");
-        h.answer({"5"});
-        h.choose(f.trap);
-        h.answer({"250"});
-        h.choose(f.btgplatta);
+        attaMetersPlatta(h);
         for (int i = 0; i < f.Combo1.listCount(); ++i)
             if (f.Combo1.list(i) == c.grad) f.Combo1.userChoose(i);
         for (int i = 0; i < f.Combo7.listCount(); ++i)
