@@ -10,7 +10,7 @@
 
 namespace {
 
-void tiofack(TestHost& host, bool stal) {
+void tiofackStal(TestHost& host, bool stal) {
     Form1& f = *host.form;
     f.lutcos = 1;
     runHintsSeen(f);
@@ -35,7 +35,7 @@ void tiofack(TestHost& host, bool stal) {
 
 void berakning(benchmark::State& state, bool stal) {
     TestHost host;
-    tiofack(host, stal);
+    tiofackStal(host, stal);
     for (auto _ : state) {
         host.form->run_Click();
         benchmark::DoNotOptimize(host.form->utnpkt(600));

@@ -38,7 +38,11 @@ void Form1::momentradinstallning(const std::string& entry) {
 }
 
 bool Form1::momentgridlast() const {
-    for (int r = 1; r <= nrader5; ++r)
-        if (Val(Grid5.cell(r, 8)) != 0 && (Val(Grid5.cell(r, 2)) != 0 || Val(Grid5.cell(r, 3)) != 0)) return true;
+    // A number beyond the range of a double is a value here; the run's check
+    // of the cells refuses it with its row and column.
+    for (int r = 1; r <= nrader5; ++r) {
+        auto tal = [&](int c) { return ValOr(Grid5.cell(r, c), HUGE_VAL); };
+        if (tal(8) != 0 && (tal(2) != 0 || tal(3) != 0)) return true;
+    }
     return false;
 }

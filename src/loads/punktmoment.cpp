@@ -9,19 +9,29 @@ using namespace rt;
 namespace {
 
 // Reads, calculates and prints the example projects one after another.
-// An example missing or refused is reported by the reader and skipped: the
-// beam on the screen is another's.
+// An example refused is reported by the reader and skipped: the beam on the
+// screen is another's. The examples missing are named in one message at
+// the end.
 void exempelserie(Form1& f) {
+    const std::string mapp = "c:\\dudidor\\veltrum\\exempel";
     f.exempelkor = -1;
     f.ny_Click();
+    std::string saknas;
     for (int k = 1; k <= 20; ++k) {
-        // Each example is read into a reset model, its load grids empty.
-        if (!f.oppnaEllerBehall(f.kortnamn, "c:\\dudidor\\veltrum\\exempel\\ex" + std::to_string(k) + ".vtb"))
+        const std::string namn = "ex" + std::to_string(k) + ".vtb";
+        if (f.finnsfil(mapp + "\\" + namn) == 0) {
+            saknas += (saknas.empty() ? "" : ", ") + namn;
             continue;
+        }
+        // Each example is read into a reset model, its load grids empty.
+        if (!f.oppnaEllerBehall(f.kortnamn, mapp + "\\" + namn)) continue;
         f.run_Click();
         f.preint_Click();
     }
     f.exempelkor = 0;
+    if (!saknas.empty())
+        f.MsgBox(f.engelska != 0 ? "Example files missing from " + mapp + ": " + saknas + "."
+                                 : "Exempelfiler som inte finns i " + mapp + ": " + saknas + ".");
 }
 
 // A position of the point-moment command. With a left cantilever one less

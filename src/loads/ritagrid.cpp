@@ -31,11 +31,11 @@ struct Lasttabell {
 };
 
 // Refuses a cell of a load grid with a message naming the table, the row and
-// the column, and why; the grid shows with the refused cell current, to be
-// put right.
+// the column (by its header, as the user reads it: "a", "area * l"), and
+// why; the grid shows with the refused cell current, to be put right.
 bool vagracell(Form1& f, const Lasttabell& t, int r, int c, const std::string& varfor) {
     const bool eng = f.engelska != 0;
-    const std::string rk = CStr(r) + (eng ? ", column " : ", kolumn ") + CStr(c);
+    const std::string rk = CStr(r) + (eng ? ", column \"" : ", kolumn \"") + Trim(t.g.cell(0, c)) + "\"";
     f.MsgBox((eng ? "Row " + rk + " of " + t.en : "Rad " + rk + " av " + t.sv) + ": " + varfor);
     t.g.setVisible(true);
     step([&] {
@@ -223,24 +223,26 @@ bool Form1::ritagridkoll(double grp) {
     if (vindref > 0 && vindterr != 1 && vindterr != 2 && vindterr != 3 && vindterr != 4)
         return refuse("Terrängtypen skall vara 1, 2, 3 eller 4.", "The terrain type must be 1, 2, 3 or 4.");
     // A cell holds no number larger than a typed one may be.
-    struct Tabell {
-        const ui::Grid& g;
-        int rader, kolumner;
-    };
-    for (const Tabell& t : {Tabell{Grid1, nrader1, 10}, Tabell{Grid2, nrader2, 10}, Tabell{Grid5, nrader5, 8}})
-        for (int r = 1; r <= t.rader; ++r)
-            for (int c = 1; c <= t.kolumner; ++c) {
+    const std::pair<Lasttabell, int> tabeller[] = {
+        {{Grid1, nrader1, "linjelasttabellen", "the line-load table"}, 10},
+        {{Grid2, nrader2, "punktlasttabellen", "the point-load table"}, 10},
+        {{Grid5, nrader5, "momenttabellen", "the moment table"}, 8}};
+    for (const auto& tabell : tabeller)
+        for (int r = 1; r <= tabell.first.rader; ++r)
+            for (int c = 1; c <= tabell.second; ++c) {
+                const Lasttabell& t = tabell.first;
                 if (step([&] { inmattal(t.g.cell(r, c)); })) continue;
-                const std::string rk = CStr(r) + (engelska != 0 ? ", column " : ", kolumn ") + CStr(c);
-                MsgBox(engelska != 0 ? "The number in row " + rk + " of the load table is too large."
-                                     : "Talet i rad " + rk + " av lasttabellen är för stort.");
-                return false;
+                return vagracell(*this, t, r, c, forStortTalMening(Trim(t.g.cell(r, c)), engelska != 0));
             }
     return gridvardenlasbara(*this) && gridlagenpabalken(*this);
 }
 
 double Form1::gridposition(int r, const std::string& txt) {
     const std::string typat = Trim(txt);
+    // A number above the largest input is refused by the check of the
+    // cells, naming its row and column (ritagridkoll); a case read before
+    // it (the moment table's unit cases) has it at 0.
+    if (!inomStorstaInmatning(typat)) return 0;
     inltext(r) = typat;
     inltal(r) = Val(typat);
     double x = 0;
@@ -296,8 +298,11 @@ void Form1::lasgrid2() {
 
 void Form1::lasgrid5() {
     const ui::Grid& g = Grid5;
+    // The unit cases read the table before the run checks its cells: a
+    // number beyond the range of a double is refused there, naming its row
+    // and column, before any result uses it; till then it is 0.
     for (int r = 1; r <= nrader5; ++r) {
-        for (int c = 1; c <= 8; ++c) grid5tab(r, c) = Val(g.cell(r, c));
+        for (int c = 1; c <= 8; ++c) grid5tab(r, c) = ValOr(g.cell(r, c), 0);
         grid5tab(r, 7) = gridposition(r, g.cell(r, 7));
     }
 }

@@ -180,6 +180,7 @@ void Form1::Text15_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
 void Form1::Text16_KeyPress(int& KeyAscii) { akandrad(*this, KeyAscii); }
 void Form1::Text11_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
 void Form1::Text12_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
+void Form1::Text17_KeyPress(int& KeyAscii) { akfalttangent(*this, KeyAscii); }
 
 void Form1::Command6_Click() {
     if (Command6.caption() == medd(288)) {

@@ -172,14 +172,18 @@ void EditControl::userKey(int key) {
         return;
     }
     if (key == 0) return;
+    // A key that types replaces the selection and leaves the caret after
+    // it, also where the text it gives is the text there was ("0" typed
+    // over a selected "0"): the next key goes after it, not over it.
     long start = selStart_, length = selLength_;
     std::string edited = editText(text_, start, length, key);
-    if (edited == text_) return;
+    const bool sameText = edited == text_;
+    if (sameText && start == selStart_ && length == selLength_) return;
     text_ = edited;
     selStart_ = start;
-    selLength_ = 0;
+    selLength_ = length;
     changed();
-    fire(Change);
+    if (!sameText) fire(Change);
 }
 
 TextBox::TextBox(Registry& reg, std::string name, Control* container)

@@ -93,76 +93,37 @@ double radixPrefix(const std::string& t, size_t i, int radix) {
     return v;
 }
 
-}  // namespace
+// The number at the start of a text with its blanks taken out, as the
+// program reads one: "&H" or "&O" and at least one digit of that base; or
+// an optional sign, digits with at most one point (at least one digit),
+// and an exponent "E" or "e" with an optional sign and at least one digit
+// when one follows. `slut` is where the number ends, 0 when the text starts
+// with none; `radix` is 16 or 8 for "&H" and "&O", else 10. Val, efterTal
+// and harTal read a text by this one grammar.
+struct Talprefix {
+    size_t slut = 0;
+    int radix = 10;
+};
 
-bool harTal(std::string_view s) {
-    size_t i = s.find_first_not_of(" \t");
-    if (i == std::string_view::npos) return false;
-    if (s[i] == '&') return i + 1 < s.size() && std::string_view("HhOo").find(s[i + 1]) != std::string_view::npos;
-    if (s[i] == '+' || s[i] == '-') i = s.find_first_not_of(" \t", i + 1);
-    if (i == std::string_view::npos) return false;
-    auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-    return digit(i) || (s[i] == '.' && digit(i + 1));
-}
-
-double Val(std::string_view s) {
-    const std::string t = squeeze(s);
-    size_t i = 0;
-    if (t.size() >= 2 && t[0] == '&') {
-        char k = t[1];
-        if (k == 'H' || k == 'h') return radixPrefix(t, 2, 16);
-        if (k == 'O' || k == 'o') return radixPrefix(t, 2, 8);
-        return 0;
-    }
-    std::string num;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.push_back(t[i++]);
-    bool digits = false, point = false;
-    while (i < t.size()) {
-        char c = t[i];
-        if (c >= '0' && c <= '9') {
-            num.push_back(c);
-            digits = true;
-        } else if (c == '.' && !point) {
-            num.push_back(c);
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (!digits) return 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        size_t j = i + 1;
-        std::string ex = "e";
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
-        size_t k = j;
-        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ex.push_back(t[k++]);
-        if (k > j) num += ex;
-    }
-    double v = std::strtod(num.c_str(), nullptr);
-    if (!std::isfinite(v)) fault("Overflow");
-    return v;
-}
-
-std::string efterTal(std::string_view s) {
-    const std::string t = squeeze(s);
+Talprefix talprefix(const std::string& t) {
     auto digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
     if (t.size() >= 2 && t[0] == '&' && std::string_view("HhOo").find(t[1]) != std::string_view::npos) {
-        const bool hex = t[1] == 'H' || t[1] == 'h';
+        const int radix = t[1] == 'H' || t[1] == 'h' ? 16 : 8;
         size_t k = 2;
-        while (k < t.size() && (hex ? std::isxdigit(static_cast<unsigned char>(t[k])) != 0 : t[k] >= '0' && t[k] <= '7'))
+        while (k < t.size() && (radix == 16 ? std::isxdigit(static_cast<unsigned char>(t[k])) != 0
+                                            : t[k] >= '0' && t[k] <= '7'))
             ++k;
-        return k > 2 ? t.substr(k) : t;
+        return k > 2 ? Talprefix{k, radix} : Talprefix{};
     }
-    size_t i = t.size() > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
     bool digits = false, point = false;
     for (; i < t.size(); ++i) {
         if (digit(i)) digits = true;
         else if (t[i] == '.' && !point) point = true;
         else break;
     }
-    if (!digits) return t;
-    if (i < t.size() && std::string_view("EeDd").find(t[i]) != std::string_view::npos) {
+    if (!digits) return {};
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         size_t k = i + 1;
         if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
         if (digit(k)) {
@@ -170,7 +131,26 @@ std::string efterTal(std::string_view s) {
             i = k;
         }
     }
-    return t.substr(i);
+    return {i, 10};
+}
+
+}  // namespace
+
+bool harTal(std::string_view s) { return talprefix(squeeze(s)).slut > 0; }
+
+double Val(std::string_view s) {
+    const std::string t = squeeze(s);
+    const Talprefix p = talprefix(t);
+    if (p.slut == 0) return 0;
+    if (p.radix != 10) return radixPrefix(t, 2, p.radix);
+    const double v = std::strtod(t.substr(0, p.slut).c_str(), nullptr);
+    if (!std::isfinite(v)) fault("Overflow");
+    return v;
+}
+
+std::string efterTal(std::string_view s) {
+    const std::string t = squeeze(s);
+    return t.substr(talprefix(t).slut);
 }
 
 bool ettTal(std::string_view s) {

@@ -58,8 +58,12 @@ double ValOr(std::string_view s, double otherwise);
 // below the range of a double that sums and products of a calculation stay
 // finite.
 inline constexpr double kLargestInput = 1e15;
-// True when a text starts with a number that Val reads (blanks, an optional
-// sign, then a digit or a point and a digit, or &H / &O).
+// True when the number that Val reads from a text is no larger than the
+// largest input: "1e309", or a number of ten thousand digits, is not.
+inline bool inomStorstaInmatning(std::string_view s) { return std::fabs(ValOr(s, HUGE_VAL)) <= kLargestInput; }
+// True when a text starts with a number that Val reads (blanks skipped: an
+// optional sign, then a digit or a point and a digit; or &H / &O and a
+// digit of that base). Val, efterTal and harTal read by one grammar.
 bool harTal(std::string_view s);
 // What follows the number that Val reads at the start of a text, blanks
 // taken out as Val skips them: "x" of "3x", "_000" of "1_000", "+1.5" of

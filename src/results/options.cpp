@@ -68,8 +68,8 @@ void Form1::visayl_Click() {
     std::string svar;
     inmat(inltext, antal, fraga, svar);
     // The limit is a number read whole ("300x" was 300); "p" alone shows
-    // no ratios.
-    if (!talEllerOrd(0, 0, {"p"})) return;
+    // no ratios; a refused answer changes nothing.
+    if (svarVagrat || !talEllerOrd(0, 0, {"p"})) return;
     ylgrans = inltal(0);
     permval = inltext(1) == "p" ? -1 : 0;
     visayl.setChecked(ylgrans > 0);

@@ -17,21 +17,24 @@ namespace {
 // groups' rows stand among the ordinary ones unless they travel.
 int forstaStaende(const Form1& f, int g2) { return f.akande == 0 ? g2 + 1 : 0; }
 
-// The small-moment texts of a row: each entry in the engineering form.
-void smatexter(Form1& f, int fran) {
-    if (f.textlage == 0) return;
-    for (int i = fran; i <= f.antfack; ++i) {
-        std::string t = Str(f.radtal(i));
-        f.tekfmt(t);
-        f.radtxt(i) = t;
-    }
-}
-
 // How an entry is stored so that skrivrad, which shows values from 1 up with
 // the opposite sign, prints what the row means.
 double flipSmall(double x) { return std::abs(x) < 1 ? -x : x; }
 double flipLarge(double x) { return std::abs(x) >= 1 ? -x : x; }
 double magnitude(double x) { return std::abs(x) < 1 ? std::abs(x) : -std::abs(x); }
+
+// The small-moment texts of a row: each entry in the engineering form, as
+// skrivrad shows the entry as a number (from 1 up with the opposite sign),
+// so that a row means the same in both forms: a reaction of 20 kN on a
+// beam with no moment reads 20, as it does beside a line load.
+void smatexter(Form1& f, int fran) {
+    if (f.textlage == 0) return;
+    for (int i = fran; i <= f.antfack; ++i) {
+        std::string t = Str(flipLarge(f.radtal(i)));
+        f.tekfmt(t);
+        f.radtxt(i) = t;
+    }
+}
 
 // The largest moment of each span, written under the point where it
 // occurs; a span whose shear does not change sign in it, or whose largest

@@ -63,8 +63,7 @@ int vkrsekt(const Form1& f) { return f.vkrflagga != 0 && f.hattflagga == 0 ? -1 
 // hat sections, tubes and bars.
 bool Form1::stalsekt() const {
     if (stalval == 0) return false;
-    return profkod == 10 || profkod == 11 || profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17 ||
-           profkod > 100;
+    return profkod == 10 || profkod == 11 || plattsektion(profkod) || profkod > 100;
 }
 
 // Before the scales: the envelope of a grid with point moments, the hat

@@ -213,7 +213,7 @@ bool Form1::startalternativ() {
         flytlAv();
         gransrakn = 0;
         egnaleder();
-        return avbrytkorning("Gränslast fungerar inte med punktmoment");
+        return avbrytkorning(medd(378));
     }
     step([&] {
         if (sigmalage != 0) flytlAv();

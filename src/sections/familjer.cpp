@@ -186,8 +186,8 @@ void Form1::alum_Click() {
     std::string svar;
     inmat(inltext, antal, fraga, svar);
     // The modulus is a number read whole ("2e8x" was 2e8), the material
-    // in force stays otherwise.
-    if (!talEllerOrd(0, 0)) return;
+    // in force stays otherwise, also after a refused answer.
+    if (svarVagrat || !talEllerOrd(0, 0)) return;
     emodalu = inltext(0).empty() ? 70000000 : inltal(0);
     rostfritt = -1;
     klass3ok = -1;

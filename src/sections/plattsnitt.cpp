@@ -26,7 +26,8 @@ bool flanslastfraga(Form1& form, Rad7& rad, double w, bool& yled) {
     std::string fraga = form.medd(373);
     form.inmat(form.inltext, n, fraga, form.kapminne);
     // An empty answer is a flange without load (the input box cannot tell it
-    // from a cancel).
+    // from a cancel); a refused one is none.
+    if (form.svarVagrat) return false;
     if (n != 20) {
         if (!form.talEllerOrd(0, 5, {"y"})) return false;
         yled = sameText(form.inltext(n + 1), "y");

@@ -24,11 +24,26 @@ bool flaggord(const std::string& t) {
 
 // Tokens forst..sist of the answer as the ends of segments: each empty, one
 // of the answer's words, or a position on the beam (a hinge or support the
-// beam has); false after the message for the first that is none.
+// beam has); false after the message for the first that is none. The last
+// ends the last segment only, and may lie beyond the end of the beam: the
+// row then ends at the end, as a line load does (the token becomes the
+// end's distance, so that a distance of 1000 m or more is not read as a
+// code); a position that starts a segment lies on the beam.
 bool segmentlagen(Form1& f, int forst, int sist) {
     for (int i = forst; i <= sist; ++i) {
+        if (flaggord(f.inltext(i))) continue;
         double x = 0;
-        if (!flaggord(f.inltext(i)) && !f.koordkoll(i, x, true)) return false;
+        if (i == sist && forst < sist) {
+            const std::string typat = f.inltext(i);
+            const bool bortom = f.balklage(i, x) == Lage::Utanfor && x > f.slutx;
+            f.inltext(i) = typat;
+            if (bortom) {
+                f.inltal(i) = f.slutx - f.vkonsl;
+                f.inltext(i) = Str(f.inltal(i));
+                continue;
+            }
+        }
+        if (!f.koordkoll(i, x, true)) return false;
     }
     return true;
 }

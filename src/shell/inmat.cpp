@@ -23,6 +23,11 @@ std::string Form1::ingetTalMening(const std::string& typat, bool eng) {
     return eng ? "\"" + typat + "\" is not a number." : "\"" + typat + "\" är inget tal.";
 }
 
+std::string Form1::forStortTalMening(const std::string& typat, bool eng) {
+    return eng ? "\"" + typat + "\" is too large a number (at most 1e15)."
+               : "\"" + typat + "\" är ett för stort tal (högst 1e15).";
+}
+
 void Form1::ingetTal(const std::string& typat) {
     felIIn(ingetTalMening(typat, false), ingetTalMening(typat, true));
 }
@@ -62,6 +67,16 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
         texts(i) = "";
     }
     count = 20;
+    svarVagrat = false;
+    // A refused answer stores nothing, not even the tokens before the one
+    // refused: it reads as cancelled.
+    auto vagrat = [&] {
+        texts.clear();
+        inltal.clear();
+        inlord.clear();
+        count = 20;
+        svarVagrat = true;
+    };
 
     // The prefilled text: the section input's own texts in its two modes.
     const bool heightPrompt = prompt == medd(366);
@@ -77,9 +92,10 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
     }
     if (travald != 0) offered = deflt;
 
-    // Ask; a cancel or an empty answer changes nothing more.
+    // Ask; a cancel or an empty answer (blanks alone are none) changes
+    // nothing more.
     const std::string answer = InputBox(prompt, "", offered, 1500, 5000);
-    if (answer.empty()) return;
+    if (Trim(answer).empty()) return;
 
     // Keep the answer as typed; store it for the section input.
     deflt = answer;
@@ -109,14 +125,12 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
         if (!sista && k > decltype(inlord)::hi) {
             felIIn("fler än" + Str(decltype(inlord)::hi + 2) + " värden.",
                    "more than" + Str(decltype(inlord)::hi + 2) + " values.");
-            count = 20;
+            vagrat();
             return;
         }
-        const double x = ValOr(token, HUGE_VAL);
-        if (!(std::fabs(x) <= kLargestInput)) {
-            felIIn("\"" + token + "\" är ett för stort tal (högst 1e15).",
-                   "\"" + token + "\" is too large a number (at most 1e15).");
-            count = 20;
+        if (!inomStorstaInmatning(token)) {
+            felIIn(forStortTalMening(token, false), forStortTalMening(token, true));
+            vagrat();
             return;
         }
         if (!sista) {
@@ -124,7 +138,7 @@ void Form1::inmat(BArray<std::string, 0, 62>& texts, int& count, std::string& pr
             count = k;
             rest = LTrim(rest.substr(blank + 1));
         }
-        inltal(k) = x;
+        inltal(k) = Val(token);
         texts(k) = token;
     }
 

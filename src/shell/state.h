@@ -55,6 +55,10 @@ struct ShellState {
     rt::BArray<std::string, 0, 62> inltext;
     rt::BArray<double, 0, 62> inltal;
     rt::BArray<std::string, 0, 24> inlord;
+    // The last answer was refused after its message (a number too large,
+    // too many values): it holds no token, as a cancel, and a prompt whose
+    // empty answer means something takes it for no answer at all.
+    bool svarVagrat = false;
 
     // Flags read everywhere.
     int resgiltig = 0;     // results valid

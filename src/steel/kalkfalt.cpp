@@ -146,15 +146,15 @@ bool langtidskontroll(Form1& f, double M, bool notera = true) {
     return true;
 }
 
-// Every key: a varying section is refused (the key is still typed), a comma
-// becomes a point. True for Enter in the calculator; while the file panel
-// has borrowed the boxes they are the document header's.
+// Every key in the calculator: a varying section is refused (the key is
+// still typed), a comma becomes a point. True for Enter in the calculator.
+// While the file panel has borrowed the boxes they are the document
+// header's, which keeps what is typed ("Svensson, E").
 bool kalkyltangent(Form1& f, int& key) {
-    const bool kalkyl = !f.huvudrutor();
-    if (kalkyl && (f.varsnitt != 0 || f.varstyv != 0)) f.MsgBox(f.medd(161));
-    const bool enter = key == 13 && kalkyl;
+    if (f.huvudrutor()) return false;
+    if (f.varsnitt != 0 || f.varstyv != 0) f.MsgBox(f.medd(161));
     if (key == 44) key = 46;
-    return enter;
+    return key == 13;
 }
 
 // The concrete calculator's forces: M, then the long-term M, N and the

@@ -146,7 +146,7 @@ void vippsegment(Form1& form, double x0, double x1, double& utn, Vippforlopp& f)
 
 int Form1::vippkurvkod() const {
     if (profkod == 11) return 1;
-    return profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17 ? 2 : 3;
+    return plattsektion(profkod) ? 2 : 3;
 }
 
 void Form1::vippning(double& utn) {

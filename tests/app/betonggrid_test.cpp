@@ -29,7 +29,7 @@ void betongbalk(Window& w) {
 }
 
 // The cell (r, c) as the window shows it: row 0 and column 0 are headers.
-QString text(QWidget* grid, int r, int c) {
+QString celltext(QWidget* grid, int r, int c) {
     const QAbstractItemModel* m = static_cast<QTableView*>(grid)->model();
     if (r == 0) return m->headerData(c - 1, Qt::Horizontal).toString();
     if (c == 0) return m->headerData(r - 1, Qt::Vertical).toString();
@@ -45,15 +45,15 @@ TEST(QtBetonggrid, TheReinforcementGridOpensFromItsMenuAndTakesKeys) {
     QWidget* grid = w.view.controlWidget(w.form.Grid3);
     ASSERT_TRUE(grid->isVisible());
     EXPECT_TRUE(w.view.controlWidget(w.form.Command5)->isVisible());
-    EXPECT_EQ(text(grid, 1, 3), QStringLiteral("3f16"));
-    EXPECT_EQ(text(grid, 1, 0), QStringLiteral("Arm ök"));
+    EXPECT_EQ(celltext(grid, 1, 3), QStringLiteral("3f16"));
+    EXPECT_EQ(celltext(grid, 1, 0), QStringLiteral("Arm ök"));
     w.gate.run([&] {
         w.form.Grid3.setRow(1);
         w.form.Grid3.setCol(3);
     });
     w.type(grid, Qt::Key_4, QStringLiteral("4"));
     w.view.flush();
-    EXPECT_EQ(text(grid, 1, 3), QStringLiteral("43f16"));
+    EXPECT_EQ(celltext(grid, 1, 3), QStringLiteral("43f16"));
 }
 
 TEST(QtBetonggrid, TheTendonGridShowsEveryStation) {
@@ -63,8 +63,8 @@ TEST(QtBetonggrid, TheTendonGridShowsEveryStation) {
     w.view.flush();
     QWidget* grid = w.view.controlWidget(w.form.Grid4);
     ASSERT_TRUE(grid->isVisible());
-    EXPECT_EQ(text(grid, 1, 0), QStringLiteral("Linläge"));
-    EXPECT_EQ(text(grid, 2, 0), QStringLiteral("Antal"));
+    EXPECT_EQ(celltext(grid, 1, 0), QStringLiteral("Linläge"));
+    EXPECT_EQ(celltext(grid, 2, 0), QStringLiteral("Antal"));
     EXPECT_EQ(static_cast<QTableView*>(grid)->model()->columnCount(), 10);  // and the header column
 }
 

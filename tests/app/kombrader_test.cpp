@@ -22,7 +22,7 @@ struct BandText {
 };
 
 // The texts drawn between the beam line and the bottom of the band.
-std::vector<BandText> texter(Window& w, double fran) {
+std::vector<BandText> bandtexter(Window& w, double fran) {
     std::vector<BandText> t;
     for (const rt::DrawOp& op : w.canvas.ops())
         if (op.kind == rt::DrawOp::Text && !op.text.empty() && op.y1 >= fran && op.y1 < 489)
@@ -89,7 +89,7 @@ TEST(QtKombrader, ClampingServiceReactionAndPermanentDeflectionRowsStandApart) {
     w.view.flush();
     shot(w.view, "kombrader-insp-rbr-yperm");
     ASSERT_EQ(f.resgiltig, -1);
-    const std::vector<BandText> t = texter(w, 180);
+    const std::vector<BandText> t = bandtexter(w, 180);
     for (const char* etikett : {"insp", "br", "y-perm"}) EXPECT_TRUE(finns(t, etikett)) << etikett;
     frittLiggande(t, 489 - f.diaghojd);
 }
@@ -106,7 +106,7 @@ TEST(QtKombrader, TheNormalForceStandsClearOfTheBeamAndTheRows) {
     w.view.flush();
     shot(w.view, "enkelfallsrader-normalkraft");
     ASSERT_EQ(f.resgiltig, -1);
-    const std::vector<BandText> t = texter(w, 100);
+    const std::vector<BandText> t = bandtexter(w, 100);
     EXPECT_TRUE(finns(t, "R= 100"));
     frittLiggande(t, 489 - f.diaghojd);
 }
@@ -125,7 +125,7 @@ TEST(QtKombrader, TheShearsBesideTheSupportsShareARow) {
     shot(w.view, "enkelfallsrader-tvarkrafter");
     ASSERT_EQ(f.resgiltig, -1);
     ASSERT_EQ(f.spankort11, -1);
-    const std::vector<BandText> t = texter(w, 180);
+    const std::vector<BandText> t = bandtexter(w, 180);
     EXPECT_TRUE(finns(t, "T"));
     EXPECT_FALSE(finns(t, "Th"));
     frittLiggande(t, 489 - f.diaghojd);

@@ -353,7 +353,7 @@ struct Ruta {
     bool over(const Ruta& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-Ruta ruta(const ui::Control& c) { return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; }
+Ruta kontrollruta(const ui::Control& c) { return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; }
 
 // Where a text's letters stand: the upper three quarters of its line, the
 // rest is the room below the baseline.
@@ -370,7 +370,7 @@ std::vector<std::string> underRutorna(Skarm& w) {
         for (const ui::Control* c : std::initializer_list<const ui::Control*>{
                  &w.form.Text2, &w.form.Text4, &w.form.Text5, &w.form.Text6, &w.form.Label8, &w.form.Label4,
                  &w.form.Label6, &w.form.Label7})
-            if (c->visible() && ruta(*c).over(textruta(w, op))) under.push_back(op.text);
+            if (c->visible() && kontrollruta(*c).over(textruta(w, op))) under.push_back(op.text);
     }
     return under;
 }

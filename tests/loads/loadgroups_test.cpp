@@ -101,7 +101,6 @@ TEST_F(LoadGroups, SnowZones) {
         {"1", {"1", ".6", ".1"}, 1},         {"1,5", {"1.5", ".7", ".13"}, 1.5}, {"2", {"2", ".7", ".15"}, 2},
         {"2.5", {"2.5", ".7", ".18"}, 2.5},  {"3", {"3", ".8", ".2"}, 3},        {"3.5", {"3.5", ".8", ".2"}, 3.5},
         {"4", {"4", ".8", ".2"}, 4},         {"4.5", {"4.5", ".8", ".2"}, 4.5},  {"6", {"5", ".8", ".2"}, 5},
-        {"  ", {"5", ".8", ".2"}, 5},
     };
     for (const Case& c : cases) {
         TestHost host;
@@ -120,6 +119,16 @@ TEST_F(LoadGroups, SnowZones) {
         typeCellDirect(host, fm.Grid1, 1, 1, "s");
         EXPECT_EQ(host.dialogs.prompts.size(), asked);
         EXPECT_EQ(fm.Grid1.cell(1, 2), c.cells[0]);
+    }
+    // Blanks alone are an empty answer, as "Avbryt": no zone, no snow row.
+    for (const char* tomt : {"", "  "}) {
+        TestHost host;
+        Form1& fm = *host.form;
+        balk(fm, {6});
+        host.dialogs.inputs.push_back(tomt);
+        typeCellDirect(host, fm.Grid2, 1, 1, "s");
+        EXPECT_EQ(fm.snozon, 0) << "[" << tomt << "]";
+        EXPECT_EQ(fm.Grid2.cell(1, 2), "") << "[" << tomt << "]";
     }
 }
 

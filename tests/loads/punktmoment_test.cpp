@@ -196,10 +196,13 @@ TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
     f.npmom = 1;
     host.forget();
     pmom("t");
-    // Each of the twenty was looked for (none of them is on this drive).
-    int saknas = 0;
-    for (const auto& m : host.dialogs.messages) saknas += m.text == f.medd(164) ? 1 : 0;
-    EXPECT_EQ(saknas, 20);
+    // Each of the twenty was looked for (none of them is on this drive), and
+    // one message names them, where twenty said "Filen finns inte" with no
+    // name.
+    std::string alla;
+    for (int k = 1; k <= 20; ++k) alla += (k > 1 ? ", ex" : "ex") + std::to_string(k) + ".vtb";
+    EXPECT_EQ(host.messageTexts(),
+              std::vector<std::string>{"Exempelfiler som inte finns i c:\\dudidor\\veltrum\\exempel: " + alla + "."});
     // The model was reset first; the grids' load groups are emptied.
     EXPECT_EQ(f.npmom, 0);
     EXPECT_EQ(f.Grid1.cell(1, 1), "");
@@ -211,7 +214,7 @@ TEST_F(Punktmoment, ExampleBatchReadsTheTwentyProjects) {
 // Example projects 1 and 3 of the example folder are beams calculated and
 // kept (their newest run copies copied there), 2 is damaged and 4 to 20
 // are missing: the batch prints 1 and 3; 2 is refused with the reader's
-// message, the missing ones with theirs, and no beam is calculated or
+// message, the missing ones are named in one, and no beam is calculated or
 // printed in their name. The window ends with the beam read last (one span),
 // under its name.
 TEST_F(Punktmoment, ExampleBatchPrintsOnlyTheProjectsItRead) {
@@ -235,9 +238,9 @@ TEST_F(Punktmoment, ExampleBatchPrintsOnlyTheProjectsItRead) {
     pmom("t");
     EXPECT_EQ(host.printer.documents, utskrifter + 2);
     const std::vector<std::string> m = host.messageTexts();
-    ASSERT_EQ(m.size(), 18u) << ::testing::PrintToString(m);
+    ASSERT_EQ(m.size(), 2u) << ::testing::PrintToString(m);
     EXPECT_NE(m[0].find(mapp + "ex2.vtb"), std::string::npos) << m[0];
-    EXPECT_EQ(std::count(m.begin(), m.end(), f.medd(164)), 17);
+    EXPECT_EQ(m[1].rfind("Exempelfiler som inte finns i c:\\dudidor\\veltrum\\exempel: ex4.vtb, ex5.vtb, ", 0), 0u) << m[1];
     EXPECT_EQ(f.antfack, 1);
     EXPECT_EQ(f.filnamn, mapp + "ex3.vtb");
     EXPECT_EQ(f.exempelkor, 0);

@@ -194,7 +194,7 @@ TEST_F(TravellingPanel, KeysOfTheFields) {
     } cases[] = {
         {&f.Text8, "1,5", "1.5", true},  {&f.Text9, "1,5", "1.5", true},   {&f.Text13, "1,5", "1.5", true},
         {&f.Text14, "1,5", "1.5", true}, {&f.Text15, "1,5", "1.5", true},  {&f.Text16, "1,5", "1.5", true},
-        {&f.Text11, "1,5", "1.5", false}, {&f.Text12, "1,5", "1.5", false}, {&f.Text17, "1,5", "1,5", false},
+        {&f.Text11, "1,5", "1.5", false}, {&f.Text12, "1,5", "1.5", false}, {&f.Text17, "1,5", "1.5", false},
         {&f.Text10, "1,5", "1.5", true},
     };
     for (const Case& c : cases) {

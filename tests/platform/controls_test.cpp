@@ -51,6 +51,28 @@ TEST(Controls, TextBoxKeyGoesToKeyPressWhichMayCancelIt) {
     EXPECT_EQ(t.text(), "Acä");
 }
 
+TEST(Controls, AKeyReplacesTheSelectionItEqualsAndGoesOnAfterIt) {
+    // The box shows "0" selected, as a calculator's box after Enter; "0 63 0"
+    // typed over it is what it reads, the first "0" replacing the "0".
+    Registry r;
+    TextBox t(r, "Text1");
+    int changes = 0;
+    t.Change = [&] { ++changes; };
+    t.setText("0");
+    changes = 0;
+    t.userKey(1);  // Ctrl+A
+    for (char k : std::string("0 63 0")) t.userKey(k);
+    EXPECT_EQ(t.text(), "0 63 0");
+    EXPECT_EQ(t.selStart(), 6);
+    EXPECT_EQ(t.selLength(), 0);
+    EXPECT_EQ(changes, 5);  // the first key changed no text
+    // A key that types nothing leaves the selection as it was.
+    t.userKey(1);
+    t.userKey(0);
+    t.userKey(13);
+    EXPECT_EQ(t.selLength(), 6);
+}
+
 TEST(Controls, GridHasNoEditorAndReportsTheCurrentCell) {
     Registry r;
     Grid g(r, "Grid1");

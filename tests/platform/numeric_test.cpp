@@ -48,6 +48,7 @@ TEST(Val, ReadsTheNumericPrefix) {
         {"1 2", 12},     {"&H10", 16},  {"-.5", -0.5}, {"12,3", 12},  {"3m", 3},      {"M+2", 0},
         {"2.5", 2.5},    {"1e3", 1000}, {"x", 0},      {"", 0},       {"  7", 7},     {"1\t2", 12},
         {"&O17", 15},    {"1.2.3", 1.2}, {"+4", 4},    {"1E", 1},     {"-1e-2", -0.01}, {"&HFFFF", -1},
+        {"1d2", 1},      {"1D2", 1},  // no exponent D
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
     EXPECT_THROW(Val("1e999"), Fault);
@@ -62,11 +63,35 @@ TEST(Val, TellsWhatFollowsTheNumber) {
         {"3/2", "/2", false},   {"2+1.5", "+1.5", false}, {"10-5", "-5", false},   {"1.2.3", ".3", false},
         {"1E", "E", false},     {"1e+", "e+", false},    {"2*3", "*3", false},     {"&O8", "&O8", false},
         {"&Hxy", "&Hxy", false}, {"&H1g", "g", false},   {"x", "x", false},        {"-", "-", false},
-        {"", "", false},        {"M+2", "M+2", false},
+        {"", "", false},        {"M+2", "M+2", false},     {"1d2", "d2", false},     {"2D-1", "D-1", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(efterTal(c.text), c.efter) << c.text;
         EXPECT_EQ(ettTal(c.text), c.ett) << c.text;
+    }
+}
+
+// Val, efterTal and harTal read a text by one grammar: where harTal finds a
+// number, efterTal leaves less than the text and Val reads it; where it
+// finds none, efterTal is the text and Val 0. They disagreed at the edges:
+// harTal took "&H" and "&Hx" for numbers that Val read as 0 and efterTal
+// left whole.
+TEST(Val, OneGrammarForTheNumberAtTheStart) {
+    struct Case {
+        const char* text;
+        bool tal;
+        double value;
+        const char* efter;
+    } cases[] = {
+        {"&H", false, 0, "&H"},   {"&Hx", false, 0, "&Hx"}, {"&O8", false, 0, "&O8"}, {"&H1f", true, 31, ""},
+        {"1e", true, 1, "e"},     {"1e+", true, 1, "e+"},   {".", false, 0, "."},     {"-", false, 0, "-"},
+        {"+.5", true, 0.5, ""},   {"5.", true, 5, ""},      {"- 5x", true, -5, "x"},  {"1d2", true, 1, "d2"},
+        {" .5e-1 ", true, 0.05, ""}, {"e3", false, 0, "e3"}, {"", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(harTal(c.text), c.tal) << c.text;
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+        EXPECT_EQ(efterTal(c.text), c.efter) << c.text;
     }
 }
 

@@ -314,6 +314,8 @@ TEST(HostileInput, InfiniteReactionsStopTheRun) {
     f.run_Click();
     EXPECT_EQ(f.resgiltig, 0);
     ASSERT_FALSE(h.messageTexts().empty());
-    EXPECT_EQ(h.messageTexts().back(), "Talet i rad 1, kolumn 2 av lasttabellen är för stort.");
+    const std::string m = h.messageTexts().back();
+    EXPECT_EQ(m.rfind("Rad 1, kolumn \"Bunden\" av ", 0), 0u) << m;
+    EXPECT_NE(m.find("är ett för stort tal (högst 1e15)."), std::string::npos) << m;
     EXPECT_TRUE(f.resultatandliga());
 }

@@ -65,6 +65,26 @@ TEST(FilePanel, SaveAsThenOpenThenSaveGivesTheSameBytes) {
 // A name as long as the file system holds (255 bytes with ".vtb") is saved,
 // saved again and opened like any other; the new file that a save writes
 // first has a short name of its own. Names of 245 and 251 letters.
+TEST(FilePanel, TheDocumentHeaderKeepsWhatIsTyped) {
+    // Outside the calculator the boxes are text boxes, not number boxes: a
+    // comma typed stays a comma, in the panel, the file and the print.
+    TestHost h;
+    Form1& f = *h.form;
+    lastadbalk(h);
+    sparsom(h);
+    h.typeText(f.Text1, "balk");
+    h.typeText(f.Text2, "Svensson, E");
+    h.typeText(f.Text4, "12,34");
+    h.typeText(f.Text5, "Balk 4,8 m");
+    EXPECT_EQ(f.Text2.text(), "Svensson, E");
+    EXPECT_EQ(f.Text4.text(), "12,34");
+    EXPECT_EQ(f.Text5.text(), "Balk 4,8 m");
+    h.click(f.Command1);
+    EXPECT_EQ(f.konstruktor, "Svensson, E");
+    EXPECT_EQ(f.littera, "12,34");
+    EXPECT_EQ(f.dokumentnamn, "Balk 4,8 m");
+}
+
 TEST(FilePanel, ANameAsLongAsTheFileSystemHoldsIsSavedAndOpened) {
     for (const size_t langd : {245u, 251u}) {
         SCOPED_TRACE(langd);

@@ -29,7 +29,7 @@ size_t punktmomentrad(const Rader& rader) {
 
 // Opens a fixture as a user does: put in the program folder, its name typed
 // on the input line after a beam of 4 + 6 m.
-void oppna(TestHost& h, const char* fixtur) {
+void oppnaFixtur(TestHost& h, const char* fixtur) {
     h.typeLine("4 6");
     fs::copy_file(kHostileProjects / fixtur, h.host("c:\\dudidor\\veltrum\\spann.vtb"));
     h.forget();
@@ -60,7 +60,7 @@ void rundresa(Form1& f, const std::string& vad) {
 TEST(Spannfil, TheTendonMomentsAreNotStoredAndTheRoundTripHolds) {
     TestHost h;
     Form1& f = *h.form;
-    oppna(h, "file-prestressed-tendon-not-computable.vtb");
+    oppnaFixtur(h, "file-prestressed-tendon-not-computable.vtb");
     ASSERT_EQ(f.spannval, -1);
     ASSERT_EQ(f.lastfallet.pl2grp, -9);
     EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(-1, 1), 0.4);
@@ -68,7 +68,7 @@ TEST(Spannfil, TheTendonMomentsAreNotStoredAndTheRoundTripHolds) {
     rundresa(f, "computed on open");
 
     TestHost aldre;
-    oppna(aldre, "file-saved-by-program-tendon-moments.vtb");
+    oppnaFixtur(aldre, "file-saved-by-program-tendon-moments.vtb");
     for (const std::string& m : aldre.messageTexts()) EXPECT_EQ(m.find("lästes inte"), std::string::npos) << m;
     EXPECT_EQ(aldre.form->spannval, -1);
     EXPECT_EQ(aldre.form->pl2grp, -1);
@@ -83,7 +83,7 @@ TEST(Spannfil, TheTendonMomentsAreNotStoredAndTheRoundTripHolds) {
 TEST(Spannfil, APrestressedBeamOpensWithGridLoadsWhateverTheConfirmationSays) {
     TestHost h;
     Form1& f = *h.form;
-    oppna(h, "file-prestressed-without-concrete-section.vtb");
+    oppnaFixtur(h, "file-prestressed-without-concrete-section.vtb");
     ASSERT_EQ(f.spannval, -1);
     EXPECT_EQ(f.pkmod, -1);
     rundresa(f, "without a concrete section");
@@ -96,7 +96,7 @@ TEST(Spannfil, APrestressedBeamOpensWithGridLoadsWhateverTheConfirmationSays) {
 // 8 mm bottom bars, covers 5 floor((10 + 10) / 5 + 0.9) = 20 mm, 70 %.
 TEST(Spannfil, APrestressedProjectWithoutConcreteSectionOpensAsInAFreshWindow) {
     TestHost frisk;
-    oppna(frisk, "file-prestressed-without-concrete-section.vtb");
+    oppnaFixtur(frisk, "file-prestressed-without-concrete-section.vtb");
     TestHost h;
     Form1& f = *h.form;
     runHintsSeen(f);
@@ -107,7 +107,7 @@ TEST(Spannfil, APrestressedProjectWithoutConcreteSectionOpensAsInAFreshWindow) {
     h.choose(f.btgE);
     if (f.Frame2.visible()) h.click(f.Command2);
     ASSERT_EQ(f.Combo5.text(), "16");
-    oppna(h, "file-prestressed-without-concrete-section.vtb");
+    oppnaFixtur(h, "file-prestressed-without-concrete-section.vtb");
     ASSERT_EQ(f.spannval, -1);
     EXPECT_EQ(f.Combo5.text(), "10");
     EXPECT_EQ(f.Combo6.text(), "8");
@@ -124,7 +124,7 @@ TEST(Spannfil, APrestressedProjectWithoutConcreteSectionOpensAsInAFreshWindow) {
 TEST(Spannfil, AModelWhosePrestressingWasSwitchedOffSavesAndReadsBack) {
     TestHost h;
     Form1& f = *h.form;
-    oppna(h, "file-prestressed-tendon-not-computable.vtb");
+    oppnaFixtur(h, "file-prestressed-tendon-not-computable.vtb");
     ASSERT_EQ(f.lastfallet.pl2grp, -9);
     f.btgmater_Click();
     h.click(f.Check2);

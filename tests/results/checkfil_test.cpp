@@ -215,7 +215,11 @@ TEST(Checkfil, AProjectWhoseRunStopsIsNotCalculated) {
     h.typeLine("check");
     EXPECT_EQ(f.checknr, 3);
     const std::vector<std::string> m = h.messageTexts();
-    EXPECT_NE(std::find(m.begin(), m.end(), "Talet i rad 1, kolumn 2 av lasttabellen är för stort."), m.end())
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(),
+                            [](const std::string& t) {
+                                return t.rfind("Rad 1, kolumn \"Bunden\" av ", 0) == 0 &&
+                                       t.find("är ett för stort tal") != std::string::npos;
+                            }))
         << ::testing::PrintToString(m);
     EXPECT_EQ(h.readFile(kVerifik + "a1ttest.txt"), std::vector<std::string>{"Ej beräknad"});
     EXPECT_EQ(forstaRader(h, 2), (std::vector<std::string>{"", "", "45", "30", "30"}));

@@ -18,32 +18,14 @@
 #include "support/akande.h"
 #include "support/betong.h"
 #include "support/gridrad.h"
+#include "support/ritning.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
 namespace {
 
+using ritprov::varderad;
 using rt::DrawOp;
-
-// The texts of the window row whose label is `etikett` with the subscript
-// `index` drawn 1.5 units lower, by position (an empty text keeps its
-// place); empty when the window has no such row.
-std::vector<std::string> rad(const TestHost& h, const std::string& etikett, const std::string& index = "") {
-    const std::vector<DrawOp>& ops = h.window.ops;
-    for (size_t i = 0; i < ops.size(); ++i) {
-        const DrawOp& o = ops[i];
-        if (o.kind != DrawOp::Text || o.text != etikett) continue;
-        size_t j = i + 1;
-        if (!index.empty()) {
-            if (j >= ops.size() || ops[j].text != index || ops[j].y1 != o.y1 + 1.5) continue;
-            ++j;
-        }
-        std::vector<std::string> v;
-        for (; j < ops.size() && ops[j].kind == DrawOp::Text && ops[j].y1 == o.y1; ++j) v.push_back(ops[j].text);
-        return v;
-    }
-    return {};
-}
 
 // The IPE 300, with a column under one end when `ben` is given, and the grid
 // row of 10 + 10 kN/m.
@@ -67,17 +49,17 @@ TEST(Kombrader, ServiceReactionsInPlaceOfTheShears) {
     Form1& f = *h.form;
     ASSERT_NO_FATAL_FAILURE(stalbalk300(h));
     h.runCalculation();
-    EXPECT_EQ(rad(h, "R"), (std::vector<std::string>{"69", "69"}));
-    EXPECT_TRUE(rad(h, "R", "br").empty());
-    EXPECT_FALSE(rad(h, "T").empty());
+    EXPECT_EQ(varderad(h.window, "R"), (std::vector<std::string>{"69", "69"}));
+    EXPECT_TRUE(varderad(h.window, "R", "br").empty());
+    EXPECT_FALSE(varderad(h.window, "T").empty());
     for (const bool bruk : {true, false}) {
         SCOPED_TRACE(bruk);
         h.choose(f.rbruk);
         ASSERT_EQ(f.rbrukval, bruk ? -1 : 0);
         h.runCalculation();
-        EXPECT_EQ(rad(h, "R"), (std::vector<std::string>{"69", "69"}));
-        EXPECT_EQ(rad(h, "R", "br"), (bruk ? std::vector<std::string>{"45", "45"} : std::vector<std::string>{}));
-        EXPECT_EQ(rad(h, "T").empty(), bruk);
+        EXPECT_EQ(varderad(h.window, "R"), (std::vector<std::string>{"69", "69"}));
+        EXPECT_EQ(varderad(h.window, "R", "br"), (bruk ? std::vector<std::string>{"45", "45"} : std::vector<std::string>{}));
+        EXPECT_EQ(varderad(h.window, "T").empty(), bruk);
     }
 }
 
@@ -96,7 +78,7 @@ TEST(Kombrader, ClampingMomentsOfAColumnUnderAnEnd) {
         ASSERT_NO_FATAL_FAILURE(stalbalk300(h, fast == 0 ? "0 -6" : "1 -6"));
         h.runCalculation();
         ASSERT_EQ(h.form->nedbrad, -1);
-        const std::vector<std::string> insp = rad(h, "insp"), ms = rad(h, "M", "s");
+        const std::vector<std::string> insp = varderad(h.window, "insp"), ms = varderad(h.window, "M", "s");
         ASSERT_EQ(insp.size(), 2u);
         ASSERT_EQ(ms.size(), 2u);
         EXPECT_NEAR(rt::Val(insp[fast]), fast == 0 ? -m : m, 0.1);
@@ -108,8 +90,8 @@ TEST(Kombrader, ClampingMomentsOfAColumnUnderAnEnd) {
     TestHost h;
     ASSERT_NO_FATAL_FAILURE(stalbalk300(h));
     h.runCalculation();
-    EXPECT_TRUE(rad(h, "insp").empty());
-    EXPECT_FALSE(rad(h, "M", "f").empty());
+    EXPECT_TRUE(varderad(h.window, "insp").empty());
+    EXPECT_FALSE(varderad(h.window, "M", "f").empty());
 }
 
 // "Visa y/L och y-perm" answered "1000 p": under the deflection of the
@@ -128,11 +110,11 @@ TEST(Kombrader, DeflectionOfThePermanentLoadAlone) {
         h.answer({svar});
         h.choose(f.visayl);
         h.runCalculation();
-        const std::vector<std::string> yr = rad(h, "y");
+        const std::vector<std::string> yr = varderad(h.window, "y");
         ASSERT_EQ(yr.size(), 1u);
         EXPECT_NEAR(rt::Val(yr[0]), y(15), 0.06);
         EXPECT_EQ(yr[0].substr(yr[0].find(" L/")), " L/ 400");
-        const std::vector<std::string> perm = rad(h, "y-perm");
+        const std::vector<std::string> perm = varderad(h.window, "y-perm");
         if (f.permval == 0) {
             EXPECT_TRUE(perm.empty());
             continue;
@@ -158,8 +140,8 @@ TEST(Kombrader, ATravellingLoadShowsNoPermanentDeflection) {
     h.runCalculation();
     ASSERT_NE(f.akande, 0);
     ASSERT_EQ(f.resgiltig, -1) << ::testing::PrintToString(h.messageTexts());
-    EXPECT_FALSE(rad(h, "y").empty());
-    EXPECT_TRUE(rad(h, "y-perm").empty());
+    EXPECT_FALSE(varderad(h.window, "y").empty());
+    EXPECT_TRUE(varderad(h.window, "y-perm").empty());
 }
 
 // A slab strip 1000 x 200 of one 6 m span marked as a prestressed slab
@@ -175,15 +157,15 @@ TEST(Kombrader, ServiceSpanMomentOfASlabElement) {
     h.choose(f.gridlast);
     gridlinje(f, 1, "0", "10", "0", "1", 6);
     h.runCalculation();
-    EXPECT_EQ(rad(h, "M", "f"), std::vector<std::string>{"51.7"});
-    EXPECT_TRUE(rad(h, "M", "bru").empty());
+    EXPECT_EQ(varderad(h.window, "M", "f"), std::vector<std::string>{"51.7"});
+    EXPECT_TRUE(varderad(h.window, "M", "bru").empty());
     h.answer({"1"});
     h.choose(f.tbalk);
     ASSERT_EQ(f.cellplast, -1);
     h.runCalculation();
-    EXPECT_EQ(rad(h, "M", "f"), std::vector<std::string>{"51.7"});
+    EXPECT_EQ(varderad(h.window, "M", "f"), std::vector<std::string>{"51.7"});
     // The support pass of zeros (two empty texts), then the span.
-    EXPECT_EQ(rad(h, "M", "bru"), (std::vector<std::string>{"", "", "45"}));
+    EXPECT_EQ(varderad(h.window, "M", "bru"), (std::vector<std::string>{"", "", "45"}));
 }
 
 // A normal force of 200 kN in group 1 of the point-load grid (code 11110 at

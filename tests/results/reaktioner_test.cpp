@@ -1,11 +1,94 @@
 // Steps of the result screen before its scales: the support reactions of a
 // load-combination run whose grid holds point moments (the jump of the shear
-// extremes across each support) and the plastic hinges of a limit-load run.
+// extremes across each support) and the plastic hinges of a limit-load run;
+// the reaction of a point load on a support, upward and shown positive.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "support/balk.h"
 #include "support/gridrad.h"
+#include "support/ritning.h"
 #include "support/testhost.h"
+
+namespace {
+
+// A beam "6 3" (supports at 0, 6 and 9 m) with direct loads typed: the
+// line loads' answer (none when empty), then the point loads' answer.
+struct Stodlast {
+    const char* namn;
+    const char* linjelast;
+    const char* punktlast;
+    std::vector<double> reaktion;  // upward, kN, at supports 0, 1, 2
+    std::vector<std::string> rad;  // the row "R" as shown
+};
+
+void PrintTo(const Stodlast& c, std::ostream* os) { *os << c.namn; }
+
+// The texts of the window's row `etikett`, by position, without the blanks
+// the engineering form puts after a number.
+std::vector<std::string> radtexter(const TestHost& h, const std::string& etikett) {
+    std::vector<std::string> v = ritprov::varderad(h.window, etikett);
+    for (std::string& t : v) t = rt::Trim(t);
+    return v;
+}
+
+class ReaktionPaStod : public ::testing::TestWithParam<Stodlast> {};
+
+// A load on a support goes straight into it: the reaction is the load,
+// upward, and shows positive as every other reaction does, also where
+// the beam carries no moment at all (the rows then hold texts).
+// Beside 10 kN/m over both spans (L1 = 6, L2 = 3), the three-moment
+// equation gives M_B = -q (L1^3 + L2^3) / (8 (L1 + L2)) = -10 * 243 / 72
+// = -33.75 kNm; R_A = q L1 / 2 + M_B / L1 = 30 - 5.625 = 24.375,
+// R_C = q L2 / 2 + M_B / L2 = 15 - 11.25 = 3.75, R_B = 90 - R_A - R_C
+// + 20 = 81.875 kN.
+TEST_P(ReaktionPaStod, IsTheLoadUpward) {
+    const Stodlast& c = GetParam();
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6, 3});
+    if (*c.linjelast) {
+        h.answer({c.linjelast});
+        h.choose(f.trap);
+    }
+    h.answer({c.punktlast});
+    h.pressShortcut("Ctrl+P");
+    h.runCalculation();
+    for (int k = 0; k <= 2; ++k) EXPECT_NEAR(-f.stodreak(k), c.reaktion[static_cast<size_t>(k)], 0.005) << k;
+    EXPECT_EQ(radtexter(h, "R"), c.rad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reaktioner, ReaktionPaStod,
+    ::testing::Values(Stodlast{"AtTheFirstSupport", "", "20 0", {20, 0, 0}, {"20", "", ""}},
+                      Stodlast{"AtTheMiddleSupport", "", "20 6", {0, 20, 0}, {"", "20", ""}},
+                      Stodlast{"AtTheEndSupport", "", "20 9", {0, 0, 20}, {"", "", "20"}},
+                      Stodlast{"AMillimetreFromTheFirst", "", "20 0.001", {20, 0, 0}, {"20", "", ""}},
+                      Stodlast{"BesideALineLoad", "10", "20 6", {24.375, 81.875, 3.75}, {"24.4", "81.9", "3.75"}}),
+    [](const ::testing::TestParamInfo<Stodlast>& i) { return std::string(i.param.namn); });
+
+TEST(Reaktioner, APointLoadGridRowOnASupportIsCarriedUpward) {
+    // A permanent point load of 20 kN at the middle support of "6 3": its
+    // largest ultimate value, 1.15 * 20 = 23 kN, goes straight into the
+    // support, upward.
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6, 3});
+    h.choose(f.gridlastpu);
+    h.typeRow(f.Grid2, 1, {"p", "20", "", "", "", "", "6", "1"});
+    h.runCalculation();
+    EXPECT_NEAR(f.rmax(1), -23, 1e-9);
+    EXPECT_NEAR(f.rmax(0), 0, 1e-9);
+    EXPECT_NEAR(f.rmax(2), 0, 1e-9);
+    EXPECT_EQ(radtexter(h, "R"), (std::vector<std::string>{"", "23", ""}));
+}
+
+}  // namespace
 
 TEST(Reaktioner, APointMomentAtTheMiddleSupportLeavesItsReaction) {
     // Two spans of 5 m, permanent 10 kN/m and imposed 20 kN/m (psi 1), the

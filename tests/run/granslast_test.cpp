@@ -238,16 +238,26 @@ TEST(GranslastSkarm, TheUtilisationIsNeverBelowTheCollapseLoadByHand) {
 // nothing of the 73 % of the line load). The run refuses the combination,
 // as it refuses typed point moments, and takes the choice off.
 TEST(GranslastGrid, TheMomentGridIsRefused) {
+    // The beam with its grid rows, calculated: the message of the refusal.
+    auto vagran = [](TestHost& h) {
+        Form1& f = *h.form;
+        stalbalk::gransIpe300(h, {5, 5});
+        permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
+        permanentrad(h, f.gridlastm, f.Grid5, "150", {{7, "10"}, {8, "1"}});
+        h.forget();
+        h.runCalculation();
+        return h.messageTexts();
+    };
     TestHost h;
     Form1& f = *h.form;
-    ASSERT_NO_FATAL_FAILURE(stalbalk::gransIpe300(h, {5, 5}));
-    permanentrad(h, f.gridlast, f.Grid1, "50", {{9, "1"}});
-    permanentrad(h, f.gridlastm, f.Grid5, "150", {{7, "10"}, {8, "1"}});
-    h.forget();
-    h.runCalculation();
-    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
+    EXPECT_EQ(vagran(h), std::vector<std::string>{"Gränslast fungerar inte med punktmoment"});
     EXPECT_EQ(f.resgiltig, 0);
     EXPECT_FALSE(f.flytl.checked());
+    // An English window says it in English.
+    TestHost e(false);
+    e.writeFile("c:\\dudidor\\veltrum\\lang.txt", {"e"});
+    e.start();
+    EXPECT_EQ(vagran(e), std::vector<std::string>{"Ultimate strength cannot be combined with concentrated moment."});
     // Without it the run calculates, the moment in the envelopes.
     h.forget();
     h.runCalculation();

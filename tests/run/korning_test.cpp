@@ -391,7 +391,7 @@ TEST_F(Korning, EulerIIGivesTheEulerLoadOfAPinnedSpan) {
 
 // An IPE240 in S355 over the spans typed, under 10 kN/m and its self weight
 // (30.7 kg/m: 10.31 kN/m), calculated once.
-void ipe240(TestHost& h, const std::string& spann) {
+void ipe240MedLast(TestHost& h, const std::string& spann) {
     stalbalk::ipe240(h, spann);
     h.answer({"10"});
     h.choose(h.form->trap);
@@ -405,7 +405,7 @@ void ipe240(TestHost& h, const std::string& spann) {
 TEST(EulerII, EveryRunOfOneBeamShowsTheSameScreen) {
     TestHost h;
     Form1& f = *h.form;
-    ipe240(h, "6");
+    ipe240MedLast(h, "6");
     const std::vector<std::string> forsta = h.windowRows();
     ASSERT_TRUE(holdsText(forsta, "Mf 46.4"));
     h.choose(f.euler);
@@ -425,7 +425,7 @@ TEST(EulerII, EveryRunOfOneBeamShowsTheSameScreen) {
 TEST(EulerII, TwoSpansAreRefusedAtEveryRun) {
     TestHost h;
     Form1& f = *h.form;
-    ipe240(h, "6 6");
+    ipe240MedLast(h, "6 6");
     const std::vector<std::string> forsta = h.windowRows();
     h.choose(f.euler);
     for (int run = 1; run <= 2; ++run) {

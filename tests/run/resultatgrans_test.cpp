@@ -44,9 +44,12 @@ TEST(ResultRange, ALoadGridCellBeyondATypedNumberStopsTheRunAtItsCell) {
         h.forget();
         h.runCalculation();
         EXPECT_EQ(f.resgiltig, 0);
-        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{engelska
-                                                                ? "The number in row 1, column 2 of the load table is too large."
-                                                                : "Talet i rad 1, kolumn 2 av lasttabellen är för stort."});
+        EXPECT_EQ(h.messageTexts(),
+                  std::vector<std::string>{
+                      engelska ? "Row 1, column \"Bound\" of the point-load table: \"-1E+308\" is too large a number "
+                                 "(at most 1e15)."
+                               : "Rad 1, kolumn \"Bunden\" av punktlasttabellen: \"-1E+308\" är ett för stort tal (högst "
+                                 "1e15)."});
         EXPECT_TRUE(f.resultatandliga());
     }
 }
@@ -58,10 +61,14 @@ TEST(ResultRange, TheBoundOfAGridCell) {
         bool punktgrid;
         int kolumn;
         const char* text;
-        bool vagras;
+        const char* vagras;  // the message, or none
     } fall[] = {
-        {false, 2, "1E15", false},    {false, 2, "-1.000001E15", true}, {false, 10, "1E16", true},
-        {true, 2, "-1E15", false},    {true, 8, "1E+400", true},        {true, 3, "2e15 kN", true},
+        {false, 2, "1E15", nullptr},
+        {false, 2, "-1.000001E15", "Rad 1, kolumn \"Bunden\" av linjelasttabellen: \"-1.000001E15\" är ett för stort tal (högst 1e15)."},
+        {false, 10, "1E16", "Rad 1, kolumn \"b1\" av linjelasttabellen: \"1E16\" är ett för stort tal (högst 1e15)."},
+        {true, 2, "-1E15", nullptr},
+        {true, 8, "1E+400", "Rad 1, kolumn \"area1\" av punktlasttabellen: \"1E+400\" är ett för stort tal (högst 1e15)."},
+        {true, 3, "2e15 kN", "Rad 1, kolumn \"Fri\" av punktlasttabellen: \"2e15 kN\" är ett för stort tal (högst 1e15)."},
     };
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.text);
@@ -71,10 +78,41 @@ TEST(ResultRange, TheBoundOfAGridCell) {
         (c.punktgrid ? f.Grid2 : f.Grid1).setCell(1, c.kolumn, c.text);
         h.forget();
         h.runCalculation();
-        const std::string medd = "Talet i rad 1, kolumn " + std::to_string(c.kolumn) + " av lasttabellen är för stort.";
         const auto m = h.messageTexts();
-        EXPECT_EQ(std::find(m.begin(), m.end(), medd) != m.end(), c.vagras);
+        if (c.vagras) {
+            EXPECT_NE(std::find(m.begin(), m.end(), c.vagras), m.end()) << ::testing::PrintToString(m);
+        }
         EXPECT_TRUE(c.vagras ? f.resgiltig == 0 : f.resultatandliga());
+    }
+}
+
+// The moment table's unit cases read its cells before the run checks them:
+// "1e309", beyond the range of a double, ended the run with "error in run"
+// where "1e308" got the message naming its row and column.
+TEST(ResultRange, AMomentTableCellBeyondTheRangeGetsItsMessage) {
+    const struct {
+        int kolumn;
+        const char* text;
+        const char* rubrik;
+    } fall[] = {{2, "1e308", "Bunden"}, {2, "1e309", "Bunden"}, {2, "-1e309", "Bunden"},
+                {3, "1e309", "Fri"},    {7, "1e309", "a"},      {8, "1e309", "area * l"}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.kolumn));
+        TestHost h;
+        gridbalk(h);
+        Form1& f = *h.form;
+        h.choose(f.gridlastm);
+        h.typeCell(f.Grid5, 1, 1, "p");
+        h.typeCell(f.Grid5, 1, 2, "12");
+        h.typeCell(f.Grid5, 1, 7, "5");
+        h.typeCell(f.Grid5, 1, 8, "1");
+        f.Grid5.setCell(1, c.kolumn, c.text);
+        h.forget();
+        h.runCalculation();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Rad 1, kolumn \"" + std::string(c.rubrik) +
+                                                              "\" av momenttabellen: \"" + c.text +
+                                                              "\" är ett för stort tal (högst 1e15)."});
+        EXPECT_EQ(f.resgiltig, 0);
     }
 }
 

@@ -557,7 +557,9 @@ TEST(SektionsVagran, PositionExpressionsStillGiveTheStretch) {
         double fran, till;
     };
     const Fall fall[] = {{"240 0 1+3", 0, 9}, {"240 M e", 6, 12}, {"240 1-2 S2", 4, 2001},
-                         {"240 2 12", 2, 12}, {"240 0 6 y", 0, 6},  {"240 2", 0, 12}};
+                         {"240 2 12", 2, 12}, {"240 0 6 y", 0, 6},  {"240 2", 0, 12},
+                         // A row that ends beyond the beam ends at its end.
+                         {"240 0 14", 0, 12}, {"240 6 12.5", 6, 12}, {"240 1+1 99", 7, 12}, {"240 0 5000", 0, 12}};
     for (const Fall& c : fall) {
         SCOPED_TRACE(c.svar);
         TestHost h;
@@ -573,5 +575,30 @@ TEST(SektionsVagran, PositionExpressionsStillGiveTheStretch) {
         EXPECT_EQ(f.styvtab(0, 5), c.fran);
         EXPECT_EQ(f.styvtab(0, 6), c.till);
         EXPECT_TRUE(h.messageTexts().empty());
+    }
+}
+
+// A stiffness of several segments: the last end beyond the beam is its end;
+// a position that starts a segment beyond it is refused.
+TEST(SektionsVagran, OnlyTheLastEndMayLieBeyondTheBeam) {
+    for (const bool bortom : {false, true}) {
+        TestHost h;
+        Form1& f = *h.form;
+        runHintsSeen(f);
+        h.typeSpans({6, 6});
+        const Snapshot fore(f);
+        h.forget();
+        h.answer({bortom ? "5000 6000 7000 0 14 15" : "5000 6000 7000 0 6 14"});
+        h.choose(f.emodul);
+        if (bortom) {
+            vagrat(h, fore, "Läget 14 ligger utanför balken, som är 12 m lång. Inget ändrades.");
+            continue;
+        }
+        EXPECT_TRUE(h.messageTexts().empty());
+        ASSERT_EQ(f.antstyv, 2);
+        EXPECT_EQ(f.styvtab(0, 5), 0);
+        EXPECT_EQ(f.styvtab(0, 6), 6);
+        EXPECT_EQ(f.styvtab(1, 5), 6);
+        EXPECT_EQ(f.styvtab(1, 6), 12);
     }
 }

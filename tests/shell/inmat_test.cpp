@@ -56,11 +56,14 @@ TEST(Inmat, CancelOrEmptyAnswerChangesNothingButTheReset) {
     EXPECT_EQ(a.deflt, "d");
     EXPECT_EQ(h.form->inltext(0), "");
     EXPECT_EQ(h.form->inltal(1), 0);
-    // Blanks only: kept as typed, no token.
+    // Blanks alone are an empty answer.
+    ask(h, "7 8");
     a = ask(h, "   ");
-    EXPECT_EQ(a.count, -1);
-    EXPECT_EQ(a.deflt, "   ");
+    EXPECT_EQ(a.count, 20);
+    EXPECT_EQ(a.deflt, "d");
     EXPECT_EQ(h.form->inltext(0), "");
+    EXPECT_EQ(h.form->inltal(0), 0);
+    EXPECT_FALSE(h.form->svarVagrat);
 }
 
 TEST(Inmat, TheWidthPromptKeepsItsText) {
@@ -105,10 +108,16 @@ TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
         TestHost h;
         Answer a = ask(h, "1 1e999 3");
         EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in: \"1e999\" är ett för stort tal (högst 1e15).");
-        EXPECT_EQ(a.count, 20);  // as if cancelled: no command goes on with part of it
-        EXPECT_EQ(h.form->inltext(0), "1");
-        EXPECT_EQ(h.form->inltext(1), "");
-        EXPECT_EQ(h.form->inltext(2), "");
+        // As if cancelled, holding nothing of what was read before the
+        // token refused: no command goes on with part of it.
+        EXPECT_EQ(a.count, 20);
+        EXPECT_TRUE(h.form->svarVagrat);
+        for (int i = 0; i <= 2; ++i) {
+            EXPECT_EQ(h.form->inltext(i), "") << i;
+            EXPECT_EQ(h.form->inltal(i), 0) << i;
+        }
+        ask(h, "1 2");
+        EXPECT_FALSE(h.form->svarVagrat);
     }
     {
         TestHost h;
@@ -122,6 +131,9 @@ TEST(Inmat, UnreadableOrTooLongAnswerIsRefused) {
         a = ask(h, tokens27);
         ASSERT_EQ(h.dialogs.messages.size(), shown + 1);
         EXPECT_EQ(h.dialogs.messages.back().text, "Fel i in: fler än 26 värden.");
+        EXPECT_EQ(a.count, 20);
+        EXPECT_EQ(h.form->inltext(0), "");
+        EXPECT_EQ(h.form->inltext(25), "");
         // The English program says it in English.
         h.form->engelska = -1;
         ask(h, "1 1e999 3");
@@ -197,6 +209,8 @@ TEST(Inmat, ANumberWithLettersAfterItIsRefused) {
         {"sprin", "1 x", "Fel i in: \"x\" är inget tal."},
         {"sprin", "1 1mm", "Fel i in: \"1mm\" är inget tal."},
         {"stdfrsk", "1 y", "Fel i in: \"y\" är inget tal."},
+        {"plast", "1d2 3", "Fel i in: \"1d2\" är inget tal."},  // no exponent D: it was 100
+        {"emodul", "1D4", "Fel i in: \"1D4\" är inget tal."},
         {"plast", "10 1+2", ""},
         {"plast", "10 1e0", ""},
         {"emodul", "1e4", ""},
@@ -246,4 +260,88 @@ TEST(Inmat, AValueOrPositionThatIsNotReadWholeIsRefused) {
         {"sprin", "1-2 10", ""},
     };
     for (const Svarsfall& c : fall) provaSvar(c);
+}
+
+// Blanks alone are an empty answer, which these prompts take as "Avbryt":
+// the stiffness prompt stored EI = 0 (every deflection 0) and the hinge
+// prompt a hinge at 0 m.
+TEST(Inmat, BlanksAloneAreAnEmptyAnswer) {
+    for (const char* meny : {"emodul", "leds", "plast", "trap"}) {
+        SCOPED_TRACE(meny);
+        TestHost h;
+        runHintsSeen(*h.form);
+        h.typeLine("5 5");
+        const Snapshot fore(*h.form);
+        h.forget();
+        h.answer({"   "});
+        h.choose(meny);
+        EXPECT_TRUE(h.messageTexts().empty());
+        EXPECT_TRUE(sameModel(fore, *h.form));
+    }
+}
+
+// A refused answer (a number above the largest input) stores nothing, not
+// even the values read before the token refused, also at a prompt whose
+// empty answer means something.
+TEST(Inmat, ARefusedAnswerStoresNothing) {
+    const std::string stort = "Fel i in: \"1e309\" är ett för stort tal (högst 1e15).";
+    {
+        // The deflection-ratio limit.
+        TestHost h;
+        Form1& f = *h.form;
+        h.answer({"300"});
+        f.visayl_Click();
+        ASSERT_EQ(f.ylgrans, 300);
+        h.forget();
+        h.answer({"250 1e309"});
+        f.visayl_Click();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{stort});
+        EXPECT_EQ(f.ylgrans, 300);
+        EXPECT_TRUE(f.visayl.checked());
+    }
+    {
+        // The concrete panel's own concrete.
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({5, 5});
+        f.btgbjalke = -1;
+        f.btgmater_Click();
+        const double fcd = f.btgfcd, ftd = f.btgftd, eck = f.btgeck;
+        h.forget();
+        h.answer({"16 1 30000 1e309"});
+        h.typeText(f.Combo1, "egen");
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{stort});
+        EXPECT_EQ(f.btgfcd, fcd);
+        EXPECT_EQ(f.btgftd, ftd);
+        EXPECT_EQ(f.btgeck, eck);
+    }
+    {
+        // Stainless steel's modulus, whose empty answer is aluminium.
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({5, 5});
+        h.forget();
+        h.answer({"2e8 1e309"});
+        f.alum_Click();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{stort});
+        EXPECT_EQ(f.rostfritt, 0);
+        EXPECT_FALSE(f.alum.checked());
+        h.answer({"1e309"});
+        f.alum_Click();
+        EXPECT_EQ(f.rostfritt, 0);
+    }
+    {
+        // The varying concrete beam's positions, after its widths and
+        // heights.
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeSpans({5, 5});
+        const Snapshot fore(f);
+        h.forget();
+        h.answer({"300 400", "500 600", "1 1e309"});
+        f.btgbreddvar_Click();
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{stort});
+        EXPECT_EQ(f.antstyv, 0);
+        EXPECT_TRUE(sameModel(fore, f));
+    }
 }

@@ -26,7 +26,7 @@ void ostagadHea240(TestHost& h) {
     h.choose(f.detalj);
 }
 
-void hea240(TestHost& h) {
+void hea240Stal(TestHost& h) {
     Form1& f = *h.form;
     h.choose(f.stålkval);
     h.click(f.Command9);
@@ -62,7 +62,7 @@ TEST(Vipptexter, AMomentRowLeftInTheGridLeavesTheRunsTexts) {
     h.choose(f.styvbort);
     ASSERT_EQ(f.pkmod, 0);
     ASSERT_EQ(f.nrader5, 1);
-    hea240(h);
+    hea240Stal(h);
     h.runCalculation();
     EXPECT_EQ(vipptexterna(f), kHandvarden);
     EXPECT_TRUE(holdsText(h.windowRows(), " Mrxcd= 164")) << ::testing::PrintToString(h.windowRows());
@@ -70,7 +70,7 @@ TEST(Vipptexter, AMomentRowLeftInTheGridLeavesTheRunsTexts) {
 
     TestHost utan;
     ostagadHea240(utan);
-    hea240(utan);
+    hea240Stal(utan);
     utan.runCalculation();
     EXPECT_EQ(vipptexterna(*utan.form), kHandvarden);
 }

@@ -106,4 +106,25 @@ inline std::vector<rt::DrawOp> overtryckta(const rt::RecordingCanvas& c, const r
     return ut;
 }
 
+// The texts of the value row whose label is `etikett` with the subscript
+// `index` drawn 1.5 units lower, by position (an empty text keeps its
+// place); empty when the canvas has no such row.
+inline std::vector<std::string> varderad(const rt::RecordingCanvas& c, const std::string& etikett,
+                                         const std::string& index = "") {
+    const std::vector<rt::DrawOp>& ops = c.ops;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const rt::DrawOp& o = ops[i];
+        if (o.kind != rt::DrawOp::Text || o.text != etikett) continue;
+        size_t j = i + 1;
+        if (!index.empty()) {
+            if (j >= ops.size() || ops[j].text != index || ops[j].y1 != o.y1 + 1.5) continue;
+            ++j;
+        }
+        std::vector<std::string> v;
+        for (; j < ops.size() && ops[j].kind == rt::DrawOp::Text && ops[j].y1 == o.y1; ++j) v.push_back(ops[j].text);
+        return v;
+    }
+    return {};
+}
+
 }  // namespace ritprov

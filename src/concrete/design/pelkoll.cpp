@@ -39,14 +39,15 @@ constexpr std::array<std::array<Tabell, 4>, 4> kTabeller{{
       {{{1, -0.023}, {0.77, -0.03}, {0.47, -0.019}, {0.28, -0.007}, {0.21, -0.005}, {0.16, 0}}}}},
 }};
 
-double cell(const Tabell& t, double lambda) {
+double tabellcell(const Tabell& t, double lambda) {
     const int seg = lambda <= 10 ? 0 : lambda <= 20 ? 1 : lambda <= 30 ? 2 : lambda <= 40 ? 3 : lambda < 50 ? 4 : 5;
     return t[seg].bas + t[seg].lutning * (lambda - 10 * seg);
 }
 
 // One family at the grade number g, linear between its anchors.
 double familjvarde(const std::array<Tabell, 4>& f, double lambda, double g) {
-    const double x16 = cell(f[0], lambda), x30 = cell(f[1], lambda), x50 = cell(f[2], lambda), x80 = cell(f[3], lambda);
+    const double x16 = tabellcell(f[0], lambda), x30 = tabellcell(f[1], lambda), x50 = tabellcell(f[2], lambda),
+                 x80 = tabellcell(f[3], lambda);
     if (g > 8) return x80;
     if (g > 5) return x50 + (x80 - x50) * (g - 5) / 3;
     if (g > 3) return x30 + (x50 - x30) * (g - 3) / 2;

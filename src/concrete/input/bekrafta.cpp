@@ -32,6 +32,30 @@ void minimiarmering(Form1& f) {
     }
 }
 
+// A number box of the panel as the user reads it: the caption of its row
+// (where the row has one) and the caption beside it, "Arm uk Täckskikt".
+std::string panelruta(Form1& f, const ui::ComboBox& c) {
+    struct Ruta {
+        const ui::ComboBox& box;
+        const ui::Label *rad, *falt;
+    };
+    const Ruta rutor[] = {
+        {f.Combo17, nullptr, &f.Label26},   {f.Combo15, nullptr, &f.Label24},   {f.Combo14, nullptr, &f.Label23},
+        {f.Combo5, &f.Label10, &f.Label13}, {f.Combo8, &f.Label10, &f.Label16}, {f.Combo25, &f.Label10, &f.Label42},
+        {f.Combo6, &f.Label11, &f.Label14}, {f.Combo9, &f.Label11, &f.Label17}, {f.Combo16, &f.Label11, &f.Label25},
+        {f.Combo32, nullptr, &f.Label50},   {f.Combo10, &f.Label18, nullptr},   {f.Combo11, &f.Label18, &f.Label20},
+        {f.Combo13, &f.Label18, &f.Label21}, {f.Combo12, &f.Label18, &f.Label19}, {f.Combo27, &f.Label43, &f.Label44},
+        {f.Combo28, &f.Label43, &f.Label45}, {f.Combo30, nullptr, &f.Label48},
+    };
+    for (const Ruta& r : rutor) {
+        if (&r.box != &c) continue;
+        std::string namn = r.rad ? Trim(r.rad->caption()) : std::string();
+        if (r.falt) namn += (namn.empty() ? "" : " ") + Trim(r.falt->caption());
+        return namn;
+    }
+    return c.name();
+}
+
 }  // namespace
 
 std::string Form1::stangdiameterText() const {
@@ -62,15 +86,24 @@ bool Form1::panelGraderKanda(bool gamla04) {
     // A box of numbers holds a number read whole, or nothing: "16x" was
     // read as 16. The demoulding strength may end in "%". The fourth row
     // holds the tendon's numbers with prestressing; a slab's base
-    // reinforcement there is a text of its own.
+    // reinforcement there is a text of its own. A number above the largest
+    // input ("1e309", a number of ten thousand digits) is refused naming
+    // its box, where it overflowed in the design.
     std::vector<const ui::ComboBox*> tal{&Combo5,  &Combo6,  &Combo8,  &Combo9,  &Combo14, &Combo15, &Combo16,
                                          &Combo17, &Combo25, &Combo27, &Combo28, &Combo30, &Combo32};
     if (spannval != 0) tal.insert(tal.end(), {&Combo10, &Combo11, &Combo12, &Combo13});
     for (const ui::ComboBox* c : tal) {
         std::string t = Trim(c->text());
         if (c == &Combo32 && Right(t, 1) == "%") t = Left(t, Len(t) - 1);
-        if (t.empty() || ettTal(t)) continue;
-        ingetTal(c->text());
+        if (t.empty()) continue;
+        if (!ettTal(t)) {
+            ingetTal(c->text());
+            return false;
+        }
+        if (inomStorstaInmatning(t)) continue;
+        const std::string varde = "\"" + Trim(c->text()) + "\"", ruta = "\"" + panelruta(*this, *c) + "\"";
+        MsgBox(eng ? "The value " + varde + " in the box " + ruta + " is too large (at most 1e15)."
+                   : "Värdet " + varde + " i rutan " + ruta + " är för stort (högst 1e15).");
         return false;
     }
     const bool utanInnerstanger = btgbjalke2 != 0 && Val(Combo16.text()) <= 0;

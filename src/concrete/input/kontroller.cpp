@@ -48,7 +48,7 @@ void linfragor(Form1& f) {
 
 // The spacing of a column's ties: 15 bar diameters, at most 300 mm.
 void byglregel(Form1& f) {
-    if (f.btgbjalke2 == 0) return;
+    if (f.btgbjalke2 == 0 || !inomStorstaInmatning(f.Combo5.text())) return;
     f.tackber = std::min(15 * Val(f.Combo5.text()), 300.0);
     f.Combo28.setText(Str(f.tackber));
 }
@@ -61,6 +61,8 @@ void skyddsrumsdata(Form1& f) {
 
 // The cover of a layer from its bar diameter.
 void tackregel(Form1& f, const ui::ComboBox& diameter, ui::ComboBox& tack) {
+    // A diameter above the largest input is refused at OK.
+    if (!inomStorstaInmatning(diameter.text())) return;
     const double k = f.btgsnitt == -1 || f.btgbjalke == -1 ? 0.5 : 0;
     f.tackber = f.tackskikt(k, Val(diameter.text()));
     tack.setText(Str(f.tackber));
@@ -237,6 +239,18 @@ void Form1::Combo25_LostFocus() { Combo16_LostFocus(); }
 void Form1::Combo5_KeyPress(int& key) { decimalpunkt(key); }
 
 void Form1::Combo6_KeyPress(int& key) { decimalpunkt(key); }
+
+// The other number boxes of the panel (the covers, the minimum
+// reinforcement, the stirrup spacing, the shrinkage, the demoulding
+// strength) take a comma as the decimal point, as every prompt does.
+void Form1::Combo8_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo9_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo16_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo25_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo27_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo28_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo30_KeyPress(int& key) { decimalpunkt(key); }
+void Form1::Combo32_KeyPress(int& key) { decimalpunkt(key); }
 
 // The calculator's recalculation, as for the other values of the panel,
 // only for a moment that its box shows.

@@ -43,6 +43,8 @@ void Form1::nyBetongIndata() {
         linantandr = 0;
         spannval = 0;
         spanngrad = 0;
+        gradForeSpann.clear();
+        klassForeSpann.clear();
         // Neither a concrete beam nor a column.
         btgbjalke = 0;
         btgbjalke2 = 0;

@@ -56,6 +56,10 @@ void Form1::utanSpannarmering() {
 // A steel or timber section has taken the prestressing off the beam, the
 // panel closed: the panel no longer holds what prestressing filled in, so
 // that no calculation, project file or undo copy takes it for the user's.
+// Only what prestressing itself set gives way: the grade it raised to
+// C28/35 and the class "Btg I" go back to what the panel showed before the
+// switch was turned on; a grade or class the user chose stays (C40/50 was
+// lost to C25/30).
 // The fourth row shows the slab's own base reinforcement again (a tendon
 // force, strand spacing and strand cover are no bar grade, spacing or
 // cover), and the grade and execution class that prestressing chose give
@@ -63,8 +67,15 @@ void Form1::utanSpannarmering() {
 // leaves them in view instead.
 void Form1::spannvardenBort() {
     if (spanngrad == 0) return;
-    Combo1.setText("C25/30");
-    Combo7.setText("Btg II");
+    // Prestressing from a file: a new panel's grade and class were there
+    // before it.
+    const std::string grad = gradForeSpann.empty() ? "C25/30" : gradForeSpann;
+    const std::string klass = klassForeSpann.empty() ? "Btg II" : klassForeSpann;
+    const bool hojd = grad == "C20/25" || grad == "C25/30" || grad == "K30";
+    if (Combo1.text() == "C28/35" && hojd) Combo1.setText(grad);
+    if (Combo7.text() == "Btg I") Combo7.setText(klass);
+    gradForeSpann.clear();
+    klassForeSpann.clear();
     Combo10.setText(bastext1);
     Combo11.setText(bastext2);
     Combo12.setText(bastext3);
@@ -105,7 +116,10 @@ void Form1::Check2_Click() {
         maxnedbLista(*this);
         for (ui::Control* c : fjardeRaden()) c->setVisible(true);
     } else {
-        // Off to Efterspännt.
+        // Off to Efterspännt; what the panel shows before prestressing
+        // raises it.
+        gradForeSpann = Combo1.text();
+        klassForeSpann = Combo7.text();
         for (ui::Control* c : fjardeRaden()) c->setVisible(true);
         spannval = -1;
         Combo35.setVisible(true);

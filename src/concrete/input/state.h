@@ -89,6 +89,11 @@ struct ConcreteInputState {
     // prestressing chose, also once a steel or timber section has taken the
     // prestressing off the beam: the reset gives them back to the defaults.
     int spanngrad = 0;
+    // The grade and execution class the panel showed when the prestressing
+    // switch was turned on, which prestressing raised to C28/35 and
+    // "Btg I"; taking the prestressing off gives them back. Empty when the
+    // prestressing came from a file: a new panel's then.
+    std::string gradForeSpann, klassForeSpann;
 
     // Kept values of the panel: least numbers of top and bottom bars of a
     // beam-type section; largest spacings (mm) of the top and bottom minimum

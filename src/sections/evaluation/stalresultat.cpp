@@ -149,7 +149,7 @@ void Form1::segmentPoints(const Snitt& s, const SegmentValues& v, int i0, int i1
 void Form1::segmentMomentLines(const Snitt& s, const SegmentValues& v, int i0, int i1) {
     const Stal& st = s.st;
     const double mplus = s.m1, mminus = s.m2, klplus = s.c1, klminus = s.c2;
-    const bool hattsort = profkod == 12 || profkod == 14 || profkod == 15 || profkod == 17;
+    const bool hattsort = plattsektion(profkod);
     const bool visas = rostfritt == 0 && avskalad == 0;
     const bool utanklass = euler.checked() || klass3ok != 0;
     const std::string t = mplus != 0 ? Trim(Str(mplus)) : teknisk(Val(v.t));

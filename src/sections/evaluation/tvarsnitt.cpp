@@ -8,7 +8,7 @@ using namespace rt;
 namespace {
 
 bool stalsort(int kod) {
-    return kod == 10 || kod == 11 || kod == 12 || kod == 14 || kod == 15 || kod == 17 || kod > 100;
+    return kod == 10 || kod == 11 || Form1::plattsektion(kod) || kod > 100;
 }
 
 }  // namespace

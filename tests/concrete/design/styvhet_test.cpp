@@ -48,7 +48,7 @@ void panel(TestHost& h, Inre inre) {
 }
 
 // The column typed, with its panel, loaded and calculated.
-void pelare(TestHost& h, Inre inre) {
+void styvPelare(TestHost& h, Inre inre) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeLine("5 5");
@@ -79,7 +79,7 @@ void allaParade(const Form1& f) {
 // The column without inner bars, calculated: its top face has tension
 // steel of its own over the middle support.
 void utanInnerstanger(TestHost& h) {
-    pelare(h, Inre::Inga);
+    styvPelare(h, Inre::Inga);
     ASSERT_GT(h.form->eisstod(h.form->antdel / 2), 0);
 }
 
@@ -99,14 +99,14 @@ TEST(Styvhet, PairedTopBarsHaveNoTensionStiffnessFromTheRunBefore) {
 // it.
 TEST(Styvhet, PairedTopBarsHaveNoTensionStiffnessFromTheBeamBefore) {
     TestHost ny;
-    ASSERT_NO_FATAL_FAILURE(pelare(ny, Inre::Tva20));
+    ASSERT_NO_FATAL_FAILURE(styvPelare(ny, Inre::Tva20));
     allaParade(*ny.form);
 
     TestHost h;
     Form1& f = *h.form;
     ASSERT_NO_FATAL_FAILURE(utanInnerstanger(h));
     h.choose(f.ny);
-    ASSERT_NO_FATAL_FAILURE(pelare(h, Inre::Tva20));
+    ASSERT_NO_FATAL_FAILURE(styvPelare(h, Inre::Tva20));
     allaParade(f);
     EXPECT_EQ(h.windowRows(), ny.windowRows());
 }

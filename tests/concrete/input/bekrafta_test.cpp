@@ -137,6 +137,57 @@ TEST_F(Bekrafta, BoxesWithTextThatIsNoNumberAreRefused) {
     EXPECT_EQ(f.minarmok(1), " 2f20");
 }
 
+// A comma typed in a number box is the decimal point, as in every prompt:
+// "37,5" in the bottom cover is 37.5 mm, not a text that is no number.
+TEST_F(Bekrafta, ACommaTypedInANumberBoxIsTheDecimalPoint) {
+    for (ui::ComboBox* box : {&f.Combo5, &f.Combo6, &f.Combo8, &f.Combo9, &f.Combo14, &f.Combo15, &f.Combo16,
+                              &f.Combo17, &f.Combo25, &f.Combo27, &f.Combo28, &f.Combo30, &f.Combo32}) {
+        SCOPED_TRACE(box->name());
+        f.btgmater_Click();
+        const std::string fore = box->text();
+        host.typeText(*box, "37,5");
+        EXPECT_EQ(box->text(), "37.5");
+        host.forget();
+        host.click(f.Command2);
+        EXPECT_TRUE(host.messageTexts().empty());
+        EXPECT_FALSE(f.Frame2.visible());
+        f.btgmater_Click();
+        box->setText(fore);
+        host.click(f.Command2);
+    }
+}
+
+// A number above the largest input in a number box is refused at OK with
+// the message naming the box, as the calculators refuse theirs: it raised
+// an overflow at every change of a bar diameter (the cover follows it), at
+// OK, or in the run.
+TEST_F(Bekrafta, ANumberAboveTheLargestInputIsRefusedNamingItsBox) {
+    const std::string tiotusen = "1" + std::string(10000, '0');
+    struct Fall {
+        ui::ComboBox* box;
+        const char* namn;
+    } fall[] = {{&f.Combo5, "Arm ök Diameter"},   {&f.Combo6, "Arm uk Diameter"},  {&f.Combo8, "Arm ök Täckskikt"},
+                {&f.Combo9, "Arm uk Täckskikt"},  {&f.Combo14, "Kryptal"},         {&f.Combo16, "Arm uk Min antal"},
+                {&f.Combo25, "Arm ök Min antal"}, {&f.Combo28, "Byglar c/c"}};
+    for (const Fall& c : fall)
+        for (const std::string& tal : {std::string("1e309"), std::string("-1e309"), tiotusen}) {
+            SCOPED_TRACE(c.box->name() + " " + tal.substr(0, 6));
+            f.btgmater_Click();
+            const std::string fore = c.box->text();
+            host.forget();
+            // Typed key by key (every text on the way, no fault), the long
+            // number pasted whole.
+            if (tal.size() < 10) host.typeText(*c.box, tal);
+            else c.box->setText(tal);
+            host.click(f.Command2);
+            EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Värdet \"" + tal + "\" i rutan \"" +
+                                                                     std::string(c.namn) + "\" är för stort (högst 1e15)."});
+            EXPECT_TRUE(f.Frame2.visible());
+            host.typeText(*c.box, fore);
+            host.click(f.Command2);
+        }
+}
+
 // With prestressing the fourth row holds the tendon's force per strand,
 // loss, strands and level: each a number read whole, or refused.
 TEST_F(Bekrafta, TendonBoxesWithTextThatIsNoNumberAreRefused) {

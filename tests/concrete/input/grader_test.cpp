@@ -244,9 +244,8 @@ TEST(Spanningsstadium, AStoppedCalculationLeavesNoYoungConcreteToTheNextBeam) {
 
 namespace {
 
-// A slab of 250 mm over 8 m under 5 kN/m, prestressed with 500 kN in the
-// concrete panel, calculated.
-void spannplatta(TestHost& h) {
+// A slab of 250 mm over 8 m under 5 kN/m, its concrete panel open.
+void attaMetersPlatta(TestHost& h) {
     Form1& f = *h.form;
     runHintsSeen(f);
     f.jalplinje = 3;
@@ -255,6 +254,12 @@ void spannplatta(TestHost& h) {
     h.choose(f.trap);
     h.answer({"250"});
     h.choose(f.btgplatta);
+}
+
+// The slab prestressed with 500 kN in the concrete panel, calculated.
+void spannplatta(TestHost& h) {
+    Form1& f = *h.form;
+    attaMetersPlatta(h);
     h.click(f.Check2);
     f.Combo12.setText("500");
     h.click(f.Command2);
@@ -289,6 +294,40 @@ TEST(Spanningsstadium, TheResetAfterAPrestressedBeamMadeSteelGivesTheGradeBack) 
         EXPECT_EQ(f.btge, 31000) << (stal ? "made steel" : "prestressed");
     }
     EXPECT_EQ(rader[1], rader[0]);
+}
+
+// A steel section after a prestressed slab takes the prestressing off: only
+// what prestressing set gives way, to what the panel showed before the
+// switch. A C40/50 the user chose stays (it became C25/30), and so does a
+// class "Btg III"; the C25/30 that prestressing raised to C28/35, and its
+// "Btg I", go back.
+TEST(Spanningsstadium, TakingThePrestressingOffKeepsTheGradeTheUserChose) {
+    struct Fall {
+        const char *grad, *klass;    // chosen before the switch
+        const char *spannd, *efter;  // the grade with prestressing, and after the steel
+    } fall[] = {{"C40/50", "Btg III", "C40/50", "C40/50"}, {"C25/30", "Btg II", "C28/35", "C25/30"},
+                {"C20/25", "Btg II", "C28/35", "C20/25"}};
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.grad);
+        TestHost h;
+        Form1& f = *h.form;
+        attaMetersPlatta(h);
+        for (int i = 0; i < f.Combo1.listCount(); ++i)
+            if (f.Combo1.list(i) == c.grad) f.Combo1.userChoose(i);
+        for (int i = 0; i < f.Combo7.listCount(); ++i)
+            if (f.Combo7.list(i) == c.klass) f.Combo7.userChoose(i);
+        ASSERT_EQ(f.Combo1.text(), c.grad);
+        ASSERT_EQ(f.Combo7.text(), c.klass);
+        h.click(f.Check2);
+        EXPECT_EQ(f.Combo1.text(), c.spannd);
+        EXPECT_EQ(f.Combo7.text(), "Btg I");
+        f.Combo12.setText("500");
+        h.click(f.Command2);
+        stalbalk::profil(h, f.hea, "240");
+        EXPECT_EQ(f.spannval, 0);
+        EXPECT_EQ(f.Combo1.text(), c.efter);
+        EXPECT_EQ(f.Combo7.text(), c.klass);
+    }
 }
 
 namespace {
