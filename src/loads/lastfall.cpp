@@ -81,6 +81,8 @@ Lastfall Form1::enhetsmomentfall(double x) const {
 // The loads the input picture, the legend and the printed input page show:
 // the user's direct loads, or while the grids carry the loads or one load
 // group is drawn the case built last.
+int Form1::forstaStaende(int g2) const { return akande == 0 ? g2 + 1 : 0; }
+
 bool Form1::visarFallet() const { return pkmod != 0 || engrupp != 0; }
 Lastfall Form1::visadeLaster() const { return visarFallet() ? lastfallet : direktfall(); }
 

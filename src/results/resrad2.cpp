@@ -12,11 +12,6 @@ using namespace rt;
 
 namespace {
 
-// The first row of the case's point loads (or point moments, by the bound
-// g2 of their travelling groups) that stands as a load: the travelling
-// groups' rows stand among the ordinary ones unless they travel.
-int forstaStaende(const Form1& f, int g2) { return f.akande == 0 ? g2 + 1 : 0; }
-
 // How an entry is stored so that skrivrad, which shows values from 1 up with
 // the opposite sign, prints what the row means.
 double flipSmall(double x) { return std::abs(x) < 1 ? -x : x; }
@@ -205,7 +200,7 @@ void stodmomentrad2(Form1& form, Canvas& d, int device) {
     double ml = 0, mr = 0;
     for (int i = -form.vkons; i <= form.antfack + form.hkons; ++i) {
         bool punktmoment = false;
-        for (int j = forstaStaende(form, form.lastfallet.pl2grp); j <= form.lastfallet.npmom - 1; ++j)
+        for (int j = form.forstaStaende(form.lastfallet.pl2grp); j <= form.lastfallet.npmom - 1; ++j)
             if (std::abs(form.stodx(i) - form.lastfallet.pmoml(j, 1)) < 1.5 * form.steg) punktmoment = true;
         if (punktmoment) continue;
         if (form.stodbredd(i) == 0) {
@@ -270,7 +265,7 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
         return w;
     };
     auto nararad = [&](int k) {
-        for (int j = forstaStaende(f, f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
+        for (int j = f.forstaStaende(f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
             if (std::abs(f.lastfallet.plastl(j, 2) - f.stodx(k)) < f.steg) return true;
         return false;
     };
@@ -303,7 +298,7 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
             });
     }
     f.radtal(f.antfack) = 0;
-    for (int j = forstaStaende(f, f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
+    for (int j = f.forstaStaende(f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
         if (f.lastfallet.plastl(j, 2) == 0) f.radtal(0) += f.lastfallet.plastl(j, 1);
     if (f.hkons != 0) f.radtal(f.antfack - 1) = 0;
     if (f.vkons != 0 && f.stodbredd(1) == 0 && f.stodbred1(1) == 0) f.radtal(1) = f.stodreak(1);
@@ -352,7 +347,7 @@ bool tvarkraftsrader2(Form1& f, Canvas& d, int device) {
                 const long n = CInt(std::floor(p));
                 f.radtal(k) = std::abs(f.tvarkr(n - 1) + (p - n + 0.5) * (f.tvarkr(n - 1) - f.tvarkr(n - 2)));
             });
-    for (int j = forstaStaende(f, f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
+    for (int j = f.forstaStaende(f.lastfallet.nplastg2); j <= f.lastfallet.nplast - 1; ++j)
         if (f.lastfallet.plastl(j, 2) == f.totlangd) f.radtal(f.antfack) += f.lastfallet.plastl(j, 1);
     for (int i = 1; i <= f.antfack; ++i) f.radtal(i) = magnitude(f.radtal(i));
     smatexter(f, 1);

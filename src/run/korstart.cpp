@@ -107,16 +107,15 @@ void Form1::glomNormalkrafter() {
     ritvarde3 = 0;
 }
 
-// The run's loads and beam classified: utanpunkt when the loads have no
-// point loads (nor line loads, point moments, curvature loads or Euler II;
+// The run's loads and beam classified: utanpunkt when no point load stands
+// in the case (nor a line load, point moment, curvature load or Euler II;
 // the point-load grid's positions decide later), konsutan when the beam
 // has a cantilever of its own.
 void Form1::punktklassning() {
-    utanpunkt = lastfallet.nkrok == 0 && lastfallet.nplast == 0 && !euler.checked() &&
-                        lastfallet.ntrap == 0 && lastfallet.npmom == 0 &&
-                        (nkaktiv != 0 || lastfallet.egentyngd == 0)
-                    ? -1
-                    : 0;
+    const Lastfall& c = lastfallet;
+    const bool inga = c.nplast == forstaStaende(c.nplastg2) && c.ntrap == forstaStaende(c.ntrapg2) &&
+                      c.npmom == forstaStaende(c.pl2grp);
+    utanpunkt = c.nkrok == 0 && inga && !euler.checked() && (nkaktiv != 0 || c.egentyngd == 0) ? -1 : 0;
     konsutan = (vkonsl != 0 && vkons == 0) || (hkonsl != 0 && hkons == 0) ? -1 : 0;
     // With the grids, their line-load rows are the line loads.
     if (pkmod != 0) utanpunkt = nrader1 > 0 ? 0 : -1;

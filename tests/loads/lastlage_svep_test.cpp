@@ -686,7 +686,13 @@ Utfall sekvens(unsigned fro, const std::vector<std::string>& slag) {
         bool moment = false;
         for (const char* e : {"Ms", "Mf", "M"})
             for (const std::vector<double>& m : vardeRader(h, e)) moment = moment || !m.empty();
-        if (reagerar && !moment) s.fel.push_back("an empty moment row beside the reactions:" + rader(h));
+        // A beam whose loads all stand on its supports carries no moment: its
+        // row rightly shows none.
+        double storst = 0;
+        for (int i = 0; i <= f.antdel; ++i)
+            storst = std::max({storst, std::abs(f.moment(i)), std::abs(f.mmax(i)), std::abs(f.mmin(i))});
+        if (reagerar && !moment && storst > 0.05)
+            s.fel.push_back("an empty moment row beside the reactions:" + rader(h));
         // Downward loads alone on one span: no moment acts in the mode shown.
         const bool momentlast =
             w.griddar ? w.rader.count(5) && !w.rader.at(5).empty() : !w.direkta.punktmoment.empty();
