@@ -281,12 +281,13 @@ bool Form1::startalternativ() {
         if (normalkraftpositioner()) utanpunkt = 0;
     });
     step([&] { rambenkontroll(); });
-    // After rambenkontroll and the checks above, which may take limit-load
-    // theory off: the free loads' placing follows the option as it stands.
-    step([&] { granslastHelbrott(); });
     step([&] {
         if (flytl.checked() && granslastPausas()) granslastPaus(*this);
     });
+    // After rambenkontroll, the checks above and the pause, which may take
+    // limit-load theory off: the free loads' placing follows the option as
+    // it stands.
+    step([&] { granslastHelbrott(); });
     // After the limit-load check above and before the refusal below: both
     // read the normal-force flag, which this step clears on more than two
     // spans.
