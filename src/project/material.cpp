@@ -95,7 +95,7 @@ void Form1::filarm(Filrader& k) {
         // lower column's) does not cut it down.
         bygelcc = Val(tvartrad);
     }
-    step([&] { btgmater_Click(); });
+    step([&] { btgmaterLast(); });
     if (platta) Combo28.setText(tvartrad);
 }
 

@@ -290,6 +290,17 @@ void Form1::btgmater_Click() {
     if (balktyp || spannval != 0) plattpanel = 0;
 }
 
+void Form1::btgmaterLast() {
+    ui::ComboBox* const lasta[] = {&Combo1, &Combo7, &Combo8, &Combo9};
+    std::vector<std::string> texter;
+    for (const ui::ComboBox* c : lasta) texter.push_back(c->text());
+    btgmater_Click();
+    // An empty box takes the opening's default; a class written without its
+    // "Btg" the opening's spelling.
+    for (size_t i = 0; i < texter.size(); ++i)
+        if (!texter[i].empty() && (lasta[i] != &Combo7 || Left(texter[i], 4) == "Btg ")) lasta[i]->setText(texter[i]);
+}
+
 double Form1::tackskikt(double f, double diameter) const {
     return 5 * Int(((1 + f) * diameter + 10) / 5 + 0.9);
 }

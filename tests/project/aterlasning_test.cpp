@@ -1,0 +1,176 @@
+// A beam read back is the beam that was saved: a project saved, opened in a
+// fresh window and saved again gives the same file, and the same results
+// after F5, whichever way the beam was made and whichever language opens it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/projekt.h"
+
+namespace {
+
+const std::string kProjMapp = "c:\\proj";
+
+// The window's beam saved as the user saves it ("Spara som"), then opened
+// in the open panel of a fresh window on the same drive.
+std::unique_ptr<TestHost> sparadOchOppnad(TestHost& h, const std::string& namn) {
+    sparasom(h, namn, kProjMapp);
+    auto o = std::make_unique<TestHost>(h.drive);
+    Form1& f = *o->form;
+    runHintsSeen(f);
+    f.Dir1.setPath(kProjMapp);
+    o->choose(f.öppna);
+    valjfil(f, namn + ".vtb");
+    f.File1.userDblClick();
+    o->forget();
+    return o;
+}
+
+// The project file the window writes now.
+Rader fileNow(TestHost& h) {
+    Form1& f = *h.form;
+    const std::string namn = f.filnamn;
+    f.filnamn = "c:\\nu.vtb";
+    f.skrivprojekt();
+    f.filnamn = namn;
+    return h.readFile("c:\\nu.vtb");
+}
+
+// The rows the result screen shows after F5, with the messages of the run.
+Rader resultRows(TestHost& h) {
+    h.forget();
+    h.runCalculation();
+    Rader r = h.messageTexts();
+    for (const std::string& s : h.windowRows())
+        if (!s.empty()) r.push_back(s);
+    return r;
+}
+
+// The texts of the value row that begins with the label ("Mf", "arm").
+Rader rowTexts(const Rader& rows, const std::string& label) {
+    for (const std::string& r : rows) {
+        if (r.rfind(label + " ", 0) != 0) continue;
+        std::istringstream in(r.substr(label.size()));
+        Rader v;
+        for (std::string x; in >> x;) v.push_back(x);
+        return v;
+    }
+    return {};
+}
+
+std::vector<double> rowValues(const Rader& rows, const std::string& label) {
+    std::vector<double> v;
+    for (const std::string& t : rowTexts(rows, label)) v.push_back(std::stod(t));
+    return v;
+}
+
+}  // namespace
+
+// A T-beam whose bottom cover the user lowered to 30 mm in the panel (the
+// panel opened with 35 mm, the least cover of a 16 mm bar beside the
+// stirrups: 5 Int((1.5 x 16 + 10) / 5 + 0.9) = 35) is opened with 30 mm and
+// designed alike: the same bars and stirrups as in the window that saved it.
+TEST(ReadBack, TheConcreteCoverTypedIsTheCoverRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"500 100 1000 200"});
+    h.choose(f.ttbalk);
+    ASSERT_EQ(f.Combo9.text(), " 35");
+    h.typeText(f.Combo9, "30");
+    h.click(f.Command2);
+    h.answer({"25"});
+    h.pressShortcut("Ctrl+T");
+    const Rader fil = fileNow(h);
+    const Rader typed = resultRows(h);
+    auto o = sparadOchOppnad(h, "tbalk");
+    EXPECT_EQ(o->form->Combo9.text(), "30");
+    EXPECT_EQ(fileNow(*o), fil);
+    const Rader read = resultRows(*o);
+    EXPECT_EQ(read, typed);
+    // The support's bars and the stirrups of 30 mm cover.
+    EXPECT_EQ(rowTexts(read, "arm"), (Rader{"2.3φ16", "4.3φ16", "2.3φ16"}));
+    EXPECT_EQ(rowTexts(read, "bygl"), (Rader{"c230-.6", "c230-.6"}));
+}
+
+// A prestressed slab keeps the anchorage side chosen, and a file without
+// tendon coordinates reads without them: saved again it is the same file.
+class ReadBackSide : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadBackSide, ThePrestressingSideStays) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    h.typeText(f.Combo35, f.medd(GetParam()));
+    h.click(f.Command2);
+    const Rader fil = fileNow(h);
+    ASSERT_NE(std::find(fil.begin(), fil.end(), "c35"), fil.end());
+    auto o = sparadOchOppnad(h, "spann");
+    EXPECT_EQ(o->form->Combo35.text(), f.medd(GetParam()));
+    const Rader igen = fileNow(*o);
+    EXPECT_EQ(std::find(igen.begin(), igen.end(), "li"), igen.end());
+    EXPECT_EQ(igen, fil);
+}
+
+// " Aktiv växlande" and " Aktiv höger".
+INSTANTIATE_TEST_SUITE_P(Sides, ReadBackSide, ::testing::Values(181, 178));
+
+// Two spans with a settlement at support 0 (which adds a hidden end span:
+// three spans in the model, two of the user's) and a normal force of 50 kN:
+// the file's normal force is read, and saved again.
+TEST(ReadBack, ANormalForceBesideAHiddenEndSpanIsRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"0 3"});
+    h.choose(f.stdfrsk);
+    ASSERT_EQ(f.vkons, -1);
+    h.answer({"0 50"});
+    h.choose(f.normalkr);
+    const Rader fil = fileNow(h);
+    ASSERT_EQ(efterTagg(fil, "nrm", 2), (Rader{" 50", " 0"}));
+    auto o = sparadOchOppnad(h, "normal");
+    EXPECT_EQ(o->form->nkaktiv, -1);
+    EXPECT_EQ(o->form->normkr1, 50);
+    EXPECT_EQ(fileNow(*o), fil);
+}
+
+// A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
+// is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
+// 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with
+// P = 1.25 q; Ms = -(P 3.5 + q 3.5^2 / 2) = -10.5 q; the right span's end
+// reaction R = 3 q - 10.5 q / 6 = 1.25 q; Mf = R^2 / (2 q) = 0.78125 q =
+// 8.284; T left of the middle support = P + 3.5 q = 4.75 q = 50.36.
+TEST(ReadBack, AHingeIsOneHingeTypedOrRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"240"});
+    h.pressShortcut("Ctrl+E");
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+    h.answer({"2.5"});
+    h.choose(f.leds);
+    const double q = 10 + 76.8e-4 * 78.5;
+    auto o = sparadOchOppnad(h, "led");
+    for (TestHost* w : {&h, o.get()}) {
+        SCOPED_TRACE(w == &h ? "typed" : "read");
+        const Rader rows = resultRows(*w);
+        const std::vector<double> mf = rowValues(rows, "Mf"), t = rowValues(rows, "T");
+        ASSERT_EQ(mf.size(), 2u);
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_NEAR(mf[1], 0.78125 * q, 0.01);
+        EXPECT_NEAR(t[1], 4.75 * q, 0.05);
+        EXPECT_NEAR(t[2], 4.75 * q, 0.05);
+    }
+}
