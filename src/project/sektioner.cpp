@@ -198,7 +198,7 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
              }
          }},
         {"sp", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { f.filspann(k); }},
-        {"c35", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { k.text(f.Combo35); }},
+        {"c35", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { f.filsida(k); }},
         {"li", [&f] { return f.linvald != 0; }, [&f](Filrader& k) { f.fillinjer(k); }},
         {"flg", [&f] { return f.cellplast != 0; }, [&f](Filrader& k) { f.filcellplast(k); }},
     };

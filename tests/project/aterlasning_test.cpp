@@ -3,6 +3,7 @@
 // after F5, whichever way the beam was made and whichever language opens it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,31 @@ std::unique_ptr<TestHost> sparadOchOppnad(TestHost& h, const std::string& namn) 
     f.Dir1.setPath(kProjMapp);
     o->choose(f.öppna);
     valjfil(f, namn + ".vtb");
+    f.File1.userDblClick();
+    o->forget();
+    return o;
+}
+
+// A started window in Swedish or English on a drive of its own.
+std::unique_ptr<TestHost> fonster(bool engelsk) {
+    auto h = std::make_unique<TestHost>(false);
+    h->writeFile("c:\\dudidor\\veltrum\\lang.txt", {engelsk ? "e" : "s"});
+    h->start();
+    runHintsSeen(*h->form);
+    return h;
+}
+
+// The window's beam saved, then opened in a fresh window of the language
+// given, on a drive of its own.
+std::unique_ptr<TestHost> oppnadI(TestHost& h, bool engelsk) {
+    sparasom(h, "sprak", kProjMapp);
+    auto o = fonster(engelsk);
+    std::filesystem::create_directories(o->host(kProjMapp));
+    o->writeFile(kProjMapp + "\\sprak.vtb", h.readFile(kProjMapp + "\\sprak.vtb"));
+    Form1& f = *o->form;
+    f.Dir1.setPath(kProjMapp);
+    o->choose(f.öppna);
+    valjfil(f, "sprak.vtb");
     f.File1.userDblClick();
     o->forget();
     return o;
@@ -173,4 +199,54 @@ TEST(ReadBack, AHingeIsOneHingeTypedOrRead) {
         EXPECT_NEAR(t[1], 4.75 * q, 0.05);
         EXPECT_NEAR(t[2], 4.75 * q, 0.05);
     }
+}
+
+// A timber beam of 8 m, LK20 in safety class 2 with
+// manufacturing control, 90 x 450, on the load grids with a permanent row of
+// 3 kN/m bound and 2 kN/m free. Saved in one language and opened in the
+// other it is designed as typed in that language: with the material factor
+// of a controlled manufacture (1.15, not 1.25).
+class ReadBackLanguage : public ::testing::TestWithParam<bool> {};
+
+void lk20Grid(TestHost& h) {
+    Form1& f = *h.form;
+    h.typeLine("8");
+    h.choose(f.träkval);
+    h.typeText(f.Combo21, "2");
+    h.typeText(f.Combo22, "LK20");
+    h.typeText(f.Combo24, f.medd(190));
+    h.answer({"90", "450"});
+    h.click(f.Command10);
+    h.choose(f.gridlast);
+    h.typeRow(f.Grid1, 1, {"p", "3", "2"});
+}
+
+TEST_P(ReadBackLanguage, ATimberBeamReadsTheSameInEitherLanguage) {
+    const bool engelsk = GetParam();
+    auto h = fonster(engelsk);
+    lk20Grid(*h);
+    auto o = oppnadI(*h, !engelsk);
+    auto typed = fonster(!engelsk);
+    lk20Grid(*typed);
+    EXPECT_EQ(o->form->Combo24.text(), typed->form->Combo24.text());
+    EXPECT_EQ(o->form->Combo29.text(), typed->form->Combo29.text());
+    EXPECT_EQ(resultRows(*o), resultRows(*typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedInEnglishOrSwedish, ReadBackLanguage, ::testing::Bool());
+
+// A prestressed slab saved in English, " Active varying", is read in
+// Swedish as " Aktiv växlande", the side the tendon is laid out for.
+TEST(ReadBack, ThePrestressingSideReadsInTheOtherLanguage) {
+    auto h = fonster(true);
+    Form1& f = *h->form;
+    h->typeLine("6 6");
+    h->answer({"250"});
+    h->choose(f.btgplatta);
+    h->click(f.Check2);
+    h->typeText(f.Combo35, f.medd(181));
+    h->click(f.Command2);
+    ASSERT_EQ(f.Combo35.text(), " Active varying");
+    auto o = oppnadI(*h, false);
+    EXPECT_EQ(o->form->Combo35.text(), " Aktiv växlande");
 }
