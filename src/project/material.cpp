@@ -120,7 +120,7 @@ void Form1::filarm(Filrader& k) {
         // lower column's) does not cut it down.
         bygelcc = Val(tvartrad);
     }
-    step([&] { btgmaterLast(); });
+    btgpanelLast([&] { btgmater_Click(); });
     if (platta) Combo28.setText(tvartrad);
 }
 
@@ -155,7 +155,10 @@ void Form1::filspann(Filrader& k) {
         Combo12.setText(armtext12);
         Combo13.setText(armtext13);
     }
-    step([&] { lasbetongpanel(); });
+    // The confirmation opens the panel again: the concrete section read
+    // keeps its covers.
+    if (armlast) btgpanelLast([&] { lasbetongpanel(); });
+    else step([&] { lasbetongpanel(); });
     sprickorBock(false);
     // The text of the concrete section as it stands in the file, so that
     // open and save keep it; "0" when the file has no concrete section.

@@ -259,10 +259,8 @@ void Form1::efterlasning() {
         // and covers of the file's concrete section. Without one the panel
         // gives prestressing its own.
         const std::string forlust = Combo11.text();
-        step([&] {
-            if (armlast) btgmaterLast();
-            else btgmater_Click();
-        });
+        if (armlast) btgpanelLast([&] { btgmater_Click(); });
+        else step([&] { btgmater_Click(); });
         Combo11.setText(forlust);
         // The language fill resets the active side of the prestressing; the
         // side read from the file stays.

@@ -3,7 +3,9 @@
 // after F5, whichever way the beam was made and whichever language opens it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,14 +57,18 @@ std::unique_ptr<TestHost> oppnadI(TestHost& h, bool engelsk) {
     return o;
 }
 
-// The project file the window writes now.
+// The project file the window writes now, a number's leading blank aside
+// (the panel writes a value it computed with it, a typed one without).
 Rader fileNow(TestHost& h) {
     Form1& f = *h.form;
     const std::string namn = f.filnamn;
     f.filnamn = "c:\\nu.vtb";
     f.skrivprojekt();
     f.filnamn = namn;
-    return h.readFile("c:\\nu.vtb");
+    Rader r = h.readFile("c:\\nu.vtb");
+    for (std::string& s : r)
+        if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return r;
 }
 
 // The rows the result screen shows after F5, with the messages of the run.
@@ -123,6 +129,28 @@ TEST(ReadBack, TheConcreteCoverTypedIsTheCoverRead) {
     EXPECT_EQ(rowTexts(read, "bygl"), (Rader{"c230-.6", "c230-.6"}));
 }
 
+// A prestressed slab with 16 mm bottom bars under the 25 mm cover the user
+// typed (the panel proposed 5 Int((16 + 10) / 5 + 0.9) = 30): the
+// confirmation that reads its prestressing keeps the file's cover.
+TEST(ReadBack, APrestressedSlabKeepsItsCover) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    h.typeText(f.Combo12, "500");
+    h.typeText(f.Combo6, "16");
+    ASSERT_EQ(f.Combo9.text(), " 30");
+    h.typeText(f.Combo9, "25");
+    h.click(f.Command2);
+    const Rader fil = fileNow(h);
+    auto o = sparadOchOppnad(h, "spanntack");
+    EXPECT_EQ(o->form->Combo9.text(), "25");
+    EXPECT_EQ(fileNow(*o), fil);
+}
+
 // A prestressed slab keeps the anchorage side chosen, and a file without
 // tendon coordinates reads without them: saved again it is the same file.
 class ReadBackSide : public ::testing::TestWithParam<int> {};
@@ -163,7 +191,7 @@ TEST(ReadBack, ANormalForceBesideAHiddenEndSpanIsRead) {
     h.answer({"0 50"});
     h.choose(f.normalkr);
     const Rader fil = fileNow(h);
-    ASSERT_EQ(efterTagg(fil, "nrm", 2), (Rader{" 50", " 0"}));
+    ASSERT_EQ(efterTagg(fil, "nrm", 2), (Rader{"50", "0"}));
     auto o = sparadOchOppnad(h, "normal");
     EXPECT_EQ(o->form->nkaktiv, -1);
     EXPECT_EQ(o->form->normkr1, 50);
@@ -250,3 +278,96 @@ TEST(ReadBack, ThePrestressingSideReadsInTheOtherLanguage) {
     auto o = oppnadI(*h, false);
     EXPECT_EQ(o->form->Combo35.text(), " Aktiv växlande");
 }
+
+// What F5 shows after undo, or in a window that opened the beam, is what it
+// showed for the beam the file holds. An aluminium tube keeps its
+// lateral-torsional buckling line and shows no stresses it did not show; a
+// tube no longer aluminium shows its resistances; own partial coefficients
+// undone take "EN 1990" off the screen; a left cantilever with a
+// point-moment row shows its moment row alike.
+struct Skarmfall {
+    const char* namn;
+    std::function<void(TestHost&)> balk, andring;
+};
+
+void PrintTo(const Skarmfall& c, std::ostream* os) { *os << c.namn; }
+
+class ReadBackScreen : public ::testing::TestWithParam<Skarmfall> {};
+
+TEST_P(ReadBackScreen, UndoShowsTheRowsOfTheBeamBefore) {
+    TestHost h;
+    runHintsSeen(*h.form);
+    GetParam().balk(h);
+    const Rader fore = resultRows(h);
+    const Rader fil = fileNow(h);
+    GetParam().andring(h);
+    h.choose(h.form->ångra);
+    EXPECT_EQ(fileNow(h), fil);
+    EXPECT_EQ(resultRows(h), fore);
+    auto o = sparadOchOppnad(h, "skarm");
+    EXPECT_EQ(resultRows(*o), fore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBackScreen,
+    ::testing::Values(
+        Skarmfall{"aluminium",
+                  [](TestHost& h) {
+                      h.typeLine("6");
+                      h.answer({""});
+                      h.choose(h.form->alum);
+                      h.answer({"200 100 8"});
+                      h.choose(h.form->tubes);
+                      h.answer({"10"});
+                      h.pressShortcut("Ctrl+T");
+                  },
+                  [](TestHost& h) {
+                      h.answer({"5"});
+                      h.pressShortcut("Ctrl+T");
+                  }},
+        // Aluminium switched off again: the tube is steel, checked as in a
+        // fresh window (with its resistances).
+        Skarmfall{"aluminium switched off",
+                  [](TestHost& h) {
+                      h.typeLine("6");
+                      h.answer({""});
+                      h.choose(h.form->alum);
+                      h.answer({"200 100 8"});
+                      h.choose(h.form->tubes);
+                      h.choose(h.form->alum);
+                      h.answer({"10"});
+                      h.pressShortcut("Ctrl+T");
+                  },
+                  [](TestHost& h) {
+                      h.answer({"5"});
+                      h.pressShortcut("Ctrl+T");
+                  }},
+        // The run of the grids gives the code's own coefficients.
+        Skarmfall{"own partial coefficients",
+                  [](TestHost& h) {
+                      h.typeLine("6");
+                      h.choose(h.form->gridlast);
+                      h.typeRow(h.form->Grid1, 1, {"p", "3", "2"});
+                      h.runCalculation();
+                  },
+                  [](TestHost& h) {
+                      h.answer({"1.5 1 1 .85 1.15", "EN 1990"});
+                      h.choose(h.form->partial);
+                  }},
+        Skarmfall{"cantilever and moment row",
+                  [](TestHost& h) {
+                      h.typeLine("2 6");
+                      h.choose(h.form->konsv);
+                      h.choose(h.form->gridlastm);
+                      h.typeRow(h.form->Grid5, 1, {"p", "5", "", "1", "1", "", "4"});
+                  },
+                  [](TestHost& h) {
+                      h.answer({"3"});
+                      h.choose(h.form->leds);
+                  }}),
+    [](const ::testing::TestParamInfo<Skarmfall>& i) {
+        std::string n = i.param.namn;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });

@@ -290,11 +290,11 @@ void Form1::btgmater_Click() {
     if (balktyp || spannval != 0) plattpanel = 0;
 }
 
-void Form1::btgmaterLast() {
+void Form1::btgpanelLast(const std::function<void()>& atgard) {
     ui::ComboBox* const lasta[] = {&Combo1, &Combo7, &Combo8, &Combo9};
     std::vector<std::string> texter;
     for (const ui::ComboBox* c : lasta) texter.push_back(c->text());
-    btgmater_Click();
+    step(atgard);
     // An empty box takes the opening's default; a class written without its
     // "Btg" the opening's spelling.
     for (size_t i = 0; i < texter.size(); ++i)
