@@ -57,20 +57,6 @@ std::unique_ptr<TestHost> oppnadI(TestHost& h, bool engelsk) {
     return o;
 }
 
-// The project file the window writes now, a number's leading blank aside
-// (the panel writes a value it computed with it, a typed one without).
-Rader fileNow(TestHost& h) {
-    Form1& f = *h.form;
-    const std::string namn = f.filnamn;
-    f.filnamn = "c:\\nu.vtb";
-    f.skrivprojekt();
-    f.filnamn = namn;
-    Rader r = h.readFile("c:\\nu.vtb");
-    for (std::string& s : r)
-        if (!s.empty() && s[0] == ' ') s.erase(0, 1);
-    return r;
-}
-
 // The rows the result screen shows after F5, with the messages of the run.
 Rader resultRows(TestHost& h) {
     h.forget();
@@ -117,11 +103,11 @@ TEST(ReadBack, TheConcreteCoverTypedIsTheCoverRead) {
     h.click(f.Command2);
     h.answer({"25"});
     h.pressShortcut("Ctrl+T");
-    const Rader fil = fileNow(h);
+    const Rader fil = filenNu(h);
     const Rader typed = resultRows(h);
     auto o = sparadOchOppnad(h, "tbalk");
     EXPECT_EQ(o->form->Combo9.text(), "30");
-    EXPECT_EQ(fileNow(*o), fil);
+    EXPECT_EQ(filenNu(*o), fil);
     const Rader read = resultRows(*o);
     EXPECT_EQ(read, typed);
     // The support's bars and the stirrups of 30 mm cover.
@@ -145,10 +131,10 @@ TEST(ReadBack, APrestressedSlabKeepsItsCover) {
     ASSERT_EQ(f.Combo9.text(), " 30");
     h.typeText(f.Combo9, "25");
     h.click(f.Command2);
-    const Rader fil = fileNow(h);
+    const Rader fil = filenNu(h);
     auto o = sparadOchOppnad(h, "spanntack");
     EXPECT_EQ(o->form->Combo9.text(), "25");
-    EXPECT_EQ(fileNow(*o), fil);
+    EXPECT_EQ(filenNu(*o), fil);
 }
 
 // A prestressed slab keeps the anchorage side chosen, and a file without
@@ -165,11 +151,11 @@ TEST_P(ReadBackSide, ThePrestressingSideStays) {
     h.click(f.Check2);
     h.typeText(f.Combo35, f.medd(GetParam()));
     h.click(f.Command2);
-    const Rader fil = fileNow(h);
+    const Rader fil = filenNu(h);
     ASSERT_NE(std::find(fil.begin(), fil.end(), "c35"), fil.end());
     auto o = sparadOchOppnad(h, "spann");
     EXPECT_EQ(o->form->Combo35.text(), f.medd(GetParam()));
-    const Rader igen = fileNow(*o);
+    const Rader igen = filenNu(*o);
     EXPECT_EQ(std::find(igen.begin(), igen.end(), "li"), igen.end());
     EXPECT_EQ(igen, fil);
 }
@@ -190,12 +176,12 @@ TEST(ReadBack, ANormalForceBesideAHiddenEndSpanIsRead) {
     ASSERT_EQ(f.vkons, -1);
     h.answer({"0 50"});
     h.choose(f.normalkr);
-    const Rader fil = fileNow(h);
+    const Rader fil = filenNu(h);
     ASSERT_EQ(efterTagg(fil, "nrm", 2), (Rader{"50", "0"}));
     auto o = sparadOchOppnad(h, "normal");
     EXPECT_EQ(o->form->nkaktiv, -1);
     EXPECT_EQ(o->form->normkr1, 50);
-    EXPECT_EQ(fileNow(*o), fil);
+    EXPECT_EQ(filenNu(*o), fil);
 }
 
 // A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
@@ -294,15 +280,33 @@ void PrintTo(const Skarmfall& c, std::ostream* os) { *os << c.namn; }
 
 class ReadBackScreen : public ::testing::TestWithParam<Skarmfall> {};
 
+// An aluminium tube of 6 m under 10 kN/m, or the tube with aluminium
+// switched off again.
+void aluminiumror(TestHost& h, bool av) {
+    h.typeLine("6");
+    h.answer({""});
+    h.choose(h.form->alum);
+    h.answer({"200 100 8"});
+    h.choose(h.form->tubes);
+    if (av) h.choose(h.form->alum);
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+}
+
+void linjelast(TestHost& h) {
+    h.answer({"5"});
+    h.pressShortcut("Ctrl+T");
+}
+
 TEST_P(ReadBackScreen, UndoShowsTheRowsOfTheBeamBefore) {
     TestHost h;
     runHintsSeen(*h.form);
     GetParam().balk(h);
     const Rader fore = resultRows(h);
-    const Rader fil = fileNow(h);
+    const Rader fil = filenNu(h);
     GetParam().andring(h);
     h.choose(h.form->ångra);
-    EXPECT_EQ(fileNow(h), fil);
+    EXPECT_EQ(filenNu(h), fil);
     EXPECT_EQ(resultRows(h), fore);
     auto o = sparadOchOppnad(h, "skarm");
     EXPECT_EQ(resultRows(*o), fore);
@@ -311,37 +315,10 @@ TEST_P(ReadBackScreen, UndoShowsTheRowsOfTheBeamBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBackScreen,
     ::testing::Values(
-        Skarmfall{"aluminium",
-                  [](TestHost& h) {
-                      h.typeLine("6");
-                      h.answer({""});
-                      h.choose(h.form->alum);
-                      h.answer({"200 100 8"});
-                      h.choose(h.form->tubes);
-                      h.answer({"10"});
-                      h.pressShortcut("Ctrl+T");
-                  },
-                  [](TestHost& h) {
-                      h.answer({"5"});
-                      h.pressShortcut("Ctrl+T");
-                  }},
+        Skarmfall{"aluminium", [](TestHost& h) { aluminiumror(h, false); }, linjelast},
         // Aluminium switched off again: the tube is steel, checked as in a
         // fresh window (with its resistances).
-        Skarmfall{"aluminium switched off",
-                  [](TestHost& h) {
-                      h.typeLine("6");
-                      h.answer({""});
-                      h.choose(h.form->alum);
-                      h.answer({"200 100 8"});
-                      h.choose(h.form->tubes);
-                      h.choose(h.form->alum);
-                      h.answer({"10"});
-                      h.pressShortcut("Ctrl+T");
-                  },
-                  [](TestHost& h) {
-                      h.answer({"5"});
-                      h.pressShortcut("Ctrl+T");
-                  }},
+        Skarmfall{"aluminium switched off", [](TestHost& h) { aluminiumror(h, true); }, linjelast},
         // The run of the grids gives the code's own coefficients.
         Skarmfall{"own partial coefficients",
                   [](TestHost& h) {

@@ -203,20 +203,6 @@ const std::vector<Del>& delar() {
     return d;
 }
 
-// The line without its leading blank: a number's sign column aside.
-std::string utanTecken(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
-
-Rader filen(TestHost& h) {
-    Form1& f = *h.form;
-    const std::string namn = f.filnamn;
-    f.filnamn = "c:\\nu.vtb";
-    f.skrivprojekt();
-    f.filnamn = namn;
-    Rader r = h.readFile("c:\\nu.vtb");
-    for (std::string& s : r) s = utanTecken(s);
-    return r;
-}
-
 // The rows after F5; none where the run is not offered.
 Rader raderna(TestHost& h) {
     Rader r;
@@ -261,10 +247,10 @@ bool angra(TestHost& h, size_t kopior) {
 // A command, then (when it left undo copies) its undo, which must give the
 // file before it, then the command typed again.
 void medAngra(TestHost& h, Slump& s, const Kommando& k, std::vector<std::string>& fel) {
-    const Rader fore = filen(h);
+    const Rader fore = filenNu(h);
     const size_t kopior = h.undoCopies();
     if (!skriv(h, s, k) || !angra(h, kopior)) return;
-    const std::string d = skiljer(fore, filen(h));
+    const std::string d = skiljer(fore, filenNu(h));
     if (!d.empty()) fel.push_back("undo gave another file," + s.logg + ": " + d);
     skriv(h, s, k);
 }
@@ -288,7 +274,7 @@ std::vector<std::string> sekvens(unsigned seed) {
             else skriv(h, s, k);
         }
     }
-    const Rader fil = filen(h);
+    const Rader fil = filenNu(h);
     sparasom(h, "rundresa", kMapp);
     TestHost o(h.drive);
     runHintsSeen(*o.form);
@@ -296,7 +282,7 @@ std::vector<std::string> sekvens(unsigned seed) {
     o.choose(o.form->öppna);
     valjfil(*o.form, "rundresa.vtb");
     o.form->File1.userDblClick();
-    if (const std::string d = skiljer(fil, filen(o)); !d.empty())
+    if (const std::string d = skiljer(fil, filenNu(o)); !d.empty())
         fel.push_back("saved again, another file," + s.logg + ": " + d);
     // The rows of grid rows beside direct loads or a travelling group are
     // left to the load mode's rework: which loads act there is decided anew.
@@ -307,10 +293,10 @@ std::vector<std::string> sekvens(unsigned seed) {
     // A last command and its undo: the rows of the window before them.
     const Del& d = delar()[s.tal(0, static_cast<int>(delar().size()) - 1)];
     s.logg += std::string(" then ") + d.namn;
-    const Rader fore = filen(h);
+    const Rader fore = filenNu(h);
     const size_t kopior = h.undoCopies();
     if (!rader.empty() && d.angras && skriv(h, s, d.dra(s).front()) && angra(h, kopior)) {
-        if (const std::string e = skiljer(fore, filen(h)); !e.empty())
+        if (const std::string e = skiljer(fore, filenNu(h)); !e.empty())
             fel.push_back("undo after the run gave another file," + s.logg + ": " + e);
         if (const std::string e = skiljer(rader, raderna(h)); !e.empty())
             fel.push_back("undo after the run, other rows after F5," + s.logg + ": " + e);
