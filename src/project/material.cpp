@@ -121,7 +121,8 @@ void Form1::filarm(Filrader& k) {
         bygelcc = Val(tvartrad);
     }
     btgpanelLast([&] { btgmater_Click(); });
-    if (platta) Combo28.setText(tvartrad);
+    // The spacing as saved, also a beam's that the opening would cut down.
+    if (spannval == 0) Combo28.setText(tvartrad);
 }
 
 // Prestressing: no lines of its own; the panel is confirmed with the number

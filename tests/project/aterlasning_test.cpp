@@ -115,6 +115,25 @@ TEST(ReadBack, TheConcreteCoverTypedIsTheCoverRead) {
     EXPECT_EQ(rowTexts(read, "bygl"), (Rader{"c230-.6", "c230-.6"}));
 }
 
+// A T-beam given after a slab keeps the panel the slab confirmed (the panel
+// does not open again): its hidden fourth row and its empty spacing box are
+// read as saved, not as a beam's panel opens them ("20", "300").
+TEST(ReadBack, ATBeamAfterASlabKeepsThePanelSaved) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    h.click(f.Command2);
+    h.answer({"500 100 1000 200"});
+    h.choose(f.ttbalk);
+    ASSERT_FALSE(f.Frame2.visible());
+    const Rader fil = filenNu(h);
+    auto o = sparadOchOppnad(h, "tefterplatta");
+    EXPECT_EQ(filenNu(*o), fil);
+}
+
 // A prestressed slab with 16 mm bottom bars under the 25 mm cover the user
 // typed (the panel proposed 5 Int((16 + 10) / 5 + 0.9) = 30): the
 // confirmation that reads its prestressing keeps the file's cover.
