@@ -3,6 +3,7 @@
 // after F5, whichever way the beam was made and whichever language opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -241,9 +242,9 @@ TEST(ReadBack, AHingeIsOneHingeTypedOrRead) {
 // of a controlled manufacture (1.15, not 1.25).
 class ReadBackLanguage : public ::testing::TestWithParam<bool> {};
 
-void lk20Grid(TestHost& h) {
+void lk20Grid(TestHost& h, const std::string& spann = "8") {
     Form1& f = *h.form;
-    h.typeLine("8");
+    h.typeLine(spann);
     h.choose(f.träkval);
     h.typeText(f.Combo21, "2");
     h.typeText(f.Combo22, "LK20");
@@ -267,6 +268,23 @@ TEST_P(ReadBackLanguage, ATimberBeamReadsTheSameInEitherLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedInEnglishOrSwedish, ReadBackLanguage, ::testing::Bool());
+
+// The same timber beam on spans of 6 m, the first a left cantilever: the stretch before
+// the cantilever's tip has no section, which is no round section; typed or
+// opened the beam shows its lateral-torsional buckling line.
+TEST(ReadBack, ATimberCantileverKeepsItsBucklingLine) {
+    TestHost h;
+    runHintsSeen(*h.form);
+    lk20Grid(h, "6 6 6");
+    h.answer({"2"});
+    h.choose(h.form->konsv);
+    ASSERT_NE(h.form->vkonsl, 0);
+    auto o = sparadOchOppnad(h, "trakonsol");
+    const Rader typed = resultRows(h);
+    EXPECT_TRUE(std::any_of(typed.begin(), typed.end(),
+                            [](const std::string& r) { return r.find("ippning") != std::string::npos; }));
+    EXPECT_EQ(resultRows(*o), typed);
+}
 
 // A prestressed slab saved in English, " Active varying", is read in
 // Swedish as " Aktiv växlande", the side the tendon is laid out for.
