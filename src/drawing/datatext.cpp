@@ -67,7 +67,7 @@ void Form1::ritdatatext(Canvas& c) {
         for (int i = 1; i <= 9; ++i)
             if (cellfack(i) != 0) c.print(PrintStr(i + vkons), false);
     }
-    if (rostfritt != 0) c.print(emodalu == 70000000 ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2");
+    if (rostfritt != 0) c.print(emodalu == kEmodAluminium ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2");
     if (trpflagga != 0) {
         c.endLine();
         c.print(medd(16), false);

@@ -39,7 +39,7 @@ void Form1::Text3_KeyPress(int& KeyAscii) {
     if (lasfil != 0) {
         if (oppnaprojekt()) {
             startknappBort(*this);
-            gemensamtslut();
+            gemensamtslut(true);
         }
         return;
     }
@@ -149,7 +149,7 @@ void Form1::placerafritext() {
     setCaption(txtprojekt + visatnamn);
 }
 
-void Form1::gemensamtslut() {
+void Form1::gemensamtslut(bool fil) {
     if (listorfyllda != -1) {
         listorfyllda = -1;
         fyll(Combo22, {"LK30", "LK20", "LVL (Kerto)", "L40", "K30", "K24", "K18", "K12"});
@@ -162,12 +162,14 @@ void Form1::gemensamtslut() {
         fyll(Combo1, {"egen", "K30", "K40", "K50", "K60", "C20/25", "C25/30", "C28/35", "C30/37", "C32/40",
                       "C35/45", "C40/50", "C45/55", "C50/60", "C60/75", "C70/85", "C80/95"});
     }
-    // Normal force is offered for one or two spans only.
-    if (antfack > 2) {
+    // Normal force is offered for one or two spans only: the user's, not a
+    // hidden end span that a support's spring or settlement added.
+    if (antfack + vkons + hkons > 2) {
         nkaktiv = 0;
         normalkr.setVisible(false);
     }
-    if (spannval != 0) {
+    // The reader has opened a prestressed panel over the file's values.
+    if (spannval != 0 && !fil) {
         btgmater_Click();
         Command8_Click();
         sprak();

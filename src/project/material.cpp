@@ -3,6 +3,9 @@
 // what the panel derives comes from the lists rather than from the file.
 #include "project/filrader.h"
 #include "shell/form1.h"
+#include "shell/messagetable.h"
+
+#include <algorithm>
 
 using namespace rt;
 
@@ -10,6 +13,24 @@ namespace {
 
 bool kandBetong(const std::string& s) {
     return s == "K30" || s == "K40" || s == "K50" || s == "K60" || Left(s, 1) == "C";
+}
+
+// A list text of a file in the language of this run: the text of one of the
+// messages, written in either language, is that message's text now; any
+// other text stays as written.
+std::string iDettaSprak(Form1& f, const std::string& text, std::initializer_list<int> nycklar) {
+    for (const texts::Message& m : texts::messages()) {
+        if (std::find(nycklar.begin(), nycklar.end(), m.key) == nycklar.end()) continue;
+        for (const char* t : {m.sv.text, m.en.text, m.svBig, m.svVariant})
+            if (t != nullptr && text == t) return f.medd(m.key);
+    }
+    return text;
+}
+
+// A list box of a panel, its text read in the language of this run.
+void sprakrad(Form1& f, Filrader& k, ui::ComboBox& c, std::initializer_list<int> nycklar) {
+    const std::string text = k.rad(c.text());
+    if (k.laser()) c.setText(iDettaSprak(f, text, nycklar));
 }
 
 }  // namespace
@@ -28,7 +49,11 @@ void Form1::filstal(Filrader& k) {
 }
 
 void Form1::filtra(Filrader& k) {
-    for (ui::ComboBox* c : {&Combo21, &Combo22, &Combo23, &Combo24, &Combo29}) k.text(*c);
+    for (ui::ComboBox* c : {&Combo21, &Combo22, &Combo23}) k.text(*c);
+    // The manufacturing control and the sloping edge mean what they meant
+    // in the language that saved them.
+    sprakrad(*this, k, Combo24, {190, 189});
+    sprakrad(*this, k, Combo29, {187, 280});
     if (!k.laser()) return;
     step([&] { Command10_Click(); });
     traklar = -1;
@@ -95,8 +120,9 @@ void Form1::filarm(Filrader& k) {
         // lower column's) does not cut it down.
         bygelcc = Val(tvartrad);
     }
-    step([&] { btgmater_Click(); });
-    if (platta) Combo28.setText(tvartrad);
+    btgpanelLast([&] { btgmater_Click(); });
+    // The spacing as saved, also a beam's that the opening would cut down.
+    if (spannval == 0) Combo28.setText(tvartrad);
 }
 
 // Prestressing: no lines of its own; the panel is confirmed with the number
@@ -130,13 +156,19 @@ void Form1::filspann(Filrader& k) {
         Combo12.setText(armtext12);
         Combo13.setText(armtext13);
     }
-    step([&] { lasbetongpanel(); });
+    // The confirmation opens the panel again: the concrete section read
+    // keeps its covers.
+    if (armlast) btgpanelLast([&] { lasbetongpanel(); });
+    else step([&] { lasbetongpanel(); });
     sprickorBock(false);
     // The text of the concrete section as it stands in the file, so that
     // open and save keep it; "0" when the file has no concrete section.
     Combo11.setText(armtextfil);
     armtal11 = armtalfil;
 }
+
+// The active side of the prestressing, in the language of this run.
+void Form1::filsida(Filrader& k) { sprakrad(*this, k, Combo35, {176, 178, 181}); }
 
 // Tendon stations 0 to 4 antfack + vkons + hkons + 1.
 void Form1::fillinjer(Filrader& k) {

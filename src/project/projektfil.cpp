@@ -241,24 +241,28 @@ void Form1::efterlasning() {
     if (pkmod != 0) gridlasterPa();
     Frame2.setVisible(false);
     akgrupp2omarkt();
-    ledfaktor = 3000000;
+    ledfaktor = kLedfaktor;
     slutx = hkonsl == 0 ? totlangd : hkonsl;
     if (antdel > 0) steg = totlangd / antdel;
     step([&] { forbered(0); });
     step([&] { ritindataResultat(); });
     if (spannval != 0) {
         // The panel shows the loss to walls of its last confirmation; the
-        // text read from the file stays, as typed.
+        // text read from the file stays, as typed, and so do the grade, class
+        // and covers of the file's concrete section. Without one the panel
+        // gives prestressing its own.
         const std::string forlust = Combo11.text();
-        step([&] { btgmater_Click(); });
+        if (armlast) btgpanelLast([&] { btgmater_Click(); });
+        else step([&] { btgmater_Click(); });
         Combo11.setText(forlust);
         // The language fill resets the active side of the prestressing; the
         // side read from the file stays.
         const std::string sida = Combo35.text();
         step([&] { sprak(); });
         Combo35.setText(sida);
-        // The tendon grid shows the stations read, and the panel's
-        // confirmation reads the tendon back from it.
-        step([&] { Command8_Click(); });
+        // The tendon grid shows the stations a file read, and the panel's
+        // confirmation reads the tendon back from it. A file without them
+        // has the tendon the panel computes: none is given.
+        if (linvald != 0) step([&] { Command8_Click(); });
     }
 }

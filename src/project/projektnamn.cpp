@@ -67,7 +67,7 @@ void Form1::projektnamn() {
     // A run copy is read as it was read to be known as the window's own.
     if (korkopia && !ingen) oppnarader = Lastarader{filnamn, std::move(rader)};
     if (oppnaprojekt()) {
-        gemensamtslut();
+        gemensamtslut(true);
         return;
     }
     namnge(fore);

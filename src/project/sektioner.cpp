@@ -175,11 +175,22 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
          }},
         {"trä", [&f] { return f.travald != 0; }, [&f](Filrader& k) { f.filtra(k); }},
         {"par", [&f] { return f.normnamn != "BKR"; }, [&f](Filrader& k) { f.filpartial(k); }},
-        {"alu", [&f] { return f.rostfritt != 0; },
+        // The code's own coefficients, which a run set: a mark of this
+        // program, so that a file without "par" gives them as saved and not
+        // the coefficients the window held (a file without either mark
+        // keeps them).
+        {"bkr", [&f] { return f.normnamn == "BKR"; },
          flagga([&f] {
-             f.rostfritt = -1;
-             f.sigmaval = -1;
+             f.egnapartial = 0;
+             f.gammah = 0;
+             f.standardkoefficienter("BKR");
          })},
+        // The mode as its menu command sets it: the file holds no modulus,
+        // so a stainless steel's typed in this window stays, and a window
+        // that knows none reads aluminium. The result screen's choice of
+        // stresses or resistances is the user's, as shown.
+        {"alu", [&f] { return f.rostfritt != 0; },
+         flagga([&f] { f.aluminiumlage(f.emodalu > 0 ? f.emodalu : Form1::kEmodAluminium); })},
         {"lutn", [&f] { return !f.luttext.empty(); },
          [&f](Filrader& k) {
              const double grader = Val(Mid(k.text(f.luttext), 10));
@@ -213,7 +224,7 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
              }
          }},
         {"sp", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { f.filspann(k); }},
-        {"c35", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { k.text(f.Combo35); }},
+        {"c35", [&f] { return f.spannval != 0; }, [&f](Filrader& k) { f.filsida(k); }},
         {"li", [&f] { return f.linvald != 0; }, [&f](Filrader& k) { f.fillinjer(k); }},
         {"flg", [&f] { return f.cellplast != 0; }, [&f](Filrader& k) { f.filcellplast(k); }},
     };

@@ -59,7 +59,7 @@ void Form1::spannlista(std::string rad) {
 
     if (antfack < 3) gridlastpu.setCaption(medd(252));
     antdel = antdelstd;
-    ledfaktor = 800000;
+    ledfaktor = kLedfaktor;
     steg = totlangd / antdel;
     for (int i = 0; i <= antdel; ++i) eipkt(i) = 1000 / steg;
     dragrad = -1;
@@ -76,7 +76,7 @@ void Form1::spannlista(std::string rad) {
     c.fontBold = false;
     tipsvisat = -1;
     sprak();
-    gemensamtslut();
+    gemensamtslut(false);
 }
 
 void Form1::introduktion() {

@@ -39,9 +39,11 @@ struct ProjectState {
     int qflagga = 0;
     // Document header of the printed pages.
     std::string konstruktor, littera, dokumentnamn, projnamn;
-    // Divisor of the stiffness at a hinge point: 3000000 after a project file
-    // is read, 800000 after a new span layout is typed.
-    double ledfaktor = 0;
+    // Divisor of the stiffness at a hinge point: one hinge model, whether the
+    // beam was typed or read from a file, soft enough that a hinge carries
+    // no moment to the accuracy of the results.
+    static constexpr double kLedfaktor = 3000000;
+    double ledfaktor = kLedfaktor;
 
     // The input line.
     int resultlage = 0;  // 1 while a clicked anchor waits for a free text

@@ -173,12 +173,14 @@ void Form1::alum_Click() {
     // Another material: the results of the last run are stale.
     resgiltig = 0;
     if (rostfritt != 0) {
+        // Steel again, its results shown as a fresh window shows them (the
+        // file holds no such choice): the user's choice of stresses or
+        // resistances is the result screen's option.
         rostfritt = 0;
         klass3ok = 0;
         alum.setChecked(false);
         traä.setVisible(true);
         armdirekt.setVisible(false);
-        klass3ok = Option3.value() ? 0 : -1;
         return;
     }
     int antal = 0;
@@ -188,7 +190,11 @@ void Form1::alum_Click() {
     // The modulus is a number read whole ("2e8x" was 2e8), the material
     // in force stays otherwise, also after a refused answer.
     if (svarVagrat || !talEllerOrd(0, 0)) return;
-    emodalu = inltext(0).empty() ? 70000000 : inltal(0);
+    aluminiumlage(inltext(0).empty() ? kEmodAluminium : inltal(0));
+}
+
+void Form1::aluminiumlage(double emod) {
+    emodalu = emod;
     rostfritt = -1;
     klass3ok = -1;
     alum.setChecked(true);

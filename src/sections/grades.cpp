@@ -6,6 +6,13 @@ using namespace rt;
 
 namespace {
 
+// Steel after aluminium or stainless steel: its results checked as steel's,
+// as a fresh window checks them (the elastic check was the mode's).
+void stalIgen(Form1& f) {
+    if (f.rostfritt != 0) f.klass3ok = 0;
+    f.rostfritt = 0;
+}
+
 // Yield strengths in MPa in the order of the classes 1, 2, 3, 9, 4, 5, 6, 7, 8
 // (up to 16, 35, 40, 50, 63, 70, 80, 100 mm and above). 0: the grade is not
 // made in that thickness; class 9 then takes the value of class 4.
@@ -81,7 +88,7 @@ void Form1::stålkval_Click() {
     // Steel again after aluminium or stainless steel: the results of that
     // material are stale.
     if (rostfritt != 0) resgiltig = 0;
-    rostfritt = 0;
+    stalIgen(*this);
     for (ui::MenuItem* m : {&egepro, &usp, &unp, &Lstål, &ipe, &hea, &kkrproil, &heb, &hem, &tubes, &hatt})
         m->setVisible(true);
     traä.setVisible(false);
@@ -114,7 +121,7 @@ void Form1::Command9_Click() {
     // those of the last run are stale.
     resgiltig = 0;
     Frame3.setVisible(false);
-    rostfritt = 0;
+    stalIgen(*this);
     valdkod = 0;
     profkod = 0;
     Label33.setCaption(medd(211));

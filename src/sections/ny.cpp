@@ -14,6 +14,7 @@ void Form1::nySektioner() {
         hattval = 0;
         ulprofil = 0;
         rostfritt = 0;
+        klass3ok = 0;
         stalval = 0;
         hattsiffror = 0;
         profkod = 7;

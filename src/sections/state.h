@@ -102,6 +102,7 @@ struct SectionsState {
     std::string stalkvalgod; // the last grade text the steel dialog accepted
 
     // Aluminium or stainless steel and its modulus (kN/m2, 7e7 aluminium).
+    static constexpr double kEmodAluminium = 70000000;
     int rostfritt = 0;
     double emodalu = 0;
 

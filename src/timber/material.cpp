@@ -55,10 +55,14 @@ const Tragrad* grad(const std::string& namn) {
 }
 
 // The uniformity scan: a section that varies along the beam cannot take the
-// lateral-torsional check, which is then switched off for good.
+// lateral-torsional check, which is then switched off for good. A round
+// section (no width at the first point of the beam proper; a left
+// cantilever's unloaded stretch before it has no section) is decided anew
+// for each run.
 void trajamnhet(Form1& f) {
+    f.rundtra = 0;
     if (f.Check7.value() == 1 || f.forstapkt > f.sistapkt) return;
-    if (f.styvpkt(0) == 0) {
+    if (f.styvpkt(CInt(f.forstapkt)) == 0) {
         f.rundtra = -1;
         return;
     }

@@ -51,7 +51,7 @@ struct TimberState {
     double traemod = 0;
     double traedef1 = 0, traedef2 = 0, traedef3 = 0, traedef4 = 0;
 
-    int rundtra = 0;  // round section (width zero at point 0)
+    int rundtra = 0;  // round section (no width at the first point of the beam proper)
 
     // Notices shown once per program run.
     int lamellvarn = 0, lutvarn45 = 0, lutvarn15 = 0, lutvarn5 = 0, sortvarn = 0, anliggvarn = 0;

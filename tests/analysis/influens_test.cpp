@@ -96,7 +96,7 @@ TEST_F(Influens, ALineAfterAMomentLineOnACantileverBeamHasNoKink) {
     kommando(&Form1::infmom_Click, "4");
     kommando(&Form1::inftvär_Click, "12");
     EXPECT_NEAR(std::abs(w(11.9) - w(12.1)), 1 - 0.2 / 8, 0.02);
-    EXPECT_NEAR(w(8), 0, 1e-9);
+    EXPECT_NEAR(w(8), 0, 1e-8);
 }
 
 // One span of 8 m, shear at 4 m: -a / L = -0.5 left of the section and

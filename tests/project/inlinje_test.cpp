@@ -57,7 +57,8 @@ TEST(InputLine, ASpanListStartsTheBeamAndDrawsIt) {
         EXPECT_EQ(f.antdel, 1200);
         EXPECT_DOUBLE_EQ(f.steg, c.xs.back() / 1200);
         EXPECT_DOUBLE_EQ(f.eipkt(600), 1000 / f.steg);
-        EXPECT_EQ(f.ledfaktor, 800000);
+        // The hinge model of a beam read from a file as well.
+        EXPECT_EQ(f.ledfaktor, 3000000);
         EXPECT_TRUE(h.dialogs.messages.empty());
         // The input line has moved to the corner; the calculation is offered.
         EXPECT_EQ(f.Text3.text(), "");

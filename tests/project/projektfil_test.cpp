@@ -133,13 +133,14 @@ TEST(ProjectFile, TheHeaderOfASmallBeamIsWrittenLineByLine) {
                          "Balk", "12", "KB", "Hus"};
     ASSERT_GE(rader.size(), huvud.size());
     EXPECT_EQ(Rader(rader.begin(), rader.begin() + static_cast<long>(huvud.size())), huvud);
-    // The sections after it: only those written always.
+    // The sections after it: only those written always, and the mark of the
+    // code's own partial coefficients.
     const Rader sektioner(rader.begin() + static_cast<long>(huvud.size()), rader.end());
     const Rader alltid = {f.egentyngd != 0 ? " ege1" : " ege0", "grr", "ch1", "ch8", "ofa1"};
     Rader utan;
     for (const std::string& s : sektioner)
         if (s != "ch1" && s != "ch8") utan.push_back(s);
-    EXPECT_EQ(utan, (Rader{alltid[0], "grr", "ofa1"}));
+    EXPECT_EQ(utan, (Rader{alltid[0], "grr", "bkr", "ofa1"}));
 }
 
 TEST(ProjectFile, PackedRowCountsOfTheTravellingGroups) {

@@ -155,8 +155,13 @@ TEST(ProjectSections, OptionsWithoutLines) {
     EXPECT_TRUE(f.euler.checked());
     EXPECT_EQ(f.gransrakn, -1);
     EXPECT_TRUE(f.flytl.checked());
+    // Aluminium, as its menu command gives it (a fresh window knows no
+    // stainless steel's modulus); the result screen's display stays.
     EXPECT_EQ(f.rostfritt, -1);
-    EXPECT_EQ(f.sigmaval, -1);
+    EXPECT_EQ(f.emodalu, 70000000);
+    EXPECT_EQ(f.klass3ok, -1);
+    EXPECT_TRUE(f.alum.checked());
+    EXPECT_EQ(f.sigmaval, 0);
     EXPECT_EQ(f.pprflagga, -1);
     // Braced throughout and braced at point loads exclude each other: the
     // tick of "ch5", read after "ch4", takes the other one back.

@@ -36,6 +36,12 @@ void oppnaFixtur(TestHost& h, const char* fixtur) {
     h.typeLine("spann");
 }
 
+// The default tendon laid out in the concrete panel ("Linkoordinater").
+void standardkabel(TestHost& h) {
+    h.form->btgmater_Click();
+    h.click(h.form->Command8);
+}
+
 // Saves the model, opens the save in a fresh window and expects the same
 // lines from its save; the tendon's moments are never among them.
 void rundresa(Form1& f, const std::string& vad) {
@@ -51,9 +57,10 @@ void rundresa(Form1& f, const std::string& vad) {
 }
 
 // Two spans of 4 m, prestressed, no strands given, so the confirmation that
-// reads the file refuses and the tendon keeps no force; opening it through
-// the input line lays out the default tendon ("Linkoordinater"), whose 4
-// stations per span put 8 moments (of 0 kNm) into rows -1 .. -8. Its save
+// reads the file refuses and the tendon keeps no force; opened, it has no
+// tendon coordinates (the file gives none), and "Linkoordinater" lays out the
+// default tendon, whose 4 stations per span put 8 moments (of 0 kNm) into
+// rows -1 .. -8. Its save
 // wrote them as a travelling group (" 8000000" and 8 rows) that the next
 // open dropped, so a second save lost them. Such an older save still reads,
 // without the stored rows.
@@ -62,6 +69,8 @@ TEST(Spannfil, TheTendonMomentsAreNotStoredAndTheRoundTripHolds) {
     Form1& f = *h.form;
     oppnaFixtur(h, "file-prestressed-tendon-not-computable.vtb");
     ASSERT_EQ(f.spannval, -1);
+    ASSERT_EQ(f.linvald, 0);
+    standardkabel(h);
     ASSERT_EQ(f.lastfallet.pl2grp, -9);
     EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(-1, 1), 0.4);
     EXPECT_DOUBLE_EQ(f.lastfallet.pmoml(-8, 1), 9.4);
@@ -125,8 +134,8 @@ TEST(Spannfil, AModelWhosePrestressingWasSwitchedOffSavesAndReadsBack) {
     TestHost h;
     Form1& f = *h.form;
     oppnaFixtur(h, "file-prestressed-tendon-not-computable.vtb");
+    standardkabel(h);
     ASSERT_EQ(f.lastfallet.pl2grp, -9);
-    f.btgmater_Click();
     h.click(f.Check2);
     ASSERT_EQ(f.uppspskede, -1);
     h.click(f.Check2);

@@ -40,6 +40,21 @@ inline Rader armeringsrader(const std::string& grad) {
             "",    "",   " 150", " 200", "12", " 0", " 0", "",   "",   "",  " .5",  " 1", "2.50"};
 }
 
+// The project file the window writes now, a number's leading blank aside
+// (the panels write a value they computed with it, a typed one without):
+// what a save, opened and saved again, must give back.
+inline Rader filenNu(TestHost& h) {
+    Form1& f = *h.form;
+    const std::string namn = f.filnamn;
+    f.filnamn = "c:\\nu.vtb";
+    f.skrivprojekt();
+    f.filnamn = namn;
+    Rader r = h.readFile("c:\\nu.vtb");
+    for (std::string& s : r)
+        if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return r;
+}
+
 // The lines that follow a tag in a file, up to the next of the given tags
 // or the end.
 inline Rader efterTagg(const Rader& rader, const std::string& tagg, size_t antal) {

@@ -290,6 +290,24 @@ void Form1::btgmater_Click() {
     if (balktyp || spannval != 0) plattpanel = 0;
 }
 
+void Form1::btgpanelLast(const std::function<void()>& atgard) {
+    ui::ComboBox* const lasta[] = {&Combo1, &Combo7, &Combo8, &Combo9};
+    std::vector<std::string> texter, fjarde;
+    for (const ui::ComboBox* c : lasta) texter.push_back(c->text());
+    for (const ui::ComboBox* c : {&Combo10, &Combo11, &Combo12, &Combo13}) fjarde.push_back(c->text());
+    step(atgard);
+    // An empty box takes the opening's default; a class written without its
+    // "Btg" the opening's spelling.
+    for (size_t i = 0; i < texter.size(); ++i)
+        if (!texter[i].empty() && (lasta[i] != &Combo7 || Left(texter[i], 4) == "Btg ")) lasta[i]->setText(texter[i]);
+    // The fourth row that a beam-type section hides holds the file's texts,
+    // empty or not: no one's values, but the file's.
+    if (!Combo13.visible()) {
+        size_t i = 0;
+        for (ui::ComboBox* c : {&Combo10, &Combo11, &Combo12, &Combo13}) c->setText(fjarde[i++]);
+    }
+}
+
 double Form1::tackskikt(double f, double diameter) const {
     return 5 * Int(((1 + f) * diameter + 10) / 5 + 0.9);
 }

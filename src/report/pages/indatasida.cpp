@@ -152,7 +152,7 @@ void Form1::indatarader(Canvas& c) {
         step([&] { c.print(medd(213)); });
     }
     if (rostfritt != 0)
-        step([&] { c.print(emodalu == 70000000 ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2"); });
+        step([&] { c.print(emodalu == kEmodAluminium ? " Aluminium" : " Rostfritt E=" + CStr(emodalu) + " kN/m2"); });
     if (c.currentX > 2) c.endLine();
     for (int k = 0; k <= antrestext - 2; ++k) {
         skriv(restext(k));

@@ -1,0 +1,387 @@
+// A beam read back is the beam that was saved: a project saved, opened in a
+// fresh window and saved again gives the same file, and the same results
+// after F5, whichever way the beam was made and whichever language opens it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/projekt.h"
+
+namespace {
+
+const std::string kProjMapp = "c:\\proj";
+
+// The window's beam saved as the user saves it ("Spara som"), then opened
+// in the open panel of a fresh window on the same drive.
+std::unique_ptr<TestHost> sparadOchOppnad(TestHost& h, const std::string& namn) {
+    sparasom(h, namn, kProjMapp);
+    auto o = std::make_unique<TestHost>(h.drive);
+    Form1& f = *o->form;
+    runHintsSeen(f);
+    f.Dir1.setPath(kProjMapp);
+    o->choose(f.öppna);
+    valjfil(f, namn + ".vtb");
+    f.File1.userDblClick();
+    o->forget();
+    return o;
+}
+
+// A started window in Swedish or English on a drive of its own.
+std::unique_ptr<TestHost> fonster(bool engelsk) {
+    auto h = std::make_unique<TestHost>(false);
+    h->writeFile("c:\\dudidor\\veltrum\\lang.txt", {engelsk ? "e" : "s"});
+    h->start();
+    runHintsSeen(*h->form);
+    return h;
+}
+
+// The window's beam saved, then opened in a fresh window of the language
+// given, on a drive of its own.
+std::unique_ptr<TestHost> oppnadI(TestHost& h, bool engelsk) {
+    sparasom(h, "sprak", kProjMapp);
+    auto o = fonster(engelsk);
+    std::filesystem::create_directories(o->host(kProjMapp));
+    o->writeFile(kProjMapp + "\\sprak.vtb", h.readFile(kProjMapp + "\\sprak.vtb"));
+    Form1& f = *o->form;
+    f.Dir1.setPath(kProjMapp);
+    o->choose(f.öppna);
+    valjfil(f, "sprak.vtb");
+    f.File1.userDblClick();
+    o->forget();
+    return o;
+}
+
+// The rows the result screen shows after F5, with the messages of the run.
+Rader resultRows(TestHost& h) {
+    h.forget();
+    h.runCalculation();
+    Rader r = h.messageTexts();
+    for (const std::string& s : h.windowRows())
+        if (!s.empty()) r.push_back(s);
+    return r;
+}
+
+// The texts of the value row that begins with the label ("Mf", "arm").
+Rader rowTexts(const Rader& rows, const std::string& label) {
+    for (const std::string& r : rows) {
+        if (r.rfind(label + " ", 0) != 0) continue;
+        std::istringstream in(r.substr(label.size()));
+        Rader v;
+        for (std::string x; in >> x;) v.push_back(x);
+        return v;
+    }
+    return {};
+}
+
+std::vector<double> rowValues(const Rader& rows, const std::string& label) {
+    std::vector<double> v;
+    for (const std::string& t : rowTexts(rows, label)) v.push_back(std::stod(t));
+    return v;
+}
+
+}  // namespace
+
+// A T-beam whose bottom cover the user lowered to 30 mm in the panel (the
+// panel opened with 35 mm, the least cover of a 16 mm bar beside the
+// stirrups: 5 Int((1.5 x 16 + 10) / 5 + 0.9) = 35) is opened with 30 mm and
+// designed alike: the same bars and stirrups as in the window that saved it.
+TEST(ReadBack, TheConcreteCoverTypedIsTheCoverRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"500 100 1000 200"});
+    h.choose(f.ttbalk);
+    ASSERT_EQ(f.Combo9.text(), " 35");
+    h.typeText(f.Combo9, "30");
+    h.click(f.Command2);
+    h.answer({"25"});
+    h.pressShortcut("Ctrl+T");
+    const Rader fil = filenNu(h);
+    const Rader typed = resultRows(h);
+    auto o = sparadOchOppnad(h, "tbalk");
+    EXPECT_EQ(o->form->Combo9.text(), "30");
+    EXPECT_EQ(filenNu(*o), fil);
+    const Rader read = resultRows(*o);
+    EXPECT_EQ(read, typed);
+    // The support's bars and the stirrups of 30 mm cover.
+    EXPECT_EQ(rowTexts(read, "arm"), (Rader{"2.3φ16", "4.3φ16", "2.3φ16"}));
+    EXPECT_EQ(rowTexts(read, "bygl"), (Rader{"c230-.6", "c230-.6"}));
+}
+
+// A T-beam given after a slab keeps the panel the slab confirmed (the panel
+// does not open again): its hidden fourth row and its empty spacing box are
+// read as saved, not as a beam's panel opens them ("20", "300").
+TEST(ReadBack, ATBeamAfterASlabKeepsThePanelSaved) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"200"});
+    h.choose(f.btgplatta);
+    h.click(f.Command2);
+    h.answer({"500 100 1000 200"});
+    h.choose(f.ttbalk);
+    ASSERT_FALSE(f.Frame2.visible());
+    const Rader fil = filenNu(h);
+    auto o = sparadOchOppnad(h, "tefterplatta");
+    EXPECT_EQ(filenNu(*o), fil);
+}
+
+// A prestressed slab with 16 mm bottom bars under the 25 mm cover the user
+// typed (the panel proposed 5 Int((16 + 10) / 5 + 0.9) = 30): the
+// confirmation that reads its prestressing keeps the file's cover.
+TEST(ReadBack, APrestressedSlabKeepsItsCover) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    h.typeText(f.Combo12, "500");
+    h.typeText(f.Combo6, "16");
+    ASSERT_EQ(f.Combo9.text(), " 30");
+    h.typeText(f.Combo9, "25");
+    h.click(f.Command2);
+    const Rader fil = filenNu(h);
+    auto o = sparadOchOppnad(h, "spanntack");
+    EXPECT_EQ(o->form->Combo9.text(), "25");
+    EXPECT_EQ(filenNu(*o), fil);
+}
+
+// A prestressed slab keeps the anchorage side chosen, and a file without
+// tendon coordinates reads without them: saved again it is the same file.
+class ReadBackSide : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadBackSide, ThePrestressingSideStays) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    h.typeText(f.Combo35, f.medd(GetParam()));
+    h.click(f.Command2);
+    const Rader fil = filenNu(h);
+    ASSERT_NE(std::find(fil.begin(), fil.end(), "c35"), fil.end());
+    auto o = sparadOchOppnad(h, "spann");
+    EXPECT_EQ(o->form->Combo35.text(), f.medd(GetParam()));
+    const Rader igen = filenNu(*o);
+    EXPECT_EQ(std::find(igen.begin(), igen.end(), "li"), igen.end());
+    EXPECT_EQ(igen, fil);
+}
+
+// " Aktiv växlande" and " Aktiv höger".
+INSTANTIATE_TEST_SUITE_P(Sides, ReadBackSide, ::testing::Values(181, 178));
+
+// Two spans with a settlement at support 0 (which adds a hidden end span:
+// three spans in the model, two of the user's) and a normal force of 50 kN:
+// the file's normal force is read, and saved again.
+TEST(ReadBack, ANormalForceBesideAHiddenEndSpanIsRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"0 3"});
+    h.choose(f.stdfrsk);
+    ASSERT_EQ(f.vkons, -1);
+    h.answer({"0 50"});
+    h.choose(f.normalkr);
+    const Rader fil = filenNu(h);
+    ASSERT_EQ(efterTagg(fil, "nrm", 2), (Rader{"50", "0"}));
+    auto o = sparadOchOppnad(h, "normal");
+    EXPECT_EQ(o->form->nkaktiv, -1);
+    EXPECT_EQ(o->form->normkr1, 50);
+    EXPECT_EQ(filenNu(*o), fil);
+}
+
+// A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
+// is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
+// 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with
+// P = 1.25 q; Ms = -(P 3.5 + q 3.5^2 / 2) = -10.5 q; the right span's end
+// reaction R = 3 q - 10.5 q / 6 = 1.25 q; Mf = R^2 / (2 q) = 0.78125 q =
+// 8.284; T left of the middle support = P + 3.5 q = 4.75 q = 50.36.
+TEST(ReadBack, AHingeIsOneHingeTypedOrRead) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6");
+    h.answer({"240"});
+    h.pressShortcut("Ctrl+E");
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+    h.answer({"2.5"});
+    h.choose(f.leds);
+    const double q = 10 + 76.8e-4 * 78.5;
+    auto o = sparadOchOppnad(h, "led");
+    for (TestHost* w : {&h, o.get()}) {
+        SCOPED_TRACE(w == &h ? "typed" : "read");
+        const Rader rows = resultRows(*w);
+        const std::vector<double> mf = rowValues(rows, "Mf"), t = rowValues(rows, "T");
+        ASSERT_EQ(mf.size(), 2u);
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_NEAR(mf[1], 0.78125 * q, 0.01);
+        EXPECT_NEAR(t[1], 4.75 * q, 0.05);
+        EXPECT_NEAR(t[2], 4.75 * q, 0.05);
+    }
+}
+
+// A timber beam of 8 m, LK20 in safety class 2 with
+// manufacturing control, 90 x 450, on the load grids with a permanent row of
+// 3 kN/m bound and 2 kN/m free. Saved in one language and opened in the
+// other it is designed as typed in that language: with the material factor
+// of a controlled manufacture (1.15, not 1.25).
+class ReadBackLanguage : public ::testing::TestWithParam<bool> {};
+
+void lk20Grid(TestHost& h, const std::string& spann = "8") {
+    Form1& f = *h.form;
+    h.typeLine(spann);
+    h.choose(f.träkval);
+    h.typeText(f.Combo21, "2");
+    h.typeText(f.Combo22, "LK20");
+    h.typeText(f.Combo24, f.medd(190));
+    h.answer({"90", "450"});
+    h.click(f.Command10);
+    h.choose(f.gridlast);
+    h.typeRow(f.Grid1, 1, {"p", "3", "2"});
+}
+
+TEST_P(ReadBackLanguage, ATimberBeamReadsTheSameInEitherLanguage) {
+    const bool engelsk = GetParam();
+    auto h = fonster(engelsk);
+    lk20Grid(*h);
+    auto o = oppnadI(*h, !engelsk);
+    auto typed = fonster(!engelsk);
+    lk20Grid(*typed);
+    EXPECT_EQ(o->form->Combo24.text(), typed->form->Combo24.text());
+    EXPECT_EQ(o->form->Combo29.text(), typed->form->Combo29.text());
+    EXPECT_EQ(resultRows(*o), resultRows(*typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedInEnglishOrSwedish, ReadBackLanguage, ::testing::Bool());
+
+// The same timber beam on spans of 6 m, the first a left cantilever: the stretch before
+// the cantilever's tip has no section, which is no round section; typed or
+// opened the beam shows its lateral-torsional buckling line.
+TEST(ReadBack, ATimberCantileverKeepsItsBucklingLine) {
+    TestHost h;
+    runHintsSeen(*h.form);
+    lk20Grid(h, "6 6 6");
+    h.answer({"2"});
+    h.choose(h.form->konsv);
+    ASSERT_NE(h.form->vkonsl, 0);
+    auto o = sparadOchOppnad(h, "trakonsol");
+    const Rader typed = resultRows(h);
+    EXPECT_TRUE(std::any_of(typed.begin(), typed.end(),
+                            [](const std::string& r) { return r.find("ippning") != std::string::npos; }));
+    EXPECT_EQ(resultRows(*o), typed);
+}
+
+// A prestressed slab saved in English, " Active varying", is read in
+// Swedish as " Aktiv växlande", the side the tendon is laid out for.
+TEST(ReadBack, ThePrestressingSideReadsInTheOtherLanguage) {
+    auto h = fonster(true);
+    Form1& f = *h->form;
+    h->typeLine("6 6");
+    h->answer({"250"});
+    h->choose(f.btgplatta);
+    h->click(f.Check2);
+    h->typeText(f.Combo35, f.medd(181));
+    h->click(f.Command2);
+    ASSERT_EQ(f.Combo35.text(), " Active varying");
+    auto o = oppnadI(*h, false);
+    EXPECT_EQ(o->form->Combo35.text(), " Aktiv växlande");
+}
+
+// What F5 shows after undo, or in a window that opened the beam, is what it
+// showed for the beam the file holds. An aluminium tube keeps its
+// lateral-torsional buckling line and shows no stresses it did not show; a
+// tube no longer aluminium shows its resistances; own partial coefficients
+// undone take "EN 1990" off the screen; a left cantilever with a
+// point-moment row shows its moment row alike.
+struct Skarmfall {
+    const char* namn;
+    std::function<void(TestHost&)> balk, andring;
+};
+
+void PrintTo(const Skarmfall& c, std::ostream* os) { *os << c.namn; }
+
+class ReadBackScreen : public ::testing::TestWithParam<Skarmfall> {};
+
+// An aluminium tube of 6 m under 10 kN/m, or the tube with aluminium
+// switched off again.
+void aluminiumror(TestHost& h, bool av) {
+    h.typeLine("6");
+    h.answer({""});
+    h.choose(h.form->alum);
+    h.answer({"200 100 8"});
+    h.choose(h.form->tubes);
+    if (av) h.choose(h.form->alum);
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+}
+
+void linjelast(TestHost& h) {
+    h.answer({"5"});
+    h.pressShortcut("Ctrl+T");
+}
+
+TEST_P(ReadBackScreen, UndoShowsTheRowsOfTheBeamBefore) {
+    TestHost h;
+    runHintsSeen(*h.form);
+    GetParam().balk(h);
+    const Rader fore = resultRows(h);
+    const Rader fil = filenNu(h);
+    GetParam().andring(h);
+    h.choose(h.form->ångra);
+    EXPECT_EQ(filenNu(h), fil);
+    EXPECT_EQ(resultRows(h), fore);
+    auto o = sparadOchOppnad(h, "skarm");
+    EXPECT_EQ(resultRows(*o), fore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBackScreen,
+    ::testing::Values(
+        Skarmfall{"aluminium", [](TestHost& h) { aluminiumror(h, false); }, linjelast},
+        // Aluminium switched off again: the tube is steel, checked as in a
+        // fresh window (with its resistances).
+        Skarmfall{"aluminium switched off", [](TestHost& h) { aluminiumror(h, true); }, linjelast},
+        // The run of the grids gives the code's own coefficients.
+        Skarmfall{"own partial coefficients",
+                  [](TestHost& h) {
+                      h.typeLine("6");
+                      h.choose(h.form->gridlast);
+                      h.typeRow(h.form->Grid1, 1, {"p", "3", "2"});
+                      h.runCalculation();
+                  },
+                  [](TestHost& h) {
+                      h.answer({"1.5 1 1 .85 1.15", "EN 1990"});
+                      h.choose(h.form->partial);
+                  }},
+        Skarmfall{"cantilever and moment row",
+                  [](TestHost& h) {
+                      h.typeLine("2 6");
+                      h.choose(h.form->konsv);
+                      h.choose(h.form->gridlastm);
+                      h.typeRow(h.form->Grid5, 1, {"p", "5", "", "1", "1", "", "4"});
+                  },
+                  [](TestHost& h) {
+                      h.answer({"3"});
+                      h.choose(h.form->leds);
+                  }}),
+    [](const ::testing::TestParamInfo<Skarmfall>& i) {
+        std::string n = i.param.namn;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
