@@ -94,6 +94,9 @@ void Form1::lastlageNy() {
 // (gridlasterPa), once every section is read.
 void Form1::gridlasterLasta() { pkmod = -1; }
 
+// A project being read keeps grid rows while its direct loads act.
+void Form1::gridlasterLastaAv() { pkmod = 0; }
+
 // A project being read holds travelling loads: they travel, unless the file
 // holds the load grids too, which the end of the reading decides.
 void Form1::akandeLasta() { akande = -1; }

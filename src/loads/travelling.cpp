@@ -141,6 +141,8 @@ Form1::Akkoefficienter Form1::akgrupp2koefficienter() const {
 
 void Form1::åklast_Click() {
     lamnaprompt();
+    // The panel changes which loads act: undo gives the mode before it back.
+    undokopia();
     // Values that can be accepted show "OK" at once.
     if (grupp1aker(*this)) Command6.setCaption("OK");
     else if (akkord == 0 && akande == 0) Command6.setCaption(medd(288));

@@ -50,7 +50,8 @@ bool harBredd(const Form1& f, const rt::BArray<double, 0, 62>& bredd) {
 
 // The line-load and point-load grids go into the file while they carry the
 // loads, and while they hold rows the user typed, whatever the mode: a file
-// keeps every row. (Their section puts the loads on the grids when read.)
+// keeps every row. (Their section puts the loads on the grids when read,
+// unless "gridav" follows it.)
 bool gridSkrivs(const Form1& f) { return f.pkmod != 0 || f.nrader1 > 0 || f.nrader2 > 0; }
 
 // The travelling loads' settings go into the file while the groups travel,
@@ -119,6 +120,10 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
                  for (int j = 0; j <= 2; ++j) k.tal(f.krokl(i, j));
          }},
         {"grid", [&f] { return gridSkrivs(f); }, [&f](Filrader& k) { f.filgrid(k); }},
+        // The grids keep rows the user typed while the direct loads act: the
+        // file reads back in that mode. (A reader that knows no such line
+        // skips it and puts the loads on the grids, as their section says.)
+        {"gridav", [&f] { return f.pkmod == 0 && gridSkrivs(f); }, flagga([&f] { f.gridlasterLastaAv(); })},
         {"gridm", [&f] { return f.nrader5 > 0; }, [&f](Filrader& k) { f.filgridm(k); }},
         {"ppr", [&f] { return f.pprflagga != 0; }, flagga([&f] { f.pprflagga = -1; })},
         {"komm", [&f] { return harKommentar(f); }, [&f](Filrader& k) { f.filkomm(k); }},

@@ -176,7 +176,10 @@ const Lastlagesfall kLastlagesfall[] = {
      "M",
      {-3.12},
      {1.56, 5.20, 1.56}},
-    {"a point-load row, F8 and Avbryt, saved and opened by name: the row is back",
+    // The direct loads act, the self weight alone, typed unfactored: g =
+    // 0.6029 kN/m; one span Mf = g L^2 / 8 = 2.71, R = 1.81; two spans Ms =
+    // -2.71 (-2.68 with the web's shear), R = 1.36, 4.52, 1.36.
+    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again",
      {6},
      [](TestHost& h) {
          punktrad(h);
@@ -184,11 +187,11 @@ const Lastlagesfall kLastlagesfall[] = {
          sparasom(h, "rad", "c:\\dudidor\\veltrum");
          h.typeLine("rad");
      },
-     punktrad,
-     "M",
-     {11.75},
-     {4.955, 4.955}},
-    {"a point-load row, F8 and Avbryt, saved and opened by name: the row is back",
+     [](TestHost&) {},
+     "Mf",
+     {2.71},
+     {1.81, 1.81}},
+    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again",
      {6, 6},
      [](TestHost& h) {
          punktrad(h);
@@ -196,10 +199,10 @@ const Lastlagesfall kLastlagesfall[] = {
          sparasom(h, "rad", "c:\\dudidor\\veltrum");
          h.typeLine("rad");
      },
-     punktrad,
-     "M",
-     {-6.29},
-     {3.90, 9.15, 1.02}},
+     [](TestHost&) {},
+     "Ms",
+     {-2.71},
+     {1.36, 4.52, 1.36}},
 };
 
 struct Lastlage : ::testing::TestWithParam<Lastlagesfall> {};
@@ -235,8 +238,9 @@ TEST_P(Lastlage, TheWindowCalculatesTheLoadsItShows) {
 INSTANTIATE_TEST_SUITE_P(Fel, Lastlage, ::testing::ValuesIn(kLastlagesfall));
 
 // The row kept through F8 and its cancel, the save and the opening is in
-// the file, and a moment row typed after the opening calculates with it:
-// both rows act, as in a fresh window given the two rows.
+// the file and in the grid, and a moment row typed after the opening puts
+// the loads on the grids again: both rows act, as in a fresh window given
+// the two rows.
 TEST(LastlageFil, ARowKeptThroughTheDirectLoadsCalculatesWithTheNextRow) {
     TestHost h;
     heaBalk(h, {6});

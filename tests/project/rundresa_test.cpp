@@ -13,9 +13,7 @@
 // What the file does not hold, so that the window that opens it shows it as
 // a fresh window does, is no difference here: the sequences give no
 // stainless steel's modulus (aluminium only) and no check box whose tag is
-// written only while it is unticked. The rows of a beam whose grid rows lie
-// beside direct loads or a travelling group, and the undo of a travelling
-// group, wait for the load mode's rework; their files are compared.
+// written only while it is unticked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -137,17 +135,11 @@ Kommandon betong(Slump& s) {
 }
 
 // The features of a beam, each drawn with its answers.
-// Which loads a feature gives: those of the load grids, direct loads, a
-// travelling group.
-enum class Last { ingen, grid, direkt, akande };
 
 struct Del {
     const char* namn;
     std::function<Kommandon(Slump&)> dra;
-    Last last = Last::ingen;
-    // Undone as it was typed: not the travelling group, whose panel turns
-    // the load mode on and takes the loads off the grids without an undo
-    // copy of its own (the load mode is being reworked).
+    // Undone as it was typed.
     bool angras = true;
 };
 
@@ -162,37 +154,32 @@ const std::vector<Del>& delar() {
         {"frame leg", [](Slump& s) { return Kommandon{meny("ben", {s.dra({"0", "1"}) + " 4"})}; }},
         {"width", [](Slump& s) { return Kommandon{meny("uppstyv", {s.dra({"0", "1"}) + " 200"})}; }},
         {"slope", [](Slump& s) { return Kommandon{meny("lutbalk", {s.dra({"10", "25"})})}; }},
-        {"line load", [](Slump& s) { return Kommandon{meny("trap", {s.dra({"10", "5 1 4", "8 12 1 3"})})}; }, Last::direkt},
-        {"triangular load", [](Slump& s) { return Kommandon{meny("trap", {"t " + s.dra({"10", "20"}) + " 1 4"})}; }, Last::direkt},
-        {"parabolic load", [](Slump& s) { return Kommandon{meny("trap", {"p " + s.dra({"10", "20"}) + " 1 4"})}; }, Last::direkt},
-        {"point load", [](Slump& s) { return Kommandon{meny("plast", {s.dra({"20 2", "10 1 3"})})}; }, Last::direkt},
-        {"point moment", [](Slump& s) { return Kommandon{meny("pmom", {s.dra({"10 2", "-5 3"})})}; }, Last::direkt},
-        {"curvature", [](Slump& s) { return Kommandon{meny("krok", {s.dra({".001", ".002 1 3"})})}; }, Last::direkt},
-        {"normal force", [](Slump& s) { return Kommandon{meny("normalkr", {s.dra({"50", "0 50"})})}; }, Last::direkt},
+        {"line load", [](Slump& s) { return Kommandon{meny("trap", {s.dra({"10", "5 1 4", "8 12 1 3"})})}; }},
+        {"triangular load", [](Slump& s) { return Kommandon{meny("trap", {"t " + s.dra({"10", "20"}) + " 1 4"})}; }},
+        {"parabolic load", [](Slump& s) { return Kommandon{meny("trap", {"p " + s.dra({"10", "20"}) + " 1 4"})}; }},
+        {"point load", [](Slump& s) { return Kommandon{meny("plast", {s.dra({"20 2", "10 1 3"})})}; }},
+        {"point moment", [](Slump& s) { return Kommandon{meny("pmom", {s.dra({"10 2", "-5 3"})})}; }},
+        {"curvature", [](Slump& s) { return Kommandon{meny("krok", {s.dra({".001", ".002 1 3"})})}; }},
+        {"normal force", [](Slump& s) { return Kommandon{meny("normalkr", {s.dra({"50", "0 50"})})}; }},
         {"line-load row",
          [](Slump& s) {
              return Kommandon{gridrad("gridlast", &Form1::Grid1, &Form1::nrader1, {s.dra({"p", "1", "2"}), "3", "2"})};
-         },
-         Last::grid},
+         }},
         {"point-load row",
          [](Slump& s) {
              return Kommandon{gridrad("gridlastpu", &Form1::Grid2, &Form1::nrader2,
                             {s.dra({"p", "1"}), "20", "", "1", "1", "", s.dra({"2", "3.5"})})};
-         },
-         Last::grid},
+         }},
         {"moment row",
          [](Slump& s) {
              return Kommandon{gridrad("gridlastm", &Form1::Grid5, &Form1::nrader5,
                             {"p", s.dra({"5", "-8"}), "", "1", "1", "", "2"})};
-         },
-         Last::grid},
+         }},
         {"travelling group",
          [](Slump& s) {
              const std::string laster = s.dra({"100 0", "50 0 2"});
              return Kommandon{[laster](TestHost& h) { akgrupp(h, 1, {.hoger = "4", .steg = ".5"}, laster); }};
-         },
-         Last::akande,
-         false},
+         }},
         {"own partial coefficients",
          [](Slump& s) { return Kommandon{meny("partial", {s.dra({"1.5 1 1 .85 1.15", "1.2 1 1 .9 1"}), "EN 1990"})}; }},
         {"steel", stal},
@@ -263,12 +250,9 @@ std::vector<std::string> sekvens(unsigned seed) {
     runHintsSeen(*h.form);
     h.typeLine(s.dra({"6", "5 5", "4 6 5", "6 6 6"}));
     const int antal = s.tal(2, 6);
-    bool grid = false, andra = false;
     for (int i = 0; i < antal; ++i) {
         const Del& d = delar()[s.tal(0, static_cast<int>(delar().size()) - 1)];
         s.logg += std::string(" ") + d.namn;
-        grid = grid || d.last == Last::grid;
-        andra = andra || d.last == Last::direkt || d.last == Last::akande;
         for (const Kommando& k : d.dra(s)) {
             if (d.angras) medAngra(h, s, k, fel);
             else skriv(h, s, k);
@@ -284,11 +268,9 @@ std::vector<std::string> sekvens(unsigned seed) {
     o.form->File1.userDblClick();
     if (const std::string d = skiljer(fil, filenNu(o)); !d.empty())
         fel.push_back("saved again, another file," + s.logg + ": " + d);
-    // The rows of grid rows beside direct loads or a travelling group are
-    // left to the load mode's rework: which loads act there is decided anew.
     const Rader rader = raderna(h);
     const Rader oppnade = raderna(o);
-    if (const std::string d = skiljer(rader, oppnade); !d.empty() && !(grid && andra))
+    if (const std::string d = skiljer(rader, oppnade); !d.empty())
         fel.push_back("opened, other rows after F5," + s.logg + ": " + d);
     // A last command and its undo: the rows of the window before them.
     const Del& d = delar()[s.tal(0, static_cast<int>(delar().size()) - 1)];
