@@ -50,76 +50,91 @@ void iOrdning(double& a, double& b) {
     if (a > b) std::swap(a, b);
 }
 
-}  // namespace
+// The beam proper, from the left end (a left cantilever's tip) to the
+// right end, and the point spacing.
+struct Balkstracka {
+    double start, slut, steg;
+    bool pa(double x) const { return x >= start - kVidAnden && x <= slut + kVidAnden; }
+};
 
-void Form1::avkortaLaster() {
-    const double balkstart = vkonsl, balkslut = hkonsl != 0 ? hkonsl : totlangd;
-    if (!(balkslut > balkstart)) return;
-    auto paBalken = [&](double x) { return x >= balkstart - kVidAnden && x <= balkslut + kVidAnden; };
-
-    // A line load cut where it passes an end keeps its value there, the
-    // load it had on the beam; one wholly beyond an end, or of no length,
-    // goes.
-    ntrap = gallra(
-        ntrap,
+// A line load cut where it passes an end keeps its value there, the load
+// it had on the beam; one wholly beyond an end, or of no length, goes.
+void linjelaster(Form1& f, const Balkstracka& b) {
+    f.ntrap = gallra(
+        f.ntrap,
         [&](int r) {
-            trapets& t = trapl(r);
+            trapets& t = f.trapl(r);
             if (!lagesvarde(t.x1) || !lagesvarde(t.x2)) return true;
             // The ends in order, each with its value.
             if (t.x1 > t.x2) std::swap(t.q1, t.q2);
             iOrdning(t.x1, t.x2);
-            const double x1 = t.x1, x2 = t.x2, q1 = t.q1, q2 = t.q2;
-            auto varde = [&](double x) { return q1 + (q2 - q1) * (x - x1) / (x2 - x1); };
-            if (x1 < balkstart && x2 > balkstart) {
-                t.q1 = varde(balkstart);
-                t.x1 = balkstart;
+            const trapets hel = t;
+            auto varde = [&](double x) { return hel.q1 + (hel.q2 - hel.q1) * (x - hel.x1) / (hel.x2 - hel.x1); };
+            if (hel.x1 < b.start && hel.x2 > b.start) {
+                t.q1 = varde(b.start);
+                t.x1 = b.start;
             }
-            if (x2 > balkslut && x1 < balkslut) {
-                t.q2 = varde(balkslut);
-                t.x2 = balkslut;
+            if (hel.x2 > b.slut && hel.x1 < b.slut) {
+                t.q2 = varde(b.slut);
+                t.x2 = b.slut;
             }
-            return t.x1 >= balkstart && t.x2 <= balkslut && t.x2 > t.x1;
+            return t.x1 >= b.start && t.x2 <= b.slut && t.x2 > t.x1;
         },
-        [&](int fran, int till) { trapl(till) = trapl(fran); }, [&](int r) { trapl(r) = {}; });
+        [&](int fran, int till) { f.trapl(till) = f.trapl(fran); }, [&](int r) { f.trapl(r) = {}; });
+}
 
-    // A parabola is one curve over its stretch: the part on the beam is
-    // taken as the whole curve, as the load assembly takes it.
-    npara = gallra(
-        npara,
-        [&](int r) {
-            parabel& p = parabl(r);
-            if (!lagesvarde(p.a1) || !lagesvarde(p.a2)) return true;
-            iOrdning(p.a1, p.a2);
-            p.a1 = std::max(p.a1, balkstart);
-            p.a2 = std::min(p.a2, balkslut);
-            return p.a2 > p.a1;
-        },
-        [&](int fran, int till) { parabl(till) = parabl(fran); }, [&](int r) { parabl(r) = {}; });
+// A parabola is one curve over its stretch: the part on the beam is taken
+// as the whole curve, as the load assembly takes it. Curvature and
+// temperature loads have one value over their stretch.
+void strackor(Form1& f, const Balkstracka& b) {
+    auto pa = [&](double& x1, double& x2) {
+        if (!lagesvarde(x1) || !lagesvarde(x2)) return true;
+        iOrdning(x1, x2);
+        x1 = std::max(x1, b.start);
+        x2 = std::min(x2, b.slut);
+        return x2 > x1;
+    };
+    f.npara = gallra(
+        f.npara, [&](int r) { return pa(f.parabl(r).a1, f.parabl(r).a2); },
+        [&](int fran, int till) { f.parabl(till) = f.parabl(fran); }, [&](int r) { f.parabl(r) = {}; });
+    f.nkrok = gallra(
+        f.nkrok, [&](int r) { return pa(f.krokl(r, 1), f.krokl(r, 2)); },
+        [&](int fran, int till) { kopieraRad(f.krokl, fran, till); }, [&](int r) { tomRad(f.krokl, r); });
+}
 
-    // Curvature and temperature loads, one value over their stretch.
-    nkrok = gallra(
-        nkrok,
-        [&](int r) {
-            double &a = krokl(r, 1), &b = krokl(r, 2);
-            if (!lagesvarde(a) || !lagesvarde(b)) return true;
-            iOrdning(a, b);
-            a = std::max(a, balkstart);
-            b = std::min(b, balkslut);
-            return b > a;
-        },
-        [&](int fran, int till) { kopieraRad(krokl, fran, till); }, [&](int r) { tomRad(krokl, r); });
-
-    // A point load or point moment beyond an end acts on nothing and goes.
-    auto punkt = [&](double& x) {
+// A point load or point moment beyond an end acts on nothing and goes. A
+// point moment at a cantilever's tip stands where the point-moment command
+// puts one: half a step inside a left tip, a step inside a right one (at
+// the tip itself it would reach the unloaded stretch beyond it, and the
+// calculation would refuse the beam).
+void punkter(Form1& f, const Balkstracka& b) {
+    auto pa = [&](double& x) {
         if (!lagesvarde(x)) return true;
-        if (!paBalken(x)) return false;
-        x = std::clamp(x, balkstart, balkslut);
+        if (!b.pa(x)) return false;
+        x = std::clamp(x, b.start, b.slut);
         return true;
     };
-    nplast = gallra(
-        nplast, [&](int r) { return punkt(plastl(r, 2)); },
-        [&](int fran, int till) { kopieraRad(plastl, fran, till); }, [&](int r) { tomRad(plastl, r); });
-    npmom = gallra(
-        npmom, [&](int r) { return punkt(pmoml(r, 1)); }, [&](int fran, int till) { kopieraRad(pmoml, fran, till); },
-        [&](int r) { tomRad(pmoml, r); });
+    auto momentpa = [&](double& x) {
+        if (!pa(x)) return false;
+        if (!lagesvarde(x)) return true;
+        if (f.vkonsl != 0 && x < b.start + b.steg / 2) x = b.start + b.steg / 2;
+        if (f.hkonsl != 0 && x > b.slut - b.steg) x = b.slut - b.steg;
+        return true;
+    };
+    f.nplast = gallra(
+        f.nplast, [&](int r) { return pa(f.plastl(r, 2)); },
+        [&](int fran, int till) { kopieraRad(f.plastl, fran, till); }, [&](int r) { tomRad(f.plastl, r); });
+    f.npmom = gallra(
+        f.npmom, [&](int r) { return momentpa(f.pmoml(r, 1)); },
+        [&](int fran, int till) { kopieraRad(f.pmoml, fran, till); }, [&](int r) { tomRad(f.pmoml, r); });
+}
+
+}  // namespace
+
+void Form1::avkortaLaster() {
+    const Balkstracka b{vkonsl, hkonsl != 0 ? hkonsl : totlangd, antdel > 0 ? totlangd / antdel : 0};
+    if (!(b.slut > b.start)) return;
+    linjelaster(*this, b);
+    strackor(*this, b);
+    punkter(*this, b);
 }

@@ -14,14 +14,26 @@
 
 namespace {
 
-// A command of a menu item (or the shortcut written as in the menu), with
-// the answer to its question.
-void kommando(TestHost& h, const std::string& meny, const std::string& svar) {
-    h.answer({svar});
-    if (meny.rfind("Ctrl+", 0) == 0)
-        h.pressShortcut(meny);
-    else
-        h.choose(meny);
+// Commands as the user gives them: a menu item, or its shortcut written as
+// in the menu ("Ctrl+T"), with the answer to its question ("" for none), or
+// a span list typed on the input line (item "").
+using Kommandon = std::vector<std::pair<std::string, std::string>>;
+
+// A beam of the spans typed, given the commands in order.
+void session(TestHost& h, const std::string& spann, const Kommandon& kommandon) {
+    runHintsSeen(*h.form);
+    h.typeLine(spann);
+    for (const auto& [meny, svar] : kommandon) {
+        if (meny.empty()) {
+            h.typeLine(svar);
+            continue;
+        }
+        if (!svar.empty()) h.answer({svar});
+        if (meny.rfind("Ctrl+", 0) == 0)
+            h.pressShortcut(meny);
+        else
+            h.choose(meny);
+    }
 }
 
 // The direct loads' records as text, in table order.
@@ -72,13 +84,9 @@ void nara(const std::vector<double>& program, const std::vector<double>& hand, d
 // 20·5.5 + 0.603·8.75 - R0 - R2 = 115.28 + 1.56 - 37.02 = 79.82.
 TEST(LoadsOnTheEditedBeam, AShorterSpanCutsTheLoadsAtTheNewEnd) {
     TestHost h;
-    runHintsSeen(*h.form);
     Form1& f = *h.form;
-    h.typeLine("4.5 7.5");
-    kommando(h, "Ctrl+E", "240");
-    kommando(h, "Ctrl+T", "20 3.25 10.5");
-    kommando(h, "Ctrl+T", "17 9.5 10.75");
-    kommando(h, "fackändr", "2 4.25");
+    session(h, "4.5 7.5",
+            {{"Ctrl+E", "240"}, {"Ctrl+T", "20 3.25 10.5"}, {"Ctrl+T", "17 9.5 10.75"}, {"fackändr", "2 4.25"}});
     EXPECT_EQ(lastposter(f), (std::vector<std::string>{"line 20 20 3.25 8.75"}));
     h.forget();
     h.runCalculation();
@@ -105,13 +113,8 @@ TEST(LoadsOnTheEditedBeam, AShorterSpanCutsTheLoadsAtTheNewEnd) {
 // from support 1, R1 = 3.75 - 0.155 - 6.487 = -2.892.
 TEST(LoadsOnTheEditedBeam, ASpanChangeKeepsALoadsEndsInOrderWithTheirValues) {
     TestHost h;
-    runHintsSeen(*h.form);
     Form1& f = *h.form;
-    h.typeLine("7 3.5");
-    kommando(h, "Ctrl+T", "2 4 5.25 7");
-    kommando(h, "pmom", "7 6.5");
-    kommando(h, "pmom", "13 8.5");
-    kommando(h, "fackändr", "1 4");
+    session(h, "7 3.5", {{"Ctrl+T", "2 4 5.25 7"}, {"pmom", "7 6.5"}, {"pmom", "13 8.5"}, {"fackändr", "1 4"}});
     EXPECT_EQ(lastposter(f), (std::vector<std::string>{"line 4 2 4 5.25", "moment 7 6.5", "moment 13 5.5"}));
     h.forget();
     h.runCalculation();
@@ -123,8 +126,8 @@ TEST(LoadsOnTheEditedBeam, ASpanChangeKeepsALoadsEndsInOrderWithTheirValues) {
 struct Avkortning {
     const char* id;
     const char* spann;
-    std::vector<std::pair<std::string, std::string>> laster;  // menu item or shortcut, answer
-    std::string andring;                                       // the edit: a span list, or "item: answer"
+    Kommandon laster;
+    std::pair<std::string, std::string> andring;
     std::vector<std::string> kvar;
 };
 
@@ -135,14 +138,9 @@ class AvkortadeLaster : public ::testing::TestWithParam<Avkortning> {};
 TEST_P(AvkortadeLaster, TheLoadsThatLieOnTheBeamStay) {
     const Avkortning& a = GetParam();
     TestHost h;
-    runHintsSeen(*h.form);
-    h.typeLine(a.spann);
-    for (const auto& [meny, svar] : a.laster) kommando(h, meny, svar);
-    const size_t kolon = a.andring.find(": ");
-    if (kolon == std::string::npos)
-        h.typeLine(a.andring);
-    else
-        kommando(h, a.andring.substr(0, kolon), a.andring.substr(kolon + 2));
+    Kommandon kommandon = a.laster;
+    kommandon.push_back(a.andring);
+    session(h, a.spann, kommandon);
     EXPECT_EQ(lastposter(*h.form), a.kvar);
 }
 
@@ -151,15 +149,15 @@ TEST_P(AvkortadeLaster, TheLoadsThatLieOnTheBeamStay) {
 // 10 to 20 m is taken over 10..12 m as the load assembly takes it; a
 // curvature from 5 to 20 m acts from 5 to 12 m; the point load at 15 m
 // goes, the one at 4 m stays.
-const std::vector<std::pair<std::string, std::string>> kTioTio = {
+const Kommandon kTioTio = {
     {"Ctrl+T", "0 20 0 20"}, {"Ctrl+T", "p 4 10 20"}, {"krok", ".001 5 20"}, {"plast", "10 15"}, {"plast", "7 4"}};
 const std::vector<std::string> kSexSex = {"line 0 12 0 12", "parabola 4 10 12", "curvature 0.001 5 12", "point 7 4"};
 
 INSTANTIATE_TEST_SUITE_P(
     LoadsOnTheEditedBeam, AvkortadeLaster,
     ::testing::Values(
-        Avkortning{"SpanCommand", "10 10", kTioTio, "nyaspv: 6 6", kSexSex},
-        Avkortning{"SpanListTyped", "10 10", kTioTio, "6 6", kSexSex},
+        Avkortning{"SpanCommand", "10 10", kTioTio, {"nyaspv", "6 6"}, kSexSex},
+        Avkortning{"SpanListTyped", "10 10", kTioTio, {"", "6 6"}, kSexSex},
         // Spans 4 and 6 m, span 2 made 2 m (x0 = 10, d = -4): 3 kN/m over the
         // whole beam ends with it at 6 m; 5 kN/m from 7 to 9 m, the point
         // load at 8 m and the moment at 9.5 m lie beyond and go; the point
@@ -167,13 +165,38 @@ INSTANTIATE_TEST_SUITE_P(
         Avkortning{"SpanChange",
                    "4 6",
                    {{"Ctrl+T", "3"}, {"Ctrl+T", "5 7 9"}, {"plast", "6 8"}, {"plast", "5 3"}, {"pmom", "8 9.5"}},
-                   "fackändr: 2 2",
+                   {"fackändr", "2 2"},
                    {"line 3 3 0 6", "point 5 3"}},
         // A load over span 1 (0 to 4 m) whose start the span change moves
         // past its end: span 1 made 6 m moves only what starts at or after
         // 4 m; the load from 1 kN/m at 2 m to 3 kN/m at 4 m ends at 6 m.
         // Made 1 m, its end goes to 1 m, before its start at 2 m: it runs
         // from 3 kN/m at 1 m to 1 kN/m at 2 m.
-        Avkortning{"SpanChangeLonger", "4 6", {{"Ctrl+T", "1 3 2 4"}}, "fackändr: 1 6", {"line 1 3 2 6"}},
-        Avkortning{"SpanChangeReversing", "4 6", {{"Ctrl+T", "1 3 2 4"}}, "fackändr: 1 1", {"line 3 1 1 2"}}),
+        Avkortning{"SpanChangeLonger", "4 6", {{"Ctrl+T", "1 3 2 4"}}, {"fackändr", "1 6"}, {"line 1 3 2 6"}},
+        Avkortning{"SpanChangeReversing", "4 6", {{"Ctrl+T", "1 3 2 4"}}, {"fackändr", "1 1"}, {"line 3 1 1 2"}}),
     [](const ::testing::TestParamInfo<Avkortning>& i) { return std::string(i.param.id); });
+
+// Spans 4.5, 4, 4.5 and 6 m under 20 kN/m with a point moment of 13 kNm at
+// the end, 19 m; a right cantilever, then a left one: the last span, 13 to
+// 19 m, becomes the right cantilever, and the left cantilever shifts the
+// beam 4.5 m, so the moment stands at the right tip, 23.5 m, which lies
+// between two calculation points. It is put a step inside the tip, where
+// the point-moment command puts one, and the beam calculates (at the tip
+// it reached the unloaded stretch beyond, and the calculation refused the
+// beam and reset it).
+//
+// Hand: the right cantilever, root at 17.5 m, 6 m long, carries 20 kN/m
+// and the moment at its tip: the support moment at the root is
+// -20 · 6²/2 - 13 = -373 kNm (a clockwise moment at a right tip hogs).
+TEST(LoadsOnTheEditedBeam, APointMomentLeftAtACantileversTipActsAStepInside) {
+    TestHost h;
+    Form1& f = *h.form;
+    session(h, "4.5 4 4.5 6", {{"Ctrl+T", "20"}, {"pmom", "13 19"}, {"konsh", ""}, {"konsv", ""}});
+    ASSERT_EQ(f.slutx, 23.5);
+    EXPECT_DOUBLE_EQ(f.pmoml(0, 1), 23.5 - f.totlangd / f.antdel);
+    h.forget();
+    h.runCalculation();
+    EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(f.resgiltig, -1);
+    EXPECT_NEAR(f.momstod(f.antfack - 1), -373, 0.5);
+}
