@@ -129,7 +129,14 @@ Kommando andring(Slump& s, const Form1& f) {
             return {"fackändr", {tal(s.heltal(1, fack)) + " " + tal(s.ur({0.5, 1, 2, 3.25, 4.25, 6, 9}))}};
         case 2: return {"nyttstd", {tal(s.lage(langd))}};
         case 3: return {"bort", {stod}};
-        case 4: return {"movee", {stod, tal(s.ur({-1, -0.5, 0.5, 1}))}};
+        case 4: {
+            // An interior support that is no cantilever's root: a root moved
+            // gives a cantilever that the cantilever commands do not make,
+            // its unloaded stretch of another length (in the note).
+            const int forst = f.vkonsl != 0 ? 2 : 1, sist = f.antfack - (f.hkonsl != 0 ? 2 : 1);
+            if (forst > sist) return {"movee", {tal(forst), "1"}};
+            return {"movee", {tal(s.heltal(forst, sist)), tal(s.ur({-1, -0.5, 0.5, 1}))}};
+        }
         case 5: return {"nyaspv", {s.spannlista()}};
         case 6: return {"", {s.spannlista()}};
         case 7: return {"leds", {tal(s.lage(langd))}};
@@ -265,7 +272,11 @@ std::string skiljer(const std::vector<double>& a, const std::vector<double>& b, 
 // largest).
 std::vector<std::string> skillnader(const Resultat& andrad, const Resultat& frisk) {
     std::vector<std::string> d;
-    if (andrad.meddelanden != frisk.meddelanden) {
+    // Both calculations refused: the refusal is the last message, and the
+    // notes before it depend on how far each got.
+    const bool vagrade = andrad.stod.empty() && frisk.stod.empty() && !andrad.meddelanden.empty() &&
+                         !frisk.meddelanden.empty() && andrad.meddelanden.back() == frisk.meddelanden.back();
+    if (!vagrade && andrad.meddelanden != frisk.meddelanden) {
         for (const std::string& m : andrad.meddelanden) d.push_back("edited says: " + m.substr(0, 90));
         for (const std::string& m : frisk.meddelanden) d.push_back("fresh says: " + m.substr(0, 90));
     }
