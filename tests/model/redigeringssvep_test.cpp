@@ -134,7 +134,8 @@ Kommando andring(Slump& s, const Form1& f) {
             // gives a cantilever that the cantilever commands do not make,
             // its unloaded stretch of another length (in the note).
             const int forst = f.vkonsl != 0 ? 2 : 1, sist = f.antfack - (f.hkonsl != 0 ? 2 : 1);
-            if (forst > sist) return {"movee", {tal(forst), "1"}};
+            // With none, the first support, which stays where it is.
+            if (forst > sist) return {"movee", {"0", "1"}};
             return {"movee", {tal(s.heltal(forst, sist)), tal(s.ur({-1, -0.5, 0.5, 1}))}};
         }
         case 5: return {"nyaspv", {s.spannlista()}};
