@@ -90,9 +90,14 @@ void Form1::konsh_Click() {
             hkonsl = 0;
             ledrakn -= 1;
         }
+        // A single span that is free at the left is fixed there (a left
+        // cantilever's end is freed, as the fixed-end toggle does), within
+        // this command, so that undo gives the beam before it.
+        if (antfack == 1 && vinsp == 0) {
+            if (vkonsl == 0) vinsp = 1;
+            else stodpost(3, 0) = 0;
+        }
         andmenyer();
-        // A single span that is free at the left is fixed there.
-        if (antfack == 1 && vinsp == 0) inspv_Click();
         return true;
     });
 }

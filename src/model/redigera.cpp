@@ -17,7 +17,11 @@ void Form1::redigera(const Redigering& r, const std::function<bool()>& andra) {
             linvald = 0;
             sprickorBock(false);
         }
-        return andra();
+        if (!andra()) return false;
+        // Whatever the command moved, the loads stay on the beam, each with
+        // its ends in order.
+        avkortaLaster();
+        return true;
     });
     if (!andrad) return;
 

@@ -20,18 +20,16 @@ void inlinjeplats(Form1& f, bool underPrompt) {
     f.Label1.setVisible(underPrompt);
 }
 
-// The loads of a beam that got shorter.
+// The loads of a beam that got shorter: measured from its first support.
+// What then lies beyond the new end is cut or goes with the editing
+// pattern (avkortaLaster).
 void kortare(Form1& f) {
     for (int r = 0; r < f.ntrap; ++r) {
         trapets& t = f.trapl(r);
-        if (t.x2 > f.totlangd && t.x2 < 999) t.x2 = f.totlangd;
         if (t.x1 == f.vkonsl) t.x1 = 0;
     }
-    for (int r = 0; r < f.nplast; ++r) {
-        if (f.plastl(r, 2) >= 999) continue;
-        f.plastl(r, 2) -= f.vkonsl;
-        if (f.plastl(r, 2) > f.totlangd) f.plastl(r, 1) = 0;
-    }
+    for (int r = 0; r < f.nplast; ++r)
+        if (f.plastl(r, 2) < 999) f.plastl(r, 2) -= f.vkonsl;
     if (f.pkmod == 0) return;
     // A grid position beyond the new end: in a grid a number of 999 or more
     // is the code of a hinge, a support or a normal force, which follows

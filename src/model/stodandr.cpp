@@ -271,8 +271,12 @@ void Form1::nyttstd_Click() {
         const bool lage = koordkoll(0, c);
         ejklipp = 0;
         if (!lage) return false;
-        // Not on a cantilever.
-        if ((c < vkonsl && vkonsl != 0) || (c > hkonsl && hkonsl != 0)) {
+        // Not on a cantilever, its tip included, nor beyond it: the root
+        // of a left cantilever is element 1, of a right one element
+        // antfack - 1 (behind a hidden end span the same elements are the
+        // end supports the user sees). A support at a tip would stand on
+        // the joint that frees the stretch beyond it.
+        if ((vkonsl != 0 && c < stodx(1)) || (hkonsl != 0 && c > stodx(antfack - 1))) {
             const std::string typat = inltext(0);
             MsgBox(engelska != 0 ? "The position " + typat + " lies on a cantilever or beyond its tip, where no support can stand."
                                  : "Läget " + typat + " ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",

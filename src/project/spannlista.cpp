@@ -56,6 +56,8 @@ void Form1::spannlista(std::string rad) {
     vkons = 0;
     hkons = 0;
     andmenyer();
+    // A shorter beam carries what of its loads lies on it.
+    avkortaLaster();
 
     if (antfack < 3) gridlastpu.setCaption(medd(252));
     antdel = antdelstd;

@@ -125,20 +125,20 @@ TEST_F(Linjelast, SumExtremeAndDiagramOnTheUserScale) {
     }
 }
 
-// 10 kN/m over 5 and 5 m, the second span then shortened to 0.5 m (the load
-// follows to 5.5 m) and the span list "3" typed: the load reaches 2.5 m past
-// the beam's end, 1000 points past the table of 1200 steps of 2.5 mm. The
-// points that exist take 10 × 0.0025 = 0.025 kN, point 0 half of that; the
-// largest intensity is 10 kN/m. The points past the table are not walked,
-// so the redraw raises no fault for them.
+// 10 kN/m over 5 and 5 m, the span list "3" typed, and the load's end then
+// put at 5.5 m, as no command leaves it (the edits cut a load at the beam's
+// end): the load reaches 2.5 m past the beam's end, 1000 points past the
+// table of 1200 steps of 2.5 mm. The points that exist take 10 × 0.0025 =
+// 0.025 kN, point 0 half of that; the largest intensity is 10 kN/m. The
+// points past the table are not walked, so the redraw raises no fault for
+// them.
 TEST_F(Linjelast, ALoadPastAShortenedBeamSumsOnlyThePointsThatExist) {
     h.typeLine("5 5");
     h.answer({"10"});
     h.choose(f.trap);
-    h.answer({"2 .5"});
-    h.choose(f.fackändr);
     h.typeLine("3");
-    ASSERT_EQ(f.trapl(0).x2, 5.5);
+    ASSERT_EQ(f.trapl(0).x2, 3);
+    f.trapl(0).x2 = 5.5;
     ASSERT_EQ(f.slutx, 3);
     ASSERT_EQ(f.antdel, 1200);
     const long fore = rt::faultsRaised();

@@ -15,6 +15,10 @@ struct Unloading : ::testing::Test {
         balk(f, {4, 6});
         f.antdel = 10;
         h.forget();
+        // Two line loads on the beam: a record of no length would go with
+        // the next edit, which keeps only loads that act on the beam.
+        f.trapl(0) = {1, 1, 0, 4};
+        f.trapl(1) = {2, 2, 4, 10};
         f.ntrap = 2;
         f.npara = 1;
         f.lastfallet.ntrapp = 3;

@@ -159,3 +159,22 @@ TEST(BeamEnds, ACantileverWithoutSpanNeedsItsSupportFixed) {
         }
     }
 }
+
+// A single span given a right cantilever is fixed at the left by the same
+// command: undo gives the beam as it was before the command, free at both
+// ends, and the command's word is not that of the fixed-end toggle.
+TEST(BeamEnds, UndoAfterARightCantileverOnASingleSpanGivesTheBeamBeforeIt) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("10");
+    h.answer({"10"});
+    h.choose("trap");
+    const std::vector<std::string> fore = f.projektrader();
+    h.choose("konsh");
+    EXPECT_EQ(f.vinsp, 1);
+    EXPECT_NE(f.sistakom, "inspv");
+    h.pressShortcut("Ctrl+Z");
+    EXPECT_EQ(f.projektrader(), fore);
+    EXPECT_EQ(f.vinsp, 0);
+    EXPECT_EQ(f.hkonsl, 0);
+}

@@ -104,8 +104,10 @@ TEST(SpanInput, AShorterBeamClipsAndDropsLoadsALongerOneExtendsThem) {
     nyaSpannvidder(h, "6 6");
     EXPECT_DOUBLE_EQ(f.trapl(0).x2, 12);
     EXPECT_DOUBLE_EQ(f.trapl(1).x2, 5);
-    EXPECT_DOUBLE_EQ(f.plastl(0, 1), 0);  // the load at 15 no longer lies on the beam
-    EXPECT_DOUBLE_EQ(f.plastl(1, 1), 7);
+    // The load at 15 no longer lies on the beam: it goes, the load at 4 stays.
+    EXPECT_EQ(f.nplast, 1);
+    EXPECT_DOUBLE_EQ(f.plastl(0, 1), 7);
+    EXPECT_DOUBLE_EQ(f.plastl(0, 2), 4);
     EXPECT_DOUBLE_EQ(f.styvtab(0, 6), 12);
     EXPECT_DOUBLE_EQ(f.styvtab(1, 6), 2);
 

@@ -107,6 +107,17 @@ TEST(SupportEditor, ARefusedSupportChangesNothing) {
          [](Form1& f) { f.konsv_Click(); }},
         {"14", "Läget 14 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
          [](Form1& f) { f.konsh_Click(); }},
+        // On the cantilever between its root and its tip, and at the tip
+        // ("5 5" with a right cantilever: root at 5, tip at 10; with a
+        // left one: tip at 5, root at 10, typed positions from the tip).
+        {"7", "Läget 7 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
+        {"10", "Läget 10 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsh_Click(); }},
+        {"0", "Läget 0 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
+        {"2", "Läget 2 ligger på en konsol eller bortom dess spets, där inget stöd kan stå.",
+         [](Form1& f) { f.konsv_Click(); }},
         {"44.5", "Max 44 fack",
          [](Form1& f) {
              f.inltal(0) = 0;
