@@ -59,7 +59,7 @@ std::vector<double> reaktioner(const Form1& f) {
     return r;
 }
 
-void nara(const std::vector<double>& program, const std::vector<double>& hand, double tolerans) {
+void naraHandvarden(const std::vector<double>& program, const std::vector<double>& hand, double tolerans) {
     ASSERT_EQ(program.size(), hand.size());
     for (size_t i = 0; i < hand.size(); ++i) EXPECT_NEAR(program[i], hand[i], tolerans) << "support " << i;
 }
@@ -93,7 +93,7 @@ TEST(LoadsOnTheEditedBeam, AShorterSpanCutsTheLoadsAtTheNewEnd) {
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{});
     EXPECT_EQ(f.slutx, 8.75);
     EXPECT_EQ(lastposter(f), (std::vector<std::string>{"line 20 20 3.25 8.75"}));
-    nara(reaktioner(f), {1.56, -79.82, -37.02}, 0.02);
+    naraHandvarden(reaktioner(f), {1.56, -79.82, -37.02}, 0.02);
     EXPECT_NEAR(f.momstod(1), -28.75, 0.02);
 }
 
@@ -118,7 +118,7 @@ TEST(LoadsOnTheEditedBeam, ASpanChangeKeepsALoadsEndsInOrderWithTheirValues) {
     EXPECT_EQ(lastposter(f), (std::vector<std::string>{"line 4 2 4 5.25", "moment 7 6.5", "moment 13 5.5"}));
     h.forget();
     h.runCalculation();
-    nara(reaktioner(f), {-0.155, 2.892, -6.487}, 0.005);
+    naraHandvarden(reaktioner(f), {-0.155, 2.892, -6.487}, 0.005);
     EXPECT_NEAR(f.momstod(1), 0.6206, 0.003);
 }
 
