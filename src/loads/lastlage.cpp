@@ -94,8 +94,12 @@ void Form1::lastlageNy() {
 // (gridlasterPa), once every section is read.
 void Form1::gridlasterLasta() { pkmod = -1; }
 
-// A project being read keeps grid rows while its direct loads act.
-void Form1::gridlasterLastaAv() { pkmod = 0; }
+// A project being read keeps grid rows while its direct loads act: the
+// grids are hidden, as the return to the direct loads hides them.
+void Form1::gridlasterLastaAv() {
+    pkmod = 0;
+    for (ui::Grid* g : {&Grid1, &Grid2}) g->setVisible(false);
+}
 
 // A project being read holds travelling loads: they travel, unless the file
 // holds the load grids too, which the end of the reading decides.

@@ -155,9 +155,9 @@ std::vector<Filsektion> ovrigasektioner(Form1& f) {
          [&f](Filrader& k) {
              for (double* v : {&f.btgfcd, &f.btgftd, &f.btgeck, &f.avfftd, &f.avfeck}) k.tal(*v);
          }},
-        // The user's normal forces, also while the load grids hide them,
-        // and a normal force of the grids.
-        {"nrm", [&f] { return f.nkaktiv != 0 || (f.pkmod != 0 && (f.normkr1 != 0 || f.normkr2 != 0)); },
+        // The user's normal forces, also while the load grids hide them or a
+        // run start has set them aside, and a normal force of the grids.
+        {"nrm", [&f] { return f.nkaktiv != 0 || f.normkr1 != 0 || f.normkr2 != 0; },
          [&f](Filrader& k) {
              k.tal(f.normkr1);
              if (k.laser()) f.nkaktiv = -1;
