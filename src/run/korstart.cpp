@@ -146,12 +146,14 @@ void Form1::glomPauser() {
 }
 
 // The column values of the last run go: the largest normal forces of its
-// cases and the self weight of span 1 that the result screen added to the
-// normal force.
+// cases and the self weight of the spans that the result screen added to the
+// normal forces (each run adds them once: kept, a second run of the same beam
+// took span 2's twice).
 void Form1::glomPelarvarden() {
     nkmax1 = 0;
     nkmax2 = 0;
     pelvarde = 0;
+    pelvarde2 = 0;
 }
 
 // The print command is shown.
