@@ -17,19 +17,6 @@
 
 namespace {
 
-// The numbers of the value row the window shows under `etikett` ("R",
-// "Mf", "M"); none when the row is missing or empty.
-std::vector<double> vardeRad(const TestHost& h, const std::string& etikett) {
-    for (const std::string& rad : h.windowRows()) {
-        std::istringstream ord(rad);
-        std::string forsta;
-        if (!(ord >> forsta) || forsta != etikett) continue;
-        std::vector<double> tal;
-        for (std::string t; ord >> t;) tal.push_back(rt::Val(t));
-        return tal;
-    }
-    return {};
-}
 
 // A user who has calculated and opened the grids a few times: no notes.
 TestHost& van(TestHost& h) {
@@ -93,123 +80,70 @@ std::ostream& operator<<(std::ostream& o, const Lastlagesfall& c) { return o << 
 // g L / 2 = 4.955. Two spans: Ms = -3 P L / 32 - g L^2 / 8 = -3.23 - 3.12 =
 // -6.35 (the row shows the envelope's -6.29), R0 = P / 2 + g L / 2 + Ms / L =
 // 3.90, R2 = g L / 2 + Ms / L = 1.02, R1 = P + 2 g L - R0 - R2 = 9.15.
+// The user's steps of the cases, after the spans and the section, and the
+// loads a fresh window is given.
+void linjelast10(TestHost& h) {
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+}
+void momentradTillDirekta(TestHost& h) {
+    linjelast10(h);
+    momentrad(h);
+    tillDirekta(h);
+}
+// A travelling group over the whole beam, then a permanent row of the
+// line-load grid that carries nothing.
+void tomRad(TestHost& h) {
+    h.choose(h.form->gridlast);
+    h.typeCell(h.form->Grid1, 1, 1, "p");
+}
+void gruppSedanTomRad(TestHost& h) {
+    akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = rt::Trim(rt::Str(h.form->totlangd)), .steg = "1"}, "10 0");
+    tomRad(h);
+}
+void gruppSedanPunktrad(TestHost& h) {
+    akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "2", .steg = "1"}, "");
+    punktrad(h);
+}
+void radSparadOppnad(TestHost& h) {
+    punktrad(h);
+    tillDirekta(h);
+    sparasom(h, "rad", "c:\\dudidor\\veltrum");
+    h.typeLine("rad");
+}
+void inget(TestHost&) {}
+
 const Lastlagesfall kLastlagesfall[] = {
-    {"a moment row, then F8 and Avbryt: the direct loads act",
-     {6},
-     [](TestHost& h) {
-         h.answer({"10"});
-         h.pressShortcut("Ctrl+T");
-         momentrad(h);
-         tillDirekta(h);
-     },
-     [](TestHost& h) {
-         h.answer({"10"});
-         h.pressShortcut("Ctrl+T");
-     },
-     "Mf",
-     {47.71},
+    {"a moment row, then F8 and Avbryt: the direct loads act", {6}, momentradTillDirekta, linjelast10, "Mf", {47.71},
      {31.81, 31.81}},
-    {"a moment row, then F8 and Avbryt: the direct loads act",
-     {6, 6},
-     [](TestHost& h) {
-         h.answer({"10"});
-         h.pressShortcut("Ctrl+T");
-         momentrad(h);
-         tillDirekta(h);
-     },
-     [](TestHost& h) {
-         h.answer({"10"});
-         h.pressShortcut("Ctrl+T");
-     },
-     "Ms",
-     {-47.71},
-     {23.86, 79.52, 23.86}},
-    {"a travelling group, then a point-load row: the row acts alone",
-     {6},
-     [](TestHost& h) {
-         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "2", .steg = "1"}, "");
-         punktrad(h);
-     },
-     punktrad,
-     "M",
-     {11.75},
+    {"a moment row, then F8 and Avbryt: the direct loads act", {6, 6}, momentradTillDirekta, linjelast10, "Ms",
+     {-47.71}, {23.86, 79.52, 23.86}},
+    {"a travelling group, then a point-load row: the row acts alone", {6}, gruppSedanPunktrad, punktrad, "M", {11.75},
      {4.955, 4.955}},
-    {"a travelling group, then a point-load row: the row acts alone",
-     {6, 6},
-     [](TestHost& h) {
-         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "2", .steg = "1"}, "");
-         punktrad(h);
-     },
-     punktrad,
-     "M",
-     {-6.29},
-     {3.90, 9.15, 1.02}},
+    {"a travelling group, then a point-load row: the row acts alone", {6, 6}, gruppSedanPunktrad, punktrad, "M",
+     {-6.29}, {3.90, 9.15, 1.02}},
     // Self weight alone, as the grid row carries nothing: g = 0.6933 kN/m,
     // one span M = g L^2 / 8 = 3.12, R = g L / 2 = 2.08; two spans
     // Ms = -g L^2 / 8 = -3.12 (-3.09 with the web's shear), R = 3/8, 10/8,
     // 3/8 g L = 1.56, 5.20, 1.56.
-    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part",
-     {6},
-     [](TestHost& h) {
-         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "6", .steg = "1"}, "10 0");
-         h.choose(h.form->gridlast);
-         h.typeCell(h.form->Grid1, 1, 1, "p");
-     },
-     [](TestHost& h) {
-         h.choose(h.form->gridlast);
-         h.typeCell(h.form->Grid1, 1, 1, "p");
-     },
-     "M",
-     {3.12},
-     {2.08, 2.08}},
-    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part",
-     {6, 6},
-     [](TestHost& h) {
-         akgrupp(h, 1, Akpanel{.vanster = "0", .hoger = "12", .steg = "1"}, "10 0");
-         h.choose(h.form->gridlast);
-         h.typeCell(h.form->Grid1, 1, 1, "p");
-     },
-     [](TestHost& h) {
-         h.choose(h.form->gridlast);
-         h.typeCell(h.form->Grid1, 1, 1, "p");
-     },
-     "M",
-     {-3.12},
-     {1.56, 5.20, 1.56}},
+    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part", {6}, gruppSedanTomRad,
+     tomRad, "M", {3.12}, {2.08, 2.08}},
+    {"a travelling group of 10 kN, then an empty permanent row: the group takes no part", {6, 6}, gruppSedanTomRad,
+     tomRad, "M", {-3.12}, {1.56, 5.20, 1.56}},
     // The direct loads act, the self weight alone, typed unfactored: g =
     // 0.6029 kN/m; one span Mf = g L^2 / 8 = 2.71, R = 1.81; two spans Ms =
     // -2.71 (-2.68 with the web's shear), R = 1.36, 4.52, 1.36.
-    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again",
-     {6},
-     [](TestHost& h) {
-         punktrad(h);
-         tillDirekta(h);
-         sparasom(h, "rad", "c:\\dudidor\\veltrum");
-         h.typeLine("rad");
-     },
-     [](TestHost&) {},
-     "Mf",
-     {2.71},
-     {1.81, 1.81}},
-    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again",
-     {6, 6},
-     [](TestHost& h) {
-         punktrad(h);
-         tillDirekta(h);
-         sparasom(h, "rad", "c:\\dudidor\\veltrum");
-         h.typeLine("rad");
-     },
-     [](TestHost&) {},
-     "Ms",
-     {-2.71},
-     {1.36, 4.52, 1.36}},
+    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again", {6}, radSparadOppnad,
+     inget, "Mf", {2.71}, {1.81, 1.81}},
+    {"a point-load row, F8 and Avbryt, saved and opened by name: the direct loads act again", {6, 6}, radSparadOppnad,
+     inget, "Ms", {-2.71}, {1.36, 4.52, 1.36}},
 };
 
 struct Lastlage : ::testing::TestWithParam<Lastlagesfall> {};
 
 void likaRader(const TestHost& a, const TestHost& b) {
     for (const char* etikett : {"Ms", "Mf", "M", "R", "T", "y"})
-        EXPECT_EQ(vardeRad(a, etikett), vardeRad(b, etikett)) << etikett;
+        EXPECT_EQ(a.valueRow(etikett), b.valueRow(etikett)) << etikett;
 }
 
 }  // namespace
@@ -220,7 +154,7 @@ TEST_P(Lastlage, TheWindowCalculatesTheLoadsItShows) {
     heaBalk(h, c.spann.size() == 1 ? std::initializer_list<double>{6} : std::initializer_list<double>{6, 6});
     c.steg(h);
     h.runCalculation();
-    const std::vector<double> m = vardeRad(h, c.m), r = vardeRad(h, "R");
+    const std::vector<double> m = h.valueRow(c.m), r = h.valueRow("R");
     ASSERT_EQ(m.size(), c.mVarden.size()) << ::testing::PrintToString(h.windowRows());
     // To the row's digits, and 1.5 % for what bending alone leaves out.
     const auto nara = [](double a, double b) { return std::abs(a - b) <= 0.06 + 0.015 * std::abs(b); };
@@ -262,5 +196,5 @@ TEST(LastlageFil, ARowKeptThroughTheDirectLoadsCalculatesWithTheNextRow) {
     momentrad(fonster);
     fonster.runCalculation();
     likaRader(h, fonster);
-    EXPECT_FALSE(vardeRad(h, "M").empty());
+    EXPECT_FALSE(h.valueRow("M").empty());
 }

@@ -13,18 +13,6 @@
 
 namespace {
 
-// The numbers of the window's value row `etikett`.
-std::vector<double> akvarden(const TestHost& h, const std::string& etikett) {
-    for (const std::string& rad : h.windowRows()) {
-        std::istringstream ord(rad);
-        std::string forsta;
-        if (!(ord >> forsta) || forsta != etikett) continue;
-        std::vector<double> tal;
-        for (std::string t; ord >> t;) tal.push_back(rt::Val(t));
-        return tal;
-    }
-    return {};
-}
 
 // One point load P typed at x0 and travelled from 0 to the end L in steps
 // of `steg`, partial coefficient 1 and no dynamic addition: at its first
@@ -45,7 +33,7 @@ std::vector<double> stegadTillSlutet(const std::vector<double>& spann, double P,
             Akpanel{.vanster = text(x0), .hoger = text(L - x0), .steg = text(steg), .pk = "1", .dyn = "0"},
             text(P) + " " + text(x0));
     h.runCalculation();
-    return akvarden(h, "R");
+    return h.valueRow("R");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/testhost.h"
 
+#include <sstream>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -254,6 +256,18 @@ void TestHost::forget() {
     dialogs.messages.clear();
     dialogs.prompts.clear();
     dialogs.defaults.clear();
+}
+
+std::vector<double> TestHost::valueRow(const std::string& label) const {
+    for (const std::string& rad : windowRows()) {
+        std::istringstream ord(rad);
+        std::string forsta;
+        if (!(ord >> forsta) || forsta != label) continue;
+        std::vector<double> tal;
+        for (std::string t; ord >> t;) tal.push_back(rt::Val(t));
+        return tal;
+    }
+    return {};
 }
 
 std::vector<std::string> TestHost::windowRows() const {

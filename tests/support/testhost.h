@@ -155,6 +155,9 @@ public:
     // height, left to right, joined by a blank; rows top to bottom. (In the
     // order drawn: window.texts().)
     std::vector<std::string> windowRows() const;
+    // The numbers of the first value row under `label` ("R", "Mf", "M"):
+    // none when the window shows no such row or it is empty.
+    std::vector<double> valueRow(const std::string& label) const;
     // The lines of a file on the drive, by its drive path.
     std::vector<std::string> readFile(const std::string& path) const { return files.readLines(path); }
 
