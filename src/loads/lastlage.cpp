@@ -113,3 +113,6 @@ void Form1::akandePa() {
 
 // The travelling groups stand at their typed positions, among the direct loads.
 void Form1::akandeAv() { akande = 0; }
+
+// The travelling groups travel, group 1 with a load: nothing travels without.
+bool Form1::akandeMedLast() const { return akande != 0 && (ntrapg1 != -1 || nplastg1 != -1 || pm1grp != -1); }

@@ -145,8 +145,10 @@ void Form1::filspann(Filrader& k) {
     if (!armlast)
         for (ui::ComboBox* c : {&Combo5, &Combo6, &Combo8, &Combo9, &Combo32}) c->setText("");
     // A prestressed beam works with load-grid loads, also when the
-    // confirmation refuses what the file holds (a grade not read yet).
-    if (pkmod == 0) step([&] { gridlast_Click(); });
+    // confirmation refuses what the file holds (a grade not read yet), unless
+    // the file makes its travelling groups travel, as the window that saved
+    // it did.
+    if (pkmod == 0 && !akandeMedLast()) step([&] { gridlast_Click(); });
     // The strand row of the file's concrete section, which the panel opened
     // for that section without prestressing has emptied on a beam: the
     // tendon is computed with the file's strands.

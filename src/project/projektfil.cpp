@@ -229,7 +229,7 @@ bool Form1::lasprojektfil(const std::string& fil, const std::vector<std::string>
 void Form1::efterlasning() {
     // Nothing travels without a load in group 1 (a copy written while the
     // travelling-load panel was open, before its loads were given).
-    if (akande != 0 && ntrapg1 == -1 && nplastg1 == -1 && pm1grp == -1) akandeAv();
+    if (akande != 0 && !akandeMedLast()) akandeAv();
     if (akande == 0) {
         pm1grp = -1;
         pl2grp = -1;

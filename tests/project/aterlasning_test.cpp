@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/akande.h"
 #include "support/projekt.h"
 
 namespace {
@@ -154,6 +155,29 @@ TEST(ReadBack, APrestressedSlabKeepsItsCover) {
     const Rader fil = filenNu(h);
     auto o = sparadOchOppnad(h, "spanntack");
     EXPECT_EQ(o->form->Combo9.text(), "25");
+    EXPECT_EQ(filenNu(*o), fil);
+}
+
+// A prestressed slab whose travelling group the user made travel is saved
+// and opened in that mode: the opening put the loads on the grids (a
+// prestressed beam's own way), and the file saved again gained "grid".
+TEST(ReadBack, APrestressedSlabWithATravellingGroupKeepsItsMode) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.answer({"250"});
+    h.choose(f.btgplatta);
+    h.click(f.Check2);
+    h.typeText(f.Combo12, "500");
+    h.click(f.Command2);
+    ASSERT_EQ(f.pkmod, -1);
+    akgrupp(h, 1, {.hoger = "4", .steg = ".5"}, "100 0");
+    ASSERT_EQ(f.akande, -1);
+    const Rader fil = filenNu(h);
+    auto o = sparadOchOppnad(h, "spannak");
+    EXPECT_EQ(o->form->akande, -1);
+    EXPECT_EQ(o->form->pkmod, 0);
     EXPECT_EQ(filenNu(*o), fil);
 }
 

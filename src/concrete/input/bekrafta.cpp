@@ -129,8 +129,9 @@ void Form1::lasbetongpanel() {
     // A refused tendon input leaves no forces that a calculation could use.
     spannfel = spannval != 0 ? -1 : 0;
 
-    // A prestressed beam works with load-grid loads.
-    if (spannval != 0 && pkmod == 0) gridlast_Click();
+    // A prestressed beam works with load-grid loads, unless the user has made
+    // its travelling groups travel (its run then says it needs the grids).
+    if (spannval != 0 && pkmod == 0 && !akandeMedLast()) gridlast_Click();
     if (Combo28.text().empty() && balk && spannval == 0) Combo28.setText("300");
     // The old grades ending in "04".
     if (Right(Combo3.text(), 2) == "04") Combo3.setText("B500B");
