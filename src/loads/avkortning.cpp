@@ -116,9 +116,7 @@ void punkter(Form1& f, const Balkstracka& b) {
     };
     auto momentpa = [&](double& x) {
         if (!pa(x)) return false;
-        if (!lagesvarde(x)) return true;
-        if (f.vkonsl != 0 && x < b.start + b.steg / 2) x = b.start + b.steg / 2;
-        if (f.hkonsl != 0 && x > b.slut - b.steg) x = b.slut - b.steg;
+        if (lagesvarde(x)) x = f.momentInnanforSpets(x, b.start, b.slut, b.steg);
         return true;
     };
     f.nplast = gallra(

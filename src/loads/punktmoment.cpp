@@ -41,8 +41,7 @@ Lage momentlage(Form1& f, int token, double& x) {
     const Lage lage = f.balklage(token, x);
     if ((lage != Lage::PaBalken && lage != Lage::Utanfor) || x > f.slutx) return lage;
     // Left of a left cantilever's tip is at it, as close to it is.
-    if (f.vkonsl != 0 && x < f.vkonsl + f.steg / 2) x = f.vkonsl + f.steg / 2;
-    if (f.hkonsl != 0 && x > f.slutx - f.steg) x = f.slutx - f.steg;
+    x = f.momentInnanforSpets(x, f.vkonsl, f.slutx, f.steg);
     return f.balkdel(x);
 }
 
@@ -73,6 +72,12 @@ bool momentord(Form1& f, const std::string& ord, bool& giltig) {
 }
 
 }  // namespace
+
+double Form1::momentInnanforSpets(double x, double start, double ande, double steg1) const {
+    if (vkonsl != 0 && x < start + steg1 / 2) x = start + steg1 / 2;
+    if (hkonsl != 0 && x > ande - steg1) x = ande - steg1;
+    return x;
+}
 
 void Form1::pmom_Click() {
     bool sprick = false;
