@@ -96,8 +96,7 @@ void uppMomentlast(Form1& form, double m, double x, bool rorlig) {
 std::pair<int, int> uppLastrader(const Form1& f, int g1, int g2, int n) {
     if (f.akande != 0 && f.akensam != 0)
         return f.akgrupp == -1 ? std::pair{g1 + 1, -1} : std::pair{g2 + 1, g1};
-    if (f.akande == 0) return {g2 + 1, n - 1};
-    return {0, n - 1};
+    return {f.forstaStaende(g2), n - 1};
 }
 
 // The travelling point moments are chosen as the other travelling loads

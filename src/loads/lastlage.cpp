@@ -114,5 +114,7 @@ void Form1::akandePa() {
 // The travelling groups stand at their typed positions, among the direct loads.
 void Form1::akandeAv() { akande = 0; }
 
-// The travelling groups travel, group 1 with a load: nothing travels without.
-bool Form1::akandeMedLast() const { return akande != 0 && (ntrapg1 != -1 || nplastg1 != -1 || pm1grp != -1); }
+// Travelling group 1 holds a load; the groups travel with one: nothing
+// travels without.
+bool Form1::grupp1HarLast() const { return ntrapg1 != -1 || nplastg1 != -1 || pm1grp != -1; }
+bool Form1::akandeMedLast() const { return akande != 0 && grupp1HarLast(); }

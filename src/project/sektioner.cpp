@@ -59,10 +59,7 @@ bool gridSkrivs(const Form1& f) { return f.pkmod != 0 || f.nrader1 > 0 || f.nrad
 // grids stop them travelling, and the settings typed must come back with
 // them. (Their section makes them travel when read, unless the file puts the
 // loads on the grids.)
-bool akSkrivs(const Form1& f) {
-    const bool grupper = f.ntrapg1 != -1 || f.nplastg1 != -1 || f.pm1grp != -1;
-    return f.akande != 0 || (f.pkmod != 0 && grupper);
-}
+bool akSkrivs(const Form1& f) { return f.akande != 0 || (f.pkmod != 0 && f.grupp1HarLast()); }
 
 // The comment runs: Grid1 and Grid2 only when their rows are in the file.
 bool harKommentar(const Form1& f) {

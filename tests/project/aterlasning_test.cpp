@@ -136,11 +136,11 @@ TEST(ReadBack, ATBeamAfterASlabKeepsThePanelSaved) {
     EXPECT_EQ(filenNu(*o), fil);
 }
 
-// A prestressed slab with 16 mm bottom bars under the 25 mm cover the user
-// typed (the panel proposed 5 Int((16 + 10) / 5 + 0.9) = 30): the
-// confirmation that reads its prestressing keeps the file's cover.
-TEST(ReadBack, APrestressedSlabKeepsItsCover) {
-    TestHost h;
+namespace {
+
+// One span of 6 m, a slab of 250 mm with prestressing ticked and 500 in the
+// strand row, its panel still open.
+void spannplattansPanel(TestHost& h) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeLine("6");
@@ -148,6 +148,17 @@ TEST(ReadBack, APrestressedSlabKeepsItsCover) {
     h.choose(f.btgplatta);
     h.click(f.Check2);
     h.typeText(f.Combo12, "500");
+}
+
+}  // namespace
+
+// A prestressed slab with 16 mm bottom bars under the 25 mm cover the user
+// typed (the panel proposed 5 Int((16 + 10) / 5 + 0.9) = 30): the
+// confirmation that reads its prestressing keeps the file's cover.
+TEST(ReadBack, APrestressedSlabKeepsItsCover) {
+    TestHost h;
+    Form1& f = *h.form;
+    spannplattansPanel(h);
     h.typeText(f.Combo6, "16");
     ASSERT_EQ(f.Combo9.text(), " 30");
     h.typeText(f.Combo9, "25");
@@ -164,12 +175,7 @@ TEST(ReadBack, APrestressedSlabKeepsItsCover) {
 TEST(ReadBack, APrestressedSlabWithATravellingGroupKeepsItsMode) {
     TestHost h;
     Form1& f = *h.form;
-    runHintsSeen(f);
-    h.typeLine("6");
-    h.answer({"250"});
-    h.choose(f.btgplatta);
-    h.click(f.Check2);
-    h.typeText(f.Combo12, "500");
+    spannplattansPanel(h);
     h.click(f.Command2);
     ASSERT_EQ(f.pkmod, -1);
     akgrupp(h, 1, {.hoger = "4", .steg = ".5"}, "100 0");
