@@ -94,6 +94,9 @@ void Form1::design() {
     // The steel panel has one button: Esc closes it as its OK does, as Esc
     // answers a message box that has only OK.
     Command9.setCancel(true);
+    // So has the travelling-load panel: Esc acts as its button, "Avbryt"
+    // while nothing was edited, "OK" after.
+    Command6.setCancel(true);
     Label36.setCaption("  Snäva toleranser");
     Label32.setCaption("Säkerhetsklass");
     Command10.setCaption("OK");

@@ -374,6 +374,37 @@ TEST(QtKeys, EscClosesTheSteelPanelAsItsOKDoes) {
     EXPECT_TRUE(w.host.messageTexts().empty());
 }
 
+// Esc closes the travelling-load panel (F8) as its one button does: as
+// "Avbryt" while nothing was edited (no load travels, the direct loads
+// drawn again), as "OK" once a group was typed (the group stored).
+TEST(QtKeys, EscClosesTheTravellingLoadPanelAsItsButtonDoes) {
+    ActiveWindow w;
+    runHintsSeen(w.form);
+    w.loadedBeam(QStringLiteral("5 5"), "10");
+    w.host.forget();
+    w.key(Qt::Key_F8);
+    ASSERT_TRUE(w.view.controlWidget(w.form.Frame1)->isVisible());
+    ASSERT_EQ(w.form.Command6.caption(), "Avbryt");
+    tryck(w, Qt::Key_Escape);
+    EXPECT_FALSE(w.view.controlWidget(w.form.Frame1)->isVisible());
+    EXPECT_TRUE(w.action(w.form.run)->isVisible());
+    EXPECT_EQ(w.form.akande, 0);
+
+    w.key(Qt::Key_F8);
+    for (auto [ruta, text] : {std::pair{&w.form.Text10, "0"}, {&w.form.Text8, "10"}, {&w.form.Text9, "1"}}) {
+        QTest::mouseClick(w.view.controlWidget(*ruta), Qt::LeftButton);
+        tryck(w, Qt::Key_A, Qt::ControlModifier);
+        skrivFokus(w, QString::fromUtf8(text));
+    }
+    ASSERT_EQ(w.form.Command6.caption(), "OK");
+    tryck(w, Qt::Key_Escape);
+    EXPECT_FALSE(w.view.controlWidget(w.form.Frame1)->isVisible());
+    EXPECT_DOUBLE_EQ(w.form.akhoger1, 10);
+    EXPECT_DOUBLE_EQ(w.form.aksteg1, 1);
+    EXPECT_NE(w.form.akande, 0);
+    EXPECT_TRUE(w.host.messageTexts().empty());
+}
+
 // Esc on an open drop-down list closes the list alone, as everywhere on
 // the desktop; the panel stays open with the grade shown, and a second Esc
 // closes the panel. One Esc closed both, the steel panel (as its OK) and
