@@ -170,16 +170,7 @@ void Form1::ritagrid(double& grp) {
     // The case is drawn with the coefficients a run takes; the beam keeps
     // its own (none set stays none set), and the run's own flag, which its
     // result rows and printed page read, is given back after the drawing.
-    const Aterstall korningens([this, v = olyckslast, h = gammah, s = gammas, g = gammag, e = gammaege,
-                                n = gammaneg, namn = normnamn] {
-        olyckslast = v;
-        gammah = h;
-        gammas = s;
-        gammag = g;
-        gammaege = e;
-        gammaneg = n;
-        normnamn = namn;
-    });
+    const Behall korningens(olyckslast, gammah, gammas, gammag, gammaege, gammaneg, normnamn);
     const int n = lasgrid1();
     standardkoefficienter("BBK");
     lasgrid2();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/numeric.h"
@@ -40,6 +41,21 @@ struct Aterstall {
     ~Aterstall() { f(); }
     Aterstall(const Aterstall&) = delete;
     Aterstall& operator=(const Aterstall&) = delete;
+};
+
+// Gives variables back the values they had where the scope began, also
+// when a refusal ends the command.
+template <class... T>
+class Behall {
+public:
+    explicit Behall(T&... v) : platser_(v...), varden_(v...) {}
+    ~Behall() { platser_ = varden_; }
+    Behall(const Behall&) = delete;
+    Behall& operator=(const Behall&) = delete;
+
+private:
+    std::tuple<T&...> platser_;
+    std::tuple<T...> varden_;
 };
 
 // The orderly end of the program (exit menu, language switch, a fatal

@@ -111,15 +111,7 @@ bool Form1::andraordning() {
     const int m = CInt(antdel / 2.0);
     double d1 = 0, dn = 0;
     {
-        const Aterstall tillbaka([this, vinsp0 = vinsp, hinsp0 = hinsp, totlangd0 = totlangd, hkonsl0 = hkonsl,
-                                  slutx0 = slutx, eipkt0 = eipkt] {
-            vinsp = vinsp0;
-            hinsp = hinsp0;
-            totlangd = totlangd0;
-            hkonsl = hkonsl0;
-            slutx = slutx0;
-            eipkt = eipkt0;
-        });
+        const Behall tillbaka(vinsp, hinsp, totlangd, hkonsl, slutx, eipkt);
         if (hkonsl != 0) {
             totlangd = 2 * hkonsl;
             hkonsl = 0;
