@@ -72,9 +72,13 @@ void Form1::passanalys(double lf) {
 // Each step drawn on the result screen, waiting for OK ("sprick").
 void Form1::sprickvisa() {
     if (lastskede == 0) return;
-    pkmod = 0;
-    zoombak_Click();
-    pkmod = -1;
+    {
+        // The step is drawn as a single case; the grids carry the loads
+        // again after the drawing, also when it ends the command.
+        const Behall lage(pkmod);
+        pkmod = 0;
+        zoombak_Click();
+    }
     MsgBox("");
     normalkr.setVisible(false);
 }
