@@ -115,8 +115,13 @@ void Form1::ritram() {
         }
         ylyft = -20;
     } else {
+        // Without a side view there is no height scale either: the scale of
+        // a side view drawn before (another section, a command undone) would
+        // place the normal-force arrows, and give the run a column's added
+        // eccentricity, that a fresh window does not.
         for (int i = 0; i <= antfack; ++i) stodlyft(i) = 0;
         ylyft = 0;
+        hskala = 0;
     }
 
     if (pkmod != 0 ? ritflagga == 0 : rittr.checked()) ritlinjelast();

@@ -76,20 +76,36 @@ TEST_F(Ritning, NormalForceNarrowsTheBandAndPointsIntoTheEnd) {
     f.nkmax1 = 50;
     f.nkskala1 = 58;
     f.ritvarde = 0.2;  // limited to 15 × hskala = 0.15
-    f.hskala = 0.01;
+    f.hskala = 0.01;   // left by the side view of an earlier picture
     const auto& c = rita();
     EXPECT_EQ(f.ritkant, 600);
     EXPECT_EQ(f.ritkant2, 576);
     EXPECT_TRUE(linje(c, 24, 143, 600, 143));
+    // A beam without a side view has no height scale to place the arrow by,
+    // whatever an earlier picture left.
+    EXPECT_EQ(f.hskala, 0);
+    // The arrow under the side view of a steel section 0.2 high: height
+    // scale 0.2 / 20 = 0.01.
+    f.stalsegm = -1;
+    for (int i = 0; i <= f.antdel; ++i) {
+        f.hojdpkt(i) = 0.2;
+        f.styvpkt(i) = 0.2;
+    }
+    rita();
+    EXPECT_FLOAT_EQ(f.hskala, 0.01f);
     EXPECT_FLOAT_EQ(f.ritvarde2, 0.15f);
-    const double y = 133 - static_cast<double>(0.15f) / 0.01;
+    // The arrow stands 0.15 / 0.01 = 15 over the axis, and the window lowers
+    // it by half the end support's lift under the side view.
+    const double lyft = static_cast<double>(f.ritvarde2) / f.hskala;
+    EXPECT_NEAR(lyft, 15, 1e-5);
+    const double y = 133 - lyft - f.stodlyft(1) / 2;
     ASSERT_EQ(linjer(c, 601, y, 620, y).size(), 1u);
     EXPECT_TRUE(linje(c, 601, y, 606, y - 5));
     EXPECT_TRUE(linje(c, 601, y, 606, y + 5));
     const auto v = texter(c, " 50 ");
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].x1, 604);
-    EXPECT_NEAR(v[0].y1, y - 30 - 15, 1e-4);
+    EXPECT_NEAR(v[0].y1, y - 30 - lyft, 1e-9);
     // At its largest value a tension force points out of the end; in
     // load-combination mode its value is not written.
     f.nkskala1 = 50;

@@ -408,6 +408,21 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TestHost& h) {
                       h.answer({"3"});
                       h.choose(h.form->leds);
+                  }},
+        // A concrete beam's side view, undone: the beam without a section
+        // draws its normal force as a fresh window does, without the side
+        // view's height scale.
+        Skarmfall{"normal force after a side view",
+                  [](TestHost& h) {
+                      h.typeLine("5 5");
+                      h.answer({"t 20 1 4"});
+                      h.pressShortcut("Ctrl+T");
+                      h.answer({"0 50"});
+                      h.choose(h.form->normalkr);
+                  },
+                  [](TestHost& h) {
+                      h.answer({"300", "500"});
+                      h.choose(h.form->btgE);
                   }}),
     [](const ::testing::TestParamInfo<Skarmfall>& i) {
         std::string n = i.param.namn;
