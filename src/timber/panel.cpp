@@ -80,12 +80,16 @@ void Form1::Command10_Click() {
     Frame4.setVisible(false);
     if (sigmaval == 0) traä.setVisible(true);
     stalval = 0;
+    const int betong = btgval;
     btgval = 0;
     stalflagg = 0;
     // The grade's mean modulus for every analysis outside a load case.
     tramaterial(false);
     double full = 0;
     forbered(full);
+    // The section decides the material: a concrete section stays a concrete
+    // beam, and its panel's values stay the beam's (and its file's).
+    if (btgmaterial != 0) btgval = betong;
     ritindata(0, 0);
     if (antstyv == 0) trasektion();
 }

@@ -136,6 +136,32 @@ TEST(ReadBack, ATBeamAfterASlabKeepsThePanelSaved) {
     EXPECT_EQ(filenNu(*o), fil);
 }
 
+// The timber panel confirmed over a concrete T-beam: the section stays the
+// T-beam's, so the beam stays a concrete beam and keeps its panel's values,
+// in the window and in its file (which lost them, and opened without bars).
+TEST(ReadBack, TheTimberPanelOverAConcreteSectionKeepsTheConcrete) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("5 5");
+    h.answer({"500 100 1000 200"});
+    h.choose(f.ttbalk);
+    h.click(f.Command2);
+    h.choose(f.träkval);
+    h.click(f.Command10);
+    const Rader fil = filenNu(h);
+    EXPECT_NE(std::find(fil.begin(), fil.end(), "arm"), fil.end());
+    const Rader typed = resultRows(h);
+    auto o = sparadOchOppnad(h, "tbalktra");
+    EXPECT_EQ(filenNu(*o), fil);
+    const Rader read = resultRows(*o);
+    EXPECT_EQ(read, typed);
+    // The self weight alone, (1.0 x 0.1 + 0.2 x 0.4) x 24 = 4.32 kN/m on two
+    // spans of 5 m: Ms = -4.32 x 5^2 / 8 = -13.5, R = 3/8 and 10/8 of 21.6.
+    EXPECT_EQ(rowTexts(read, "Ms"), (Rader{"-13.5"}));
+    EXPECT_EQ(rowTexts(read, "R"), (Rader{"8.1", "27", "8.1"}));
+}
+
 namespace {
 
 // One span of 6 m, a slab of 250 mm with prestressing ticked and 500 in the

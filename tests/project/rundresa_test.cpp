@@ -270,12 +270,7 @@ std::vector<std::string> sekvens(unsigned seed) {
         fel.push_back("saved again, another file," + s.logg + ": " + d);
     const Rader rader = raderna(h);
     const Rader oppnade = raderna(o);
-    // Left open: the timber panel chosen after a concrete T-beam leaves the
-    // window that typed it other results than the window that opens its
-    // file (the stiffness the T-beam's runs left behind); its file compares.
-    const size_t tbalk = s.logg.find("[ttbalk]");
-    const bool tbalkSedanTra = tbalk != std::string::npos && s.logg.find("timber", tbalk) != std::string::npos;
-    if (const std::string d = skiljer(rader, oppnade); !d.empty() && !tbalkSedanTra)
+    if (const std::string d = skiljer(rader, oppnade); !d.empty())
         fel.push_back("opened, other rows after F5," + s.logg + ": " + d);
     // A last command and its undo: the rows of the window before them.
     const Del& d = delar()[s.tal(0, static_cast<int>(delar().size()) - 1)];
