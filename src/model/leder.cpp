@@ -47,6 +47,18 @@ bool ledramben(Form1& f, double x) {
     return false;
 }
 
+// A hinge on the calculation point of another hinge (not hinge number
+// `utom` + 1, the one being moved) would make that point a mechanism, which
+// no run can solve: true after the message.
+bool leddubbel(Form1& f, double x, int utom = -1) {
+    for (int h = 0; h < f.antled; ++h)
+        if (h != utom && CInt(f.ledpost(0, h) / f.steg) == CInt(x / f.steg)) {
+            f.vagra("Där finns redan en led", "There is a hinge there already");
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void Form1::leds_Click() {
@@ -72,7 +84,7 @@ void Form1::leds_Click() {
         bool andrad = false;
         for (int i = 0; !listslut(i); ++i) {
             double x = 0;
-            if (!ledlage(*this, i, x, andrad) || ledramben(*this, x)) break;
+            if (!ledlage(*this, i, x, andrad) || ledramben(*this, x) || leddubbel(*this, x)) break;
             if (antled > ledpost.hi2) {
                 MsgBox(medd(143), mbOKOnly);
                 break;
@@ -85,10 +97,10 @@ void Form1::leds_Click() {
             andrad = true;
         }
         // Hinges are numbered in x order. A hinge refused over a frame leg
-        // keeps those of the same answer accepted before it, and the command
-        // then ends as after any accepted hinge, with the picture drawn
-        // again (or the run with "Aut&o"): ending without it would leave
-        // hinges in the model that the screen does not show.
+        // or another hinge keeps those of the same answer accepted before
+        // it, and the command then ends as after any accepted hinge, with
+        // the picture drawn again (or the run with "Aut&o"): ending without
+        // it would leave hinges in the model that the screen does not show.
         for (int i = 0; i < antled; ++i)
             for (int j = i + 1; j < antled; ++j)
                 if (ledpost(0, i) > ledpost(0, j)) {
@@ -137,7 +149,8 @@ void Form1::ledflytt_Click() {
         if (count == 20 || (flera && count < 0)) return false;
         int k = 1;
         double x = 0;
-        if (!(flera ? typatLednummer(*this, 0, k) : lednummer(*this, k)) || !ledlage(*this, flera ? 1 : 0, x, false))
+        if (!(flera ? typatLednummer(*this, 0, k) : lednummer(*this, k)) || !ledlage(*this, flera ? 1 : 0, x, false) ||
+            leddubbel(*this, x, k - 1))
             return false;
         ledpost(0, k - 1) = x;
         return true;

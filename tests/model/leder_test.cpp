@@ -28,6 +28,11 @@ TEST(Hinges, NewHingesAreSortedAndTheListEndsAtAZero) {
         {"3 -2", {3}, "Läget -2 ligger utanför balken, som är 10 m lång. Lägena före det står kvar."},
         {"3 12 4", {3}, "Läget 12 ligger utanför balken, som är 10 m lång. Lägena före det står kvar."},
         {"25", {}, "Läget 25 ligger utanför balken, som är 10 m lång. Inget ändrades."},
+        // A second hinge on the calculation point of one (a point every
+        // 0.01 m) would be a mechanism: refused, the hinges before it stay.
+        {"3 3 4", {3}, "Där finns redan en led"},
+        {"3 3.004 4", {3}, "Där finns redan en led"},
+        {"3 3.01", {3, 3.01}, nullptr},
         // Hinges beyond the 16 rows of the table are refused.
         {"1 2 3 4 5 6 7 8 9 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5", {1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5, 7, 7.5, 8, 9}, "Inga fler leder"},
     };
@@ -110,6 +115,8 @@ TEST(Hinges, RemovingAndMoving) {
         {"ledflytt", "", {2, 4, 6}, 3, nullptr},
         {"ledflytt", "2", {2, 4, 6}, 3, nullptr},
         {"ledflytt", "17 3", {2, 4, 6}, 3, "Led nr finns ej"},
+        {"ledflytt", "2 6", {2, 4, 6}, 3, "Där finns redan en led"},
+        {"ledflytt", "2 4.002", {2, 4.002, 6}, 3, nullptr},
         {"ledflytt", "2 S3", {2, 4, 6}, 3, "Läget S3 anger ett stöd som balken inte har. Inget ändrades."},
     };
     for (const Case& c : cases) {
