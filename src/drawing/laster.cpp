@@ -323,9 +323,12 @@ void Form1::ritspanndetaljer(Canvas& c) {
 
 // The value of the largest line load of the line-load plot, at its point,
 // written as the point loads' values are: a label rounded to a tenth first
-// showed a self weight of 0.342 kN/m as "300e-3".
+// showed a self weight of 0.342 kN/m as "300e-3". The input picture writes
+// it with its plot whether a load grid is open or not (a beam opened from
+// its file shows its grid, the window that typed it may have closed it);
+// the result screen's picture of a case of the grids only beside a grid.
 void Form1::ritlinmax(Canvas& c) {
-    if (linmax == 0 || (pkmod != 0 && !Grid1.visible() && !Grid2.visible())) return;
+    if (linmax == 0 || (pkmod != 0 && resritflagg != 0 && !Grid1.visible() && !Grid2.visible())) return;
     step([&] {
         const std::string v = lastetikett(linmax);
         c.currentY = (linmax > 0 ? 107 : 134) + ylyft;

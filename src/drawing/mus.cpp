@@ -83,7 +83,8 @@ void Form1::Form_MouseUp(int Button, int, double, double Y) {
 }
 
 // An end of the beam: pinned becomes fixed, fixed becomes a cantilever,
-// a cantilever goes back to pinned.
+// a cantilever goes back to pinned. An end that cannot become a cantilever
+// (the single span is the other end's) goes from fixed back to pinned.
 void Form1::andcykel(bool vanster) {
     const double kons = vanster ? vkonsl : hkonsl;
     const int insp = vanster ? vinsp : hinsp;
@@ -91,7 +92,7 @@ void Form1::andcykel(bool vanster) {
         vanster ? inspv_Click() : insph_Click();
     } else if (kons == 0 && insp == 1) {
         vanster ? inspv_Click() : insph_Click();
-        vanster ? konsv_Click() : konsh_Click();
+        if (konsolMojlig(vanster)) vanster ? konsv_Click() : konsh_Click();
     } else {
         vanster ? konsv_Click() : konsh_Click();
     }

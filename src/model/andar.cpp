@@ -33,6 +33,16 @@ void inspand(Form1& f, const char* ord, int& insp, double konsl, int element) {
     });
 }
 
+// A cantilever that konsolMojlig does not allow is refused before the undo
+// copy, with its message: the beam stays as it was.
+bool konsolVagrad(Form1& f, bool vanster) {
+    const bool ny = (vanster ? f.vkonsl : f.hkonsl) == 0;
+    if (!ny || f.konsolMojlig(vanster)) return false;
+    f.vagra("Balken har bara ett fack, och det är redan en konsol.",
+            "The beam has a single span, and it is already a cantilever.");
+    return true;
+}
+
 bool stodbort(Form1& f, int element) {
     f.inltal(0) = -element;
     f.inltal(1) = 0;
@@ -47,7 +57,13 @@ bool Form1::stodvid(double c) {
     return stodandr(inltal);
 }
 
+// A cantilever is made of the end span; a single span that is already the
+// other end's cantilever leaves none: the beam would hang between two tips
+// with no support under it.
+bool Form1::konsolMojlig(bool vanster) const { return !(antfack == 1 && (vanster ? hkonsl : vkonsl) != 0); }
+
 void Form1::konsv_Click() {
+    if (konsolVagrad(*this, true)) return;
     redigera(andtoggel("", Avslut::KorningEllerRitning, angerlas), [&] {
         // A hidden end span is no cantilever of the user's.
         if (vkons != 0) return false;
@@ -73,6 +89,7 @@ void Form1::konsv_Click() {
 }
 
 void Form1::konsh_Click() {
+    if (konsolVagrad(*this, false)) return;
     redigera(andtoggel("", Avslut::KorningEllerRitning, angerlas), [&] {
         if (hkons != 0) return false;
         if (hkonsl == 0) {

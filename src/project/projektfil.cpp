@@ -87,10 +87,13 @@ void Form1::projekthuvud(Filrader& k) {
     for (int r = 0; r < nstyv; ++r)
         for (int c = 0; c <= 6; ++c) k.tal(styvtab(r, c));
     const double vspets = k.tal(vkonsl), hspets = k.tal(hkonsl);
-    // A cantilever tip lies within its end span: the first or the last.
+    // A cantilever tip lies within its end span: the first or the last. A
+    // single span is the cantilever of one end at most: with both, the beam
+    // between the tips has no support.
     const bool vok = vspets == 0 || (nfack >= 1 && vspets > 0 && vspets <= xs.front());
     const bool hok = hspets == 0 || (nfack >= 1 && hspets >= (nfack >= 2 ? xs[xs.size() - 2] : 0) && hspets <= xs.back());
-    if (!k.skriver() && (!vok || !hok)) fault("a cantilever tip outside its span");
+    const bool ettfack = nfack != 1 || vspets == 0 || hspets == 0;
+    if (!k.skriver() && (!vok || !hok || !ettfack)) fault("a cantilever tip outside its span");
     // A hidden end span is there (-1) or not (0).
     for (int* dold : {&vkons, &hkons})
         if (const int n = k.styrtal(*dold); !k.skriver() && n != 0 && n != -1) fault("a bad end span");

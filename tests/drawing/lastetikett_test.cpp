@@ -8,10 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/betong.h"
+#include "support/projekt.h"
 #include "support/stalbalk.h"
 #include "support/testhost.h"
 
@@ -120,4 +122,45 @@ TEST(LastEtikett, TheLabelIsTheLoadThatIsCalculatedTypedAndAfterASave) {
         h.runCalculation();
         EXPECT_NEAR(std::abs(f.stodreak(0)), k.reaktion, 0.01);
     }
+}
+
+// In load-combination mode the label of the line-load plot goes with the
+// plot, whether a load grid is open below the picture or not: the window
+// that typed the beam, with its grid open or closed by the save, and a fresh
+// window that opened the file (whose reader opens the grid) show the same
+// label. The 6 m span made a left cantilever at the band's left end has no
+// fixed support, so F5 refuses it and leaves the input picture; the
+// parabola of 10 kN/m peaks at 10 kN/m: the label " 10".
+TEST(LastEtikett, TheLabelStandsWhetherAGridIsOpenOrNot) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.answer({"p 10 1 4"});
+    h.choose(f.trap);
+    h.clickDrawing(24, 140, 2);
+    ASSERT_EQ(f.vkonsl, 6);
+    h.choose(f.gridlastpu);
+    h.typeRow(f.Grid2, 1, {"p", "20", "", "1", "1", "", "3.5"});
+    ASSERT_NE(f.pkmod, 0);
+    const std::string vagran = "Konsolen har inget fack och dess stöd är inte inspänt: välj Upplag, Inspänd höger.";
+    auto efterF5 = [&](TestHost& v, const char* namn) {
+        v.forget();
+        v.runCalculation();
+        EXPECT_EQ(v.messageTexts(), std::vector<std::string>{vagran}) << namn;
+        EXPECT_EQ(etiketter(v), std::vector<std::string>{" 10"}) << namn;
+    };
+    ASSERT_TRUE(f.Grid2.visible());
+    efterF5(h, "typed, the grid open");
+    sparasom(h, "grid");
+    ASSERT_FALSE(f.Grid2.visible());
+    efterF5(h, "typed, the grid closed");
+    TestHost o(h.drive);
+    runHintsSeen(*o.form);
+    o.form->Dir1.setPath("c:\\proj");
+    o.choose(o.form->öppna);
+    valjfil(*o.form, "grid.vtb");
+    o.form->File1.userDblClick();
+    ASSERT_TRUE(o.form->Grid2.visible());
+    efterF5(o, "opened");
 }

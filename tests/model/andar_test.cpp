@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "support/modell.h"
 
 using Xs = std::vector<double>;
@@ -177,4 +181,62 @@ TEST(BeamEnds, UndoAfterARightCantileverOnASingleSpanGivesTheBeamBeforeIt) {
     EXPECT_EQ(f.projektrader(), fore);
     EXPECT_EQ(f.vinsp, 0);
     EXPECT_EQ(f.hkonsl, 0);
+}
+
+// A cantilever is made of the end span. A single span that is already the
+// cantilever of one end leaves none for the other: the beam would hang
+// between two tips with no support under it. Either end's command, from the
+// menu or from a right click on the end of the beam band, is refused with
+// its message, and the beam, its file and the undo history stay as they
+// were: 6 m made a cantilever stays the 6 m cantilever, its support at 0
+// and the unloaded stretch to 12.
+TEST(BeamEnds, ASingleSpanIsTheCantileverOfOneEndAtMost) {
+    const auto menyHoger = [](TestHost& h) { h.choose("konsh"); };
+    const auto klickVanster = [](TestHost& h) { h.clickDrawing(24, 140, 2); };
+    struct Fall {
+        const char* namn;
+        std::function<void(TestHost&)> forst, sedan;
+        double vkonsl, hkonsl;
+    } fall[] = {
+        {"right, then left", menyHoger, klickVanster, 0, 6},
+        {"left, then right", klickVanster, menyHoger, 6, 0},
+    };
+    for (const Fall& c : fall) {
+        TestHost h;
+        Form1& f = *h.form;
+        h.typeLine("6");
+        c.forst(h);
+        ASSERT_EQ(supports(f), (Xs{0, 12})) << c.namn;
+        const std::vector<std::string> fil = f.projektrader();
+        const size_t kopior = h.undoCopies();
+        h.forget();
+        c.sedan(h);
+        EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Balken har bara ett fack, och det är redan en konsol."})
+            << c.namn;
+        EXPECT_EQ(f.vkonsl, c.vkonsl) << c.namn;
+        EXPECT_EQ(f.hkonsl, c.hkonsl) << c.namn;
+        EXPECT_EQ(supports(f), (Xs{0, 12})) << c.namn;
+        EXPECT_EQ(f.projektrader(), fil) << c.namn;
+        EXPECT_EQ(h.undoCopies(), kopior) << c.namn;
+    }
+}
+
+// The end cycle of the band on the free end of a single span cantilever:
+// the end the right cantilever fixed goes back to pinned and on to fixed,
+// never to a cantilever.
+TEST(BeamEnds, TheEndCycleSkipsACantileverThatHasNoSpan) {
+    TestHost h;
+    Form1& f = *h.form;
+    h.typeLine("6");
+    h.choose("konsh");
+    ASSERT_EQ(f.vinsp, 1);
+    h.forget();
+    h.clickDrawing(24, 140);
+    EXPECT_EQ(f.vinsp, 0);
+    EXPECT_EQ(f.vkonsl, 0);
+    h.clickDrawing(24, 140);
+    EXPECT_EQ(f.vinsp, 1);
+    EXPECT_EQ(f.vkonsl, 0);
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_EQ(supports(f), (Xs{0, 12}));
 }

@@ -317,6 +317,11 @@ TEST(ProjectFile, ADamagedFileIsRefusedAndTheModelStaysAsItWas) {
         {"a count beyond 16 bits", med(index(" 2 styv"), " 70000 styv"), index(" 2 styv") + 1},
         {"a bad packed count", med(index(" 2001002 trap"), " 2001999999 trap"), index(" 2001002 trap") + 1},
         {"a grid count past the end", med(index("grid") + 1, " 40"), hel.size() + 1},
+        // One span of 24 m with tips at 12 and 18: no support between them.
+        {"a single span with both cantilevers",
+         {" 1 g", " 24", " 0", " 0", " 0", " 0 trap", " 0", " 0", " 2", " 0 styv", " 12", " 18", " 0", " 0", " 0",
+          " 0", " 0", "", "", "", ""},
+         12},
     };
     for (const Fall& c : fall) {
         TestHost h;

@@ -101,19 +101,19 @@ TEST(BtgRaderPlatta, SpacingOfABarelySaggingSpanStopsAtTwiceTheHeight) {
 
 namespace {
 
-// One span of 4 m made into cantilevers at both ends and loaded from the
-// line-load grid: the cracked beam deflects beyond what the whole-millimetre
-// rounding of the deflection row holds. That rounding is left out, the
-// deflection stands unrounded, and the run shows its result screen.
+// One span of 70 m made into a cantilever (fixed at its support by the
+// command) and loaded with 1.3 kN/m from the line-load grid: the cracked
+// beam deflects beyond what the whole-millimetre rounding of the deflection
+// row holds (q L^4 / 8 EI with a cracked EI of a 300 x 500 section: some
+// 40 m, past 32,767 mm). That rounding is left out, the deflection stands
+// unrounded, and the run shows its result screen.
 TEST(BtgRaderNedbojning, ADeflectionBeyondTheRoundingStillShowsTheResults) {
     TestHost host;
     Form1& f = *host.form;
-    btgbalk::balk(host, {4});
-    f.ledrakn = 2;
-    f.konsv_Click();
+    btgbalk::balk(host, {70});
     f.konsh_Click();
     f.Grid1.setRows(std::max(f.Grid1.rows(), 4));
-    const std::string celler[] = {"0", "25", "0", "1", "1", "", "0", "e", "1", "1"};
+    const std::string celler[] = {"0", "1.3", "0", "1", "1", "", "0", "e", "1", "1"};
     for (int k = 1; k <= 10; ++k) f.Grid1.setCell(1, k, celler[k - 1]);
     f.nrader1 = 1;
     f.pkmod = -1;
@@ -122,6 +122,9 @@ TEST(BtgRaderNedbojning, ADeflectionBeyondTheRoundingStillShowsTheResults) {
     for (const std::string& m : host.messageTexts()) EXPECT_EQ(m.find("error"), std::string::npos) << m;
     EXPECT_EQ(f.resgiltig, -1);
     EXPECT_TRUE(harRad(host, "y", "")) << ::testing::PrintToString(host.windowRows());
+    const std::vector<double> y = host.valueRow("y");
+    ASSERT_FALSE(y.empty());
+    EXPECT_GT(y[0], 32767);
 }
 
 }  // namespace
