@@ -15,6 +15,10 @@ class Spann : public ::testing::Test {
 protected:
     void bygg(std::initializer_list<double> spann) {
         balk(f, spann);
+        snitt();
+    }
+    // The section and the strands on the beam there is.
+    void snitt() {
         for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.3;
         f.btgbjalke = -1;
         f.Combo12.setText("4");
@@ -100,12 +104,7 @@ protected:
         host.answer({(vanster ? "0" : std::to_string(spann.size())) + " 2"});
         host.choose(f.sprin);
         EXPECT_EQ(vanster ? f.vkons : f.hkons, -1);
-        for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.3;
-        f.btgbjalke = -1;
-        f.Combo12.setText("4");
-        f.Combo13.setText("30");
-        for (int j = 0; j <= 240; ++j) f.linkraft(j) = 100;
-        f.linvald = 0;
+        snitt();
         f.spannberak();
         return vanster ? *spann.begin() : 0;
     }
