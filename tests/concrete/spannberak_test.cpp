@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "support/balk.h"
 #include "support/testhost.h"
@@ -13,6 +15,10 @@ class Spann : public ::testing::Test {
 protected:
     void bygg(std::initializer_list<double> spann) {
         balk(f, spann);
+        snitt();
+    }
+    // The section and the strands on the beam there is.
+    void snitt() {
         for (int i = 0; i <= f.antdel; ++i) f.hojdpkt(i) = 0.3;
         f.btgbjalke = -1;
         f.Combo12.setText("4");
@@ -82,6 +88,76 @@ TEST_F(Spann, TwoSpansGetCurvedZonesOverTheSupport) {
     EXPECT_NEAR(f.linpos(4), 8 - 0.2752, 2e-4);
     EXPECT_GT(f.linpos(5), 8);
 }
+
+// A spring at an end support adds a hidden end span beyond that support, as
+// long as the end span: the tendon lies on the beam proper as it lay without
+// the spring, every station moved by the hidden span's length where the
+// hidden span is on the left, with the same loads, force and end forces.
+class SpannDoltFack : public Spann, public ::testing::WithParamInterface<bool> {
+protected:
+    // The spans and a spring at the left or right end support typed, then
+    // the section and the strands. The stations' shift: the hidden span's
+    // length on the left, none on the right.
+    double byggMedFjader(std::initializer_list<double> spann) {
+        const bool vanster = GetParam();
+        host.typeSpans(spann);
+        host.answer({(vanster ? "0" : std::to_string(spann.size())) + " 2"});
+        host.choose(f.sprin);
+        EXPECT_EQ(vanster ? f.vkons : f.hkons, -1);
+        snitt();
+        f.spannberak();
+        return vanster ? *spann.begin() : 0;
+    }
+};
+
+// One span of 10 m: the stations and loads of the single span above, 2 m
+// apart from the beam's left end.
+TEST_P(SpannDoltFack, OneSpanKeepsItsTendon) {
+    const double x0 = byggMedFjader({10}), z1 = (2 * 0.26 + 0.15) / 3;
+    const double z[] = {0.15, z1, 0.26, 0.26, z1, 0.15};
+    for (int s = 0; s <= 5; ++s) {
+        EXPECT_NEAR(f.linpos(s), x0 + 2.0 * s, 1e-9) << s;
+        EXPECT_NEAR(f.linkoord(s), z[s], 1e-12) << s;
+    }
+    EXPECT_EQ(f.pkstart, -6);
+    for (int s = 1; s <= 4; ++s) EXPECT_NEAR(f.lastfallet.plastpk(-(s + 1), 1), -7.3333, 1e-4) << s;
+    EXPECT_NEAR(f.lastfallet.plastpk(-1, 1), 14.6667, 1e-4);
+    EXPECT_NEAR(f.lastfallet.plastpk(-6, 1), 14.6667, 1e-4);
+    EXPECT_NEAR(f.lastfallet.plastpk(-6, 2), x0 + 10, 1e-9);
+    EXPECT_EQ(f.lastfallet.pl2grp, -5);
+    EXPECT_EQ(f.normpkt(rt::CInt((x0 + 5) / f.steg)), 400);
+    EXPECT_EQ(f.linkraftv, 400);
+    EXPECT_EQ(f.rakntal, 400);
+}
+
+// Two spans of 8 m, free ends: the curved zone stands over the beam's
+// interior support, not over the support that the hidden span made
+// interior. Left of it station 3 at 0.6 x 8 = 4.8 m, depth 0.3 - 0.04 =
+// 0.26, station 4 at depth 0.04: a rise of 0.22 over 3.2 m. Three passes
+// of the table (segment 0.0625 .. 0.076: a = 0.0165 + 0.0053 f, B = 0.2 +
+// 0.15 f, f = (t - 0.0625) / 0.0145):
+//   t = 0.22 / 3.2 = 0.06875: f 0.43103, a 0.018784, b = B / 2 = 0.132328;
+//   t = (0.22 - 0.018784) / (3.2 - 0.132328) = 0.065592: a 0.017630, b 0.115994;
+//   t = (0.22 - 0.017630) / (3.2 - 0.115994) = 0.065619: a 0.017640, b 0.116133;
+// station 4 at 8 - 0.116133 = 7.883867 m from the beam's left end. Right
+// of it the free right end has put station 6 at 8 + 0.4 x 8 = 11.2 m, depth
+// 0.26: the same fall of 0.22 over 3.2 m, a and b carried over, gives
+// t = (0.22 - 0.017640) / (3.2 - 0.116133) = 0.065619 and b = 0.116132 in
+// each pass: station 5 at 8.116132 m.
+TEST_P(SpannDoltFack, TwoSpansKeepTheCurvedZoneOverTheirSupport) {
+    const double x0 = byggMedFjader({8, 8});
+    EXPECT_NEAR(f.linpos(3), x0 + 4.8, 1e-9);
+    EXPECT_NEAR(f.linpos(4), x0 + 7.883867, 1e-5);
+    EXPECT_NEAR(f.linpos(5), x0 + 8.116132, 1e-5);
+    EXPECT_NEAR(f.linpos(9), x0 + 16, 1e-9);
+    EXPECT_EQ(f.lastfallet.pl2grp, -9);
+    EXPECT_EQ(f.rakntal, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Springs, SpannDoltFack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "AtTheLeftEnd" : "AtTheRightEnd");
+                         });
 
 TEST_F(Spann, CurvedZoneTable) {
     // t 0.1: a = 0.034 + 0.011 * 0.001 / 0.02 = 0.03455, B = 0.5 + 0.15 * 0.05 = 0.5075.

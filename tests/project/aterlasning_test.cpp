@@ -164,12 +164,12 @@ TEST(ReadBack, TheTimberPanelOverAConcreteSectionKeepsTheConcrete) {
 
 namespace {
 
-// One span of 6 m, a slab of 250 mm with prestressing ticked and 500 in the
+// Spans of 6 m, a slab of 250 mm with prestressing ticked and 500 in the
 // strand row, its panel still open.
-void spannplattansPanel(TestHost& h) {
+void spannplattansPanel(TestHost& h, const std::string& spann = "6") {
     Form1& f = *h.form;
     runHintsSeen(f);
-    h.typeLine("6");
+    h.typeLine(spann);
     h.answer({"250"});
     h.choose(f.btgplatta);
     h.click(f.Check2);
@@ -211,6 +211,49 @@ TEST(ReadBack, APrestressedSlabWithATravellingGroupKeepsItsMode) {
     EXPECT_EQ(o->form->akande, -1);
     EXPECT_EQ(o->form->pkmod, 0);
     EXPECT_EQ(filenNu(*o), fil);
+}
+
+// A prestressed slab of one span with a spring at support 0 (a hidden end
+// span in the model): the spring moves no force of a simply supported span,
+// so F5 gives the moments of the slab without it, and the reactions of the
+// self weight, which the tendon's loads leave alone (they balance):
+// 1.15 x 24 kN/m3 x 0.25 m x 6 m / 2 = 20.7 kN at each end.
+TEST(ReadBack, APrestressedSlabOnASpringIsCalculated) {
+    TestHost utan, h;
+    for (TestHost* w : {&utan, &h}) {
+        spannplattansPanel(*w);
+        w->click(w->form->Command2);
+    }
+    h.answer({"0 2"});
+    h.choose(h.form->sprin);
+    ASSERT_EQ(h.form->vkons, -1);
+    const Rader rows = resultRows(h);
+    EXPECT_FALSE(holdsText(h.messageTexts(), h.form->medd(145)));
+    const std::vector<double> r = rowValues(rows, "R");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0], 20.7, 0.05);
+    EXPECT_NEAR(r[1], 20.7, 0.05);
+    EXPECT_EQ(rowValues(rows, "M"), rowValues(resultRows(utan), "M"));
+}
+
+// Two prestressed spans with a spring at support 0: F5 gives results, and
+// after a command and its undo, or saved and opened, the same rows.
+TEST(ReadBack, APrestressedSlabOnASpringReadsBackAlike) {
+    TestHost h;
+    Form1& f = *h.form;
+    spannplattansPanel(h, "6 6");
+    h.click(f.Command2);
+    h.answer({"0 2"});
+    h.choose(f.sprin);
+    const Rader rows = resultRows(h);
+    EXPECT_FALSE(holdsText(rows, f.medd(145)));
+    ASSERT_EQ(rowValues(rows, "R").size(), 3u);
+    h.answer({"1 2"});
+    h.choose(f.sprin);
+    h.choose(f.ångra);
+    EXPECT_EQ(resultRows(h), rows);
+    auto o = sparadOchOppnad(h, "spannfjader");
+    EXPECT_EQ(resultRows(*o), rows);
 }
 
 // A prestressed slab keeps the anchorage side chosen, and a file without

@@ -71,7 +71,14 @@ void Form1::spannberak() {
     });
     stodx(0) = vkonsl;
     stodx(antfack) = slutx;
-    const int m = antfack + vkons + hkons, S = 4 * m + 1;
+    // The tendon lies on the beam proper, from support vs to support hs: a
+    // hidden end span that a spring or a settlement at an end support adds
+    // carries none of it, and the tendon is the one of the beam without it.
+    // Its m spans have four stations each; station 4j and 4j + 1 lie
+    // around the beam's interior support j, element vs + j.
+    const int vs = -vkons, hs = antfack + hkons;
+    const int m = hs - vs, S = 4 * m + 1;
+    const bool vansterkonsol = vkonsl != 0 && vkons == 0, hogerkonsol = hkonsl != 0 && hkons == 0;
     auto x = [this](int s) -> double& { return linpos(s); };
     auto z = [this](int s) -> double& { return linkoord(s); };
     auto hp = [this](double xx) { return hojdpkt(CInt(xx / steg)); };
@@ -85,8 +92,12 @@ void Form1::spannberak() {
             linant(j) = lintal(j) == 0 ? 0 : 1000 / lintal(j);
     }
 
+    // The slenderness of the drape over the beam's length and its middle.
+    const bool dolda = vkons != 0 || hkons != 0;
+    const double langd = dolda ? slutx - vkonsl : totlangd;
+    const int mitten = dolda ? CInt((vkonsl + slutx) / 2 / steg) : CInt(antdel / 2.0);
     double c = Val(Combo13.text()) / 1000, d = 0;
-    step([&] { d = avstand(Div(Div(0.38 * totlangd, hojdpkt(CInt(antdel / 2.0)) - 2 * c - 0.02), m)); });
+    step([&] { d = avstand(Div(Div(0.38 * langd, hojdpkt(mitten) - 2 * c - 0.02), m)); });
 
     if (linvald == 0) {
         const double zt = c + 0.01;
@@ -95,7 +106,7 @@ void Form1::spannberak() {
         x(0) = vkonsl;
         z(0) = zt;
         pkstart = -1;
-        for (int k = -vkons; k <= antfack + hkons - 1; ++k) {
+        for (int k = vs; k <= hs - 1; ++k) {
             const double a = stodx(k), b = stodx(k + 1);
             const std::array<std::pair<double, bool>, 4> st{{{a + d, false}, {(3 * a + b) / 4, true}, {(a + 3 * b) / 4, true}, {b - d, false}}};
             for (const auto& [xpos, bottenlage] : st) {
@@ -112,13 +123,12 @@ void Form1::spannberak() {
         --pkstart;
         c = std::max(c, 0.08);
         // The centroid depth at an end that is not fixed.
-        auto mitt = [&](double xx, int punkt) {
+        auto mitt = [&](double xx) {
             double v = hp(xx) / 2;
             if (btgsnitt != 0) v = ttp;
-            if (omvand != 0) v = hojdpkt(punkt) - ttp;
+            if (omvand != 0) v = hp(xx) - ttp;
             return v;
         };
-        const int vs = -vkons, hs = antfack + hkons;
         if (vinsp == 1 || stodpost(3, vs) != 0) {
             z(0) = c;
             z(1) = c;
@@ -127,10 +137,10 @@ void Form1::spannberak() {
             x(1) = stodx(vs) + 0.1 * l1;
             x(2) = stodx(vs) + 0.2 * l1;
             x(3) = stodx(vs) + 0.6 * l1;
-            z(0) = mitt(vkonsl, 0);
+            z(0) = mitt(vkonsl);
             z(1) = (z(0) + z(2)) / 2;
         }
-        if (vkonsl != 0) {
+        if (vansterkonsol) {
             for (int q = 1; q <= 3; ++q) x(q) = x(0) + 0.25 * q * (x(4) - x(0));
             z(0) = hp(vkonsl) / 2;
             for (int q = 1; q <= 3; ++q) z(q) = z(0) - 0.25 * q * (z(0) - z(4));
@@ -144,20 +154,20 @@ void Form1::spannberak() {
             x(s1 - 2) = a + 0.4 * le;
             x(s1 - 1) = a + 0.8 * le;
             x(s1) = a + 0.9 * le;
-            z(S) = mitt(slutx, antdel);
+            z(S) = mitt(slutx);
             z(s1) = (z(S) + z(s1 - 1)) / 2;
         }
-        if (hkonsl != 0) {
-            const int r = 4 * antfack + 1;
+        if (hogerkonsol) {
+            const int r = S;
             for (int q = 1; q <= 3; ++q) x(r - q) = x(r) + 0.25 * q * (x(r - 4) - x(r));
             z(r) = hp(hkonsl) / 2;
             for (int q = 1; q <= 3; ++q) z(r - q) = z(r) - 0.25 * q * (z(r) - z(r - 4));
         }
-        if (m == 1 && vkonsl == 0 && hkonsl == 0) {
+        if (m == 1 && !vansterkonsol && !hogerkonsol) {
             z(1) = (2 * z(2) + z(0)) / 3;
             z(4) = (2 * z(3) + z(5)) / 3;
-            const double l = stodx(1) - stodx(0);
-            for (int q = 1; q <= 4; ++q) x(q) = stodx(0) + 0.2 * q * l;
+            const double l = stodx(vs + 1) - stodx(vs);
+            for (int q = 1; q <= 4; ++q) x(q) = stodx(vs) + 0.2 * q * l;
             x(5) = slutx;
         }
     }
@@ -165,9 +175,9 @@ void Form1::spannberak() {
     // Curved zones over the interior supports; rise and half length carry
     // over from side to side.
     double a = 0, b = 0, e = 0, B = 0;
-    for (int i = 1; i <= antfack - 1; ++i) {
-        x(4 * i) = stodx(i);
-        x(4 * i + 1) = stodx(i);
+    for (int i = 1; i <= m - 1; ++i) {
+        x(4 * i) = stodx(vs + i);
+        x(4 * i + 1) = stodx(vs + i);
         for (int pass = 0; pass < 3; ++pass) {
             step([&] {
                 double t = Div(std::abs(z(4 * i) - z(4 * i - 1)) - a, (x(4 * i) - x(4 * i - 1)) - b);
@@ -205,7 +215,7 @@ void Form1::spannberak() {
     });
 
     lastfallet.pl2grp = -1;
-    for (int s = 1; s <= 4 * antfack; ++s) {
+    for (int s = 1; s <= 4 * m; ++s) {
         step([&] {
             lastfallet.pmoml(lastfallet.pl2grp, 0) =
                 (kraft(s - 1) - kraft(s)) * (1 - vaggforlust) * (z(s) - hp(x(s)) / 2);
@@ -222,5 +232,5 @@ void Form1::spannberak() {
             for (int p = CInt(x(s) / steg); p <= CInt(x(s + 1) / steg); ++p) normpkt(p) = kraft(s) * (1 - vaggforlust);
         });
     linkraftv = static_cast<int>(Round(kraft(0)));
-    rakntal = Round(kraft(4 * antfack));
+    rakntal = Round(kraft(4 * m));
 }

@@ -69,10 +69,12 @@ void Form1::linkraftpass(bool hoger, double antlin, double area) {
 
     // Draw-in: spread evenly from the anchor to point i, growing by reverse
     // friction away from the anchor; the zone ends where that curve first
-    // rises above the friction curve.
+    // rises above the friction curve. The length runs from the anchor at
+    // point 0, also where the beam does not begin at x = 0 (a cantilever's
+    // tip, an end support behind a hidden end span).
     int zon = n;
     for (int i = 1; i <= n - 1; ++i) {
-        const double langd = px(i);
+        const double langd = px(i) - px(0);
         if (langd <= 0) continue;  // no length to spread the draw-in over
         glidkraft(1) = p0 - lasglid * kStralmodul * linarea * antlin / langd;
         for (int j = 2; j <= i + 1; ++j)

@@ -67,6 +67,22 @@ TEST_F(Spannkraft, DrawInAndLossesOfAStraightTendon) {
     for (int i = 1; i <= n; ++i) EXPECT_NEAR(f.linkraft(i), 185.688, 1e-3) << i;
 }
 
+// The draw-in spreads from the anchor, wherever the beam begins: behind the
+// hidden end span of 8 m that a spring at support 0 adds, the straight
+// tendon above loses the same 42 kN to it, 187 kN per strand.
+TEST_F(Spannkraft, TheDrawInSpreadsFromTheAnchor) {
+    betongbalk(host, {8}, 300, 500);
+    host.answer({"0 2"});
+    host.choose(f.sprin);
+    ASSERT_EQ(f.vkons, -1);
+    profil({"0", "2", "3.5", "3", "1", "0"}, {".1", ".3", ".4", ".4", ".3", ".1"});
+    spannarmering(f, {});
+    ASSERT_TRUE(spannsteg(f));
+    EXPECT_DOUBLE_EQ(f.linpos(0), 8);
+    EXPECT_DOUBLE_EQ(f.linpos(4), 15);
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(f.kraftefter(i), 187, 1e-9) << i;
+}
+
 // The input picture's tendon lines read the forces per strand after
 // friction, after draw-in and after every loss.
 TEST_F(Spannkraft, TheInputPictureShowsTheForcesPerStrand) {
