@@ -172,9 +172,12 @@ bool Form1::inreRamben() const {
     return false;
 }
 
+// The single span restrains only its own two ends: behind a hidden end span
+// the user's end support, with its frame leg or clamp, lies inside it and its
+// restraint would be lost, so such a beam takes the ordinary path.
 bool Form1::enfacksmetod() const {
-    return antfack != 1 && akande == 0 && andeInspand(*this) && skjuvval != 0 && !inreRamben() &&
-           !punktlastOverStod() && (stalval != 0 || travald != 0);
+    return antfack != 1 && vkons == 0 && hkons == 0 && akande == 0 && andeInspand(*this) && skjuvval != 0 &&
+           !inreRamben() && !punktlastOverStod() && (stalval != 0 || travald != 0);
 }
 
 // The single-span method: the interior reactions from unit loads at the

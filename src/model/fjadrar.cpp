@@ -87,6 +87,10 @@ int Form1::stodomrade(int count, int forst, int sista, int& fran, int& till) {
 int Form1::forstastod() const { return vkonsl == 0 ? 0 : 1; }
 int Form1::sistastod() const { return hkonsl == 0 ? antfack : antfack - 1; }
 
+int Form1::balkmitt() const {
+    return vkons != 0 || hkons != 0 ? CInt((vkonsl + slutx) / 2 / steg) : CInt(antdel / 2.0);
+}
+
 bool Form1::doltspann(bool vanster, bool hoger) {
     if (antfack + (vanster ? 1 : 0) + (hoger ? 1 : 0) > kMaxElement) {
         vagra("Max 44 fack", "Max 44 spans");

@@ -225,15 +225,18 @@ void stodmomentrad2(Form1& form, Canvas& d, int device) {
             });
         }
     }
+    // The end supports the user typed (behind a hidden end span, inside the
+    // model): a frame leg's moment there is the restraint row's, as at an
+    // end of the model.
     const int f = -form.vkons, e = form.antfack + form.hkons;
     step([&] {
-        if (form.stodpost(3, 0) != 0) form.radtal(0) = form.krokn(0);
+        if (form.stodpost(3, f) != 0) form.radtal(f) = form.krokn(CLng(form.stodx(f) / form.steg));
     });
     step([&] {
         if (form.stodbredd(f) != 0) form.radtal(f) = form.moment(CLng((form.stodx(f) + form.stodbredd(f)) / form.steg));
     });
     step([&] {
-        if (form.stodpost(3, form.antfack) != 0) form.radtal(form.antfack) = form.krokn(form.antdel);
+        if (form.stodpost(3, e) != 0) form.radtal(e) = form.krokn(CLng(form.stodx(e) / form.steg));
     });
     step([&] {
         if (form.stodbredd(e) != 0) form.radtal(e) = form.moment(CLng((form.stodx(e) - form.stodbredd(e)) / form.steg));

@@ -296,7 +296,7 @@ bool Form1::startalternativ() {
     // Once the checks have passed: the supports, and what the drawing, the
     // run, the project and the sections take from the settled options (the
     // drawing's beam edge the normal force; the run copies' count; the
-    // sections' shear areas after rambenkontroll has read them).
+    // sections' shear areas, which the run's section walk gives anew).
     step([&] { korstartStod(); });
     step([&] { korstartRitning(); });
     step([&] { fonsterUnderKorning(); });
@@ -304,6 +304,25 @@ bool Form1::startalternativ() {
     step([&] { korstartSektioner(); });
     return true;
 }
+
+namespace {
+
+// A clamped end or a frame leg at an end rules out the shear deformations of
+// a section that has a shear stiffness in the middle of the beam. Read once
+// the run's own section walk has given every point of this beam its shear
+// stiffness: before it the points held what the last walk left, a command's
+// or the last run's (none after a file was read, and on a hidden end span
+// those of the beam before it), and two runs of one beam decided apart.
+void inspanningSkjuv(Form1& f) {
+    const bool inspant = (f.vinsp == 1 || f.hinsp == 1) && f.skjuv.checked();
+    const bool andben = f.stodpost(3, -f.vkons) != 0 || f.stodpost(3, f.antfack + f.hkons) != 0;
+    if ((inspant || andben) && f.gapkt(f.balkmitt()) != 0 && f.skjuv.checked() && f.checklage == 0) {
+        f.MsgBox(f.medd(324));
+        f.skjuvPaus();
+    }
+}
+
+}  // namespace
 
 // The calculation points and the preliminary cases: the self-weight case of
 // a prestressed beam and the unit cases of the point-moment table.
@@ -315,6 +334,7 @@ bool Form1::startpunkter() {
     // the command ends here and the program goes on.
     if (egensvang != 0 && pkmod != 0) return avbrytkorning(medd(148));
     step([&] { berakningspunkter(); });
+    step([&] { inspanningSkjuv(*this); });
     spannegenvikt();
     step([&] { lastbreddnoter(); });
     if (momentrader > grid5tab.hi1)
@@ -433,12 +453,6 @@ void Form1::rambenkontroll() {
     if (flytl.checked() && inreRamben()) {
         MsgBox(medd(327));
         flytlAv();
-    }
-    const bool inspant = (vinsp == 1 || hinsp == 1) && skjuv.checked();
-    const bool andben = stodpost(3, -vkons) != 0 || stodpost(3, antfack + hkons) != 0;
-    if ((inspant || andben) && gapkt(CInt(antdel / 2.0)) != 0 && skjuv.checked() && checklage == 0) {
-        MsgBox(medd(324));
-        skjuvPaus();
     }
 }
 

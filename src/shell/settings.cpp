@@ -56,7 +56,9 @@ void Form1::sparnamn() {
         lines.push_back(Combo2.text());
         lines.push_back(lintyp);
         lines.push_back("Arial");
-        lines.push_back(word(skjuv, "skj", "ejsk"));
+        // The user's choice: shear deformations set aside for a run (their
+        // item unticked, skjuvval kept) are still chosen.
+        lines.push_back(skjuv.checked() || skjuvval != 0 ? "skj" : "ejsk");
         lines.push_back(word(rittr, "rit", "erit"));
         lines.push_back(word(flytl, "fly", "efly"));
         lines.push_back(CStr(ylgrans));

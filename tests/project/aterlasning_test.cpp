@@ -303,6 +303,44 @@ TEST(ReadBack, ANormalForceBesideAHiddenEndSpanIsRead) {
     EXPECT_EQ(filenNu(*o), fil);
 }
 
+// One span of 6 m of HEA 200 under 10 kN/m (with its self weight q = 10.42)
+// on a frame leg of 4 m at support 1 that settles 10 mm: the settlement makes
+// support 1 interior behind a hidden end span, and the leg still restrains
+// the beam. The leg, pinned at its foot, has k = 3 EI / 4 = 5824 kNm/rad (its
+// flexibility 1.717e-4); the span 3 EI / L = 3876.6. The load gives the
+// restraint qL^2/8 k / (k + 3EI/L) = 46.89 x 0.6004 = 28.15, the chord
+// rotation 10 / 6000 takes 1/600 x (3876.6 k / (3876.6 + k)) = 3.88 off it:
+// 24.27; R = 31.26 - 24.27 / 6 = 27.22 and 35.30, Mf = 27.22^2 / 2q = 35.55.
+// A second F5 and the window that opens its file give the same rows, and the
+// leg's moment stands in the restraint row only (no half of it as a support
+// moment).
+TEST(ReadBack, AFrameLegBehindAHiddenEndSpanRestrainsTheBeam) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6");
+    h.choose(f.stålkval);
+    h.typeText(f.Combo19, "S235J");
+    h.click(f.Command9);
+    h.answer({"200"});
+    h.choose(f.hea);
+    h.answer({"1 4"});
+    h.choose(f.ben);
+    h.answer({"10"});
+    h.pressShortcut("Ctrl+T");
+    h.answer({"1 10"});
+    h.choose(f.stdfrsk);
+    ASSERT_EQ(f.hkons, -1);
+    const Rader typed = resultRows(h);
+    EXPECT_EQ(rowTexts(typed, "insp"), (Rader{"24.3"}));
+    EXPECT_EQ(rowTexts(typed, "Mf"), (Rader{"35.5"}));
+    EXPECT_EQ(rowTexts(typed, "R"), (Rader{"27.2", "35.3"}));
+    EXPECT_EQ(rowTexts(typed, "Ms"), Rader{});
+    EXPECT_EQ(resultRows(h), typed);
+    auto o = sparadOchOppnad(h, "benfack");
+    EXPECT_EQ(resultRows(*o), typed);
+}
+
 // A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
 // is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
 // 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with

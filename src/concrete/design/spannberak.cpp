@@ -95,9 +95,8 @@ void Form1::spannberak() {
     // The slenderness of the drape over the beam's length and its middle.
     const bool dolda = vkons != 0 || hkons != 0;
     const double langd = dolda ? slutx - vkonsl : totlangd;
-    const int mitten = dolda ? CInt((vkonsl + slutx) / 2 / steg) : CInt(antdel / 2.0);
     double c = Val(Combo13.text()) / 1000, d = 0;
-    step([&] { d = avstand(Div(Div(0.38 * langd, hojdpkt(mitten) - 2 * c - 0.02), m)); });
+    step([&] { d = avstand(Div(Div(0.38 * langd, hojdpkt(balkmitt()) - 2 * c - 0.02), m)); });
 
     if (linvald == 0) {
         const double zt = c + 0.01;
