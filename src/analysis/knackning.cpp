@@ -134,8 +134,7 @@ double Form1::knoll(double laf) {
 
     if (s.val == Knackval::IngenProvning) return 1;
     if (s.val == Knackval::EjTillaten || s.val == Knackval::EjKlar) {
-        MsgBox(s.val == Knackval::EjTillaten ? "Not allowed" : "jag är ej klar för detta fall");
-        ny_Click();
+        vagrakorning(s.val == Knackval::EjTillaten ? "Not allowed" : "jag är ej klar för detta fall");
         endCommand();
     }
 

@@ -152,8 +152,7 @@ void Form1::kör(double) {
             korlage = 0;
         }
     } catch (const ObrukbarLosning&) {
-        MsgBox(medd(145));
-        ny_Click();
+        vagrakorning(medd(145));
         endCommand();
     }
     uppfoljning(*this);

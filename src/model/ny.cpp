@@ -27,6 +27,10 @@ void utanDoldaSpann(Form1& f) {
 void Form1::ny_Click() {
     // The undo copy comes first, so that undo gives back everything below.
     if (angerlas != -1) step([&] { undokopia(); });
+    nollstall();
+}
+
+void Form1::nollstall() {
     // The file panel and the caption go before the calculator mode is left:
     // a calculator page still open goes to the printer then, with the save
     // panel and a title block that names no project. The loads come after

@@ -160,7 +160,8 @@ std::vector<std::string> Form1::projektrader() {
 std::uint64_t Form1::skrivprojekt(const std::function<void()>& fore) {
     OutFile ut(files(), filnamn);
     if (histspar == 0) ut.syncOnClose();
-    for (const std::string& s : projektrader()) ut.print(s);
+    const std::vector<std::string> egna = kopiansRader != nullptr ? std::vector<std::string>{} : projektrader();
+    for (const std::string& s : kopiansRader != nullptr ? *kopiansRader : egna) ut.print(s);
     ut.close(fore);
     return ut.fingerprint();
 }

@@ -141,6 +141,8 @@ struct ProjectState {
     rt::BArray2<std::string, 0, 25, 0, 4> fritext;
     int histspar = 0;   // history copy being written
     int angerspar = 0;  // undo copy being written
+    // While set, the lines an undo copy writes in place of the model's own.
+    const std::vector<std::string>* kopiansRader = nullptr;
 
     // -1 while the undo command resets the model before reading its copy.
     double angerlas = 0;

@@ -1,10 +1,17 @@
 // The undo copy: the model written into the history folder before an edit,
 // and what the copies leave when a command is put back.
 #include "shell/form1.h"
+#include "platform/step.h"
 
 void Form1::undokopia() {
     angerkopiaOmarkerad();
     andradSedanStart = true;
+}
+
+void Form1::undokopia(const std::vector<std::string>& rader) {
+    const rt::Behall behall(kopiansRader);
+    kopiansRader = &rader;
+    undokopia();
 }
 
 void Form1::angerkopiaOmarkerad() {

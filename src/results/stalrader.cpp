@@ -84,11 +84,7 @@ bool Form1::stalskarmstart() {
         }
         vippres = std::max(vippres, r);
     }
-    if (nkaktiv != 0 && (profkod == 14 || profkod == 15)) {
-        MsgBox("Inga normalkrafter med hattprofiler");
-        ny_Click();
-        return false;
-    }
+    if (nkaktiv != 0 && (profkod == 14 || profkod == 15)) return vagrakorning("Inga normalkrafter med hattprofiler");
     if (flytl.checked() && stalsekt()) {
         for (int i = 0; i <= antdel; ++i) {
             utnpkt(i) = 0;

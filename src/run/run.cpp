@@ -15,7 +15,11 @@ void Form1::run_Click() {
     bool klar = false;
     const int pagick = korpagar;
     korpagar = -1;
-    const Aterstall pagar([this, pagick] { korpagar = pagick; });
+    korstartrader = projektrader();
+    const Aterstall pagar([this, pagick] {
+        korpagar = pagick;
+        korstartrader.clear();
+    });
     // A state of the model that an analysis cannot handle ends the command
     // after its message, and so does a failure inside a pass, whose results
     // would be incomplete; the program goes on.

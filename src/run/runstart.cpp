@@ -13,9 +13,12 @@
 using namespace rt;
 
 // A refusal: the message, the model reset, and the end of the command.
+// Undo gives back the beam as the command found it: the run has settled
+// some of the beam's options by the time it refuses.
 bool Form1::vagrakorning(const std::string& txt) {
     MsgBox(txt);
-    ny_Click();
+    if (angerlas != -1) step([&] { korstartrader.empty() ? undokopia() : undokopia(korstartrader); });
+    nollstall();
     nollstalld = -1;
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "loads/lastfall.h"
 #include "platform/bounded.h"
@@ -59,6 +60,9 @@ struct RunState {
 
     // The calculation command.
     int nollstalld = 0;        // -1 once a refusal of the command has reset the model
+    // The project lines of the beam as the calculation command found it
+    // (empty outside the command): a refusal's undo copy.
+    std::vector<std::string> korstartrader;
     double ea = 0;             // additional eccentricity of eccentric normal forces on a column (m)
     int antvipptext = 0;       // lines of the lateral-torsional and column checks
     int antekvrad = 0;         // lines of the steel member check

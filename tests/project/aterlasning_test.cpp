@@ -341,6 +341,30 @@ TEST(ReadBack, AFrameLegBehindAHiddenEndSpanRestrainsTheBeam) {
     EXPECT_EQ(resultRows(*o), typed);
 }
 
+// A run that refuses a beam resets it after its message; undo gives back the
+// beam as it was typed, not as the run had settled its options by then (a
+// timber beam of three spans with a settlement at support 0 lost its
+// settlement, and its hidden end span, through the copy).
+TEST(ReadBack, UndoAfterARefusedRunGivesTheBeamTyped) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("6 6 6");
+    h.answer({"0 10"});
+    h.choose(f.stdfrsk);
+    h.choose(f.träkval);
+    h.typeText(f.Combo21, "1");
+    h.typeText(f.Combo22, "K24");
+    h.typeText(f.Combo24, f.medd(189));
+    h.answer({"115", "315"});
+    h.click(f.Command10);
+    const Rader fil = filenNu(h);
+    h.runCalculation();
+    ASSERT_EQ(f.nollstalld, -1);
+    h.choose(f.ångra);
+    EXPECT_EQ(filenNu(h), fil);
+}
+
 // A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
 // is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
 // 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with

@@ -272,6 +272,15 @@ std::vector<std::string> sekvens(unsigned seed) {
     const Rader oppnade = raderna(o);
     if (const std::string d = skiljer(rader, oppnade); !d.empty())
         fel.push_back("opened, other rows after F5," + s.logg + ": " + d);
+    // A model that a run cannot take is refused by resetting it, after the
+    // message: undo gives the beam back, and the last command has no beam of
+    // the user's to act on.
+    if (h.form->nollstalld != 0) {
+        h.choose(h.form->ångra);
+        if (const std::string d = skiljer(fil, filenNu(h)); !d.empty())
+            fel.push_back("undo after a run that reset the beam gave another file," + s.logg + ": " + d);
+        return fel;
+    }
     // A last command and its undo: the rows of the window before them.
     const Del& d = delar()[s.tal(0, static_cast<int>(delar().size()) - 1)];
     s.logg += std::string(" then ") + d.namn;
