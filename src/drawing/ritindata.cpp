@@ -156,8 +156,11 @@ void Form1::ritstoden(Canvas& c, bool papper) {
 }
 
 // The normal force at the right end: an arrow into the beam end, or out of it
-// for a tension force, with its value over it. On paper the arrow follows the
-// force itself and stands at 133 less the eccentricity.
+// for a tension force, with its value over it. The window decides by the force
+// it shows, so that a beam looks the same before its first run and after
+// one (the largest force a run met stays until the next run); on paper a
+// force within 1.16 times the column's self weight draws no arrow, and the
+// arrow stands at 133 less the eccentricity.
 void Form1::ritnormalkraft(Canvas& c, bool papper) {
     if (nkaktiv == 0) return;
     if (antfack == 1) ritvarde2 = static_cast<float>(ritvarde);
@@ -169,7 +172,7 @@ void Form1::ritnormalkraft(Canvas& c, bool papper) {
         const double n1 = visadeLaster().normkr1;
         const double lyft = Div(ritvarde2, hskala);
         const double y = 133 - lyft - (papper ? 0 : stodlyft(1) / 2);
-        if (papper ? n1 > nkskala1 : nkmax1 != nkskala1) {
+        if (n1 > (papper ? nkskala1 : 0)) {
             c.line(601, y, 620, y);
             c.line(601, y, 606, y - 5);
             c.line(601, y, 606, y + 5);

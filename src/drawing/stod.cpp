@@ -188,15 +188,17 @@ void Form1::ritbentext(Canvas& c, double xs, double benlangd, double rot, bool f
 }
 
 // The normal force at the middle support of two spans: an arrow into the
-// support, or out of it for tension, with its value over it. On paper the
-// arrow is decided by the largest force met and stands at 133 less the
-// eccentricity, without the window's shift by half the support's lift.
+// support, or out of it for tension, with its value over it. The window
+// decides by the force it shows (the same picture before a beam's first run
+// and after one); on paper the arrow is decided by the largest force met and
+// stands at 133 less the eccentricity, without the window's shift by half
+// the support's lift.
 void Form1::ritmittnormalkraft(Canvas& c, double xs, bool papper) {
     step([&] {
         ritvarde = ritvarde > 0 ? std::min(ritvarde, 15 * hskala) : std::max(ritvarde, -15 * hskala);
         const double ya = 133 - Div(ritvarde, hskala) - (papper ? 0 : stodlyft(1) / 2);
         const double n2 = visadeLaster().normkr2;
-        if (papper ? nkmax2 > nkskala2 : nkmax2 != nkskala2) {
+        if (papper ? nkmax2 > nkskala2 : n2 > 0) {
             c.line(xs, ya, xs + 20, ya);
             c.line(xs, ya, xs + 5, ya - 5);
             c.line(xs, ya, xs + 5, ya + 5);

@@ -365,6 +365,26 @@ TEST(ReadBack, UndoAfterARefusedRunGivesTheBeamTyped) {
     EXPECT_EQ(filenNu(h), fil);
 }
 
+// A normal force of 50 kN at the end of an HEB 300 is drawn with its value
+// as soon as it is typed, and so in the window that opens its file: the
+// arrow no longer waits for a run to have met the force.
+TEST(ReadBack, ANormalForceIsDrawnBeforeAnyRun) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("5");
+    h.choose(f.stålkval);
+    h.click(f.Command9);
+    h.answer({"300"});
+    h.choose(f.heb);
+    h.answer({"50"});
+    h.choose(f.normalkr);
+    const std::vector<std::string> rader = h.windowRows();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), " 50 "), rader.end());
+    auto o = sparadOchOppnad(h, "normalbild");
+    EXPECT_EQ(o->windowRows(), rader);
+}
+
 // A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
 // is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
 // 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with
