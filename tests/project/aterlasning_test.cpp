@@ -385,6 +385,34 @@ TEST(ReadBack, ANormalForceIsDrawnBeforeAnyRun) {
     EXPECT_EQ(o->windowRows(), rader);
 }
 
+// A column of IPE 240 in S355 over "5 5" with a normal force of 50 kN is
+// given a left cantilever: the member check begins at the cantilever's tip,
+// not on the stretch beyond it, which carries no section (the window that
+// opened the file read 0 % there, the window that typed it the section of
+// the beam before the cantilever, 8 %).
+TEST(ReadBack, AColumnWithALeftCantileverIsCheckedOnItsSection) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeLine("5 5");
+    h.choose(f.stålkval);
+    h.typeText(f.Combo19, "S355J");
+    h.click(f.Command9);
+    h.answer({"240"});
+    h.choose(f.ipe);
+    h.answer({"50"});
+    h.choose(f.normalkr);
+    h.choose(f.konsv);
+    ASSERT_NE(f.vkonsl, 0);
+    const Rader typed = resultRows(h);
+    const auto utnyttjad = std::find_if(typed.begin(), typed.end(),
+                                        [](const std::string& r) { return r.find("Utnyttjad") != std::string::npos; });
+    ASSERT_NE(utnyttjad, typed.end());
+    EXPECT_EQ(utnyttjad->find("Utnyttjad  0%"), std::string::npos) << *utnyttjad;
+    auto o = sparadOchOppnad(h, "pelarkonsol");
+    EXPECT_EQ(resultRows(*o), typed);
+}
+
 // A hinge at 2.5 m in the first of two 6 m spans of an HEA 240 under 10 kN/m
 // is a hinge, typed or read. Statics (a Gerber beam), q = 10 + 76.8 cm2 x
 // 78.5 kN/m3 = 10.60288 kN/m: the part 0 - 2.5 m hangs on the hinge with
