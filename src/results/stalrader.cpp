@@ -32,16 +32,8 @@ double stalpelare(Form1& f) {
     double lk1 = 0, lk2 = 0;
     if (f.lastfallet.normkr1 > 0 || f.lastfallet.normkr1 + f.lastfallet.normkr2 > 0)
         f.knäckl(lk1, lk2, f.Check5.value() == 1 ? 0 : -1);
-    // The member runs from the tip of a left cantilever (or the first support
-    // behind a hidden end span) to the right end of the beam proper: the
-    // stretches beyond them carry no section, and a check that began there
-    // read the section of whatever stood there before.
-    double x0 = f.vkonsl, x1 = f.stodx(1), u1 = 0, n = f.lastfallet.normkr1 + f.lastfallet.normkr2;
-    f.stålut(x0, x1, u1, n, lk1);
-    if (f.antfack == 2) {
-        double x2 = f.slutx, u2 = 0, n2 = f.lastfallet.normkr1;
-        f.stålut(x1, x2, u2, n2, lk2);
-    }
+    double u1 = 0, u2 = 0;
+    f.stalpelarkontroll(u1, u2, lk1, lk2);
     f.lastfallet.normkr1 -= f.pelvarde;
     f.lastfallet.normkr2 -= f.pelvarde2;
     return u1;

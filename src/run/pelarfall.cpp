@@ -86,8 +86,10 @@ void Form1::trapelarstopp() {
 // each span, then the member check of spans 1 and 2.
 void Form1::stalpelarfall(double lk1, double lk2) {
     double u1 = 0, i1 = 0, u2 = 0, i2 = 0;
+    // The spans of the beam proper, without the stretches beyond its tips.
     for (int k = 1; k <= antfack; ++k) {
-        const Pelarspann s = stalpelarspann(CInt(stodx(k - 1) / steg + 1), CInt(stodx(k) / steg - 1));
+        const double a = k == 1 ? vkonsl : stodx(k - 1), b = k == antfack ? slutx : stodx(k);
+        const Pelarspann s = stalpelarspann(CInt(a / steg + 1), CInt(b / steg - 1));
         if (k == 1) {
             u1 = s.um;
             i1 = s.interaktion;
@@ -96,13 +98,8 @@ void Form1::stalpelarfall(double lk1, double lk2) {
             i2 = std::max(i2, s.interaktion);
         }
     }
-    double x0 = 0, x1 = stodx(1), n = lastfallet.normkr1 + lastfallet.normkr2, r1 = u1, r2 = 0;
-    stålut(x0, x1, r1, n, lk1);
-    if (antfack == 2) {
-        double x2 = totlangd, n2 = lastfallet.normkr1;
-        r2 = u2;
-        stålut(x1, x2, r2, n2, lk2);
-    }
+    double r1 = u1, r2 = u2;
+    stalpelarkontroll(r1, r2, lk1, lk2);
     maxutn = std::max({maxutn, r1, r2, u1, i1, u2, i2});
 }
 

@@ -79,6 +79,14 @@ double Form1::momentkvot(int i, double M, double n1000, bool& fran2) const {
     return Div(-M, Div(n1000, aeffpkt(i)) + Div(1000 * M, w2pkt(i)) >= 0 ? mrdneg2(i) : mrdneg(i));
 }
 
+void Form1::stalpelarkontroll(double& u1, double& u2, double& lk1, double& lk2) {
+    double x0 = vkonsl, x1 = stodx(1), n = lastfallet.normkr1 + lastfallet.normkr2;
+    stålut(x0, x1, u1, n, lk1);
+    if (antfack != 2) return;
+    double x2 = slutx, n2 = lastfallet.normkr1;
+    stålut(x1, x2, u2, n2, lk2);
+}
+
 void Form1::stålut(double& x1, double& x2, double& u, double& N, double& lk) {
     if (sigmaval != 0) return;
     const bool kalkyl = direkt == -1;
