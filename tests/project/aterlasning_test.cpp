@@ -14,6 +14,7 @@
 
 #include "support/akande.h"
 #include "support/projekt.h"
+#include "support/stalbalk.h"
 
 namespace {
 
@@ -319,11 +320,7 @@ TEST(ReadBack, AFrameLegBehindAHiddenEndSpanRestrainsTheBeam) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeLine("6");
-    h.choose(f.stålkval);
-    h.typeText(f.Combo19, "S235J");
-    h.click(f.Command9);
-    h.answer({"200"});
-    h.choose(f.hea);
+    stalbalk::profil(h, f.hea, "200");
     h.answer({"1 4"});
     h.choose(f.ben);
     h.answer({"10"});
@@ -373,10 +370,7 @@ TEST(ReadBack, ANormalForceIsDrawnBeforeAnyRun) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeLine("5");
-    h.choose(f.stålkval);
-    h.click(f.Command9);
-    h.answer({"300"});
-    h.choose(f.heb);
+    stalbalk::profil(h, f.heb, "300");
     h.answer({"50"});
     h.choose(f.normalkr);
     const std::vector<std::string> rader = h.windowRows();
@@ -395,11 +389,7 @@ TEST(ReadBack, AColumnWithALeftCantileverIsCheckedOnItsSection) {
     Form1& f = *h.form;
     runHintsSeen(f);
     h.typeLine("5 5");
-    h.choose(f.stålkval);
-    h.typeText(f.Combo19, "S355J");
-    h.click(f.Command9);
-    h.answer({"240"});
-    h.choose(f.ipe);
+    stalbalk::ipeS355(h, "240");
     h.answer({"50"});
     h.choose(f.normalkr);
     h.choose(f.konsv);
