@@ -124,7 +124,9 @@ void Form1::ritram() {
         hskala = 0;
     }
 
+    // Without the line-load plot there is no largest load to label.
     if (pkmod != 0 ? ritflagga == 0 : rittr.checked()) ritlinjelast();
+    else linmax = 0;
 }
 
 // The beam line and the walls of fixed ends: on the window thick single

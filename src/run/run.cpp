@@ -32,6 +32,9 @@ void Form1::run_Click() {
         MsgBox("error in run");
     }
     kombflagga = 0;
+    // The run is over: its result screen, if it drew one, has been drawn,
+    // and the input picture of the grids draws its line-load plot again.
+    ritflagga = 0;
     // A run that ends on the way shows the beam as it stands, never the
     // results of an earlier run as its own. (A refusal that reset the model
     // has cleared the window.)

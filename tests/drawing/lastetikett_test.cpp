@@ -164,3 +164,33 @@ TEST(LastEtikett, TheLabelStandsWhetherAGridIsOpenOrNot) {
     ASSERT_TRUE(o.form->Grid2.visible());
     efterF5(o, "opened");
 }
+
+// The label goes with its plot. A column of HEB 300 under 50 kN: its section
+// command ends with a calculation, which left the picture believing a result
+// screen was still to come, so that on the grids the picture drew no plot
+// and wrote the label of the last plot drawn (the typed 8 to 12 kN/m with
+// the self weight), which a window opening the file does not show.
+TEST(LastEtikett, TheLabelGoesWithItsPlot) {
+    TestHost h;
+    Form1& f = *h.form;
+    runHintsSeen(f);
+    h.typeSpans({6});
+    h.answer({"50"});
+    h.choose(f.normalkr);
+    stalbalk::profil(h, f.heb, "300");
+    h.answer({"8 12 1 3"});
+    h.choose(f.trap);
+    EXPECT_EQ(etiketter(h).size(), 1u);
+    h.choose(f.gridlast);
+    h.typeRow(f.Grid1, 1, {"2", "3", "2"});
+    ASSERT_NE(f.pkmod, 0);
+    const std::vector<std::string> typad = etiketter(h);
+    sparasom(h, "plott");
+    TestHost o(h.drive);
+    runHintsSeen(*o.form);
+    o.form->Dir1.setPath("c:\\proj");
+    o.choose(o.form->öppna);
+    valjfil(*o.form, "plott.vtb");
+    o.form->File1.userDblClick();
+    EXPECT_EQ(etiketter(o), typad);
+}

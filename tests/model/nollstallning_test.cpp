@@ -245,7 +245,8 @@ std::vector<Kommando> kommandon() {
         {"ledflytt", {"3"}, led},
         // "&Grafik"
         {"zoombak", {}},
-        {"rittr", {}, {}, {}, {"rittr"}},
+        // The line-load plot kept unticked takes its label with it.
+        {"rittr", {}, {}, {}, {"rittr", "beam drawn  10"}},
         {"tvär", {}, {}, {}, {"tvär"}},
         {"styvplott", {}, {}, {}, {"styvplott"}},
         {"plmlång", {}, {}, {}, {"plmlång"}},
