@@ -155,14 +155,9 @@ TEST(LastEtikett, TheLabelStandsWhetherAGridIsOpenOrNot) {
     sparasom(h, "grid");
     ASSERT_FALSE(f.Grid2.visible());
     efterF5(h, "typed, the grid closed");
-    TestHost o(h.drive);
-    runHintsSeen(*o.form);
-    o.form->Dir1.setPath("c:\\proj");
-    o.choose(o.form->öppna);
-    valjfil(*o.form, "grid.vtb");
-    o.form->File1.userDblClick();
-    ASSERT_TRUE(o.form->Grid2.visible());
-    efterF5(o, "opened");
+    auto o = oppnadIFarsktFonster(h, "grid");
+    ASSERT_TRUE(o->form->Grid2.visible());
+    efterF5(*o, "opened");
 }
 
 // The label goes with its plot. A column of HEB 300 under 50 kN: its section
@@ -186,11 +181,6 @@ TEST(LastEtikett, TheLabelGoesWithItsPlot) {
     ASSERT_NE(f.pkmod, 0);
     const std::vector<std::string> typad = etiketter(h);
     sparasom(h, "plott");
-    TestHost o(h.drive);
-    runHintsSeen(*o.form);
-    o.form->Dir1.setPath("c:\\proj");
-    o.choose(o.form->öppna);
-    valjfil(*o.form, "plott.vtb");
-    o.form->File1.userDblClick();
-    EXPECT_EQ(etiketter(o), typad);
+    auto o = oppnadIFarsktFonster(h, "plott");
+    EXPECT_EQ(etiketter(*o), typad);
 }

@@ -24,13 +24,7 @@ const std::string kProjMapp = "c:\\proj";
 // in the open panel of a fresh window on the same drive.
 std::unique_ptr<TestHost> sparadOchOppnad(TestHost& h, const std::string& namn) {
     sparasom(h, namn, kProjMapp);
-    auto o = std::make_unique<TestHost>(h.drive);
-    Form1& f = *o->form;
-    runHintsSeen(f);
-    f.Dir1.setPath(kProjMapp);
-    o->choose(f.öppna);
-    valjfil(f, namn + ".vtb");
-    f.File1.userDblClick();
+    auto o = oppnadIFarsktFonster(h, namn, kProjMapp);
     o->forget();
     return o;
 }

@@ -260,12 +260,8 @@ std::vector<std::string> sekvens(unsigned seed) {
     }
     const Rader fil = filenNu(h);
     sparasom(h, "rundresa", kMapp);
-    TestHost o(h.drive);
-    runHintsSeen(*o.form);
-    o.form->Dir1.setPath(kMapp);
-    o.choose(o.form->öppna);
-    valjfil(*o.form, "rundresa.vtb");
-    o.form->File1.userDblClick();
+    const auto oppnad = oppnadIFarsktFonster(h, "rundresa", kMapp);
+    TestHost& o = *oppnad;
     if (const std::string d = skiljer(fil, filenNu(o)); !d.empty())
         fel.push_back("saved again, another file," + s.logg + ": " + d);
     const Rader rader = raderna(h);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,4 +96,18 @@ inline void valjfil(Form1& f, const std::string& namn) {
     const auto it = std::find(filer.begin(), filer.end(), namn);
     ASSERT_NE(it, filer.end()) << namn;
     f.File1.setListIndex(static_cast<int>(it - filer.begin()));
+}
+
+// The project "namn.vtb" of the folder opened in the open panel of a fresh
+// window on the drive of h (the run hints already seen there).
+inline std::unique_ptr<TestHost> oppnadIFarsktFonster(TestHost& h, const std::string& namn,
+                                                      const std::string& mapp = "c:\\proj") {
+    auto o = std::make_unique<TestHost>(h.drive);
+    Form1& f = *o->form;
+    runHintsSeen(f);
+    f.Dir1.setPath(mapp);
+    o->choose(f.öppna);
+    valjfil(f, namn + ".vtb");
+    f.File1.userDblClick();
+    return o;
 }
